@@ -1,0 +1,130 @@
+// A part of a GameObject. Components are owned by their object; declared fields (the same
+// field lists the JSON reflection uses) are what Instantiate copies.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Reflect.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class CloneMap;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    void name(std::string n) override;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Instantiate: a new component of the same class, and copying declared fields into it.
+    // The default finds the class through the type registry (every component class gets there
+    // through AddComponent<T>); classes with declared fields use the macros below.
+    virtual std::unique_ptr<Component> NewSameType() const;
+    virtual void CopyFieldsFrom(const Component& src, CloneMap& map);
+
+    template <class V>
+    void VisitFields(V&&) {}
+    template <class V>
+    void VisitFields(V&&) const {}
+
+protected:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+};
+
+// Maps objects of a copied tree to their copies, so references inside the tree point into the copy.
+class CloneMap {
+public:
+    void Add(const Object* from, Object* to);
+    Object* Find(const Object* from) const;
+    template <class T>
+    T* Remap(T* p) const {
+        if (!p) return p;
+        Object* o = Find(static_cast<const Object*>(p));
+        return o ? dynamic_cast<T*>(o) : p;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> pairs_;
+};
+
+namespace detail {
+
+template <class T>
+void CopyValue(T& dst, const T& src, const CloneMap&) {
+    dst = src;
+}
+template <class T>
+void CopyValue(Ref<T>& dst, const Ref<T>& src, const CloneMap& map) {
+    dst = Ref<T>(map.Remap(src.get()));
+}
+template <class T>
+void CopyValue(T*& dst, T* const& src, const CloneMap& map)
+    requires std::is_base_of_v<Object, T>
+{
+    dst = map.Remap(src);
+}
+template <class T>
+void CopyValue(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& map) {
+    dst.resize(src.size());
+    for (size_t i = 0; i < src.size(); ++i) CopyValue(dst[i], src[i], map);
+}
+
+// Copies the declared fields of src into dst (same class), remapping scene references.
+template <class Self>
+void CopyFields(Self& dst, const Self& src, const CloneMap& map) {
+    std::vector<const void*> from;
+    src.VisitFields([&](const char*, const auto& m) { from.push_back(&m); });
+    size_t i = 0;
+    dst.VisitFields([&](const char*, auto& m) {
+        using M = std::remove_reference_t<decltype(m)>;
+        CopyValue(m, *static_cast<const M*>(from[i++]), map);
+    });
+}
+
+}  // namespace detail
+}  // namespace engine
+
+// Inside a component class: names its fields (after its base's) and gives Instantiate what it
+// needs. A component without fields of its own uses ENGINE_COMPONENT(Self, Base).
+#define ENGINE_COMPONENT_FIELDS(Self, Base, ...)                                                      \
+    ENGINE_FIELDS_BASE(Base, __VA_ARGS__)                                                             \
+    std::unique_ptr<engine::Component> NewSameType() const override { return std::make_unique<Self>(); } \
+    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override {              \
+        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);                        \
+    }
+
+#define ENGINE_COMPONENT(Self, Base)                                                                  \
+    template <class V>                                                                                \
+    void VisitFields(V&& v) {                                                                         \
+        Base::VisitFields(v);                                                                         \
+    }                                                                                                 \
+    template <class V>                                                                                \
+    void VisitFields(V&& v) const {                                                                   \
+        Base::VisitFields(v);                                                                         \
+    }                                                                                                 \
+    std::unique_ptr<engine::Component> NewSameType() const override { return std::make_unique<Self>(); } \
+    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override {              \
+        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);                        \
+    }

@@ -1,0 +1,68 @@
+#include "engine/core/Math.h"
+
+namespace engine {
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    float half = degrees * kDeg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    // Applied to a vector: first Z, then X, then Y, so q = qY * qX * qZ.
+    Quaternion qx = AngleAxis(xDeg, Vector3::right());
+    Quaternion qy = AngleAxis(yDeg, Vector3::up());
+    Quaternion qz = AngleAxis(zDeg, Vector3::forward());
+    return qy * qx * qz;
+}
+
+namespace {
+float wrap360(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 360.0f - 1e-4f) a = 0;
+    return a;
+}
+}  // namespace
+
+Vector3 Quaternion::eulerAngles() const {
+    // Inverse of Euler(): R = Ry * Rx * Rz.
+    float sinX = 2.0f * (w * x - y * z);
+    float ex, ey, ez;
+    if (std::fabs(sinX) >= 0.9999f) {
+        ex = std::copysign(90.0f, sinX);
+        ey = std::atan2(2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRad2Deg;
+        ey = -ey;
+        ez = 0;
+    } else {
+        ex = std::asin(sinX) * kRad2Deg;
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRad2Deg;
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRad2Deg;
+    }
+    return {wrap360(ex), wrap360(ey), wrap360(ez)};
+}
+
+Quaternion Quaternion::operator*(const Quaternion& q) const {
+    return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
+            w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+bool Quaternion::operator==(const Quaternion& o) const {
+    float dot = x * o.x + y * o.y + z * o.z + w * o.w;
+    return std::fabs(dot) > 1.0f - 1e-6f;
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+    if (dot > 1.0f) dot = 1.0f;
+    return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * kRad2Deg;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Behaviours: components with an enabled flag, and the scripted MonoBehaviour with the
+// engine's hooks and routines. The order and moments of the hooks are in engine/README.md.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void enabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class V>
+    void VisitFields(V&& v) {
+        v("enabled", enabled_);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("enabled", enabled_);
+    }
+    void CopyFieldsFrom(const Component& src, CloneMap& map) override;
+
+protected:
+    friend class World;
+    // For non-scripted behaviours (UI graphics, renderers) that react to enabling.
+    virtual void OnEnabledChanged() {}
+    bool enabled_ = true;
+};
+
+class MonoBehaviour : public Behaviour {
+public:
+    ~MonoBehaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Runs the routine eagerly up to its first wait. On an inactive object: logs an error and
+    // answers a null handle. Routines stop when this behaviour is destroyed or its object is
+    // deactivated; disabling the behaviour does not stop them.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines();
+
+    bool started() const { return started_; }
+    bool awakened() const { return awakened_; }
+
+private:
+    friend class World;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool destroyedHooked_ = false;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

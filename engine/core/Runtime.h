@@ -1,0 +1,129 @@
+// The one owner of all engine state: time, the loop, scenes, objects, the asset cache, the
+// preference store and other modules. A test creates a fresh Runtime; static accessors
+// (Time, Player, Resources, PlayerPrefs, ...) forward to the current one.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class World;  // objects, behaviours, scenes and routines (engine/core/World.h)
+
+// Supplies the unscaled delta of each frame; nothing else.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since the previous frame, before clamping and scaling.
+    virtual double NextDelta() = 0;
+    // True when frames follow the wall clock (the program), false for a manual clock.
+    virtual bool FollowsWallClock() const { return false; }
+};
+
+// Tests and --fast: every frame is `delta` seconds, instantly.
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(double delta = 1.0 / 60.0) : delta_(delta) {}
+    double NextDelta() override { return delta_; }
+    void SetDelta(double d) { delta_ = d; }
+    double Delta() const { return delta_; }
+
+private:
+    double delta_;
+};
+
+// The program: measures the wall clock between frames and paces to the target frame rate.
+class RealClock : public Clock {
+public:
+    RealClock();
+    double NextDelta() override;
+    bool FollowsWallClock() const override { return true; }
+
+private:
+    double last_;
+};
+
+struct RuntimeOptions {
+    std::string profileDir;  ///< where the preference store lives; empty: a store in memory only
+    std::string assetsRoot;  ///< empty: TINDELS_ASSETS, else assets/ beside the program, else the source tree's
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    const RuntimeOptions& Options() const { return options_; }
+    const std::string& ProfileDir() const { return options_.profileDir; }
+    const std::string& AssetsRoot() const { return assetsRoot_; }
+
+    // State of an engine module (prefs, HTTP, asset cache, ...), created on first use and
+    // destroyed with the runtime, after the scene objects, in reverse order of creation.
+    template <class T>
+    T& Module() {
+        auto it = modules_.find(typeid(T));
+        if (it != modules_.end()) return *static_cast<T*>(it->second.get());
+        auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T* raw = static_cast<T*>(holder.get());
+        modules_.emplace(typeid(T), holder);
+        moduleOrder_.push_back(std::move(holder));
+        return *raw;
+    }
+    template <class T>
+    T* FindModule() {
+        auto it = modules_.find(typeid(T));
+        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Hooks run by the loop. Start hooks run first in each frame (input, polling HTTP and
+    // asynchronous loads, posted callbacks); end hooks run last (committing the preference store).
+    int AddFrameStartHook(std::function<void()> hook);
+    int AddFrameEndHook(std::function<void()> hook);
+    void RemoveHook(int id);
+    // Runs once at the start of the next frame, in posting order.
+    void Post(std::function<void()> fn);
+
+    // While this answers true, a frame on a manual clock in fast mode waits on the wall clock
+    // (for a network reply) before it runs. Set by the HTTP client.
+    void SetBusyWaiter(std::function<bool(double maxSeconds)> waiter) { busyWaiter_ = std::move(waiter); }
+    const std::function<bool(double)>& BusyWaiter() const { return busyWaiter_; }
+
+    World& GetWorld() { return *world_; }
+    Clock& GetClock() { return *clock_; }
+    void SetClock(std::unique_ptr<Clock> clock);
+    ManualClock* GetManualClock();  ///< null when the clock is not manual
+
+    // Runs one frame (Player::Frame forwards here).
+    void Frame();
+    // Test helpers on a manual clock: run n frames of d seconds each.
+    void RunFrames(int n, double delta = 1.0 / 60.0);
+    // Runs frames of `delta` until `seconds` of unscaled time have passed.
+    void RunSeconds(double seconds, double delta = 1.0 / 60.0);
+
+private:
+    friend class World;
+    void RunHooks(std::vector<std::pair<int, std::function<void()>>>& hooks);
+
+    RuntimeOptions options_;
+    std::string assetsRoot_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<World> world_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
+    std::vector<std::shared_ptr<void>> moduleOrder_;
+    std::vector<std::pair<int, std::function<void()>>> startHooks_, endHooks_;
+    std::vector<std::function<void()>> posted_;
+    std::function<bool(double)> busyWaiter_;
+    int nextHookId_ = 1;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

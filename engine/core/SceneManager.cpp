@@ -1,0 +1,46 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void AsyncOperation::Finish() {
+    if (done_) return;
+    progress_ = 1.0f;
+    done_ = true;
+    if (completed) completed(*this);
+}
+
+void SceneManager::RegisterScene(const std::string& name, std::function<void()> builder) {
+    World::Current().RegisterScene(name, std::move(builder));
+}
+
+bool SceneManager::HasScene(const std::string& name) { return World::Current().HasScene(name); }
+
+void SceneManager::LoadScene(const std::string& name) { World::Current().LoadScene(name, false); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
+    return World::Current().LoadScene(name, additive);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    return World::Current().UnloadScene(name);
+}
+
+Scene SceneManager::GetActiveScene() {
+    World& w = World::Current();
+    return {w.activeScene(), w.activeSceneName()};
+}
+
+int SceneManager::AddSceneLoaded(std::function<void(const std::string&)> fn) {
+    auto& list = World::Current().sceneLoaded();
+    list.push_back(std::move(fn));
+    return static_cast<int>(list.size());
+}
+
+void SceneManager::RemoveSceneLoaded(int id) {
+    auto& list = World::Current().sceneLoaded();
+    if (id >= 1 && id <= static_cast<int>(list.size())) list[static_cast<size_t>(id - 1)] = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Position, rotation and scale of a GameObject, and its place in the object tree.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    static constexpr const char* kTypeName = "UnityEngine.Transform";
+    ~Transform() override;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void localPosition(Vector3 p) { localPosition_ = p; OnTransformChanged(); }
+    Quaternion localRotation() const { return localRotation_; }
+    void localRotation(Quaternion q) { localRotation_ = q; OnTransformChanged(); }
+    Vector3 localScale() const { return localScale_; }
+    void localScale(Vector3 s) { localScale_ = s; OnTransformChanged(); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
+
+    Vector3 position() const;
+    void position(Vector3 p);
+    Quaternion rotation() const;
+    void rotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    void Translate(Vector3 delta) { localPosition(localPosition_ + delta); }
+    void Rotate(Vector3 euler) { localRotation(localRotation_ * Quaternion::Euler(euler)); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Transform* parent() const { return parent_; }
+    void parent(Transform* p) { SetParent(p, true); }
+    void SetParent(Transform* p, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    void DetachChildren();
+    // Finds a descendant by "a/b/c" (inactive children included); null when absent.
+    Transform* Find(std::string_view path) const;
+
+    template <class V>
+    void VisitFields(V&& v) {
+        v("localPosition", localPosition_);
+        v("localRotation", localRotation_);
+        v("localScale", localScale_);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("localPosition", localPosition_);
+        v("localRotation", localRotation_);
+        v("localScale", localScale_);
+    }
+    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<Transform>(); }
+    void CopyFieldsFrom(const Component& src, CloneMap& map) override;
+
+protected:
+    // Called when the local placement changes (a RectTransform recomputes its layout).
+    virtual void OnTransformChanged() {}
+    virtual void OnParentChanged() {}
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1, 1, 1};
+
+private:
+    friend class GameObject;
+    friend class World;
+    void RemoveChild(Transform* child);
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

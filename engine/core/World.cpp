@@ -1,0 +1,779 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+namespace {
+struct HookDepth {
+    int& depth;
+    explicit HookDepth(int& d) : depth(d) { ++depth; }
+    ~HookDepth() { --depth; }
+};
+}  // namespace
+
+World::World(Runtime& rt) : rt_(rt) {
+    scenes_.push_back({"", 1});  // the untitled scene objects live in until a scene is loaded
+    activeScene_ = 1;
+    nextSceneHandle_ = 2;
+}
+
+World::~World() {
+    // Tear down without hooks: routines first (their frames may hold references), then objects.
+    for (auto& s : routines_) s->stack.clear();
+    routines_.clear();
+    for (auto& o : objects_) {
+        for (auto& c : o->components_) c->MarkDestroyed();
+        o->MarkDestroyed();
+    }
+    behaviours_.clear();
+    for (auto& o : objects_) {
+        o->components_.clear();
+    }
+    objects_.clear();
+    garbageComponents_.clear();
+}
+
+World& World::Current() { return Runtime::Current().GetWorld(); }
+
+template <class F>
+void World::CallHook(MonoBehaviour* mb, F&& f) {
+    HookDepth d(hookDepth_);
+    try {
+        f(mb);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException("unknown exception in " + mb->name());
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Transform* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->scene_ = prefabDepth_ > 0 ? kPrefabScene : activeScene_;
+    objects_.push_back(std::move(go));
+    t->gameObject_ = raw;
+    raw->transform_ = t.get();
+    raw->components_.push_back(std::move(t));
+    if (parent) SetParent(raw->transform_, parent, false);
+    return raw;
+}
+
+Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
+    if (!go || go->IsDestroyed() || !c) return nullptr;
+    if (dynamic_cast<Transform*>(c.get())) {
+        Debug::LogError("Can't add a second Transform to " + go->name());
+        return nullptr;
+    }
+    Component* raw = c.get();
+    raw->gameObject_ = go;
+    go->components_.push_back(std::move(c));
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {
+        behaviours_.push_back(mb);
+        if (!constructing_ && go->activeInHierarchy()) AwakeAndEnable(mb);
+    }
+    return raw;
+}
+
+void World::AwakeAndEnable(MonoBehaviour* mb) {
+    if (!mb->awakened_) {
+        mb->awakened_ = true;
+        CallHook(mb, [](MonoBehaviour* m) { m->Awake(); });
+    }
+    if (mb->IsDestroyed() || !mb->enabled_ || !mb->gameObject()->activeInHierarchy()) return;
+    CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
+    if (!mb->started_) pendingStart_.push_back(mb);
+}
+
+void World::Activate(Transform* t) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf_ || go->IsDestroyed()) return;
+    // Copy: hooks may add components or children.
+    std::vector<Component*> comps;
+    for (auto& c : go->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (c->IsDestroyed()) continue;
+        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+            if (!go->activeInHierarchy()) return;
+            AwakeAndEnable(mb);
+        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            b->OnEnabledChanged();
+        }
+    }
+    std::vector<Transform*> kids = t->children_;
+    for (Transform* k : kids)
+        if (!k->IsDestroyed() && k->parent_ == t) Activate(k);
+}
+
+void World::Deactivate(Transform* t) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf_ || go->IsDestroyed()) return;
+    std::vector<Component*> comps;
+    for (auto& c : go->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (c->IsDestroyed()) continue;
+        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+            if (mb->routineCount_ > 0) StopAllCoroutines(mb);
+            if (mb->awakened_ && mb->enabled_) CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
+        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            b->OnEnabledChanged();
+        }
+    }
+    std::vector<Transform*> kids = t->children_;
+    for (Transform* k : kids)
+        if (!k->IsDestroyed() && k->parent_ == t) Deactivate(k);
+}
+
+void World::SetActive(GameObject* go, bool value) {
+    if (!go || go->IsDestroyed() || go->activeSelf_ == value) return;
+    Transform* parent = go->transform_->parent_;
+    bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
+    if (go->scene_ == kPrefabScene) parentActive = false;
+    if (value) {
+        go->activeSelf_ = true;
+        if (parentActive) Activate(go->transform_);
+    } else {
+        if (parentActive) Deactivate(go->transform_);
+        go->activeSelf_ = false;
+    }
+}
+
+void World::SetEnabled(Behaviour* b, bool value) {
+    if (b->enabled_ == value) return;
+    b->enabled_ = value;
+    if (b->IsDestroyed()) return;
+    bool live = b->gameObject() && b->gameObject()->activeInHierarchy();
+    auto* mb = dynamic_cast<MonoBehaviour*>(b);
+    if (!mb) {
+        if (live) b->OnEnabledChanged();
+        return;
+    }
+    if (!live || !mb->awakened_) return;
+    if (value) {
+        CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
+        if (!mb->started_ && std::find(pendingStart_.begin(), pendingStart_.end(), mb) == pendingStart_.end())
+            pendingStart_.push_back(mb);
+    } else {
+        CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
+    }
+}
+
+void World::SetParent(Transform* child, Transform* parent, bool worldPositionStays) {
+    if (!child || child == parent) return;
+    for (Transform* p = parent; p; p = p->parent_)
+        if (p == child) {
+            Debug::LogError("Can't parent " + child->name() + " under its own descendant");
+            return;
+        }
+    bool wasActive = child->gameObject()->activeInHierarchy();
+    Vector3 wp = child->position();
+    Quaternion wr = child->rotation();
+    Vector3 ws = child->lossyScale();
+    if (child->parent_) child->parent_->RemoveChild(child);
+    child->parent_ = parent;
+    GameObject* go = child->gameObject();
+    if (parent) {
+        parent->children_.push_back(child);
+        go->scene_ = parent->gameObject()->scene_;
+    } else if (go->scene_ == kPrefabScene && prefabDepth_ == 0) {
+        go->scene_ = activeScene_;
+    }
+    if (worldPositionStays) {
+        Quaternion pr = parent ? parent->rotation() : Quaternion::identity();
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        child->localPosition_ = parent ? parent->InverseTransformPoint(wp) : wp;
+        child->localRotation_ = pr.Inverse() * wr;
+        child->localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+    }
+    child->OnParentChanged();
+    // Children inherit the scene of their root.
+    std::function<void(Transform*)> setScene = [&](Transform* t) {
+        for (Transform* k : t->children_) {
+            k->gameObject()->scene_ = go->scene_;
+            setScene(k);
+        }
+    };
+    setScene(child);
+    bool nowActive = go->activeInHierarchy();
+    if (wasActive && !nowActive) {
+        bool saved = go->activeSelf_;
+        // Deactivate as if the parent switched off.
+        go->activeSelf_ = true;
+        Deactivate(child);
+        go->activeSelf_ = saved;
+    } else if (!wasActive && nowActive && !constructing_) {
+        Activate(child);
+    }
+}
+
+void World::Destroy(Object* obj, float delay) {
+    if (!obj || obj->IsDestroyed()) return;
+    double at = delay > 0 ? time_.time + delay : 0;
+    for (auto& p : destroys_)
+        if (p.obj == obj && p.handle->object) {
+            if (at < p.at || at == 0) p.at = at;
+            return;
+        }
+    destroys_.push_back({obj, obj->Handle(), at});
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (!obj || obj->IsDestroyed()) return;
+    DestroyNow(obj);
+    if (hookDepth_ == 0) CollectGarbage();
+}
+
+void World::DestroyNow(Object* obj) {
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->transform_->parent_) go->transform_->parent_->RemoveChild(go->transform_);
+        go->transform_->parent_ = nullptr;
+        DestroyTree(go);
+        garbageObjects_ = true;
+    } else if (auto* t = dynamic_cast<Transform*>(obj)) {
+        Debug::LogError("Destroying the transform component is not allowed; destroy the GameObject " + t->name());
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        DestroyComponent(c, true);
+    } else {
+        obj->MarkDestroyed();
+    }
+}
+
+void World::DestroyTree(GameObject* root) {
+    // OnDisable over the whole tree, then OnDestroy, then every handle turns null.
+    std::vector<GameObject*> tree;
+    std::function<void(Transform*)> collect = [&](Transform* t) {
+        if (t->gameObject()->IsDestroyed()) return;
+        tree.push_back(t->gameObject());
+        for (Transform* k : t->children_) collect(k);
+    };
+    collect(root->transform_);
+    if (root->activeInHierarchy()) Deactivate(root->transform_);
+    for (GameObject* go : tree) {
+        std::vector<Component*> comps;
+        for (auto& c : go->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(c);
+            if (!mb || mb->destroyedHooked_) continue;
+            mb->destroyedHooked_ = true;
+            if (mb->routineCount_ > 0) StopAllCoroutines(mb);
+            if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
+            if (mb->routineCount_ > 0) StopAllCoroutines(mb);
+        }
+    }
+    for (GameObject* go : tree) {
+        for (auto& c : go->components_) {
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) {
+                auto it = std::find(behaviours_.begin(), behaviours_.end(), mb);
+                if (it != behaviours_.end()) *it = nullptr;
+                std::erase(pendingStart_, mb);
+            }
+            c->MarkDestroyed();
+        }
+        go->MarkDestroyed();
+    }
+}
+
+void World::DestroyComponent(Component* c, bool detach) {
+    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    if (mb && !mb->destroyedHooked_) {
+        mb->destroyedHooked_ = true;
+        if (mb->routineCount_ > 0) StopAllCoroutines(mb);
+        if (mb->awakened_ && mb->enabled_ && c->gameObject()->activeInHierarchy())
+            CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
+        if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
+        if (mb->routineCount_ > 0) StopAllCoroutines(mb);
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), mb);
+        if (it != behaviours_.end()) *it = nullptr;
+        std::erase(pendingStart_, mb);
+    }
+    c->MarkDestroyed();
+    if (!detach) return;
+    auto& comps = c->gameObject()->components_;
+    for (auto it = comps.begin(); it != comps.end(); ++it) {
+        if (it->get() == c) {
+            garbageComponents_.push_back(std::move(*it));
+            comps.erase(it);
+            break;
+        }
+    }
+}
+
+void World::CollectGarbage() {
+    garbageComponents_.clear();
+    if (garbageObjects_) {
+        garbageObjects_ = false;
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    }
+    std::erase(behaviours_, nullptr);
+}
+
+void World::DontDestroyOnLoad(Object* obj) {
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    if (!go || go->IsDestroyed()) return;
+    if (go->transform_->parent_) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects: " + go->name());
+        return;
+    }
+    std::function<void(Transform*)> mark = [&](Transform* t) {
+        t->gameObject()->scene_ = kDontDestroyOnLoadScene;
+        for (Transform* k : t->children_) mark(k);
+    };
+    mark(go->transform_);
+}
+
+GameObject* World::Clone(const GameObject* original, Transform* parent, bool worldPositionStays,
+                         const std::function<void(GameObject*)>& place) {
+    if (!original || original->IsDestroyed()) return nullptr;
+    CloneMap map;
+    bool wasConstructing = constructing_;
+    constructing_ = true;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* dstParent) {
+        auto t = std::unique_ptr<Transform>(static_cast<Transform*>(src->transform_->NewSameType().release()));
+        GameObject* go = NewObject(src->name(), std::move(t), nullptr);
+        go->activeSelf_ = src->activeSelf_;
+        go->tag_ = src->tag_;
+        go->layer_ = src->layer_;
+        if (dstParent) {
+            go->transform_->parent_ = dstParent;
+            dstParent->children_.push_back(go->transform_);
+            go->scene_ = dstParent->gameObject()->scene_;
+        }
+        map.Add(src, go);
+        map.Add(src->transform_, go->transform_);
+        pairs.push_back({src->transform_, go->transform_});
+        for (size_t i = 1; i < src->components_.size(); ++i) {
+            const Component* sc = src->components_[i].get();
+            if (sc->IsDestroyed()) continue;
+            auto nc = sc->NewSameType();
+            if (!nc) {
+                Debug::LogError("Instantiate: can't copy component " + TypeNameOf(typeid(*sc)) + " of " + src->name());
+                continue;
+            }
+            Component* raw = Attach(go, std::move(nc));
+            map.Add(sc, raw);
+            pairs.push_back({sc, raw});
+        }
+        for (Transform* k : src->transform_->children_)
+            if (!k->IsDestroyed()) copy(k->gameObject(), go->transform_);
+        return go;
+    };
+    GameObject* root = copy(original, nullptr);
+    for (auto& [src, dst] : pairs) {
+        try {
+            dst->CopyFieldsFrom(*src, map);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+    root->name(original->name() + "(Clone)");
+    constructing_ = wasConstructing;
+    if (root->scene_ == kPrefabScene && prefabDepth_ == 0) {
+        std::function<void(Transform*)> setScene = [&](Transform* t) {
+            t->gameObject()->scene_ = activeScene_;
+            for (Transform* k : t->children_) setScene(k);
+        };
+        setScene(root->transform_);
+    }
+    if (parent) {
+        // Placed under the parent before any hook runs.
+        constructing_ = true;
+        SetParent(root->transform_, parent, worldPositionStays);
+        constructing_ = wasConstructing;
+    }
+    if (place) place(root);
+    if (!constructing_ && root->activeInHierarchy()) Activate(root->transform_);
+    return root;
+}
+
+// ---------------------------------------------------------------- routines
+
+Coroutine World::StartCoroutine(MonoBehaviour* owner, Routine routine) {
+    if (!owner || owner->IsDestroyed() || !owner->gameObject()->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the the game object '" +
+                        (owner ? owner->gameObject()->name() : std::string("null")) + "' is inactive!");
+        return {};
+    }
+    auto s = std::make_shared<CoroutineState>();
+    s->owner = owner;
+    s->stack.push_back(std::move(routine));
+    routines_.push_back(s);
+    ++owner->routineCount_;
+    Step(s);
+    return Coroutine(s);
+}
+
+void World::FinishRoutine(CoroutineState& s) {
+    if (s.finished) return;
+    s.finished = true;
+    if (s.owner) --s.owner->routineCount_;
+    if (s.executing) {
+        s.stopRequested = true;  // frames are freed once the running step returns
+    } else {
+        s.stack.clear();
+        s.wait = Yield();
+    }
+}
+
+void World::StopCoroutine(const Coroutine& c) {
+    if (c.State()) FinishRoutine(*c.State());
+}
+
+void World::StopAllCoroutines(MonoBehaviour* owner) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto s = routines_[i];
+        if (s->owner == owner && !s->finished) FinishRoutine(*s);
+    }
+}
+
+void World::Step(const std::shared_ptr<CoroutineState>& sp) {
+    CoroutineState& s = *sp;
+    HookDepth d(hookDepth_);
+    while (!s.finished && !s.stack.empty()) {
+        Routine& top = s.stack.back();
+        bool more = false;
+        s.executing = true;
+        try {
+            more = top.MoveNext();
+        } catch (const std::exception& e) {
+            s.executing = false;
+            Debug::LogException(e);
+            FinishRoutine(s);
+            break;
+        } catch (...) {
+            s.executing = false;
+            Debug::LogException(std::string_view("unknown exception in a routine"));
+            FinishRoutine(s);
+            break;
+        }
+        s.executing = false;
+        if (s.finished) break;
+        if (!more) {
+            s.stack.pop_back();
+            continue;  // the parent resumes at once
+        }
+        Yield y = s.stack.back().TakeCurrent();
+        if (y.kind() == Yield::Kind::Nested) {
+            auto nested = y.TakeNested();
+            if (nested && nested->Valid()) s.stack.push_back(std::move(*nested));
+            continue;
+        }
+        s.waitFrame = time_.frameCount;
+        if (y.kind() == Yield::Kind::Seconds) s.waitUntil = time_.time + y.seconds();
+        if (y.kind() == Yield::Kind::RealSeconds) s.waitUntil = time_.realtimeSinceStartup + y.seconds();
+        s.wait = std::move(y);
+        return;
+    }
+    if (!s.finished) FinishRoutine(s);
+    if (s.stopRequested) {
+        s.stopRequested = false;
+        s.stack.clear();
+        s.wait = Yield();
+    }
+}
+
+void World::ResumeRoutines(bool endOfFrame, bool fixedStep) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+        auto s = routines_[i];
+        if (s->finished || s->executing) continue;
+        const Yield& w = s->wait;
+        bool ready = false;
+        switch (w.kind()) {
+            case Yield::Kind::EndOfFrame: ready = endOfFrame; break;
+            case Yield::Kind::FixedUpdate: ready = fixedStep; break;
+            default:
+                if (endOfFrame || fixedStep || s->waitFrame >= time_.frameCount) break;
+                switch (w.kind()) {
+                    case Yield::Kind::NextFrame: ready = true; break;
+                    case Yield::Kind::Seconds: ready = time_.time + 1e-7 >= s->waitUntil; break;
+                    case Yield::Kind::RealSeconds: ready = time_.realtimeSinceStartup + 1e-7 >= s->waitUntil; break;
+                    case Yield::Kind::Until: {
+                        HookDepth d(hookDepth_);
+                        try {
+                            ready = !w.predicate() || w.predicate()();
+                        } catch (const std::exception& e) {
+                            Debug::LogException(e);
+                            FinishRoutine(*s);
+                        }
+                        break;
+                    }
+                    case Yield::Kind::While: {
+                        HookDepth d(hookDepth_);
+                        try {
+                            ready = !w.predicate() || !w.predicate()();
+                        } catch (const std::exception& e) {
+                            Debug::LogException(e);
+                            FinishRoutine(*s);
+                        }
+                        break;
+                    }
+                    case Yield::Kind::Handle: ready = !w.handle().IsRunning(); break;
+                    default: break;
+                }
+        }
+        if (ready && !s->finished) Step(s);
+    }
+    std::erase_if(routines_, [](const std::shared_ptr<CoroutineState>& s) { return s->finished && !s->executing; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+const std::string& World::activeSceneName() const {
+    for (auto& s : scenes_)
+        if (s.handle == activeScene_) return s.name;
+    static const std::string empty;
+    return empty;
+}
+
+int World::SceneByName(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s.name == name) return s.handle;
+    return -100;
+}
+
+void World::RegisterScene(const std::string& name, std::function<void()> builder) {
+    for (auto& b : builders_)
+        if (b.first == name) {
+            b.second = std::move(builder);
+            return;
+        }
+    builders_.emplace_back(name, std::move(builder));
+}
+
+bool World::HasScene(const std::string& name) const {
+    return std::any_of(builders_.begin(), builders_.end(), [&](auto& b) { return b.first == name; });
+}
+
+std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, bool additive) {
+    if (!HasScene(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    loads_.push_back({op, name, additive, false});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> World::UnloadScene(const std::string& name) {
+    if (SceneByName(name) == -100) {
+        Debug::LogError("Unload of scene '" + name + "' failed: it is not loaded");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    loads_.push_back({op, name, false, true});
+    return op;
+}
+
+void World::UnloadSceneObjects(int handle) {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->scene_ == handle && !o->transform_->parent_) roots.push_back(o.get());
+    for (GameObject* r : roots)
+        if (!r->IsDestroyed()) DestroyNow(r);
+}
+
+void World::ActivateScene(PendingLoad& load) {
+    if (load.unload) {
+        int h = SceneByName(load.name);
+        UnloadSceneObjects(h);
+        std::erase_if(scenes_, [&](const SceneInfo& s) { return s.handle == h; });
+        if (activeScene_ == h) activeScene_ = scenes_.empty() ? 0 : scenes_.front().handle;
+        load.op->Finish();
+        return;
+    }
+    if (!load.additive) {
+        for (auto& s : scenes_) UnloadSceneObjects(s.handle);
+        scenes_.clear();
+    }
+    int handle = nextSceneHandle_++;
+    scenes_.push_back({load.name, handle});
+    activeScene_ = handle;
+    for (auto& b : builders_)
+        if (b.first == load.name) {
+            HookDepth d(hookDepth_);
+            try {
+                b.second();
+            } catch (const std::exception& e) {
+                Debug::LogException(e);
+            }
+            break;
+        }
+    load.op->Finish();
+    auto callbacks = sceneLoaded_;
+    for (auto& cb : callbacks) {
+        HookDepth d(hookDepth_);
+        try {
+            if (cb) cb(load.name);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+void World::RunSceneLoads() {
+    if (loads_.empty()) return;
+    // A load waits (at 0.9) while its activation is held back, and holds back the ones after it.
+    std::vector<PendingLoad> pending;
+    pending.swap(loads_);
+    size_t i = 0;
+    for (; i < pending.size(); ++i) {
+        auto& l = pending[i];
+        if (!l.unload && !l.op->allowSceneActivation()) {
+            l.op->SetProgress(0.9f);
+            break;
+        }
+        ActivateScene(l);
+    }
+    if (i < pending.size()) loads_.insert(loads_.begin(), pending.begin() + i, pending.end());
+    CollectGarbage();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::ForEachBehaviour(const std::function<void(MonoBehaviour*)>& fn) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        MonoBehaviour* mb = behaviours_[i];
+        if (mb && !mb->IsDestroyed()) fn(mb);
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    app_.paused = paused;
+    ForEachBehaviour([&](MonoBehaviour* mb) {
+        if (mb->awakened_) CallHook(mb, [&](MonoBehaviour* m) { m->OnApplicationPause(paused); });
+    });
+}
+
+void World::BroadcastFocus(bool focused) {
+    ForEachBehaviour([&](MonoBehaviour* mb) {
+        if (mb->awakened_) CallHook(mb, [&](MonoBehaviour* m) { m->OnApplicationFocus(focused); });
+    });
+}
+
+void World::BroadcastQuit() {
+    ForEachBehaviour([&](MonoBehaviour* mb) {
+        if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnApplicationQuit(); });
+    });
+}
+
+void World::RunPendingStarts() {
+    // Starts queued by other Starts run in the same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        MonoBehaviour* mb = pendingStart_[i];
+        if (!mb || mb->IsDestroyed() || mb->started_) continue;
+        if (!mb->enabled_ || !mb->gameObject()->activeInHierarchy()) continue;  // waits for enabling
+        mb->started_ = true;
+        CallHook(mb, [](MonoBehaviour* m) { m->Start(); });
+    }
+    std::erase_if(pendingStart_, [](MonoBehaviour* mb) { return !mb || mb->started_; });
+}
+
+bool World::Runs(MonoBehaviour* mb) {
+    return mb->started_ && mb->enabled_ && !mb->IsDestroyed() && mb->gameObject()->activeInHierarchy();
+}
+
+void World::RunFixedSteps() {
+    double delta = std::min<double>(time_.unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
+    time_.fixedAccumulator += delta;
+    const double step = time_.fixedDeltaTime;
+    if (step <= 0) return;
+    float savedDelta = time_.deltaTime;
+    // A tiny tolerance keeps 0.02 × 50 from losing a step to rounding.
+    while (time_.fixedAccumulator + 1e-9 >= step) {
+        time_.fixedAccumulator -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        time_.deltaTime = static_cast<float>(step);
+        ForEachBehaviour([&](MonoBehaviour* mb) {
+            if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->FixedUpdate(); });
+        });
+        ResumeRoutines(false, true);
+        time_.inFixedStep = false;
+        time_.deltaTime = savedDelta;
+    }
+    if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
+}
+
+void World::RunDestroys() {
+    // Destroys requested while this pass runs (by OnDestroy) are handled in it too.
+    for (size_t i = 0; i < destroys_.size(); ++i) {
+        PendingDestroy p = destroys_[i];
+        if (!p.handle->object) continue;
+        if (p.at > 0 && p.at > time_.time) continue;
+        DestroyNow(p.obj);
+    }
+    std::erase_if(destroys_, [&](const PendingDestroy& p) { return !p.handle->object; });
+    CollectGarbage();
+}
+
+void World::Frame(double unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    TimeState& t = time_;
+    t.frameCount += 1;
+    t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+    t.deltaTime = static_cast<float>(std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale);
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaledDelta;
+    t.realtimeSinceStartup += unscaledDelta;
+
+    {
+        HookDepth d(hookDepth_);
+        rt_.RunHooks(rt_.startHooks_);
+    }
+    if (!rt_.posted_.empty()) {
+        auto posted = std::move(rt_.posted_);
+        rt_.posted_.clear();
+        for (auto& fn : posted) {
+            HookDepth d(hookDepth_);
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                Debug::LogException(e);
+            }
+        }
+    }
+    RunSceneLoads();
+    RunPendingStarts();
+    RunFixedSteps();
+    ForEachBehaviour([&](MonoBehaviour* mb) {
+        if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->Update(); });
+    });
+    ResumeRoutines(false, false);
+    ForEachBehaviour([&](MonoBehaviour* mb) {
+        if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->LateUpdate(); });
+    });
+    RunDestroys();
+    if (renderHook_) {
+        HookDepth d(hookDepth_);
+        try {
+            renderHook_();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+    ResumeRoutines(true, false);
+    {
+        HookDepth d(hookDepth_);
+        rt_.RunHooks(rt_.endHooks_);
+    }
+    CollectGarbage();
+}
+
+// ---------------------------------------------------------------- PrefabScope
+
+PrefabScope::PrefabScope() { World::Current().BeginPrefab(); }
+PrefabScope::~PrefabScope() { World::Current().EndPrefab(); }
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// Scene objects, behaviours, routines, scenes and the clocks of one Runtime, and the frame
+// that runs them. Game code reaches these through GameObject, Time, SceneManager and friends.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Runtime;
+
+struct CoroutineState {
+    MonoBehaviour* owner = nullptr;
+    std::vector<Routine> stack;  ///< the routine and the nested routines it waits on
+    Yield wait;
+    double waitUntil = 0;  ///< for Seconds/RealSeconds
+    long waitFrame = 0;    ///< frame in which the wait began
+    bool finished = false;
+    bool executing = false;
+    bool stopRequested = false;
+};
+
+struct TimeState {
+    double time = 0, unscaledTime = 0, realtimeSinceStartup = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    long frameCount = 0;
+    double fixedAccumulator = 0;
+    bool inFixedStep = false;
+};
+
+struct AppState {
+    bool isPlaying = true;
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    bool paused = false;
+};
+
+class AsyncOperation;
+
+class World {
+public:
+    static constexpr int kDontDestroyOnLoadScene = -2;
+    static constexpr int kPrefabScene = -1;
+
+    explicit World(Runtime& rt);
+    ~World();
+
+    static World& Current();
+
+    TimeState& time() { return time_; }
+    AppState& app() { return app_; }
+
+    // Objects
+    GameObject* NewObject(std::string name, std::unique_ptr<Transform> t, Transform* parent);
+    Component* Attach(GameObject* go, std::unique_ptr<Component> c);
+    void SetActive(GameObject* go, bool value);
+    void SetEnabled(Behaviour* b, bool value);
+    void SetParent(Transform* child, Transform* parent, bool worldPositionStays);
+    void Destroy(Object* obj, float delay);
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(Object* obj);
+    // `place` runs on the copy before any of its hooks.
+    GameObject* Clone(const GameObject* original, Transform* parent, bool worldPositionStays,
+                      const std::function<void(GameObject*)>& place = {});
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // While a prefab scope is open, new root objects belong to no scene: they get no hooks,
+    // are found by no search and outlive scene loads, and serve only as originals to copy.
+    void BeginPrefab() { ++prefabDepth_; }
+    void EndPrefab() { --prefabDepth_; }
+
+    // Routines
+    Coroutine StartCoroutine(MonoBehaviour* owner, Routine routine);
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines(MonoBehaviour* owner);
+    size_t RoutineCount() const { return routines_.size(); }
+
+    // Scenes
+    int activeScene() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+    int SceneByName(const std::string& name) const;
+    void RegisterScene(const std::string& name, std::function<void()> builder);
+    bool HasScene(const std::string& name) const;
+    std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, bool additive);
+    std::shared_ptr<AsyncOperation> UnloadScene(const std::string& name);
+    std::vector<std::function<void(const std::string&)>>& sceneLoaded() { return sceneLoaded_; }
+
+    // Application notifications reach every live behaviour.
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+
+    // One frame of `unscaledDelta` seconds.
+    void Frame(double unscaledDelta);
+    void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+
+    bool InHook() const { return hookDepth_ > 0; }
+
+private:
+    struct SceneInfo {
+        std::string name;
+        int handle;
+    };
+    struct PendingDestroy {
+        Object* obj;
+        std::shared_ptr<detail::ObjectHandle> handle;
+        double at;  ///< game time; 0 = this frame
+    };
+    struct PendingLoad {
+        std::shared_ptr<AsyncOperation> op;
+        std::string name;
+        bool additive;
+        bool unload;
+    };
+
+    template <class F>
+    void CallHook(MonoBehaviour* mb, F&& f);
+    void Activate(Transform* t);      // Awake/OnEnable of a tree that became active
+    void Deactivate(Transform* t);    // OnDisable of a tree that became inactive
+    void AwakeAndEnable(MonoBehaviour* mb);
+    void DestroyNow(Object* obj);
+    void DestroyTree(GameObject* go);
+    void DestroyComponent(Component* c, bool detach);
+    void CollectGarbage();
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void ResumeRoutines(bool endOfFrame, bool fixedStep);
+    void Step(const std::shared_ptr<CoroutineState>& s);
+    void FinishRoutine(CoroutineState& s);
+    void RunDestroys();
+    void RunSceneLoads();
+    void ActivateScene(PendingLoad& load);
+    void UnloadSceneObjects(int handle);
+    void ForEachBehaviour(const std::function<void(MonoBehaviour*)>& fn);
+    static bool Runs(MonoBehaviour* mb);
+
+    Runtime& rt_;
+    TimeState time_;
+    AppState app_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<MonoBehaviour*> behaviours_;  ///< creation order; null slots are compacted
+    std::vector<MonoBehaviour*> pendingStart_;
+    std::vector<std::shared_ptr<CoroutineState>> routines_;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<std::unique_ptr<Component>> garbageComponents_;
+    bool garbageObjects_ = false;
+    std::vector<SceneInfo> scenes_;
+    std::vector<std::pair<std::string, std::function<void()>>> builders_;
+    std::vector<PendingLoad> loads_;
+    std::vector<std::function<void(const std::string&)>> sceneLoaded_;
+    std::function<void()> renderHook_;
+    int activeScene_ = 0;
+    int nextSceneHandle_ = 1;
+    int hookDepth_ = 0;
+    int prefabDepth_ = 0;
+    bool constructing_ = false;  ///< Clone builds the copy before any hook runs
+};
+
+// RAII for World::BeginPrefab/EndPrefab.
+class PrefabScope {
+public:
+    PrefabScope();
+    ~PrefabScope();
+    PrefabScope(const PrefabScope&) = delete;
+    PrefabScope& operator=(const PrefabScope&) = delete;
+};
+
+}  // namespace engine

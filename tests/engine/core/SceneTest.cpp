@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeName.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Target : public MonoBehaviour {
+public:
+    ENGINE_COMPONENT_FIELDS(Target, MonoBehaviour, hp)
+    int hp = 1;
+};
+
+class Linker : public MonoBehaviour {
+public:
+    ENGINE_COMPONENT_FIELDS(Linker, MonoBehaviour, target, outside, label)
+    Ref<Target> target;   // inside the copied tree: points into the copy
+    Ref<Target> outside;  // outside it: kept
+    std::string label;
+    int awakeSawHp = -1;
+    void Awake() override { awakeSawHp = target ? target->hp : -2; }
+};
+
+class Named : public MonoBehaviour {
+public:
+    static constexpr const char* kTypeName = "Fennick.TaskCoroutineManager";
+};
+
+using SceneTests = testsupport::EngineTest;
+
+TEST_F(SceneTests, InstantiateCopiesFieldsAndRemapsReferencesBeforeAwake) {
+    GameObject* outsider = GameObject::Create("outsider");
+    Target* far = outsider->AddComponent<Target>();
+    GameObject* proto = GameObject::Create("proto");
+    GameObject* child = GameObject::Create("child", proto->transform());
+    child->transform()->localPosition({1, 2, 3});
+    Target* t = child->AddComponent<Target>();
+    t->hp = 42;
+    Linker* l = proto->AddComponent<Linker>();
+    l->target = t;
+    l->outside = far;
+    l->label = "x";
+
+    GameObject* copy = Instantiate(proto);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "proto(Clone)");
+    auto* cl = copy->GetComponent<Linker>();
+    auto* ct = copy->transform()->Find("child")->gameObject()->GetComponent<Target>();
+    ASSERT_NE(cl, nullptr);
+    ASSERT_NE(ct, nullptr);
+    EXPECT_NE(ct, t);
+    EXPECT_EQ(ct->hp, 42);
+    EXPECT_EQ(cl->target.get(), ct);
+    EXPECT_EQ(cl->outside.get(), far);
+    EXPECT_EQ(cl->label, "x");
+    EXPECT_EQ(cl->awakeSawHp, 42);  // fields are in place when Awake runs
+    EXPECT_EQ(copy->transform()->Find("child")->localPosition(), (Vector3{1, 2, 3}));
+}
+
+TEST_F(SceneTests, PrefabObjectsGetNoHooksAndAreNotFound) {
+    GameObject* proto;
+    {
+        PrefabScope scope;
+        proto = GameObject::Create("tpl");
+        proto->AddComponent<Linker>();
+    }
+    EXPECT_EQ(proto->GetComponent<Linker>()->awakeSawHp, -1);
+    EXPECT_EQ(GameObject::Find("tpl"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Linker>(), nullptr);
+    GameObject* live = Instantiate(proto);
+    EXPECT_EQ(live->GetComponent<Linker>()->awakeSawHp, -2);
+    EXPECT_EQ(GameObject::Find("tpl(Clone)"), live);
+}
+
+TEST_F(SceneTests, LoadingASceneKeepsOnlyObjectsMarkedToSurvive) {
+    std::vector<std::string> loaded;
+    SceneManager::RegisterScene("Main", [] { GameObject::Create("fromMain"); });
+    SceneManager::AddSceneLoaded([&](const std::string& n) { loaded.push_back(n); });
+    Ref<GameObject> keep(GameObject::Create("keep"));
+    Ref<GameObject> drop(GameObject::Create("drop"));
+    Object::DontDestroyOnLoad(keep.get());
+    auto op = SceneManager::LoadSceneAsync("Main");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_TRUE(keep);
+    EXPECT_FALSE(drop);
+    EXPECT_NE(GameObject::Find("fromMain"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Main");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Main"}));
+}
+
+TEST_F(SceneTests, ActivationCanBeHeldBack) {
+    SceneManager::RegisterScene("Battle", [] { GameObject::Create("battle"); });
+    auto op = SceneManager::LoadSceneAsync("Battle");
+    op->allowSceneActivation(false);
+    Frames(3);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_EQ(GameObject::Find("battle"), nullptr);
+    op->allowSceneActivation(true);
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(GameObject::Find("battle"), nullptr);
+}
+
+TEST_F(SceneTests, UnknownSceneLogsAndAnswersNull) {
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(Debug::CaptureContains("Nowhere", LogType::Error));
+}
+
+TEST_F(SceneTests, TypeNamesComeFromTheClassOrItsCppName) {
+    EXPECT_EQ(TypeName<Named>(), "Fennick.TaskCoroutineManager");
+    EXPECT_EQ(TypeName<GameObject>(), "UnityEngine.GameObject");
+    EXPECT_EQ(TypeName<Target>(), "(anonymous namespace).Target");
+    GameObject::Create("n")->AddComponent<Named>();
+    auto made = TypeRegistry::CreateComponent("Fennick.TaskCoroutineManager");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<Named*>(made.get()), nullptr);
+    EXPECT_NE(TypeRegistry::CreateComponent("TaskCoroutineManager"), nullptr);
+    EXPECT_EQ(TypeRegistry::CreateComponent("NoSuchThing"), nullptr);
+}
+
+TEST_F(SceneTests, TransformHierarchyMath) {
+    GameObject* p = GameObject::Create("p");
+    p->transform()->position({10, 0, 0});
+    p->transform()->localEulerAngles({0, 90, 0});
+    p->transform()->localScale({2, 2, 2});
+    GameObject* c = GameObject::Create("c", p->transform());
+    c->transform()->localPosition({0, 0, 1});
+    // Y up, Z forward, left-handed: a 90° turn about Y maps forward to right.
+    EXPECT_TRUE(Approximately(c->transform()->position(), Vector3{12, 0, 0})) ;
+    c->transform()->SetParent(nullptr, true);
+    EXPECT_TRUE(Approximately(c->transform()->position(), Vector3{12, 0, 0}));
+    EXPECT_TRUE(Approximately(c->transform()->lossyScale(), Vector3{2, 2, 2}));
+    struct Case {
+        Vector3 euler;
+    };
+    for (Case k : {Case{{10, 20, 30}}, Case{{0, 270, 0}}, Case{{45, 0, 350}}}) {
+        Vector3 back = Quaternion::Euler(k.euler).eulerAngles();
+        EXPECT_TRUE(Approximately(back, k.euler, 1e-2f)) << k.euler.x << "," << k.euler.y << "," << k.euler.z;
+    }
+    // Z first, then X, then Y.
+    Quaternion q = Quaternion::Euler(90, 90, 0);
+    EXPECT_TRUE(Approximately(q * Vector3{0, 0, 1}, Vector3{0, -1, 0}, 1e-5f));
+    Quaternion r = Quaternion::Euler(0, 90, 90);
+    EXPECT_TRUE(Approximately(r * Vector3{1, 0, 0}, Vector3{0, 1, 0}, 1e-5f));
+}
+
+TEST_F(SceneTests, SiblingOrder) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", p->transform());
+    GameObject* b = GameObject::Create("b", p->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), b->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+}
+
+}  // namespace
