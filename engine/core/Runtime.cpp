@@ -85,9 +85,15 @@ int Runtime::AddFrameEndHook(std::function<void()> hook) {
     return id;
 }
 
+int Runtime::AddUpdateHook(std::function<void()> hook) {
+    int id = nextHookId_++;
+    updateHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
 void Runtime::RemoveHook(int id) {
     // Cleared in place: a hook may remove itself (or another) while hooks run.
-    for (auto* list : {&startHooks_, &endHooks_})
+    for (auto* list : {&startHooks_, &endHooks_, &updateHooks_})
         for (auto& h : *list)
             if (h.first == id) h.second = nullptr;
 }

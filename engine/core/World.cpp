@@ -750,6 +750,10 @@ void World::Frame(double unscaledDelta) {
     ForEachBehaviour([&](MonoBehaviour* mb) {
         if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->Update(); });
     });
+    {
+        HookDepth d(hookDepth_);
+        rt_.RunHooks(rt_.updateHooks_);
+    }
     ResumeRoutines(false, false);
     ForEachBehaviour([&](MonoBehaviour* mb) {
         if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->LateUpdate(); });
