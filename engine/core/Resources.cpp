@@ -1,0 +1,176 @@
+#include "engine/core/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/base/AssetPath.h"
+#include "engine/base/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+struct Entry {
+    std::string name;
+    bool isDir;
+};
+
+// One directory's entries by lower-cased name, in name order within a key.
+using Listing = std::multimap<std::string, Entry>;
+
+struct ResourcesState {
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+    std::map<std::string, Listing> listings;  ///< by directory under the root, "" for the root
+
+    const Listing& List(const std::string& dir) {
+        auto it = listings.find(dir);
+        if (it != listings.end()) return it->second;
+        std::vector<Entry> entries;
+        std::error_code ec;
+        fs::path path = fs::path(Runtime::Current().AssetsRoot()) / dir;
+        for (fs::directory_iterator i(path, ec), end; !ec && i != end; i.increment(ec)) {
+            std::error_code typeEc;
+            entries.push_back({i->path().filename().string(), i->is_directory(typeEc)});
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        Listing listing;
+        for (Entry& e : entries) listing.emplace(Lower(e.name), std::move(e));
+        return listings.emplace(dir, std::move(listing)).first->second;
+    }
+
+    // The entry matching `name` without regard to case; an exact match wins over the others.
+    const Entry* Find(const std::string& dir, const std::string& name, bool wantDir) {
+        const Listing& listing = List(dir);
+        const Entry* found = nullptr;
+        auto [from, to] = listing.equal_range(Lower(name));
+        for (auto it = from; it != to; ++it) {
+            if (it->second.isDir != wantDir) continue;
+            if (it->second.name == name) return &it->second;
+            if (!found) found = &it->second;
+        }
+        return found;
+    }
+};
+
+ResourcesState& State() {
+    return Runtime::Current().Module<ResourcesState>();
+}
+
+std::string Join(const std::vector<std::string>& parts, const char* sep) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : sep) + p;
+    return out;
+}
+
+bool ReadFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(buf).str();
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::type_info& type,
+                                            const Kind* kind) {
+    if (!kind) {
+        Debug::LogError("Resources: no loader for " + TypeNameOf(type) + " (loading \"" + std::string(path) +
+                        "\")");
+        return nullptr;
+    }
+    auto segments = AssetPath::Segments(path);
+    if (!segments) return nullptr;
+    if (Lower(segments->front()) == "cdn") {
+        Debug::LogError("Resources: refused \"" + std::string(path) +
+                        "\": cdn/ is served to the game, not loaded");
+        return nullptr;
+    }
+
+    ResourcesState& state = State();
+    std::pair<std::string, std::type_index> key{Lower(Join(*segments, "/")), std::type_index(type)};
+    if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
+
+    auto missing = [&] {
+        Debug::LogWarning("Resources: no " + TypeNameOf(type) + " at \"" + std::string(path) + "\"");
+        return nullptr;
+    };
+    std::string dir;
+    for (size_t i = 0; i + 1 < segments->size(); ++i) {
+        const Entry* e = state.Find(dir, (*segments)[i], true);
+        if (!e) return missing();
+        dir += (dir.empty() ? "" : "/") + e->name;
+    }
+    std::vector<std::string> files;
+    for (const std::string& ext : kind->extensions)
+        if (const Entry* e = state.Find(dir, segments->back() + ext, false)) files.push_back(e->name);
+    if (files.empty()) return missing();
+    if (files.size() > 1) {
+        Debug::LogError("Resources: \"" + std::string(path) + "\" matches " + Join(files, " and ") +
+                        " in \"" + dir + "\"; loading " + files.front());
+    }
+
+    std::string file = dir.empty() ? files.front() : dir + "/" + files.front();
+    std::string bytes;
+    if (!ReadFile(fs::path(Runtime::Current().AssetsRoot()) / file, bytes)) {
+        Debug::LogError("Resources: cannot read \"" + file + "\"");
+        return nullptr;
+    }
+    std::shared_ptr<void> asset = kind->load(std::move(bytes), file);
+    if (asset) state.cache.emplace(std::move(key), asset);
+    return asset;
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Resources::ClearCache() {
+    ResourcesState& state = State();
+    state.cache.clear();
+    state.listings.clear();
+}
+
+const Resources::Kind& Resources::TextKind() {
+    static const Kind kind{
+        {".json", ".txt", ".csv", ".bytes"}, [](std::string bytes, const std::string& file) {
+            return std::shared_ptr<void>(
+                std::make_shared<TextAsset>(fs::path(file).stem().string(), std::move(bytes)));
+        }};
+    return kind;
+}
+
+std::unordered_map<std::type_index, Resources::Kind>& Resources::Kinds() {
+    static std::unordered_map<std::type_index, Kind> kinds;
+    return kinds;
+}
+
+const Resources::Kind* Resources::FindKind(const std::type_info& type) {
+    auto it = Kinds().find(type);
+    return it == Kinds().end() ? nullptr : &it->second;
+}
+
+void Resources::RegisterErased(const std::type_info& type, Kind kind) {
+    Kinds()[type] = std::move(kind);
+}
+
+void Resources::NextFrame(std::function<void()> fn) {
+    Runtime::Current().Post(std::move(fn));
+}
+
+}  // namespace engine
