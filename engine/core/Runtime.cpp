@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/base/Debug.h"
+#include "engine/base/Random.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     previous_ = current;
     current = this;
     Debug::ClearCapture();
+    std::random_device seed;
+    Random::InitState(static_cast<int>(seed()));  // tests that need a fixed sequence set their own seed
     world_ = std::make_unique<World>(*this);
 }
 
