@@ -1,0 +1,90 @@
+// Requests per second of the engine's HTTP client against a devserver on loopback: 10,000
+// authorised GET "game/getTimeStamp" per iteration, 100 in flight at any time, completions
+// handled in frames as the game handles them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/DevServerFixture.h"
+
+namespace {
+
+constexpr int kTotal = 10000;
+constexpr int kConcurrent = 100;
+
+// Runs frames until `done`, waiting on the network in between as the fast mode does.
+template <class F>
+void Pump(engine::Runtime& rt, F done) {
+    while (!done()) {
+        rt.BusyWaiter()(0.01);
+        rt.RunFrames(1);
+    }
+}
+
+std::string Login(engine::Runtime& rt, const std::string& base) {
+    auto login = engine::WebRequest::Post(base + "/api/player/playerLogin", R"({"fbUserId":"bench"})");
+    login->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
+    login->SendWebRequest();
+    Pump(rt, [&] { return login->isDone(); });
+    auto reply = nlohmann::json::parse(login->text(), nullptr, false);
+    if (reply.is_discarded() || reply["code"] != 1) return {};
+    return reply["data"]["token"];
+}
+
+void BM_ClientRequestsPerSecond(benchmark::State& state) {
+    char dir[] = "/tmp/tindels-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        testsupport::DevServerProcess server(testsupport::DevServerProcess::Options{
+            TINDELS_DEVSERVER_BIN, dir, std::string(TINDELS_SOURCE_ASSETS) + "/cdn", {}, true});
+        engine::Runtime rt;
+        std::string token = server.port() > 0 ? Login(rt, server.baseUrl()) : "";
+        if (token.empty()) {
+            state.SkipWithError(("devserver: " + server.error()).c_str());
+        } else {
+            const std::string url = server.baseUrl() + "/api/game/getTimeStamp";
+            long failures = 0;
+            for (auto _ : state) {
+                int started = 0, finished = 0;
+                std::vector<std::unique_ptr<engine::WebRequest>> slots(kConcurrent);
+                std::function<void(size_t)> start = [&](size_t slot) {
+                    // Replacing the slot destroys the request whose callback is running: allowed.
+                    slots[slot] = engine::WebRequest::Get(url);
+                    slots[slot]->SetRequestHeader("Authorization", "Game-" + token);
+                    slots[slot]->timeout(15);
+                    ++started;
+                    slots[slot]->SendWebRequest([&, slot](engine::WebRequest& r) {
+                        ++finished;
+                        if (r.result() != engine::WebRequest::Result::Success ||
+                            r.text().find("\"code\":1") == std::string::npos)
+                            ++failures;
+                        if (started < kTotal) start(slot);
+                    });
+                };
+                for (size_t i = 0; i < slots.size(); ++i) start(i);
+                Pump(rt, [&] { return finished == kTotal; });
+            }
+            state.counters["requests_per_second"] =
+                benchmark::Counter(static_cast<double>(kTotal) * static_cast<double>(state.iterations()),
+                                   benchmark::Counter::kIsRate);
+            state.counters["failures"] = static_cast<double>(failures);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClientRequestsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,174 @@
+#include "devserver/DevServer.h"
+
+#include <httplib.h>
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace devserver {
+namespace {
+
+constexpr std::string_view kApi = "/api/";
+constexpr std::string_view kCdn = "/cdn/";
+// Past this, cpp-httplib itself refuses a body and drops the connection; up to it an oversized
+// body is read and thrown away, so the client still gets its envelope.
+constexpr std::size_t kHardBodyLimit = 64 * 1024 * 1024;
+// Enough threads for a hundred kept-alive connections without queueing (the benchmark's load).
+constexpr std::size_t kThreads = 128;
+
+std::int64_t SystemSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// cpp-httplib listens with a backlog of 5: a burst of connections past that waits for the
+// client's SYN retry, a second or more. Listening again on the bound socket raises it.
+class HttpServer : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+}  // namespace
+
+DevServer::DevServer(Options options) : options_(std::move(options)), cdn_(options_.assetsDir) {
+    settings_.accessTtl = options_.accessTtl;
+    if (!options_.clock) options_.clock = SystemSeconds;
+}
+
+DevServer::~DevServer() = default;
+
+bool DevServer::Bind(std::string& error) {
+    store_ = Store::Open(options_.dataDir, error);
+    if (!store_) return false;
+    router_ = std::make_unique<Router>(*store_, settings_, options_.clock);
+
+    auto http = std::make_unique<HttpServer>();
+    HttpServer& server = *http;
+    http_ = std::move(http);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_->set_payload_max_length(kHardBodyLimit);
+    http_->set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes: without this, Nagle's algorithm and the
+    // client's delayed ACK hold every reply back by about 40 ms.
+    http_->set_tcp_nodelay(true);
+    // Stopping waits for idle kept-alive connections: keep that wait short.
+    http_->set_keep_alive_timeout(1);
+
+    auto api = [this](const httplib::Request& req, httplib::Response& res) {
+        AnswerApi(req, res, req.body, false);
+    };
+    auto apiWithBody = [this](const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) {
+        std::string body;
+        bool tooLarge = false;
+        auto take = [&](const char* data, size_t n) {
+            if (!tooLarge && body.size() + n > options_.maxBody) {
+                tooLarge = true;
+                std::string().swap(body);
+            }
+            if (!tooLarge) body.append(data, n);
+            return true;  // keep reading: the rest of an oversized body is drained, not kept
+        };
+        bool read = req.is_multipart_form_data()
+                        ? reader([](const httplib::MultipartFormData&) { return true; },
+                                 [](const char*, size_t) { return true; })
+                        : reader(take);
+        if (!read || req.is_multipart_form_data()) {
+            Reply(res, ApiReply::Fail(Code::MalformedBody, "malformed body"));
+            return;
+        }
+        AnswerApi(req, res, body, tooLarge);
+    };
+    http_->Get(std::string(kCdn) + ".*",
+               [this](const httplib::Request& req, httplib::Response& res) { AnswerCdn(req, res); });
+    http_->Get(".*", api);
+    http_->Delete(".*", api);
+    http_->Options(".*", api);
+    http_->Post(".*", apiWithBody);
+    http_->Put(".*", apiWithBody);
+    http_->Patch(".*", apiWithBody);
+
+    // Refusals that cpp-httplib makes on its own (a body past the hard limit, a request it
+    // cannot read) become envelopes too, except under "/cdn/".
+    http_->set_error_handler(
+        httplib::Server::HandlerWithResponse([this](const httplib::Request& req, httplib::Response& res) {
+            if (req.path.starts_with(kCdn)) return httplib::Server::HandlerResponse::Unhandled;
+            Reply(res, ApiReply::Fail(res.status == 413 ? Code::BodyTooLarge : Code::MalformedBody,
+                                      "bad request"));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    http_->set_exception_handler(
+        [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+            if (req.path.starts_with(kCdn)) {
+                res.status = 500;
+                res.set_content("server error\n", "text/plain");
+                return;
+            }
+            Reply(res, ApiReply::Fail(Code::ServerError, "server error"));
+        });
+
+    port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
+                               : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    if (port_ <= 0) {
+        error = "cannot bind 127.0.0.1:" + std::to_string(options_.port);
+        return false;
+    }
+    server.WidenBacklog();
+    settings_.selfAddress = "http://127.0.0.1:" + std::to_string(port_);
+    return true;
+}
+
+bool DevServer::Run() {
+    return http_ && http_->listen_after_bind();
+}
+
+void DevServer::Stop() {
+    if (http_) http_->stop();
+}
+
+void DevServer::Reply(httplib::Response& res, const ApiReply& reply) const {
+    // Always HTTP 200: the client turns an HTTP error status into its own 400, so a 704 or 702
+    // sent with one would never reach the re-login or the warning screen.
+    res.status = 200;
+    res.set_content(reply.Envelope().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                    "application/json;charset=utf-8");
+}
+
+void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, const std::string& body,
+                          bool tooLarge) {
+    ApiReply reply;
+    if (!req.path.starts_with(kApi)) {
+        reply = ApiReply::Fail(Code::UnknownPath, "unknown path");
+    } else if (tooLarge) {
+        reply = ApiReply::Fail(Code::BodyTooLarge, "body too large");
+    } else {
+        ApiRequest api{req.method, req.path.substr(kApi.size()), nlohmann::ordered_json::object(),
+                       req.get_header_value("Authorization")};
+        bool readable = true;
+        if (req.method == "GET" || req.method == "HEAD" || req.method == "DELETE" ||
+            req.method == "OPTIONS") {
+            for (const auto& [key, value] : req.params) api.data[key] = value;
+        } else {
+            auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
+            readable = !parsed.is_discarded() && parsed.is_object();
+            if (readable) api.data = std::move(parsed);
+        }
+        reply = readable ? router_->Dispatch(api) : ApiReply::Fail(Code::MalformedBody, "malformed body");
+    }
+    Reply(res, reply);
+    // Method, path and code only: no query, body or header reaches the log.
+    if (options_.logRequests)
+        std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.path.c_str(), reply.code);
+}
+
+void DevServer::AnswerCdn(const httplib::Request& req, httplib::Response& res) {
+    CdnHost::Reply file = cdn_.Get(std::string_view(req.path).substr(kCdn.size()), settings_.selfAddress);
+    res.status = file.status;
+    res.set_content(file.body, file.contentType);
+    if (options_.logRequests && file.status != 200)
+        std::fprintf(stderr, "%s %s -> HTTP %d\n", req.method.c_str(), req.path.c_str(), file.status);
+}
+
+}  // namespace devserver

@@ -1,0 +1,63 @@
+// The local game server, login gateway and asset host in one process, on 127.0.0.1 only:
+// "/api/" + module/action speaks the envelope of the game server (HTTP 200, failures included),
+// "/cdn/" hosts the files of the assets folder. Serves on cpp-httplib's threads; the store has
+// one lock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "devserver/CdnHost.h"
+#include "devserver/Router.h"
+#include "devserver/Store.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devserver {
+
+class DevServer {
+public:
+    struct Options {
+        int port = 0;  ///< 0: any free port
+        std::filesystem::path dataDir;
+        std::filesystem::path assetsDir;
+        std::int64_t accessTtl = 2 * 3600;      ///< seconds an access token lives
+        std::size_t maxBody = 8 * 1024 * 1024;  ///< a larger request body gets a failure envelope
+        bool logRequests = true;                ///< one stderr line per API request: method, path, code
+        Router::Clock clock;                    ///< Unix seconds; the system clock when empty
+    };
+
+    explicit DevServer(Options options);
+    ~DevServer();
+
+    // Opens the store and binds 127.0.0.1; false with `error` set when either fails.
+    bool Bind(std::string& error);
+    int Port() const { return port_; }
+    const std::string& Address() const { return settings_.selfAddress; }  ///< "http://127.0.0.1:PORT"
+    // Serves until Stop() (callable from any thread).
+    bool Run();
+    void Stop();
+
+private:
+    void AnswerApi(const httplib::Request& req, httplib::Response& res, const std::string& body,
+                   bool tooLarge);
+    void AnswerCdn(const httplib::Request& req, httplib::Response& res);
+    void Reply(httplib::Response& res, const ApiReply& reply) const;
+
+    Options options_;
+    ServerSettings settings_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Router> router_;
+    CdnHost cdn_;
+    std::unique_ptr<httplib::Server> http_;
+    int port_ = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,22 @@
+// The login gateway: registration, login (with token refresh) and binding of platform ids.
+// The platform open id ("fbUserId") is the only credential the wire carries.
+#pragma once
+
+#include "devserver/Router.h"
+
+namespace devserver {
+
+class PlayerApi {
+public:
+    // GET "player/playerRegister" {fbUserId}: finds or creates the account of that open id.
+    static ApiReply Register(ApiContext& ctx);
+    // POST "player/playerLogin" {playerId?, fbUserId, token?, refreshToken?}: a fresh token pair.
+    // With "playerId" (any id of the account), "fbUserId" must be one the account registered or
+    // bound with; without it, the open id finds or creates its account.
+    static ApiReply Login(ApiContext& ctx);
+    // POST "player/playerBind" {fbUserId, playerId}: makes fbUserId an id of the caller's own
+    // account (the caller's token decides which account that is).
+    static ApiReply Bind(ApiContext& ctx);
+};
+
+}  // namespace devserver

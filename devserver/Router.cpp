@@ -1,0 +1,52 @@
+#include "devserver/Router.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace devserver {
+
+nlohmann::ordered_json ApiReply::Envelope() const {
+    return {{"code", code}, {"message", message}, {"data", data}};
+}
+
+Router::Router(Store& store, ServerSettings& settings, Clock clock)
+    : store_(store), settings_(settings), clock_(std::move(clock)) {}
+
+std::optional<std::string> Router::AccountOf(Store::Session& db, const std::string& authorization,
+                                             std::int64_t now) {
+    constexpr std::string_view kPrefix = "Game-";
+    if (!authorization.starts_with(kPrefix)) return std::nullopt;
+    return db.AccountOfToken(std::string_view(authorization).substr(kPrefix.size()), false, now);
+}
+
+ApiReply Router::Dispatch(const ApiRequest& request) const {
+    const Route* route = nullptr;
+    bool pathKnown = false;
+    for (const Route& r : ApiRoutes()) {
+        if (request.path != r.path) continue;
+        pathKnown = true;
+        if (request.method == r.method) {
+            route = &r;
+            break;
+        }
+    }
+    if (!route) {
+        return pathKnown ? ApiReply::Fail(Code::WrongMethod, "method not allowed")
+                         : ApiReply::Fail(Code::UnknownPath, "unknown path");
+    }
+    try {
+        auto db = store_.Begin();
+        ApiContext ctx{request, db, settings_, clock_(), {}};
+        if (route->access == Access::Token) {
+            auto account = AccountOf(db, request.authorization, ctx.now);
+            if (!account) return ApiReply::Fail(Code::TokenExpired, "token expired");
+            ctx.account = *account;
+        }
+        return route->handler(ctx);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "[error] %s %s: %s\n", request.method.c_str(), request.path.c_str(), e.what());
+        return ApiReply::Fail(Code::ServerError, "server error");
+    }
+}
+
+}  // namespace devserver

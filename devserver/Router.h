@@ -1,0 +1,97 @@
+// The game server's and the login gateway's paths as one table: each entry names a method, a
+// path (module/action, as the client appends it to its base address), who may call it and its
+// handler. Every answer is the envelope {code, message, data}; adding a path is one entry in
+// Routes.cpp and one handler.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/Store.h"
+
+namespace devserver {
+
+// Result codes of the envelope. 1 is success; 400, 701, 702, 704 and 705 mean what the client
+// expects of them; the others are this server's failures, all handled by the client as
+// "failure with a message".
+namespace Code {
+constexpr int Success = 1;
+constexpr int Refused = 403;  ///< credentials that do not pair, a binding that is taken
+constexpr int UnknownPath = 404;
+constexpr int WrongMethod = 405;
+constexpr int BodyTooLarge = 413;
+constexpr int MalformedBody = 422;
+constexpr int ServerError = 500;
+constexpr int TokenExpired = 704;  ///< missing, unknown or expired token: the client logs in again
+}  // namespace Code
+
+struct ApiRequest {
+    std::string method;           ///< "GET", "POST", ...
+    std::string path;             ///< "player/playerLogin"
+    nlohmann::ordered_json data;  ///< the query pairs of a GET (as text), the JSON object of a POST
+    std::string authorization;    ///< the Authorization header, "Game-" + token
+};
+
+struct ApiReply {
+    int code = Code::Success;
+    std::string message;
+    nlohmann::ordered_json data;
+
+    static ApiReply Fail(int code, std::string message) { return {code, std::move(message), nullptr}; }
+    nlohmann::ordered_json Envelope() const;
+};
+
+struct ServerSettings {
+    std::string selfAddress;                   ///< "http://127.0.0.1:PORT", filled once the port is bound
+    std::int64_t accessTtl = 2 * 3600;         ///< seconds an access token lives
+    std::int64_t refreshTtl = 30 * 24 * 3600;  ///< seconds a refresh token lives
+};
+
+struct ApiContext {
+    const ApiRequest& request;
+    Store::Session& db;
+    const ServerSettings& settings;
+    std::int64_t now;     ///< Unix seconds
+    std::string account;  ///< the caller's player id on token paths; empty on gateway paths
+};
+
+using ApiHandler = ApiReply (*)(ApiContext&);
+
+enum class Access {
+    Gateway,  ///< no token: registration, login, app configuration
+    Token,    ///< a valid access token; the handler works on its account only
+};
+
+struct Route {
+    const char* method;
+    const char* path;
+    Access access;
+    ApiHandler handler;
+};
+
+// The table (Routes.cpp).
+const std::vector<Route>& ApiRoutes();
+
+class Router {
+public:
+    using Clock = std::function<std::int64_t()>;  ///< Unix seconds
+    Router(Store& store, ServerSettings& settings, Clock clock);
+
+    // Never throws: every outcome is an envelope.
+    ApiReply Dispatch(const ApiRequest& request) const;
+
+    // The account of "Game-<token>", when that token is a valid access token.
+    static std::optional<std::string> AccountOf(Store::Session& db, const std::string& authorization,
+                                                std::int64_t now);
+
+private:
+    Store& store_;
+    ServerSettings& settings_;
+    Clock clock_;
+};
+
+}  // namespace devserver

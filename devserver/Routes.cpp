@@ -1,0 +1,20 @@
+// Every path the devserver answers. Gateway paths need no token; all others need a valid access
+// token and work on its account. "player/playerBind" goes to the gateway's address but changes an
+// account, so it needs the caller's token too.
+#include "devserver/GameApi.h"
+#include "devserver/PlayerApi.h"
+#include "devserver/Router.h"
+
+namespace devserver {
+
+const std::vector<Route>& ApiRoutes() {
+    static const std::vector<Route> routes = {
+        {"GET", "player/playerRegister", Access::Gateway, &PlayerApi::Register},
+        {"POST", "player/playerLogin", Access::Gateway, &PlayerApi::Login},
+        {"POST", "player/playerBind", Access::Token, &PlayerApi::Bind},
+        {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
+    };
+    return routes;
+}
+
+}  // namespace devserver

@@ -1,0 +1,217 @@
+#include "devserver/Store.h"
+
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <exception>
+#include <stdexcept>
+
+namespace devserver {
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts(playerId TEXT PRIMARY KEY, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS ids(id TEXT PRIMARY KEY, playerId TEXT NOT NULL, kind INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens(digest TEXT PRIMARY KEY, playerId TEXT NOT NULL, refresh INTEGER NOT NULL,
+                                  expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS account_data(playerId TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
+                                        PRIMARY KEY(playerId, name));
+)";
+
+std::string Hex(const unsigned char* bytes, size_t n) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+        out += kDigits[bytes[i] >> 4];
+        out += kDigits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string Digest(std::string_view token) {
+    unsigned char out[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), out);
+    return Hex(out, sizeof out);
+}
+
+std::string RandomHex(size_t bytes) {
+    unsigned char buf[64];
+    if (bytes > sizeof buf || RAND_bytes(buf, static_cast<int>(bytes)) != 1)
+        throw std::runtime_error("no random bytes");
+    return Hex(buf, bytes);
+}
+
+// One prepared statement with bound parameters.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail();
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+
+    Statement& Bind(std::string_view text) {
+        Check(
+            sqlite3_bind_text(stmt_, ++index_, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& Bind(std::int64_t value) {
+        Check(sqlite3_bind_int64(stmt_, ++index_, value));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) Fail();
+        return false;
+    }
+    std::string Text(int col) const {
+        auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+    }
+    std::int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+
+private:
+    void Check(int rc) {
+        if (rc != SQLITE_OK) Fail();
+    }
+    [[noreturn]] void Fail() { throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db_)); }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    int index_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> Store::Open(const std::filesystem::path& dataDir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    std::string file = (dataDir / "devserver.sqlite").string();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        error = "cannot open " + file + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<Store> store(new Store(db));
+    try {
+        sqlite3_busy_timeout(db, 5000);
+        store->Exec("PRAGMA journal_mode=WAL");
+        store->Exec("PRAGMA synchronous=NORMAL");
+        store->Exec(kSchema);
+    } catch (const std::exception& e) {
+        error = file + ": " + e.what();
+        return nullptr;
+    }
+    return store;
+}
+
+Store::~Store() {
+    sqlite3_close(db_);
+}
+
+void Store::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw std::runtime_error(text);
+    }
+}
+
+Store::Session::Session(Store& store)
+    : lock_(store.mutex_), store_(store), exceptions_(std::uncaught_exceptions()) {
+    store_.Exec("BEGIN");
+}
+
+Store::Session::~Session() {
+    bool failed = std::uncaught_exceptions() > exceptions_;
+    try {
+        store_.Exec(failed ? "ROLLBACK" : "COMMIT");
+    } catch (const std::exception&) {
+        // A failed commit leaves the transaction open: end it so the next request starts clean.
+        sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+std::optional<Store::Session::Id> Store::Session::FindId(std::string_view id) {
+    Statement s(store_.db_, "SELECT playerId, kind FROM ids WHERE id = ?");
+    s.Bind(id);
+    if (!s.Step()) return std::nullopt;
+    return Id{s.Text(0), static_cast<IdKind>(s.Int(1))};
+}
+
+std::string Store::Session::CreateAccount(std::string_view openId) {
+    // Player ids are numbers in text, counting up; an id that some open id already took is skipped.
+    std::int64_t next = 10000001;
+    {
+        Statement count(store_.db_, "SELECT COUNT(*) FROM accounts");
+        if (count.Step()) next += count.Int(0);
+    }
+    std::string playerId;
+    do playerId = std::to_string(next++);
+    while (FindId(playerId));
+    Statement(store_.db_, "INSERT INTO accounts(playerId, created) VALUES(?, strftime('%s','now'))")
+        .Bind(playerId)
+        .Step();
+    AddId(playerId, playerId, IdKind::Player);
+    AddId(playerId, openId, IdKind::Register);
+    return playerId;
+}
+
+void Store::Session::AddId(std::string_view playerId, std::string_view id, IdKind kind) {
+    Statement(store_.db_, "INSERT INTO ids(id, playerId, kind) VALUES(?, ?, ?)")
+        .Bind(id)
+        .Bind(playerId)
+        .Bind(static_cast<std::int64_t>(kind))
+        .Step();
+}
+
+TokenPair Store::Session::IssueTokens(std::string_view playerId, std::int64_t now, std::int64_t accessTtl,
+                                      std::int64_t refreshTtl) {
+    Statement(store_.db_, "DELETE FROM tokens WHERE expires <= ?").Bind(now).Step();
+    TokenPair pair{RandomHex(32), RandomHex(32)};
+    auto put = [&](const std::string& token, bool refresh, std::int64_t ttl) {
+        Statement(store_.db_, "INSERT INTO tokens(digest, playerId, refresh, expires) VALUES(?, ?, ?, ?)")
+            .Bind(Digest(token))
+            .Bind(playerId)
+            .Bind(std::int64_t{refresh})
+            .Bind(now + ttl)
+            .Step();
+    };
+    put(pair.token, false, accessTtl);
+    put(pair.refreshToken, true, refreshTtl);
+    return pair;
+}
+
+std::optional<std::string> Store::Session::AccountOfToken(std::string_view token, bool refresh,
+                                                          std::int64_t now) {
+    if (token.empty()) return std::nullopt;
+    Statement s(store_.db_, "SELECT playerId FROM tokens WHERE digest = ? AND refresh = ? AND expires > ?");
+    s.Bind(Digest(token)).Bind(std::int64_t{refresh}).Bind(now);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void Store::Session::RevokeToken(std::string_view token) {
+    Statement(store_.db_, "DELETE FROM tokens WHERE digest = ?").Bind(Digest(token)).Step();
+}
+
+std::optional<std::string> Store::Session::GetData(std::string_view playerId, std::string_view name) {
+    Statement s(store_.db_, "SELECT value FROM account_data WHERE playerId = ? AND name = ?");
+    s.Bind(playerId).Bind(name);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void Store::Session::PutData(std::string_view playerId, std::string_view name, std::string_view value) {
+    Statement(store_.db_, "INSERT OR REPLACE INTO account_data(playerId, name, value) VALUES(?, ?, ?)")
+        .Bind(playerId)
+        .Bind(name)
+        .Bind(value)
+        .Step();
+}
+
+}  // namespace devserver

@@ -1,0 +1,76 @@
+// The devserver's SQLite store: accounts, the ids that name them, tokens and each account's
+// data. One lock guards it: a Session holds that lock and one transaction for one request, so a
+// request's reads and writes are atomic and requests on cpp-httplib's threads never interleave.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace devserver {
+
+// How an id belongs to its account. Only Register and Bind ids are credentials at login.
+enum class IdKind { Player, Register, Bind };
+
+struct TokenPair {
+    std::string token, refreshToken;
+};
+
+class Store {
+public:
+    // Opens (creating when missing) "devserver.sqlite" in dataDir; null with `error` set on failure.
+    static std::unique_ptr<Store> Open(const std::filesystem::path& dataDir, std::string& error);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    class Session {
+    public:
+        Session(Session&&) = delete;
+        ~Session();  ///< commits; rolls back when left by an exception
+
+        struct Id {
+            std::string playerId;
+            IdKind kind;
+        };
+        std::optional<Id> FindId(std::string_view id);
+        // A new account with a fresh player id, and openId as its registered credential.
+        std::string CreateAccount(std::string_view openId);
+        void AddId(std::string_view playerId, std::string_view id, IdKind kind);
+
+        // Tokens are kept as SHA-256 digests only; a reply is the one place a token appears.
+        TokenPair IssueTokens(std::string_view playerId, std::int64_t now, std::int64_t accessTtl,
+                              std::int64_t refreshTtl);
+        // The account of a valid (known, unexpired) token of the given kind.
+        std::optional<std::string> AccountOfToken(std::string_view token, bool refresh, std::int64_t now);
+        void RevokeToken(std::string_view token);
+
+        // Named data of one account; no call reaches another account's rows.
+        std::optional<std::string> GetData(std::string_view playerId, std::string_view name);
+        void PutData(std::string_view playerId, std::string_view name, std::string_view value);
+
+    private:
+        friend class Store;
+        explicit Session(Store& store);
+        std::unique_lock<std::mutex> lock_;
+        Store& store_;
+        int exceptions_;
+    };
+
+    Session Begin() { return Session(*this); }
+
+private:
+    explicit Store(sqlite3* db) : db_(db) {}
+    void Exec(const char* sql);
+
+    std::mutex mutex_;
+    sqlite3* db_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,124 @@
+// The devserver as a process: what reaches it over HTTP, good and bad.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/net/WebRequest.h"
+#include "support/DevServerFixture.h"
+
+using Result = engine::WebRequest::Result;
+using testsupport::PumpUntil;
+
+class DevServer : public testsupport::DevServerFixture {
+protected:
+    // The envelope code of an HTTP 200 reply; -1 when the reply is anything else.
+    static int Code(const httplib::Result& r) {
+        if (!r || r->status != 200) return -1;
+        auto j = nlohmann::json::parse(r->body, nullptr, false);
+        if (j.is_discarded() || !j.contains("code") || !j.contains("message") || !j.contains("data"))
+            return -1;
+        return j["code"];
+    }
+    httplib::Client Client() const { return httplib::Client("127.0.0.1", Port()); }
+};
+
+TEST_F(DevServer, AnswersBadGameRequestsWithFailureEnvelopesAndKeepsServing) {
+    auto c = Client();
+    const std::string json = "application/json;charset=utf-8";
+    struct Case {
+        const char* what;
+        httplib::Result result;
+        int code;
+    };
+    Case cases[] = {
+        {"truncated json", c.Post("/api/player/playerLogin", "{\"fbUserId\":", json), 422},
+        {"json that is no object", c.Post("/api/player/playerLogin", "[1,2]", json), 422},
+        {"empty body", c.Post("/api/player/playerLogin", "", json), 422},
+        {"binary garbage",
+         c.Post("/api/player/playerLogin", std::string("\xff\x00\x01", 3), "application/octet-stream"), 422},
+        {"unknown game path", c.Get("/api/no/such"), 404},
+        {"not under /api/", c.Get("/player/playerLogin"), 404},
+        {"wrong method", c.Put("/api/player/playerLogin", "{}", json), 405},
+        {"delete", c.Delete("/api/game/getTimeStamp"), 405},
+        {"bad token", c.Get("/api/game/getTimeStamp", {{"Authorization", "Game-forged"}}), 704},
+        {"no token", c.Get("/api/game/getTimeStamp"), 704},
+        {"path with ..", c.Get("/api/../api/game/getTimeStamp"), 404},
+    };
+    for (const auto& k : cases) EXPECT_EQ(Code(k.result), k.code) << k.what;
+
+    auto ok = c.Get("/api/player/playerRegister?fbUserId=after");
+    EXPECT_EQ(Code(ok), 1) << (ok ? ok->body : "no reply");
+}
+
+TEST_F(DevServer, CapsRequestBodiesWithAnEnvelopeTheClientReceives) {
+    // The whole oversized body is read and dropped, so the client gets its answer, not a reset.
+    auto big = engine::WebRequest::Post(ApiUrl("player/playerLogin"), std::string(9 * 1024 * 1024, ' '));
+    big->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
+    big->expectJson(true);
+    big->SendWebRequest();
+    ASSERT_TRUE(PumpUntil([&] { return big->isDone(); }, 30));
+    ASSERT_EQ(big->result(), Result::Success) << big->error();
+    EXPECT_EQ(nlohmann::json::parse(big->text())["code"], 413);
+
+    // Just under the cap is read as usual (here: JSON, but not a login).
+    std::string under = "[" + std::string(8 * 1024 * 1024 - 2, ' ') + "]";
+    auto fits = Client().Post("/api/player/playerLogin", under, "application/json");
+    EXPECT_EQ(Code(fits), 422);
+}
+
+TEST_F(DevServer, HostsFilesWithLengthAndTypeAndRefusesPathsOutsideItsFolder) {
+    auto c = Client();
+    auto config = c.Get("/cdn/tolvex/onlinetindel/taptap/v1_0_11/Configs/PublishConfig_Develop.json");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->status, 200);
+    EXPECT_EQ(config->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(config->get_header_value("Content-Length"), std::to_string(config->body.size()));
+    EXPECT_NE(config->body.find(BaseUrl() + "/api/"), std::string::npos);
+
+    auto list = c.Get("/cdn/tolvex/onlinetindel/taptap/v1_0_11/ABCompareInfo.conf");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->status, 200);
+    EXPECT_TRUE(nlohmann::json::parse(list->body, nullptr, false).is_array());
+
+    for (const char* path : {"/cdn/../CMakeLists.txt", "/cdn/%2e%2e/%2e%2e/CMakeLists.txt", "/cdn/a%5cb",
+                             "/cdn/tolvex/../../x", "/cdn/missing.json", "/cdn/"}) {
+        auto r = c.Get(path);
+        ASSERT_TRUE(r) << path;
+        EXPECT_GE(r->status, 400) << path;
+        EXPECT_LT(r->status, 500) << path;
+        EXPECT_EQ(r->body.find("project("), std::string::npos) << path;
+    }
+    auto post = c.Post("/cdn/x.json", "{}", "application/json");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(Code(post), 404) << "only GET reaches the files";
+    EXPECT_EQ(c.Get("/cdn/tolvex/onlinetindel/taptap/v1_0_11/ABCompareInfo.conf")->status, 200);
+}
+
+TEST_F(DevServer, ServesManyConcurrentLoginsWithDistinctTokens) {
+    std::vector<std::unique_ptr<engine::WebRequest>> logins;
+    for (int i = 0; i < 40; ++i) {
+        nlohmann::json body = {{"fbUserId", "open" + std::to_string(i % 10)}};
+        auto r = engine::WebRequest::Post(ApiUrl("player/playerLogin"), body.dump());
+        r->expectJson(true);
+        r->SendWebRequest();
+        logins.push_back(std::move(r));
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        for (auto& r : logins)
+            if (!r->isDone()) return false;
+        return true;
+    }));
+    std::set<std::string> tokens;
+    std::map<std::string, std::set<std::string>> accounts;  // open id -> player ids
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_EQ(logins[i]->result(), Result::Success) << logins[i]->error();
+        auto j = nlohmann::json::parse(logins[i]->text());
+        ASSERT_EQ(j["code"], 1) << logins[i]->text();
+        tokens.insert(j["data"]["token"].get<std::string>());
+        accounts["open" + std::to_string(i % 10)].insert(j["data"]["playerId"].get<std::string>());
+    }
+    EXPECT_EQ(tokens.size(), 40u);
+    for (const auto& [open, ids] : accounts) EXPECT_EQ(ids.size(), 1u) << open << " got one account";
+}

@@ -1,0 +1,222 @@
+// The gateway and game paths in-process, on a clock the test sets.
+#include "devserver/Router.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "support/EngineFixture.h"
+
+using devserver::ApiReply;
+using devserver::ApiRequest;
+namespace Code = devserver::Code;
+using nlohmann::ordered_json;
+
+class Router : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        store = devserver::Store::Open(dir.path(), error);
+        ASSERT_TRUE(store) << error;
+        settings.selfAddress = "http://127.0.0.1:9";
+        router = std::make_unique<devserver::Router>(*store, settings, [this] { return now; });
+    }
+
+    ApiReply Call(const char* method, const char* path, ordered_json data = ordered_json::object(),
+                  const std::string& token = "") {
+        return router->Dispatch(
+            ApiRequest{method, path, std::move(data), token.empty() ? "" : "Game-" + token});
+    }
+    std::string Register(const std::string& openId) {
+        ApiReply r = Call("GET", "player/playerRegister", {{"fbUserId", openId}});
+        EXPECT_EQ(r.code, Code::Success) << r.message;
+        return r.data.value("playerId", "");
+    }
+    ApiReply Login(ordered_json body) { return Call("POST", "player/playerLogin", std::move(body)); }
+    int Stamp(const std::string& token) { return Call("GET", "game/getTimeStamp", {}, token).code; }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<devserver::Store> store;
+    devserver::ServerSettings settings;
+    std::unique_ptr<devserver::Router> router;
+    std::int64_t now = 1'700'000'000;
+};
+
+TEST_F(Router, RegistrationFindsOrCreatesTheAccountOfAnOpenId) {
+    std::string a = Register("openA");
+    EXPECT_EQ(Register("openA"), a);
+    EXPECT_NE(Register("openB"), a);
+    ApiReply r = Call("GET", "player/playerRegister", {{"fbUserId", "openA"}});
+    EXPECT_EQ(r.data["dnsServer"], "http://127.0.0.1:9/");
+    EXPECT_EQ(r.data["token"], "") << "registration hands out no token";
+
+    EXPECT_EQ(Call("GET", "player/playerRegister").code, Code::MalformedBody);
+    EXPECT_EQ(Call("GET", "player/playerRegister", {{"fbUserId", ""}}).code, Code::MalformedBody);
+    // A player id is not a platform id.
+    EXPECT_EQ(Call("GET", "player/playerRegister", {{"fbUserId", a}}).code, Code::Refused);
+}
+
+TEST_F(Router, LoginByPlayerIdNeedsTheOpenIdOfThatAccount) {
+    std::string a = Register("openA"), b = Register("openB");
+    struct Case {
+        const char* what;
+        ordered_json body;
+        int code;
+        std::string account;
+    };
+    const Case cases[] = {
+        {"its own open id", {{"playerId", a}, {"fbUserId", "openA"}}, Code::Success, a},
+        {"another account's open id", {{"playerId", a}, {"fbUserId", "openB"}}, Code::Refused, ""},
+        {"an unknown open id", {{"playerId", a}, {"fbUserId", "openX"}}, Code::Refused, ""},
+        {"no open id", {{"playerId", a}}, Code::MalformedBody, ""},
+        {"an unknown player", {{"playerId", "999"}, {"fbUserId", "openA"}}, Code::Refused, ""},
+        {"the player id as open id", {{"playerId", a}, {"fbUserId", a}}, Code::Refused, ""},
+        {"only a player id as open id", {{"fbUserId", b}}, Code::Refused, ""},
+        {"a number for a text", {{"playerId", 10000001}, {"fbUserId", "openA"}}, Code::MalformedBody, ""},
+        {"only a known open id", {{"fbUserId", "openB"}}, Code::Success, b},
+    };
+    for (const auto& c : cases) {
+        ApiReply r = Login(c.body);
+        EXPECT_EQ(r.code, c.code) << c.what << ": " << r.message;
+        if (c.code != Code::Success) {
+            EXPECT_TRUE(r.data.is_null()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(r.data["playerId"], c.account) << c.what;
+        EXPECT_EQ(Stamp(r.data["token"]), Code::Success) << c.what;
+    }
+    // A login with only a new open id creates its account, which registration then finds.
+    ApiReply fresh = Login({{"fbUserId", "openC"}});
+    ASSERT_EQ(fresh.code, Code::Success);
+    EXPECT_EQ(Register("openC"), fresh.data["playerId"]);
+}
+
+TEST_F(Router, GamePathsNeedAValidUnexpiredAccessToken) {
+    std::string a = Register("openA");
+    ApiReply login = Login({{"playerId", a}, {"fbUserId", "openA"}});
+    std::string token = login.data["token"], refresh = login.data["refresh_token"];
+    ASSERT_EQ(Stamp(token), Code::Success);
+    ApiReply stamp = Call("GET", "game/getTimeStamp", {}, token);
+    EXPECT_EQ(stamp.data["timeStamp"], now);
+
+    for (const std::string& bad : {std::string(), std::string("nope"), refresh, token + "0"})
+        EXPECT_EQ(Stamp(bad), Code::TokenExpired) << bad;
+    EXPECT_EQ(router->Dispatch({"GET", "game/getTimeStamp", {}, "Bearer " + token}).code, Code::TokenExpired);
+    EXPECT_EQ(router->Dispatch({"GET", "game/getTimeStamp", {}, token}).code, Code::TokenExpired);
+
+    now += settings.accessTtl - 1;
+    EXPECT_EQ(Stamp(token), Code::Success);
+    now += 1;
+    EXPECT_EQ(Stamp(token), Code::TokenExpired);
+}
+
+TEST_F(Router, RefreshRetiresTheOldPair) {
+    std::string a = Register("openA"), b = Register("openB");
+    ApiReply first = Login({{"playerId", a}, {"fbUserId", "openA"}});
+    std::string token = first.data["token"], refresh = first.data["refresh_token"];
+
+    ApiReply again =
+        Login({{"playerId", a}, {"fbUserId", "openA"}, {"token", token}, {"refreshToken", refresh}});
+    ASSERT_EQ(again.code, Code::Success);
+    EXPECT_NE(again.data["token"], token);
+    EXPECT_EQ(Stamp(token), Code::TokenExpired);
+    EXPECT_EQ(Stamp(again.data["token"]), Code::Success);
+
+    // Someone else's refresh token is refused; a stale one is no obstacle to the open id.
+    std::string bRefresh = Login({{"playerId", b}, {"fbUserId", "openB"}}).data["refresh_token"];
+    EXPECT_EQ(Login({{"playerId", a}, {"fbUserId", "openA"}, {"refreshToken", bRefresh}}).code,
+              Code::Refused);
+    EXPECT_EQ(Login({{"playerId", a}, {"fbUserId", "openA"}, {"refreshToken", refresh}}).code, Code::Success);
+}
+
+TEST_F(Router, BindingMakesAPlatformIdAnIdOfTheCallersAccount) {
+    std::string a = Register("openA"), b = Register("openB");
+    std::string tokenA = Login({{"playerId", a}, {"fbUserId", "openA"}}).data["token"];
+    std::string tokenB = Login({{"playerId", b}, {"fbUserId", "openB"}}).data["token"];
+
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"fbUserId", "tap1"}, {"playerId", a}}).code,
+              Code::TokenExpired);
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"fbUserId", "tap1"}, {"playerId", a}}, tokenB).code,
+              Code::Refused);
+    ASSERT_EQ(Call("POST", "player/playerBind", {{"fbUserId", "tap1"}, {"playerId", a}}, tokenA).code,
+              Code::Success);
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"fbUserId", "tap1"}, {"playerId", a}}, tokenA).code,
+              Code::Success);
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"fbUserId", "tap1"}, {"playerId", b}}, tokenB).code,
+              Code::Refused);
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"fbUserId", "openB"}, {"playerId", a}}, tokenA).code,
+              Code::Refused);
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"fbUserId", b}, {"playerId", a}}, tokenA).code,
+              Code::Refused);
+    EXPECT_EQ(Call("POST", "player/playerBind", {{"playerId", a}}, tokenA).code, Code::MalformedBody);
+
+    // The bound id names the account (the client then sends it as "playerId") and proves it.
+    EXPECT_EQ(Login({{"playerId", "tap1"}, {"fbUserId", "openA"}}).data["playerId"], a);
+    EXPECT_EQ(Login({{"playerId", a}, {"fbUserId", "tap1"}}).data["playerId"], a);
+    EXPECT_EQ(Login({{"playerId", "tap1"}, {"fbUserId", "openB"}}).code, Code::Refused);
+    EXPECT_EQ(Register("tap1"), a);
+}
+
+TEST_F(Router, AnswersUnknownPathsAndMethodsWithFailureEnvelopes) {
+    ApiReply unknown = Call("GET", "no/such/path");
+    EXPECT_EQ(unknown.code, Code::UnknownPath);
+    EXPECT_EQ(Call("POST", "game/getTimeStamp").code, Code::WrongMethod);
+    EXPECT_EQ(Call("GET", "player/playerLogin").code, Code::WrongMethod);
+    EXPECT_EQ(Call("GET", "").code, Code::UnknownPath);
+    ordered_json envelope = unknown.Envelope();
+    EXPECT_EQ(envelope.dump(), R"({"code":404,"message":"unknown path","data":null})");
+}
+
+TEST_F(Router, EveryRouteNamesAHandlerAndAppearsOnce) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& r : devserver::ApiRoutes()) {
+        EXPECT_NE(r.handler, nullptr) << r.path;
+        EXPECT_TRUE(seen.emplace(r.method, r.path).second) << r.method << " " << r.path;
+        EXPECT_FALSE(std::string(r.path).starts_with("/")) << r.path;
+    }
+}
+
+TEST(Store, KeepsTokensOnlyAsDigestsAndDataPerAccount) {
+    testsupport::TempDir dir;
+    std::string error, token;
+    {
+        auto store = devserver::Store::Open(dir.path(), error);
+        ASSERT_TRUE(store) << error;
+        auto db = store->Begin();
+        std::string a = db.CreateAccount("openA"), b = db.CreateAccount("openB");
+        token = db.IssueTokens(a, 100, 10, 20).token;
+        db.PutData(a, "save", "mine");
+        EXPECT_EQ(db.GetData(a, "save"), "mine");
+        EXPECT_EQ(db.GetData(b, "save"), std::nullopt);
+        EXPECT_EQ(db.AccountOfToken(token, false, 109), a);
+        EXPECT_EQ(db.AccountOfToken(token, false, 110), std::nullopt);
+        EXPECT_EQ(db.AccountOfToken(token, true, 100), std::nullopt);
+    }
+    // What a session committed is there after a reopen; the raw token is nowhere on disk.
+    auto store = devserver::Store::Open(dir.path(), error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->Begin().FindId("openA"));
+    std::string bytes;
+    for (const auto& f : std::filesystem::directory_iterator(dir.path())) {
+        std::ifstream in(f.path(), std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(bytes.find("openA"), std::string::npos);
+    EXPECT_EQ(bytes.find(token), std::string::npos);
+}
+
+TEST(Store, RollsBackASessionLeftByAnException) {
+    testsupport::TempDir dir;
+    std::string error;
+    auto store = devserver::Store::Open(dir.path(), error);
+    ASSERT_TRUE(store);
+    try {
+        auto db = store->Begin();
+        db.CreateAccount("openA");
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store->Begin().FindId("openA"));
+}

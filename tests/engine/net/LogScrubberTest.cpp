@@ -1,0 +1,69 @@
+#include "engine/net/LogScrubber.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using engine::LogScrubber;
+
+TEST(LogScrubber, MasksCredentialsInEveryForm) {
+    struct Case {
+        const char* what;
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"json body", R"({"playerId":"p1","token":"abc","refreshToken":"r1"})",
+         R"({"playerId":"p1","token":"***","refreshToken":"***"})"},
+        {"login reply", R"({"code":1,"message":"","data":{"playerId":"p","token":"t","refresh_token":"rt"}})",
+         R"({"code":1,"message":"","data":{"playerId":"p","token":"***","refresh_token":"***"}})"},
+        {"spaced json", "{ \"sessionKey\" : \"s k\" ,\n \"x\": 2}",
+         "{ \"sessionKey\" : \"***\" ,\n \"x\": 2}"},
+        {"login record codes", R"({"openId":"o","code":"wx-code","anonymous_code":"ac","isAdult":true})",
+         R"({"openId":"o","code":"***","anonymous_code":"***","isAdult":true})"},
+        {"letter case", R"({"Token":"abc","AUTHORIZATION":"Game-x"})",
+         R"({"Token":"***","AUTHORIZATION":"***"})"},
+        {"escaped quote in value", R"({"token":"a\"b\\","next":"kept"})", R"({"token":"***","next":"kept"})"},
+        {"number token", R"({"token":12345,"x":1})", R"({"token":***,"x":1})"},
+        {"json inside a json string", R"({"save":"{\"token\":\"abc\",\"lv\":3}"})",
+         R"({"save":"{\"token\":\"***\",\"lv\":3}"})"},
+        {"query", "http://h/api/x?fbUserId=u&token=abc&b=2#f", "http://h/api/x?fbUserId=u&token=***&b=2#f"},
+        {"form body", "refresh_token=r&code=c1", "refresh_token=***&code=***"},
+        {"header block",
+         "POST -> http://h/api/a\nHeader:\n   deviceId: d\n   Authorization: Game-abc\n   language: EN\n",
+         "POST -> http://h/api/a\nHeader:\n   deviceId: d\n   language: EN\n"},
+        {"header at the very start and end", "Authorization: Bearer x", ""},
+        {"command line",
+         R"(curl -X POST "u" -H "Authorization: Game-abc" -H "GMT: GMT+8" -d '{"token":"t"}')",
+         R"(curl -X POST "u" -H "Authorization: ***" -H "GMT: GMT+8" -d '{"token":"***"}')"},
+        {"url then reply", "http://h/api/player/playerLogin\n{\"data\":{\"token\":\"T\"}}",
+         "http://h/api/player/playerLogin\n{\"data\":{\"token\":\"***\"}}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LogScrubber::Scrub(c.in), c.out) << c.what;
+}
+
+TEST(LogScrubber, LeavesEverythingElseAlone) {
+    const std::string kept[] = {
+        R"({"code":704,"message":"token expired","data":null})",  // a result code and a word in a message
+        R"({"tokenCount":3,"mytoken":"x","codes":"y","authorizationLevel":"z"})",
+        "GET -> http://h/api/game/getTimeStamp?code2=1&xtoken=2",
+        "the token and the code were fine",
+        "中文日志 token",
+        "",
+    };
+    for (const auto& text : kept) EXPECT_EQ(LogScrubber::Scrub(text), text);
+}
+
+TEST(LogScrubber, HandlesUnterminatedValuesAndLargeTexts) {
+    EXPECT_EQ(LogScrubber::Scrub(R"({"token":"abc)"), R"({"token":"***)");
+    EXPECT_EQ(LogScrubber::Scrub("?token="), "?token=***");
+
+    // A cloud-save sized body: every token goes, the rest stays byte for byte.
+    std::string big, expected;
+    for (int i = 0; i < 20000; ++i) {
+        big += R"({"lv":)" + std::to_string(i) + R"(,"token":"secret)" + std::to_string(i) + R"("},)";
+        expected += R"({"lv":)" + std::to_string(i) + R"(,"token":"***"},)";
+    }
+    std::string out = LogScrubber::Scrub(big);
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out.find("secret"), std::string::npos);
+}

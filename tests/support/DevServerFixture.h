@@ -1,0 +1,163 @@
+// A tindels-devserver of its own for a test: a child process on a free loopback port with a
+// temporary data folder, stopped at teardown. DevServerProcess is header-only so that the
+// benchmarks can start one too.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace testsupport {
+
+class DevServerProcess {
+public:
+    struct Options {
+        std::string binary;
+        std::string dataDir;
+        std::string assetsDir;
+        std::vector<std::string> extraArgs;
+        bool quiet = false;  ///< no per-request lines on stderr
+    };
+
+    // Starts the server and waits (up to 10 s) for its "listening on 127.0.0.1:PORT" line.
+    explicit DevServerProcess(const Options& options) {
+        std::vector<std::string> args = {options.binary, "--port",         "0", "--data", options.dataDir,
+                                         "--assets",     options.assetsDir};
+        if (options.quiet) args.push_back("--quiet");
+        args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) {
+            error_ = "pipe failed";
+            return;
+        }
+        pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes when the test process goes, however that ends.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(1);
+            dup2(out[1], STDOUT_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        stdout_ = out[0];
+        if (pid_ < 0) {
+            error_ = "fork failed";
+            return;
+        }
+        ReadPort();
+    }
+
+    ~DevServerProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (waitpid(pid_, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    kill(pid_, SIGKILL);
+                    waitpid(pid_, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        if (stdout_ >= 0) close(stdout_);
+    }
+    DevServerProcess(const DevServerProcess&) = delete;
+    DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+    int port() const { return port_; }  ///< 0 when the server did not come up (see error())
+    const std::string& error() const { return error_; }
+    pid_t pid() const { return pid_; }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    void ReadPort() {
+        constexpr std::string_view kLine = "listening on 127.0.0.1:";
+        std::string text;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (text.find('\n') == std::string::npos) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p{stdout_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+                error_ = "no port line within 10 s";
+                return;
+            }
+            char buf[256];
+            ssize_t n = read(stdout_, buf, sizeof buf);
+            if (n <= 0) {
+                error_ = "the server exited before listening";
+                return;
+            }
+            text.append(buf, static_cast<size_t>(n));
+        }
+        size_t at = text.find(kLine);
+        if (at == std::string::npos) {
+            error_ = "unexpected first line: " + text;
+            return;
+        }
+        port_ = std::atoi(text.c_str() + at + kLine.size());
+    }
+
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+    int port_ = 0;
+    std::string error_;
+};
+
+// Runs frames of the current Runtime until `done` holds or `wallSeconds` of wall time have
+// passed; between frames it waits briefly for network activity. True when `done` held.
+inline bool PumpUntil(const std::function<bool()>& done, double wallSeconds = 10) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    engine::Runtime& rt = engine::Runtime::Current();
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (auto& wait = rt.BusyWaiter()) wait(0.01);
+        rt.RunFrames(1);
+    }
+    return true;
+}
+
+// A fresh engine runtime and a fresh devserver (own data folder) per test.
+class DevServerFixture : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The folder served under "/cdn/"; the repository's assets/cdn unless a test says otherwise.
+    virtual std::string AssetsDir() const;
+    virtual std::vector<std::string> ExtraArgs() const { return {}; }
+
+    int Port() const { return server_->port(); }
+    std::string BaseUrl() const { return server_->baseUrl(); }  ///< "http://127.0.0.1:PORT"
+    std::string ApiUrl(std::string_view path) const { return BaseUrl() + "/api/" + std::string(path); }
+    std::string CdnUrl(std::string_view path) const { return BaseUrl() + "/cdn/" + std::string(path); }
+    const TempDir& DataDir() const { return *data_; }
+    DevServerProcess& Server() { return *server_; }
+
+private:
+    std::unique_ptr<TempDir> data_;
+    std::unique_ptr<DevServerProcess> server_;
+};
+
+}  // namespace testsupport
