@@ -1,0 +1,20 @@
+// Game-side helpers on texts and number lists. ToStringNullOk is `obj ? text : nullValue`.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/BigNumber.h"
+
+class CustomExtension {
+public:
+    // Reads a stored "{0}e{1}" (or plain) big-number text back.
+    static BigNumber toBigNumber(std::string_view text) { return BigNumber::Parse(text); }
+
+    // d1[i] += d2[i]; values of d2 past the end of d1 are appended (one form for arrays and
+    // lists: a vector can grow).
+    static void Increase(std::vector<double>& d1, const std::vector<double>& d2);
+
+    // A copy without the element at index; the input itself, with an error line, for a bad index.
+    static std::vector<double> RemoveAt(const std::vector<double>& objects, int index);
+};

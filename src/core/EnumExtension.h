@@ -1,0 +1,122 @@
+// Names, descriptions and markers of enumeration values, from a table each enumeration gives
+// beside its declaration (the localization lookup reads descriptions through it):
+//
+//   enum class Quality { Low, High };
+//   std::span<const EnumMember<Quality>> EnumMembers(Quality);   // found by argument lookup
+//
+//   std::span<const EnumMember<Quality>> EnumMembers(Quality) {   // in the .cpp
+//       static const std::vector<EnumMember<Quality>> table = {
+//           {Quality::Low, "Low", {EnumMarker<DescriptionAttribute>("低")}},
+//           {Quality::High, "High", {EnumMarker<Fennick::CustomDescriptionAttribute>("高"),
+//           EnumMarker<Shown>()}},
+//       };
+//       return table;
+//   }
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// Base of every marker an enumeration value can carry; a marker type with no text is a flag.
+class EnumAttribute {
+public:
+    virtual ~EnumAttribute() = default;
+};
+
+// The standard description marker.
+class DescriptionAttribute : public EnumAttribute {
+public:
+    explicit DescriptionAttribute(std::string description) : description_(std::move(description)) {}
+    const std::string& Description() const { return description_; }
+
+private:
+    std::string description_;
+};
+
+namespace Fennick {
+// The framework's own description marker, read by ToCustomDescription.
+class CustomDescriptionAttribute : public EnumAttribute {
+public:
+    explicit CustomDescriptionAttribute(std::string description) : description_(std::move(description)) {}
+    const std::string& Description() const { return description_; }
+
+private:
+    std::string description_;
+};
+}  // namespace Fennick
+
+template <class A, class... Args>
+std::shared_ptr<const EnumAttribute> EnumMarker(Args&&... args) {
+    static_assert(std::is_base_of_v<EnumAttribute, A>);
+    return std::make_shared<const A>(std::forward<Args>(args)...);
+}
+
+template <class E>
+struct EnumMember {
+    E value;
+    std::string_view name;
+    std::vector<std::shared_ptr<const EnumAttribute>> attributes;
+};
+
+class EnumExtension {
+public:
+    template <class E>
+    static int ToInt(E value) {
+        return static_cast<int>(value);
+    }
+
+    // The member's name; a value without a member of its own gives its integer.
+    template <class E>
+    static std::string GetName(E value) {
+        if (const EnumMember<E>* m = Find(value)) return std::string(m->name);
+        return std::to_string(static_cast<long long>(value));
+    }
+
+    // The text of the value's one description marker; with none or several, its name.
+    template <class E>
+    static std::string ToDescription(E value) {
+        return DescriptionOf<DescriptionAttribute>(value);
+    }
+    template <class E>
+    static std::string ToCustomDescription(E value) {
+        return DescriptionOf<Fennick::CustomDescriptionAttribute>(value);
+    }
+
+    // True when the value carries a marker of type T (or of a type derived from it).
+    template <class T, class E>
+    static bool HasAttribute(E value) {
+        const EnumMember<E>* m = Find(value);
+        if (!m) return false;
+        for (const auto& a : m->attributes)
+            if (dynamic_cast<const T*>(a.get())) return true;
+        return false;
+    }
+
+private:
+    template <class E>
+    static const EnumMember<E>* Find(E value) {
+        static_assert(std::is_enum_v<E>);
+        for (const EnumMember<E>& m : EnumMembers(value))
+            if (m.value == value) return &m;
+        return nullptr;
+    }
+
+    template <class Marker, class E>
+    static std::string DescriptionOf(E value) {
+        const EnumMember<E>* m = Find(value);
+        if (!m) return GetName(value);
+        const Marker* found = nullptr;
+        int count = 0;
+        for (const auto& a : m->attributes)
+            if (auto* d = dynamic_cast<const Marker*>(a.get())) {
+                found = d;
+                ++count;
+            }
+        return count == 1 ? found->Description() : std::string(m->name);
+    }
+};

@@ -1,0 +1,109 @@
+// Loads each save record once, caches it by class, creates it from its first-start default
+// when nothing is stored, writes dirty records at each fixed step, and turns records into and
+// out of the stored text form ("1" + Base64 of AES-128 of the JSON) that the cloud save uses.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "core/SaveJsonData.h"
+#include "core/SaveVersion.h"
+
+class SaveDataMgr : public MonoSingleton<SaveDataMgr> {
+public:
+    static constexpr const char* kTypeName = "SaveDataMgr";
+    static constexpr const char* VERSION_FILE_NAME = "SaveVersion.json";
+    static constexpr const char* SAVE_DATA_VERSION = "1.1.28";
+    static constexpr const char* SAVEPATH = "/Save/";
+    static constexpr const char* BACKUPPATH = "/BackUp/";
+    static constexpr const char* BACKUP_EXTENSION = ".backup";
+    static constexpr bool isEnc = true;
+
+    static std::string RootDataPath;
+
+    // Plain load: the cached record, else the stored one, else its default written at once.
+    template <class T>
+    std::shared_ptr<T> LoadPlayerData() {
+        return std::static_pointer_cast<T>(Load(typeid(T), [] { return std::make_shared<T>(); }));
+    }
+    // Load from a stored-form text (a cloud save being restored); the cached record wins.
+    template <class T>
+    std::shared_ptr<T> LoadPlayerData(const std::string& playerData) {
+        return std::static_pointer_cast<T>(
+            LoadFromText(typeid(T), [] { return std::make_shared<T>(); }, playerData));
+    }
+    // Replaces the record by a fresh default, written at once.
+    template <class T>
+    std::shared_ptr<T> ReLoadPlayerData() {
+        return std::static_pointer_cast<T>(Reload(typeid(T), [] { return std::make_shared<T>(); }));
+    }
+    // A record parsed from a stored-form text, neither cached nor written. The caller's text
+    // ends up without its flag, deciphered when the flag was "1".
+    template <class T>
+    std::shared_ptr<T> GetPlayerDataByStr(std::string& playerData) {
+        return std::static_pointer_cast<T>(ParseStored([] { return std::make_shared<T>(); }, playerData));
+    }
+
+    // Marks the record dirty; the write follows at the next fixed step.
+    void SavePlayerData(SaveJsonData& data);
+    // Writes at once under rootPath + file name + extension.
+    void SavePlayerData(const std::string& rootPath, SaveJsonData& data, const std::string& extension);
+    // The stored-form text of a record ("1" + its enciphered JSON); empty when it can't be written.
+    std::string GetHandlePlayerData(const SaveJsonData& data);
+
+    void OnLoadAllData();
+    void JudgeSaveVersionChange(const std::function<void(const std::string&, const std::string&)>& onSaveVersionChangeCB);
+    void InitSaveVersion();
+    std::shared_ptr<SaveVersion> GetVersion();
+    static bool VersionLessThan(const std::string& version, const std::string& reference);
+    bool ExistsValue(const std::string& key);
+    static void ClearSaveJsonDataRealTime(bool containBackUp);
+    bool BackUp() { return false; }
+    bool LoadBackUp() { return false; }
+
+    // The cached records in cache order.
+    std::vector<std::shared_ptr<SaveJsonData>> CachedRecords() const;
+    static std::string FILEPATH(const std::string& fileName);
+
+    void FixedUpdate() override;
+    static void ResetForTests();
+
+protected:
+    void onGetInstance() override;
+
+private:
+    using Factory = std::function<std::shared_ptr<SaveJsonData>()>;
+    struct Backoff {
+        int failures = 0;
+        long nextStep = 0;
+    };
+
+    std::shared_ptr<SaveJsonData> Find(std::type_index type) const;
+    void Put(std::type_index type, std::shared_ptr<SaveJsonData> record);
+    std::shared_ptr<SaveJsonData> Load(std::type_index type, const Factory& make);
+    std::shared_ptr<SaveJsonData> LoadFromText(std::type_index type, const Factory& make, const std::string& text);
+    std::shared_ptr<SaveJsonData> Reload(std::type_index type, const Factory& make);
+    std::shared_ptr<SaveJsonData> ParseStored(const Factory& make, std::string& text);
+    std::shared_ptr<SaveJsonData> MakeDefault(const Factory& make);
+    // Stored form to JSON text; nullopt (with `error`) when it can't be deciphered.
+    std::optional<std::string> Decode(const std::string& stored, std::string& error);
+    std::optional<std::string> Encode(const SaveJsonData& data, std::string& error);
+    bool RealSaveData(SaveJsonData& data, std::string& error);
+    void CreateOrUpdateValue(const std::string& key, const std::string& stored);
+    std::string GetJsonValue(const std::string& key);
+    void KeepBackup(const std::string& fileName, const std::string& stored);
+
+    std::vector<std::pair<std::type_index, std::shared_ptr<SaveJsonData>>> saveDataDic;
+    std::shared_ptr<SaveVersion> curVersionFile;
+    std::map<const SaveJsonData*, Backoff> backoff_;
+    long fixedSteps_ = 0;
+    mutable std::mutex lock_;
+};

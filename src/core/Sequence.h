@@ -1,0 +1,62 @@
+// A timeline of actions keyed by fire time in seconds, played in runs of totalTime. The owner
+// ticks it from its own per-frame step. Due actions fire in the order their times were first
+// registered, not in time order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class Sequence {
+public:
+    using Action = std::function<void(engine::Object*)>;
+
+    class SequenceEvent {
+    public:
+        float fireTime = 0;          ///< seconds from the start of a run
+        std::vector<Action> events;  ///< in the order added
+
+        void Invoke(engine::Object* obj) const;
+    };
+
+    virtual ~Sequence() = default;
+    // Subclasses register their actions and set totalTime here.
+    virtual void InitSequence() {}
+
+    // Actions at the same fire time (exactly) share one entry. One added while playing at a time
+    // not yet fired fires in this run; one at a new time waits for the next run.
+    void AddEvent(float fireTime, Action action);
+    void SetCustomData(engine::Object* data) { customData_.reset(data); }
+    engine::Object* customData() const { return customData_.get(); }
+
+    // Starts a run from 0 unless one is in progress.
+    void PlaySequence();
+    // Fires what is due and ends the run once totalTime is reached. An action that throws stops
+    // the tick; what fired in it stays due and fires again on the next tick.
+    void Tick(float timeHeap);
+    // Restarts the timeline without touching isPlaying.
+    void Reset();
+    // The run ends on the next tick, which first fires everything still due.
+    void ForceEnd() { timer = totalTime; }
+    float GetTimerCount() const { return timer; }
+
+    bool isEnd() const { return isEnd_; }
+    bool isPlaying() const { return isPlaying_; }
+
+    float totalTime = 0;  ///< seconds in a run
+
+private:
+    using Timeline = std::vector<std::pair<float, std::shared_ptr<SequenceEvent>>>;  // registration order
+    void CopyTimeline();
+
+    Timeline originalEvents;
+    Timeline sequenceEvents;  ///< this run's entries not fired yet, sharing the registered events
+    std::vector<float> de_list;
+    float timer = 0;
+    bool isEnd_ = false;
+    bool isPlaying_ = false;
+    engine::Ref<engine::Object> customData_;
+};
