@@ -113,9 +113,9 @@ void World::Activate(Transform* t) {
         if (!k->IsDestroyed() && k->parent_ == t) Activate(k);
 }
 
-void World::Deactivate(Transform* t) {
+void World::Deactivate(Transform* t, bool root) {
     GameObject* go = t->gameObject();
-    if (!go->activeSelf_ || go->IsDestroyed()) return;
+    if ((!root && !go->activeSelf_) || go->IsDestroyed()) return;
     std::vector<Component*> comps;
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -129,7 +129,7 @@ void World::Deactivate(Transform* t) {
     }
     std::vector<Transform*> kids = t->children_;
     for (Transform* k : kids)
-        if (!k->IsDestroyed() && k->parent_ == t) Deactivate(k);
+        if (!k->IsDestroyed() && k->parent_ == t) Deactivate(k, false);
 }
 
 void World::SetActive(GameObject* go, bool value) {
@@ -141,8 +141,9 @@ void World::SetActive(GameObject* go, bool value) {
         go->activeSelf_ = true;
         if (parentActive) Activate(go->transform_);
     } else {
-        if (parentActive) Deactivate(go->transform_);
+        // Inactive first, so OnDisable already reads activeInHierarchy as false.
         go->activeSelf_ = false;
+        if (parentActive) Deactivate(go->transform_, true);
     }
 }
 

@@ -241,3 +241,20 @@ TEST_F(Lifecycle, GetComponentsAndFindObjectOfType) {
 }
 
 }  // namespace
+
+namespace {
+
+class SeesState : public engine::MonoBehaviour {
+public:
+    bool activeInDisable = true;
+    void OnDisable() override { activeInDisable = gameObject()->activeInHierarchy(); }
+};
+
+TEST_F(Lifecycle, OnDisableAfterSetActiveFalseSeesTheObjectInactive) {
+    engine::GameObject* parent = engine::GameObject::Create("p");
+    auto* s = engine::GameObject::Create("c", parent->transform())->AddComponent<SeesState>();
+    parent->SetActive(false);
+    EXPECT_FALSE(s->activeInDisable);
+}
+
+}  // namespace

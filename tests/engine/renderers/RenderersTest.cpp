@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LineRenderer.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Fixtures are named after the classes under test.
+class ParticleSystem : public testsupport::EngineTest {
+protected:
+    // A system that does not start by itself, with frames of 0.1 s.
+    engine::ParticleSystem* Make(float duration, bool loop, float rate, float lifetime, int max = 1000) {
+        auto* go = GameObject::Create("fx");
+        go->SetActive(false);
+        auto* ps = go->AddComponent<engine::ParticleSystem>();
+        ps->main().playOnAwake = false;
+        ps->main().duration = duration;
+        ps->main().loop = loop;
+        ps->main().startLifetime = lifetime;
+        ps->main().maxParticles = max;
+        ps->emission().rateOverTime = rate;
+        go->SetActive(true);
+        Frames(1, 0.1);  // Start
+        return ps;
+    }
+    void Run(double seconds) { Seconds(seconds, 0.1); }
+};
+class LineRenderer : public testsupport::EngineTest {};
+class SpriteRenderer : public testsupport::EngineTest {};
+
+TEST_F(ParticleSystem, EmitsAtItsRateForItsDurationThenDiesOut) {
+    auto* ps = Make(1, false, 10, 0.5f);
+    EXPECT_TRUE(ps->isStopped());
+    ps->Play();
+    Run(0.3);
+    EXPECT_TRUE(ps->isEmitting());
+    EXPECT_EQ(ps->particleCount(), 3);
+    EXPECT_NEAR(ps->time(), 0.3f, 1e-4);
+    Run(0.7);  // the cycle ends; particles live on
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_TRUE(ps->IsAlive());
+    EXPECT_EQ(ps->particleCount(), 5);  // each lives 0.5 s
+    Run(0.5);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isStopped());
+    EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(ParticleSystem, LoopsWrapTheirTimeAndNeverExceedMaxParticles) {
+    auto* ps = Make(0.5f, true, 100, 10, 25);
+    ps->Play();
+    Run(1.2);
+    EXPECT_TRUE(ps->isEmitting());
+    EXPECT_NEAR(ps->time(), 0.2f, 1e-4);
+    EXPECT_EQ(ps->particleCount(), 25);
+    ps->Emit(10);
+    EXPECT_EQ(ps->particleCount(), 25);
+    ps->main().maxParticles = 2;  // a thinned effect keeps what it has but adds none
+    ps->Clear();
+    ps->Emit(5);
+    EXPECT_EQ(ps->particleCount(), 2);
+}
+
+TEST_F(ParticleSystem, StopLetsParticlesLiveOutOrClearsThem) {
+    auto* ps = Make(5, true, 10, 1);
+    ps->Play();
+    Run(0.5);
+    ps->Stop();
+    EXPECT_TRUE(ps->isStopped());
+    EXPECT_EQ(ps->particleCount(), 5);
+    EXPECT_TRUE(ps->IsAlive());
+    Run(0.5);
+    EXPECT_GT(ps->particleCount(), 0);
+    Run(0.5);
+    EXPECT_EQ(ps->particleCount(), 0);
+
+    ps->Play();
+    Run(0.3);
+    ps->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(ParticleSystem, PausedItHoldsAndPlayResumes) {
+    auto* ps = Make(5, true, 10, 5);
+    ps->Play();
+    Run(0.3);
+    ps->Pause();
+    EXPECT_TRUE(ps->isPaused());
+    EXPECT_FALSE(ps->isPlaying());
+    Run(1);
+    EXPECT_EQ(ps->particleCount(), 3);
+    ps->Play();
+    Run(0.2);
+    EXPECT_EQ(ps->particleCount(), 5);
+    EXPECT_NEAR(ps->time(), 0.5f, 1e-4);
+}
+
+TEST_F(ParticleSystem, RunsOnGameTimeUnlessToldOtherwise) {
+    auto* scaled = Make(5, true, 10, 5);
+    auto* real = Make(5, true, 10, 5);
+    real->main().useUnscaledTime = true;
+    scaled->Play();
+    real->Play();
+    engine::Time::timeScale(0);
+    Run(0.5);
+    EXPECT_EQ(scaled->particleCount(), 0);
+    EXPECT_EQ(real->particleCount(), 5);
+}
+
+TEST_F(ParticleSystem, PlaysWithItsChildrenAndOnAwake) {
+    auto* parent = Make(5, true, 10, 5);
+    auto* child = GameObject::Create("child", parent->transform())->AddComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(child->isPlaying());  // playOnAwake by default
+    child->Stop();
+    parent->Play();
+    EXPECT_TRUE(child->isPlaying());
+    parent->Stop(false);
+    EXPECT_TRUE(child->isPlaying());
+
+    // Hidden, it stops and clears; shown again, it starts over.
+    Run(0.5);
+    EXPECT_GT(child->particleCount(), 0);
+    child->gameObject()->SetActive(false);
+    EXPECT_EQ(child->particleCount(), 0);
+    EXPECT_TRUE(child->isStopped());
+    child->gameObject()->SetActive(true);
+    EXPECT_TRUE(child->isPlaying());
+    EXPECT_FLOAT_EQ(child->time(), 0);
+}
+
+TEST_F(LineRenderer, KeepsItsPointsAndRefusesIndexesOutside) {
+    auto* go = GameObject::Create("line");
+    go->transform()->position({10, 0, 0});
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->positionCount(2);
+    line->SetPosition(1, {1, 2, 0});
+    engine::Debug::SetEcho(false);
+    line->SetPosition(2, {9, 9, 9});
+    engine::Debug::SetEcho(true);
+    EXPECT_TRUE(engine::Debug::CaptureContains("out of bounds", engine::LogType::Error));
+    EXPECT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(0), Vector3::zero());
+    EXPECT_EQ(line->GetPosition(1), Vector3(1, 2, 0));
+    EXPECT_EQ(line->WorldPosition(1), Vector3(1, 2, 0));
+    line->useWorldSpace(false);
+    EXPECT_EQ(line->WorldPosition(1), Vector3(11, 2, 0));
+
+    line->startWidth(0.1f);
+    line->endWidth(0.3f);
+    line->widthMultiplier(2);
+    EXPECT_FLOAT_EQ(line->WidthAt(0.5f), 0.4f);
+    line->startColor(engine::Color::black());
+    EXPECT_FLOAT_EQ(line->ColorAt(0.5f).r, 0.5f);
+    line->positionCount(0);
+    EXPECT_TRUE(line->GetPositions().empty());
+}
+
+TEST_F(SpriteRenderer, CopiesKeepTheSettings) {
+    auto* r = GameObject::Create("unit")->AddComponent<engine::SpriteRenderer>();
+    r->color({1, 0, 0, 0.5f});
+    r->flipX(true);
+    r->sortingOrder(7);
+    auto* copy = engine::Instantiate(r);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->color(), engine::Color(1, 0, 0, 0.5f));
+    EXPECT_TRUE(copy->flipX());
+    EXPECT_FALSE(copy->flipY());
+    EXPECT_EQ(copy->sortingOrder(), 7);
+}
+
+}  // namespace
