@@ -31,4 +31,8 @@ ptrdiff_t LastIndexOf(std::string_view hay, std::string_view needle);
 // the lengths (so supplementary characters sort before U+E000..U+FFFF).
 int CompareOrdinal(std::string_view a, std::string_view b);
 
+// Appends one code point as UTF-8. Surrogate code points are written as they are (three bytes),
+// which only a caller that joins split pairs again may want.
+void AppendUtf8(std::string& out, char32_t cp);
+
 }  // namespace engine::utf16

@@ -245,24 +245,24 @@ void SaveDataMgr::OnLoadAllData() {
 
 void SaveDataMgr::JudgeSaveVersionChange(
     const std::function<void(const std::string&, const std::string&)>& onSaveVersionChangeCB) {
-    std::shared_ptr<SaveVersion> version;
-    const std::string key = FILEPATH(VERSION_FILE_NAME);
-    if (PlayerPrefsExtend::HasKey(key)) {
-        std::string error;
-        auto json = Decode(GetJsonValue(key), error);
-        auto v = std::make_shared<SaveVersion>();
-        if (json && v->FromJsonText(*json)) {
-            if (v->saveDataVersion == SAVE_DATA_VERSION) return;
-            version = v;
-        } else {
-            engine::Debug::LogError("存档读取失败: SaveVersion.json; treated as version 0.0.0");
-        }
-    }
+    std::shared_ptr<SaveVersion> version = ReadStoredVersion();
+    if (version && version->saveDataVersion == SAVE_DATA_VERSION) return;
     if (!version) version = std::static_pointer_cast<SaveVersion>(SaveVersion().GetDefault());
     if (onSaveVersionChangeCB) onSaveVersionChangeCB(version->saveDataVersion, SAVE_DATA_VERSION);
     version->saveDataVersion = SAVE_DATA_VERSION;
     std::string error;
     if (!RealSaveData(*version, error)) engine::Debug::LogError("存档出错: SaveVersion.json: " + error);
+}
+
+std::shared_ptr<SaveVersion> SaveDataMgr::ReadStoredVersion() {
+    const std::string key = FILEPATH(VERSION_FILE_NAME);
+    if (!PlayerPrefsExtend::HasKey(key)) return nullptr;
+    std::string error;
+    auto json = Decode(GetJsonValue(key), error);
+    auto v = std::make_shared<SaveVersion>();
+    if (json && v->FromJsonText(*json)) return v;
+    engine::Debug::LogError("存档读取失败: SaveVersion.json; read as missing");
+    return nullptr;
 }
 
 void SaveDataMgr::InitSaveVersion() {
@@ -274,17 +274,7 @@ void SaveDataMgr::InitSaveVersion() {
 
 std::shared_ptr<SaveVersion> SaveDataMgr::GetVersion() {
     if (curVersionFile) return curVersionFile;
-    const std::string key = FILEPATH(VERSION_FILE_NAME);
-    if (PlayerPrefsExtend::HasKey(key)) {
-        std::string error;
-        auto json = Decode(GetJsonValue(key), error);
-        auto v = std::make_shared<SaveVersion>();
-        if (json && v->FromJsonText(*json)) {
-            curVersionFile = v;
-            return curVersionFile;
-        }
-        engine::Debug::LogError("存档读取失败: SaveVersion.json");
-    }
+    if ((curVersionFile = ReadStoredVersion())) return curVersionFile;
     curVersionFile = std::static_pointer_cast<SaveVersion>(SaveVersion().GetDefault());
     curVersionFile->saveDataVersion = SAVE_DATA_VERSION;
     return curVersionFile;

@@ -100,6 +100,8 @@ private:
     void CreateOrUpdateValue(const std::string& key, const std::string& stored);
     std::string GetJsonValue(const std::string& key);
     void KeepBackup(const std::string& fileName, const std::string& stored);
+    // The stored version record; null when none is stored or it can't be read.
+    std::shared_ptr<SaveVersion> ReadStoredVersion();
 
     std::vector<std::pair<std::type_index, std::shared_ptr<SaveJsonData>>> saveDataDic;
     std::shared_ptr<SaveVersion> curVersionFile;
