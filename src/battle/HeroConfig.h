@@ -1,0 +1,32 @@
+// One hero's skill and property sets, an asset per hero type ("Config/Skills/" + type name).
+#pragma once
+
+#include <vector>
+
+#include "battle/SkillConfig.h"
+#include "battle/SoldierType.h"
+#include "data/BattleEnemyConfig.h"
+#include "engine/base/Reflect.h"
+#include "engine/core/Math.h"
+
+struct HeroSkillData {
+    int skillID = 0;
+    SoldierSkillConfig skillDetail;
+    ENGINE_FIELDS(skillID, skillDetail)
+};
+
+// The coefficients of the hero's health and attack curves by level for one epoch.
+struct HeroPropData {
+    Ecoph propEpoch = Ecoph::Max;
+    float hp_v = 0, hp_a = 0, hp_b = 0;
+    float atk_v = 0, atk_a = 0, atk_b = 0;
+    ENGINE_FIELDS(propEpoch, hp_v, hp_a, hp_b, atk_v, atk_a, atk_b)
+};
+
+struct HeroConfig {
+    SoldierType soldierType = SoldierType::Invalid;
+    engine::Vector3 heroScenePostion{0, 0, -4};
+    std::vector<HeroSkillData> heroSkills;
+    std::vector<HeroPropData> heroProps;
+    ENGINE_FIELDS(soldierType, heroScenePostion, heroSkills, heroProps)
+};

@@ -1,0 +1,4 @@
+// The class of a unit, which decides how many of it share one formation cell.
+#pragma once
+
+enum class SoldierGroupType { Near = 1, Remote = 2, Mount = 3, Machine = 4, None = 5 };

@@ -1,0 +1,295 @@
+#include "data/DataCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "data/AlogyConfig.h"
+#include "data/AlogyMissionConfig.h"
+#include "data/BattleEnemyConfig.h"
+#include "data/BuildingDetail.h"
+#include "data/BuildingHp.h"
+#include "data/BuildingTotal.h"
+#include "data/ChristmasBattlePassReward.h"
+#include "data/ConfigManager.h"
+#include "data/CrusadeLevelConfig.h"
+#include "data/DecorateConfig.h"
+#include "data/ECScoreConfig.h"
+#include "data/EnemyEcophCollection.h"
+#include "data/EnemyGroupConfig_AssetItem.h"
+#include "data/EnumNames.h"
+#include "data/GEnemyArmy.h"
+#include "data/GSelfArmy.h"
+#include "data/GoblinsBattlePassConfig.h"
+#include "data/GoblinsBuyCfg.h"
+#include "data/GoblinsCard.h"
+#include "data/GoblinsConfig.h"
+#include "data/GoblinsGiftConfig.h"
+#include "data/GoblinsTreasureConfig.h"
+#include "data/GoblinsTurntableConfig.h"
+#include "data/HalloweenBattlePassReward.h"
+#include "data/MilitaryLevelLimit.h"
+#include "data/MiracleConfig.h"
+#include "data/MiracleMinimumSkillConfig.h"
+#include "data/MiracleParamExcelConfig.h"
+#include "data/MiracleSkillConfig.h"
+#include "data/MiracleUpgradeConfig.h"
+#include "data/NewYearBattlePassReward.h"
+#include "data/QualityConfig.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+using Tables = std::vector<DataCheck::Table>;
+
+// The warnings and errors logged since the capture was last cleared.
+std::vector<std::string> TakeProblems() {
+    std::vector<std::string> out;
+    for (const engine::LogEntry& e : engine::Debug::Captured())
+        if (e.type != engine::LogType::Log) out.push_back(e.message);
+    engine::Debug::ClearCapture();
+    return out;
+}
+
+// Loads one asset of type T and counts its rows; a missing asset is a problem of its own.
+template <class T>
+void Check(Tables& tables, const std::string& path, std::function<int(T&)> rows,
+           std::function<void(T&, std::vector<std::string>&)> extra = nullptr) {
+    engine::Debug::ClearCapture();
+    DataCheck::Table t{path, 0, {}};
+    auto asset = engine::Resources::Load<T>(path);
+    t.problems = TakeProblems();
+    if (!asset) {
+        if (t.problems.empty()) t.problems.push_back("does not load");
+    } else {
+        t.rows = rows(*asset);
+        if (extra) extra(*asset, t.problems);
+    }
+    tables.push_back(std::move(t));
+}
+
+template <class T>
+void CheckColumns(Tables& tables, const std::string& path) {
+    Check<T>(
+        tables, path, [](T& t) { return t.RowCount(); },
+        [](T& t, std::vector<std::string>& problems) {
+            if constexpr (requires { t.ColumnsAligned(); })
+                if (!t.ColumnsAligned()) problems.push_back("its columns differ in length");
+        });
+}
+
+// The asset paths of the .json files in one folder of the assets root, sorted.
+std::vector<std::string> Family(const std::string& folder, const std::string& prefix = {}) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::path(engine::Runtime::Current().AssetsRoot()) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string stem = entry.path().stem().string();
+        if (stem.starts_with(prefix)) out.push_back(folder + stem);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int Count(const ObjectConfig& o) {
+    size_t n = o.ObjectCaps.size() + o.AllLevelUps.size() + o.Evolves.size();
+    for (int i = 1; i <= ObjectConfig::IndustryCount; ++i) n += o.LevelAdds(i)->size();
+    return static_cast<int>(n);
+}
+
+int Count(const Config& c) {
+    size_t n = c.moneyUnit.size() + c.MedicineInfos.size() + c.StageRewards.size() + c.Stores.size() +
+               c.RankConfigs.size() + c.BossRankRewards.size();
+    if (c.BossReward) n += c.BossReward->BossStages.size();
+    return static_cast<int>(n);
+}
+
+void CheckBossRewardTexts(Config& c, std::vector<std::string>& problems) {
+    if (!c.BossReward) return;
+    for (size_t i = 0; i < c.BossReward->stageReward.size(); ++i)
+        if (!ActivityReward::Parse(c.BossReward->stageReward[i]))
+            problems.push_back("BossReward.stageReward[" + std::to_string(i) + "] is not a reward text");
+}
+
+void CheckHeld(Tables& tables) {
+    Check<Config>(
+        tables, Config::AssetPath, [](Config& c) { return Count(c); }, CheckBossRewardTexts);
+    Check<ObjectConfig>(
+        tables, ObjectConfig::AssetPath, [](ObjectConfig& o) { return Count(o); },
+        [](ObjectConfig& o, std::vector<std::string>& problems) {
+            for (const AllLevelUp& row : o.AllLevelUps)
+                if (row.level > ConfigManager::AllLevelUpTableEnd)
+                    problems.push_back("AllLevelUps level " + std::to_string(row.level) +
+                                       " lies past the table end and is never read");
+        });
+    Check<DevelopConfig>(
+        tables, DevelopConfig::AssetPath,
+        [](DevelopConfig& d) { return static_cast<int>(d.Intensifies.size()); },
+        [](DevelopConfig& d, std::vector<std::string>& problems) {
+            for (size_t i = 0; i < d.Intensifies.size(); ++i)
+                if (d.Intensifies[i].id != static_cast<int>(i + 1))
+                    problems.push_back("Intensifies[" + std::to_string(i) + "] has id " +
+                                       std::to_string(d.Intensifies[i].id) + ", not its position");
+        });
+    Check<SkillConfig>(tables, SkillConfig::AssetPath,
+                       [](SkillConfig& s) { return static_cast<int>(s.soldierSkillConfigs.size()); });
+    Check<BattleConfig_AssetItem>(tables, BattleConfig_AssetItem::AssetPath, [](BattleConfig_AssetItem& b) {
+        return static_cast<int>(b.soldierInCellCountConfig.size() + b.soldierPlaceSpaces.size());
+    });
+    Check<CardConfig>(tables, CardConfig::AssetPath, [](CardConfig& c) {
+        return static_cast<int>(c.upgradePoint.size() + c.transPoint.size() + c.rateConfig.size());
+    });
+    Check<SuperCardConfig>(tables, SuperCardConfig::AssetPath, [](SuperCardConfig&) { return 0; });
+    Check<MealConfig>(tables, MealConfig::AssetPath,
+                      [](MealConfig& m) { return static_cast<int>(m.mealConfig.size()); });
+    Check<ExpeditionConfig>(tables, ExpeditionConfig::AssetPath, [](ExpeditionConfig&) { return 0; });
+    Check<ShoppingConfig>(tables, ShoppingConfig::AssetPath,
+                          [](ShoppingConfig& s) { return static_cast<int>(s.ProductConfigs.size()); });
+    Check<TFConfig>(tables, TFConfig::AssetPath, [](TFConfig& t) {
+        return static_cast<int>(t.teacherRewardList.size() + t.teacherTaskList.size() +
+                                t.friendTaskList.size());
+    });
+    Check<LinkageConfig>(tables, LinkageConfig::AssetPath,
+                         [](LinkageConfig& l) { return static_cast<int>(l.rewardList.size()); });
+    Check<MilitaryPowerConfig>(tables, MilitaryPowerConfig::AssetPath,
+                               [](MilitaryPowerConfig&) { return 0; });
+    Check<AvatarFrameConfig>(tables, AvatarFrameConfig::AssetPath,
+                             [](AvatarFrameConfig& a) { return static_cast<int>(a.AvatarFrames.size()); });
+    Check<SoldierConfig_AssetItem>(
+        tables, SoldierConfig_AssetItem::AssetPath,
+        [](SoldierConfig_AssetItem& s) { return static_cast<int>(s.soldierConfig_AssetItem.size()); });
+    Check<DailyMissionConfig_AssetItem>(
+        tables, DailyMissionConfig_AssetItem::AssetPath,
+        [](DailyMissionConfig_AssetItem& d) { return static_cast<int>(d.eachDailyMission.size()); });
+}
+
+// The indexing of ConfigManager, with its reports sorted to the tables they name.
+void CheckIndexing(Tables& tables) {
+    engine::Debug::ClearCapture();
+    auto* go = engine::GameObject::Create("ConfigManager");
+    ConfigManager* cm = go->AddComponent<ConfigManager>();
+    DataCheck::Table epoch{ConfigManager::EpochPath, 0, {}};
+    cm->ReadEpochConfig();
+    epoch.problems = TakeProblems();
+    epoch.rows = static_cast<int>(cm->epochConfig.size());
+    tables.push_back(std::move(epoch));
+
+    cm->LoadData();
+    DataCheck::Table rest{"ConfigManager.LoadData", 0, {}};
+    for (std::string& problem : TakeProblems()) {
+        auto owner = std::find_if(tables.begin(), tables.end(), [&](const DataCheck::Table& t) {
+            return problem.starts_with(t.asset + ":");
+        });
+        (owner == tables.end() ? rest : *owner).problems.push_back(std::move(problem));
+    }
+    if (!rest.problems.empty()) tables.push_back(std::move(rest));
+}
+
+void CheckRecords(Tables& tables) {
+    Check<CrusadeLevelConfig>(tables, CrusadeLevelConfig::AssetPath, [](CrusadeLevelConfig& c) {
+        return static_cast<int>(c.crusadeLevelDiffculties.size());
+    });
+    Check<EnemyEcophCollection>(
+        tables, EnemyEcophCollection::AssetPath,
+        [](EnemyEcophCollection& e) { return static_cast<int>(e.EnemyEcophMap.size()); },
+        [](EnemyEcophCollection& e, std::vector<std::string>& problems) {
+            for (const EnemyEcophData& d : e.EnemyEcophMap)
+                if (d.EnemyIsBoss.size() != d.EmemyList.size() || d.InSea.size() != d.EmemyList.size())
+                    problems.push_back("epoch " + std::to_string(d.Ecoph) +
+                                       ": flag lists differ from the enemy list");
+        });
+    Check<MilitaryLevelLimit>(tables, MilitaryLevelLimit::AssetPath,
+                              [](MilitaryLevelLimit& m) { return static_cast<int>(m.LimitList.size()); });
+    Check<QualityConfig>(tables, QualityConfig::AssetPath,
+                         [](QualityConfig& q) { return static_cast<int>(q.lowQualityDevices.size()); });
+    for (const std::string& path : Family(BattleEnemyConfig::Folder))
+        Check<BattleEnemyConfig>(
+            tables, path, [](BattleEnemyConfig& b) { return static_cast<int>(b.soldiersInfo.size()); });
+    for (const std::string& path : Family(EnemyGroupConfig_AssetItem::Folder))
+        Check<EnemyGroupConfig_AssetItem>(tables, path, [](EnemyGroupConfig_AssetItem& g) {
+            return static_cast<int>(g.formation_left.size() + g.formation_mid.size() +
+                                    g.formation_right.size());
+        });
+    // Heroes and world bosses are found by a soldier type's name.
+    auto namedByType = [](const std::string& path, std::string_view folder,
+                          std::vector<std::string>& problems) {
+        std::string stem = path.substr(folder.size());
+        if (!stem.starts_with("WorldBoss") && !EnumFromName<SoldierType>(stem))
+            problems.push_back("the file name is no soldier type");
+    };
+    for (const std::string& path : Family("Config/Skills/")) {
+        if (path == SkillConfig::AssetPath) continue;
+        Check<HeroConfig>(
+            tables, path,
+            [](HeroConfig& h) { return static_cast<int>(h.heroSkills.size() + h.heroProps.size()); },
+            [&](HeroConfig&, std::vector<std::string>& p) { namedByType(path, "Config/Skills/", p); });
+    }
+    for (const std::string& path : Family(WorldBossConfig::Folder))
+        Check<WorldBossConfig>(
+            tables, path, [](WorldBossConfig& w) { return static_cast<int>(w.worldBossProperties.size()); },
+            [&](WorldBossConfig&, std::vector<std::string>& p) {
+                namedByType(path, WorldBossConfig::Folder, p);
+            });
+}
+
+void CheckColumnTables(Tables& tables) {
+    CheckColumns<AlogyConfig>(tables, AlogyConfig::AssetPath);
+    CheckColumns<AlogyMissionConfig>(tables, AlogyMissionConfig::AssetPath);
+    CheckColumns<ChristmasBattlePassReward>(tables, ChristmasBattlePassReward::AssetPath);
+    CheckColumns<DecorateConfig>(tables, DecorateConfig::AssetPath);
+    CheckColumns<ECScoreConfig>(tables, ECScoreConfig::AssetPath);
+    for (const std::string& path : Family(BuildingDetail::Folder, "BD_"))
+        CheckColumns<BuildingDetail>(tables, path);
+    CheckColumns<BuildingHp>(tables, BuildingHp::AssetPath);
+    CheckColumns<BuildingTotal>(tables, BuildingTotal::AssetPath);
+    CheckColumns<GEnemyArmy>(tables, GEnemyArmy::AssetPath);
+    CheckColumns<GoblinsBuyCfg>(tables, GoblinsBuyCfg::AssetPath);
+    CheckColumns<GoblinsCard>(tables, GoblinsCard::AssetPath);
+    CheckColumns<GoblinsConfig>(tables, GoblinsConfig::AssetPath);
+    CheckColumns<GSelfArmy>(tables, GSelfArmy::AssetPath);
+    CheckColumns<GoblinsBattlePassConfig>(tables, GoblinsBattlePassConfig::AssetPath);
+    CheckColumns<GoblinsGiftConfig>(tables, GoblinsGiftConfig::AssetPath);
+    CheckColumns<GoblinsTreasureConfig>(tables, GoblinsTreasureConfig::AssetPath);
+    CheckColumns<GoblinsTurntableConfig>(tables, GoblinsTurntableConfig::AssetPath);
+    CheckColumns<HalloweenBattlePassReward>(tables, HalloweenBattlePassReward::AssetPath);
+    CheckColumns<MiracleConfig>(tables, MiracleConfig::AssetPath);
+    CheckColumns<MiracleMinimumSkillConfig>(tables, MiracleMinimumSkillConfig::AssetPath);
+    CheckColumns<MiracleParamExcelConfig>(tables, MiracleParamExcelConfig::AssetPath);
+    CheckColumns<MiracleSkillConfig>(tables, MiracleSkillConfig::AssetPath);
+    CheckColumns<MiracleUpgradeConfig>(tables, MiracleUpgradeConfig::AssetPath);
+    CheckColumns<NewYearBattlePassReward>(tables, NewYearBattlePassReward::AssetPath);
+}
+
+}  // namespace
+
+std::vector<DataCheck::Table> DataCheck::Run() {
+    Tables tables;
+    CheckHeld(tables);
+    CheckIndexing(tables);
+    CheckRecords(tables);
+    CheckColumnTables(tables);
+    return tables;
+}
+
+int DataCheck::Print(std::ostream& out) {
+    std::vector<Table> tables = Run();
+    std::vector<std::string> failed;
+    for (const Table& t : tables) {
+        out << t.asset << ": " << t.rows << " rows" << (t.problems.empty() ? "" : " FAILED") << "\n";
+        for (const std::string& p : t.problems) out << "    " << p << "\n";
+        if (!t.problems.empty()) failed.push_back(t.asset);
+    }
+    if (failed.empty()) {
+        out << "check-data: " << tables.size() << " tables OK\n";
+        return 0;
+    }
+    out << "check-data: failed:";
+    for (const std::string& f : failed) out << " " << f;
+    out << "\n";
+    return 1;
+}

@@ -1,0 +1,6 @@
+#include "military/MilitaryPowerConfig.h"
+
+#include "engine/base/JsonReflect.h"
+#include "engine/core/Resources.h"
+
+ENGINE_REGISTER_ASSET(MilitaryPowerConfig);

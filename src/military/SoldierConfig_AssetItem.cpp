@@ -1,0 +1,16 @@
+#include "military/SoldierConfig_AssetItem.h"
+
+#include "engine/base/JsonReflect.h"
+#include "engine/core/Resources.h"
+
+ENGINE_REGISTER_ASSET(SoldierConfig_AssetItem);
+
+void SoldierConfig_AssetItem::Init() {
+    for (const EachSoldierConfig_AssetItem& row : soldierConfig_AssetItem)
+        soldierConfigMap.emplace(row.id, &row);
+}
+
+const EachSoldierConfig_AssetItem* SoldierConfig_AssetItem::GetConfig(SoldierType type) const {
+    auto it = soldierConfigMap.find(EnumExtension::GetName(type));
+    return it == soldierConfigMap.end() ? nullptr : it->second;
+}

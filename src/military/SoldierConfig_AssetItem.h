@@ -1,0 +1,31 @@
+// The soldier asset table: icon and texts per soldier kind, indexed by id in Init.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/SoldierType.h"
+#include "engine/base/Reflect.h"
+
+struct EachSoldierConfig_AssetItem {
+    std::string id;            ///< the SoldierType member name
+    std::string icon;          ///< sprite path
+    std::string passivityDes;  ///< passive-skill text key
+    ENGINE_FIELDS(id, icon, passivityDes)
+};
+
+class SoldierConfig_AssetItem {
+public:
+    static constexpr const char* AssetPath = "Config/Soldier/SoldierConfig";
+
+    std::vector<EachSoldierConfig_AssetItem> soldierConfig_AssetItem;
+    std::map<std::string, const EachSoldierConfig_AssetItem*> soldierConfigMap;  ///< built by Init
+
+    // Adds each id not yet present: the first entry of an id wins.
+    void Init();
+    // The entry whose id is the member's name, or none.
+    const EachSoldierConfig_AssetItem* GetConfig(SoldierType type) const;
+
+    ENGINE_FIELDS(soldierConfig_AssetItem)
+};

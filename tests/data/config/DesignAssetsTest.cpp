@@ -1,0 +1,108 @@
+// The authored data set under assets/: every table loads and indexes without a single warning
+// or error, and keeps the shape the features rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "data/ConfigManager.h"
+#include "data/DataCheck.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+using engine::Debug;
+using engine::LogType;
+
+namespace {
+class DesignAssets : public testsupport::EngineTest {};
+}  // namespace
+
+TEST_F(DesignAssets, EveryTablePassesTheDataCheck) {
+    std::ostringstream out;
+    int code = DataCheck::Print(out);
+    EXPECT_EQ(code, 0) << out.str();
+    EXPECT_NE(out.str().find("Config/ObjectConfig: "), std::string::npos);
+    EXPECT_NE(out.str().find("REFU/BD_Smithy: 10 rows"), std::string::npos) << out.str();
+}
+
+TEST_F(DesignAssets, LoadDataLogsNothingAndReachesEveryFeature) {
+    Debug::ClearCapture();
+    ConfigManager* cm = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+    cm->LoadData();
+    for (const engine::LogEntry& e : Debug::Captured()) EXPECT_EQ(e.type, LogType::Log) << e.message;
+
+    ASSERT_TRUE(cm->Config);
+    EXPECT_GE(cm->Config->moneyUnit.size(), 30u);
+    EXPECT_EQ(std::vector<std::string>(cm->Config->moneyUnit.begin(), cm->Config->moneyUnit.begin() + 6),
+              (std::vector<std::string>{"K", "M", "B", "T", "aa", "ab"}));
+    ASSERT_EQ(cm->ObjectCaps->size(), 10u);
+    for (int id = 1; id <= 10; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ((*cm->ObjectCaps)[static_cast<size_t>(id - 1)].id, id);
+        std::set<AddLable> labels;
+        for (const ObjectLevelAdd& row : *cm->ObjectConfig->LevelAdds(id)) labels.insert(row.proAddLable);
+        EXPECT_GE(labels.size(), 3u);
+        EXPECT_TRUE(labels.count(AddLable::levelUp));
+    }
+    EXPECT_FALSE(cm->AllLevelUps.empty());
+    EXPECT_TRUE(cm->GETAllLevelUp(ConfigManager::AllLevelUpTableEnd));
+    EXPECT_EQ(cm->Evolves.size(), 10u);
+    EXPECT_GE(cm->DevelopConfig->Intensifies.size(), 10u);
+    for (size_t i = 0; i < cm->DevelopConfig->Intensifies.size(); ++i)
+        EXPECT_EQ(cm->DevelopConfig->Intensifies[i].id, static_cast<int>(i + 1));
+    ASSERT_EQ(cm->epochConfig.size(), 10u);
+    EXPECT_GT(cm->epochConfig[9].population, cm->epochConfig[0].population);
+    EXPECT_TRUE(cm->Config->BossReward);
+    EXPECT_FALSE(cm->ArenaStores.empty());
+    EXPECT_FALSE(cm->RankConfigs.empty());
+    EXPECT_TRUE(cm->GetHeroConfig(SoldierType::_VizoreRod));
+    EXPECT_TRUE(cm->GetWorldBossConfig(SoldierType::WorldBoss1));
+    EXPECT_EQ(cm->GetSoldierInCellCount(SoldierGroupType::Near), 9);
+}
+
+namespace broken_assets {
+
+class DataCheck : public testsupport::EngineTest {
+protected:
+    engine::RuntimeOptions Options() override {
+        std::filesystem::create_directories(root.path() / "Config");
+        std::filesystem::create_directories(root.path() / "REFU");
+        std::ofstream(root.path() / "Config" / "ObjectConfig.json")
+            << R"({"ObjectLevelAdd_3":[{"proLevel":20},{"proLevel":10}]})";
+        std::ofstream(root.path() / "REFU" / "GSelfArmy.json") << R"({"lv":[1,2],"atk":[1.5]})";
+        engine::RuntimeOptions o;
+        o.assetsRoot = root.str();
+        return o;
+    }
+    testsupport::TempDir root;
+};
+
+const ::DataCheck::Table* Find(const std::vector<::DataCheck::Table>& tables, const std::string& asset) {
+    for (const ::DataCheck::Table& t : tables)
+        if (t.asset == asset) return &t;
+    return nullptr;
+}
+
+TEST_F(DataCheck, NamesEveryFailingTable) {
+    std::vector<::DataCheck::Table> tables = ::DataCheck::Run();
+    const ::DataCheck::Table* objects = Find(tables, "Config/ObjectConfig");
+    ASSERT_TRUE(objects);
+    ASSERT_EQ(objects->problems.size(), 1u);
+    EXPECT_NE(objects->problems[0].find("row 1: ObjectLevelAdd_3 proLevel 10 is not above 20"),
+              std::string::npos);
+    ASSERT_TRUE(Find(tables, "REFU/GSelfArmy"));
+    EXPECT_EQ(Find(tables, "REFU/GSelfArmy")->problems,
+              (std::vector<std::string>{"its columns differ in length"}));
+    ASSERT_TRUE(Find(tables, "Config/Config"));
+    EXPECT_FALSE(Find(tables, "Config/Config")->problems.empty());  // missing
+
+    std::ostringstream out;
+    EXPECT_EQ(::DataCheck::Print(out), 1);
+    EXPECT_NE(out.str().find("check-data: failed: Config/Config"), std::string::npos);
+    EXPECT_NE(out.str().find("Config/ObjectConfig: 2 rows FAILED"), std::string::npos) << out.str();
+}
+
+}  // namespace broken_assets
