@@ -3,14 +3,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
+#include "data/DataCheck.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/UiRoot.h"
 
 namespace {
 
@@ -18,6 +27,7 @@ struct Flags {
     bool headless = false;
     bool fast = false;
     bool dumpState = false;
+    bool checkData = false;  ///< load and check every design table, print, exit
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string profile;
@@ -29,7 +39,8 @@ struct Flags {
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: tindels [--headless] [--profile DIR] [--cdn URL] [--frames N] [--seconds S]\n"
-                 "               [--fast] [--open-id ID] [--dump-state] [--screenshot FILE]\n");
+                 "               [--fast] [--open-id ID] [--dump-state] [--screenshot FILE]\n"
+                 "       tindels --check-data\n");
 }
 
 std::string DefaultProfile() {
@@ -52,6 +63,7 @@ bool Parse(int argc, char** argv, Flags& f) {
         if (a == "--headless") f.headless = true;
         else if (a == "--fast") f.fast = true;
         else if (a == "--dump-state") f.dumpState = true;
+        else if (a == "--check-data") f.checkData = true;
         else if (a == "--profile") { if (!value(f.profile)) return false; }
         else if (a == "--cdn") { if (!value(f.cdn)) return false; }
         else if (a == "--open-id") { if (!value(f.openId)) return false; }
@@ -79,6 +91,13 @@ bool Parse(int argc, char** argv, Flags& f) {
     return true;
 }
 
+// A window for people; without one, a picture in memory when a screenshot is asked for.
+void InstallBackend(const Flags& f) {
+    if (!f.headless && engine::RenderBackend::Install(std::make_unique<engine::WindowRenderer>())) return;
+    if (!f.screenshot.empty() && engine::RenderBackend::Install(std::make_unique<engine::OffscreenRenderer>())) return;
+    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +105,10 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, flags)) {
         Usage(stderr);
         return 2;
+    }
+    if (flags.checkData) {
+        engine::Runtime runtime;  // the assets only; its preference store stays in memory
+        return DataCheck::Print(std::cout);
     }
     if (!flags.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) flags.headless = true;
 
@@ -95,6 +118,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.profileDir, ec);
     engine::Runtime runtime(options);
     if (!flags.fast) runtime.SetClock(std::make_unique<engine::RealClock>());
+    InstallBackend(flags);
+    // Until the game's start-up scene is wired in, the program shows the UI test screen.
+    if (engine::SceneManager::GetActiveScene().name.empty())
+        engine::PrefabLoader::Instantiate("Prefabs/UI/UI_TestScreen", engine::UiRoot::Create().canvas->transform());
 
     engine::StateDump::Register("frameCount", [] { return std::to_string(engine::Time::frameCount()); });
     engine::StateDump::Register("time", [] {
@@ -115,5 +142,6 @@ int main(int argc, char** argv) {
     engine::Player::Run(run);
 
     if (flags.dumpState) std::printf("%s\n", engine::StateDump::Collect().c_str());
+    if (!flags.screenshot.empty() && !engine::RenderBackend::Current()->SaveScreenshot(flags.screenshot)) return 1;
     return 0;
 }

@@ -270,15 +270,9 @@ void World::DestroyTree(GameObject* root) {
         }
     }
     for (GameObject* go : tree) {
-        for (auto& c : go->components_) {
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) {
-                auto it = std::find(behaviours_.begin(), behaviours_.end(), mb);
-                if (it != behaviours_.end()) *it = nullptr;
-                std::erase(pendingStart_, mb);
-            }
-            c->MarkDestroyed();
-        }
+        for (auto& c : go->components_) c->MarkDestroyed();
         go->MarkDestroyed();
+        garbageBehaviours_ = true;
     }
 }
 
@@ -291,9 +285,7 @@ void World::DestroyComponent(Component* c, bool detach) {
             CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
         if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
         if (mb->routineCount_ > 0) StopAllCoroutines(mb);
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), mb);
-        if (it != behaviours_.end()) *it = nullptr;
-        std::erase(pendingStart_, mb);
+        garbageBehaviours_ = true;
     }
     c->MarkDestroyed();
     if (!detach) return;
@@ -308,12 +300,18 @@ void World::DestroyComponent(Component* c, bool detach) {
 }
 
 void World::CollectGarbage() {
+    // Destroyed behaviours leave the lists (skipped until now) before their memory goes.
+    if (garbageBehaviours_) {
+        garbageBehaviours_ = false;
+        auto gone = [](MonoBehaviour* mb) { return mb == nullptr || mb->IsDestroyed(); };
+        std::erase_if(behaviours_, gone);
+        std::erase_if(pendingStart_, gone);
+    }
     garbageComponents_.clear();
     if (garbageObjects_) {
         garbageObjects_ = false;
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
     }
-    std::erase(behaviours_, nullptr);
 }
 
 void World::DontDestroyOnLoad(Object* obj) {

@@ -152,6 +152,7 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::vector<std::unique_ptr<Component>> garbageComponents_;
     bool garbageObjects_ = false;
+    bool garbageBehaviours_ = false;
     std::vector<SceneInfo> scenes_;
     std::vector<std::pair<std::string, std::function<void()>>> builders_;
     std::vector<PendingLoad> loads_;

@@ -1,0 +1,468 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LineRenderer.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+// A muted colour of its own for each missing picture, so neighbours stand apart.
+Color PlaceholderTone(const std::string& name) {
+    size_t h = std::hash<std::string>()(name);
+    float hue = static_cast<float>(h % 360) / 60.0f;
+    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            r = 1, g = x;
+            break;
+        case 1:
+            r = x, g = 1;
+            break;
+        case 2:
+            g = 1, b = x;
+            break;
+        case 3:
+            g = x, b = 1;
+            break;
+        case 4:
+            r = x, b = 1;
+            break;
+        default:
+            r = 1, b = x;
+            break;
+    }
+    auto mix = [](float c) { return 0.55f + 0.3f * c; };
+    return {mix(r), mix(g), mix(b), 1};
+}
+
+SDL_Surface* NewSurface(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    return s;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
+
+Painter::~Painter() {
+    for (auto& [k, c] : textures_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : texts_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : labels_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+}
+
+void Painter::Paint(int width, int height) {
+    ++frame_;
+    width_ = width;
+    height_ = height;
+    Color bg{0.11f, 0.12f, 0.14f, 1};
+    if (Camera* cam = Camera::main(); cam && cam->clearFlags() == Camera::ClearFlags::SolidColor)
+        bg = cam->backgroundColor();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    PaintWorld();
+    UiSystem::Get().Update();
+    for (const UiCanvasBatch& batch : UiDrawList::Build())
+        for (const UiDrawItem& item : batch.items)
+            if (item.visible) PaintItem(batch, item);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Evict();
+}
+
+void Painter::Clip(bool clipped, Rect clip) {
+    if (!clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(clip.x)),
+               static_cast<int>(std::floor(height_ - clip.y - clip.height)),
+               static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+    if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* Painter::TextureFor(const std::shared_ptr<Texture2D>& t) {
+    if (!t) return nullptr;
+    CachedTexture& c = textures_[t.get()];
+    if (c.texture && c.source.lock() == t && c.version == t->version()) {
+        c.lastFrame = frame_;
+        return c.texture;
+    }
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    c = CachedTexture{};
+    c.source = t;
+    c.version = t->version();
+    c.lastFrame = frame_;
+    SDL_Surface* s = nullptr;
+    if (!t->pixels().empty()) {
+        s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t->pixels().data()), t->width(),
+                                               t->height(), 32, t->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    } else if (!t->encoded().empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(t->encoded().data(), static_cast<int>(t->encoded().size()));
+        s = IMG_Load_RW(rw, 1);
+        if (!s) Debug::LogWarning("Painter: can't decode picture " + t->name() + ": " + IMG_GetError());
+    }
+    if (!s) return nullptr;
+    c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    return c.texture;
+}
+
+SDL_Texture* Painter::TextTexture(Text* text, float ppu) {
+    if (!fonts_) return nullptr;
+    const TextLayout& l = text->layout();
+    if (l.runs.empty() || l.bounds.width <= 0 || l.bounds.height <= 0) return nullptr;
+    ppu = std::clamp(ppu, 0.05f, 16.0f);
+    int quantized = static_cast<int>(std::lround(ppu * 100));
+    CachedText& c = texts_[text->GetInstanceID()];
+    c.lastFrame = frame_;
+    if (c.texture && c.version == text->layoutVersion() && c.pixelSize == quantized) return c.texture;
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+    c.version = text->layoutVersion();
+    c.pixelSize = quantized;
+    const Rect& b = l.bounds;
+    int w = std::clamp(static_cast<int>(std::ceil(b.width * ppu)), 1, 4096);
+    int h = std::clamp(static_cast<int>(std::ceil(b.height * ppu)), 1, 4096);
+    SDL_Surface* block = NewSurface(w, h);
+    if (!block) return nullptr;
+    for (const TextRun& run : l.runs) {
+        int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.size) * ppu)));
+        SDL_Surface* s = fonts_->Render(run.text, px, run.style);
+        if (!s) continue;
+        TTF_Font* f = fonts_->At(px, run.style);
+        int ascent = f ? TTF_FontAscent(f) : px;
+        SDL_Rect dst{static_cast<int>(std::lround((run.x - b.x) * ppu)),
+                     static_cast<int>(std::lround((run.y - b.y + run.ascent) * ppu)) - ascent, s->w, s->h};
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s, nullptr, block, &dst);
+        SDL_FreeSurface(s);
+    }
+    c.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    SDL_FreeSurface(block);
+    if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    return c.texture;
+}
+
+SDL_Texture* Painter::LabelTexture(const std::string& label, int pixelSize) {
+    if (!fonts_ || label.empty()) return nullptr;
+    std::string key = std::to_string(pixelSize) + ":" + label;
+    CachedTexture& c = labels_[key];
+    c.lastFrame = frame_;
+    if (c.texture) return c.texture;
+    SDL_Surface* s = fonts_->Render(label, pixelSize, FontStyle::Normal);
+    if (!s) return nullptr;
+    c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    return c.texture;
+}
+
+// The name of a missing picture in the upper-left corner of its box (top-left origin), small
+// enough to leave the box's own texts readable.
+void Painter::Label(const std::string& text, Rect box, Color color) {
+    if (box.width < 8 || box.height < 8) return;
+    int size = std::clamp(static_cast<int>(box.height * 0.22f), 10, 20);
+    SDL_Texture* t = LabelTexture(text, size);
+    if (!t) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    float scale = std::clamp((box.width - 6) / static_cast<float>(std::max(1, tw)), 0.5f, 1.0f);
+    SDL_FRect dst{box.x + 3, box.y + 2, tw * scale, th * scale};
+    SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(t, Byte(color.a));
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
+    Graphic* g = item.graphic;
+    RectTransform* rt = g->rectTransform();
+    if (!rt) return;
+    Color tint = g->tint();
+    float alpha = item.alpha * tint.a;
+    if (alpha <= 0.002f) return;
+    const VertexHelper& mesh = g->mesh();
+    if (mesh.indices().empty()) return;
+
+    Vector2 sx = item.axisX, sy = item.axisY;
+    auto toScreen = [&](Vector3 p) {
+        Vector2 s = item.ToScreen({p.x, p.y});
+        return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
+    };
+
+    SDL_Texture* tex = nullptr;
+    Color tone = Color::white();
+    const Sprite* missing = nullptr;
+    if (auto* text = dynamic_cast<Text*>(g)) {
+        tex = TextTexture(text, std::max(sx.magnitude(), sy.magnitude()));
+        if (!tex) return;
+    } else if (auto* image = dynamic_cast<Image*>(g);
+               image && image->overrideSprite() && !image->overrideSprite()->hasPicture()) {
+        missing = image->overrideSprite().get();
+        tone = PlaceholderTone(missing->name());
+    } else {
+        tex = TextureFor(g->mainTexture());
+    }
+
+    Clip(item.clipped, item.clip);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(mesh.vertices().size());
+    for (const UIVertex& v : mesh.vertices()) {
+        Color c{v.color.r * tint.r * tone.r, v.color.g * tint.g * tone.g, v.color.b * tint.b * tone.b,
+                v.color.a * alpha};
+        verts.push_back({toScreen(v.position), ToSdl(c), SDL_FPoint{v.uv0.x, 1 - v.uv0.y}});
+    }
+    // Text keeps the general path: its quads sample fractions of the label's picture.
+    if (dynamic_cast<Text*>(g) || !DrawQuads(tex, verts, mesh.indices()))
+        SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()),
+                           mesh.indices().data(), static_cast<int>(mesh.indices().size()));
+
+    if (missing) {
+        Rect r = rt->rect();
+        SDL_FPoint q[5] = {toScreen({r.x, r.y, 0}), toScreen({r.x, r.y + r.height, 0}),
+                           toScreen({r.x + r.width, r.y + r.height, 0}), toScreen({r.x + r.width, r.y, 0}),
+                           toScreen({r.x, r.y, 0})};
+        Color base = g->color();
+        SDL_SetRenderDrawColor(renderer_, Byte(base.r * tone.r * 0.45f), Byte(base.g * tone.g * 0.45f),
+                               Byte(base.b * tone.b * 0.45f), Byte(base.a * alpha));
+        SDL_RenderDrawLinesF(renderer_, q, 5);
+        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (const SDL_FPoint& p : q) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        Label(missing->name(), {x0, y0, x1 - x0, y1 - y0}, {0.12f, 0.12f, 0.14f, alpha * 0.9f});
+    }
+}
+
+// Most meshes are upright rectangles of one colour: filled or copied as rectangles they draw many
+// times faster than as triangles in the software renderer. False when the mesh is anything else.
+bool Painter::DrawQuads(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+    if (idx.empty() || idx.size() % 6 != 0 || v.size() != idx.size() / 6 * 4) return false;
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    auto sameColor = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    for (size_t q = 0; q * 6 < idx.size(); ++q) {
+        int s = static_cast<int>(q * 4);
+        const int* i = &idx[q * 6];
+        if (i[0] != s || i[1] != s + 1 || i[2] != s + 2 || i[3] != s + 2 || i[4] != s + 3 || i[5] != s)
+            return false;
+        const SDL_Vertex* p = &v[static_cast<size_t>(s)];
+        if (!same(p[0].position.x, p[1].position.x) || !same(p[2].position.x, p[3].position.x) ||
+            !same(p[0].position.y, p[3].position.y) || !same(p[1].position.y, p[2].position.y))
+            return false;
+        if (!sameColor(p[0].color, p[1].color) || !sameColor(p[0].color, p[2].color) ||
+            !sameColor(p[0].color, p[3].color))
+            return false;
+        if (tex && (!same(p[0].tex_coord.x, p[1].tex_coord.x) || !same(p[0].tex_coord.y, p[3].tex_coord.y)))
+            return false;
+    }
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    for (size_t q = 0; q * 6 < idx.size(); ++q) {
+        const SDL_Vertex* p = &v[q * 4];
+        float x0 = std::min(p[0].position.x, p[2].position.x),
+              x1 = std::max(p[0].position.x, p[2].position.x);
+        float y0 = std::min(p[0].position.y, p[2].position.y),
+              y1 = std::max(p[0].position.y, p[2].position.y);
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0) continue;
+        SDL_Color c = p[0].color;
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            continue;
+        }
+        // Texture coordinates run with or against the screen axes (mirrored images flip).
+        float u0 = p[0].tex_coord.x, u1 = p[2].tex_coord.x, t0 = p[0].tex_coord.y, t1 = p[2].tex_coord.y;
+        bool flipX = (u1 < u0) != (p[2].position.x < p[0].position.x);
+        bool flipY = (t1 < t0) != (p[2].position.y < p[0].position.y);
+        float su = std::min(u0, u1), sv = std::min(t0, t1);
+        SDL_Rect src{static_cast<int>(std::lround(su * tw)), static_cast<int>(std::lround(sv * th)),
+                     static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
+                     static_cast<int>(std::lround(std::fabs(t1 - t0) * th))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    return true;
+}
+
+void Painter::PaintWorld() {
+    Camera* cam = Camera::main();
+    auto toScreen = [&](Vector3 w) {
+        Vector2 s;
+        if (cam) {
+            Vector3 p = cam->WorldToScreenPoint(w);
+            s = {p.x, p.y};
+        } else {
+            // Without a main camera: the camera's default view, 10 units high.
+            float ppu = static_cast<float>(height_) / 10.0f;
+            s = {w.x * ppu + width_ / 2.0f, w.y * ppu + height_ / 2.0f};
+        }
+        return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
+    };
+    struct Entry {
+        int order;
+        Component* c;
+    };
+    std::vector<Entry> entries;
+    for (auto* s : FindObjectsOfType<SpriteRenderer>())
+        if (s->enabled()) entries.push_back({s->sortingOrder(), s});
+    for (auto* l : FindObjectsOfType<LineRenderer>())
+        if (l->enabled()) entries.push_back({l->sortingOrder(), l});
+    for (auto* p : FindObjectsOfType<ParticleSystem>())
+        if (p->enabled()) entries.push_back({0, p});
+    if (entries.empty()) return;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const Entry& e : entries) {
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(e.c)) {
+            const Sprite* sprite = sr->sprite().get();
+            float ppu = sprite ? sprite->pixelsPerUnit() : 100;
+            Rect r = sprite ? sprite->rect() : Rect{0, 0, 100, 100};
+            Vector2 pivot = sprite ? sprite->pivot() : Vector2{0.5f, 0.5f};
+            float w = r.width / ppu, h = r.height / ppu;
+            float x0 = -pivot.x * w, y0 = -pivot.y * h;
+            Vector4 uv = sprite ? sprite->outerUV() : Vector4{0, 0, 1, 1};
+            float u0 = sr->flipX() ? uv.z : uv.x, u1 = sr->flipX() ? uv.x : uv.z;
+            float v0 = sr->flipY() ? uv.w : uv.y, v1 = sr->flipY() ? uv.y : uv.w;
+            bool placeholder = !sprite || !sprite->hasPicture();
+            Color c = sr->color();
+            if (placeholder && sprite) {
+                Color t = PlaceholderTone(sprite->name());
+                c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a};
+            }
+            Transform* t = sr->transform();
+            SDL_FPoint p[4] = {toScreen(t->TransformPoint({x0, y0, 0})),
+                               toScreen(t->TransformPoint({x0, y0 + h, 0})),
+                               toScreen(t->TransformPoint({x0 + w, y0 + h, 0})),
+                               toScreen(t->TransformPoint({x0 + w, y0, 0}))};
+            SDL_FPoint tc[4] = {{u0, 1 - v0}, {u0, 1 - v1}, {u1, 1 - v1}, {u1, 1 - v0}};
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {p[i], ToSdl(c), tc[i]};
+            int idx[6] = {0, 1, 2, 2, 3, 0};
+            SDL_Texture* tex = placeholder || !sprite ? nullptr : TextureFor(sprite->texture());
+            SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+            if (placeholder && sprite) {
+                float bx0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}),
+                      bx1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+                float by0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+                      by1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+                Label(sprite->name(), {bx0, by0, bx1 - bx0, by1 - by0}, {0.12f, 0.12f, 0.14f, c.a});
+            }
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(e.c)) {
+            int n = lr->positionCount();
+            int segments = lr->loop() && n > 2 ? n : n - 1;
+            for (int i = 0; i < segments; ++i) {
+                int j = (i + 1) % n;
+                float s0 = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0;
+                float s1 = n > 1 ? static_cast<float>(std::min(i + 1, n - 1)) / static_cast<float>(n - 1) : 0;
+                SDL_FPoint a = toScreen(lr->WorldPosition(i)), b = toScreen(lr->WorldPosition(j));
+                // Width in pixels from the world width at the start of the segment.
+                SDL_FPoint a1 = toScreen(lr->WorldPosition(i) + Vector3{lr->WidthAt(s0), 0, 0});
+                float wa = std::max(1.0f, std::hypot(a1.x - a.x, a1.y - a.y));
+                float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+                if (len < 1e-3f) continue;
+                float nx = -dy / len * wa / 2, ny = dx / len * wa / 2;
+                SDL_Color ca = ToSdl(lr->ColorAt(s0)), cb = ToSdl(lr->ColorAt(s1));
+                SDL_Vertex v[4] = {{{a.x + nx, a.y + ny}, ca, {0, 0}},
+                                   {{b.x + nx, b.y + ny}, cb, {0, 0}},
+                                   {{b.x - nx, b.y - ny}, cb, {0, 0}},
+                                   {{a.x - nx, a.y - ny}, ca, {0, 0}}};
+                int idx[6] = {0, 1, 2, 2, 3, 0};
+                SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+            }
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(e.c)) {
+            if (ps->particleCount() == 0 && !ps->isPlaying()) continue;
+            // A marker: a diamond that grows with the number of live particles.
+            SDL_FPoint c = toScreen(ps->transform()->position());
+            float r = 6 + std::min(14.0f, static_cast<float>(ps->particleCount()) * 0.5f);
+            SDL_Color col{255, 170, 40, 200};
+            SDL_Vertex v[4] = {{{c.x, c.y - r}, col, {0, 0}},
+                               {{c.x + r, c.y}, col, {0, 0}},
+                               {{c.x, c.y + r}, col, {0, 0}},
+                               {{c.x - r, c.y}, col, {0, 0}}};
+            int idx[6] = {0, 1, 2, 2, 3, 0};
+            SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        }
+    }
+}
+
+void Painter::Evict() {
+    // Pictures not drawn for a while go; they come back from their source when needed.
+    constexpr long kKeep = 120;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastFrame > kKeep || it->second.source.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > 2) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastFrame > kKeep) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

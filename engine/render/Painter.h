@@ -1,0 +1,71 @@
+// Draws one frame into an SDL renderer (a window's or a software renderer on a picture): the
+// world renderers through the main camera, then every canvas's draw list. Textures, decoded
+// pictures and laid-out label pictures are cached between frames.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class FontLibrary;
+class Graphic;
+class Text;
+class Texture2D;
+struct UiDrawItem;
+struct UiCanvasBatch;
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Clears and draws the frame at `width` x `height` pixels.
+    void Paint(int width, int height);
+    FontLibrary* fonts() const { return fonts_.get(); }
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<Texture2D> source;  ///< the texture it was made from (addresses get reused)
+        SDL_Texture* texture = nullptr;
+        unsigned version = 0;
+        long lastFrame = 0;
+    };
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        unsigned version = 0;
+        int pixelSize = 0;
+        long lastFrame = 0;
+    };
+
+    void PaintWorld();
+    void PaintItem(const UiCanvasBatch& batch, const UiDrawItem& item);
+    bool DrawQuads(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices);
+    SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& t);
+    SDL_Texture* TextTexture(Text* text, float pixelsPerUnit);
+    SDL_Texture* LabelTexture(const std::string& label, int pixelSize);
+    void Label(const std::string& text, Rect box, Color color);
+    void Clip(bool clipped, Rect clip);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontLibrary> fonts_;
+    int width_ = 0, height_ = 0;
+    long frame_ = 0;
+    std::unordered_map<const Texture2D*, CachedTexture> textures_;
+    std::unordered_map<int, CachedText> texts_;  ///< by the label's instance id
+    std::unordered_map<std::string, CachedTexture> labels_;
+};
+
+}  // namespace engine

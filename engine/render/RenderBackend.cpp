@@ -1,0 +1,46 @@
+#include "engine/render/RenderBackend.h"
+
+#include "engine/base/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+struct RenderState {
+    std::unique_ptr<RenderBackend> backend;
+};
+
+RenderState& State() {
+    return Runtime::Current().Module<RenderState>();
+}
+
+}  // namespace
+
+bool RenderBackend::Install(std::unique_ptr<RenderBackend> backend) {
+    Uninstall();
+    if (!backend) return false;
+    RegisterUiComponents();
+    if (!backend->Start()) {
+        Debug::LogError(std::string("Renderer: the ") + backend->name() + " backend can't start");
+        return false;
+    }
+    RenderBackend* raw = backend.get();
+    State().backend = std::move(backend);
+    World::Current().SetRenderHook([raw] { raw->Render(); });
+    return true;
+}
+
+RenderBackend* RenderBackend::Current() {
+    return State().backend.get();
+}
+
+void RenderBackend::Uninstall() {
+    RenderState& s = State();
+    if (!s.backend) return;
+    World::Current().SetRenderHook({});
+    s.backend.reset();
+}
+
+}  // namespace engine

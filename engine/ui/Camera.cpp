@@ -1,0 +1,83 @@
+#include "engine/ui/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+struct CameraList {
+    std::vector<Camera*> cameras;
+};
+
+CameraList& Cameras() {
+    return Runtime::Current().Module<CameraList>();
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    for (Camera* c : Cameras().cameras)
+        if (c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return Cameras().cameras;
+}
+
+void Camera::OnEnable() {
+    auto& list = Cameras().cameras;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Cameras().cameras, this);
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+float Camera::PixelsPerUnitAt(float distance) const {
+    float h = static_cast<float>(pixelHeight());
+    if (orthographic_) return orthographicSize_ != 0 ? h / (2 * orthographicSize_) : 0;
+    float halfHeight = distance * std::tan(fieldOfView_ * kDeg2Rad / 2);
+    return halfHeight > 1e-6f ? h / (2 * halfHeight) : 0;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Transform* t = transform();
+    Vector3 local = t->rotation().Inverse() * (world - t->position());
+    float ppu = PixelsPerUnitAt(local.z);
+    return {local.x * ppu + pixelWidth() * 0.5f, local.y * ppu + pixelHeight() * 0.5f, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Transform* t = transform();
+    float ppu = PixelsPerUnitAt(screen.z);
+    if (ppu == 0) return t->position();
+    Vector3 local{(screen.x - pixelWidth() * 0.5f) / ppu, (screen.y - pixelHeight() * 0.5f) / ppu, screen.z};
+    return t->rotation() * local + t->position();
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 s = WorldToScreenPoint(world);
+    return {s.x / pixelWidth(), s.y / pixelHeight(), s.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    return ScreenToWorldPoint({v.x * pixelWidth(), v.y * pixelHeight(), v.z});
+}
+
+}  // namespace engine

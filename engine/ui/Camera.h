@@ -1,0 +1,72 @@
+// A camera: what part of the world reaches the screen. Orthographic (the UI and 2D views) or
+// perspective; Y up, looking along its forward axis. Screen points are pixels from the
+// lower-left corner, z the distance in front of the camera.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/UiFields.h"
+
+namespace engine {
+
+class Camera : public MonoBehaviour {
+public:
+    static constexpr const char* kTypeName = "UnityEngine.Camera";
+    enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+    // The first enabled camera tagged "MainCamera"; null when none.
+    static Camera* main();
+    static const std::vector<Camera*>& allCameras();
+
+    bool orthographic() const { return orthographic_; }
+    void orthographic(bool v) { orthographic_ = v; }
+    float orthographicSize() const { return orthographicSize_; }  ///< half the view height in world units
+    void orthographicSize(float v) { orthographicSize_ = v; }
+    float fieldOfView() const { return fieldOfView_; }  ///< vertical, degrees
+    void fieldOfView(float v) { fieldOfView_ = v; }
+    float nearClipPlane() const { return nearClipPlane_; }
+    void nearClipPlane(float v) { nearClipPlane_ = v; }
+    float farClipPlane() const { return farClipPlane_; }
+    void farClipPlane(float v) { farClipPlane_ = v; }
+    float depth() const { return depth_; }
+    void depth(float v) { depth_ = v; }
+    Color backgroundColor() const { return backgroundColor_; }
+    void backgroundColor(Color c) { backgroundColor_ = c; }
+    ClearFlags clearFlags() const { return clearFlags_; }
+    void clearFlags(ClearFlags f) { clearFlags_ = f; }
+    int cullingMask() const { return cullingMask_; }
+    void cullingMask(int m) { cullingMask_ = m; }
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnValidate() {}
+
+    ENGINE_UI_FIELDS(Camera, MonoBehaviour, orthographic, orthographicSize, fieldOfView, nearClipPlane,
+                     farClipPlane, depth, backgroundColor, clearFlags, cullingMask)
+
+private:
+    float PixelsPerUnitAt(float distance) const;
+
+    bool orthographic_ = true;
+    float orthographicSize_ = 5;
+    float fieldOfView_ = 60;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000;
+    float depth_ = 0;
+    Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
+    ClearFlags clearFlags_ = ClearFlags::SolidColor;
+    int cullingMask_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+// Registration of the UI library with templates and assets.
+#include <filesystem>
+
+#include "engine/base/Debug.h"
+#include "engine/core/LineRenderer.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/TemplateFields.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace detail {
+void RegisterTemplateKind();
+}
+
+void RegisterUiComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    TypeRegistry::RegisterName<RectTransform>();
+    PrefabLoader::RegisterComponent<Camera>();
+    PrefabLoader::RegisterComponent<Canvas>();
+    PrefabLoader::RegisterComponent<CanvasScaler>();
+    PrefabLoader::RegisterComponent<CanvasGroup>();
+    PrefabLoader::RegisterComponent<GraphicRaycaster>();
+    PrefabLoader::RegisterComponent<Image>();
+    PrefabLoader::RegisterComponent<RawImage>();
+    PrefabLoader::RegisterComponent<Text>();
+    PrefabLoader::RegisterComponent<Mask>();
+    PrefabLoader::RegisterComponent<RectMask2D>();
+    PrefabLoader::RegisterComponent<Shadow>();
+    PrefabLoader::RegisterComponent<Outline>();
+    PrefabLoader::RegisterComponent<Selectable>();
+    PrefabLoader::RegisterComponent<Button>();
+    PrefabLoader::RegisterComponent<Toggle>();
+    PrefabLoader::RegisterComponent<ToggleGroup>();
+    PrefabLoader::RegisterComponent<Slider>();
+    PrefabLoader::RegisterComponent<ScrollRect>();
+    PrefabLoader::RegisterComponent<InputField>();
+    PrefabLoader::RegisterComponent<Dropdown>();
+    PrefabLoader::RegisterComponent<HorizontalLayoutGroup>();
+    PrefabLoader::RegisterComponent<VerticalLayoutGroup>();
+    PrefabLoader::RegisterComponent<GridLayoutGroup>();
+    PrefabLoader::RegisterComponent<ContentSizeFitter>();
+    PrefabLoader::RegisterComponent<LayoutElement>();
+    PrefabLoader::RegisterComponent<EventSystem>();
+    PrefabLoader::RegisterComponent<StandaloneInputModule>();
+    // World objects can be templates too.
+    PrefabLoader::RegisterComponent<SpriteRenderer>();
+    PrefabLoader::RegisterComponent<LineRenderer>();
+    PrefabLoader::RegisterComponent<ParticleSystem>();
+
+    PrefabLoader::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                            {"UpperCenter", TextAnchor::UpperCenter},
+                                            {"UpperRight", TextAnchor::UpperRight},
+                                            {"MiddleLeft", TextAnchor::MiddleLeft},
+                                            {"MiddleCenter", TextAnchor::MiddleCenter},
+                                            {"MiddleRight", TextAnchor::MiddleRight},
+                                            {"LowerLeft", TextAnchor::LowerLeft},
+                                            {"LowerCenter", TextAnchor::LowerCenter},
+                                            {"LowerRight", TextAnchor::LowerRight}});
+    PrefabLoader::RegisterEnum<FontStyle>({{"Normal", FontStyle::Normal},
+                                           {"Bold", FontStyle::Bold},
+                                           {"Italic", FontStyle::Italic},
+                                           {"BoldAndItalic", FontStyle::BoldAndItalic}});
+    PrefabLoader::RegisterEnum<HorizontalWrapMode>(
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    PrefabLoader::RegisterEnum<VerticalWrapMode>(
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    PrefabLoader::RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                            {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                            {"WorldSpace", RenderMode::WorldSpace}});
+    PrefabLoader::RegisterEnum<CanvasScaler::ScaleMode>(
+        {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
+         {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
+    PrefabLoader::RegisterEnum<CanvasScaler::ScreenMatchMode>(
+        {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+         {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
+    PrefabLoader::RegisterEnum<Image::Type>({{"Simple", Image::Type::Simple},
+                                             {"Sliced", Image::Type::Sliced},
+                                             {"Tiled", Image::Type::Tiled},
+                                             {"Filled", Image::Type::Filled}});
+    PrefabLoader::RegisterEnum<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
+                                                   {"Vertical", Image::FillMethod::Vertical},
+                                                   {"Radial90", Image::FillMethod::Radial90},
+                                                   {"Radial180", Image::FillMethod::Radial180},
+                                                   {"Radial360", Image::FillMethod::Radial360}});
+    PrefabLoader::RegisterEnum<Selectable::Transition>({{"None", Selectable::Transition::None},
+                                                        {"ColorTint", Selectable::Transition::ColorTint},
+                                                        {"SpriteSwap", Selectable::Transition::SpriteSwap},
+                                                        {"Animation", Selectable::Transition::Animation}});
+    PrefabLoader::RegisterEnum<Selectable::NavigationMode>(
+        {{"None", Selectable::NavigationMode::None},
+         {"Horizontal", Selectable::NavigationMode::Horizontal},
+         {"Vertical", Selectable::NavigationMode::Vertical},
+         {"Automatic", Selectable::NavigationMode::Automatic},
+         {"Explicit", Selectable::NavigationMode::Explicit}});
+    PrefabLoader::RegisterEnum<Toggle::ToggleTransition>(
+        {{"None", Toggle::ToggleTransition::None}, {"Fade", Toggle::ToggleTransition::Fade}});
+    PrefabLoader::RegisterEnum<Slider::Direction>({{"LeftToRight", Slider::Direction::LeftToRight},
+                                                   {"RightToLeft", Slider::Direction::RightToLeft},
+                                                   {"BottomToTop", Slider::Direction::BottomToTop},
+                                                   {"TopToBottom", Slider::Direction::TopToBottom}});
+    PrefabLoader::RegisterEnum<ScrollRect::MovementType>(
+        {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+         {"Elastic", ScrollRect::MovementType::Elastic},
+         {"Clamped", ScrollRect::MovementType::Clamped}});
+    PrefabLoader::RegisterEnum<InputField::ContentType>(
+        {{"Standard", InputField::ContentType::Standard},
+         {"Autocorrected", InputField::ContentType::Autocorrected},
+         {"IntegerNumber", InputField::ContentType::IntegerNumber},
+         {"DecimalNumber", InputField::ContentType::DecimalNumber},
+         {"Alphanumeric", InputField::ContentType::Alphanumeric},
+         {"Name", InputField::ContentType::Name},
+         {"EmailAddress", InputField::ContentType::EmailAddress},
+         {"Password", InputField::ContentType::Password},
+         {"Pin", InputField::ContentType::Pin},
+         {"Custom", InputField::ContentType::Custom}});
+    PrefabLoader::RegisterEnum<InputField::LineType>(
+        {{"SingleLine", InputField::LineType::SingleLine},
+         {"MultiLineSubmit", InputField::LineType::MultiLineSubmit},
+         {"MultiLineNewline", InputField::LineType::MultiLineNewline}});
+    PrefabLoader::RegisterEnum<GridLayoutGroup::Corner>(
+        {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+         {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+         {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+         {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
+    PrefabLoader::RegisterEnum<GridLayoutGroup::Axis>(
+        {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}});
+    PrefabLoader::RegisterEnum<GridLayoutGroup::Constraint>(
+        {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+         {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+         {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    PrefabLoader::RegisterEnum<ContentSizeFitter::FitMode>(
+        {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+         {"MinSize", ContentSizeFitter::FitMode::MinSize},
+         {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+    PrefabLoader::RegisterEnum<Camera::ClearFlags>({{"Skybox", Camera::ClearFlags::Skybox},
+                                                    {"SolidColor", Camera::ClearFlags::SolidColor},
+                                                    {"Depth", Camera::ClearFlags::Depth},
+                                                    {"Nothing", Camera::ClearFlags::Nothing}});
+    PrefabLoader::RegisterEnum<GraphicRaycaster::BlockingObjects>(
+        {{"None", GraphicRaycaster::BlockingObjects::None},
+         {"TwoD", GraphicRaycaster::BlockingObjects::TwoD},
+         {"ThreeD", GraphicRaycaster::BlockingObjects::ThreeD},
+         {"All", GraphicRaycaster::BlockingObjects::All}});
+
+    auto texture = [](std::string bytes, const std::string& file) {
+        auto t = Texture2D::FromEncoded(std::filesystem::path(file).stem().string(), std::move(bytes));
+        if (!t) Debug::LogError("Resources: \"" + file + "\" is not a PNG or JPEG picture");
+        return t;
+    };
+    Resources::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"}, texture);
+    Resources::RegisterKind<Sprite>(
+        {".png", ".jpg", ".jpeg"}, [texture](std::string bytes, const std::string& file) {
+            auto t = texture(std::move(bytes), file);
+            if (!t) return std::shared_ptr<Sprite>();
+            Rect full{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())};
+            return Sprite::Create(t, full);
+        });
+    detail::RegisterTemplateKind();
+}
+
+}  // namespace engine

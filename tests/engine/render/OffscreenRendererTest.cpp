@@ -1,0 +1,182 @@
+// The software renderer draws the UI into a picture: images in their colour and alpha, masks that
+// clip, placeholders for missing pictures, texts; and writes it as PNG. The null renderer draws
+// nothing but keeps the layout going.
+#include "engine/render/OffscreenRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ScreenTestSupport.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace engine;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba Pixel(SDL_Surface* s, int x, int yFromBottom) {
+    int y = s->h - 1 - yFromBottom;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class OffscreenRenderer : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        auto backend = std::make_unique<engine::OffscreenRenderer>(540, 960);
+        renderer = backend.get();
+        ASSERT_TRUE(RenderBackend::Install(std::move(backend)));
+    }
+    // A box's centre in pixels, from its canvas position (the canvas is 750 wide on 540 pixels).
+    static Vector2 Px(Vector2 canvasPos) { return Vector2{270, 480} + canvasPos * (540.0f / 750.0f); }
+    Rgba At(Vector2 canvasPos) {
+        Vector2 p = Px(canvasPos);
+        return Pixel(renderer->surface(), static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    engine::OffscreenRenderer* renderer = nullptr;
+};
+
+TEST_F(OffscreenRenderer, DrawsColoursAlphaAndMasks) {
+    Box("Red", canvas(), {-200, 300}, {100, 100})->GetComponent<Image>()->color(Color::red());
+    GameObject* half = Box("Half", canvas(), {0, 300}, {100, 100});
+    half->GetComponent<Image>()->color(Color::white());
+    half->AddComponent<CanvasGroup>()->alpha(0.5f);
+    GameObject* view = Box("View", canvas(), {0, -200}, {200, 200});
+    view->GetComponent<Image>()->color(Color::blue());
+    view->AddComponent<Mask>();
+    Box("Green", view->transform(), {150, 0}, {200, 100})->GetComponent<Image>()->color(Color::green());
+    Frames(1);
+
+    Rgba red = At({-200, 300});
+    EXPECT_GT(red.r, 250);
+    EXPECT_LT(red.g, 5);
+    Rgba grey = At({0, 300});  // half white over the dark background
+    EXPECT_GT(grey.r, 120);
+    EXPECT_LT(grey.r, 160);
+    Rgba inside = At({80, -200});
+    EXPECT_GT(inside.g, 250);
+    Rgba clipped = At({200, -200});  // the green box goes on past the mask, unseen
+    EXPECT_LT(clipped.g, 60);
+    EXPECT_LT(clipped.b, 60);
+}
+
+TEST_F(OffscreenRenderer, DrawsPlaceholdersForMissingPicturesAndTexts) {
+    GameObject* icon = Box("Icon", canvas(), {0, 200}, {300, 150});
+    icon->GetComponent<Image>()->sprite(Sprite::LoadOrPlaceholder("Sprites/None/coin_big"));
+    GameObject* label = GameObject::CreateWith<RectTransform>("Label", canvas());
+    auto* text = label->AddComponent<Text>();
+    text->text("中文");
+    text->fontSize(60);
+    text->color(Color::white());
+    auto* fit = label->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fit->verticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Frames(1);
+
+    Rgba tone = At({0, 200});
+    EXPECT_GT(tone.r + tone.g + tone.b, 3 * 100);  // a light flat tone
+    // The label is drawn with the real face's size: two ems wide.
+    EXPECT_NEAR(label->transformAs<RectTransform>()->rect().width, 120, 3);
+    long lit = 0;
+    SDL_Surface* s = renderer->surface();
+    Vector2 c = Px({0, 0});
+    for (int y = static_cast<int>(c.y) - 20; y < c.y + 20; ++y)
+        for (int x = static_cast<int>(c.x) - 43; x < c.x + 43; ++x) lit += Pixel(s, x, y).r > 200;
+    EXPECT_GT(lit, 200);
+}
+
+TEST_F(OffscreenRenderer, WritesThePictureAsPng) {
+    Box("Red", canvas(), {0, 0}, {750, 2000})->GetComponent<Image>()->color(Color::red());
+    Frames(1);
+    testsupport::TempDir dir;
+    std::string path = (dir.path() / "shot.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    SDL_FreeSurface(png);
+    Debug::ClearCapture();
+    EXPECT_FALSE(renderer->SaveScreenshot((dir.path() / "no/such/dir.png").string()));
+    EXPECT_TRUE(Debug::CaptureContains("can't write", LogType::Error));
+}
+
+TEST_F(OffscreenRenderer, DrawsWorldSpritesThroughTheMainCamera) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->tag("MainCamera");
+    camGo->transform()->position({0, 0, -10});
+    camGo->AddComponent<Camera>()->backgroundColor(Color::black());
+    root.canvas->gameObject()->SetActive(false);
+    GameObject* unit = GameObject::Create("Unit");
+    unit->transform()->position({2, 0, 0});
+    auto* sr = unit->AddComponent<SpriteRenderer>();
+    sr->sprite(Sprite::LoadOrPlaceholder("Sprites/Soldiers/archer"));
+    sr->color(Color::red());
+    Frames(1);
+    // 96 pixels a unit on 960: the sprite (1 x 1 unit) is centred 192 pixels right of the middle.
+    Rgba on = Pixel(renderer->surface(), 270 + 192, 480);
+    Rgba off = Pixel(renderer->surface(), 270 - 192, 480);
+    EXPECT_GT(on.r, 100);
+    EXPECT_LT(on.g, on.r);
+    EXPECT_LT(off.r, 10);
+}
+
+TEST_F(OffscreenRenderer, TheNullRendererLaysOutButDrawsNothing) {
+    auto backend = std::make_unique<NullRenderer>();
+    NullRenderer* null = backend.get();
+    ASSERT_TRUE(RenderBackend::Install(std::move(backend)));
+    Frames(3);
+    EXPECT_EQ(null->framesRendered(), 3);
+    Debug::ClearCapture();
+    EXPECT_FALSE(null->SaveScreenshot("/tmp/never.png"));
+    EXPECT_TRUE(Debug::CaptureContains("null backend", LogType::Error));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+// A picture under assets/ is loaded as a sprite and drawn with its own pixels.
+TEST(OffscreenRendererAssets, DrawsASpritesPictureFromTheAssets) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Sprites/Common");
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 255, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(pic, (dir.path() / "Sprites/Common/magenta.png").c_str()), 0);
+    SDL_FreeSurface(pic);
+
+    Runtime rt({"", dir.str()});
+    auto backend = std::make_unique<engine::OffscreenRenderer>(540, 960);
+    engine::OffscreenRenderer* r = backend.get();
+    ASSERT_TRUE(RenderBackend::Install(std::move(backend)));
+    UiRoot root = UiRoot::Create();
+    bool picture = false;
+    auto sprite = Sprite::LoadOrPlaceholder("Sprites/Common/magenta", &picture);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(sprite->rect().width, 8);
+    EXPECT_EQ(sprite->name(), "magenta");
+    GameObject* go = GameObject::CreateWith<RectTransform>("Icon", root.canvas->transform());
+    go->transformAs<RectTransform>()->sizeDelta({200, 200});
+    go->AddComponent<Image>()->sprite(sprite);
+    rt.RunFrames(1);
+    Rgba c = Pixel(r->surface(), 270, 480);
+    EXPECT_GT(c.r, 250);
+    EXPECT_LT(c.g, 5);
+    EXPECT_GT(c.b, 250);
+}
+
+}  // namespace
