@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -42,6 +43,10 @@ DevServer::~DevServer() = default;
 bool DevServer::Bind(std::string& error) {
     store_ = Store::Open(options_.dataDir, error);
     if (!store_) return false;
+    if (options_.testRoutes) {
+        testScript_ = std::make_unique<TestScript>();
+        settings_.testScript = testScript_.get();
+    }
     router_ = std::make_unique<Router>(*store_, settings_, options_.clock);
 
     auto http = std::make_unique<HttpServer>();
@@ -95,6 +100,8 @@ bool DevServer::Bind(std::string& error) {
     http_->set_error_handler(
         httplib::Server::HandlerWithResponse([this](const httplib::Request& req, httplib::Response& res) {
             if (req.path.starts_with(kCdn)) return httplib::Server::HandlerResponse::Unhandled;
+            // An error status with a body is a scripted answer of the test paths: it goes out as it is.
+            if (testScript_ && !res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
             Reply(res, ApiReply::Fail(res.status == 413 ? Code::BodyTooLarge : Code::MalformedBody,
                                       "bad request"));
             return httplib::Server::HandlerResponse::Handled;
@@ -125,14 +132,18 @@ bool DevServer::Run() {
 }
 
 void DevServer::Stop() {
+    if (testScript_) testScript_->Stop();  // ends scripted stalls, so the serving threads can finish
     if (http_) http_->stop();
 }
 
 void DevServer::Reply(httplib::Response& res, const ApiReply& reply) const {
     // Always HTTP 200: the client turns an HTTP error status into its own 400, so a 704 or 702
     // sent with one would never reach the re-login or the warning screen.
-    res.status = 200;
-    res.set_content(reply.Envelope().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+    // (Test scripts alone set another status or a body that is no envelope.)
+    res.status = reply.httpStatus;
+    res.set_content(reply.rawBody ? *reply.rawBody
+                                  : reply.Envelope().dump(-1, ' ', false,
+                                                          nlohmann::ordered_json::error_handler_t::replace),
                     "application/json;charset=utf-8");
 }
 
@@ -144,8 +155,14 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
     } else if (tooLarge) {
         reply = ApiReply::Fail(Code::BodyTooLarge, "body too large");
     } else {
-        ApiRequest api{req.method, req.path.substr(kApi.size()), nlohmann::ordered_json::object(),
-                       req.get_header_value("Authorization")};
+        ApiRequest api{req.method,
+                       req.path.substr(kApi.size()),
+                       nlohmann::ordered_json::object(),
+                       req.get_header_value("Authorization"),
+                       body,
+                       {}};
+        for (const auto& [name, value] : req.headers)
+            if (strcasecmp(name.c_str(), "Authorization") != 0) api.headers.emplace_back(name, value);
         bool readable = true;
         if (req.method == "GET" || req.method == "HEAD" || req.method == "DELETE" ||
             req.method == "OPTIONS") {
@@ -154,8 +171,11 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
             auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
             readable = !parsed.is_discarded() && parsed.is_object();
             if (readable) api.data = std::move(parsed);
+            // The test paths echo a body that is no JSON (an enciphered one) as it came.
+            if (testScript_ && api.path.starts_with("test/")) readable = true;
         }
         reply = readable ? router_->Dispatch(api) : ApiReply::Fail(Code::MalformedBody, "malformed body");
+        if (reply.delayMs > 0 && testScript_) testScript_->Stall(reply.delayMs);
     }
     Reply(res, reply);
     // Method, path and code only: no query, body or header reaches the log.

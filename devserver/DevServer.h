@@ -13,6 +13,7 @@
 #include "devserver/CdnHost.h"
 #include "devserver/Router.h"
 #include "devserver/Store.h"
+#include "devserver/TestScript.h"
 
 namespace httplib {
 class Server;
@@ -31,6 +32,7 @@ public:
         std::int64_t accessTtl = 2 * 3600;      ///< seconds an access token lives
         std::size_t maxBody = 8 * 1024 * 1024;  ///< a larger request body gets a failure envelope
         bool logRequests = true;                ///< one stderr line per API request: method, path, code
+        bool testRoutes = false;                ///< answer the "test/" paths and their scripts (tests only)
         Router::Clock clock;                    ///< Unix seconds; the system clock when empty
     };
 
@@ -55,6 +57,7 @@ private:
     ServerSettings settings_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Router> router_;
+    std::unique_ptr<TestScript> testScript_;
     CdnHost cdn_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "devserver/TestScript.h"
+
 namespace devserver {
 
 nlohmann::ordered_json ApiReply::Envelope() const {
@@ -20,16 +22,41 @@ std::optional<std::string> Router::AccountOf(Store::Session& db, const std::stri
 }
 
 ApiReply Router::Dispatch(const ApiRequest& request) const {
-    const Route* route = nullptr;
-    bool pathKnown = false;
-    for (const Route& r : ApiRoutes()) {
-        if (request.path != r.path) continue;
-        pathKnown = true;
-        if (request.method == r.method) {
-            route = &r;
-            break;
+    int delayMs = 0;
+    TestScript* script = settings_.testScript;
+    if (script && request.path != "test/script" && request.path != "test/hits") {
+        if (auto answer = script->Next(request.path)) {
+            if (answer->code || answer->rawBody || answer->httpStatus != 200) {
+                return {answer->code.value_or(Code::Success),
+                        answer->message,
+                        answer->data,
+                        answer->httpStatus,
+                        answer->rawBody,
+                        answer->stallMs};
+            }
+            delayMs = answer->stallMs;
         }
     }
+    ApiReply reply = Answer(request);
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+ApiReply Router::Answer(const ApiRequest& request) const {
+    const Route* route = nullptr;
+    bool pathKnown = false;
+    auto find = [&](const std::vector<Route>& routes) {
+        for (const Route& r : routes) {
+            if (request.path != r.path) continue;
+            pathKnown = true;
+            if (request.method == r.method) {
+                route = &r;
+                return;
+            }
+        }
+    };
+    find(ApiRoutes());
+    if (!route && settings_.testScript) find(TestRoutes());
     if (!route) {
         return pathKnown ? ApiReply::Fail(Code::WrongMethod, "method not allowed")
                          : ApiReply::Fail(Code::UnknownPath, "unknown path");

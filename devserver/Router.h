@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/Store.h"
@@ -34,21 +35,31 @@ struct ApiRequest {
     std::string path;             ///< "player/playerLogin"
     nlohmann::ordered_json data;  ///< the query pairs of a GET (as text), the JSON object of a POST
     std::string authorization;    ///< the Authorization header, "Game-" + token
+    std::string body = {};        ///< the request body as it came
+    std::vector<std::pair<std::string, std::string>> headers = {};  ///< every header but Authorization
 };
 
 struct ApiReply {
     int code = Code::Success;
     std::string message;
     nlohmann::ordered_json data;
+    // Only test scripts change these: the HTTP status, a body sent instead of the envelope, and
+    // a wait before answering.
+    int httpStatus = 200;
+    std::optional<std::string> rawBody = std::nullopt;
+    int delayMs = 0;
 
     static ApiReply Fail(int code, std::string message) { return {code, std::move(message), nullptr}; }
     nlohmann::ordered_json Envelope() const;
 };
 
+class TestScript;
+
 struct ServerSettings {
     std::string selfAddress;                   ///< "http://127.0.0.1:PORT", filled once the port is bound
     std::int64_t accessTtl = 2 * 3600;         ///< seconds an access token lives
     std::int64_t refreshTtl = 30 * 24 * 3600;  ///< seconds a refresh token lives
+    TestScript* testScript = nullptr;          ///< set only with --test-routes: the "test/" paths and scripts
 };
 
 struct ApiContext {
@@ -75,13 +86,16 @@ struct Route {
 
 // The table (Routes.cpp).
 const std::vector<Route>& ApiRoutes();
+// The paths that only a server started with --test-routes answers (Routes.cpp).
+const std::vector<Route>& TestRoutes();
 
 class Router {
 public:
     using Clock = std::function<std::int64_t()>;  ///< Unix seconds
     Router(Store& store, ServerSettings& settings, Clock clock);
 
-    // Never throws: every outcome is an envelope.
+    // Never throws: every outcome is an envelope. With a test script, a scripted answer of the
+    // path comes first.
     ApiReply Dispatch(const ApiRequest& request) const;
 
     // The account of "Game-<token>", when that token is a valid access token.
@@ -89,6 +103,8 @@ public:
                                                 std::int64_t now);
 
 private:
+    ApiReply Answer(const ApiRequest& request) const;
+
     Store& store_;
     ServerSettings& settings_;
     Clock clock_;

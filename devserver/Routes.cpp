@@ -4,6 +4,7 @@
 #include "devserver/GameApi.h"
 #include "devserver/PlayerApi.h"
 #include "devserver/Router.h"
+#include "devserver/TestApi.h"
 
 namespace devserver {
 
@@ -13,6 +14,18 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "player/playerLogin", Access::Gateway, &PlayerApi::Login},
         {"POST", "player/playerBind", Access::Token, &PlayerApi::Bind},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
+    };
+    return routes;
+}
+
+const std::vector<Route>& TestRoutes() {
+    static const std::vector<Route> routes = {
+        {"POST", "test/script", Access::Gateway, &TestApi::Script},
+        {"GET", "test/hits", Access::Gateway, &TestApi::Hits},
+        {"GET", "test/echo", Access::Gateway, &TestApi::Echo},
+        {"POST", "test/echo", Access::Gateway, &TestApi::Echo},
+        {"GET", "test/other", Access::Gateway, &TestApi::Echo},
+        {"POST", "test/other", Access::Gateway, &TestApi::Echo},
     };
     return routes;
 }

@@ -1,4 +1,4 @@
-// tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet]
+// tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet] [--test-routes]
 // Prints "listening on 127.0.0.1:PORT" once it serves; stops on SIGINT or SIGTERM.
 #include <pthread.h>
 #include <signal.h>
@@ -16,6 +16,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet]\n"
+                 "                         [--test-routes]\n"
                  "  --port 0 picks a free port; the server binds 127.0.0.1 only.\n");
     return 2;
 }
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--quiet") {
             options.logRequests = false;
+        } else if (a == "--test-routes") {
+            options.testRoutes = true;
         } else {
             return Usage();
         }

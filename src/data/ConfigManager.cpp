@@ -17,7 +17,8 @@
 
 namespace {
 
-ConfigManager* instance = nullptr;
+// A Ref, so the instance reads null once its runtime is gone (a torn-down world runs no hooks).
+engine::Ref<ConfigManager> instance;
 
 // Industry 1 gains a generated milestone every 150 levels past its table, the others every 300.
 int GeneratedStep(int industry) {
@@ -55,11 +56,11 @@ const std::map<int, std::array<int, 10>> ConfigManager::objectAddition = {
 };
 
 ConfigManager* ConfigManager::Instance() {
-    return instance;
+    return instance.get();
 }
 
 std::shared_ptr<::Config> ConfigManager::GetConfig() {
-    if (instance) return instance->Config;
+    if (ConfigManager* live = instance.get()) return live->Config;
     return engine::Resources::Load<::Config>(::Config::AssetPath);
 }
 
@@ -70,7 +71,7 @@ void ConfigManager::Awake() {
 }
 
 void ConfigManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance.get() == this) instance.reset();
 }
 
 void ConfigManager::LoadHeldAssets() {

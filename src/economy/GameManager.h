@@ -1,26 +1,85 @@
-// The game root, as far as the design tables and the player record need it so far: the loaded
-// player record and the generated research entries. The game loop completes it.
+// The game root, as far as the design tables, the player record, the localization and the game
+// utilities need it so far: the loaded records, the running economy values that the record's
+// snapshot copies, the generated research entries, the save request, the language alignment
+// at start-up and the reward fly effect. The game loop completes it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/BigNumber.h"
 #include "data/PlayerData.h"
 #include "economy/Intensify.h"
+#include "economy/MainMissionData.h"
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+class Transform;
+}
 
 class GameManager : public engine::MonoBehaviour {
 public:
     // The live game root, or null before the start scene creates it.
     static GameManager* Instance();
 
-    std::shared_ptr<::PlayerData> PlayerData;  ///< null until the records have loaded
+    std::shared_ptr<::PlayerData> PlayerData;            ///< null until the records have loaded
+    std::shared_ptr<::MainMissionData> MainMissionData;  ///< null until the records have loaded
+
+    // Running economy values; a map that is none does not exist yet.
+    BigNumber nextRevolutionPower;  ///< the next revolution threshold; zero = recompute
+    std::optional<std::map<std::string, BigNumber>> industryCost;            ///< upgrade cost per cost key
+    std::optional<std::map<std::string, BigNumber>> industryUnlockAddition;  ///< level-bonus multipliers
+    std::optional<std::map<std::string, std::map<std::string, BigNumber>>>
+        intensifyAddition;                                                    ///< kind → target
+    std::optional<std::map<std::string, BigNumber>> CacheCardEffectAddition;  ///< "project_" + industry id
+    BigNumber powerPerMult = BigNumber::One();                                ///< the income multiplier
     // Generated research entries by id; none after teardown.
     std::optional<std::map<int, std::shared_ptr<Intensify>>> CacheIntensifies;
+
+    bool InCliam = false;  ///< a reward fly effect is running
 
     void Awake() override;
     void OnDestroy() override;
 
+    // With true: the pending count is cleared, the player record takes its snapshot
+    // (doBeforeSave) and the held records are marked dirty for the save manager's next write
+    // pass. With false: one more pending save, which the game loop flushes on a timer.
+    static void Save(bool isRefresh);
+    int PendingSaves() const { return pendingSaves_; }
+
+    // Recomputes the income per second of every industry from the current multipliers.
+    void ReCalculatePower();
+    int ReCalculatePowerCount() const { return reCalculatePowerCount_; }
+
+    // Aligns the UI-text package with the stored language: "ZH_HK" and "EN" set it (remembered
+    // and forced); "ZH_CN", "KO" and "JA" leave it as it is.
+    void CheckLanguage();
+
+    // The reward fly effect: `num` copies of the template fly from startPos to targetPos under
+    // `parent` (unscaled time), then onComplete runs. Needs the scene objects "UICamera" and
+    // "Canvas"; without them only InCliam is set.
+    struct AwardEffect {
+        engine::Vector3 startPos, targetPos;
+        std::string templatePath;
+        int siblingIndex = -1;
+        int num = 0;
+        float duration = 0;
+        bool autoState = false, mask = false;
+    };
+    void ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targetPos, engine::Transform* parent,
+                         const std::string& templatePath, int siblingIndex, int num,
+                         std::function<void()> onComplete, float duration, bool autoState, bool mask);
+    const std::vector<AwardEffect>& AwardEffects() const { return awardEffects_; }
+
     ENGINE_COMPONENT(GameManager, engine::MonoBehaviour)
+
+private:
+    int pendingSaves_ = 0;
+    int reCalculatePowerCount_ = 0;
+    std::vector<AwardEffect> awardEffects_;
 };

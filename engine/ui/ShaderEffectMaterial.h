@@ -1,0 +1,37 @@
+// A shader with its property values (floats, integers, textures), as code sets them each
+// frame for a sprite or a camera's image step.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/ui/ShaderEffectShader.h"
+#include "engine/ui/Texture2D.h"
+
+namespace engine {
+
+class Material {
+public:
+    explicit Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
+
+    const std::shared_ptr<Shader>& shader() const { return shader_; }
+    // Neither saved with the scene nor dropped by an unload of unused assets.
+    bool dontSaveAndUnload = false;
+
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    void SetInt(const std::string& name, int v) { ints_[name] = v; }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture2D> t) { textures_[name] = std::move(t); }
+    float GetFloat(const std::string& name) const;
+    int GetInt(const std::string& name) const;
+    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
+    bool HasProperty(const std::string& name) const;
+
+private:
+    std::shared_ptr<Shader> shader_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+};
+
+}  // namespace engine

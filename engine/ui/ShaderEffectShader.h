@@ -1,0 +1,26 @@
+// A named shader the renderer knows. Only names registered as supported are found; the window
+// renderer may draw their materials plainly.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Shader {
+public:
+    explicit Shader(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    bool isSupported() const { return supported_; }
+
+    // The shader of that name; null when none is registered.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+    // Makes a name findable ("Custom/Sprites-Filled" and "Custom/Distortion" are built in).
+    static void Register(const std::string& name, bool supported = true);
+
+private:
+    std::string name_;
+    bool supported_ = true;
+};
+
+}  // namespace engine

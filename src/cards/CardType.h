@@ -1,0 +1,4 @@
+// The kinds of cards: giants and gods.
+#pragma once
+
+enum class CardType { Giant = 1, God = 2 };

@@ -1,0 +1,5 @@
+#include "economy/MainMissionData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(MainMissionData)

@@ -1,0 +1,12 @@
+#include "platform/CounterHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/ConfigManager.h"
+#include "platform/AnalyticsCtrl.h"
+
+void CounterHelper::Track(const std::string& eventName, const nlohmann::ordered_json& properties) {
+    std::shared_ptr<Config> config = ConfigManager::GetConfig();
+    if (!config || !config->useOfficialServer) return;
+    AnalyticsCtrl::Instance()->Track(eventName, properties);
+}

@@ -1,0 +1,5 @@
+#include "platform/DirectOutcomeManager.h"
+
+bool DirectOutcomeManager::RequestByType(DirectOutcomeType, DirectFromType, const nlohmann::ordered_json*) {
+    return false;
+}

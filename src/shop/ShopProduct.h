@@ -1,0 +1,5 @@
+// The products that the game addresses by name (the product's `name` in the catalogue), as far
+// as the code built so far names them; the shop work lists all 66.
+#pragma once
+
+enum class ShopProduct { 伟Tindel养成礼包 = 6 };

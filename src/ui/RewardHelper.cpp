@@ -1,0 +1,169 @@
+#include "ui/RewardHelper.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/EnumExtension.h"
+#include "core/LogMgr.h"
+#include "data/LocalizationHelper.h"
+#include "engine/base/NetFormat.h"
+#include "engine/ui/Sprite.h"
+#include "net/GlobalMgr.h"
+
+namespace {
+
+int ToInt(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void LogIconError(GameRewardType type, const std::string& coe) {
+    Fennick::LogMgr::LogError("得到奖励icon出错：" + EnumExtension::GetName(type) + "-" + coe);
+}
+
+}  // namespace
+
+void RewardHelper::ResetForTests() {
+    localGrants_.clear();
+    OwnsCard = nullptr;
+    OwnedCardPoints = nullptr;
+}
+
+void RewardHelper::GainReward(const RewardMap& rewards, std::function<void(bool)> result,
+                              const std::string& getType) {
+    std::vector<ModifyUserInfoBody> changes;
+    std::vector<std::string> newCards;
+    for (const auto& [type, value] : rewards) {
+        switch (type) {
+            case GameRewardType::GiantPoint:
+                changes.emplace_back(UserInfoType::GiantPoint, ToInt(value), UpdateMode::Gain);
+                break;
+            case GameRewardType::Giant:
+                if (OwnsCard && OwnsCard(value))
+                    changes.emplace_back(UserInfoType::GiantPoint,
+                                         OwnedCardPoints ? OwnedCardPoints(value) : 0, UpdateMode::Gain);
+                else
+                    newCards.push_back(value);
+                break;
+            case GameRewardType::Diamond:
+                changes.emplace_back(UserInfoType::Diamond, ToInt(value), UpdateMode::Gain);
+                break;
+            default:
+                break;
+        }
+    }
+    if (changes.empty()) {
+        GrantLocal(rewards, newCards, getType);
+        if (result) result(true);
+        return;
+    }
+    GlobalMgr::GainReward(
+        std::move(changes),
+        [rewards, newCards, getType, result = std::move(result)](bool success) {
+            if (result) result(success);
+            if (success) GrantLocal(rewards, newCards, getType);
+        },
+        getType);
+}
+
+void RewardHelper::GainReward(const std::vector<RewardConfig>& rewards, std::function<void(bool)> result,
+                              const std::string& getType) {
+    GainReward(ConvertListToDictionary_MergeValues(rewards), std::move(result), getType);
+}
+
+void RewardHelper::GrantLocal(const RewardMap& rewards, const std::vector<std::string>& newCards,
+                              const std::string& getType) {
+    for (const auto& [type, value] : rewards) {
+        if (type == GameRewardType::Iron) localGrants_.push_back({type, value, "获得奖励"});
+        // Coins are minutes of income.
+        if (type == GameRewardType::Coin)
+            localGrants_.push_back({type, std::to_string(ToInt(value) * 60), "Normal"});
+    }
+    for (const std::string& id : newCards) localGrants_.push_back({GameRewardType::Giant, id, getType});
+}
+
+RewardHelper::RewardMap RewardHelper::ConvertListToDictionary_MergeValues(
+    const std::vector<RewardConfig>& rewards) {
+    std::vector<std::pair<GameRewardType, long long>> sums;
+    for (const RewardConfig& r : rewards) {
+        auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& e) { return e.first == r.type; });
+        if (it == sums.end())
+            sums.emplace_back(r.type, r.amount);
+        else
+            it->second += r.amount;
+    }
+    RewardMap map;
+    for (const auto& [type, sum] : sums) map.emplace_back(type, std::to_string(sum));
+    return map;
+}
+
+std::shared_ptr<engine::Sprite> RewardHelper::GetIcon(GameRewardType rewardType, const std::string& coe) {
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_coin");
+        case GameRewardType::Diamond:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_diamond");
+        case GameRewardType::Iron:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_iron");
+        case GameRewardType::GiantPoint:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Card/GiantList/giantlist_giantpoint");
+        case GameRewardType::Giant:
+            // The card picture comes with the card tables.
+            return nullptr;
+        default:
+            LogIconError(rewardType, coe);
+            return nullptr;
+    }
+}
+
+std::string RewardHelper::GetDes(GameRewardType rewardType, const std::string& coe) {
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            return LocalizationHelper::GetWord("x分钟收益", coe);
+        case GameRewardType::Giant:
+            return LocalizationHelper::GetWord(coe);  // the card name, once the card tables exist
+        case GameRewardType::Diamond:
+        case GameRewardType::Iron:
+        case GameRewardType::GiantPoint:
+            return coe;
+        default:
+            LogIconError(rewardType, coe);
+            return "";
+    }
+}
+
+std::string RewardHelper::GetDes_(GameRewardType rewardType, const std::string& coe, double multi) {
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            if (multi <= 1) return "+" + coe + LocalizationHelper::GetWord("分钟收益");
+            return engine::NetFormat::Format("+{0}<color={1}>(x{2})</color>", coe, "#FF0000", multi) +
+                   LocalizationHelper::GetWord("分钟收益");
+        case GameRewardType::Diamond:
+            if (multi <= 1) return engine::NetFormat::Format("+{0}", coe);
+            return engine::NetFormat::Format("+{0}<color={1}>(x{2})</color>", coe, "#FF0000", multi);
+        case GameRewardType::Iron:
+        case GameRewardType::GiantPoint:
+            return "+" + coe;
+        case GameRewardType::Giant:
+            return LocalizationHelper::GetWord(coe);
+        default:
+            LogIconError(rewardType, coe);
+            return "";
+    }
+}
+
+std::string RewardHelper::GetPrefabPath(GameRewardType rewardType) {
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            return "Prefabs/UI/UI_Coin";
+        case GameRewardType::Diamond:
+            return "Prefabs/UI/UI_Diamond";
+        case GameRewardType::Iron:
+            return "Prefabs/UI/UI_Iron";
+        case GameRewardType::GiantPoint:
+            return "Prefabs/UI/UI_GiantPoint";
+        default:
+            return "";
+    }
+}

@@ -1,0 +1,357 @@
+#include "ui/UIMgr.h"
+
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TemplateFields.h"
+#include "ui/CToggle.h"
+#include "ui/Item_LuckyTips.h"
+#include "ui/Item_EmailReward.h"
+#include "ui/Item_Reward.h"
+#include "ui/PopupsClose.h"
+#include "ui/RedDot/Item_RedDot.h"
+#include "ui/RewardListItem.h"
+#include "ui/RewardListView.h"
+#include "ui/UI_Announcement.h"
+#include "ui/UI_Complain.h"
+#include "ui/UI_LuckyPopups_New.h"
+#include "ui/UI_Reward.h"
+#include "ui/UI_RewardPopups.h"
+#include "ui/UI_RewardShow.h"
+#include "ui/UI_RewardTips.h"
+#include "ui/UI_RewardTips2.h"
+#include "ui/Tips.h"
+#include "ui/UIAdaptation.h"
+#include "ui/UIEventListener.h"
+#include "ui/UI_ConfirmAgain.h"
+#include "ui/UI_FadeOut.h"
+#include "ui/UI_GlobalMask.h"
+#include "ui/UI_Message.h"
+#include "ui/UI_Network.h"
+#include "ui/UI_Retry.h"
+#include "ui/UI_RewardPanel.h"
+#include "ui/UI_Warn.h"
+
+void UIMgr::onGetInstance() {
+    RegisterComponents();
+    if (UIRoot) return;
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    if (!canvas) return;
+    UIRoot = canvas;
+    engine::Object::DontDestroyOnLoad(canvas);
+    UIRoot_Rect = canvas->transformAs<engine::RectTransform>();
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) {
+        uiCamera = c->worldCamera();
+        if (uiCamera) engine::Object::DontDestroyOnLoad(uiCamera->gameObject());
+    }
+    Start();
+}
+
+void UIMgr::Start() {
+    if (engine::RectTransform* rect = UIRoot_Rect.get()) {
+        engine::Rect r = rect->rect();
+        if (r.width > 0 && r.height > 0) {
+            canvasWidth = r.width;
+            canvasHeight = r.height;
+        }
+    }
+}
+
+void UIMgr::LateUpdate() {
+    if (!disposeDirty) return;
+    engine::Resources::UnloadUnusedAssets();
+    disposeDirty = false;
+}
+
+UIBase* UIMgr::Cached(const std::string& key) const {
+    auto it = UICaches.find(key);
+    return it == UICaches.end() ? nullptr : it->second.get();
+}
+
+engine::Transform* UIMgr::GetParentTF(bool inRoot) {
+    engine::Transform* root = UIRoot ? UIRoot->transform() : nullptr;
+    if (inRoot) return root;
+    if (!TopUI || TopUI->Identity != "UI_Main") OpenScreen("UI_Main", true, {});
+    UIBase* main = Cached("UI_Main");
+    if (!main) return root;
+    engine::Transform* container = main->transform()->Find("MainContainer");
+    return container ? container : main->transform();
+}
+
+void UIMgr::TryAsyncLoadGO(const std::string& uiName, TemplateCallback callBack) {
+    std::string path = UI_Root_Path + uiName;
+    if (IsAsyncTemplate && IsAsyncTemplate(path)) {
+        auto request = engine::Resources::LoadAsync<engine::GameObject>(path);
+        request->onCompleted([callBack](engine::ResourceRequest<engine::GameObject>& r) {
+            if (callBack) callBack(r.asset());
+        });
+        return;
+    }
+    if (callBack) callBack(engine::Resources::Load<engine::GameObject>(path));
+}
+
+UIBase* UIMgr::OpenScreen(const std::string& key, bool inRoot, const Typing& typing) {
+    engine::Transform* parent = GetParentTF(inRoot);
+    UIBase* ui = Cached(key);
+    if (ui) {
+        if (typing.is && !typing.is(ui)) return nullptr;
+    } else {
+        auto tpl = engine::Resources::Load<engine::GameObject>(UI_Root_Path + key);
+        engine::GameObject* copy = tpl ? engine::Instantiate(tpl.get(), parent) : nullptr;
+        ui = copy ? (typing.component ? typing.component(copy) : copy->GetComponent<UIBase>()) : nullptr;
+        if (!ui) {
+            if (copy) engine::Object::DestroyImmediate(copy);
+            engine::Debug::LogError("Can't Find UI by Name = " + key);
+            return nullptr;
+        }
+        ui->Identity = key;
+        UICaches[key] = ui;
+    }
+    // A cached screen stays under its old parent; the index is clamped to that parent's children.
+    if (parent)
+        ui->transform()->SetSiblingIndex(parent->childCount() - 1);
+    else
+        ui->transform()->SetAsLastSibling();
+    engine::Ref<UIBase> keep(ui);
+    ui->OnView();
+    FindTopUI();
+    return keep.get();
+}
+
+void UIMgr::GetScreenAsync(const std::string& key, engine::Transform* parent, Typing typing,
+                           std::function<void(UIBase*)> callBack) {
+    if (UIBase* ui = Cached(key)) {
+        if (callBack) callBack(typing.is(ui) ? ui : nullptr);
+        return;
+    }
+    engine::Ref<UIMgr> self(this);
+    engine::Ref<engine::Transform> parentRef(parent);
+    bool hadParent = parent != nullptr;
+    TryAsyncLoadGO(key, [self, key, parentRef, hadParent, typing, callBack](std::shared_ptr<engine::GameObject> tpl) {
+        if (!self || (hadParent && !parentRef)) {
+            if (callBack) callBack(nullptr);
+            return;
+        }
+        engine::GameObject* copy = tpl ? engine::Instantiate(tpl.get(), parentRef.get()) : nullptr;
+        UIBase* ui = copy ? typing.component(copy) : nullptr;
+        if (!ui) {
+            if (copy) engine::Object::DestroyImmediate(copy);
+            engine::Debug::LogError("Can't Find UI by Name = " + key);
+            if (callBack) callBack(nullptr);
+            return;
+        }
+        ui->Identity = key;
+        if (self->Cached(key)) {
+            // Two overlapping opens of one key: the first copy to arrive is the screen.
+            engine::Object::DestroyImmediate(copy);
+            ui = self->Cached(key);
+        } else {
+            self->UICaches[key] = ui;
+        }
+        if (callBack) callBack(ui);
+    });
+}
+
+bool UIMgr::MakeChild(const std::shared_ptr<engine::GameObject>& tpl, const std::string& uiName,
+                      const std::string& uiParentName, engine::Transform* cParent) {
+    if (!tpl) {
+        engine::Debug::LogError(std::string("UI预制体不存在：") + UI_Root_Path + uiName);
+        return false;
+    }
+    UIBase* parentUi = uiParentName.empty() ? nullptr : Cached(uiParentName);
+    if (!uiParentName.empty() && !parentUi) {
+        engine::Debug::LogError("UI父结点不存在：" + uiParentName);
+        return false;
+    }
+    engine::Transform* container = cParent;
+    if (!container) container = parentUi ? parentUi->transform() : (UIRoot ? UIRoot->transform() : nullptr);
+    engine::GameObject* copy = engine::Instantiate(tpl.get(), container);
+    UIBase* ui = copy ? copy->GetComponent<UIBase>() : nullptr;
+    if (!ui) {
+        if (copy) engine::Object::DestroyImmediate(copy);
+        engine::Debug::LogError(std::string("UI预制体不存在：") + UI_Root_Path + uiName);
+        return false;
+    }
+    copy->name(uiName);
+    ui->uiParentName = uiParentName;
+    UICaches[uiName] = ui;
+    return true;
+}
+
+bool UIMgr::CreateUI(const std::string& uiName, const std::string& uiParentName, engine::Transform* cParent) {
+    return MakeChild(engine::Resources::Load<engine::GameObject>(UI_Root_Path + uiName), uiName, uiParentName,
+                     cParent);
+}
+
+void UIMgr::TryAsyncCreateUI(const std::string& uiName, const std::string& uiParentName, engine::Transform* cParent,
+                             std::function<void(bool)> cb) {
+    engine::Ref<UIMgr> self(this);
+    engine::Ref<engine::Transform> parentRef(cParent);
+    TryAsyncLoadGO(uiName, [self, uiName, uiParentName, parentRef, cb](std::shared_ptr<engine::GameObject> tpl) {
+        bool ok = self && self->MakeChild(tpl, uiName, uiParentName, parentRef.get());
+        if (cb) cb(ok);
+    });
+}
+
+UIBase* UIMgr::OpenChild(const std::string& key, const std::string& uiParentName, engine::Transform* cParent) {
+    UIBase* ui = Cached(key);
+    if (ui) {
+        ui->uiParentName = uiParentName;
+        if (cParent) ui->transform()->SetParent(cParent, false);
+    } else {
+        if (!CreateUI(key, uiParentName, cParent)) return nullptr;
+        ui = Cached(key);
+    }
+    engine::Ref<UIBase> keep(ui);
+    ui->OnView();
+    if (keep) keep->transform()->SetAsLastSibling();
+    return keep.get();
+}
+
+void UIMgr::FindTopUI() {
+    if (!UIRoot) return;
+    const auto& children = UIRoot->transform()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::GameObject* go = (*it)->gameObject();
+        if (go->IsDestroyed() || !go->activeSelf()) continue;
+        UIBase* ui = go->GetComponent<UIBase>();
+        if (!ui || ui->Identity == "UI_RewardPanel") continue;
+        TopUI = ui;
+        return;
+    }
+}
+
+std::vector<std::string> UIMgr::FindChild(const std::string& uiName) const {
+    std::vector<std::string> out;
+    for (const auto& [key, screen] : UICaches) {
+        if (!screen || screen->uiParentName != uiName || key == uiName) continue;
+        std::vector<std::string> deeper = FindChild(key);
+        out.insert(out.end(), deeper.begin(), deeper.end());
+        out.push_back(key);
+    }
+    return out;
+}
+
+void UIMgr::CloseUI(const std::string& uiName, bool Destroy) {
+    UIBase* ui = Cached(uiName);
+    if (!ui) return;
+    engine::Ref<UIBase> keep(ui);
+    std::vector<std::string> descendants = FindChild(uiName);
+    for (const auto& key : descendants)
+        if (UIBase* child = Cached(key)) child->OnDisView();
+    if (keep) keep->OnDisView();
+    if (Destroy) {
+        for (const auto& key : descendants) DisposeSingle(key);
+        UICaches.erase(uiName);
+        if (keep) engine::Object::Destroy(keep->gameObject());
+    }
+    FindTopUI();
+}
+
+void UIMgr::DisposeUI(const std::string& uiName) {
+    UIBase* ui = Cached(uiName);
+    if (!ui) return;
+    engine::Ref<UIBase> keep(ui);
+    std::vector<std::string> descendants = FindChild(uiName);
+    for (const auto& key : descendants)
+        if (UIBase* child = Cached(key)) child->OnDisView();
+    if (keep) keep->OnDisView();
+    for (const auto& key : descendants) DisposeSingle(key);
+    UICaches.erase(uiName);
+    if (keep) engine::Object::DestroyImmediate(keep->gameObject());
+    disposeDirty = true;
+    FindTopUI();
+}
+
+void UIMgr::DisposeUI(UIBase* uibase) {
+    if (!uibase) return;
+    std::string name = engine::TypeNameOf(typeid(*uibase));
+    size_t dot = name.rfind('.');
+    DisposeUI(dot == std::string::npos ? name : name.substr(dot + 1));
+}
+
+void UIMgr::DisposeSingle(const std::string& uiName) {
+    UIBase* ui = Cached(uiName);
+    UICaches.erase(uiName);
+    if (!ui) return;
+    engine::Object::DestroyImmediate(ui->gameObject());
+    disposeDirty = true;
+    FindTopUI();
+}
+
+void UIMgr::ClearAllUI() {
+    if (UIRoot) {
+        auto children = UIRoot->transform()->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            engine::GameObject* go = (*it)->gameObject();
+            bool keep = false;
+            for (const auto& name : ignoreView) keep |= go->name() == name;
+            if (!keep) engine::Object::Destroy(go);
+        }
+    }
+    UICaches.clear();
+    TopUI.reset();
+}
+
+void UIMgr::SetBlockTouch(bool block) {
+    if (block == blockTouch) return;
+    blockTouch = block;
+    if (!UIRoot) return;
+    if (auto* raycaster = UIRoot->GetComponent<engine::GraphicRaycaster>()) raycaster->enabled(!block);
+}
+
+int UIMgr::SiblingIndexOf(const std::string& key) const {
+    UIBase* ui = Cached(key);
+    return ui ? ui->transform()->GetSiblingIndex() : -1;
+}
+
+engine::Vector2 UIMgr::WorldToScreenPoint(const engine::Camera* camera, engine::Vector3 transformPosition) const {
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, transformPosition);
+}
+
+engine::Vector2 UIMgr::WorldToUIPoint(const engine::Camera* camera, engine::Vector3 transformPosition,
+                                      engine::RectTransform* rectTransform) const {
+    engine::Vector2 local;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        rectTransform, WorldToScreenPoint(camera, transformPosition), uiCamera.get(), local);
+    return local;
+}
+
+void UIMgr::RegisterComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::PrefabLoader::RegisterComponent<UIBase>();
+    engine::PrefabLoader::RegisterComponent<PopupsClose>();
+    engine::PrefabLoader::RegisterComponent<UI_Message>();
+    engine::PrefabLoader::RegisterComponent<UI_ConfirmAgain>();
+    engine::PrefabLoader::RegisterComponent<UI_Retry>();
+    engine::PrefabLoader::RegisterComponent<UI_Network>();
+    engine::PrefabLoader::RegisterComponent<UI_Warn>();
+    engine::PrefabLoader::RegisterComponent<UI_GlobalMask>();
+    engine::PrefabLoader::RegisterComponent<UI_FadeOut>();
+    engine::PrefabLoader::RegisterComponent<UI_RewardPanel>();
+    engine::PrefabLoader::RegisterComponent<Tips>();
+    engine::PrefabLoader::RegisterComponent<CToggle>();
+    engine::PrefabLoader::RegisterComponent<UIAdaptation>();
+    engine::PrefabLoader::RegisterComponent<UIEventListener>();
+    engine::PrefabLoader::RegisterComponent<Item_LuckyTips>();
+    engine::PrefabLoader::RegisterComponent<UI_Announcement>();
+    engine::PrefabLoader::RegisterComponent<UI_Complain>();
+    engine::PrefabLoader::RegisterComponent<Item_Reward>();
+    engine::PrefabLoader::RegisterComponent<UI_RewardShow>();
+    engine::PrefabLoader::RegisterComponent<UI_RewardTips>();
+    engine::PrefabLoader::RegisterComponent<UI_RewardTips2>();
+    engine::PrefabLoader::RegisterComponent<UI_RewardPopups>();
+    engine::PrefabLoader::RegisterComponent<RewardListView>();
+    engine::PrefabLoader::RegisterComponent<RewardListItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Reward>();
+    engine::PrefabLoader::RegisterComponent<Item_EmailReward>();
+    engine::PrefabLoader::RegisterComponent<UI_LuckyPopups_New>();
+    engine::PrefabLoader::RegisterComponent<RedDotSystem::Item_RedDot>();
+}

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "core/TimerManager.h"
+#include "engine/render/ScreenTestSupport.h"
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/TemplateFields.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_Announcement.h"
+
+namespace {
+
+class UI_Announcement : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        UIMgr::ResetForTests();
+        TimerManager::ResetForTests();
+        UIMgr::IsAsyncTemplate = nullptr;
+        engine::PrefabLoader::RegisterComponent<::UI_Announcement>();
+        ::UI_Announcement::AnnouncementText = [] {
+            return std::string(
+                "亲爱的玩家：\n服务器将于今晚 23:00 维护 30 分钟，维护期间无法登录。\n感谢您的支持！");
+        };
+    }
+    void TearDown() override {
+        ::UI_Announcement::AnnouncementText = [] { return std::string(); };
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(UI_Announcement, ShowsRemoteTextAndButtonsClose) {
+    ::UI_Announcement* ui = nullptr;
+    UIMgr::TryAsyncOpen<::UI_Announcement>("", [&](::UI_Announcement* u) { ui = u; });
+    Frames(2);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->teContent->text().substr(0, 6), "亲爱");
+    EXPECT_TRUE(ui->imageQRCode->transform()->parent()->gameObject()->activeSelf());
+    Shot("UI_Announcement");
+    engine::Ref<::UI_Announcement> held(ui);
+    ui->btnConfirm->onClick().Invoke();
+    Frames(1);
+    EXPECT_FALSE(held);
+}
+
+}  // namespace

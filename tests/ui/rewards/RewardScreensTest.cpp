@@ -1,0 +1,361 @@
+// The reward result screen and the reward tip bubble, opened through the screen manager.
+#include <gtest/gtest.h>
+
+#include "engine/base/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/render/ScreenTestSupport.h"
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpawnPool.h"
+#include "engine/ui/TemplateFields.h"
+#include "ui/Item_EmailReward.h"
+#include "ui/Item_Reward.h"
+#include "ui/RewardListView.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_LuckyPopups_New.h"
+#include "ui/UI_Reward.h"
+#include "ui/UI_RewardPopups.h"
+#include "ui/UI_RewardShow.h"
+#include "ui/UI_RewardTips.h"
+#include "ui/UI_RewardTips2.h"
+#include "ui/UI_Warn.h"
+
+namespace {
+
+using T = GameRewardType;
+
+class RewardScreensFixture : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        UIMgr::ResetForTests();
+        UIMgr::IsAsyncTemplate = nullptr;
+        engine::PrefabLoader::RegisterComponent<Item_Reward>();
+        engine::PrefabLoader::RegisterComponent<::UI_RewardShow>();
+        engine::PrefabLoader::RegisterComponent<::UI_RewardTips>();
+        engine::PrefabLoader::RegisterComponent<::UI_RewardTips2>();
+        engine::PrefabLoader::RegisterComponent<::UI_RewardPopups>();
+        ::UI_RewardShow::StartFlight = nullptr;
+        mgr = UIMgr::Instance();
+    }
+    void TearDown() override {
+        ::UI_RewardShow::StartFlight = nullptr;
+        engine::SpawnPool::DestroyAll();
+        ScreenTest::TearDown();
+    }
+    std::vector<Item_Reward*> Cells(::UI_RewardShow* show) {
+        std::vector<Item_Reward*> out;
+        engine::Transform* grid = show->rewardItem_content->transform();
+        for (int i = 0; i < grid->childCount(); ++i)
+            out.push_back(grid->GetChild(i)->gameObject()->GetComponent<Item_Reward>());
+        return out;
+    }
+    ::UIMgr* mgr = nullptr;
+};
+
+}  // namespace
+
+namespace rewardscreenstest {
+class UI_RewardShow : public RewardScreensFixture {};
+class UI_RewardTips : public RewardScreensFixture {};
+class Item_Reward : public RewardScreensFixture {};
+class UI_RewardPopups : public RewardScreensFixture {};
+class UI_RewardTips2 : public RewardScreensFixture {};
+class UI_LuckyPopups_New : public RewardScreensFixture {};
+
+TEST_F(UI_RewardShow, GridFollowsTheNumberOfRewards) {
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    ASSERT_NE(show, nullptr);
+    struct Case {
+        size_t n;
+        int columns;
+        float cell, sx, sy;
+    } cases[] = {{1, 1, 170, 0, 0},
+                 {2, 2, 150, 30, 20},
+                 {3, 2, 150, 30, 20},
+                 {4, 4, 120, 10, 10},
+                 {6, 4, 120, 10, 10}};
+    for (const Case& c : cases) {
+        std::vector<RewardConfig> list(c.n, RewardConfig{T::Diamond, 5, ""});
+        show->Set(list, UISystemType::Common, nullptr);
+        EXPECT_EQ(Cells(show).size(), c.n);
+        EXPECT_EQ(show->rewardItem_content->constraintCount(), c.columns) << c.n;
+        EXPECT_EQ(show->rewardItem_content->cellSize().x, c.cell) << c.n;
+        EXPECT_EQ(show->rewardItem_content->spacing(), (engine::Vector2{c.sx, c.sy})) << c.n;
+    }
+}
+
+TEST_F(UI_RewardShow, ConfirmWithoutFlightsClosesAtOnceAndCallsOnCloseOnce) {
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    int closes = 0;
+    show->Set({{T::Giant, 1, "1001"}, {T::Coin, 30, ""}}, UISystemType::Common, [&] { ++closes; });
+    show->confirm_btn->onClick().Invoke();
+    EXPECT_EQ(closes, 1);
+    Frames(1);
+    EXPECT_FALSE(mgr->ContainUI("UI_RewardShow"));
+}
+
+TEST_F(UI_RewardShow, FirstFlightToEndClosesIt) {
+    std::vector<std::function<void()>> flights;
+    ::UI_RewardShow::StartFlight = [&](::UI_RewardShow&, const RewardConfig& r, std::function<void()> done) {
+        if (r.type != T::Coin && r.type != T::Diamond) return false;
+        flights.push_back(std::move(done));
+        return true;
+    };
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    int closes = 0;
+    show->Set({{T::Coin, 30, ""}, {T::Diamond, 5, ""}, {T::Giant, 1, "1"}}, UISystemType::Common,
+              [&] { ++closes; });
+    show->OnConfirmBtn();
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(closes, 0);  // stays open while the icons fly
+    flights[1]();
+    flights[0]();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(UI_RewardShow, Screenshot) {
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    show->Set({{T::Coin, 30, ""}, {T::Diamond, 50, ""}, {T::Iron, 7, ""}, {T::GodChoice, 1, ""}},
+              UISystemType::Common, nullptr);
+    Frames(1);
+    Shot("UI_RewardShow");
+}
+
+TEST_F(Item_Reward, CellsByKindAndStyle) {
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    show->Set({{T::GodChoice, 3, ""}, {T::Iron, 7, ""}}, UISystemType::Common, nullptr);
+    auto cells = Cells(show);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_FALSE(cells[0]->icon_img->gameObject()->activeSelf());
+    EXPECT_EQ(cells[0]->reward_txt->text(), "");
+    ASSERT_TRUE(cells[0]->frame_img->sprite());
+    EXPECT_EQ(cells[0]->frame_img->sprite()->name(), "godChoice");  // named after the picture
+    EXPECT_TRUE(cells[1]->icon_img->gameObject()->activeSelf());
+    EXPECT_EQ(cells[1]->reward_txt->text(), "7");
+
+    show->Set({{T::Iron, 7, ""}}, UISystemType::BattlePass, nullptr);
+    cells = Cells(show);
+    EXPECT_FALSE(cells[0]->icon_img->gameObject()->activeSelf());
+    EXPECT_EQ(cells[0]->frame_img->sprite()->name(), "battlePass_iron");
+}
+
+TEST_F(UI_RewardTips, ShowsTheTipAndClosesAfterItsTime) {
+    ::UI_RewardTips* tips = mgr->OpenUI<::UI_RewardTips>();
+    ASSERT_NE(tips, nullptr);
+    int closes = 0;
+    tips->Set(RewardConfig{T::Coin, 1, ""}, -1, canvas(), {-50, -60}, 2.5f, [&] { ++closes; });
+    EXPECT_EQ(tips->des_txt->text(), "金币tips");
+    EXPECT_EQ(tips->frame_img->transform()->localScale().x, -1);
+    Frames(1);
+    Shot("UI_RewardTips");
+    Seconds(2);
+    EXPECT_EQ(closes, 0);
+    Seconds(1);
+    EXPECT_EQ(closes, 1);
+    Frames(1);
+    EXPECT_FALSE(mgr->ContainUI("UI_RewardTips"));
+}
+
+TEST_F(UI_RewardPopups, RowsThenClosesAfterItsTime) {
+    ::UI_RewardPopups* pop = mgr->OpenUI<::UI_RewardPopups>();
+    ASSERT_NE(pop, nullptr);
+    int closes = 0;
+    pop->Refresh({{T::Diamond, 20, ""}, {T::Iron, 3, ""}}, canvas(), 1.5f, [&] { ++closes; });
+    ASSERT_EQ(pop->tempList.size(), 2u);
+    auto* amount =
+        pop->tempList[0]->transform()->Find("Amount_txt")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(amount->text(), "x20");
+    pop->Refresh({{T::Coin, 5, ""}}, canvas(), 1.5f, [&] { ++closes; });  // rows are remade
+    EXPECT_EQ(pop->tempList.size(), 1u);
+    Seconds(1);
+    EXPECT_EQ(closes, 0);
+    Seconds(1);
+    EXPECT_EQ(closes, 1);
+    Frames(1);
+    EXPECT_FALSE(mgr->ContainUI("UI_RewardPopups"));
+}
+
+TEST_F(UI_RewardPopups, AScreenOpenedAboveClosesIt) {
+    ::UI_RewardPopups* pop = mgr->OpenUI<::UI_RewardPopups>();
+    int closes = 0;
+    pop->Refresh({{T::Diamond, 20, ""}}, canvas(), 10, [&] { ++closes; });
+    Frames(2);
+    EXPECT_EQ(closes, 0);
+    mgr->OpenUI<UI_Warn>();
+    Frames(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(mgr->ContainUI("UI_RewardPopups"));
+}
+
+TEST_F(UI_RewardTips2, RowsAndSelfDisposal) {
+    ::UI_RewardTips2* tips = mgr->OpenUI<::UI_RewardTips2>();
+    ASSERT_NE(tips, nullptr);
+    tips->Set({{T::Diamond, 20, ""}, {T::Iron, 1, ""}}, 2);
+    ASSERT_EQ(tips->itemCache.size(), 2u);
+    auto text = [&](int i) {
+        return tips->itemCache[i]
+            ->transform()
+            ->Find("Amount_txt")
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text();
+    };
+    EXPECT_EQ(text(0), "20");
+    EXPECT_EQ(text(1), "");  // an amount of 1 shows no number
+    Seconds(1);
+    EXPECT_TRUE(mgr->ContainUI("UI_RewardTips2"));
+    Seconds(1.5);
+    EXPECT_FALSE(mgr->ContainUI("UI_RewardTips2"));
+}
+
+TEST_F(UI_LuckyPopups_New, EndsItselfOnRealTime) {
+    auto* go = engine::GameObject::Create("Lucky");
+    auto* lucky = go->AddComponent<::UI_LuckyPopups_New>();
+    int closes = 0;
+    lucky->SetCoe(2, [&] { ++closes; });
+    engine::Time::timeScale(0);
+    Seconds(1.5);
+    EXPECT_EQ(closes, 0);
+    Seconds(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(engine::GameObject::Find("Lucky"), nullptr);
+}
+
+}  // namespace rewardscreenstest
+
+namespace rewardscreenstest {
+class RewardListView : public RewardScreensFixture {
+protected:
+    // A scroll view with a content and an inactive cell template, and a hidden tip bubble.
+    ::RewardListView* MakeList() {
+        engine::PrefabLoader::RegisterComponent<RewardListItem>();
+        auto* go = engine::GameObject::CreateWith<engine::RectTransform>("List", canvas());
+        auto* content = engine::GameObject::CreateWith<engine::RectTransform>("Content", go->transform());
+        auto* view = go->AddComponent<::RewardListView>();
+        auto* scroll = go->AddComponent<engine::ScrollRect>();
+        scroll->content(content->transformAs<engine::RectTransform>());
+        view->scrollRect = scroll;
+        engine::GameObject* cell =
+            engine::PrefabLoader::Instantiate("Prefabs/UI/RewardListItem", go->transform());
+        cell->SetActive(false);
+        view->itemPrefab = cell->GetComponent<RewardListItem>();
+        auto* tip = engine::GameObject::CreateWith<engine::RectTransform>("Tip", go->transform());
+        engine::GameObject::CreateWith<engine::RectTransform>("Text", tip->transform())
+            ->AddComponent<engine::Text>();
+        view->tip = tip;
+        return view;
+    }
+};
+
+TEST_F(RewardListView, MakesCellsByIndexAndReusesThem) {
+    ::RewardListView* view = MakeList();
+    auto data = std::make_shared<RewardListViewData>();
+    std::vector<RewardListViewItemData> items;
+    std::vector<int> clicks;
+    data->GetRewardItemData = [&](int id) { return items[id]; };
+    data->OnItemClick = [&](int id) { clicks.push_back(id); };
+    view->Initialize(data);
+    EXPECT_FALSE(view->tip->activeSelf());
+    view->RefreshData({{T::Diamond, 20, ""}, {T::Giant, 1, "1001"}, {T::Iron, 1, ""}}, items);
+    EXPECT_EQ(data->Count, 3);
+    items[2].IsGet = true;
+    view->RefreshAll();
+    engine::Transform* content = view->scrollRect->content();
+    ASSERT_EQ(content->childCount(), 3);
+    auto* diamond = view->GetChildByID(0);
+    EXPECT_EQ(diamond->_textNum->text(), "20");
+    EXPECT_FALSE(diamond->_frame->activeSelf());
+    auto* giant = view->GetChildByID(1);
+    EXPECT_TRUE(giant->_frame->activeSelf());
+    EXPECT_FALSE(giant->_textNum->gameObject()->activeSelf());
+    EXPECT_TRUE(view->GetChildByID(2)->_goGet->activeSelf());
+
+    view->RefreshData({{T::Coin, 5, ""}}, items);
+    view->RefreshAll();
+    EXPECT_EQ(content->childCount(), 3);  // re-used, the rest hidden
+    EXPECT_FALSE(content->GetChild(1)->gameObject()->activeSelf());
+    view->GetChildByID(0)->OnItemClick();
+    EXPECT_EQ(clicks, std::vector<int>{0});
+
+    view->ShowItemTips(0);
+    EXPECT_TRUE(view->tip->activeSelf());
+    EXPECT_EQ(view->tip->GetComponentInChildren<engine::Text>(true)->text(), "金币tips");
+    Seconds(2.2);
+    EXPECT_FALSE(view->tip->activeSelf());
+}
+
+TEST_F(RewardListView, MissingReferencesLeaveItUninitialised) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("List", canvas());
+    auto* view = go->AddComponent<::RewardListView>();
+    view->Initialize(std::make_shared<RewardListViewData>());
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("ScrollRect or scrollRect is not assigned.", engine::LogType::Error));
+    EXPECT_EQ(view->_viewData, nullptr);
+    view->scrollRect = go->AddComponent<engine::ScrollRect>();
+    view->Initialize(std::make_shared<RewardListViewData>());
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("ScrollRect or itemPrefab is not assigned.", engine::LogType::Error));
+    EXPECT_EQ(view->_viewData, nullptr);
+}
+}  // namespace rewardscreenstest
+
+namespace rewardscreenstest {
+class Item_EmailReward : public RewardScreensFixture {};
+class UI_Reward : public RewardScreensFixture {};
+
+TEST_F(Item_EmailReward, OneCellPerRewardCopyingTheFirst) {
+    auto* row = engine::GameObject::CreateWith<engine::RectTransform>("Row", canvas());
+    auto* cell = engine::GameObject::CreateWith<engine::RectTransform>("Cell", row->transform());
+    cell->AddComponent<engine::Image>();
+    engine::GameObject::CreateWith<engine::RectTransform>("Icon", cell->transform())
+        ->AddComponent<engine::Image>();
+    engine::GameObject::CreateWith<engine::RectTransform>("Count", cell->transform())
+        ->AddComponent<engine::Text>();
+    engine::GameObject::CreateWith<engine::RectTransform>("Tip", cell->transform());
+    auto* mail = row->AddComponent<::Item_EmailReward>();
+    mail->Set({{T::Diamond, 20, ""}, {T::Iron, 3, ""}, {T::Coin, 1, ""}}, true);
+    ASSERT_EQ(row->transform()->childCount(), 3);
+    engine::Transform* second = row->transform()->GetChild(1);
+    EXPECT_EQ(second->Find("Count")->gameObject()->GetComponent<engine::Text>()->text(), "3");
+    EXPECT_FALSE(second->Find("Icon")->gameObject()->activeSelf());
+    EXPECT_TRUE(second->Find("Tip")->gameObject()->activeSelf());
+    EXPECT_EQ(second->gameObject()->GetComponent<engine::Image>()->sprite()->name(), "battlePass_iron");
+    mail->Set({{T::Diamond, 20, ""}}, false);
+    EXPECT_FALSE(row->transform()->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(row->transform()->GetChild(0)->Find("Tip")->gameObject()->activeSelf());
+}
+
+TEST_F(UI_Reward, IconAndRedTextForAGiantAddition) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Reward", canvas());
+    auto* reward = go->AddComponent<::UI_Reward>();
+    reward->reward_img = go->AddComponent<engine::Image>();
+    reward->reward_txt = engine::GameObject::CreateWith<engine::RectTransform>("T", go->transform())
+                             ->AddComponent<engine::Text>();
+    reward->Refresh(T::Iron, "5", false, 1);
+    EXPECT_EQ(reward->reward_txt->text(), "+5");
+    reward->Refresh(T::Iron, "5", true, 1);
+    EXPECT_EQ(reward->reward_txt->text(), "<color=#FF0000>+5</color>");
+    EXPECT_TRUE(reward->reward_img->sprite());
+}
+}  // namespace rewardscreenstest
+
+namespace rewardscreenstest {
+TEST_F(Item_Reward, RankCellsAndCardTips) {
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    show->Set({{T::Giant, 1, "1001"}, {T::Iron, 7, ""}}, UISystemType::Common, nullptr);
+    auto cells = Cells(show);
+    std::vector<std::pair<std::string, bool>> previews;
+    ::Item_Reward::ShowCardPreview = [&](const std::string& id, bool god) { previews.emplace_back(id, god); };
+    cells[0]->tips_btn->onClick().Invoke();
+    cells[1]->tips_btn->onClick().Invoke();  // not a card: nothing
+    ::Item_Reward::ShowCardPreview = nullptr;
+    EXPECT_EQ(previews, (std::vector<std::pair<std::string, bool>>{{"1001", false}}));
+
+    cells[1]->SetWithIMRank({T::Iron, 7, ""}, false);
+    EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "bg_imrank_normal");
+    EXPECT_TRUE(cells[1]->icon_img->gameObject()->activeSelf());
+    cells[1]->SetWithIMRank({T::Iron, 7, ""}, true);
+    EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "battlePass_iron");
+}
+}  // namespace rewardscreenstest
