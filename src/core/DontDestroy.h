@@ -3,6 +3,7 @@
 // carrying T has been created, and again once that object is destroyed.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
