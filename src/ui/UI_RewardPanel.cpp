@@ -54,6 +54,32 @@ engine::Vector2 UI_RewardPanel::CanvasPoint(const engine::Transform* t) {
             (screen.y - static_cast<float>(h / 2)) * mgr->canvasHeight / static_cast<float>(h)};
 }
 
+void UI_RewardPanel::AddFlight(engine::Sequence& sequence, engine::RectTransform* rect, engine::Vector2 from,
+                               engine::Vector2 to, float spread, float animScale, std::function<void()> arrived) {
+    // A burst around the start, then the flight to the target.
+    float d1 = engine::Random::Range(0.4f, 0.6f);
+    sequence.Insert(0, engine::DOAnchorPos(rect, from + InsideUnitCircle() * spread, d1 * animScale)
+                           ->SetEase(engine::Ease::OutSine));
+    float d2 = engine::Random::Range(0.8f, 1.2f);
+    sequence.Insert(d1 * animScale, engine::DOLocalMove(rect, {to.x, to.y, 0}, d2 * animScale)
+                                        ->SetEase(engine::Ease::InOutSine)
+                                        ->OnComplete(std::move(arrived)));
+}
+
+void UI_RewardPanel::FinishFlights(const std::shared_ptr<engine::Sequence>& sequence, UI_RewardPanel* panel,
+                                   engine::Transform* target, std::function<void()> effectFinish) {
+    // The end always releases the click blocker, whatever became of the icons.
+    engine::Ref<UI_RewardPanel> panelRef(panel);
+    sequence->AppendCallback([panelRef, effectFinish] {
+        IgnoreAllClick(false);
+        if (panelRef) panelRef->SetBlocker(false);
+        if (effectFinish) effectFinish();
+    });
+    sequence->SetUpdate(true);
+    sequence->SetTarget(target);
+    sequence->Play();
+}
+
 void UI_RewardPanel::ShowRewardEffects(RewardObject rewardObject, engine::Transform* start,
                                        engine::Transform* target, int effectNum, std::function<void()> effectFinish,
                                        float animScale, bool useMask) {
@@ -71,26 +97,12 @@ void UI_RewardPanel::ShowRewardEffects(RewardObject rewardObject, engine::Transf
             auto* rect = icon->transformAs<engine::RectTransform>();
             if (!rect) continue;
             rect->anchoredPosition3D({s.x, s.y, 0});
-            float d1 = engine::Random::Range(0.4f, 0.6f);
-            sequence->Insert(0, engine::DOAnchorPos(rect, s + InsideUnitCircle() * (0.2f * a), d1 * animScale)
-                                    ->SetEase(engine::Ease::OutSine));
-            float d2 = engine::Random::Range(0.8f, 1.2f);
             engine::Ref<engine::GameObject> iconRef(icon);
-            sequence->Insert(d1 * animScale, engine::DOLocalMove(rect, {t.x, t.y, 0}, d2 * animScale)
-                                                 ->SetEase(engine::Ease::InOutSine)
-                                                 ->OnComplete([iconRef] {
-                                                     if (iconRef) engine::SpawnPool::Despawn(iconRef.get());
-                                                 }));
+            AddFlight(*sequence, rect, s, t, 0.2f * a, animScale, [iconRef] {
+                if (iconRef) engine::SpawnPool::Despawn(iconRef.get());
+            });
         }
-        engine::Ref<UI_RewardPanel> panelRef(panel);
-        sequence->AppendCallback([panelRef, effectFinish] {
-            IgnoreAllClick(false);
-            if (panelRef) panelRef->SetBlocker(false);
-            if (effectFinish) effectFinish();
-        });
-        sequence->SetUpdate(true);
-        sequence->SetTarget(targetRef.get());
-        sequence->Play();
+        FinishFlights(sequence, panel, targetRef.get(), effectFinish);
         if (rewardObject == RewardObject::Power || rewardObject == RewardObject::Diamond)
             SoundMgr::PlaySound("Coin", 1, false);
     });
@@ -119,26 +131,12 @@ void UI_RewardPanel::ShowRewardEffects(engine::GameObject* rewardObject, engine:
             rect->anchoredPosition3D({s.x, s.y, 0});
             rect->localScale({0, 0, 0});
             sequence->Insert(0, engine::DOScale(rect, 1.0f, randomScale * 0.5f));
-            float d1 = engine::Random::Range(0.4f, 0.6f);
-            sequence->Insert(0, engine::DOAnchorPos(rect, s + InsideUnitCircle() * (a * randomScale), d1 * animScale)
-                                    ->SetEase(engine::Ease::OutSine));
-            float d2 = engine::Random::Range(0.8f, 1.2f);
             engine::Ref<engine::GameObject> iconRef(icon);
-            sequence->Insert(d1 * animScale, engine::DOLocalMove(rect, {t.x, t.y, 0}, d2 * animScale)
-                                                 ->SetEase(engine::Ease::InOutSine)
-                                                 ->OnComplete([iconRef] {
-                                                     if (iconRef) engine::Object::Destroy(iconRef.get());
-                                                 }));
+            AddFlight(*sequence, rect, s, t, a * randomScale, animScale, [iconRef] {
+                if (iconRef) engine::Object::Destroy(iconRef.get());
+            });
         }
-        engine::Ref<UI_RewardPanel> panelRef(panel);
-        sequence->AppendCallback([panelRef, effectFinish] {
-            IgnoreAllClick(false);
-            if (panelRef) panelRef->SetBlocker(false);
-            if (effectFinish) effectFinish();
-        });
-        sequence->SetUpdate(true);
-        sequence->SetTarget(targetRef.get());
-        sequence->Play();
+        FinishFlights(sequence, panel, targetRef.get(), effectFinish);
         if (!soundName.empty()) SoundMgr::PlaySound(soundName, 1, false);
     });
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/RewardObject.h"
 #include "ui/UIBase.h"
 
@@ -52,6 +54,10 @@ public:
 private:
     static void Open(std::function<void(UI_RewardPanel*)> then);
     static engine::Vector2 CanvasPoint(const engine::Transform* t);
+    static void AddFlight(engine::Sequence& sequence, engine::RectTransform* rect, engine::Vector2 from,
+                          engine::Vector2 to, float spread, float animScale, std::function<void()> arrived);
+    static void FinishFlights(const std::shared_ptr<engine::Sequence>& sequence, UI_RewardPanel* panel,
+                              engine::Transform* target, std::function<void()> effectFinish);
     void SetBlocker(bool on);
     static UI_RewardPanel* Held();
 
