@@ -6,6 +6,10 @@
 
 #include "core/BigNumber.h"
 
+namespace engine {
+class Transform;
+}
+
 class CustomExtension {
 public:
     // Reads a stored "{0}e{1}" (or plain) big-number text back.
@@ -17,4 +21,8 @@ public:
 
     // A copy without the element at index; the input itself, with an error line, for a bad index.
     static std::vector<double> RemoveAt(const std::vector<double>& objects, int index);
+
+    // A squash bounce of the scale: (1.2, 0.8, 0), (0.9, 1.1, 0), then 1, 0.1 s each, in scaled
+    // time. Tweens already running on the transform keep running.
+    static void ShowScaleEffect(engine::Transform* transform);
 };

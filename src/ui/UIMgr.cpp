@@ -36,6 +36,10 @@
 #include "ui/UI_Retry.h"
 #include "ui/UI_RewardPanel.h"
 #include "ui/UI_Warn.h"
+#include "ui/DiamondBtnScaleEffect.h"
+#include "ui/LowQualityAdapt.h"
+#include "ui/UIDrawLine.h"
+#include "ui/UI_VersionPlatform.h"
 
 void UIMgr::onGetInstance() {
     RegisterComponents();
@@ -354,4 +358,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Item_EmailReward>();
     engine::PrefabLoader::RegisterComponent<UI_LuckyPopups_New>();
     engine::PrefabLoader::RegisterComponent<RedDotSystem::Item_RedDot>();
+    engine::PrefabLoader::RegisterComponent<UI_VersionPlatform>();
+    engine::PrefabLoader::RegisterComponent<LowQualityAdapt>();
+    engine::PrefabLoader::RegisterComponent<DiamondBtnScaleEffect>();
+    engine::PrefabLoader::RegisterComponent<UIDrawLine>();
 }
