@@ -4,6 +4,7 @@
 #include "devserver/GameApi.h"
 #include "devserver/PlayerApi.h"
 #include "devserver/Router.h"
+#include "devserver/SaveDataApi.h"
 #include "devserver/TestApi.h"
 
 namespace devserver {
@@ -14,6 +15,11 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "player/playerLogin", Access::Gateway, &PlayerApi::Login},
         {"POST", "player/playerBind", Access::Token, &PlayerApi::Bind},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
+        {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
+        {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
+        {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},
+        {"POST", "savedata/extra/pull", Access::Token, &SaveDataApi::PullExtra},
+        {"POST", "savedata/extra/upload", Access::Token, &SaveDataApi::UploadExtra},
     };
     return routes;
 }

@@ -1,0 +1,5 @@
+#include "data/NetExtraData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(NetExtraData)

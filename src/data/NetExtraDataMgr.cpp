@@ -1,0 +1,103 @@
+#include "data/NetExtraDataMgr.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
+#include "data/NetExtraSaveInfo.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
+#include "engine/base/RegexUnescape.h"
+#include "net/MonoExtension.h"
+#include "platform/AnalyticsCtrl.h"
+#include "platform/AppCfg.h"
+#include "ui/UI_Message.h"
+
+namespace {
+
+constexpr int kNoRecord = 701;
+
+std::string TtUserId() {
+    GameManager* root = GameManager::Instance();
+    return root && root->PlayerData ? root->PlayerData->ttUserId : std::string();
+}
+
+void ShowError(const std::string& text) {
+    UI_Message::Show(text, [](bool) {});
+}
+
+}  // namespace
+
+void NetExtraDataMgr::RefreshNetExtraData(OnFinish onFinish) {
+    PullSaveData(TtUserId(), std::move(onFinish));
+}
+
+void NetExtraDataMgr::PullSaveData(const std::string& userid, OnFinish onFinish) {
+    MonoExtension::PostRaw(
+        GameManager::Instance(), "savedata/extra/pull", {{"userId", userid}},
+        [this, userid, onFinish = std::move(onFinish)](const HttpEnvelope& e) {
+            if (AppCfg::isLog) Fennick::LogMgr::Log("Account:  ", userid, "\n存档拉取: ", e.code);
+            bool ok = false;
+            try {
+                if (e.code == 1) {
+                    std::string escaped = e.data && e.data->is_string() ? e.data->get<std::string>() : "";
+                    auto text = engine::RegexUnescape(escaped);
+                    if (!text) throw std::runtime_error("the extra record does not unescape");
+                    NetExtraSaveInfo info;
+                    if (auto r = engine::FromJson(*text, info); !r) throw std::runtime_error(r.error);
+                    info.LoadSaveData();
+                    OnNetRefresh();
+                    ok = true;
+                } else if (e.code == kNoRecord) {
+                    OnNetRefresh();
+                    ok = true;
+                } else {
+                    ShowError("拉取额外信息错误!" + std::to_string(e.code) + e.message);
+                }
+            } catch (const std::exception& ex) {
+                Fennick::LogMgr::LogError(ex.what());
+                if (onFinish) onFinish(false);
+                ShowError(std::string("拉取额外信息异常!") + ex.what());
+                return;
+            }
+            firstPullOver_ = true;
+            if (onFinish) onFinish(ok);
+        },
+        false, true, false);
+}
+
+void NetExtraDataMgr::PushSaveData(bool silence, OnFinish onFinish, const std::string& type) {
+    std::string userId = TtUserId();
+    if (userId.empty()) {
+        Fennick::LogMgr::Log("当前为游客账户");
+        return;
+    }
+    // Nothing held yet (no pull has answered): an upload would replace the server's copy.
+    if (!netExtraData) return;
+    std::string document;
+    engine::ToJson(NetExtraSaveInfo::GetSaveInfo(), document);
+    MonoExtension::PostRaw(
+        GameManager::Instance(), "savedata/extra/upload", {{"userId", userId}, {"saveExtraData", document}},
+        [onFinish = std::move(onFinish), type](const HttpEnvelope& e) {
+            AnalyticsCtrl::Instance()->Track(
+                "extraupload",
+                {{"result", e.code == 1}, {"code", e.code}, {"reason", e.message}, {"type_1", type}});
+            if (onFinish) onFinish(e.code == 1);
+        },
+        !silence, !silence, false);
+}
+
+void NetExtraDataMgr::ResetDaily() {
+    if (netExtraData) {
+        netExtraData->gameClubOneDayAwardList.clear();
+        netExtraData->isOneDayGetSidebarGuideAward = false;
+        netExtraData->miniGameRemainCountDict.clear();
+    }
+    PushSaveData(true, nullptr, "");
+}
+
+void NetExtraDataMgr::OnNetRefresh() {
+    netExtraData = SaveDataMgr::Instance()->LoadPlayerData<NetExtraData>();
+}

@@ -1,0 +1,122 @@
+// The extra record against a devserver: pull, change, upload and a fresh pull that restores it;
+// guests and an unheld record never upload.
+#include "data/NetExtraDataMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
+#include "net/Http.h"
+#include "net/MonoExtension.h"
+#include "support/DevServerFixture.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+class NetExtraDataMgr : public testsupport::DevServerFixture {
+protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        Reset();
+        Http::ResetForTests();
+        ordered_json login = Direct("POST", "player/playerLogin", {{"fbUserId", "open-extra"}});
+        ASSERT_EQ(login.value("code", 0), 1) << login.dump();
+        Http::token = login["data"].value("token", "");
+        Http::AccountServer = BaseUrl() + "/";
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = std::make_shared<PlayerData>();
+        root->PlayerData->ttUserId = login["data"].value("playerId", "");
+    }
+    void TearDown() override {
+        Reset();
+        Http::ResetForTests();
+        DevServerFixture::TearDown();
+    }
+    static void Reset() {
+        ::NetExtraDataMgr::ResetForTests();
+        SaveDataMgr::ResetForTests();
+        MonoExtension::ResetForTests();
+    }
+
+    ordered_json Direct(const std::string& method, const std::string& path, const ordered_json& body = {}) {
+        auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
+                                   : engine::WebRequest::Post(ApiUrl(path), body.dump());
+        req->SetRequestHeader("Content-Type", "application/json");
+        req->SendWebRequest();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!req->isDone() && std::chrono::steady_clock::now() < until) Frames(1);
+        return ordered_json::parse(req->text(), nullptr, false);
+    }
+    int Hits(const std::string& path) { return Direct("GET", "test/hits")["data"].value(path, 0); }
+    bool Await(const bool& done) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < until) Frames(1);
+        return done;
+    }
+
+    GameManager* root = nullptr;
+};
+
+TEST_F(NetExtraDataMgr, PullsADefaultChangesUploadsAndAFreshPullRestoresIt) {
+    auto* mgr = ::NetExtraDataMgr::Instance();
+    EXPECT_FALSE(mgr->HasData());
+    bool done = false, ok = false;
+    mgr->RefreshNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done));
+    EXPECT_TRUE(ok);  // 701: nothing on the server yet
+    EXPECT_TRUE(mgr->firstPullOver());
+    ASSERT_TRUE(mgr->HasData());
+    EXPECT_TRUE(mgr->GetNetExtraData()->inviteFriendAwardList.empty());
+
+    mgr->GetNetExtraData()->inviteFriendAwardList = {1, 3};
+    mgr->GetNetExtraData()->miniGameNetDataDict["ZizUzevur"].CurrentLevel = 7;
+    mgr->GetNetExtraData()->isGetShortcutAward = true;
+    done = ok = false;
+    mgr->SaveNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done));
+    EXPECT_TRUE(ok);
+
+    // Another device of the same account: no record cached or stored.
+    Reset();
+    PlayerPrefsExtend::DeleteAll(false);
+    mgr = ::NetExtraDataMgr::Instance();
+    done = ok = false;
+    mgr->RefreshNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done));
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(mgr->HasData());
+    EXPECT_EQ(mgr->GetNetExtraData()->inviteFriendAwardList, (std::vector<int>{1, 3}));
+    EXPECT_EQ(mgr->GetNetExtraData()->miniGameNetDataDict["ZizUzevur"].CurrentLevel, 7);
+    EXPECT_TRUE(mgr->GetNetExtraData()->isGetShortcutAward);
+}
+
+TEST_F(NetExtraDataMgr, NeverUploadsForAGuestOrWithoutAHeldRecord) {
+    auto* mgr = ::NetExtraDataMgr::Instance();
+    bool called = false;
+    mgr->SaveNetExtraData([&](bool) { called = true; });  // nothing held yet
+    mgr->ResetDaily();
+    Frames(30);
+    EXPECT_EQ(Hits("savedata/extra/upload"), 0);
+
+    bool done = false;
+    mgr->RefreshNetExtraData([&](bool) { done = true; });
+    ASSERT_TRUE(Await(done));
+    root->PlayerData->ttUserId.clear();
+    mgr->SaveNetExtraData([&](bool) { called = true; });
+    mgr->ResetDaily();
+    Frames(30);
+    EXPECT_EQ(Hits("savedata/extra/upload"), 0);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
