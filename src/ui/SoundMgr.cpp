@@ -37,20 +37,25 @@ void SoundMgr::LoadAudioClip(const std::string& file_path,
     });
 }
 
-void SoundMgr::PlayBGM(const std::string& file_path, float volume, bool loop) {
-    if (_isBgmMute) return;
+void SoundMgr::LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop, PlayClip play) {
     std::string path = file_path;
     CheckAAddRootPath(path);
-    engine::Ref<SoundMgr> self = this;
-    LoadAudioClip(path, [self, path, volume, loop](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self) return;
+    engine::Ref<SoundMgr> self = mgr;
+    LoadAudioClip(path, [self, path, volume, loop, play](std::shared_ptr<engine::AudioClip> clip) {
+        if (!self) return;  // the manager went away while the clip loaded
         if (!clip) {
             Fennick::LogMgr::LogNormal("Audio Clip id Null,path = " + path);
             return;
         }
         played_.push_back({path, volume, loop});
-        self->PlayBGM(clip, volume, loop);
+        play(self.get(), clip, volume, loop);
     });
+}
+
+void SoundMgr::PlayBGM(const std::string& file_path, float volume, bool loop) {
+    if (_isBgmMute) return;
+    LoadAndPlay(this, file_path, volume, loop, [](SoundMgr* mgr, const std::shared_ptr<engine::AudioClip>& clip,
+                                                  float v, bool l) { mgr->PlayBGM(clip, v, l); });
 }
 
 void SoundMgr::PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool loop) {
@@ -64,18 +69,8 @@ void SoundMgr::PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, floa
 void SoundMgr::PlaySound(const std::string& file_path, float volume, bool loop) {
     SoundMgr* mgr = Instance();
     if (mgr->_isSountMute) return;
-    std::string path = file_path;
-    CheckAAddRootPath(path);
-    engine::Ref<SoundMgr> self = mgr;
-    LoadAudioClip(path, [self, path, volume, loop](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self) return;
-        if (!clip) {
-            Fennick::LogMgr::LogNormal("Audio Clip id Null,path = " + path);
-            return;
-        }
-        played_.push_back({path, volume, loop});
-        PlaySound(clip, volume, loop);
-    });
+    LoadAndPlay(mgr, file_path, volume, loop, [](SoundMgr*, const std::shared_ptr<engine::AudioClip>& clip,
+                                                 float v, bool l) { PlaySound(clip, v, l); });
 }
 
 void SoundMgr::PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool loop) {
