@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "StartupDriver.h"
 #include "data/DataCheck.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Player.h"
@@ -32,14 +33,15 @@ struct Flags {
     std::optional<double> seconds;
     std::string profile;
     std::string cdn;
+    std::string gateway;  ///< the login gateway, until the publish configuration names it
     std::string openId;
     std::string screenshot;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: tindels [--headless] [--profile DIR] [--cdn URL] [--frames N] [--seconds S]\n"
-                 "               [--fast] [--open-id ID] [--dump-state] [--screenshot FILE]\n"
+                 "usage: tindels [--headless] [--profile DIR] [--cdn URL] [--gateway URL] [--frames N]\n"
+                 "               [--seconds S] [--fast] [--open-id ID] [--dump-state] [--screenshot FILE]\n"
                  "       tindels --check-data\n");
 }
 
@@ -66,6 +68,7 @@ bool Parse(int argc, char** argv, Flags& f) {
         else if (a == "--check-data") f.checkData = true;
         else if (a == "--profile") { if (!value(f.profile)) return false; }
         else if (a == "--cdn") { if (!value(f.cdn)) return false; }
+        else if (a == "--gateway") { if (!value(f.gateway)) return false; }
         else if (a == "--open-id") { if (!value(f.openId)) return false; }
         else if (a == "--screenshot") { if (!value(f.screenshot)) return false; }
         else if (a == "--frames") {
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
     // Until the game's start-up scene is wired in, the program shows the UI test screen.
     if (engine::SceneManager::GetActiveScene().name.empty())
         engine::PrefabLoader::Instantiate("Prefabs/UI/UI_TestScreen", engine::UiRoot::Create().canvas->transform());
+    StartupDriver::Start({flags.gateway, flags.openId});
 
     engine::StateDump::Register("frameCount", [] { return std::to_string(engine::Time::frameCount()); });
     engine::StateDump::Register("time", [] {

@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PrefabLoader.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_ComicsPlay.h"
 
 namespace {
 // A Ref, so a root that went with its runtime (a test's) reads as none.
@@ -87,6 +89,23 @@ void GameManager::Save(bool isRefresh) {
     if (root->MainMissionData) SaveDataMgr::Instance()->SavePlayerData(*root->MainMissionData);
 }
 
+void GameManager::clearGame() {
+    nextRevolutionPower = BigNumber();
+    industryCost.reset();
+    industryUnlockAddition.reset();
+    intensifyAddition.reset();
+    CacheCardEffectAddition.reset();
+    powerPerMult = BigNumber::One();
+    CacheIntensifies.reset();
+    PlayerData.reset();
+    MainMissionData.reset();
+    pendingSaves_ = 0;
+}
+
+void GameManager::StartGameFromPullData() {
+    if (startGameHook) startGameHook();
+}
+
 void GameManager::ReCalculatePower() {
     ++reCalculatePowerCount_;
 }
@@ -122,4 +141,15 @@ void GameManager::ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targ
                             engine::Random::Range(duration + 0.3f, duration + 0.7f)});
     }
     StartCoroutine(Fly(flights, effect, std::move(onComplete), this));
+}
+
+void GameManager::StartPower() {
+    isStarted = true;
+    ReCalculatePower();
+}
+
+void GameManager::OpenComics() {
+    UIMgr::TryAsyncOpen<UI_ComicsPlay>("", [](UI_ComicsPlay* ui) {
+        if (ui) ui->SetComic("Comics_1");
+    });
 }

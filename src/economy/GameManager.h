@@ -52,9 +52,25 @@ public:
     static void Save(bool isRefresh);
     int PendingSaves() const { return pendingSaves_; }
 
+    // The account-switch teardown: the running economy values and the references to the
+    // records go, so nothing of the old account is written after the store is wiped.
+    void clearGame();
+    // Runs the start again in place (design tables, records, start-up chain) through the hook
+    // that the program's start-up sets; without one, nothing.
+    static void StartGameFromPullData();
+    static inline std::function<void()> startGameHook;
+
     // Recomputes the income per second of every industry from the current multipliers.
     void ReCalculatePower();
     int ReCalculatePowerCount() const { return reCalculatePowerCount_; }
+
+    bool isStarted = false;  ///< the power task has begun
+    // Begins the power task: marks it started and recomputes the income. The income routine
+    // and the development screen join it with the economy loop.
+    void StartPower();
+
+    // The only opener of the comic player: opens it and plays "Comics_1". Nothing calls it.
+    static void OpenComics();
 
     // Aligns the UI-text package with the stored language: "ZH_HK" and "EN" set it (remembered
     // and forced); "ZH_CN", "KO" and "JA" leave it as it is.

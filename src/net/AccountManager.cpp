@@ -1,11 +1,103 @@
 #include "net/AccountManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "boot/LoadSceneManager.h"
+#include "core/LogMgr.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "core/TimerManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "net/ApiService.h"
+#include "net/CachePlayer.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
+#include "platform/CounterHelper.h"
 #include "platform/SdkMgr.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_Retry.h"
+
+void AccountManager::getRequestServer(std::function<void()> success, std::function<void()> onFail) {
+    if (!Http::AccountServer.empty()) {
+        requestServer_ = false;
+        if (success) success();
+        return;
+    }
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return;
+    if (requestServer_) {
+        serverAction.push_back({std::move(success), std::move(onFail)});
+        return;
+    }
+    serverAction = {{std::move(success), std::move(onFail)}};
+    requestServer_ = true;
+    SendRegister(root->PlayerData->playerId);
+}
+
+void AccountManager::SendRegister(const std::string& localId) {
+    nlohmann::ordered_json data = {{"fbUserId", SdkMgr::Instance()->loginInfo.openId}};
+    engine::Ref<AccountManager> self(this);
+    MonoExtension::Get<RegisterUser>(
+        this, Http::ReleaseServer + ApiService::PlayerRegister, std::move(data),
+        [self, localId](const ResponseBody<RegisterUser>& reply) {
+            if (!self) return;
+            if (!reply.IsSuccess()) {
+                self->OfferRetry(Http::ReleaseServer + ApiService::PlayerRegister, [self, localId] {
+                    if (self) self->SendRegister(localId);
+                });
+                return;
+            }
+            const std::string& playerId = reply.data.playerId;
+            if (localId.empty()) CounterHelper::Track("CreateRole", {{"playerId", playerId}});
+            Http::AccountServer = reply.data.dnsServer;
+            self->LoginRegistered(playerId);
+            CounterHelper::Track("playerRegister", {{"playerId", playerId}});
+        },
+        false, true, false);
+}
+
+void AccountManager::LoginRegistered(const std::string& playerId) {
+    engine::Ref<AccountManager> self(this);
+    Login(
+        {{"playerId", playerId}},
+        [self](const RegisterUser&) {
+            if (self) self->AnswerServerWaiters(true);
+        },
+        false,
+        [self, playerId] {
+            if (!self) return;
+            self->OfferRetry(Http::ReleaseServer + ApiService::PlayerLogin, [self, playerId] {
+                if (self) self->LoginRegistered(playerId);
+            });
+        });
+}
+
+void AccountManager::OfferRetry(const std::string& url, std::function<void()> resend) {
+    engine::Ref<AccountManager> self(this);
+    UI_Retry::Show(url, [self, resend = std::move(resend)](bool retry) {
+        if (!self) return;
+        if (retry) {
+            resend();
+            return;
+        }
+        // Giving up: without a login there is no game server to talk to, so a later call
+        // registers afresh instead of finding the address of a registration that never logged in.
+        Http::AccountServer.clear();
+        self->AnswerServerWaiters(false);
+    });
+}
+
+void AccountManager::AnswerServerWaiters(bool success) {
+    std::vector<ServerWaiter> waiting = std::move(serverAction);
+    serverAction.clear();
+    requestServer_ = false;
+    for (const ServerWaiter& w : waiting) {
+        const auto& answer = success ? w.success : w.onFail;
+        if (answer) answer();
+    }
+}
 
 void AccountManager::Login(const nlohmann::ordered_json& requestData, LoginCallback cbk, bool refreshToken,
                            std::function<void()> onFail) {
@@ -43,11 +135,65 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     Http::refreshToken = data.refresh_token;
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData) {
+        accountBeforeLogin_ = root->PlayerData->ttUserId;
         root->PlayerData->SetUserId(data.playerId, true);
-        root->PlayerData->loginType = "TapTap";
+        root->PlayerData->loginType = EnumExtension::GetName(LoginChannel::TapTap);
         root->PlayerData->SetDirty();
     }
     _registerUser = data;
     for (const Waiter& w : waiting)
         if (w.cbk) w.cbk(data);
+}
+
+void AccountManager::AccountBind(const std::string& userId, LoginChannel loginChannel,
+                                 std::function<void(bool)> success) {
+    GameManager* root = GameManager::Instance();
+    std::string playerId = root && root->PlayerData ? root->PlayerData->playerId : std::string();
+    nlohmann::ordered_json data = {{"fbUserId", userId}, {"playerId", playerId}};
+    MonoExtension::Post<RegisterUser>(
+        this, Http::ReleaseServer + ApiService::PlayerBind, std::move(data),
+        [userId, loginChannel, success](const ResponseBody<RegisterUser>& reply) {
+            GameManager* live = GameManager::Instance();
+            bool ok = reply.IsSuccess() && live && live->PlayerData;
+            if (ok) {
+                live->PlayerData->SetUserId(userId, true);
+                live->PlayerData->loginType = EnumExtension::GetName(loginChannel);
+                live->PlayerData->SetDirty();
+            }
+            if (success) success(ok);
+        },
+        true, true, false);
+}
+
+void AccountManager::ReStart() {
+    if (LoadSceneManager* loader = LoadSceneManager::HeldInstance()) loader->CancelLoadScene();
+    if (TimerManager* timers = TimerManager::HeldInstance()) timers->ClearTimer();
+    if (UIMgr* ui = UIMgr::HeldInstance()) ui->ClearAllUI();
+    if (GameManager* root = GameManager::Instance()) root->clearGame();
+    // The store is wiped whether or not the save manager lives: it is the store that carries
+    // the old account into the next start.
+    SaveDataMgr::ClearSaveJsonDataRealTime(true);
+}
+
+void AccountManager::RestartGame() {
+    if (GameManager::Instance() && GameManager::startGameHook) {
+        GameManager::StartGameFromPullData();
+        return;
+    }
+    SdkMgr::Instance()->killApplication(true);
+}
+
+void AccountManager::OnPullNewUserHandel(LoginChannel loginChannel, const std::string& playerID, bool c) {
+    if (!c) {
+        Http::token.clear();
+        Http::refreshToken.clear();
+        Fennick::LogMgr::LogNormal("玩家取消切换账号");
+        return;
+    }
+    Fennick::LogMgr::LogNormal("账号登录成功,");
+    ReStart();
+    if (PlayerPrefsExtend::HasKey(kCachePlayerKey)) PlayerPrefsExtend::DeleteKey(kCachePlayerKey);
+    CachePlayer cache{EnumExtension::GetName(loginChannel), playerID, _registerUser.playerId};
+    PlayerPrefsExtend::SetString(kCachePlayerKey, engine::ToJson(cache));
+    PlayerPrefsExtend::Save();
 }

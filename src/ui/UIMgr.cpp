@@ -40,6 +40,8 @@
 #include "ui/LowQualityAdapt.h"
 #include "ui/UIDrawLine.h"
 #include "ui/UI_VersionPlatform.h"
+#include "ui/UI_ComicsPlay.h"
+#include "ui/UI_GameArchive.h"
 
 void UIMgr::onGetInstance() {
     RegisterComponents();
@@ -362,4 +364,6 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<LowQualityAdapt>();
     engine::PrefabLoader::RegisterComponent<DiamondBtnScaleEffect>();
     engine::PrefabLoader::RegisterComponent<UIDrawLine>();
+    engine::PrefabLoader::RegisterComponent<UI_GameArchive>();
+    UI_ComicsPlay::RegisterComponents();
 }

@@ -1,0 +1,157 @@
+#include "StartupDriver.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/AppSecrets.h"
+#include "core/LogMgr.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "data/NetExtraDataMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "economy/MainMissionData.h"
+#include "engine/base/JsonReflect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
+#include "engine/core/Time.h"
+#include "net/AccountManager.h"
+#include "net/CachePlayer.h"
+#include "net/Http.h"
+#include "net/NetTime.h"
+
+namespace {
+
+std::string PlayerField(std::string PlayerData::*field) {
+    GameManager* root = GameManager::Instance();
+    return nlohmann::json(root && root->PlayerData ? (*root->PlayerData).*field : std::string()).dump();
+}
+
+}  // namespace
+
+StartupDriver* StartupDriver::Start(const Options& options) {
+    if (!options.gateway.empty()) Http::ReleaseServer = options.gateway;
+    if (!options.openId.empty()) AppSecrets::Set("DesktopOpenId", options.openId);
+
+    auto* root = engine::GameObject::Create("GameManager");
+    engine::Object::DontDestroyOnLoad(root);
+    root->AddComponent<GameManager>();
+    engine::GameObject::Create("AccountManager")->AddComponent<AccountManager>();
+    auto* host = engine::GameObject::Create("StartupDriver");
+    engine::Object::DontDestroyOnLoad(host);
+    StartupDriver* driver = host->AddComponent<StartupDriver>();
+    driver->online_ = !options.gateway.empty();
+
+    engine::Ref<StartupDriver> self(driver);
+    GameManager::startGameHook = [self] {
+        if (self) self->chainPending_ = true;
+    };
+    engine::StateDump::Register("playerId", [] { return PlayerField(&PlayerData::playerId); });
+    engine::StateDump::Register("ttUserId", [] { return PlayerField(&PlayerData::ttUserId); });
+    engine::StateDump::Register("netTimeSynced",
+                                [] { return std::string(NetTime::isFirsSynctOver() ? "true" : "false"); });
+    return driver;
+}
+
+void StartupDriver::Update() {
+    if (chainPending_) {
+        chainPending_ = false;
+        RunChain();
+    }
+    const auto second = static_cast<long>(std::floor(engine::Time::unscaledTime()));
+    if (second == lastWholeSecond_) return;
+    lastWholeSecond_ = second;
+    if (AccountManager* account = AccountManager::Instance())
+        account->CheckAutoPush(static_cast<float>(second));
+}
+
+void StartupDriver::RunChain() {
+    ++chainRun_;
+    LoadRecords();
+    ApplyCachePlayer();
+    AccountManager* account = AccountManager::Instance();
+    if (!account || !online_) return;
+    const unsigned run = chainRun_;
+    engine::Ref<StartupDriver> self(this);
+    account->getRequestServer(
+        [self, run] {
+            if (self && self->chainRun_ == run) self->PullCloudSave();
+        },
+        // No login: play on with the local records; nothing is pulled or pushed this run.
+        [self, run] {
+            if (self && self->chainRun_ == run) self->StartClock();
+        });
+}
+
+void StartupDriver::LoadRecords() {
+    GameManager* root = GameManager::Instance();
+    if (!root) return;
+    SaveDataMgr* saves = SaveDataMgr::Instance();
+    root->PlayerData = saves->LoadPlayerData<PlayerData>();
+    root->MainMissionData = saves->LoadPlayerData<MainMissionData>();
+}
+
+void StartupDriver::ApplyCachePlayer() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData || !PlayerPrefsExtend::HasKey(AccountManager::kCachePlayerKey)) return;
+    const std::string text = PlayerPrefsExtend::GetString(AccountManager::kCachePlayerKey);
+    PlayerPrefsExtend::DeleteKey(AccountManager::kCachePlayerKey);
+    CachePlayer cache;
+    if (engine::JsonResult r = engine::FromJson(text, cache); !r) {
+        Fennick::LogMgr::LogError("CachePlayer does not read: " + r.error);
+        return;
+    }
+    root->PlayerData->loginType = cache.loginType;
+    root->PlayerData->SetUserId(cache.ttUserId, true);
+    root->PlayerData->SetDirty();
+}
+
+void StartupDriver::PullCloudSave() {
+    GameManager* root = GameManager::Instance();
+    AccountManager* account = AccountManager::Instance();
+    if (!root || !root->PlayerData || !account) return;
+    const LoginChannel channel = ParseLoginChannel(root->PlayerData->loginType).value_or(LoginChannel::None);
+    const unsigned run = chainRun_;
+    engine::Ref<StartupDriver> self(this);
+    account->PullSaveData(User{root->PlayerData->ttUserId, ""}, channel, false,
+                          [self, run](bool isSuc, const std::string& msg) {
+                              if (!self || self->chainRun_ != run) return;
+                              // A restart follows: the chain stops here.
+                              if (msg == std::to_string(AccountManager::PullNeedBreak)) return;
+                              AccountManager* live = AccountManager::Instance();
+                              if (isSuc && live) live->OnFirstSeletctPullOver();
+                              self->PullExtraData();
+                          });
+}
+
+void StartupDriver::PullExtraData() {
+    const unsigned run = chainRun_;
+    engine::Ref<StartupDriver> self(this);
+    NetExtraDataMgr::Instance()->RefreshNetExtraData([self, run](bool) {
+        if (self && self->chainRun_ == run) self->StartClock();
+    });
+}
+
+void StartupDriver::StartClock() {
+    NetTime::Instance()->Init();
+    GameManager* root = GameManager::Instance();
+    if (root && root->PlayerData && root->PlayerData->playerId.empty())
+        if (AccountManager* account = AccountManager::Instance()) account->getRequestServer(nullptr);
+    if (NetTime::isFirsSynctOver()) {
+        OnClockSynced();
+        return;
+    }
+    if (clockListened_) return;
+    clockListened_ = true;
+    engine::Ref<StartupDriver> self(this);
+    NetTime::AddFirstOverListener([self] {
+        if (self) self->OnClockSynced();
+    });
+}
+
+void StartupDriver::OnClockSynced() {
+    GameManager* root = GameManager::Instance();
+    AccountManager* account = AccountManager::Instance();
+    if (!root || !root->PlayerData || !account) return;
+    if (root->PlayerData->pullSaveDataUpdated == "-1") account->PushSaveData(true, nullptr, "首次");
+}

@@ -1,0 +1,5 @@
+#include "cards/GiantPropData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(GiantPropData)

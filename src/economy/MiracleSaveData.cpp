@@ -1,0 +1,5 @@
+#include "economy/MiracleSaveData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(MiracleSaveData)

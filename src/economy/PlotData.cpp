@@ -1,0 +1,5 @@
+#include "economy/PlotData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(PlotData)

@@ -1,0 +1,5 @@
+#include "events/passes/LinkageData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(LinkageData)

@@ -1,0 +1,5 @@
+#include "hub/ClueData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(ClueData)

@@ -1,0 +1,5 @@
+#include "hub/SigninData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(SigninData)

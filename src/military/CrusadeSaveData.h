@@ -1,0 +1,40 @@
+// The expedition run: level, difficulty, shop and treasure state and the expedition points. The run's enemy,
+// army and gifts are kept as stored until the expedition declares them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/SaveJsonData.h"
+
+class CrusadeSaveData : public SaveJsonData {
+public:
+    int crusadeLevelIndex = 1;
+    bool binded = false;
+    int ecoph = 0;
+    int aveSoldierLv = 0;
+    std::string avePropRate = "1e0";  ///< big-number text
+    std::map<std::string, bool> shopItemState;
+    std::map<std::string, int> treasureState;  ///< level number → -1 none, 0 unclaimed, 1 claimed
+    int expeditionCoin = 0;                    ///< mirrored from the server's user info
+    std::vector<std::string> usedEnemyConfigs;
+    int curDifficulty = 1;
+    int noAdRewardCounter = 0;
+    bool completedCommonDifficulty = false;
+    bool firstPassCommonDifficulty = false;
+    bool firstPassDifficultDifficulty = false;
+    bool firstPassEpoch7Difficulty = false;
+    bool firstPassEpoch7Common = false;
+    bool showRed = true;
+
+    std::string GetFileName() const override { return "CrusadeData.json"; }
+    std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<CrusadeSaveData>(); }
+
+    SAVE_JSON_DATA_DECL
+    ENGINE_FIELDS_BASE(SaveJsonData, crusadeLevelIndex, binded, ecoph, aveSoldierLv, avePropRate,
+                       shopItemState, treasureState, expeditionCoin, usedEnemyConfigs, curDifficulty,
+                       noAdRewardCounter, completedCommonDifficulty, firstPassCommonDifficulty,
+                       firstPassDifficultDifficulty, firstPassEpoch7Difficulty, firstPassEpoch7Common,
+                       showRed)
+};

@@ -1,0 +1,5 @@
+#include "military/MilitaryData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(MilitaryData)

@@ -1,0 +1,24 @@
+#include "net/LoginChannel.h"
+
+#include <vector>
+
+std::span<const EnumMember<LoginChannel>> EnumMembers(LoginChannel) {
+    static const std::vector<EnumMember<LoginChannel>> table = {
+        {LoginChannel::None, "None", {}},
+        {LoginChannel::Facebook, "Facebook", {}},
+        {LoginChannel::Apple, "Apple", {}},
+        {LoginChannel::WX, "WX", {}},
+        {LoginChannel::DY, "DY", {}},
+        {LoginChannel::TapTap, "TapTap", {}},
+        {LoginChannel::KS, "KS", {}},
+        {LoginChannel::BILIBILI, "BILIBILI", {}},
+        {LoginChannel::ANDROID233, "ANDROID233", {}},
+    };
+    return table;
+}
+
+std::optional<LoginChannel> ParseLoginChannel(std::string_view name) {
+    for (const auto& m : EnumMembers(LoginChannel::None))
+        if (m.name == name) return m.value;
+    return std::nullopt;
+}

@@ -1,0 +1,25 @@
+// The account channel of a login. Records store it by member name ("TapTap"), not by number.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/EnumExtension.h"
+
+enum class LoginChannel {
+    None = 0,
+    Facebook = 1,
+    Apple = 2,
+    WX = 3,
+    DY = 4,
+    TapTap = 5,
+    KS = 6,
+    BILIBILI = 7,
+    ANDROID233 = 8
+};
+
+std::span<const EnumMember<LoginChannel>> EnumMembers(LoginChannel);
+
+// The member named exactly `name`; none for anything else.
+std::optional<LoginChannel> ParseLoginChannel(std::string_view name);

@@ -1,0 +1,5 @@
+#include "shop/PurchaseData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(PurchaseData)

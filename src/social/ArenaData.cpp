@@ -1,0 +1,5 @@
+#include "social/ArenaData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(ArenaData)

@@ -1,0 +1,16 @@
+// The arena and epoch-competition record; the arena declares the rest of its fields, members it does not know
+// yet are kept as stored.
+#pragma once
+
+#include "core/SaveJsonData.h"
+
+class ArenaData : public SaveJsonData {
+public:
+    int CompetitivePoints = 0;  ///< mirrored from the server's user info
+
+    std::string GetFileName() const override { return "ArenaData.json"; }
+    std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<ArenaData>(); }
+
+    SAVE_JSON_DATA_DECL
+    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints)
+};

@@ -1,0 +1,5 @@
+#include "social/TFData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(TFData)

@@ -1,0 +1,5 @@
+#include "warmap/MealData.h"
+
+#include "engine/base/JsonReflect.h"
+
+SAVE_JSON_DATA_IMPL(MealData)

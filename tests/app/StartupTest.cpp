@@ -1,0 +1,103 @@
+// The program's start-up against a devserver: it registers, logs in and syncs the clock, and a
+// second run with the same profile logs in as the account the first one created.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/DevServerFixture.h"
+
+namespace {
+
+nlohmann::json RunGame(const std::string& args, int& status) {
+    std::string cmd = std::string(TINDELS_APP_BIN) + " " + args + " 2>/dev/null";
+    std::string out;
+    status = -1;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return nullptr;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    int st = pclose(p);
+    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    auto j = nlohmann::json::parse(out, nullptr, false);
+    return j.is_discarded() ? nlohmann::json(out) : j;
+}
+
+class Startup : public testsupport::DevServerFixture {
+protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--quiet"}; }
+
+    // Rows of a table of the devserver's store.
+    int CountRows(const std::string& table) {
+        sqlite3* db = nullptr;
+        std::string file = DataDir().str() + "/devserver.sqlite";
+        int count = -1;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            std::string sql = "SELECT COUNT(*) FROM " + table;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
+                count = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return count;
+    }
+};
+
+TEST_F(Startup, TwoRunsWithOneProfileLogInAsOneAccountAndSyncTheClock) {
+    testsupport::TempDir profile;
+    const std::string args =
+        "--headless --seconds 5 --fast --dump-state --profile " + profile.str() + " --gateway " + ApiUrl("");
+    std::string firstId;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        int status = 0;
+        nlohmann::json dump = RunGame(args, status);
+        ASSERT_EQ(status, 0);
+        ASSERT_TRUE(dump.is_object()) << dump.dump();
+        const std::string playerId = dump.value("playerId", "");
+        EXPECT_FALSE(playerId.empty());
+        EXPECT_EQ(dump.value("ttUserId", ""), playerId);
+        EXPECT_EQ(dump.value("netTimeSynced", false), true);
+        EXPECT_EQ(dump.value("frameCount", 0), 300);
+        if (run == 1) firstId = playerId;
+        EXPECT_EQ(playerId, firstId);
+    }
+    // The second run found the account of the first: the server holds one.
+    EXPECT_EQ(CountRows("accounts"), 1);
+}
+
+TEST_F(Startup, AnotherOpenIdIsAnotherPlayer) {
+    testsupport::TempDir a, b;
+    const std::string common = "--headless --seconds 3 --fast --dump-state --gateway " + ApiUrl("");
+    int status = 0;
+    nlohmann::json first = RunGame(common + " --profile " + a.str() + " --open-id player-a", status);
+    ASSERT_EQ(status, 0);
+    nlohmann::json second = RunGame(common + " --profile " + b.str() + " --open-id player-b", status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(first.is_object() && second.is_object());
+    EXPECT_FALSE(first.value("playerId", "").empty());
+    EXPECT_NE(first.value("playerId", ""), second.value("playerId", ""));
+    EXPECT_EQ(CountRows("accounts"), 2);
+}
+
+TEST_F(Startup, WithoutAServerTheGameRunsToItsEndUnregistered) {
+    testsupport::TempDir profile;
+    int status = 0;
+    // Nothing listens on port 1 of the loopback.
+    nlohmann::json dump = RunGame("--headless --seconds 2 --fast --dump-state --profile " + profile.str() +
+                                      " --gateway http://127.0.0.1:1/api/",
+                                  status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(dump.is_object()) << dump.dump();
+    EXPECT_EQ(dump.value("frameCount", 0), 120);
+    EXPECT_EQ(dump.value("playerId", "x"), "");
+    EXPECT_EQ(dump.value("netTimeSynced", true), false);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Registration, login, binding and the account restart against the devserver's gateway.
+#include <gtest/gtest.h>
+
+#include "AccountFixture.h"
+#include "engine/base/JsonReflect.h"
+#include "net/ApiService.h"
+#include "net/CachePlayer.h"
+
+namespace accounttest {
+namespace {
+
+class AccountManager : public AccountFixture {};
+
+TEST_F(AccountManager, RegistersThenLogsInOnceForEveryCallerInTheOrderOfAsking) {
+    StartGame();
+    ASSERT_TRUE(root->PlayerData->playerId.empty());
+    std::vector<int> answered;
+    for (int i = 1; i <= 3; ++i) account->getRequestServer([&answered, i] { answered.push_back(i); });
+    EXPECT_TRUE(account->requestServer());
+    ASSERT_TRUE(Pump([&] { return answered.size() == 3; }));
+    PumpFrames(3);
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Hits(ApiService::PlayerRegister), 1);
+    EXPECT_EQ(Hits(ApiService::PlayerLogin), 1);
+    EXPECT_FALSE(account->requestServer());
+
+    // The login reply decides both ids, the channel and the game server.
+    const std::string id = account->registerUser().playerId;
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(root->PlayerData->playerId, id);
+    EXPECT_EQ(root->PlayerData->ttUserId, id);
+    EXPECT_EQ(root->PlayerData->loginType, "TapTap");
+    EXPECT_EQ(Http::AccountServer, BaseUrl() + "/");
+    EXPECT_FALSE(Http::token.empty());
+    EXPECT_FALSE(Http::refreshToken.empty());
+
+    // Known address: answered at once, nothing sent.
+    bool atOnce = false;
+    account->getRequestServer([&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+    EXPECT_EQ(Hits(ApiService::PlayerRegister), 1);
+}
+
+TEST_F(AccountManager, ARegisteredDeviceLogsInAgainAsTheSameAccount) {
+    StartAndLogin();
+    const std::string id = root->PlayerData->playerId;
+    GameManager::Save(true);
+    PumpFrames(3);  // the record reaches the store
+
+    // The next start of the same device: the login values are gone, the record stays.
+    Http::AccountServer.clear();
+    Http::token.clear();
+    StartGame();
+    EXPECT_EQ(root->PlayerData->playerId, id);
+    bool done = false;
+    account->getRequestServer([&] { done = true; });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_EQ(account->registerUser().playerId, id);
+    EXPECT_EQ(root->PlayerData->ttUserId, id);
+}
+
+TEST_F(AccountManager, WithoutAPlayerRecordNothingIsSent) {
+    engine::GameObject::Create("AccountManager")->AddComponent<::AccountManager>();
+    bool called = false;
+    ::AccountManager::Instance()->getRequestServer([&] { called = true; });
+    PumpFrames(5);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(::AccountManager::Instance()->requestServer());
+    EXPECT_EQ(Hits(ApiService::PlayerRegister), 0);
+}
+
+// A failed step opens the retry dialog; retry resends the same request, close gives up.
+TEST_F(AccountManager, AFailedRegistrationOrLoginOffersRetryInsteadOfLeavingTheCallerWaiting) {
+    struct Case {
+        const char* failingPath;
+        bool retry;
+    } cases[] = {{ApiService::PlayerRegister, true},
+                 {ApiService::PlayerLogin, true},
+                 {ApiService::PlayerRegister, false},
+                 {ApiService::PlayerLogin, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failingPath) + (c.retry ? " retry" : " close"));
+        Http::AccountServer.clear();
+        StartGame();
+        int before = Hits(c.failingPath);
+        Script(c.failingPath, ordered_json::array({{{"code", 403}, {"message", "refused"}}}));
+        int succeeded = 0, failed = 0;
+        account->getRequestServer([&] { ++succeeded; }, [&] { ++failed; });
+        account->getRequestServer([&] { ++succeeded; }, [&] { ++failed; });
+        ASSERT_TRUE(Pump([] { return UI_Retry::IsOpen(); }));
+        EXPECT_EQ(succeeded + failed, 0);
+        const std::string action = std::string(c.failingPath).substr(std::string(c.failingPath).rfind('/'));
+        EXPECT_NE(UI_Retry::Text().find(action), std::string::npos) << UI_Retry::Text();
+        if (c.retry) {
+            UI_Retry::ClickRetry();
+            ASSERT_TRUE(Pump([&] { return succeeded == 2; }));
+            EXPECT_EQ(Hits(c.failingPath), before + 2);
+            EXPECT_FALSE(root->PlayerData->ttUserId.empty());
+        } else {
+            UI_Retry::ClickClose();
+            ASSERT_TRUE(Pump([&] { return failed == 2; }));
+            EXPECT_EQ(Hits(c.failingPath), before + 1);
+            EXPECT_TRUE(Http::AccountServer.empty());
+        }
+        EXPECT_FALSE(account->requestServer());
+        PumpFrames(3);
+    }
+}
+
+TEST_F(AccountManager, ABindingSetsBothIdsAndTheChannelAndAFailedOneChangesNothing) {
+    StartAndLogin();
+    const std::string id = root->PlayerData->playerId;
+    std::optional<bool> outcome;
+    account->AccountBind("platform-user-7", LoginChannel::WX, [&](bool ok) { outcome = ok; });
+    ASSERT_TRUE(Pump([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(*outcome);
+    EXPECT_EQ(root->PlayerData->ttUserId, "platform-user-7");
+    EXPECT_EQ(root->PlayerData->playerId, "platform-user-7");
+    EXPECT_EQ(root->PlayerData->loginType, "WX");
+
+    // The bound id is no player id of this account any more, so the server refuses a second bind.
+    outcome.reset();
+    root->PlayerData->playerId = id;
+    Script(ApiService::PlayerBind, ordered_json::array({{{"code", 403}}}));
+    account->AccountBind("platform-user-8", LoginChannel::Apple, [&](bool ok) { outcome = ok; });
+    ASSERT_TRUE(Pump([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(*outcome);
+    EXPECT_EQ(root->PlayerData->ttUserId, "platform-user-7");
+    EXPECT_EQ(root->PlayerData->loginType, "WX");
+}
+
+TEST_F(AccountManager, AdoptingAnAccountWithoutCloudSaveLeavesOnlyTheCachedPlayer) {
+    auto prefs = std::make_unique<MapPrefs>();
+    MapPrefs* store = prefs.get();
+    PlayerPrefsExtend::SetBackend(std::move(prefs));
+    StartAndLogin();
+    GameManager::Save(true);
+    PumpFrames(3);
+    PlayerPrefsExtend::SetString("someFeatureKey", "x");
+    PlayerPrefsExtend::SetString(::AccountManager::kCachePlayerKey, "stale");
+    ASSERT_GT(store->values.size(), 2u);
+    const std::string loggedIn = account->registerUser().playerId;
+
+    account->OnPullNewUserHandel(LoginChannel::DY, "other-account", true);
+    ASSERT_EQ(store->values.size(), 1u);
+    ASSERT_EQ(store->values.begin()->first, "CachePlayer");
+    CachePlayer cache;
+    ASSERT_TRUE(engine::FromJson(store->values.begin()->second, cache));
+    EXPECT_EQ(cache.loginType, "DY");
+    EXPECT_EQ(cache.ttUserId, "other-account");
+    EXPECT_EQ(cache.playerId, loggedIn);
+    // The teardown dropped the game root's records; the login values stay.
+    EXPECT_EQ(root->PlayerData, nullptr);
+    EXPECT_FALSE(Http::token.empty());
+
+    // Refusing empties the token pair and changes nothing else.
+    account->OnPullNewUserHandel(LoginChannel::DY, "other-account", false);
+    EXPECT_TRUE(Http::token.empty());
+    EXPECT_TRUE(Http::refreshToken.empty());
+    EXPECT_EQ(store->values.size(), 1u);
+}
+
+TEST_F(AccountManager, ReStartClosesScreensAndTimersAndRestartGameRerunsTheStartInPlace) {
+    StartGame();
+    int fired = 0;
+    TimerManager::Instance()->ApplyTimer(0.5f, [&] { ++fired; });
+    UI_Message::Show("x", nullptr);
+    PumpFrames(2);
+    ASSERT_TRUE(UIMgr::Instance()->ContainUI("UI_Message"));
+
+    account->ReStart();
+    PumpFrames(60);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(UIMgr::Instance()->ContainUI("UI_Message"));
+    EXPECT_EQ(root->PlayerData, nullptr);
+    EXPECT_FALSE(SaveDataMgr::Instance()->ExistsValue(SaveDataMgr::FILEPATH("PlayerData.json")));
+
+    // Without a start hook the platform is asked to restart; with one the start reruns here.
+    ::AccountManager::RestartGame();
+    EXPECT_EQ(SdkMgr::Instance()->KillRequests(), std::vector<bool>{true});
+    int starts = 0;
+    GameManager::startGameHook = [&] { ++starts; };
+    ::AccountManager::RestartGame();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(SdkMgr::Instance()->KillRequests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace accounttest

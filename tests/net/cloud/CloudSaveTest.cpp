@@ -1,0 +1,370 @@
+// The cloud save of the account manager against a devserver: push and pull between two devices
+// of one player, the automatic push's back-off, guests, the "no cloud save" answer at start-up
+// and failed pulls, which must never cost a local record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "data/LocalizationHelper.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/JsonReflect.h"
+#include "net/AccountInfo.h"
+#include "net/ApiService.h"
+#include "net/CachePlayer.h"
+#include "net/account/AccountFixture.h"
+#include "ui/UI_GameArchive.h"
+
+namespace accounttest {
+namespace {
+
+class CloudSave : public AccountFixture {
+protected:
+    struct Pulled {
+        int calls = 0;
+        bool isSuc = false;
+        std::string msg;
+    };
+
+    // Pulls the logged-in player's own cloud save as the start-up does.
+    void Pull(Pulled& out) {
+        account->PullSaveData(User{root->PlayerData->ttUserId, ""}, LoginChannel::TapTap, false,
+                              [&out](bool isSuc, const std::string& msg) {
+                                  ++out.calls;
+                                  out.isSuc = isSuc;
+                                  out.msg = msg;
+                              });
+    }
+    bool Push(bool silence = true) {
+        std::optional<bool> ok;
+        account->PushSaveData(
+            silence, [&](bool r) { ok = r; }, "test");
+        EXPECT_TRUE(Pump([&] { return ok.has_value(); }));
+        return ok.value_or(false);
+    }
+    // The message box, once it shows `text`.
+    UI_Message* AwaitBox(const std::string& text) {
+        UI_Message* box = nullptr;
+        Pump([&] {
+            box = UIMgr::Instance()->FindUI<UI_Message>();
+            return box && box->gameObject()->activeInHierarchy() && box->tvMessage &&
+                   box->tvMessage->text() == text;
+        });
+        return box && box->tvMessage && box->tvMessage->text() == text ? box : nullptr;
+    }
+    // The records as the cloud document carries them, member by member.
+    static ordered_json Document() { return engine::json::Write(AccountInfo::getAccountInfo()); }
+    // A start hook as the program's: the records are read again.
+    void CountRestarts(int& restarts) {
+        GameManager::startGameHook = [this, &restarts] {
+            ++restarts;
+            root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        };
+    }
+};
+
+TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThePlayer) {
+    StartAndLogin();
+    const std::string id = root->PlayerData->ttUserId;
+    root->PlayerData->diamond = 77;
+    root->PlayerData->objectLevel = {3, 4, 5};
+    root->PlayerData->userName = "甲";
+    account->OnFirstSeletctPullOver();
+    ASSERT_TRUE(Push(false));
+    const std::string stamp = root->PlayerData->pullSaveDataUpdated;
+    ASSERT_NE(stamp, "-1");
+    const ordered_json onA = Document();
+
+    NewDevice();
+    StartAndLogin();
+    ASSERT_EQ(root->PlayerData->ttUserId, id);  // the same open id is the same player
+    ASSERT_EQ(root->PlayerData->diamond, 0);
+    int restarts = 0;
+    CountRestarts(restarts);
+    Pulled pulled;
+    Pull(pulled);
+    ASSERT_TRUE(Pump([&] { return pulled.calls == 1; }));
+    EXPECT_TRUE(pulled.isSuc);
+    EXPECT_EQ(pulled.msg, "10");  // a restart follows
+    UI_Message* box = AwaitBox(LocalizationHelper::GetWord("拉取存档成功"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(restarts, 0);
+    // Until the writing is over, every confirm only says so and the box stays.
+    TipManager::ResetForTests();
+    box->btnConfirm->onClick().Invoke();
+    box->btnConfirm->onClick().Invoke();
+    ASSERT_EQ(TipManager::Shown().size(), 2u);
+    EXPECT_EQ(TipManager::Shown().back().message, "正在写入！请稍等！");
+    EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Pump([&] { return restarts == 1; }));
+    PumpFrames(3);
+    EXPECT_FALSE(UIMgr::Instance()->FindUI<UI_Message>() &&
+                 UIMgr::Instance()->FindUI<UI_Message>()->gameObject()->activeInHierarchy());
+
+    EXPECT_EQ(root->PlayerData->diamond, 77);
+    EXPECT_EQ(root->PlayerData->userName, "甲");
+    EXPECT_EQ(root->PlayerData->pullSaveDataUpdated, stamp);
+    const ordered_json onB = Document();
+    ASSERT_EQ(onB.size(), 26u);
+    for (auto it = onA.begin(); it != onA.end(); ++it) EXPECT_EQ(onB[it.key()], it.value()) << it.key();
+
+    // Pulling again finds the cloud save current: nothing changes, the start goes on.
+    Pulled again;
+    Pull(again);
+    ASSERT_TRUE(Pump([&] { return again.calls == 1; }));
+    EXPECT_TRUE(again.isSuc);
+    EXPECT_EQ(again.msg, "2");
+}
+
+TEST_F(CloudSave, TheChoiceScreenRestoresTheCloudSaveOrKeepsTheDevicesOwn) {
+    StartAndLogin();
+    root->PlayerData->diamond = 77;
+    account->OnFirstSeletctPullOver();
+    ASSERT_TRUE(Push());
+    for (int choice : {1, 0}) {
+        SCOPED_TRACE(choice);
+        NewDevice();
+        StartAndLogin();
+        root->PlayerData->diamond = 3;
+        int restarts = 0;
+        CountRestarts(restarts);
+        std::string msg;
+        account->PullSaveData(User{root->PlayerData->ttUserId, ""}, LoginChannel::TapTap, true,
+                              [&](bool, const std::string& m) { msg = m; });
+        UI_GameArchive* screen = nullptr;
+        ASSERT_TRUE(Pump([&] { return (screen = UIMgr::Instance()->FindUI<UI_GameArchive>()) != nullptr; }));
+        EXPECT_EQ(msg, "10");
+        auto select = screen->data().onSelectEvent;
+        ASSERT_TRUE(select);
+        select(choice);
+        if (choice == 1) {
+            EXPECT_TRUE(account->firstSeletctPullOver());
+            PumpFrames(240);
+            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(root->PlayerData->diamond, 3);
+        } else {
+            ASSERT_TRUE(Pump([&] { return restarts == 1; }));
+            EXPECT_EQ(root->PlayerData->diamond, 77);
+        }
+    }
+}
+
+TEST_F(CloudSave, TheAutomaticPushBacksOffFromTwentySecondsAndStopsAfterTheTenthFailure) {
+    StartAndLogin();
+    account->OnFirstSeletctPullOver();
+    ordered_json failures = ordered_json::array();
+    for (int i = 0; i < 10; ++i) failures.push_back({{"code", 500}, {"message", "down"}});
+    Script(ApiService::UploadSaveData, failures);
+
+    // The stamp "-1" (never pushed) makes the push due at once.
+    const engine::DateTime base(2026, 5, 1, 12, 0, 0);
+    auto checkAt = [&](double secondsLater) {
+        NetTime::SetNowForTests(base.AddSeconds(secondsLater));
+        account->CheckAutoPush(0);
+        Pump([&] { return !account->isAutoPushing(); });
+    };
+    checkAt(0);
+    ASSERT_EQ(account->autoPushSaveDataFailCount(), 1);
+    double failedAt = 0;
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        const double wait = std::pow(2.0, n) * 10;  // 20, 40, …, 5,120 s
+        checkAt(failedAt + wait - 1);
+        EXPECT_EQ(account->autoPushSaveDataFailCount(), n) << "pushed before " << wait << " s";
+        checkAt(failedAt + wait);
+        EXPECT_EQ(account->autoPushSaveDataFailCount(), n + 1) << "not pushed at " << wait << " s";
+        EXPECT_EQ(account->autoPushSaveDataFailTimeS() - NetTime::GetNowTimeS(), 0);
+        failedAt += wait;
+    }
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 10);
+    checkAt(1e6);
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 10);
+
+    // A push of a feature still goes, and the automatic count stays as it is.
+    EXPECT_TRUE(Push());
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 11);
+    checkAt(2e6);
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 11);
+}
+
+TEST_F(CloudSave, TheAutomaticPushIsDueAnIntervalAfterTheLastCloudStampInAnyTimeZone) {
+    StartAndLogin();
+    account->OnFirstSeletctPullOver();
+    for (const char* zone : {"Asia/Shanghai", "UTC", "America/New_York"}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        root->PlayerData->pullSaveDataUpdated = "1777777777123";  // Unix ms of the last cloud save
+        const int before = Hits(ApiService::UploadSaveData);
+        for (double later : {0.0, 59.0}) {
+            NetTime::SetNowForTests(NetTime::BaseTime().AddSeconds(1777777777 + later));
+            account->CheckAutoPush(0);
+            EXPECT_FALSE(account->isAutoPushing()) << later;
+        }
+        NetTime::SetNowForTests(NetTime::BaseTime().AddSeconds(1777777777 + 60));
+        account->CheckAutoPush(0);
+        EXPECT_TRUE(account->isAutoPushing());
+        ASSERT_TRUE(Pump([&] { return !account->isAutoPushing(); }));
+        EXPECT_EQ(Hits(ApiService::UploadSaveData), before + 1);
+    }
+}
+
+TEST_F(CloudSave, AGuestNeverPushesAndNobodyPushesBeforeTheFirstChoice) {
+    StartAndLogin();
+    // Before the first cloud choice: refused with a toast.
+    TipManager::ResetForTests();
+    EXPECT_FALSE(Push());
+    ASSERT_FALSE(TipManager::Shown().empty());
+    EXPECT_EQ(TipManager::Shown().back().message, "当前第一次选择拉取未结束无法上传存档");
+
+    account->OnFirstSeletctPullOver();
+    root->PlayerData->ttUserId.clear();
+    EXPECT_FALSE(Push());
+    for (int i = 0; i < 3; ++i) {
+        NetTime::SetNowForTests(engine::DateTime(2026, 5, 1, 12, 0, 0).AddSeconds(i * 100000));
+        account->CheckAutoPush(0);
+        PumpFrames(2);
+    }
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
+}
+
+TEST_F(CloudSave, ThePushCarriesTheLevelSumAndThePullAnEmptyStampAsMinusOne) {
+    StartAndLogin();
+    account->OnFirstSeletctPullOver();
+    root->PlayerData->objectLevel = {1, 2, 30};
+    AppCfg::isHttpLog = true;  // the request bodies show in the log
+    engine::Debug::ClearCapture();
+    ASSERT_TRUE(Push());
+    EXPECT_TRUE(engine::Debug::CaptureContains("\"level\":\"33\""));
+
+    root->PlayerData->pullSaveDataUpdated = "";
+    engine::Debug::ClearCapture();
+    Pulled pulled;
+    Pull(pulled);
+    ASSERT_TRUE(Pump([&] { return pulled.calls == 1; }));
+    EXPECT_TRUE(engine::Debug::CaptureContains("\"updated\":\"-1\""));
+}
+
+// The server holds no cloud save for the account (701).
+TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnotherAccount) {
+    struct Case {
+        const char* name;
+        std::string stamp;        ///< the record's pullSaveDataUpdated
+        bool otherAccountBefore;  ///< the record held another account before this login
+        const char* msg;
+        bool wiped;
+        bool pushed;
+    } cases[] = {
+        {"a new device", "-1", false, "0", false, false},
+        {"the device's own account", "1700000000000", false, "0", false, true},
+        {"an account switch", "1700000000000", true, "10", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewDevice();
+        AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
+        auto prefs = std::make_unique<MapPrefs>();
+        MapPrefs* store = prefs.get();
+        PlayerPrefsExtend::SetBackend(std::move(prefs));
+        StartAndLogin();
+        const std::string id = root->PlayerData->ttUserId;
+        // The next start: the record remembers its account and, here, a cloud stamp.
+        root->PlayerData->pullSaveDataUpdated = c.stamp;
+        root->PlayerData->diamond = 5;
+        if (c.otherAccountBefore) root->PlayerData->ttUserId = "someone-else";
+        GameManager::Save(true);
+        PumpFrames(3);
+        Http::AccountServer.clear();
+        bool loggedIn = false;
+        account->getRequestServer([&] { loggedIn = true; });
+        ASSERT_TRUE(Pump([&] { return loggedIn; }));
+        int restarts = 0;
+        CountRestarts(restarts);
+        const int uploadsBefore = Hits(ApiService::UploadSaveData);
+
+        Pulled pulled;
+        Pull(pulled);
+        ASSERT_TRUE(Pump([&] { return pulled.calls == 1; }));
+        EXPECT_TRUE(pulled.isSuc);
+        EXPECT_EQ(pulled.msg, c.msg);
+        if (c.wiped) {
+            ASSERT_EQ(store->values.size(), 1u);
+            CachePlayer cache;
+            ASSERT_TRUE(engine::FromJson(store->values["CachePlayer"], cache));
+            EXPECT_EQ(cache.ttUserId, id);
+            EXPECT_EQ(cache.loginType, "TapTap");
+            EXPECT_EQ(restarts, 0);
+            ASSERT_TRUE(Pump([&] { return restarts == 1; }));  // a second later
+        }
+        PumpFrames(3);
+        ASSERT_TRUE(Pump([] { return engine::WebRequest::InFlight() == 0; }));
+        EXPECT_EQ(Hits(ApiService::UploadSaveData), uploadsBefore + (c.pushed ? 1 : 0));
+        EXPECT_EQ(account->firstSeletctPullOver(), c.pushed);
+        if (!c.wiped) {
+            EXPECT_FALSE(store->values.count("CachePlayer"));
+            ASSERT_NE(root->PlayerData, nullptr);
+            EXPECT_EQ(root->PlayerData->diamond, 5);
+            EXPECT_EQ(restarts, 0);
+        }
+    }
+}
+
+TEST_F(CloudSave, AFailedPullKeepsEveryLocalRecordAndOffersRetryOrContinue) {
+    struct Case {
+        const char* name;
+        ordered_json answer;
+        bool retry;
+    } cases[] = {
+        {"answered 400, continue", {{"code", 400}, {"message", "bad"}}, false},
+        {"a document that does not read, continue",
+         {{"code", 1}, {"data", {{"updated", "5"}, {"gameArchiveStr", "{\\\"PlayerData\\\":"}}}},
+         false},
+        {"answered 400, retry", {{"code", 400}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewDevice();
+        AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
+        auto prefs = std::make_unique<MapPrefs>();
+        MapPrefs* store = prefs.get();
+        PlayerPrefsExtend::SetBackend(std::move(prefs));
+        StartAndLogin();
+        root->PlayerData->diamond = 9;
+        (void)Document();  // every record loaded and stored
+        GameManager::Save(true);
+        PumpFrames(3);
+        const std::map<std::string, std::string> before = store->values;
+        ASSERT_GT(before.size(), 20u);
+
+        Script(ApiService::PullSaveData, ordered_json::array({c.answer}));
+        Pulled pulled;
+        Pull(pulled);
+        UI_Message* box = AwaitBox(LocalizationHelper::GetWord("拉取存档失败"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(pulled.calls, 0);
+        PumpFrames(3);
+        EXPECT_EQ(store->values, before);
+        ASSERT_NE(root->PlayerData, nullptr);
+        EXPECT_EQ(root->PlayerData->diamond, 9);
+
+        if (c.retry) {
+            box->btnConfirm->onClick().Invoke();
+            ASSERT_TRUE(Pump([&] { return pulled.calls == 1; }));
+            EXPECT_TRUE(pulled.isSuc);
+            EXPECT_EQ(pulled.msg, "0");  // the second answer is the server's own: no cloud save
+            EXPECT_EQ(Hits(ApiService::PullSaveData) >= 2, true);
+        } else {
+            box->btnClose->onClick().Invoke();
+            ASSERT_TRUE(Pump([&] { return pulled.calls == 1; }));
+            EXPECT_FALSE(pulled.isSuc);
+            EXPECT_EQ(pulled.msg, "-1");
+        }
+        EXPECT_FALSE(account->firstSeletctPullOver());
+        EXPECT_FALSE(Push());
+        EXPECT_EQ(root->PlayerData->diamond, 9);
+    }
+}
+
+}  // namespace
+}  // namespace accounttest
