@@ -35,6 +35,7 @@ public:
 
 DevServer::DevServer(Options options) : options_(std::move(options)), cdn_(options_.assetsDir) {
     settings_.accessTtl = options_.accessTtl;
+    settings_.cheatAllow = options_.cheatAllow;
     if (!options_.clock) options_.clock = SystemSeconds;
 }
 

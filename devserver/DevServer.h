@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devserver/CdnHost.h"
 #include "devserver/Router.h"
@@ -33,6 +34,7 @@ public:
         std::size_t maxBody = 8 * 1024 * 1024;  ///< a larger request body gets a failure envelope
         bool logRequests = true;                ///< one stderr line per API request: method, path, code
         bool testRoutes = false;                ///< answer the "test/" paths and their scripts (tests only)
+        std::vector<std::string> cheatAllow;    ///< ids of accounts whose debug grants are taken
         Router::Clock clock;                    ///< Unix seconds; the system clock when empty
     };
 

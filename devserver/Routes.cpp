@@ -2,6 +2,8 @@
 // token and work on its account. "player/playerBind" goes to the gateway's address but changes an
 // account, so it needs the caller's token too.
 #include "devserver/GameApi.h"
+#include "devserver/LedgerApi.h"
+#include "devserver/MailApi.h"
 #include "devserver/PlayerApi.h"
 #include "devserver/Router.h"
 #include "devserver/SaveDataApi.h"
@@ -20,6 +22,15 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},
         {"POST", "savedata/extra/pull", Access::Token, &SaveDataApi::PullExtra},
         {"POST", "savedata/extra/upload", Access::Token, &SaveDataApi::UploadExtra},
+        // The mail service takes its bearer token and answers its own envelope itself.
+        {"GET", "mail/game/email/user/get", Access::Gateway, &MailApi::List},
+        {"POST", "mail/game/email/status/update", Access::Gateway, &MailApi::UpdateStatus},
+        {"POST", "user/updateUserInfoCountry", Access::Token, &LedgerApi::UpdateUserInfo},
+        {"GET", "user/getUserInfoCountry", Access::Token, &LedgerApi::GetUserInfo},
+        {"POST", "SuperCard/ConvertGiantPoint", Access::Token, &LedgerApi::ConvertGiantPoint},
+        {"GET", "draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
+        {"GET", "linkage/draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
+        {"GET", "halloween/draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
     };
     return routes;
 }
@@ -32,6 +43,7 @@ const std::vector<Route>& TestRoutes() {
         {"POST", "test/echo", Access::Gateway, &TestApi::Echo},
         {"GET", "test/other", Access::Gateway, &TestApi::Echo},
         {"POST", "test/other", Access::Gateway, &TestApi::Echo},
+        {"POST", "test/mail/give", Access::Gateway, &MailApi::Give},
     };
     return routes;
 }

@@ -1,4 +1,5 @@
 // tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet] [--test-routes]
+//                   [--cheat-allow ID]...
 // Prints "listening on 127.0.0.1:PORT" once it serves; stops on SIGINT or SIGTERM.
 #include <pthread.h>
 #include <signal.h>
@@ -16,7 +17,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet]\n"
-                 "                         [--test-routes]\n"
+                 "                         [--test-routes] [--cheat-allow ID]...\n"
                  "  --port 0 picks a free port; the server binds 127.0.0.1 only.\n");
     return 2;
 }
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
             options.logRequests = false;
         } else if (a == "--test-routes") {
             options.testRoutes = true;
+        } else if (a == "--cheat-allow" && hasValue) {
+            options.cheatAllow.emplace_back(argv[++i]);
         } else {
             return Usage();
         }

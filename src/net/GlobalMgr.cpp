@@ -1,17 +1,446 @@
 #include "net/GlobalMgr.h"
 
-#include "core/LogMgr.h"
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <utility>
 
-void GlobalMgr::GainReward(std::vector<ModifyUserInfoBody> modifyMap, std::function<void(bool)> result,
-                           const std::string& getType) {
-    Fennick::LogMgr::LogNormal("GlobalMgr.GainReward ", getType, " entries ",
-                               static_cast<int>(modifyMap.size()));
-    pending_.push_back({std::move(modifyMap), std::move(result), getType});
+#include "cards/CardData.h"
+#include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "economy/MissionData.h"
+#include "engine/base/JsonReflect.h"
+#include "hub/SigninData.h"
+#include "military/CrusadeManager.h"
+#include "net/ApiService.h"
+#include "net/MonoExtension.h"
+#include "platform/CounterHelper.h"
+#include "social/ArenaData.h"
+#include "warmap/WarData.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+using Type = UserInfoType;
+using Mode = UpdateMode;
+
+PlayerData* Player() {
+    GameManager* root = GameManager::Instance();
+    return root ? root->PlayerData.get() : nullptr;
 }
 
-void GlobalMgr::CompletePending(bool success) {
-    if (pending_.empty()) return;
-    GainRequest request = std::move(pending_.front());
-    pending_.erase(pending_.begin());
-    if (request.result) request.result(success);
+template <class T>
+std::shared_ptr<T> Record() {
+    return SaveDataMgr::Instance()->LoadPlayerData<T>();
+}
+
+// The money-flow analytics of the ledger's currencies: (amount, gained, reason) and the balance
+// the local record holds at this moment. Counter has only the iron-block report so far; these
+// are its siblings, kept here until it has them.
+namespace flow {
+
+void Send(const char* eventName, int moneytype, int value, bool add, int left, const std::string& method) {
+    ordered_json data;
+    data["moneytype"] = moneytype;
+    data["addorreduce"] = add ? 1 : 0;
+    data["mchange"] = value;
+    data["moneyleft"] = left;
+    data["reason"] = method;
+    CounterHelper::Track(eventName, data);
+}
+
+int PlayerValue(int PlayerData::*field) {
+    PlayerData* player = Player();
+    return player ? player->*field : 0;
+}
+
+void OnDiamondChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 1, value, add, PlayerValue(&PlayerData::diamond), method);
+}
+void OnPointChange(int value, bool add, const std::string& method) {
+    Send("moneyFlow", 2, value, add, Record<ArenaData>()->CompetitivePoints, method);
+}
+void OnHeroPointChange(int value, bool add, const std::string& method) {
+    Send("moneyFlow", 3, value, add, Record<CardData>()->giantPoint, method);
+}
+void OnADTicketChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 11, value, add, PlayerValue(&PlayerData::adTicketCount), method);
+}
+void OnLowPropChoiceTicketChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 12, value, add, PlayerValue(&PlayerData::lowPropChoiceTicket), method);
+}
+void OnHighPropChoiceTicketChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 13, value, add, PlayerValue(&PlayerData::highPropChoiceTicket), method);
+}
+void OnPropTicketChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 14, value, add, PlayerValue(&PlayerData::propTicket), method);
+}
+void OnSkyDrawTicketChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 15, value, add, PlayerValue(&PlayerData::skyDrawTicket), method);
+}
+void OnGroundDrawTicketChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 16, value, add, PlayerValue(&PlayerData::groundDrawTicket), method);
+}
+void OnAlogyRelicChange(int value, bool add, const std::string& method) {
+    Send("moneyflow", 17, value, add, PlayerValue(&PlayerData::alogyRelic), method);
+}
+void OnExpeditionCoinChange(int value, bool add, const std::string& method) {
+    ordered_json data;
+    data["type"] = 5;
+    data["mchange"] = value;
+    data["add"] = add;
+    data["reason"] = method;
+    CounterHelper::Track("moneyFlow", data);
+}
+
+}  // namespace flow
+
+GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& extra) {
+    own.insert(own.end(), extra.begin(), extra.end());
+    return own;
+}
+
+}  // namespace
+
+void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType) {
+    ordered_json body;
+    body["modifyMap"] = engine::json::Write(modifyMap);
+    body["getType"] = getType;
+    PostChange(std::move(body), std::move(result));
+}
+
+void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
+    ordered_json body;
+    body["modifyMap"] = engine::json::Write(modifyMap);
+    PostChange(std::move(body), std::move(result));
+}
+
+void GlobalMgr::PostChange(ordered_json body, Result result) {
+    MonoExtension::PostRaw(
+        this, ApiService::UpdateUserInfo, std::move(body),
+        [this, result = std::move(result)](const HttpEnvelope& e) {
+            bool ok = e.code == ResultCode::Success;
+            // The caller hears true before the sync's reply has reached the mirrors.
+            if (ok) SyncUserInfo();
+            if (result) result(ok);
+        },
+        true, true, true);
+}
+
+void GlobalMgr::SyncUserInfo(Result result) {
+    MonoExtension::GetRaw(
+        this, ApiService::GetUserInfo, ordered_json::object(),
+        [this, result = std::move(result)](const HttpEnvelope& e) {
+            if (e.code != ResultCode::Success) {
+                if (result) result(false);
+                return;
+            }
+            std::optional<UserInfoBody> body;
+            if (e.data) {
+                body.emplace();
+                if (engine::JsonResult r = engine::json::Read(*e.data, *body, "user info"); !r) {
+                    // A reply of the wrong shape must not zero the mirrors.
+                    Fennick::LogMgr::LogError("GlobalMgr: the user info does not read: " + r.error);
+                    body.reset();
+                }
+            }
+            SyncUserInfoData(body);
+            if (result) result(true);
+        },
+        false, true, false);
+}
+
+void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
+    if (!infoBody) return;
+    const UserInfoBody& b = *infoBody;
+    PlayerData* player = Player();
+    auto card = Record<CardData>();
+    auto arena = Record<ArenaData>();
+    auto mission = Record<MissionData>();
+    auto signin = Record<SigninData>();
+    auto war = Record<WarData>();
+    CrusadeManager* crusade = CrusadeManager::Instance();
+
+    if (player) {
+        player->diamond = b.diamond;
+        player->propTicket = b.propTicket;
+        player->lowPropChoiceTicket = b.lowPropChoiceTicket;
+        player->highPropChoiceTicket = b.highPropChoiceTicket;
+        player->skyDrawTicket = b.skyDrawTicket;
+    }
+    card->giantPoint = b.greatPoint;
+    arena->CompetitivePoints = b.arenaPoint;
+    if (crusade->crusadeSave) crusade->crusadeSave->expeditionCoin = b.expeditionPoint;
+    if (player) player->numberOfDiamonds = b.diamondBag;
+    mission->researchCounter = b.researchCount;
+    mission->revolutionCounter = b.revolutionCount;
+    if (player) player->adTicketCount = b.adTicket;
+    card->singleDrawCount = b.dailySingleDrawCount;
+    signin->todaySigninCount = b.dailySignInCount;
+    signin->totalSigninCount = b.totalSignInCount;
+    war->commonBucketAmount = b.commonBucketAmount;
+    war->superBucketAmount = b.superBucketAmount;
+    if (player) {
+        player->groundDrawTicket = b.groundDrawTicket;
+        player->alogyRelic = b.alogyRelic;
+    }
+    IronBlockCount = b.lronBlockCount;
+
+    SaveDataMgr* saves = SaveDataMgr::Instance();
+    for (SaveJsonData* record : std::initializer_list<SaveJsonData*>{card.get(), arena.get(), mission.get(),
+                                                                     signin.get(), war.get()})
+        saves->SavePlayerData(*record);
+    GameManager::Save(true);
+    crusade->Save();
+}
+
+void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType) {
+    ModifyUserInfo(std::move(modifyMap), std::move(result), getType);
+}
+
+void GlobalMgr::GainRewardFromCheat(ModifyMap modifyMap, Result result) {
+    ModifyUserInfoFromCheat(std::move(modifyMap), std::move(result));
+}
+
+void GlobalMgr::SuperCardConvertGiantPoint(int giantPoint, Result result) {
+    MonoExtension::PostRaw(
+        this, ApiService::SuperCardConvertToGiantPoint, {{"count", giantPoint}},
+        [this, result = std::move(result)](const HttpEnvelope& e) {
+            bool ok = e.code == ResultCode::Success;
+            if (ok) SyncUserInfo();
+            if (result) result(ok);
+        },
+        true, true, true);
+}
+
+void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result result,
+                     std::function<void()> onSuccess) {
+    ModifyUserInfo(
+        std::move(modifyMap),
+        [result = std::move(result), onSuccess = std::move(onSuccess)](bool ok) {
+            if (result) result(ok);
+            if (ok && onSuccess) onSuccess();
+        },
+        getType);
+}
+
+void GlobalMgr::GainDiamond(int diamond, const std::string& method, Result result) {
+    Send({{Type::Diamond, diamond, Mode::Gain}}, method, std::move(result),
+         [diamond, method] { flow::OnDiamondChange(diamond, true, method); });
+}
+
+void GlobalMgr::ConsumeDiamond(int diamond, const std::string& method, Result result,
+                               const ModifyMap& extraModifyMap) {
+    Send(With({{Type::Diamond, diamond, Mode::Consume}}, extraModifyMap), method, std::move(result),
+         [diamond, method] { flow::OnDiamondChange(diamond, false, method); });
+}
+
+void GlobalMgr::GainPropTicket(int propTicket, const std::string& method, Result result) {
+    Send({{Type::PropTicketCount, propTicket, Mode::Gain}}, method, std::move(result),
+         [propTicket, method] { flow::OnPropTicketChange(propTicket, true, method); });
+}
+
+void GlobalMgr::ConsumePropTicket(int propTicket, const std::string& method, Result result,
+                                  const ModifyMap& extraModifyMap) {
+    Send(With({{Type::PropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
+         std::move(result), [propTicket, method] { flow::OnPropTicketChange(propTicket, false, method); });
+}
+
+void GlobalMgr::GainLowPropChoiceTicket(int count, const std::string& method, Result result) {
+    Send({{Type::LowPropTicketCount, count, Mode::Gain}}, method, std::move(result),
+         [count, method] { flow::OnLowPropChoiceTicketChange(count, true, method); });
+}
+
+void GlobalMgr::ConsumeLowPropChoiceTicket(int propTicket, const std::string& method, Result result,
+                                           const ModifyMap& extraModifyMap) {
+    Send(With({{Type::LowPropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
+         std::move(result),
+         [propTicket, method] { flow::OnLowPropChoiceTicketChange(propTicket, false, method); });
+}
+
+void GlobalMgr::GainHighPropChoiceTicket(int count, const std::string& method, Result result) {
+    Send({{Type::HighPropTicketCount, count, Mode::Gain}}, method, std::move(result),
+         [count, method] { flow::OnHighPropChoiceTicketChange(count, true, method); });
+}
+
+void GlobalMgr::ConsumeHighPropChoiceTicket(int propTicket, const std::string& method, Result result,
+                                            const ModifyMap& extraModifyMap) {
+    Send(With({{Type::HighPropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
+         std::move(result),
+         [propTicket, method] { flow::OnHighPropChoiceTicketChange(propTicket, false, method); });
+}
+
+void GlobalMgr::GainSkyDrawTicket(int count, const std::string& method, Result result) {
+    Send({{Type::SkyDrawTicketCount, count, Mode::Gain}}, method, std::move(result),
+         [count, method] { flow::OnSkyDrawTicketChange(count, true, method); });
+}
+
+void GlobalMgr::ConsumeSkyDrawTicket(int ticket, const std::string& method, Result result,
+                                     const ModifyMap& extraModifyMap) {
+    Send(With({{Type::SkyDrawTicketCount, ticket, Mode::Consume}}, extraModifyMap), method, std::move(result),
+         [ticket, method] { flow::OnSkyDrawTicketChange(ticket, false, method); });
+}
+
+void GlobalMgr::GainGroundDrawTicket(int count, const std::string& method, Result result) {
+    Send({{Type::GroundDrawTicketCount, count, Mode::Gain}}, method, std::move(result),
+         [count, method] { flow::OnGroundDrawTicketChange(count, true, method); });
+}
+
+void GlobalMgr::ConsumeGroundDrawTicket(int ticket, const std::string& method, Result result,
+                                        const ModifyMap& extraModifyMap) {
+    Send(With({{Type::GroundDrawTicketCount, ticket, Mode::Consume}}, extraModifyMap), method,
+         std::move(result), [ticket, method] { flow::OnGroundDrawTicketChange(ticket, false, method); });
+}
+
+void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result) {
+    Send({{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
+         [giantPoint, method] { flow::OnHeroPointChange(giantPoint, true, method); });
+}
+
+void GlobalMgr::ConsumeGiantPoint(int giantPoint, const std::string& method, Result result) {
+    Send({{Type::GiantPoint, giantPoint, Mode::Consume}}, method, std::move(result),
+         [giantPoint, method] { flow::OnHeroPointChange(giantPoint, false, method); });
+}
+
+void GlobalMgr::GainArenaPoint(int arenaPoint, const std::string& method, Result result) {
+    Send({{Type::ArenaPoint, arenaPoint, Mode::Gain}}, method, std::move(result),
+         [arenaPoint, method] { flow::OnPointChange(arenaPoint, true, method); });
+}
+
+void GlobalMgr::ConsumeArenaPoint(int arenaPoint, const std::string& method, Result result,
+                                  int extraGainGiantPoint) {
+    Send({{Type::ArenaPoint, arenaPoint, Mode::Consume}, {Type::GiantPoint, extraGainGiantPoint, Mode::Gain}},
+         method, std::move(result), [arenaPoint, extraGainGiantPoint, method] {
+             flow::OnPointChange(arenaPoint, false, method);
+             if (extraGainGiantPoint != 0)
+                 flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_竞技场商店");
+         });
+}
+
+void GlobalMgr::GainExpeditionPoint(int expeditionPoint, const std::string& method, Result result) {
+    Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Gain}}, method, std::move(result),
+         [expeditionPoint, method] { flow::OnExpeditionCoinChange(expeditionPoint, true, method); });
+}
+
+void GlobalMgr::GainExpeditionPointAndDiamond(int expeditionPoint, int diamond, const std::string& method,
+                                              Result result) {
+    Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Gain}, {Type::Diamond, diamond, Mode::Gain}}, method,
+         std::move(result), [expeditionPoint, diamond, method] {
+             flow::OnExpeditionCoinChange(expeditionPoint, true, method);
+             if (diamond > 0) flow::OnDiamondChange(diamond, true, method);
+         });
+}
+
+void GlobalMgr::ConsumeExpeditionPoint(int expeditionPoint, const std::string& method, Result result,
+                                       int extraGainGiantPoint) {
+    Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Consume},
+          {Type::GiantPoint, extraGainGiantPoint, Mode::Gain}},
+         method, std::move(result), [expeditionPoint, extraGainGiantPoint, method] {
+             flow::OnExpeditionCoinChange(expeditionPoint, false, method);
+             if (extraGainGiantPoint != 0)
+                 flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_远征商店");
+         });
+}
+
+void GlobalMgr::ExpeditionWin(Result result, int extraGainExpeditonPoint) {
+    static const std::string kLabel = "获取远征点_远征胜利";
+    Send({{Type::ExpeditionWin, 1, Mode::Gain}, {Type::ExpeditionPoint, extraGainExpeditonPoint, Mode::Gain}},
+         kLabel, std::move(result), [extraGainExpeditonPoint] {
+             if (extraGainExpeditonPoint != 0)
+                 flow::OnExpeditionCoinChange(extraGainExpeditonPoint, true, kLabel);
+         });
+}
+
+void GlobalMgr::GainAdTicket(const std::string& method, int adTicket, Result result) {
+    Send({{Type::AdTicket, adTicket, Mode::Gain}}, method, std::move(result),
+         [method] { flow::OnADTicketChange(1, true, method); });
+}
+
+void GlobalMgr::ConsumeAdTicket(const std::string& method, const ModifyMap& extraModifyMap, int adTicket,
+                                Result result) {
+    Send(With({{Type::AdTicket, adTicket, Mode::Consume}}, extraModifyMap), method, std::move(result),
+         [method] { flow::OnADTicketChange(1, false, method); });
+}
+
+void GlobalMgr::GainDiamondBag(int diamondBag, Result result) {
+    Send({{Type::DiamondBag, diamondBag, Mode::Gain}}, "获得钻石袋", std::move(result), nullptr);
+}
+
+void GlobalMgr::ConsumeDiamondBag(int diamondBag, Result result, int extraGainDiamond) {
+    static const std::string kLabel = "钻石获取_钻石袋获取";
+    Send({{Type::DiamondBag, diamondBag, Mode::Consume}, {Type::Diamond, extraGainDiamond, Mode::Gain}},
+         kLabel, std::move(result),
+         [extraGainDiamond] { flow::OnDiamondChange(extraGainDiamond, true, kLabel); });
+}
+
+void GlobalMgr::ClaimDMReward(Result result, int extraGainDiamond) {
+    static const std::string kLabel = "钻石获取_每日任务获取";
+    Send({{Type::ClaimDMReward, 1, Mode::Gain}, {Type::Diamond, extraGainDiamond, Mode::Gain}}, kLabel,
+         std::move(result), [extraGainDiamond] { flow::OnDiamondChange(extraGainDiamond, true, kLabel); });
+}
+
+void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw) {
+    ModifyMap map;
+    if (recordSingleDraw) map.emplace_back(Type::SingleDraw, 1, Mode::Gain);
+    map.emplace_back(Type::GiantPoint, extraGainGiantPoint, Mode::Gain);
+    Send(std::move(map), "单抽卡", std::move(result), [extraGainGiantPoint] {
+        if (extraGainGiantPoint != 0)
+            flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
+    });
+}
+
+void GlobalMgr::Signin(const ModifyMap& extraModifyMap, Result result) {
+    Send(With({{Type::Signin, 1, Mode::Gain}}, extraModifyMap), "签到", std::move(result), nullptr);
+}
+
+void GlobalMgr::GainBucket(bool isSuper, const std::string& method, Result result) {
+    GainBucket(isSuper, 1, method, std::move(result));
+}
+
+void GlobalMgr::GainBucket(bool isSuper, int count, const std::string& method, Result result) {
+    Send({{isSuper ? Type::SuperBucket : Type::CommonBucket, count, Mode::Gain}}, method, std::move(result),
+         nullptr);
+}
+
+void GlobalMgr::ConsumeBucket(bool isSuper, const std::string& method, Result result) {
+    Send({{isSuper ? Type::SuperBucket : Type::CommonBucket, 1, Mode::Consume}}, method, std::move(result),
+         nullptr);
+}
+
+void GlobalMgr::GainAlogyRelic(int alogy_relic, const std::string& method, Result result) {
+    Send({{Type::AlogyRelic, alogy_relic, Mode::Gain}}, method, std::move(result),
+         [alogy_relic, method] { flow::OnAlogyRelicChange(alogy_relic, true, method); });
+}
+
+void GlobalMgr::ConsumeAlogyRelic(int alogy_relic, const std::string& method, Result result,
+                                  const ModifyMap& extraModifyMap) {
+    Send(With({{Type::AlogyRelic, alogy_relic, Mode::Consume}}, extraModifyMap), method, std::move(result),
+         [alogy_relic, method] { flow::OnAlogyRelicChange(alogy_relic, false, method); });
+}
+
+void GlobalMgr::ConsumeIronBlock(Result result) {
+    Send({{Type::IronBlockCount, 1, Mode::Consume}}, "看广告获取不足的铁块", std::move(result), nullptr);
+}
+
+void GlobalMgr::Research(int researchCount, Result result) {
+    // The main-mission counter of research (reported before the caller hears of a success)
+    // joins with the main-mission service.
+    ModifyUserInfo({{Type::ResearchCount, researchCount, Mode::Gain}}, std::move(result), "研究");
+}
+
+void GlobalMgr::Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount) {
+    ModifyMap map{{Type::RevolutionCount, revCount, Mode::Gain}};
+    if (!isSuperRevolution) {
+        // The main-mission counter of revolutions is reported whatever the outcome, before the
+        // caller hears; it joins with the main-mission service.
+        ModifyUserInfo(std::move(map), std::move(result), "普通变革");
+        return;
+    }
+    map.emplace_back(Type::GiantPoint, revCount * extraGainGiantPoint, Mode::Gain);
+    // The report gives the per-revolution amount, not the product sent.
+    Send(std::move(map), "超级变革", std::move(result), [extraGainGiantPoint] {
+        if (extraGainGiantPoint != 0)
+            flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_超级变革");
+    });
 }

@@ -1,45 +1,107 @@
-// The server-kept currencies (the ledger). For now only the change request that the reward
-// helpers send: it is recorded and answered when the test or the server step completes it.
+// The server-kept currency ledger. The client never changes these values on its own: every grant
+// or spend goes to the server as a list of entries under a reason label, and once the server has
+// accepted it the whole set is read back and copied into the records, which hold mirrors only.
+// A caller hears true as soon as the change is accepted, before the read-back has arrived, so a
+// mirror read in its callback still holds the value from before the change. A refused or failed
+// change leaves every local value as it was.
 #pragma once
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
-enum class UserInfoType { Diamond = 1, ExpeditionPoint = 2, ArenaPoint = 3, GiantPoint = 4 };
+#include "core/MonoSingleton.h"
+#include "net/ModifyUserInfoBody.h"
+#include "net/UserInfoBody.h"
 
-enum class UpdateMode { Gain = 1, Consume = 2 };
-
-struct ModifyUserInfoBody {
-    int type = 0;  ///< a UserInfoType value
-    int num = 0;
-    int mode = 0;  ///< an UpdateMode value
-
-    ModifyUserInfoBody() = default;
-    ModifyUserInfoBody(int t, int n, int m) : type(t), num(n), mode(m) {}
-    ModifyUserInfoBody(UserInfoType t, int n, UpdateMode m)
-        : type(static_cast<int>(t)), num(n), mode(static_cast<int>(m)) {}
-    bool operator==(const ModifyUserInfoBody&) const = default;
-};
-
-class GlobalMgr {
+class GlobalMgr : public MonoSingleton<GlobalMgr> {
 public:
-    struct GainRequest {
-        std::vector<ModifyUserInfoBody> modifyMap;
-        std::function<void(bool)> result;
-        std::string getType;
-    };
+    using Result = std::function<void(bool)>;  ///< may be empty: then nobody is told
+    using ModifyMap = std::vector<ModifyUserInfoBody>;
 
-    // Sends a list of gains in one request; result gets the outcome on a later frame.
-    static void GainReward(std::vector<ModifyUserInfoBody> modifyMap, std::function<void(bool)> result,
-                           const std::string& getType);
+    // Iron-block rewards by ad the server still allows today, as the last sync reported it.
+    // Memory only; 0 until the first sync.
+    int IronBlockCount = 0;
 
-    // Requests not yet answered, oldest first.
-    static const std::vector<GainRequest>& Pending() { return pending_; }
-    // Answers the oldest pending request.
-    static void CompletePending(bool success);
-    static void ResetForTests() { pending_.clear(); }
+    // POST "user/updateUserInfoCountry" {"modifyMap", "getType"} with tips, loading and retry. On
+    // success a sync starts and result hears true at once; on any other reply false.
+    void ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType);
+    // GET "user/getUserInfoCountry"; on success the reply is copied into the records
+    // (SyncUserInfoData), then result hears true. A failure changes nothing and is not retried.
+    void SyncUserInfo(Result result = nullptr);
+    // Overwrites every mirror with the server's value, lower ones included, marks the records
+    // dirty, asks for a full save and writes the expedition record at once. None: nothing.
+    void SyncUserInfoData(const std::optional<UserInfoBody>& infoBody);
+    // ModifyUserInfo for the reward helpers and the card grant.
+    void GainReward(ModifyMap modifyMap, Result result, const std::string& getType);
+    // The debug grants: the same request without "getType".
+    void ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result);
+    void GainRewardFromCheat(ModifyMap modifyMap, Result result);
+    // POST "SuperCard/ConvertGiantPoint" {"count"}: surplus copies of old super cards become giant
+    // points on the server; on success a sync starts and result hears true.
+    void SuperCardConvertGiantPoint(int giantPoint, Result result);
+
+    // One operation per currency and direction. Each sends its own entries first, then the
+    // extras in order; on success it reports the change to analytics after telling the caller.
+    // Amounts are sent as given: the server's rules decide.
+    void GainDiamond(int diamond, const std::string& method, Result result = nullptr);
+    void ConsumeDiamond(int diamond, const std::string& method, Result result = nullptr,
+                        const ModifyMap& extraModifyMap = {});
+    void GainPropTicket(int propTicket, const std::string& method, Result result = nullptr);
+    void ConsumePropTicket(int propTicket, const std::string& method, Result result = nullptr,
+                           const ModifyMap& extraModifyMap = {});
+    void GainLowPropChoiceTicket(int count, const std::string& method, Result result = nullptr);
+    void ConsumeLowPropChoiceTicket(int propTicket, const std::string& method, Result result = nullptr,
+                                    const ModifyMap& extraModifyMap = {});
+    void GainHighPropChoiceTicket(int count, const std::string& method, Result result = nullptr);
+    void ConsumeHighPropChoiceTicket(int propTicket, const std::string& method, Result result = nullptr,
+                                     const ModifyMap& extraModifyMap = {});
+    void GainSkyDrawTicket(int count, const std::string& method, Result result = nullptr);
+    void ConsumeSkyDrawTicket(int ticket, const std::string& method, Result result = nullptr,
+                              const ModifyMap& extraModifyMap = {});
+    void GainGroundDrawTicket(int count, const std::string& method, Result result = nullptr);
+    void ConsumeGroundDrawTicket(int ticket, const std::string& method, Result result = nullptr,
+                                 const ModifyMap& extraModifyMap = {});
+    void GainGiantPoint(int giantPoint, const std::string& method, Result result = nullptr);
+    void ConsumeGiantPoint(int giantPoint, const std::string& method, Result result = nullptr);
+    void GainArenaPoint(int arenaPoint, const std::string& method, Result result = nullptr);
+    // Also sends the giant points the arena shop grants, 0 included.
+    void ConsumeArenaPoint(int arenaPoint, const std::string& method, Result result = nullptr,
+                           int extraGainGiantPoint = 0);
+    void GainExpeditionPoint(int expeditionPoint, const std::string& method, Result result = nullptr);
+    void GainExpeditionPointAndDiamond(int expeditionPoint, int diamond, const std::string& method,
+                                       Result result = nullptr);
+    // Also sends the giant points the expedition shop grants, 0 included.
+    void ConsumeExpeditionPoint(int expeditionPoint, const std::string& method, Result result = nullptr,
+                                int extraGainGiantPoint = 0);
+    void ExpeditionWin(Result result, int extraGainExpeditonPoint);
+    // The report always says one ticket, whatever the amount.
+    void GainAdTicket(const std::string& method, int adTicket, Result result = nullptr);
+    void ConsumeAdTicket(const std::string& method, const ModifyMap& extraModifyMap, int adTicket,
+                         Result result = nullptr);
+    void GainDiamondBag(int diamondBag, Result result = nullptr);
+    void ConsumeDiamondBag(int diamondBag, Result result, int extraGainDiamond);
+    void ClaimDMReward(Result result, int extraGainDiamond);
+    // Without recordSingleDraw only the giant-point entry goes, even for 0 points.
+    void SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw);
+    void Signin(const ModifyMap& extraModifyMap, Result result = nullptr);
+    void GainBucket(bool isSuper, const std::string& method, Result result = nullptr);
+    void GainBucket(bool isSuper, int count, const std::string& method, Result result = nullptr);
+    void ConsumeBucket(bool isSuper, const std::string& method, Result result = nullptr);
+    void GainAlogyRelic(int alogy_relic, const std::string& method, Result result = nullptr);
+    void ConsumeAlogyRelic(int alogy_relic, const std::string& method, Result result = nullptr,
+                           const ModifyMap& extraModifyMap = {});
+    void ConsumeIronBlock(Result result = nullptr);
+    // Research and revolutions are counted by the server first.
+    void Research(int researchCount, Result result = nullptr);
+    // A super revolution also grants revCount × extraGainGiantPoint giant points.
+    void Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount);
 
 private:
-    static inline std::vector<GainRequest> pending_;
+    // The common pattern: send, tell the caller, then on success only run the follow-up.
+    void Send(ModifyMap modifyMap, const std::string& getType, Result result,
+              std::function<void()> onSuccess);
+    void PostChange(nlohmann::ordered_json body, Result result);
 };

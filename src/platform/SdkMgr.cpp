@@ -41,6 +41,11 @@ void SdkMgr::bindGameUserId(const std::string& userId,
     if (callback) callback(bindResult.first, bindResult.second);
 }
 
+void SdkMgr::shark(int type) {
+    Fennick::LogMgr::LogNormal("震动 args:", type);
+    sharkRequests_.push_back(type);
+}
+
 void SdkMgr::showGameTips(const std::string& text) {
     TipManager::ShowNotification(text, 2.5f);
 }

@@ -42,6 +42,10 @@ public:
     std::pair<bool, std::string> bindResult{true, ""};
     const std::vector<std::string>& BoundUserIds() const { return boundUserIds_; }
 
+    // Asks the host to vibrate with that type. The desktop host cannot: it logs and records it.
+    void shark(int type);
+    const std::vector<int>& SharkRequests() const { return sharkRequests_; }
+
     // The text as a toast for 2.5 s.
     void showGameTips(const std::string& text);
     // Hands the text to the host's clipboard and reports code 1 on success.
@@ -56,5 +60,6 @@ private:
     std::vector<bool> killRequests_;
     std::optional<PlatformInfo> platformInfo_;
     std::vector<std::string> boundUserIds_;
+    std::vector<int> sharkRequests_;
     std::string clipboard_;
 };

@@ -58,7 +58,7 @@ void RewardHelper::GainReward(const RewardMap& rewards, std::function<void(bool)
         if (result) result(true);
         return;
     }
-    GlobalMgr::GainReward(
+    GlobalMgr::Instance()->GainReward(
         std::move(changes),
         [rewards, newCards, getType, result = std::move(result)](bool success) {
             if (result) result(success);

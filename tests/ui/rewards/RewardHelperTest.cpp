@@ -1,27 +1,106 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "core/AppSecrets.h"
+#include "core/LogMgr.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "core/TimerManager.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
 #include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRoot.h"
+#include "military/CrusadeManager.h"
 #include "net/GlobalMgr.h"
-#include "support/EngineFixture.h"
+#include "net/Http.h"
+#include "net/MonoExtension.h"
+#include "platform/AnalyticsCtrl.h"
+#include "platform/AppCfg.h"
+#include "support/DevServerFixture.h"
 #include "ui/RewardHelper.h"
+#include "ui/TipManager.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_RewardPanel.h"
 
 namespace {
 
 using T = GameRewardType;
 using Grant = ::RewardHelper::LocalGrant;
+using nlohmann::ordered_json;
 
-class RewardHelper : public testsupport::EngineTest {
+// Server-kept kinds go through the ledger, so a devserver of its own keeps the account's values;
+// the request log shows the change requests exactly as they were sent.
+class RewardHelper : public testsupport::DevServerFixture {
 protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
     void SetUp() override {
-        EngineTest::SetUp();
-        ::RewardHelper::ResetForTests();
-        GlobalMgr::ResetForTests();
+        DevServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        Reset();
         engine::Debug::ClearCapture();
+        engine::Screen::SetResolution(1080, 1920);
+        engine::UiRoot::Create();
+        ordered_json login = Direct("POST", "player/playerLogin", {{"fbUserId", "open-rewards"}});
+        ASSERT_EQ(login.value("code", 0), 1) << login.dump();
+        Http::token = login["data"].value("token", "");
+        Http::AccountServer = BaseUrl() + "/";
+        auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        AppCfg::isHttpLog = true;
     }
     void TearDown() override {
+        if (GameManager* live = GameManager::Instance()) engine::Object::DestroyImmediate(live->gameObject());
+        Reset();
+        DevServerFixture::TearDown();
+    }
+    static void Reset() {
         ::RewardHelper::ResetForTests();
+        Http::ResetForTests();
+        MonoExtension::ResetForTests();
         GlobalMgr::ResetForTests();
-        EngineTest::TearDown();
+        CrusadeManager::ResetForTests();
+        SaveDataMgr::ResetForTests();
+        TimerManager::ResetForTests();
+        AppCfg::ResetForTests();
+        AppSecrets::ResetForTests();
+        AnalyticsCtrl::ResetForTests();
+        Fennick::LogMgr::ResetForTests();
+        PlayerPrefsExtend::ResetForTests();
+        TipManager::ResetForTests();
+        UI_RewardPanel::ResetForTests();
+        UIMgr::ResetForTests();
+    }
+    ordered_json Direct(const std::string& method, const std::string& path, const ordered_json& body = {}) {
+        auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
+                                   : engine::WebRequest::Post(ApiUrl(path), body.dump());
+        req->SetRequestHeader("Content-Type", "application/json");
+        req->timeout(10);
+        req->SendWebRequest();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return req->isDone(); })) << path;
+        return ordered_json::parse(req->text(), nullptr, false);
+    }
+    // The change requests sent so far, as their body texts.
+    static std::vector<std::string> Sent() {
+        std::vector<std::string> bodies;
+        const std::string plain = "原始数据: ";
+        for (const engine::LogEntry& line : engine::Debug::Captured()) {
+            const std::string& m = line.message;
+            if (m.find("POST -> ") == std::string::npos ||
+                m.find("/user/updateUserInfoCountry\n") == std::string::npos)
+                continue;
+            size_t from = m.find(plain);
+            if (from == std::string::npos) continue;
+            from += plain.size();
+            bodies.push_back(m.substr(from, m.find('\n', from) - from));
+        }
+        return bodies;
+    }
+    bool AwaitResult() {
+        return testsupport::PumpUntil([this] { return !results.empty(); });
     }
     // Records the result callback and the local grants seen at that moment.
     std::function<void(bool)> Recorder() {
@@ -36,12 +115,10 @@ protected:
 
 TEST_F(RewardHelper, ServerKeptKindsFirstThenLocalOnes) {
     ::RewardHelper::GainReward({{T::Diamond, "50"}, {T::Coin, "3"}}, Recorder(), GetRewardType::InviteFriend);
-    ASSERT_EQ(GlobalMgr::Pending().size(), 1u);
-    EXPECT_EQ(GlobalMgr::Pending()[0].modifyMap,
-              (std::vector<ModifyUserInfoBody>{{UserInfoType::Diamond, 50, UpdateMode::Gain}}));
-    EXPECT_EQ(GlobalMgr::Pending()[0].getType, "InviteFriend");
     EXPECT_TRUE(::RewardHelper::LocalGrants().empty());  // nothing local before the server confirms
-    GlobalMgr::CompletePending(true);
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_EQ(Sent(), std::vector<std::string>{
+                          R"({"modifyMap":[{"type":1,"num":50,"mode":1}],"getType":"InviteFriend"})"});
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(grantsAtResult, 0u);  // result is told before the local grant
     EXPECT_EQ(::RewardHelper::LocalGrants(),
@@ -49,10 +126,15 @@ TEST_F(RewardHelper, ServerKeptKindsFirstThenLocalOnes) {
 }
 
 TEST_F(RewardHelper, FailedServerStepGrantsNothingLocally) {
+    ASSERT_EQ(
+        Direct("POST", "test/script",
+               {{"path", "user/updateUserInfoCountry"}, {"answers", ordered_json::array({{{"code", 500}}})}})
+            .value("code", 0),
+        1);
     ::RewardHelper::GainReward({{T::GiantPoint, "5"}, {T::Iron, "2"}, {T::Giant, "1001"}}, Recorder(), "x");
-    EXPECT_EQ(GlobalMgr::Pending()[0].modifyMap,
-              (std::vector<ModifyUserInfoBody>{{UserInfoType::GiantPoint, 5, UpdateMode::Gain}}));
-    GlobalMgr::CompletePending(false);
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_EQ(Sent(),
+              std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":5,"mode":1}],"getType":"x"})"});
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_TRUE(::RewardHelper::LocalGrants().empty());
 }
@@ -60,8 +142,8 @@ TEST_F(RewardHelper, FailedServerStepGrantsNothingLocally) {
 TEST_F(RewardHelper, LocalOnlyMapsGrantAtOnce) {
     ::RewardHelper::GainReward({{T::Coin, "2"}, {T::Iron, "7"}, {T::Giant, "1001"}, {T::AdTicket, "1"}},
                                Recorder(), GetRewardType::ADFinish_Dinner);
-    EXPECT_TRUE(GlobalMgr::Pending().empty());
     EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(grantsAtResult, 3u);
     EXPECT_EQ(::RewardHelper::LocalGrants(), (std::vector<Grant>{{T::Coin, "120", "Normal"},
                                                                  {T::Iron, "7", "获得奖励"},
@@ -72,10 +154,10 @@ TEST_F(RewardHelper, OwnedCardBecomesGiantPointsOnTheServer) {
     ::RewardHelper::OwnsCard = [](const std::string& id) { return id == "1001"; };
     ::RewardHelper::OwnedCardPoints = [](const std::string&) { return 40; };
     ::RewardHelper::GainReward({{T::Giant, "1001"}, {T::Giant, "1002"}}, Recorder(), "x");
-    ASSERT_EQ(GlobalMgr::Pending().size(), 1u);
-    EXPECT_EQ(GlobalMgr::Pending()[0].modifyMap,
-              (std::vector<ModifyUserInfoBody>{{UserInfoType::GiantPoint, 40, UpdateMode::Gain}}));
-    GlobalMgr::CompletePending(true);
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_EQ(Sent(),
+              std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":40,"mode":1}],"getType":"x"})"});
+    EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(::RewardHelper::LocalGrants(), (std::vector<Grant>{{T::Giant, "1002", "x"}}));
 }
 

@@ -1,0 +1,219 @@
+#include "devserver/LedgerApi.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr const char* kLedger = "ledger";
+constexpr int kGain = 1;
+constexpr int kConsume = 2;
+constexpr std::int64_t kDaySeconds = 24 * 3600;
+constexpr std::int64_t kZoneSeconds = 8 * 3600;  ///< days turn at midnight UTC+8, the game's zone
+
+// Entry types the client may send (16 and 17 do not exist).
+bool KnownType(int type) {
+    return (type >= 1 && type <= 15) || (type >= 18 && type <= 25);
+}
+
+namespace type {
+constexpr int Diamond = 1, ExpeditionPoint = 2, ArenaPoint = 3, GiantPoint = 4, DiamondBag = 5,
+              ResearchCount = 6, RevolutionCount = 7, AdTicket = 10, SingleDraw = 11, Signin = 12,
+              CommonBucket = 13, SuperBucket = 14, IronBlockCount = 18, CoinBlockCount = 19, PropTicket = 20,
+              LowPropTicket = 21, HighPropTicket = 22, SkyDrawTicket = 23, GroundDrawTicket = 24,
+              AlogyRelic = 25;
+}
+
+// One account's kept values: by entry type, plus the sign-ins of the current day (type 12 counts
+// both) and the day the daily values belong to.
+struct Ledger {
+    std::map<int, std::int64_t> kept;
+    std::int64_t dailySignIn = 0;
+    std::int64_t day = -1;
+
+    std::int64_t Get(int t) const {
+        auto it = kept.find(t);
+        return it == kept.end() ? 0 : it->second;
+    }
+};
+
+std::int64_t DayOf(std::int64_t now) {
+    return (now + kZoneSeconds) / kDaySeconds;
+}
+
+// The stored ledger, with its daily values started afresh when the day has turned.
+Ledger Load(ApiContext& ctx) {
+    Ledger ledger;
+    if (auto text = ctx.db.GetData(ctx.account, kLedger)) {
+        auto doc = ordered_json::parse(*text, nullptr, false);
+        if (doc.is_object()) {
+            const ordered_json kept = doc.value("kept", ordered_json::object());
+            for (const auto& [key, value] : kept.items())
+                if (value.is_number_integer()) ledger.kept[std::stoi(key)] = value.get<std::int64_t>();
+            ledger.dailySignIn = doc.value("dailySignIn", std::int64_t{0});
+            ledger.day = doc.value("day", std::int64_t{-1});
+        }
+    }
+    std::int64_t today = DayOf(ctx.now);
+    if (ledger.day != today) {
+        ledger.day = today;
+        ledger.kept[type::SingleDraw] = 0;
+        ledger.kept[type::IronBlockCount] = LedgerApi::IronBlocksPerDay;
+        ledger.dailySignIn = 0;
+    }
+    return ledger;
+}
+
+void Save(ApiContext& ctx, const Ledger& ledger) {
+    ordered_json kept = ordered_json::object();
+    for (const auto& [t, value] : ledger.kept) kept[std::to_string(t)] = value;
+    ordered_json doc = {{"kept", kept}, {"dailySignIn", ledger.dailySignIn}, {"day", ledger.day}};
+    ctx.db.PutData(ctx.account, kLedger, doc.dump());
+}
+
+struct Entry {
+    int type = 0;
+    std::int64_t num = 0;
+    int mode = 0;
+};
+
+std::optional<int> IntOf(const ordered_json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    std::int64_t v = it->get<std::int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// The entries of a change, or why they are malformed.
+std::optional<std::vector<Entry>> ReadEntries(const ordered_json& data, std::string& why) {
+    auto list = data.find("modifyMap");
+    if (list == data.end() || !list->is_array()) {
+        why = "modifyMap missing";
+        return std::nullopt;
+    }
+    std::vector<Entry> entries;
+    for (const ordered_json& item : *list) {
+        if (!item.is_object()) {
+            why = "an entry is no object";
+            return std::nullopt;
+        }
+        auto t = IntOf(item, "type");
+        auto n = IntOf(item, "num");
+        auto m = IntOf(item, "mode");
+        if (!t || !n || !m || !KnownType(*t) || (*m != kGain && *m != kConsume) || *n < 0) {
+            why = "an entry is malformed";
+            return std::nullopt;
+        }
+        entries.push_back({*t, *n, *m});
+    }
+    return entries;
+}
+
+// Applies the entries to a copy; the ledger changes only when every balance stays in range.
+ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries) {
+    Ledger ledger = Load(ctx);
+    Ledger next = ledger;
+    for (const Entry& e : entries) {
+        std::int64_t value = next.Get(e.type) + (e.mode == kGain ? e.num : -e.num);
+        if (value < 0) return ApiReply::Fail(LedgerApi::NotEnough, "not enough");
+        if (value > LedgerApi::MaxBalance) return ApiReply::Fail(Code::Refused, "balance out of range");
+        next.kept[e.type] = value;
+        if (e.type == type::Signin)
+            next.dailySignIn = std::clamp<std::int64_t>(next.dailySignIn + (e.mode == kGain ? e.num : -e.num),
+                                                        0, LedgerApi::MaxBalance);
+    }
+    Save(ctx, next);
+    return {Code::Success, "", true};
+}
+
+bool CheatAllowed(ApiContext& ctx) {
+    for (const std::string& id : ctx.settings.cheatAllow) {
+        if (id == ctx.account) return true;
+        if (auto found = ctx.db.FindId(id); found && found->playerId == ctx.account) return true;
+    }
+    return false;
+}
+
+// The sample featured cards of this server's draw activity.
+ordered_json InfoBody(std::int64_t cutdown, const std::vector<std::pair<const char*, double>>& cards) {
+    ordered_json list = ordered_json::array();
+    for (const auto& [id, coe] : cards) list.push_back({{"id", id}, {"coe", coe}});
+    return {{"cutdown", cutdown}, {"isOpen", true}, {"list", list}, {"superList", ordered_json::array()}};
+}
+
+}  // namespace
+
+ApiReply LedgerApi::UpdateUserInfo(ApiContext& ctx) {
+    std::string why;
+    auto entries = ReadEntries(ctx.request.data, why);
+    if (!entries) return ApiReply::Fail(Code::MalformedBody, why);
+    auto label = ctx.request.data.find("getType");
+    if (label == ctx.request.data.end()) {
+        // Only the debug console sends a change without a reason label.
+        if (!CheatAllowed(ctx)) return ApiReply::Fail(Code::Refused, "debug grants are not allowed");
+    } else if (!label->is_string()) {
+        return ApiReply::Fail(Code::MalformedBody, "getType is no text");
+    }
+    return Apply(ctx, *entries);
+}
+
+ApiReply LedgerApi::GetUserInfo(ApiContext& ctx) {
+    Ledger ledger = Load(ctx);
+    Save(ctx, ledger);  // keeps the day's fresh start
+    auto v = [&](int t) { return ledger.Get(t); };
+    ordered_json data = {{"diamond", v(type::Diamond)},
+                         {"expeditionPoint", v(type::ExpeditionPoint)},
+                         {"arenaPoint", v(type::ArenaPoint)},
+                         {"greatPoint", v(type::GiantPoint)},
+                         {"adTicket", v(type::AdTicket)},
+                         {"dailySingleDrawCount", v(type::SingleDraw)},
+                         {"researchCount", v(type::ResearchCount)},
+                         {"revolutionCount", v(type::RevolutionCount)},
+                         {"diamondBag", v(type::DiamondBag)},
+                         {"dailySignInCount", ledger.dailySignIn},
+                         {"totalSignInCount", v(type::Signin)},
+                         {"commonBucketAmount", v(type::CommonBucket)},
+                         {"superBucketAmount", v(type::SuperBucket)},
+                         {"lronBlockCount", v(type::IronBlockCount)},
+                         {"coinBlockCount", v(type::CoinBlockCount)},
+                         {"gaints", ordered_json::array()},
+                         {"propTicket", v(type::PropTicket)},
+                         {"lowPropChoiceTicket", v(type::LowPropTicket)},
+                         {"highPropChoiceTicket", v(type::HighPropTicket)},
+                         {"skyDrawTicket", v(type::SkyDrawTicket)},
+                         {"groundDrawTicket", v(type::GroundDrawTicket)},
+                         {"alogyRelic", v(type::AlogyRelic)}};
+    return {Code::Success, "", data};
+}
+
+ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {
+    auto count = IntOf(ctx.request.data, "count");
+    if (!count || *count < 0) return ApiReply::Fail(Code::MalformedBody, "count missing");
+    return Apply(ctx, {{type::GiantPoint, *count, kGain}});
+}
+
+ApiReply LedgerApi::GetDrawActivityInfo(ApiContext& ctx) {
+    // Each part runs to the end of the current week (Monday 00:00 UTC+8).
+    std::int64_t today = DayOf(ctx.now);
+    std::int64_t weekday = (today + 3) % 7;  // 1970-01-01 was a Thursday; 0 is Monday
+    std::int64_t cutdown = (today - weekday + 7) * kDaySeconds - (ctx.now + kZoneSeconds);
+    ordered_json data = {{"giant", InfoBody(cutdown, {{"1001", 1.5}, {"1002", 1.2}})},
+                         {"superGiant", InfoBody(cutdown, {{"2001", 2.0}})},
+                         {"discountCount", 0},
+                         {"sacrificeRemain", 50},
+                         {"worshipRemain", 10},
+                         {"worshipPrice", 300.0},
+                         {"tenworshipPrice", 2800.0},
+                         {"tenworshipRemain", 10}};
+    return {Code::Success, "", data};
+}
+
+}  // namespace devserver

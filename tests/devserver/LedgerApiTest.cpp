@@ -1,0 +1,178 @@
+// The ledger paths in-process: balances kept per account, a list applied whole or not at all,
+// the daily values, and debug grants only for the accounts the server was started to allow.
+#include "devserver/LedgerApi.h"
+
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+using devserver::ApiReply;
+using devserver::ApiRequest;
+namespace Code = devserver::Code;
+using nlohmann::ordered_json;
+
+class LedgerApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        store = devserver::Store::Open(dir.path(), error);
+        ASSERT_TRUE(store) << error;
+        settings.selfAddress = "http://127.0.0.1:9";
+        settings.cheatAllow = {"open-debug"};
+        router = std::make_unique<devserver::Router>(*store, settings, [this] { return now; });
+    }
+
+    ApiReply Call(const char* method, const char* path, ordered_json data, const std::string& token) {
+        return router->Dispatch(
+            ApiRequest{method, path, std::move(data), token.empty() ? "" : "Game-" + token});
+    }
+    // Registers the open id and logs in: its token; its player id goes to lastPlayerId.
+    std::string Account(const std::string& openId) {
+        ApiReply r = router->Dispatch(ApiRequest{"POST", "player/playerLogin", {{"fbUserId", openId}}, ""});
+        EXPECT_EQ(r.code, Code::Success) << r.message;
+        lastPlayerId = r.data.value("playerId", "");
+        return r.data.value("token", "");
+    }
+    // A change of (type, num, mode) entries; without a label it is a debug grant.
+    ApiReply Change(const std::string& token, const std::vector<std::array<int, 3>>& entries,
+                    const char* label = "测试") {
+        ordered_json map = ordered_json::array();
+        for (auto [type, num, mode] : entries) map.push_back({{"type", type}, {"num", num}, {"mode", mode}});
+        ordered_json body = {{"modifyMap", map}};
+        if (label) body["getType"] = label;
+        return Call("POST", "user/updateUserInfoCountry", body, token);
+    }
+    ordered_json Info(const std::string& token) {
+        ApiReply r = Call("GET", "user/getUserInfoCountry", ordered_json::object(), token);
+        EXPECT_EQ(r.code, Code::Success) << r.message;
+        return r.data;
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<devserver::Store> store;
+    devserver::ServerSettings settings;
+    std::unique_ptr<devserver::Router> router;
+    std::string lastPlayerId;
+    std::int64_t now = 1'700'000'000;  // 2023-11-15 06:13:20 UTC+8, a Wednesday
+};
+
+TEST_F(LedgerApi, KeepsBalancesPerAccountUnderTheClientsKeyNames) {
+    std::string a = Account("openA"), b = Account("openB");
+    ordered_json fresh = Info(a);
+    EXPECT_EQ(fresh.size(), 22u);
+    EXPECT_EQ(fresh["lronBlockCount"], devserver::LedgerApi::IronBlocksPerDay);
+    EXPECT_EQ(fresh["gaints"], ordered_json::array());
+
+    ApiReply r = Change(a, {{1, 50, 1}, {4, 7, 1}, {12, 1, 1}, {25, 3, 1}, {1, 20, 2}});
+    ASSERT_EQ(r.code, Code::Success) << r.message;
+    EXPECT_EQ(r.data, true);
+    ordered_json info = Info(a);
+    EXPECT_EQ(info["diamond"], 30);
+    EXPECT_EQ(info["greatPoint"], 7);
+    EXPECT_EQ(info["dailySignInCount"], 1);
+    EXPECT_EQ(info["totalSignInCount"], 1);
+    EXPECT_EQ(info["alogyRelic"], 3);
+    EXPECT_EQ(Info(b)["diamond"], 0) << "the other account keeps its own";
+
+    ASSERT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", 5}}, b).code, Code::Success);
+    EXPECT_EQ(Info(b)["greatPoint"], 5);
+    EXPECT_EQ(Info(a)["greatPoint"], 7);
+}
+
+TEST_F(LedgerApi, ASpendBelowZeroRefusesTheWholeListAndChangesNothing) {
+    std::string a = Account("openA");
+    ASSERT_EQ(Change(a, {{1, 10, 1}, {18, 0, 1}}).code, Code::Success);
+    ordered_json before = Info(a);
+
+    ApiReply r = Change(a, {{4, 5, 1}, {1, 11, 2}});
+    EXPECT_EQ(r.code, devserver::LedgerApi::NotEnough);
+    EXPECT_EQ(Info(a), before) << "the gain before the refused spend is not kept either";
+    // Spending the daily allowance down to zero is fine, one more is not.
+    for (int i = 0; i < devserver::LedgerApi::IronBlocksPerDay; ++i)
+        ASSERT_EQ(Change(a, {{18, 1, 2}}).code, Code::Success) << i;
+    EXPECT_EQ(Change(a, {{18, 1, 2}}).code, devserver::LedgerApi::NotEnough);
+    EXPECT_EQ(Info(a)["lronBlockCount"], 0);
+}
+
+TEST_F(LedgerApi, RefusesMalformedChanges) {
+    std::string a = Account("openA");
+    struct Case {
+        const char* what;
+        ordered_json body;
+        int code;
+    };
+    const Case cases[] = {
+        {"no list", {{"getType", "x"}}, Code::MalformedBody},
+        {"list of the wrong type", {{"modifyMap", "x"}, {"getType", "x"}}, Code::MalformedBody},
+        {"type 16 does not exist",
+         {{"modifyMap", {{{"type", 16}, {"num", 1}, {"mode", 1}}}}, {"getType", "x"}},
+         Code::MalformedBody},
+        {"mode 3",
+         {{"modifyMap", {{{"type", 1}, {"num", 1}, {"mode", 3}}}}, {"getType", "x"}},
+         Code::MalformedBody},
+        {"negative amount (a hidden spend)",
+         {{"modifyMap", {{{"type", 1}, {"num", -5}, {"mode", 1}}}}, {"getType", "x"}},
+         Code::MalformedBody},
+        {"amount as text",
+         {{"modifyMap", {{{"type", 1}, {"num", "5"}, {"mode", 1}}}}, {"getType", "x"}},
+         Code::MalformedBody},
+        {"label of the wrong type",
+         {{"modifyMap", ordered_json::array()}, {"getType", 3}},
+         Code::MalformedBody},
+        {"past the 32-bit range",
+         {{"modifyMap",
+           {{{"type", 1}, {"num", 2147483647}, {"mode", 1}}, {{"type", 1}, {"num", 1}, {"mode", 1}}}},
+          {"getType", "x"}},
+         Code::Refused},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Call("POST", "user/updateUserInfoCountry", c.body, a).code, c.code) << c.what;
+    }
+    EXPECT_EQ(Info(a)["diamond"], 0);
+    EXPECT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", -1}}, a).code, Code::MalformedBody);
+    EXPECT_EQ(Call("POST", "user/updateUserInfoCountry", {{"modifyMap", ordered_json::array()}}, "").code,
+              Code::TokenExpired);
+}
+
+TEST_F(LedgerApi, DebugGrantsOnlyForAllowedAccounts) {
+    std::string allowed = Account("open-debug"), other = Account("openB");
+    std::string otherId = lastPlayerId;
+    EXPECT_EQ(Change(other, {{1, 10000, 1}}, nullptr).code, Code::Refused);
+    EXPECT_EQ(Info(other)["diamond"], 0);
+    ASSERT_EQ(Change(allowed, {{1, 10000, 1}, {3, 10000, 1}}, nullptr).code, Code::Success);
+    EXPECT_EQ(Info(allowed)["diamond"], 10000);
+    EXPECT_EQ(Info(allowed)["arenaPoint"], 10000);
+
+    // The allow-list may name the player id too.
+    settings.cheatAllow = {otherId};
+    EXPECT_EQ(Change(other, {{1, 1, 1}}, nullptr).code, Code::Success);
+    EXPECT_EQ(Change(allowed, {{1, 1, 1}}, nullptr).code, Code::Refused);
+}
+
+TEST_F(LedgerApi, DailyValuesStartAfreshAtMidnightInTheGamesZone) {
+    settings.accessTtl = 2 * 86400;  // the token outlives the day
+    std::string a = Account("openA");
+    ASSERT_EQ(Change(a, {{11, 1, 1}, {12, 1, 1}, {18, 2, 2}, {1, 5, 1}}).code, Code::Success);
+    now += 17 * 3600 + 46 * 60;  // 23:59:20 the same day
+    EXPECT_EQ(Info(a)["dailySingleDrawCount"], 1);
+    now += 60;  // past midnight UTC+8
+    ordered_json next = Info(a);
+    EXPECT_EQ(next["dailySingleDrawCount"], 0);
+    EXPECT_EQ(next["dailySignInCount"], 0);
+    EXPECT_EQ(next["totalSignInCount"], 1);
+    EXPECT_EQ(next["lronBlockCount"], devserver::LedgerApi::IronBlocksPerDay);
+    EXPECT_EQ(next["diamond"], 5);
+}
+
+TEST_F(LedgerApi, DrawActivityPathsAnswerTheSampleActivityCountingDownToMonday) {
+    std::string a = Account("openA");
+    for (const char* path : {"draw/getDrawActivityInfo", "linkage/draw/getDrawActivityInfo",
+                             "halloween/draw/getDrawActivityInfo"}) {
+        ApiReply r = Call("GET", path, ordered_json::object(), a);
+        ASSERT_EQ(r.code, Code::Success) << path;
+        // Wednesday 06:13:20 to Monday 00:00 at UTC+8.
+        EXPECT_EQ(r.data["giant"]["cutdown"], 4 * 86400 + 17 * 3600 + 46 * 60 + 40) << path;
+        EXPECT_FALSE(r.data["giant"]["list"].empty()) << path;
+        EXPECT_TRUE(r.data.contains("tenworshipRemain")) << path;
+    }
+}

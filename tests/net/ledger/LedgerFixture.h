@@ -1,0 +1,81 @@
+// The ledger against a devserver of its own: a logged-in account whose debug grants the server
+// takes, a game root with a fresh player record, the request log switched on so that each test
+// can read the bodies exactly as they were sent, and helpers to run frames until replies land.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "net/GlobalMgr.h"
+#include "support/DevServerFixture.h"
+
+class GameManager;
+class PlayerData;
+
+namespace ledgertest {
+
+constexpr const char* kOpenId = "open-ledger";
+
+// What a result callback heard, and the diamond mirror at that moment.
+struct Heard {
+    std::vector<bool> results;
+    int diamondAtResult = -1;
+};
+
+// Named after the class under test: the suite of both test files.
+class GlobalMgr : public testsupport::DevServerFixture {
+protected:
+    std::vector<std::string> ExtraArgs() const override {
+        return {"--test-routes", "--quiet", "--cheat-allow", kOpenId};
+    }
+    void SetUp() override;
+    void TearDown() override;
+    static void ResetStatics();
+
+    ::GlobalMgr& Ledger() { return *::GlobalMgr::Instance(); }
+    ::PlayerData& player();  ///< the game root's player record
+    ::GlobalMgr::Result Record(Heard& heard);
+
+    // A request of the test's own, with the account's token.
+    nlohmann::ordered_json Direct(const std::string& method, const std::string& path,
+                                  const nlohmann::ordered_json& body = nlohmann::ordered_json::object());
+    nlohmann::ordered_json ServerInfo();  ///< the data part of "user/getUserInfoCountry"
+    void Script(const std::string& path, const nlohmann::ordered_json& answers);
+    int Hits(const std::string& path);
+
+    bool Pump(const std::function<bool()>& done, double wallSeconds = 10);
+    // Frames until nothing is in flight (a sync started by a change included).
+    bool Settle();
+
+    // The bodies of the POSTs to a path, in send order, as the request log shows them.
+    static std::vector<std::string> SentBodies(const std::string& path);
+    // The analytics events tracked so far, as "event {properties}" texts.
+    static std::vector<std::string> Tracked();
+    // The same without the balance, which depends on the mirrors of earlier requests.
+    static std::vector<std::string> Reports();
+
+    // Gives the account server values directly, the way the debug console does: (type, amount).
+    void Grant(const std::vector<std::pair<int, int>>& amounts);
+    // 10000 of every kind.
+    void GrantAll();
+    // A record as the save manager holds it.
+    template <class T>
+    static std::shared_ptr<T> record() {
+        return SaveDataMgr::Instance()->LoadPlayerData<T>();
+    }
+    // A record as the store holds it now (a default one when nothing is stored).
+    template <class T>
+    static std::shared_ptr<T> Stored() {
+        std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH(T().GetFileName()));
+        return SaveDataMgr::Instance()->GetPlayerDataByStr<T>(text);
+    }
+
+    GameManager* root = nullptr;
+    std::string playerId;
+};
+
+}  // namespace ledgertest
