@@ -1,11 +1,13 @@
 #include "engine/render/NullRenderer.h"
 
 #include "engine/base/Debug.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 void NullRenderer::Render() {
+    Camera::RunAllImageSteps();  // nothing is drawn, but effects still see every frame
     UiSystem::Get().Update();
     ++frames_;
 }

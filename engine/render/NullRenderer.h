@@ -1,4 +1,5 @@
-// A backend that draws nothing: the UI still lays itself out each frame. For tests.
+// A backend that draws nothing: the UI still lays itself out and the cameras' image steps
+// run each frame. For tests and the headless program.
 #pragma once
 
 #include "engine/render/RenderBackend.h"

@@ -95,6 +95,9 @@ void Painter::Paint(int width, int height) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     PaintWorld();
+    // The frame is already on the target, so drawing it through a step's material is a plain
+    // copy here: nothing to do with what the steps answer.
+    Camera::RunAllImageSteps();
     UiSystem::Get().Update();
     for (const UiCanvasBatch& batch : UiDrawList::Build())
         for (const UiDrawItem& item : batch.items)

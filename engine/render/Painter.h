@@ -1,6 +1,6 @@
 // Draws one frame into an SDL renderer (a window's or a software renderer on a picture): the
-// world renderers through the main camera, then every canvas's draw list. Textures, decoded
-// pictures and laid-out label pictures are cached between frames.
+// world renderers through the main camera, the cameras' image steps, then every canvas's draw
+// list. Textures, decoded pictures and laid-out label pictures are cached between frames.
 #pragma once
 
 #include <cstdint>

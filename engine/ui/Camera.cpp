@@ -30,6 +30,38 @@ const std::vector<Camera*>& Camera::allCameras() {
     return Cameras().cameras;
 }
 
+int Camera::AddImageStep(ImageStep step) {
+    int handle = nextImageStep_++;
+    imageSteps_.emplace_back(handle, std::move(step));
+    return handle;
+}
+
+void Camera::RemoveImageStep(int handle) {
+    std::erase_if(imageSteps_, [handle](const auto& s) { return s.first == handle; });
+}
+
+std::vector<std::shared_ptr<Material>> Camera::RunImageSteps() {
+    std::vector<int> handles;
+    for (const auto& s : imageSteps_) handles.push_back(s.first);
+    std::vector<std::shared_ptr<Material>> materials;
+    for (int handle : handles) {
+        auto it = std::find_if(imageSteps_.begin(), imageSteps_.end(),
+                               [handle](const auto& s) { return s.first == handle; });
+        if (it == imageSteps_.end() || !it->second) continue;
+        ImageStep step = it->second;  // the step may remove itself
+        materials.push_back(step());
+    }
+    return materials;
+}
+
+void Camera::RunAllImageSteps() {
+    std::vector<Ref<Camera>> cameras(Cameras().cameras.begin(), Cameras().cameras.end());
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
+    for (const Ref<Camera>& cam : cameras)
+        if (cam && cam->isActiveAndEnabled()) cam->RunImageSteps();
+}
+
 void Camera::OnEnable() {
     auto& list = Cameras().cameras;
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);

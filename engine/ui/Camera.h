@@ -3,6 +3,9 @@
 // lower-left corner, z the distance in front of the camera.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,6 +13,8 @@
 #include "engine/ui/UiFields.h"
 
 namespace engine {
+
+class Material;
 
 class Camera : public MonoBehaviour {
 public:
@@ -48,6 +53,19 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
+    // Image steps (post-image effects) run after the camera has drawn a frame, with that frame
+    // as source and the screen as target. A step answers the material to draw the frame
+    // through, or null to pass it on unchanged. They belong to the camera: they go with it.
+    using ImageStep = std::function<std::shared_ptr<Material>()>;
+    int AddImageStep(ImageStep step);  ///< answers the handle that removes it
+    void RemoveImageStep(int handle);
+    size_t imageStepCount() const { return imageSteps_.size(); }
+    // Runs this camera's steps in the order added; a step may add or remove steps meanwhile.
+    std::vector<std::shared_ptr<Material>> RunImageSteps();
+    // Every backend calls this once per rendered frame, after the scene is drawn: the steps of
+    // every enabled camera, by depth (equal depths in enabling order).
+    static void RunAllImageSteps();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnValidate() {}
@@ -67,6 +85,8 @@ private:
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
     ClearFlags clearFlags_ = ClearFlags::SolidColor;
     int cullingMask_ = -1;
+    std::vector<std::pair<int, ImageStep>> imageSteps_;
+    int nextImageStep_ = 1;
 };
 
 }  // namespace engine

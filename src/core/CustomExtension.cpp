@@ -1,11 +1,13 @@
 #include "core/CustomExtension.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/ShortcutExtensions.h"
+#include "engine/ui/Button.h"
 
 void CustomExtension::Increase(std::vector<double>& d1, const std::vector<double>& d2) {
     for (size_t i = 0; i < d2.size(); ++i) {
@@ -26,10 +28,29 @@ std::vector<double> CustomExtension::RemoveAt(const std::vector<double>& objects
     return out;
 }
 
+std::shared_ptr<engine::Sequence> CustomExtension::ScaleBounce(engine::Transform* transform,
+                                                               const engine::Vector3& first,
+                                                               const engine::Vector3& second) {
+    auto seq = engine::DOTween::Sequence();
+    seq->Append(engine::DOScale(transform, first, 0.1f));
+    seq->Append(engine::DOScale(transform, second, 0.1f));
+    seq->Append(engine::DOScale(transform, engine::Vector3(1, 1, 1), 0.1f));
+    return seq;
+}
+
 void CustomExtension::ShowScaleEffect(engine::Transform* transform) {
     if (!transform) return;
-    auto seq = engine::DOTween::Sequence();
-    seq->Append(engine::DOScale(transform, engine::Vector3(1.2f, 0.8f, 0), 0.1f));
-    seq->Append(engine::DOScale(transform, engine::Vector3(0.9f, 1.1f, 0), 0.1f));
-    seq->Append(engine::DOScale(transform, engine::Vector3(1, 1, 1), 0.1f));
+    ScaleBounce(transform, engine::Vector3(1.2f, 0.8f, 0), engine::Vector3(0.9f, 1.1f, 0));
+}
+
+void CustomExtension::ShowScaleEffect(engine::Button* button, std::function<void()> onFinish) {
+    try {
+        if (!engine::IsAlive(button)) throw std::runtime_error("ShowScaleEffect: the button is gone");
+        engine::Transform* t = button->transform();
+        engine::DOKill(t, false);
+        auto seq = ScaleBounce(t, engine::Vector3(1.1f, 0.9f, 0), engine::Vector3(0.9f, 1.1f, 0));
+        if (onFinish) seq->OnComplete(std::move(onFinish));
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+    }
 }

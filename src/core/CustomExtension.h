@@ -1,14 +1,19 @@
 // Game-side helpers on texts and number lists. ToStringNullOk is `obj ? text : nullValue`.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/BigNumber.h"
 
 namespace engine {
+class Button;
+class Sequence;
 class Transform;
-}
+struct Vector3;
+}  // namespace engine
 
 class CustomExtension {
 public:
@@ -25,4 +30,16 @@ public:
     // A squash bounce of the scale: (1.2, 0.8, 0), (0.9, 1.1, 0), then 1, 0.1 s each, in scaled
     // time. Tweens already running on the transform keep running.
     static void ShowScaleEffect(engine::Transform* transform);
+
+    // The press bounce of a button: stops the tweens running on its transform (without
+    // completing them), then (1.1, 0.9, 0), (0.9, 1.1, 0), 1, 0.1 s each, in scaled time, then
+    // onFinish (if any) on a later frame. A button that is gone is logged as an exception and
+    // onFinish never runs.
+    static void ShowScaleEffect(engine::Button* button, std::function<void()> onFinish = {});
+
+private:
+    // The three 0.1 s scale steps both bounces share, in scaled time: to first, to second, to 1.
+    static std::shared_ptr<engine::Sequence> ScaleBounce(engine::Transform* transform,
+                                                         const engine::Vector3& first,
+                                                         const engine::Vector3& second);
 };

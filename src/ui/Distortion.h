@@ -1,4 +1,5 @@
-// A noise-driven, masked full-screen distortion on a camera.
+// A noise-driven, masked full-screen distortion on a camera: while enabled, an image step of
+// its camera.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,12 @@ public:
     // set; null means the frame is copied unchanged.
     std::shared_ptr<engine::Material> OnRenderImage();
 
-    ENGINE_COMPONENT_FIELDS(Distortion, engine::MonoBehaviour, DistortTimeFactor, DistortVelocity,
-                            DistortStrength, YDensity, XDensity)
+    void OnEnable() override;
+    void OnDisable() override;
+
+    ENGINE_COMPONENT_FIELDS(Distortion, PostEffectBase, DistortTimeFactor, DistortVelocity, DistortStrength,
+                            YDensity, XDensity)
+
+private:
+    int imageStep_ = 0;  ///< the handle of its step on the camera; 0 when none
 };

@@ -1,5 +1,12 @@
 #include "ui/PostEffectBase.h"
 
+#include "engine/core/GameObject.h"
+
+void PostEffectBase::Awake() {
+    camera_ = GetComponent<engine::Camera>();
+    if (!camera_) camera_ = gameObject()->AddComponent<engine::Camera>();
+}
+
 std::shared_ptr<engine::Material> PostEffectBase::material() {
     if (!_material) _material = GenerateMaterial(shader);
     return _material;
