@@ -12,6 +12,8 @@ namespace devserver {
 namespace {
 
 constexpr std::string_view kApi = "/api/";
+// The mail service has a host of its own in production; here its paths sit under /mail/ too.
+constexpr std::string_view kMail = "/mail/";
 constexpr std::string_view kCdn = "/cdn/";
 // Past this, cpp-httplib itself refuses a body and drops the connection; up to it an oversized
 // body is read and thrown away, so the client still gets its envelope.
@@ -151,13 +153,14 @@ void DevServer::Reply(httplib::Response& res, const ApiReply& reply) const {
 void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, const std::string& body,
                           bool tooLarge) {
     ApiReply reply;
-    if (!req.path.starts_with(kApi)) {
+    const bool mail = req.path.starts_with(kMail);
+    if (!req.path.starts_with(kApi) && !mail) {
         reply = ApiReply::Fail(Code::UnknownPath, "unknown path");
     } else if (tooLarge) {
         reply = ApiReply::Fail(Code::BodyTooLarge, "body too large");
     } else {
         ApiRequest api{req.method,
-                       req.path.substr(kApi.size()),
+                       mail ? req.path.substr(1) : req.path.substr(kApi.size()),
                        nlohmann::ordered_json::object(),
                        req.get_header_value("Authorization"),
                        body,

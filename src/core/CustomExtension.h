@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,11 @@
 
 namespace engine {
 class Button;
+class Image;
+class RectTransform;
 class Sequence;
 class Transform;
+struct Vector2;
 struct Vector3;
 }  // namespace engine
 
@@ -37,9 +41,25 @@ public:
     // onFinish never runs.
     static void ShowScaleEffect(engine::Button* button, std::function<void()> onFinish = {});
 
+    // Avatars, rectangle sizing and child destruction (CustomExtensionScene.cpp).
+    // Shows the (localized) portrait at resPath. An empty or unloadable path (a path the asset
+    // root refuses included) shows the first soldier icon of `epoch` (-1: the player's) and
+    // leaves the frame alone. A "SuperCard" portrait gets the golden "avatarMask" behind it; the
+    // child "Frame" in front (made when missing) shows avatarFrame, hidden when that is empty.
+    static void SetAvatar(engine::Image* image, const std::string& resPath, int epoch = -1,
+                          const std::string& avatarFrame = "");
+    // The sprite at resPath under "Sprites/AvatarFrame/" (added when the path lacks it); the
+    // image's object is hidden when the path is empty or the sprite missing.
+    static void SetAvatarFrame(engine::Image* image, const std::string& resPath);
+    // Resizes the rectangle to newSize about its pivot.
+    static void SetRectTransformSize(engine::RectTransform* trans, engine::Vector2 newSize);
+    // Destroys the direct children at once, last first.
+    static void DestroyAllChildren(engine::Transform* transform);
+
 private:
     // The three 0.1 s scale steps both bounces share, in scaled time: to first, to second, to 1.
     static std::shared_ptr<engine::Sequence> ScaleBounce(engine::Transform* transform,
                                                          const engine::Vector3& first,
                                                          const engine::Vector3& second);
+    static void ShowEpochSoldier(engine::Image* image, int epoch);
 };

@@ -1,4 +1,4 @@
-#include "core/CustomExtensionScene.h"
+#include "core/CustomExtension.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +45,7 @@ engine::Image* AddChildImage(engine::Image* parent, const char* name, engine::Ve
 
 }  // namespace
 
-void CustomExtensionScene::ShowEpochSoldier(engine::Image* image, int epoch) {
+void CustomExtension::ShowEpochSoldier(engine::Image* image, int epoch) {
     if (epoch == -1) {
         GameManager* root = GameManager::Instance();
         epoch = root && root->PlayerData ? root->PlayerData->epoch : 1;
@@ -58,7 +58,7 @@ void CustomExtensionScene::ShowEpochSoldier(engine::Image* image, int epoch) {
     image->sprite(LocalizationHelper::GetLocalizeRes<engine::Sprite>("Sprites/Soldier/" + id));
 }
 
-void CustomExtensionScene::SetAvatar(engine::Image* image, const std::string& resPath, int epoch,
+void CustomExtension::SetAvatar(engine::Image* image, const std::string& resPath, int epoch,
                                      const std::string& avatarFrame) {
     if (!engine::IsAlive(image)) return;
     engine::Transform* tf = image->transform();
@@ -93,7 +93,7 @@ void CustomExtensionScene::SetAvatar(engine::Image* image, const std::string& re
     SetAvatarFrame(frame->gameObject()->GetComponent<engine::Image>(), avatarFrame);
 }
 
-void CustomExtensionScene::SetAvatarFrame(engine::Image* image, const std::string& resPath) {
+void CustomExtension::SetAvatarFrame(engine::Image* image, const std::string& resPath) {
     if (!engine::IsAlive(image)) return;
     std::shared_ptr<engine::Sprite> sprite;
     if (!resPath.empty()) {
@@ -105,7 +105,7 @@ void CustomExtensionScene::SetAvatarFrame(engine::Image* image, const std::strin
     if (sprite) image->sprite(sprite);
 }
 
-void CustomExtensionScene::SetRectTransformSize(engine::RectTransform* trans, engine::Vector2 newSize) {
+void CustomExtension::SetRectTransformSize(engine::RectTransform* trans, engine::Vector2 newSize) {
     if (!engine::IsAlive(trans)) return;
     engine::Rect rect = trans->rect();
     engine::Vector2 delta(newSize.x - rect.width, newSize.y - rect.height);
@@ -114,7 +114,7 @@ void CustomExtensionScene::SetRectTransformSize(engine::RectTransform* trans, en
     trans->offsetMax(trans->offsetMax() + engine::Vector2(delta.x * (1 - pivot.x), delta.y * (1 - pivot.y)));
 }
 
-void CustomExtensionScene::DestroyAllChildren(engine::Transform* transform) {
+void CustomExtension::DestroyAllChildren(engine::Transform* transform) {
     if (!engine::IsAlive(transform)) return;
     for (int i = transform->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(transform->GetChild(i)->gameObject());

@@ -1,4 +1,4 @@
-#include "core/MyExtensionsScene.h"
+#include "core/MyExtensions.h"
 
 #include <vector>
 
@@ -8,36 +8,36 @@
 
 namespace Fennick {
 
-void MyExtensionsScene::DestroyAllChildren(engine::Transform* root) {
+void MyExtensions::DestroyAllChildren(engine::Transform* root) {
     if (!engine::IsAlive(root)) return;
     std::vector<engine::GameObject*> children;
     for (engine::Transform* child : root->children()) children.push_back(child->gameObject());
     for (engine::GameObject* go : children) engine::Object::Destroy(go);
 }
 
-void MyExtensionsScene::SetChildsActive(engine::Transform* root, bool b) {
+void MyExtensions::SetChildsActive(engine::Transform* root, bool b) {
     if (!engine::IsAlive(root)) return;
     for (engine::Transform* child : root->children()) child->gameObject()->SetActive(b);
 }
 
-engine::Transform* MyExtensionsScene::GetChild(const engine::Transform* root, std::string_view name) {
+engine::Transform* MyExtensions::GetChild(const engine::Transform* root, std::string_view name) {
     return engine::IsAlive(root) ? root->Find(name) : nullptr;
 }
 
-engine::Transform* MyExtensionsScene::GetChild(const engine::GameObject* root, std::string_view name) {
+engine::Transform* MyExtensions::GetChild(const engine::GameObject* root, std::string_view name) {
     return engine::IsAlive(root) ? GetChild(root->transform(), name) : nullptr;
 }
 
-void MyExtensionsScene::SetActiveEx(engine::Component* component, bool value) {
+void MyExtensions::SetActiveEx(engine::Component* component, bool value) {
     if (engine::IsAlive(component) && engine::IsAlive(component->gameObject()))
         component->gameObject()->SetActive(value);
 }
 
-bool MyExtensionsScene::IsSelfNull(const engine::Object* behaviour) {
+bool MyExtensions::IsSelfNull(const engine::Object* behaviour) {
     return !engine::IsAlive(behaviour);
 }
 
-void MyExtensionsScene::SetAlpha(engine::Graphic* graphic, float alpha) {
+void MyExtensions::SetAlpha(engine::Graphic* graphic, float alpha) {
     if (!engine::IsAlive(graphic)) return;
     engine::Color c = graphic->color();
     c.a = alpha;

@@ -176,6 +176,8 @@ void AccountManager::ReStart() {
 }
 
 void AccountManager::RestartGame() {
+    // The desktop host cannot end and relaunch the app, so whatever isNotRestartGame says the
+    // start chain reruns in place when the game root can do it.
     if (GameManager::Instance() && GameManager::startGameHook) {
         GameManager::StartGameFromPullData();
         return;

@@ -35,9 +35,6 @@
 
 namespace {
 
-// Seconds between automatic pushes: the remote publish configuration's default for
-// autoPushSaveDataTimeS, until that record carries the field.
-constexpr float kAutoPushSaveDataTimeS = 60;
 constexpr float kTipSeconds = 2.5f;
 
 PlayerData* LivePlayer() {
@@ -62,7 +59,7 @@ bool PushIsDue(const std::string& pullSaveDataUpdated) {
     auto [end, ec] = std::from_chars(stampS.data(), stampS.data() + stampS.size(), stamp);
     if (ec != std::errc() || end != stampS.data() + stampS.size()) return true;
     const double elapsed = (NetTime::Now() - NetTime::BaseTime()).TotalSeconds() - static_cast<double>(stamp);
-    return elapsed >= kAutoPushSaveDataTimeS;
+    return elapsed >= SdkMgr::Instance()->remotePublishCfg.autoPushSaveDataTimeS;
 }
 
 // The restore box's confirm: it does not close the box, and until the writing is over it only

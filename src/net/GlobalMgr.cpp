@@ -15,7 +15,7 @@
 #include "military/CrusadeManager.h"
 #include "net/ApiService.h"
 #include "net/MonoExtension.h"
-#include "platform/CounterHelper.h"
+#include "platform/Counter.h"
 #include "social/ArenaData.h"
 #include "warmap/WarData.h"
 
@@ -34,67 +34,6 @@ template <class T>
 std::shared_ptr<T> Record() {
     return SaveDataMgr::Instance()->LoadPlayerData<T>();
 }
-
-// The money-flow analytics of the ledger's currencies: (amount, gained, reason) and the balance
-// the local record holds at this moment. Counter has only the iron-block report so far; these
-// are its siblings, kept here until it has them.
-namespace flow {
-
-void Send(const char* eventName, int moneytype, int value, bool add, int left, const std::string& method) {
-    ordered_json data;
-    data["moneytype"] = moneytype;
-    data["addorreduce"] = add ? 1 : 0;
-    data["mchange"] = value;
-    data["moneyleft"] = left;
-    data["reason"] = method;
-    CounterHelper::Track(eventName, data);
-}
-
-int PlayerValue(int PlayerData::*field) {
-    PlayerData* player = Player();
-    return player ? player->*field : 0;
-}
-
-void OnDiamondChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 1, value, add, PlayerValue(&PlayerData::diamond), method);
-}
-void OnPointChange(int value, bool add, const std::string& method) {
-    Send("moneyFlow", 2, value, add, Record<ArenaData>()->CompetitivePoints, method);
-}
-void OnHeroPointChange(int value, bool add, const std::string& method) {
-    Send("moneyFlow", 3, value, add, Record<CardData>()->giantPoint, method);
-}
-void OnADTicketChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 11, value, add, PlayerValue(&PlayerData::adTicketCount), method);
-}
-void OnLowPropChoiceTicketChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 12, value, add, PlayerValue(&PlayerData::lowPropChoiceTicket), method);
-}
-void OnHighPropChoiceTicketChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 13, value, add, PlayerValue(&PlayerData::highPropChoiceTicket), method);
-}
-void OnPropTicketChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 14, value, add, PlayerValue(&PlayerData::propTicket), method);
-}
-void OnSkyDrawTicketChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 15, value, add, PlayerValue(&PlayerData::skyDrawTicket), method);
-}
-void OnGroundDrawTicketChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 16, value, add, PlayerValue(&PlayerData::groundDrawTicket), method);
-}
-void OnAlogyRelicChange(int value, bool add, const std::string& method) {
-    Send("moneyflow", 17, value, add, PlayerValue(&PlayerData::alogyRelic), method);
-}
-void OnExpeditionCoinChange(int value, bool add, const std::string& method) {
-    ordered_json data;
-    data["type"] = 5;
-    data["mchange"] = value;
-    data["add"] = add;
-    data["reason"] = method;
-    CounterHelper::Track("moneyFlow", data);
-}
-
-}  // namespace flow
 
 GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& extra) {
     own.insert(own.end(), extra.begin(), extra.end());
@@ -227,108 +166,108 @@ void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result res
 
 void GlobalMgr::GainDiamond(int diamond, const std::string& method, Result result) {
     Send({{Type::Diamond, diamond, Mode::Gain}}, method, std::move(result),
-         [diamond, method] { flow::OnDiamondChange(diamond, true, method); });
+         [diamond, method] { Counter::OnDiamondChange(diamond, true, method); });
 }
 
 void GlobalMgr::ConsumeDiamond(int diamond, const std::string& method, Result result,
                                const ModifyMap& extraModifyMap) {
     Send(With({{Type::Diamond, diamond, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [diamond, method] { flow::OnDiamondChange(diamond, false, method); });
+         [diamond, method] { Counter::OnDiamondChange(diamond, false, method); });
 }
 
 void GlobalMgr::GainPropTicket(int propTicket, const std::string& method, Result result) {
     Send({{Type::PropTicketCount, propTicket, Mode::Gain}}, method, std::move(result),
-         [propTicket, method] { flow::OnPropTicketChange(propTicket, true, method); });
+         [propTicket, method] { Counter::OnPropTicketChange(propTicket, true, method); });
 }
 
 void GlobalMgr::ConsumePropTicket(int propTicket, const std::string& method, Result result,
                                   const ModifyMap& extraModifyMap) {
     Send(With({{Type::PropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
-         std::move(result), [propTicket, method] { flow::OnPropTicketChange(propTicket, false, method); });
+         std::move(result), [propTicket, method] { Counter::OnPropTicketChange(propTicket, false, method); });
 }
 
 void GlobalMgr::GainLowPropChoiceTicket(int count, const std::string& method, Result result) {
     Send({{Type::LowPropTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { flow::OnLowPropChoiceTicketChange(count, true, method); });
+         [count, method] { Counter::OnLowPropChoiceTicketChange(count, true, method); });
 }
 
 void GlobalMgr::ConsumeLowPropChoiceTicket(int propTicket, const std::string& method, Result result,
                                            const ModifyMap& extraModifyMap) {
     Send(With({{Type::LowPropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
          std::move(result),
-         [propTicket, method] { flow::OnLowPropChoiceTicketChange(propTicket, false, method); });
+         [propTicket, method] { Counter::OnLowPropChoiceTicketChange(propTicket, false, method); });
 }
 
 void GlobalMgr::GainHighPropChoiceTicket(int count, const std::string& method, Result result) {
     Send({{Type::HighPropTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { flow::OnHighPropChoiceTicketChange(count, true, method); });
+         [count, method] { Counter::OnHighPropChoiceTicketChange(count, true, method); });
 }
 
 void GlobalMgr::ConsumeHighPropChoiceTicket(int propTicket, const std::string& method, Result result,
                                             const ModifyMap& extraModifyMap) {
     Send(With({{Type::HighPropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
          std::move(result),
-         [propTicket, method] { flow::OnHighPropChoiceTicketChange(propTicket, false, method); });
+         [propTicket, method] { Counter::OnHighPropChoiceTicketChange(propTicket, false, method); });
 }
 
 void GlobalMgr::GainSkyDrawTicket(int count, const std::string& method, Result result) {
     Send({{Type::SkyDrawTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { flow::OnSkyDrawTicketChange(count, true, method); });
+         [count, method] { Counter::OnSkyDrawTicketChange(count, true, method); });
 }
 
 void GlobalMgr::ConsumeSkyDrawTicket(int ticket, const std::string& method, Result result,
                                      const ModifyMap& extraModifyMap) {
     Send(With({{Type::SkyDrawTicketCount, ticket, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [ticket, method] { flow::OnSkyDrawTicketChange(ticket, false, method); });
+         [ticket, method] { Counter::OnSkyDrawTicketChange(ticket, false, method); });
 }
 
 void GlobalMgr::GainGroundDrawTicket(int count, const std::string& method, Result result) {
     Send({{Type::GroundDrawTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { flow::OnGroundDrawTicketChange(count, true, method); });
+         [count, method] { Counter::OnGroundDrawTicketChange(count, true, method); });
 }
 
 void GlobalMgr::ConsumeGroundDrawTicket(int ticket, const std::string& method, Result result,
                                         const ModifyMap& extraModifyMap) {
     Send(With({{Type::GroundDrawTicketCount, ticket, Mode::Consume}}, extraModifyMap), method,
-         std::move(result), [ticket, method] { flow::OnGroundDrawTicketChange(ticket, false, method); });
+         std::move(result), [ticket, method] { Counter::OnGroundDrawTicketChange(ticket, false, method); });
 }
 
 void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result) {
     Send({{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
-         [giantPoint, method] { flow::OnHeroPointChange(giantPoint, true, method); });
+         [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, true, method); });
 }
 
 void GlobalMgr::ConsumeGiantPoint(int giantPoint, const std::string& method, Result result) {
     Send({{Type::GiantPoint, giantPoint, Mode::Consume}}, method, std::move(result),
-         [giantPoint, method] { flow::OnHeroPointChange(giantPoint, false, method); });
+         [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, false, method); });
 }
 
 void GlobalMgr::GainArenaPoint(int arenaPoint, const std::string& method, Result result) {
     Send({{Type::ArenaPoint, arenaPoint, Mode::Gain}}, method, std::move(result),
-         [arenaPoint, method] { flow::OnPointChange(arenaPoint, true, method); });
+         [arenaPoint, method] { Counter::OnPointChange(arenaPoint, true, method); });
 }
 
 void GlobalMgr::ConsumeArenaPoint(int arenaPoint, const std::string& method, Result result,
                                   int extraGainGiantPoint) {
     Send({{Type::ArenaPoint, arenaPoint, Mode::Consume}, {Type::GiantPoint, extraGainGiantPoint, Mode::Gain}},
          method, std::move(result), [arenaPoint, extraGainGiantPoint, method] {
-             flow::OnPointChange(arenaPoint, false, method);
+             Counter::OnPointChange(arenaPoint, false, method);
              if (extraGainGiantPoint != 0)
-                 flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_竞技场商店");
+                 Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_竞技场商店");
          });
 }
 
 void GlobalMgr::GainExpeditionPoint(int expeditionPoint, const std::string& method, Result result) {
     Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Gain}}, method, std::move(result),
-         [expeditionPoint, method] { flow::OnExpeditionCoinChange(expeditionPoint, true, method); });
+         [expeditionPoint, method] { Counter::OnExpeditionCoinChange(expeditionPoint, true, method); });
 }
 
 void GlobalMgr::GainExpeditionPointAndDiamond(int expeditionPoint, int diamond, const std::string& method,
                                               Result result) {
     Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Gain}, {Type::Diamond, diamond, Mode::Gain}}, method,
          std::move(result), [expeditionPoint, diamond, method] {
-             flow::OnExpeditionCoinChange(expeditionPoint, true, method);
-             if (diamond > 0) flow::OnDiamondChange(diamond, true, method);
+             Counter::OnExpeditionCoinChange(expeditionPoint, true, method);
+             if (diamond > 0) Counter::OnDiamondChange(diamond, true, method);
          });
 }
 
@@ -337,9 +276,9 @@ void GlobalMgr::ConsumeExpeditionPoint(int expeditionPoint, const std::string& m
     Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Consume},
           {Type::GiantPoint, extraGainGiantPoint, Mode::Gain}},
          method, std::move(result), [expeditionPoint, extraGainGiantPoint, method] {
-             flow::OnExpeditionCoinChange(expeditionPoint, false, method);
+             Counter::OnExpeditionCoinChange(expeditionPoint, false, method);
              if (extraGainGiantPoint != 0)
-                 flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_远征商店");
+                 Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_远征商店");
          });
 }
 
@@ -348,19 +287,19 @@ void GlobalMgr::ExpeditionWin(Result result, int extraGainExpeditonPoint) {
     Send({{Type::ExpeditionWin, 1, Mode::Gain}, {Type::ExpeditionPoint, extraGainExpeditonPoint, Mode::Gain}},
          kLabel, std::move(result), [extraGainExpeditonPoint] {
              if (extraGainExpeditonPoint != 0)
-                 flow::OnExpeditionCoinChange(extraGainExpeditonPoint, true, kLabel);
+                 Counter::OnExpeditionCoinChange(extraGainExpeditonPoint, true, kLabel);
          });
 }
 
 void GlobalMgr::GainAdTicket(const std::string& method, int adTicket, Result result) {
     Send({{Type::AdTicket, adTicket, Mode::Gain}}, method, std::move(result),
-         [method] { flow::OnADTicketChange(1, true, method); });
+         [method] { Counter::OnADTicketChange(1, true, method); });
 }
 
 void GlobalMgr::ConsumeAdTicket(const std::string& method, const ModifyMap& extraModifyMap, int adTicket,
                                 Result result) {
     Send(With({{Type::AdTicket, adTicket, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [method] { flow::OnADTicketChange(1, false, method); });
+         [method] { Counter::OnADTicketChange(1, false, method); });
 }
 
 void GlobalMgr::GainDiamondBag(int diamondBag, Result result) {
@@ -371,13 +310,13 @@ void GlobalMgr::ConsumeDiamondBag(int diamondBag, Result result, int extraGainDi
     static const std::string kLabel = "钻石获取_钻石袋获取";
     Send({{Type::DiamondBag, diamondBag, Mode::Consume}, {Type::Diamond, extraGainDiamond, Mode::Gain}},
          kLabel, std::move(result),
-         [extraGainDiamond] { flow::OnDiamondChange(extraGainDiamond, true, kLabel); });
+         [extraGainDiamond] { Counter::OnDiamondChange(extraGainDiamond, true, kLabel); });
 }
 
 void GlobalMgr::ClaimDMReward(Result result, int extraGainDiamond) {
     static const std::string kLabel = "钻石获取_每日任务获取";
     Send({{Type::ClaimDMReward, 1, Mode::Gain}, {Type::Diamond, extraGainDiamond, Mode::Gain}}, kLabel,
-         std::move(result), [extraGainDiamond] { flow::OnDiamondChange(extraGainDiamond, true, kLabel); });
+         std::move(result), [extraGainDiamond] { Counter::OnDiamondChange(extraGainDiamond, true, kLabel); });
 }
 
 void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw) {
@@ -386,7 +325,7 @@ void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSi
     map.emplace_back(Type::GiantPoint, extraGainGiantPoint, Mode::Gain);
     Send(std::move(map), "单抽卡", std::move(result), [extraGainGiantPoint] {
         if (extraGainGiantPoint != 0)
-            flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
+            Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
     });
 }
 
@@ -410,13 +349,13 @@ void GlobalMgr::ConsumeBucket(bool isSuper, const std::string& method, Result re
 
 void GlobalMgr::GainAlogyRelic(int alogy_relic, const std::string& method, Result result) {
     Send({{Type::AlogyRelic, alogy_relic, Mode::Gain}}, method, std::move(result),
-         [alogy_relic, method] { flow::OnAlogyRelicChange(alogy_relic, true, method); });
+         [alogy_relic, method] { Counter::OnAlogyRelicChange(alogy_relic, true, method); });
 }
 
 void GlobalMgr::ConsumeAlogyRelic(int alogy_relic, const std::string& method, Result result,
                                   const ModifyMap& extraModifyMap) {
     Send(With({{Type::AlogyRelic, alogy_relic, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [alogy_relic, method] { flow::OnAlogyRelicChange(alogy_relic, false, method); });
+         [alogy_relic, method] { Counter::OnAlogyRelicChange(alogy_relic, false, method); });
 }
 
 void GlobalMgr::ConsumeIronBlock(Result result) {
@@ -441,6 +380,6 @@ void GlobalMgr::Revolution(bool isSuperRevolution, Result result, int extraGainG
     // The report gives the per-revolution amount, not the product sent.
     Send(std::move(map), "超级变革", std::move(result), [extraGainGiantPoint] {
         if (extraGainGiantPoint != 0)
-            flow::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_超级变革");
+            Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_超级变革");
     });
 }

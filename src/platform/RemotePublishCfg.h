@@ -17,5 +17,7 @@ struct RemotePublishCfg {
     std::optional<std::vector<std::string>> debugUserIdList;  ///< player ids that get the debug console
     bool isEnableShopping = false;                            ///< the shop is open
     RemotePayCfg payCfg;
-    ENGINE_FIELDS(debugUserIdList, isEnableShopping, payCfg)
+    int autoPushSaveDataTimeS = 60;  ///< seconds between automatic cloud pushes
+    bool isNotRestartGame = false;   ///< a restart reruns the start in place instead of quitting
+    ENGINE_FIELDS(debugUserIdList, isEnableShopping, payCfg, autoPushSaveDataTimeS, isNotRestartGame)
 };

@@ -37,7 +37,7 @@ void MailClientTest::SetUp() {
     root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     root->PlayerData = std::make_shared<PlayerData>();
     caller = engine::GameObject::Create("caller")->AddComponent<Caller>();
-    HttpOperate::operateUrl = ApiUrl("mail/");
+    HttpOperate::operateUrl = BaseUrl() + "/mail/";  // as the publish configuration names it
 }
 
 void MailClientTest::TearDown() {

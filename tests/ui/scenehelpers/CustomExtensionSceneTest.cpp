@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/CustomExtensionScene.h"
+#include "core/CustomExtension.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(CustomExtensionScene, PortraitWithFrameBuildsTheFrameChildInFront) {
     engine::GameObject::Create("Earlier", go->transform());
-    ::CustomExtensionScene::SetAvatar(image, "Sprites/Head/p1", -1, "f1");
+    ::CustomExtension::SetAvatar(image, "Sprites/Head/p1", -1, "f1");
     EXPECT_EQ(shown(), "p1");
     engine::Transform* frame = go->transform()->Find("Frame");
     ASSERT_NE(frame, nullptr);
@@ -87,7 +87,7 @@ TEST_F(CustomExtensionScene, PortraitWithFrameBuildsTheFrameChildInFront) {
     EXPECT_EQ(childrenNamed("avatarMask"), 0);
 
     // Again without a frame: the same child, hidden.
-    ::CustomExtensionScene::SetAvatar(image, "Sprites/Head/p1", -1, "");
+    ::CustomExtension::SetAvatar(image, "Sprites/Head/p1", -1, "");
     EXPECT_EQ(childrenNamed("Frame"), 1);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
 }
@@ -109,7 +109,7 @@ TEST_F(CustomExtensionScene, RejectedOrMissingPortraitFallsBackToTheEpochSoldier
         SCOPED_TRACE(c.path);
         engine::Debug::ClearCapture();
         image->sprite(nullptr);
-        ::CustomExtensionScene::SetAvatar(image, c.path, c.epoch, "f1");
+        ::CustomExtension::SetAvatar(image, c.path, c.epoch, "f1");
         EXPECT_EQ(shown(), c.soldier);
         if (c.log) {
             EXPECT_TRUE(engine::Debug::CaptureContains(c.log));
@@ -119,17 +119,17 @@ TEST_F(CustomExtensionScene, RejectedOrMissingPortraitFallsBackToTheEpochSoldier
 }
 
 TEST_F(CustomExtensionScene, FallbackLeavesAnExistingFrameAsItIs) {
-    ::CustomExtensionScene::SetAvatar(image, "Sprites/Head/p1", -1, "f1");
+    ::CustomExtension::SetAvatar(image, "Sprites/Head/p1", -1, "f1");
     engine::GameObject* frame = go->transform()->Find("Frame")->gameObject();
-    ::CustomExtensionScene::SetAvatar(image, "", -1, "");
+    ::CustomExtension::SetAvatar(image, "", -1, "");
     EXPECT_EQ(shown(), "B1");
     EXPECT_TRUE(frame->activeSelf());
     EXPECT_EQ(frame->GetComponent<engine::Image>()->sprite()->texture()->name(), "f1");
 }
 
 TEST_F(CustomExtensionScene, SuperCardPortraitKeepsOneGoldenMaskBehindIt) {
-    ::CustomExtensionScene::SetAvatar(image, "Sprites/SuperCard/god1", -1, "");
-    ::CustomExtensionScene::SetAvatar(image, "Sprites/SuperCard/god1", -1, "");
+    ::CustomExtension::SetAvatar(image, "Sprites/SuperCard/god1", -1, "");
+    ::CustomExtension::SetAvatar(image, "Sprites/SuperCard/god1", -1, "");
     Frames(1);
     ASSERT_EQ(childrenNamed("avatarMask"), 1);
     engine::Transform* mask = go->transform()->GetChild(0);
@@ -139,7 +139,7 @@ TEST_F(CustomExtensionScene, SuperCardPortraitKeepsOneGoldenMaskBehindIt) {
               "cardframe_sssr_new_trans");
 
     // An ordinary portrait drops the mask at the end of the frame.
-    ::CustomExtensionScene::SetAvatar(image, "Sprites/Head/p1", -1, "");
+    ::CustomExtension::SetAvatar(image, "Sprites/Head/p1", -1, "");
     Frames(1);
     EXPECT_EQ(childrenNamed("avatarMask"), 0);
 }
@@ -155,7 +155,7 @@ TEST_F(CustomExtensionScene, AvatarFrameAddsItsFolderOnlyWhenMissingAndHidesWhen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         go->SetActive(!c.shown);
-        ::CustomExtensionScene::SetAvatarFrame(image, c.path);
+        ::CustomExtension::SetAvatarFrame(image, c.path);
         EXPECT_EQ(go->activeSelf(), c.shown);
         if (c.shown) {
             EXPECT_EQ(shown(), "f1");
@@ -167,16 +167,16 @@ TEST_F(CustomExtensionScene, RectSizeGrowsAboutThePivot) {
     auto* rt = go->transformAs<engine::RectTransform>();
     rt->pivot({0, 1});
     rt->anchoredPosition({0, 0});
-    ::CustomExtensionScene::SetRectTransformSize(rt, {140, 100});
+    ::CustomExtension::SetRectTransformSize(rt, {140, 100});
     EXPECT_EQ(rt->rect().width, 140);
     EXPECT_EQ(rt->rect().height, 100);
     EXPECT_EQ(rt->anchoredPosition(), engine::Vector2(0, 0));  // the top-left corner stays put
 }
 
 TEST_F(CustomExtensionScene, DestroyAllChildrenIsImmediate) {
-    ::CustomExtensionScene::DestroyAllChildren(go->transform());  // none: nothing happens
+    ::CustomExtension::DestroyAllChildren(go->transform());  // none: nothing happens
     for (const char* name : {"a", "b", "c"}) engine::GameObject::Create(name, go->transform());
-    ::CustomExtensionScene::DestroyAllChildren(go->transform());
+    ::CustomExtension::DestroyAllChildren(go->transform());
     EXPECT_EQ(go->transform()->childCount(), 0);
 }
 

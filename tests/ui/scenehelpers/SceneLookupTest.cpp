@@ -5,7 +5,7 @@
 #include "core/ListExt.h"
 #include "core/MonoExt.h"
 #include "core/MonoTimer.h"
-#include "core/MyExtensionsScene.h"
+#include "core/MyExtensions.h"
 #include "core/SceneObjectExt.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -104,7 +104,7 @@ TEST_F(ListExt, DestroysEveryObjectAtTheEndOfTheFrameAndEmptiesTheList) {
 }
 
 TEST_F(MyExtensionsScene, ChildrenActivityLookupAndAlpha) {
-    using M = Fennick::MyExtensionsScene;
+    using M = Fennick::MyExtensions;
     EXPECT_EQ(M::GetChild(root, "Body/Icon"), icon->transform());
     EXPECT_EQ(M::GetChild(root->transform(), "Missing"), nullptr);
     EXPECT_EQ(M::GetChild(static_cast<engine::GameObject*>(nullptr), "Body"), nullptr);
