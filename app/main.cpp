@@ -1,4 +1,5 @@
 // The game on the desktop host: parses the flags, creates the runtime and runs the loop.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +105,8 @@ void InstallBackend(const Flags& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A peer that closes its socket must not end the game: curl leaves SIGPIPE to the program.
+    std::signal(SIGPIPE, SIG_IGN);
     Flags flags;
     if (!Parse(argc, argv, flags)) {
         Usage(stderr);

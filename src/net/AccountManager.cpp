@@ -16,6 +16,7 @@
 #include "net/MonoExtension.h"
 #include "platform/CounterHelper.h"
 #include "platform/SdkMgr.h"
+#include "platform/TTImpl.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Retry.h"
 
@@ -50,7 +51,7 @@ void AccountManager::SendRegister(const std::string& localId) {
                 return;
             }
             const std::string& playerId = reply.data.playerId;
-            if (localId.empty()) CounterHelper::Track("CreateRole", {{"playerId", playerId}});
+            if (localId.empty()) CounterHelper::DNTrack("CreateRole", playerId);
             Http::AccountServer = reply.data.dnsServer;
             self->LoginRegistered(playerId);
             CounterHelper::Track("playerRegister", {{"playerId", playerId}});
@@ -109,6 +110,7 @@ void AccountManager::Login(const nlohmann::ordered_json& requestData, LoginCallb
     if (!data.contains("fbUserId")) data["fbUserId"] = SdkMgr::Instance()->loginInfo.openId;
     loginCbk = {{std::move(cbk), std::move(onFail)}};
     logining_ = true;
+    loginRefresh_ = refreshToken;
     if (refreshToken && !Http::token.empty() && !Http::refreshToken.empty()) {
         data["token"] = Http::token;
         data["refreshToken"] = Http::refreshToken;
@@ -126,6 +128,7 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     loginCbk.clear();
     logining_ = false;
     if (!success) {
+        TTImpl::_loginType = LoginType::None;
         for (const Waiter& w : waiting)
             if (w.onFail) w.onFail();
         return;
@@ -143,6 +146,11 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     _registerUser = data;
     for (const Waiter& w : waiting)
         if (w.cbk) w.cbk(data);
+    if (!loginRefresh_) {
+        // The ads SDK would take the analytics distinct id here; the desktop has none.
+        CounterHelper::LogOut();
+        CounterHelper::Login(data.playerId);
+    }
 }
 
 void AccountManager::AccountBind(const std::string& userId, LoginChannel loginChannel,

@@ -127,6 +127,7 @@ private:
     RegisterUser _registerUser;
     std::vector<Waiter> loginCbk;
     bool logining_ = false;
+    bool loginRefresh_ = false;  ///< the login in flight is a token refresh
     std::vector<ServerWaiter> serverAction;
     bool requestServer_ = false;
     // The record's account before the last login replaced it: a pull of that same account that

@@ -35,6 +35,11 @@ std::shared_ptr<T> Record() {
     return SaveDataMgr::Instance()->LoadPlayerData<T>();
 }
 
+void SendMainMissionCounter(MainMissionType type) {
+    GameManager* root = GameManager::Instance();
+    if (root && root->MainMissionData) root->MainMissionData->sendCounter(type);
+}
+
 GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& extra) {
     own.insert(own.end(), extra.begin(), extra.end());
     return own;
@@ -363,22 +368,32 @@ void GlobalMgr::ConsumeIronBlock(Result result) {
 }
 
 void GlobalMgr::Research(int researchCount, Result result) {
-    // The main-mission counter of research (reported before the caller hears of a success)
-    // joins with the main-mission service.
-    ModifyUserInfo({{Type::ResearchCount, researchCount, Mode::Gain}}, std::move(result), "研究");
+    ModifyUserInfo(
+        {{Type::ResearchCount, researchCount, Mode::Gain}},
+        [result = std::move(result)](bool ok) {
+            if (ok) SendMainMissionCounter(MainMissionType::Tech);
+            if (result) result(ok);
+        },
+        "研究");
 }
 
 void GlobalMgr::Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount) {
     ModifyMap map{{Type::RevolutionCount, revCount, Mode::Gain}};
     if (!isSuperRevolution) {
-        // The main-mission counter of revolutions is reported whatever the outcome, before the
-        // caller hears; it joins with the main-mission service.
-        ModifyUserInfo(std::move(map), std::move(result), "普通变革");
+        // Reported whatever the outcome, before the caller hears.
+        ModifyUserInfo(
+            std::move(map),
+            [result = std::move(result)](bool ok) {
+                SendMainMissionCounter(MainMissionType::RevolutionCount);
+                if (result) result(ok);
+            },
+            "普通变革");
         return;
     }
     map.emplace_back(Type::GiantPoint, revCount * extraGainGiantPoint, Mode::Gain);
     // The report gives the per-revolution amount, not the product sent.
     Send(std::move(map), "超级变革", std::move(result), [extraGainGiantPoint] {
+        SendMainMissionCounter(MainMissionType::RevolutionCount);
         if (extraGainGiantPoint != 0)
             Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_超级变革");
     });

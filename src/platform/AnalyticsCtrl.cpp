@@ -14,3 +14,7 @@ void AnalyticsCtrl::DebugTrack(const std::string& log) {
     data["DebugEventLog"] = log;
     Track("DebugEvent", data);
 }
+
+void AnalyticsCtrl::DNTrack(const std::string& type, const std::string& data) {
+    conversions_.push_back({type, data});
+}

@@ -26,9 +26,21 @@ public:
     // A finished log line: tracked as "DebugEvent" {"DebugEventLog": log} while the remote
     // analytics debug switch is on, else nothing.
     void DebugTrack(const std::string& log);
+    // A conversion event (type, data text), kept beside the tracked events as type + data.
+    void DNTrack(const std::string& type, const std::string& data);
+    // The analytics account; empty while logged out.
+    void Login(const std::string& userId) { loginId_ = userId; }
+    void LogOut() { loginId_.clear(); }
+    const std::string& LoginId() const { return loginId_; }
+    // The backend's ids; the desktop has no backend, so they stay empty.
+    std::string GetDistinctId() const { return {}; }
+    std::string GetDeviceId() const { return {}; }
 
     const std::vector<TrackedEvent>& Tracked() const { return tracked_; }
+    const std::vector<TrackedEvent>& Conversions() const { return conversions_; }
 
 private:
     std::vector<TrackedEvent> tracked_;
+    std::vector<TrackedEvent> conversions_;
+    std::string loginId_;
 };

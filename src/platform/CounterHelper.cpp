@@ -10,3 +10,16 @@ void CounterHelper::Track(const std::string& eventName, const nlohmann::ordered_
     if (!config || !config->useOfficialServer) return;
     AnalyticsCtrl::Instance()->Track(eventName, properties);
 }
+
+void CounterHelper::DNTrack(const std::string& type, const std::string& data) {
+    AnalyticsCtrl::Instance()->DNTrack(type, data);
+}
+
+void CounterHelper::Login(const std::string& userId) {
+    AnalyticsCtrl::Instance()->Login(userId);
+    Track("login", {{"playerId", userId}});
+}
+
+void CounterHelper::LogOut() {
+    AnalyticsCtrl::Instance()->LogOut();
+}

@@ -320,10 +320,14 @@ TEST_F(WebRequest, CallbacksMayDestroyTheirOwnAndOtherRequests) {
     // A callback that throws is logged; the frame and later requests go on.
     auto thrower = engine::WebRequest::Get(server.url("/t"));
     auto after = engine::WebRequest::Get(server.url("/a"));
-    bool afterCalled = false;
-    thrower->SendWebRequest([](engine::WebRequest&) { throw std::runtime_error("callback failed"); });
+    bool afterCalled = false, threw = false;
+    thrower->SendWebRequest([&](engine::WebRequest&) {
+        threw = true;
+        throw std::runtime_error("callback failed");
+    });
     after->SendWebRequest([&](engine::WebRequest&) { afterCalled = true; });
-    ASSERT_TRUE(PumpUntil([&] { return afterCalled; }));
+    // Either may finish first: wait for both.
+    ASSERT_TRUE(PumpUntil([&] { return afterCalled && threw; }));
     EXPECT_TRUE(engine::Debug::CaptureContains("callback failed", engine::LogType::Exception));
 }
 

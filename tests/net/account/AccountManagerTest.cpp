@@ -5,6 +5,8 @@
 #include "engine/base/JsonReflect.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
+#include "platform/AnalyticsCtrl.h"
+#include "platform/TTImpl.h"
 
 namespace accounttest {
 namespace {
@@ -57,6 +59,32 @@ TEST_F(AccountManager, ARegisteredDeviceLogsInAgainAsTheSameAccount) {
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_EQ(account->registerUser().playerId, id);
     EXPECT_EQ(root->PlayerData->ttUserId, id);
+}
+
+TEST_F(AccountManager, AFreshLoginLogsTheAnalyticsInAgainARefreshDoesNotAndAFailureClearsThePlatformAction) {
+    AnalyticsCtrl::ResetForTests();
+    StartAndLogin();
+    const std::string id = root->PlayerData->playerId;
+    AnalyticsCtrl* analytics = AnalyticsCtrl::Instance();
+    EXPECT_EQ(analytics->LoginId(), id);
+    ASSERT_EQ(analytics->Conversions().size(), 1u);  // a new player: one "CreateRole"
+    EXPECT_EQ(analytics->Conversions()[0].eventId, "CreateRole");
+    EXPECT_EQ(analytics->Conversions()[0].data, id);
+
+    analytics->LogOut();
+    bool refreshed = false;
+    account->Login({{"playerId", id}}, [&](const RegisterUser&) { refreshed = true; }, true);
+    ASSERT_TRUE(Pump([&] { return refreshed; }));
+    EXPECT_TRUE(analytics->LoginId().empty());
+
+    TTImpl::_loginType = LoginType::SwitchAccount;
+    Script(ApiService::PlayerLogin, ordered_json::array({{{"code", 403}, {"message", "refused"}}}));
+    bool failed = false;
+    account->Login({{"playerId", id}}, nullptr, false, [&] { failed = true; });
+    ASSERT_TRUE(Pump([&] { return failed; }));
+    EXPECT_EQ(TTImpl::_loginType, LoginType::None);
+    TTImpl::ResetForTests();
+    AnalyticsCtrl::ResetForTests();
 }
 
 TEST_F(AccountManager, WithoutAPlayerRecordNothingIsSent) {

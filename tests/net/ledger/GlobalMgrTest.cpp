@@ -8,6 +8,7 @@
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionData.h"
 #include "economy/MissionData.h"
 #include "hub/SigninData.h"
 #include "military/CrusadeManager.h"
@@ -201,6 +202,44 @@ TEST_F(GlobalMgr, ConvertingSuperCardsGrantsGiantPointsThenSyncs) {
     Ledger().SuperCardConvertGiantPoint(5, Record(refused));
     ASSERT_TRUE(Pump([&] { return !refused.results.empty(); }));
     EXPECT_EQ(refused.results, std::vector<bool>{false});
+}
+
+TEST_F(GlobalMgr, ResearchAndRevolutionsReportTheMainMissionCounterOnTheirOwnTerms) {
+    GameManager* root = GameManager::Instance();
+    ASSERT_NE(root, nullptr);
+    if (!root->MainMissionData) root->MainMissionData = std::make_shared<MainMissionData>();
+    const std::vector<MainMissionType>& sent = root->MainMissionData->SentCounterRequests();
+    using T = MainMissionType;
+    struct Case {
+        const char* name;
+        std::function<void(::GlobalMgr::Result)> run;
+        bool refused;
+        std::vector<T> expected;
+    } cases[] = {
+        {"research", [&](::GlobalMgr::Result r) { Ledger().Research(1, std::move(r)); }, false, {T::Tech}},
+        {"refused research", [&](::GlobalMgr::Result r) { Ledger().Research(1, std::move(r)); }, true, {}},
+        {"revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); }, false,
+         {T::RevolutionCount}},
+        // The ordinary revolution reports whatever the outcome.
+        {"refused revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); }, true,
+         {T::RevolutionCount}},
+        {"super revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); }, false,
+         {T::RevolutionCount}},
+        {"refused super revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); }, true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = sent.size();
+        if (c.refused) Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}}));
+        Heard heard;
+        c.run(Record(heard));
+        ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(heard.results, std::vector<bool>{!c.refused});
+        std::vector<T> now(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end());
+        EXPECT_EQ(now, c.expected);
+    }
 }
 
 TEST_F(GlobalMgr, TheDrawActivityPathsAnswerADrawActivity) {
