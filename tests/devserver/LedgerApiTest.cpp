@@ -4,22 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
+#include "support/RouterFixture.h"
 
 using devserver::ApiReply;
 using devserver::ApiRequest;
 namespace Code = devserver::Code;
 using nlohmann::ordered_json;
 
-class LedgerApi : public ::testing::Test {
+class LedgerApi : public testsupport::RouterFixture {
 protected:
     void SetUp() override {
-        std::string error;
-        store = devserver::Store::Open(dir.path(), error);
-        ASSERT_TRUE(store) << error;
-        settings.selfAddress = "http://127.0.0.1:9";
+        RouterFixture::SetUp();
         settings.cheatAllow = {"open-debug"};
-        router = std::make_unique<devserver::Router>(*store, settings, [this] { return now; });
     }
 
     ApiReply Call(const char* method, const char* path, ordered_json data, const std::string& token) {
@@ -28,10 +24,9 @@ protected:
     }
     // Registers the open id and logs in: its token; its player id goes to lastPlayerId.
     std::string Account(const std::string& openId) {
-        ApiReply r = router->Dispatch(ApiRequest{"POST", "player/playerLogin", {{"fbUserId", openId}}, ""});
-        EXPECT_EQ(r.code, Code::Success) << r.message;
-        lastPlayerId = r.data.value("playerId", "");
-        return r.data.value("token", "");
+        testsupport::DevServerPlayer p = Login(openId);
+        lastPlayerId = p.id;
+        return p.token;
     }
     // A change of (type, num, mode) entries; without a label it is a debug grant.
     ApiReply Change(const std::string& token, const std::vector<std::array<int, 3>>& entries,
@@ -48,12 +43,7 @@ protected:
         return r.data;
     }
 
-    testsupport::TempDir dir;
-    std::unique_ptr<devserver::Store> store;
-    devserver::ServerSettings settings;
-    std::unique_ptr<devserver::Router> router;
-    std::string lastPlayerId;
-    std::int64_t now = 1'700'000'000;  // 2023-11-15 06:13:20 UTC+8, a Wednesday
+    std::string lastPlayerId;  // the clock starts at 2023-11-15 06:13:20 UTC+8, a Wednesday
 };
 
 TEST_F(LedgerApi, KeepsBalancesPerAccountUnderTheClientsKeyNames) {

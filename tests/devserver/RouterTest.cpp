@@ -7,23 +7,15 @@
 #include <iterator>
 #include <set>
 
-#include "support/EngineFixture.h"
+#include "support/RouterFixture.h"
 
 using devserver::ApiReply;
 using devserver::ApiRequest;
 namespace Code = devserver::Code;
 using nlohmann::ordered_json;
 
-class Router : public ::testing::Test {
+class Router : public testsupport::RouterFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        store = devserver::Store::Open(dir.path(), error);
-        ASSERT_TRUE(store) << error;
-        settings.selfAddress = "http://127.0.0.1:9";
-        router = std::make_unique<devserver::Router>(*store, settings, [this] { return now; });
-    }
-
     ApiReply Call(const char* method, const char* path, ordered_json data = ordered_json::object(),
                   const std::string& token = "") {
         return router->Dispatch(
@@ -36,12 +28,6 @@ protected:
     }
     ApiReply Login(ordered_json body) { return Call("POST", "player/playerLogin", std::move(body)); }
     int Stamp(const std::string& token) { return Call("GET", "game/getTimeStamp", {}, token).code; }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<devserver::Store> store;
-    devserver::ServerSettings settings;
-    std::unique_ptr<devserver::Router> router;
-    std::int64_t now = 1'700'000'000;
 };
 
 TEST_F(Router, RegistrationFindsOrCreatesTheAccountOfAnOpenId) {

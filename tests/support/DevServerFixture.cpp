@@ -1,5 +1,9 @@
 #include "support/DevServerFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/net/WebRequest.h"
+
 namespace testsupport {
 
 std::string DevServerFixture::AssetsDir() const {
@@ -23,6 +27,39 @@ void DevServerFixture::TearDown() {
     EngineTest::TearDown();
     server_.reset();
     data_.reset();
+}
+
+nlohmann::ordered_json DevServerFixture::Direct(const std::string& method, const std::string& path) {
+    return Direct(method, path, nlohmann::ordered_json::object());
+}
+
+nlohmann::ordered_json DevServerFixture::Direct(const std::string& method, const std::string& path,
+                                                const nlohmann::ordered_json& body) {
+    auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
+                               : engine::WebRequest::Post(ApiUrl(path), body.dump());
+    req->SetRequestHeader("Content-Type", "application/json");
+    if (std::string auth = DirectAuthorization(); !auth.empty()) req->SetRequestHeader("Authorization", auth);
+    req->timeout(10);
+    req->SendWebRequest();
+    EXPECT_TRUE(PumpUntil([&] { return req->isDone(); })) << path;
+    auto reply = nlohmann::ordered_json::parse(req->text(), nullptr, false);
+    EXPECT_FALSE(reply.is_discarded()) << path << ": " << req->text();
+    return reply;
+}
+
+void DevServerFixture::Script(const std::string& path, const nlohmann::ordered_json& answers) {
+    auto reply = Direct("POST", "test/script", {{"path", path}, {"answers", answers}});
+    ASSERT_EQ(reply.value("code", 0), 1) << reply.dump();
+}
+
+int DevServerFixture::Hits(const std::string& path) {
+    return Direct("GET", "test/hits")["data"].value(path, 0);
+}
+
+DevServerPlayer DevServerFixture::Login(const std::string& openId) {
+    auto reply = Direct("POST", "player/playerLogin", {{"fbUserId", openId}});
+    EXPECT_EQ(reply.value("code", 0), 1) << reply.dump();
+    return {reply["data"].value("playerId", ""), reply["data"].value("token", "")};
 }
 
 }  // namespace testsupport

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -139,6 +140,11 @@ inline bool PumpUntil(const std::function<bool()>& done, double wallSeconds = 10
     return true;
 }
 
+// An account on the devserver, as "player/playerLogin" answers.
+struct DevServerPlayer {
+    std::string id, token;
+};
+
 // A fresh engine runtime and a fresh devserver (own data folder) per test.
 class DevServerFixture : public EngineTest {
 protected:
@@ -154,6 +160,19 @@ protected:
     std::string CdnUrl(std::string_view path) const { return BaseUrl() + "/cdn/" + std::string(path); }
     const TempDir& DataDir() const { return *data_; }
     DevServerProcess& Server() { return *server_; }
+
+    // A JSON request of the test's own to "/api/<path>" (not through the client under test), run
+    // until it ends: the reply parsed; one that is not JSON fails the test and comes back discarded.
+    nlohmann::ordered_json Direct(const std::string& method, const std::string& path);
+    nlohmann::ordered_json Direct(const std::string& method, const std::string& path,
+                                  const nlohmann::ordered_json& body);
+    // The Authorization header of those requests; none unless the fixture speaks as a player.
+    virtual std::string DirectAuthorization() const { return {}; }
+    // The next answers of a path; these two need the server's "--test-routes".
+    void Script(const std::string& path, const nlohmann::ordered_json& answers);
+    int Hits(const std::string& path);  ///< how often the server was asked for a path
+    // Logs an account in (a new one for an unknown open id).
+    DevServerPlayer Login(const std::string& openId);
 
 private:
     std::unique_ptr<TempDir> data_;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/TestScript.h"
-#include "support/EngineFixture.h"
+#include "support/RouterFixture.h"
 
 using devserver::ApiReply;
 using devserver::ApiRequest;
@@ -23,26 +23,16 @@ const ordered_json kReward = {
 
 }  // namespace
 
-class MailApi : public ::testing::Test {
+class MailApi : public testsupport::RouterFixture {
 protected:
-    struct Player {
-        std::string id, token;
-    };
+    using Player = testsupport::DevServerPlayer;
 
     void SetUp() override {
-        std::string error;
-        store = devserver::Store::Open(dir.path(), error);
-        ASSERT_TRUE(store) << error;
+        RouterFixture::SetUp();
+        if (HasFatalFailure()) return;
         settings.testScript = &script;
-        router = std::make_unique<devserver::Router>(*store, settings, [this] { return now; });
         a = Login("openA");
         b = Login("openB");
-    }
-
-    Player Login(const std::string& openId) {
-        ApiReply r = router->Dispatch(ApiRequest{"POST", "player/playerLogin", {{"fbUserId", openId}}, ""});
-        EXPECT_EQ(r.code, devserver::Code::Success) << r.message;
-        return {r.data.value("playerId", ""), r.data.value("token", "")};
     }
 
     // The mail envelope of a reply; it must be exactly {code, msg, res}.
@@ -80,12 +70,7 @@ protected:
         return ids;
     }
 
-    testsupport::TempDir dir;
-    std::unique_ptr<devserver::Store> store;
     devserver::TestScript script;
-    devserver::ServerSettings settings;
-    std::unique_ptr<devserver::Router> router;
-    std::int64_t now = 1'700'000'000;
     Player a, b;
 };
 

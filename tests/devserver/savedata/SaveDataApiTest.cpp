@@ -4,39 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
+#include "support/RouterFixture.h"
 
 using devserver::ApiReply;
 using devserver::ApiRequest;
 namespace Code = devserver::Code;
 using nlohmann::ordered_json;
 
-class SaveDataApi : public ::testing::Test {
+class SaveDataApi : public testsupport::RouterFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        store = devserver::Store::Open(dir.path(), error);
-        ASSERT_TRUE(store) << error;
-        settings.selfAddress = "http://127.0.0.1:9";
-        router = std::make_unique<devserver::Router>(*store, settings, [this] { return now; });
-    }
-
     ApiReply Call(const char* path, ordered_json data, const std::string& token) {
         return router->Dispatch(
             ApiRequest{"POST", path, std::move(data), token.empty() ? "" : "Game-" + token});
     }
     // Registers the open id and logs in: {playerId, token}.
     std::pair<std::string, std::string> Account(const std::string& openId) {
-        ApiReply r = router->Dispatch(ApiRequest{"POST", "player/playerLogin", {{"fbUserId", openId}}, ""});
-        EXPECT_EQ(r.code, Code::Success) << r.message;
-        return {r.data.value("playerId", ""), r.data.value("token", "")};
+        testsupport::DevServerPlayer p = Login(openId);
+        return {p.id, p.token};
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<devserver::Store> store;
-    devserver::ServerSettings settings;
-    std::unique_ptr<devserver::Router> router;
-    std::int64_t now = 1'700'000'000;
 };
 
 TEST_F(SaveDataApi, KeepsOneCloudSavePerAccountWithItsStampAndEscapesItOnceMore) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/SilentWav.h"
 
 namespace {
 
@@ -22,36 +21,14 @@ using engine::GameObject;
 using engine::LogType;
 using engine::Resources;
 
-// A silent 16-bit PCM WAV file of `seconds`.
-std::string Wav(double seconds, int rate = 22050, int channels = 1) {
-    uint32_t frames = static_cast<uint32_t>(rate * seconds);
-    uint32_t data = frames * channels * 2;
-    std::string b(44 + data, '\0');
-    auto u32 = [&](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
-    auto u16 = [&](size_t at, uint16_t v) { std::memcpy(&b[at], &v, 2); };
-    std::memcpy(&b[0], "RIFF", 4);
-    u32(4, 36 + data);
-    std::memcpy(&b[8], "WAVEfmt ", 8);
-    u32(16, 16);
-    u16(20, 1);
-    u16(22, static_cast<uint16_t>(channels));
-    u32(24, rate);
-    u32(28, rate * channels * 2);
-    u16(32, static_cast<uint16_t>(channels * 2));
-    u16(34, 16);
-    std::memcpy(&b[36], "data", 4);
-    u32(40, data);
-    return b;
-}
-
 // Clips under a temporary asset root: Sound/beep (1.5 s), Sound/tick (0.25 s, stereo) and a
 // file that is no sound at all. Fixtures are named after the classes under test.
 class AudioFixture : public testsupport::EngineTest {
 protected:
     engine::RuntimeOptions Options() override {
         std::filesystem::create_directories(assets.path() / "Sound");
-        Write("Sound/beep.wav", Wav(1.5));
-        Write("Sound/tick.wav", Wav(0.25, 44100, 2));
+        Write("Sound/beep.wav", testsupport::SilentWav(1.5));
+        Write("Sound/tick.wav", testsupport::SilentWav(0.25, 44100, 2));
         Write("Sound/broken.wav", "RIFF nonsense");
         engine::RuntimeOptions o;
         o.assetsRoot = assets.str();

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,41 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "boot/LoadSceneManager.h"
-#include "core/AppSecrets.h"
 #include "core/CoroutineManager.h"
 #include "core/IPlayerPrefs.h"
-#include "core/LogMgr.h"
-#include "core/PlayerPrefsExtend.h"
-#include "core/SaveDataMgr.h"
-#include "core/TaskCoroutineManager.h"
-#include "core/TimerManager.h"
-#include "data/LocalizationManager.h"
 #include "data/PlayerData.h"
-#include "economy/GameManager.h"
-#include "engine/base/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/SpawnPool.h"
-#include "engine/ui/UiRoot.h"
-#include "hub/DailyManager.h"
-#include "net/AccountManager.h"
-#include "net/DeviceInfo.h"
-#include "net/Http.h"
-#include "net/HttpEncryptUtils.h"
-#include "net/HttpUtils.h"
-#include "net/MonoExtension.h"
-#include "net/NetTime.h"
-#include "platform/AppCfg.h"
-#include "platform/SdkMgr.h"
-#include "support/DevServerFixture.h"
-#include "ui/TipManager.h"
-#include "ui/UIMgr.h"
+#include "support/GameServerFixture.h"
 #include "ui/UI_Message.h"
-#include "ui/UI_Retry.h"
-#include "ui/UI_RewardPanel.h"
-#include "ui/UI_Warn.h"
 
 namespace accounttest {
 
@@ -81,59 +50,24 @@ public:
     bool HasKey(const std::string& k) override { return values.count(k) > 0; }
 };
 
-class AccountFixture : public testsupport::DevServerFixture {
+class AccountFixture : public testsupport::GameServerFixture {
 protected:
-    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
-
     void SetUp() override {
-        DevServerFixture::SetUp();
+        GameServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ResetStatics();
         PrepareRuntime();
     }
 
     void TearDown() override {
-        ForgetRoot();
-        ResetStatics();
-        engine::SpawnPool::DestroyAll();
-        setenv("TZ", "Asia/Shanghai", 1);
-        tzset();
-        DevServerFixture::TearDown();
-    }
-
-    static void ResetStatics() {
-        Http::ResetForTests();
-        MonoExtension::ResetForTests();
-        HttpUtils::ResetForTests();
-        AccountManager::ResetForTests();
-        TimerManager::ResetForTests();
-        SdkMgr::ResetForTests();
-        AppCfg::ResetForTests();
-        AppSecrets::ResetForTests();
-        Fennick::LogMgr::ResetForTests();
-        PlayerPrefsExtend::ResetForTests();
-        DeviceInfo::ResetForTests();
-        HttpEncryptUtils::ResetForTests();
-        TipManager::ResetForTests();
-        UI_RewardPanel::ResetForTests();
-        UI_Retry::ResetForTests();
-        UI_Warn::ResetForTests();
-        UIMgr::ResetForTests();
-        LocalizationManager::ResetForTests();
-        UIMgr::IsAsyncTemplate = nullptr;
-        NetTime::ResetForTests();
-        SaveDataMgr::ResetForTests();
-        Fennick::TaskCoroutineManager::ResetForTests();
-        DailyManager::ResetForTests();
-        LoadSceneManager::ResetForTests();
-        GameManager::startGameHook = nullptr;
+        root = nullptr;
+        account = nullptr;
+        GameServerFixture::TearDown();
     }
 
     // The screens the account code opens need the UI root; the gateway is the devserver.
     void PrepareRuntime() {
         engine::Debug::ClearCapture();
-        engine::Screen::SetResolution(1080, 1920);
-        engine::UiRoot::Create();
+        PrepareUi();
         Http::ReleaseServer = ApiUrl("");
     }
 
@@ -147,9 +81,16 @@ protected:
         PrepareRuntime();
     }
 
+    // This device's store as a map, so that a test can read every key.
+    static MapPrefs* UseMapPrefs() {
+        auto prefs = std::make_unique<MapPrefs>();
+        MapPrefs* store = prefs.get();
+        PlayerPrefsExtend::SetBackend(std::move(prefs));
+        return store;
+    }
+
     void ForgetRoot() {
-        // The game root forgets itself only in its OnDestroy, which a runtime going away skips.
-        if (GameManager* live = GameManager::Instance()) engine::Object::DestroyImmediate(live->gameObject());
+        ForgetGameRoot();
         root = nullptr;
         account = nullptr;
     }
@@ -181,25 +122,6 @@ protected:
         int frames = 0;
         testsupport::PumpUntil([&] { return frames++ >= n; });
     }
-
-    ordered_json Direct(const std::string& method, const std::string& path,
-                        const ordered_json& body = ordered_json::object()) {
-        auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
-                                   : engine::WebRequest::Post(ApiUrl(path), body.dump());
-        req->SetRequestHeader("Content-Type", "application/json");
-        req->timeout(10);
-        req->SendWebRequest();
-        EXPECT_TRUE(testsupport::PumpUntil([&] { return req->isDone(); })) << path;
-        auto reply = ordered_json::parse(req->text(), nullptr, false);
-        EXPECT_FALSE(reply.is_discarded()) << path << ": " << req->text();
-        return reply;
-    }
-    // The next answers of a path (see devserver/TestScript.h).
-    void Script(const std::string& path, const ordered_json& answers) {
-        auto reply = Direct("POST", "test/script", {{"path", path}, {"answers", answers}});
-        ASSERT_EQ(reply.value("code", 0), 1) << reply.dump();
-    }
-    int Hits(const std::string& path) { return Direct("GET", "test/hits")["data"].value(path, 0); }
 
     GameManager* root = nullptr;
     AccountManager* account = nullptr;

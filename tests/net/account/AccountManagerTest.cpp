@@ -73,7 +73,8 @@ TEST_F(AccountManager, AFreshLoginLogsTheAnalyticsInAgainARefreshDoesNotAndAFail
 
     analytics->LogOut();
     bool refreshed = false;
-    account->Login({{"playerId", id}}, [&](const RegisterUser&) { refreshed = true; }, true);
+    account->Login(
+        {{"playerId", id}}, [&](const RegisterUser&) { refreshed = true; }, true);
     ASSERT_TRUE(Pump([&] { return refreshed; }));
     EXPECT_TRUE(analytics->LoginId().empty());
 
@@ -158,9 +159,7 @@ TEST_F(AccountManager, ABindingSetsBothIdsAndTheChannelAndAFailedOneChangesNothi
 }
 
 TEST_F(AccountManager, AdoptingAnAccountWithoutCloudSaveLeavesOnlyTheCachedPlayer) {
-    auto prefs = std::make_unique<MapPrefs>();
-    MapPrefs* store = prefs.get();
-    PlayerPrefsExtend::SetBackend(std::move(prefs));
+    MapPrefs* store = UseMapPrefs();
     StartAndLogin();
     GameManager::Save(true);
     PumpFrames(3);

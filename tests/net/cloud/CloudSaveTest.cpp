@@ -264,9 +264,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         SCOPED_TRACE(c.name);
         NewDevice();
         AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
-        auto prefs = std::make_unique<MapPrefs>();
-        MapPrefs* store = prefs.get();
-        PlayerPrefsExtend::SetBackend(std::move(prefs));
+        MapPrefs* store = UseMapPrefs();
         StartAndLogin();
         const std::string id = root->PlayerData->ttUserId;
         // The next start: the record remembers its account and, here, a cloud stamp.
@@ -326,9 +324,7 @@ TEST_F(CloudSave, AFailedPullKeepsEveryLocalRecordAndOffersRetryOrContinue) {
         SCOPED_TRACE(c.name);
         NewDevice();
         AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
-        auto prefs = std::make_unique<MapPrefs>();
-        MapPrefs* store = prefs.get();
-        PlayerPrefsExtend::SetBackend(std::move(prefs));
+        MapPrefs* store = UseMapPrefs();
         StartAndLogin();
         root->PlayerData->diamond = 9;
         (void)Document();  // every record loaded and stored

@@ -12,52 +12,37 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/WebRequest.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
-#include "support/DevServerFixture.h"
+#include "support/GameServerFixture.h"
 
 namespace {
 
 using nlohmann::ordered_json;
 
-class NetExtraDataMgr : public testsupport::DevServerFixture {
+class NetExtraDataMgr : public testsupport::GameServerFixture {
 protected:
-    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
     void SetUp() override {
-        DevServerFixture::SetUp();
+        GameServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         Reset();
-        Http::ResetForTests();
-        ordered_json login = Direct("POST", "player/playerLogin", {{"fbUserId", "open-extra"}});
-        ASSERT_EQ(login.value("code", 0), 1) << login.dump();
-        Http::token = login["data"].value("token", "");
-        Http::AccountServer = BaseUrl() + "/";
+        std::string playerId = SignIn("open-extra").id;
+        ASSERT_FALSE(playerId.empty());
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = std::make_shared<PlayerData>();
-        root->PlayerData->ttUserId = login["data"].value("playerId", "");
+        root->PlayerData->ttUserId = playerId;
     }
     void TearDown() override {
         Reset();
-        Http::ResetForTests();
-        DevServerFixture::TearDown();
+        GameServerFixture::TearDown();
     }
+    // What another device of the same account would not have; the login stays.
     static void Reset() {
         ::NetExtraDataMgr::ResetForTests();
         SaveDataMgr::ResetForTests();
         MonoExtension::ResetForTests();
     }
 
-    ordered_json Direct(const std::string& method, const std::string& path, const ordered_json& body = {}) {
-        auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
-                                   : engine::WebRequest::Post(ApiUrl(path), body.dump());
-        req->SetRequestHeader("Content-Type", "application/json");
-        req->SendWebRequest();
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!req->isDone() && std::chrono::steady_clock::now() < until) Frames(1);
-        return ordered_json::parse(req->text(), nullptr, false);
-    }
-    int Hits(const std::string& path) { return Direct("GET", "test/hits")["data"].value(path, 0); }
     bool Await(const bool& done) {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done && std::chrono::steady_clock::now() < until) Frames(1);

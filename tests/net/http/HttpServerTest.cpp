@@ -1,81 +1,24 @@
 #include "HttpServerTest.h"
 
-#include <cstdlib>
-#include <ctime>
-
-#include "core/AppSecrets.h"
-#include "core/LogMgr.h"
-#include "core/PlayerPrefsExtend.h"
-#include "core/TimerManager.h"
-#include "data/LocalizationManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
-#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/SpawnPool.h"
-#include "engine/ui/UiRoot.h"
 #include "net/AccountManager.h"
-#include "net/DeviceInfo.h"
-#include "net/HttpEncryptUtils.h"
-#include "net/HttpUtils.h"
-#include "net/MonoExtension.h"
-#include "platform/AppCfg.h"
-#include "platform/SdkMgr.h"
-#include "ui/TipManager.h"
-#include "ui/UIMgr.h"
-#include "ui/UI_Retry.h"
 #include "ui/UI_RewardPanel.h"
-#include "ui/UI_Warn.h"
 
 namespace httptest {
 
-void HttpServerTest::ResetStatics() {
-    Client::ResetForTests();
-    MonoExtension::ResetForTests();
-    HttpUtils::ResetForTests();
-    ::AccountManager::ResetForTests();
-    TimerManager::ResetForTests();
-    SdkMgr::ResetForTests();
-    AppCfg::ResetForTests();
-    AppSecrets::ResetForTests();
-    Fennick::LogMgr::ResetForTests();
-    PlayerPrefsExtend::ResetForTests();
-    DeviceInfo::ResetForTests();
-    HttpEncryptUtils::ResetForTests();
-    TipManager::ResetForTests();
-    UI_RewardPanel::ResetForTests();
-    UI_Retry::ResetForTests();
-    UI_Warn::ResetForTests();
-    UIMgr::ResetForTests();
-    LocalizationManager::ResetForTests();
-    UIMgr::IsAsyncTemplate = nullptr;
-}
-
 void HttpServerTest::SetUp() {
-    DevServerFixture::SetUp();
+    GameServerFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ResetStatics();
-    engine::Debug::ClearCapture();
-    // The screens the policy opens (loading panel, toasts, retry prompt, warning) need the UI root.
-    engine::Screen::SetResolution(1080, 1920);
-    engine::UiRoot::Create();
+    // The policy opens the loading panel, toasts, the retry prompt and the warning.
+    PrepareUi();
     Client::ReleaseServer = ApiUrl("");
     // As a login leaves it: the game server is the devserver.
     Client::AccountServer = BaseUrl() + "/";
     caller = engine::GameObject::Create("caller")->AddComponent<Caller>();
-}
-
-void HttpServerTest::TearDown() {
-    // The game root forgets itself only in its OnDestroy, which a runtime going away skips.
-    if (GameManager* live = GameManager::Instance()) engine::Object::DestroyImmediate(live->gameObject());
-    ResetStatics();
-    engine::SpawnPool::DestroyAll();
-    setenv("TZ", "Asia/Shanghai", 1);
-    tzset();
-    DevServerFixture::TearDown();
 }
 
 std::function<void(const HttpEnvelope&)> HttpServerTest::Record(Outcome& out) {
@@ -86,29 +29,6 @@ std::function<void(const HttpEnvelope&)> HttpServerTest::Record(Outcome& out) {
         out.data = e.data ? *e.data : nlohmann::ordered_json();
         out.loadingAtCallback = UI_RewardPanel::IsLoading();
     };
-}
-
-nlohmann::ordered_json HttpServerTest::Direct(const std::string& method, const std::string& path,
-                                              const nlohmann::ordered_json& body) {
-    auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
-                               : engine::WebRequest::Post(ApiUrl(path), body.dump());
-    req->SetRequestHeader("Content-Type", "application/json");
-    req->timeout(10);
-    req->SendWebRequest();
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return req->isDone(); })) << path;
-    auto reply = nlohmann::ordered_json::parse(req->text(), nullptr, false);
-    EXPECT_FALSE(reply.is_discarded()) << path << ": " << req->text();
-    return reply;
-}
-
-void HttpServerTest::Script(const std::string& path, const nlohmann::ordered_json& answers) {
-    auto reply = Direct("POST", "test/script", {{"path", path}, {"answers", answers}});
-    ASSERT_EQ(reply.value("code", 0), 1) << reply.dump();
-}
-
-int HttpServerTest::Hits(const std::string& path) {
-    auto reply = Direct("GET", "test/hits");
-    return reply["data"].value(path, 0);
 }
 
 void HttpServerTest::LoginPlayer() {

@@ -12,7 +12,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "net/Http.h"
-#include "support/DevServerFixture.h"
+#include "support/GameServerFixture.h"
 
 class AccountManager;
 class GameManager;
@@ -32,22 +32,12 @@ struct Outcome {
     bool loadingAtCallback = false;
 };
 
-class HttpServerTest : public testsupport::DevServerFixture {
+class HttpServerTest : public testsupport::GameServerFixture {
 protected:
-    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
     void SetUp() override;
-    void TearDown() override;
-    static void ResetStatics();
 
     // A callback that records into `out`.
     static std::function<void(const HttpEnvelope&)> Record(Outcome& out);
-    // The envelope of a request of the test's own (not through the client under test).
-    nlohmann::ordered_json Direct(const std::string& method, const std::string& path,
-                                  const nlohmann::ordered_json& body = nlohmann::ordered_json::object());
-    // The next answers of a path (see devserver/TestScript.h).
-    void Script(const std::string& path, const nlohmann::ordered_json& answers);
-    int Hits(const std::string& path);
-
     // A game root with a fresh player record and the account manager, logged in at the gateway.
     void LoginPlayer();
 

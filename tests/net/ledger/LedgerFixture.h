@@ -11,7 +11,7 @@
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "net/GlobalMgr.h"
-#include "support/DevServerFixture.h"
+#include "support/GameServerFixture.h"
 
 class GameManager;
 class PlayerData;
@@ -27,25 +27,20 @@ struct Heard {
 };
 
 // Named after the class under test: the suite of both test files.
-class GlobalMgr : public testsupport::DevServerFixture {
+class GlobalMgr : public testsupport::GameServerFixture {
 protected:
     std::vector<std::string> ExtraArgs() const override {
         return {"--test-routes", "--quiet", "--cheat-allow", kOpenId};
     }
     void SetUp() override;
-    void TearDown() override;
-    static void ResetStatics();
 
     ::GlobalMgr& Ledger() { return *::GlobalMgr::Instance(); }
     ::PlayerData& player();  ///< the game root's player record
     ::GlobalMgr::Result Record(Heard& heard);
 
-    // A request of the test's own, with the account's token.
-    nlohmann::ordered_json Direct(const std::string& method, const std::string& path,
-                                  const nlohmann::ordered_json& body = nlohmann::ordered_json::object());
+    // The test's own requests go with the account's token.
+    std::string DirectAuthorization() const override;
     nlohmann::ordered_json ServerInfo();  ///< the data part of "user/getUserInfoCountry"
-    void Script(const std::string& path, const nlohmann::ordered_json& answers);
-    int Hits(const std::string& path);
 
     bool Pump(const std::function<bool()>& done, double wallSeconds = 10);
     // Frames until nothing is in flight (a sync started by a change included).

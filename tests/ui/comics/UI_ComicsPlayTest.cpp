@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/PrefabLoader.h"
 #include "support/EngineFixture.h"
+#include "support/SilentWav.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_ComicsPlay.h"
@@ -25,27 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A short silent 16-bit mono PCM WAV file.
-std::string SilentWav() {
-    const uint32_t rate = 8000, data = rate / 5 * 2;
-    std::string b(44 + data, '\0');
-    auto u32 = [&](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
-    auto u16 = [&](size_t at, uint16_t v) { std::memcpy(&b[at], &v, 2); };
-    std::memcpy(&b[0], "RIFF", 4);
-    u32(4, 36 + data);
-    std::memcpy(&b[8], "WAVEfmt ", 8);
-    u32(16, 16);
-    u16(20, 1);
-    u16(22, 1);
-    u32(24, rate);
-    u32(28, rate * 2);
-    u16(32, 2);
-    u16(34, 16);
-    std::memcpy(&b[36], "data", 4);
-    u32(40, data);
-    return b;
-}
 
 fs::path SourceAssets() {
     if (const char* env = std::getenv("TINDELS_ASSETS"); env && *env) return env;
@@ -65,7 +43,8 @@ protected:
         fs::copy_file(from / "Prefabs/UI/UI_ComicsPlay.json", to / "Prefabs/UI/UI_ComicsPlay.json");
         fs::create_directories(to / "Sound");
         for (const char* clip : {"bgm1", "bgm_comic"})
-            std::ofstream(to / "Sound" / (std::string(clip) + ".wav"), std::ios::binary) << SilentWav();
+            std::ofstream(to / "Sound" / (std::string(clip) + ".wav"), std::ios::binary)
+                << testsupport::SilentWav(0.2, 8000);
         engine::RuntimeOptions o;
         o.assetsRoot = assets.str();
         return o;

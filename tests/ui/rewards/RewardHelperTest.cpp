@@ -2,29 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/AppSecrets.h"
-#include "core/LogMgr.h"
-#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
-#include "core/TimerManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/WebRequest.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UiRoot.h"
-#include "military/CrusadeManager.h"
-#include "net/GlobalMgr.h"
 #include "net/Http.h"
-#include "net/MonoExtension.h"
-#include "platform/AnalyticsCtrl.h"
 #include "platform/AppCfg.h"
-#include "support/DevServerFixture.h"
+#include "support/GameServerFixture.h"
 #include "ui/RewardHelper.h"
-#include "ui/TipManager.h"
-#include "ui/UIMgr.h"
-#include "ui/UI_RewardPanel.h"
 
 namespace {
 
@@ -34,54 +20,21 @@ using nlohmann::ordered_json;
 
 // Server-kept kinds go through the ledger, so a devserver of its own keeps the account's values;
 // the request log shows the change requests exactly as they were sent.
-class RewardHelper : public testsupport::DevServerFixture {
+class RewardHelper : public testsupport::GameServerFixture {
 protected:
-    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
     void SetUp() override {
-        DevServerFixture::SetUp();
+        GameServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        Reset();
-        engine::Debug::ClearCapture();
-        engine::Screen::SetResolution(1080, 1920);
-        engine::UiRoot::Create();
-        ordered_json login = Direct("POST", "player/playerLogin", {{"fbUserId", "open-rewards"}});
-        ASSERT_EQ(login.value("code", 0), 1) << login.dump();
-        Http::token = login["data"].value("token", "");
-        Http::AccountServer = BaseUrl() + "/";
+        ::RewardHelper::ResetForTests();
+        PrepareUi();
+        ASSERT_FALSE(SignIn("open-rewards").token.empty());
         auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         AppCfg::isHttpLog = true;
     }
     void TearDown() override {
-        if (GameManager* live = GameManager::Instance()) engine::Object::DestroyImmediate(live->gameObject());
-        Reset();
-        DevServerFixture::TearDown();
-    }
-    static void Reset() {
         ::RewardHelper::ResetForTests();
-        Http::ResetForTests();
-        MonoExtension::ResetForTests();
-        GlobalMgr::ResetForTests();
-        CrusadeManager::ResetForTests();
-        SaveDataMgr::ResetForTests();
-        TimerManager::ResetForTests();
-        AppCfg::ResetForTests();
-        AppSecrets::ResetForTests();
-        AnalyticsCtrl::ResetForTests();
-        Fennick::LogMgr::ResetForTests();
-        PlayerPrefsExtend::ResetForTests();
-        TipManager::ResetForTests();
-        UI_RewardPanel::ResetForTests();
-        UIMgr::ResetForTests();
-    }
-    ordered_json Direct(const std::string& method, const std::string& path, const ordered_json& body = {}) {
-        auto req = method == "GET" ? engine::WebRequest::Get(ApiUrl(path))
-                                   : engine::WebRequest::Post(ApiUrl(path), body.dump());
-        req->SetRequestHeader("Content-Type", "application/json");
-        req->timeout(10);
-        req->SendWebRequest();
-        EXPECT_TRUE(testsupport::PumpUntil([&] { return req->isDone(); })) << path;
-        return ordered_json::parse(req->text(), nullptr, false);
+        GameServerFixture::TearDown();
     }
     // The change requests sent so far, as their body texts.
     static std::vector<std::string> Sent() {
@@ -126,11 +79,7 @@ TEST_F(RewardHelper, ServerKeptKindsFirstThenLocalOnes) {
 }
 
 TEST_F(RewardHelper, FailedServerStepGrantsNothingLocally) {
-    ASSERT_EQ(
-        Direct("POST", "test/script",
-               {{"path", "user/updateUserInfoCountry"}, {"answers", ordered_json::array({{{"code", 500}}})}})
-            .value("code", 0),
-        1);
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
     ::RewardHelper::GainReward({{T::GiantPoint, "5"}, {T::Iron, "2"}, {T::Giant, "1001"}}, Recorder(), "x");
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(Sent(),

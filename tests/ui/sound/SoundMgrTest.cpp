@@ -1,37 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/SilentWav.h"
 #include "ui/SoundMgr.h"
 
 namespace {
-
-// A silent 16-bit mono PCM WAV file of `seconds`.
-std::string Wav(double seconds) {
-    const uint32_t rate = 22050, frames = static_cast<uint32_t>(rate * seconds), data = frames * 2;
-    std::string b(44 + data, '\0');
-    auto u32 = [&](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
-    auto u16 = [&](size_t at, uint16_t v) { std::memcpy(&b[at], &v, 2); };
-    std::memcpy(&b[0], "RIFF", 4);
-    u32(4, 36 + data);
-    std::memcpy(&b[8], "WAVEfmt ", 8);
-    u32(16, 16);
-    u16(20, 1);
-    u16(22, 1);
-    u32(24, rate);
-    u32(28, rate * 2);
-    u16(32, 2);
-    u16(34, 16);
-    std::memcpy(&b[36], "data", 4);
-    u32(40, data);
-    return b;
-}
 
 class SoundMgr : public testsupport::EngineTest {
 protected:
@@ -40,7 +19,7 @@ protected:
         for (auto [name, seconds] :
              {std::pair{"bgm_main", 5.0}, {"bgm_battle", 5.0}, {"Coin", 1.0}, {"BOMB1", 1.0}, {"gun", 0.5}})
             std::ofstream(assets.path() / "Sound" / (std::string(name) + ".wav"), std::ios::binary)
-                << Wav(seconds);
+                << testsupport::SilentWav(seconds);
         engine::RuntimeOptions o;
         o.assetsRoot = assets.str();
         return o;

@@ -1,0 +1,122 @@
+// The game client against a devserver of its own that answers the "test/" paths: every static
+// holder of the client reset around each test, the game root forgotten at teardown, and a player
+// logged in the way the client would be. Header-only, for the game test programs alone: the
+// support library also links into the engine-only ones.
+#pragma once
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "boot/LoadSceneManager.h"
+#include "core/AppSecrets.h"
+#include "core/LogMgr.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "core/TaskCoroutineManager.h"
+#include "core/TimerManager.h"
+#include "data/LocalizationManager.h"
+#include "economy/GameManager.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SpawnPool.h"
+#include "engine/ui/UiRoot.h"
+#include "hub/DailyManager.h"
+#include "military/CrusadeManager.h"
+#include "net/AccountManager.h"
+#include "net/DeviceInfo.h"
+#include "net/GlobalMgr.h"
+#include "net/Http.h"
+#include "net/HttpEncryptUtils.h"
+#include "net/HttpUtils.h"
+#include "net/MonoExtension.h"
+#include "net/NetTime.h"
+#include "platform/AnalyticsCtrl.h"
+#include "platform/AppCfg.h"
+#include "platform/SdkMgr.h"
+#include "support/DevServerFixture.h"
+#include "ui/TipManager.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_Retry.h"
+#include "ui/UI_RewardPanel.h"
+#include "ui/UI_Warn.h"
+
+namespace testsupport {
+
+class GameServerFixture : public DevServerFixture {
+protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
+
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ResetStatics();
+        engine::Debug::ClearCapture();
+    }
+
+    void TearDown() override {
+        ForgetGameRoot();
+        ResetStatics();
+        engine::SpawnPool::DestroyAll();
+        setenv("TZ", "Asia/Shanghai", 1);
+        tzset();
+        DevServerFixture::TearDown();
+    }
+
+    // Every holder the client keeps in statics, so that no test sees another's.
+    static void ResetStatics() {
+        ::Http::ResetForTests();
+        ::MonoExtension::ResetForTests();
+        ::HttpUtils::ResetForTests();
+        ::AccountManager::ResetForTests();
+        ::GlobalMgr::ResetForTests();
+        ::CrusadeManager::ResetForTests();
+        ::TimerManager::ResetForTests();
+        ::SdkMgr::ResetForTests();
+        ::AppCfg::ResetForTests();
+        ::AppSecrets::ResetForTests();
+        ::AnalyticsCtrl::ResetForTests();
+        Fennick::LogMgr::ResetForTests();
+        ::PlayerPrefsExtend::ResetForTests();
+        ::DeviceInfo::ResetForTests();
+        ::HttpEncryptUtils::ResetForTests();
+        ::TipManager::ResetForTests();
+        ::UI_RewardPanel::ResetForTests();
+        ::UI_Retry::ResetForTests();
+        ::UI_Warn::ResetForTests();
+        ::UIMgr::ResetForTests();
+        ::LocalizationManager::ResetForTests();
+        ::UIMgr::IsAsyncTemplate = nullptr;
+        ::NetTime::ResetForTests();
+        ::SaveDataMgr::ResetForTests();
+        Fennick::TaskCoroutineManager::ResetForTests();
+        ::DailyManager::ResetForTests();
+        ::LoadSceneManager::ResetForTests();
+        ::GameManager::startGameHook = nullptr;
+    }
+
+    // The screens the client opens (loading panel, toasts, prompts) need the UI root.
+    static void PrepareUi() {
+        engine::Screen::SetResolution(1080, 1920);
+        engine::UiRoot::Create();
+    }
+
+    // The game root forgets itself only in its OnDestroy, which a runtime going away skips.
+    static void ForgetGameRoot() {
+        if (::GameManager* live = ::GameManager::Instance())
+            engine::Object::DestroyImmediate(live->gameObject());
+    }
+
+    // Logs an account in by a request of the test's own; the client then speaks to the devserver
+    // as that player, the way a login leaves it.
+    DevServerPlayer SignIn(const std::string& openId) {
+        DevServerPlayer player = Login(openId);
+        ::Http::token = player.token;
+        ::Http::AccountServer = BaseUrl() + "/";
+        return player;
+    }
+};
+
+}  // namespace testsupport
