@@ -55,7 +55,8 @@ public:
 
     // Image steps (post-image effects) run after the camera has drawn a frame, with that frame
     // as source and the screen as target. A step answers the material to draw the frame
-    // through, or null to pass it on unchanged. They belong to the camera: they go with it.
+    // through, or null to pass it on unchanged (our backends draw every frame as it is, so the
+    // answer only tells tests what a step asked for). They belong to the camera: they go with it.
     using ImageStep = std::function<std::shared_ptr<Material>()>;
     int AddImageStep(ImageStep step);  ///< answers the handle that removes it
     void RemoveImageStep(int handle);

@@ -132,7 +132,7 @@ std::optional<std::string> CommonFileSysImpl::ReadBytes(const std::string& path)
     Fd file;
     file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file.fd < 0) {
-        // The original let this failure reach the caller; here it is a result like the others.
+        // A failed open is a result like the others, not an error that reaches the caller.
         if (errno == EACCES)
             LogMgr::LogError("文件无法读取 : " + path);
         else

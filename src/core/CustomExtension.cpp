@@ -44,8 +44,11 @@ void CustomExtension::ShowScaleEffect(engine::Transform* transform) {
 }
 
 void CustomExtension::ShowScaleEffect(engine::Button* button, std::function<void()> onFinish) {
+    if (!engine::IsAlive(button)) {
+        engine::Debug::LogException(std::runtime_error("ShowScaleEffect: the button is gone"));
+        return;
+    }
     try {
-        if (!engine::IsAlive(button)) throw std::runtime_error("ShowScaleEffect: the button is gone");
         engine::Transform* t = button->transform();
         engine::DOKill(t, false);
         auto seq = ScaleBounce(t, engine::Vector3(1.1f, 0.9f, 0), engine::Vector3(0.9f, 1.1f, 0));

@@ -236,8 +236,8 @@ bool FileUtils::CopyFolderByPatterns(const std::string& src, const std::string& 
 }
 
 bool FileUtils::MoveFolder(const std::string& src, const std::string& dst) {
-    CopyFolder(src, dst);
-    if (!ExistsDir(dst)) return false;
+    // The source goes only after a whole copy: a target that merely exists proves nothing.
+    if (!CopyFolder(src, dst) || !ExistsDir(dst)) return false;
     if (ExistsDir(src)) DeleteFolder(src);
     return true;
 }

@@ -6,11 +6,9 @@
 #include "economy/GameManager.h"
 #include "net/NetTime.h"
 
-void LocalPush::NotificationMessage(const std::string& /*message*/, int32_t hour, int32_t minute,
-                                    int32_t second, bool /*isRepeatDay*/) {
-    // The moment a notice service would be handed; there is none here.
-    [[maybe_unused]] engine::DateTime at =
-        NetTime::Now().Date().AddSeconds(hour * 3600.0 + minute * 60.0 + second);
+void LocalPush::NotificationMessage(const std::string& /*message*/, int32_t /*hour*/, int32_t /*minute*/,
+                                    int32_t /*second*/, bool /*isRepeatDay*/) {
+    // The desktop has no notice service to hand the daily moment to.
 }
 
 void LocalPush::NotificationMessage(const std::string& /*message*/, engine::DateTime newDate,

@@ -28,7 +28,7 @@ void TweenMgr::interval(Callback cb, float time, bool isIndependentUpdate, const
 }
 
 void TweenMgr::shake(engine::Transform* tf, const engine::Object* target, Callback cb) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     const engine::Vector3 r = tf->localEulerAngles();
     const engine::Vector3 up(r.x, r.y, r.z + 25), down(r.x, r.y, r.z - 25);
     auto seq = engine::DOTween::Sequence();
@@ -43,7 +43,7 @@ void TweenMgr::shake(engine::Transform* tf, const engine::Object* target, Callba
 }
 
 void TweenMgr::heartAni(engine::Transform* tf, float targetScale, float time, const engine::Object* target) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     const engine::Vector3 original = tf->localScale();
     auto seq = engine::DOTween::Sequence();
     seq->Append(engine::DOScale(tf, targetScale, time));
@@ -53,13 +53,13 @@ void TweenMgr::heartAni(engine::Transform* tf, float targetScale, float time, co
 
 void TweenMgr::breatheAni(engine::Transform* tf, float targetScale, float time,
                           const engine::Object* target) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     engine::DOScale(tf, targetScale, time)->SetLoops(-1, engine::LoopType::Yoyo)->SetTarget(target);
 }
 
 void TweenMgr::popOpenAni(engine::Transform* tf, float time, Callback callback,
                           const engine::Object* target) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     const engine::Vector3 s = tf->localScale();
     tf->localScale(engine::Vector3(0, 0, 0));
     auto seq = engine::DOTween::Sequence();
@@ -72,14 +72,14 @@ void TweenMgr::popOpenAni(engine::Transform* tf, float time, Callback callback,
 
 void TweenMgr::popCloseAni(engine::Transform* tf, float time, Callback callback,
                            const engine::Object* target) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     auto tween = engine::DOScale(tf, 0.0f, time)->SetUpdate(true)->SetTarget(target);
     if (callback) tween->OnComplete(std::move(callback));
 }
 
 void TweenMgr::loopRotate(engine::Transform* tf, float time, engine::Vector3 endValue,
                           const engine::Object* target, int loopCount) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     engine::DORotate(tf, endValue, time, engine::RotateMode::FastBeyond360)
         ->SetRelative()
         ->SetEase(engine::Ease::Linear)
@@ -98,7 +98,7 @@ void TweenMgr::kill(const engine::Object* target) {
 }
 
 void TweenMgr::playAdBtnAni(engine::Transform* tf, bool autoRest) {
-    if (!tf) return;
+    if (!engine::IsAlive(tf)) return;
     if (autoRest) {
         engine::DOTween::Kill(tf, false);
         tf->localRotation(engine::Quaternion::identity());

@@ -100,6 +100,8 @@ void GameManager::clearGame() {
     PlayerData.reset();
     MainMissionData.reset();
     pendingSaves_ = 0;
+    isStarted = false;
+    InCliam = false;
 }
 
 void GameManager::StartGameFromPullData() {

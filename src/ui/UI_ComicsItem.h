@@ -12,7 +12,7 @@ public:
 
     enum class PlayType {
         Active = 0,       ///< shown at once
-        FadeOut = 1,      ///< shown and faded in from alpha 0 (the name is the original's)
+        FadeOut = 1,      ///< shown and faded in from alpha 0 (despite the name)
         TweenRotate = 2,  ///< shown, then turned about z every frame
     };
 

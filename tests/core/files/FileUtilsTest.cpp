@@ -243,6 +243,11 @@ TEST_F(FileUtils, CopyMoveClearAndDeleteFolders) {
     EXPECT_TRUE(FU::MoveFolder("pngs", "moved"));
     EXPECT_FALSE(fs::exists(P("pngs")));
     EXPECT_EQ(Get(P("moved/s/c.png")), "src/s/c.png");
+    // A copy that fails, or has nothing to copy, keeps the source even when the target exists.
+    Put(P("blocked/s"), "a file where a folder must go");
+    EXPECT_FALSE(FU::MoveFolder("moved", "blocked"));
+    EXPECT_EQ(Get(P("moved/s/c.png")), "src/s/c.png");
+    EXPECT_FALSE(FU::MoveFolder("missing", "blocked"));
 
     EXPECT_FALSE(FU::CopyFile("missing.txt", "x.txt", true));
     EXPECT_FALSE(FU::CopyFile("src/b.txt", "", true));
