@@ -85,6 +85,19 @@ void CopyValue(T*& dst, T* const& src, const CloneMap& map)
 {
     dst = map.Remap(src);
 }
+template <class Self>
+void CopyFields(Self& dst, const Self& src, const CloneMap& map);
+
+// A struct with a field list (a record inside a component): copied whole, then field by field,
+// so the references it holds point into the copied tree too.
+template <class T>
+    requires(!std::is_base_of_v<Object, T>) && requires(T& t) { t.VisitFields([](const char*, auto&) {}); }
+void CopyValue(T& dst, const T& src, const CloneMap& map) {
+    dst = src;
+    CopyFields(dst, src, map);
+}
+
+// Declared after the struct form so elements that are records find it.
 template <class T>
 void CopyValue(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& map) {
     dst.resize(src.size());

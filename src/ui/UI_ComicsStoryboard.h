@@ -20,14 +20,6 @@ public:
         engine::Ref<UI_ComicsItem> comiscItem;
 
         ENGINE_FIELDS(name, fireTime, comiscItem)
-
-        // Copies keep the item reference pointing into the copied tree.
-        friend void CopyValue(ComicsItemSequence& dst, const ComicsItemSequence& src,
-                              const engine::CloneMap& map) {
-            dst.name = src.name;
-            dst.fireTime = src.fireTime;
-            dst.comiscItem = engine::Ref<UI_ComicsItem>(map.Remap(src.comiscItem.get()));
-        }
     };
 
     Sequence storyboardSequence;

@@ -20,12 +20,19 @@ public:
     int hp = 1;
 };
 
+struct Link {
+    Ref<Target> to;
+    int weight = 0;
+    ENGINE_FIELDS(to, weight)
+};
+
 class Linker : public MonoBehaviour {
 public:
-    ENGINE_COMPONENT_FIELDS(Linker, MonoBehaviour, target, outside, label)
+    ENGINE_COMPONENT_FIELDS(Linker, MonoBehaviour, target, outside, label, links)
     Ref<Target> target;   // inside the copied tree: points into the copy
     Ref<Target> outside;  // outside it: kept
     std::string label;
+    std::vector<Link> links;  // records holding references are remapped alike
     int awakeSawHp = -1;
     void Awake() override { awakeSawHp = target ? target->hp : -2; }
 };
@@ -49,6 +56,7 @@ TEST_F(SceneTests, InstantiateCopiesFieldsAndRemapsReferencesBeforeAwake) {
     l->target = t;
     l->outside = far;
     l->label = "x";
+    l->links = {{t, 1}, {far, 2}};
 
     GameObject* copy = Instantiate(proto);
     ASSERT_NE(copy, nullptr);
@@ -62,6 +70,10 @@ TEST_F(SceneTests, InstantiateCopiesFieldsAndRemapsReferencesBeforeAwake) {
     EXPECT_EQ(cl->target.get(), ct);
     EXPECT_EQ(cl->outside.get(), far);
     EXPECT_EQ(cl->label, "x");
+    ASSERT_EQ(cl->links.size(), 2u);
+    EXPECT_EQ(cl->links[0].to.get(), ct);
+    EXPECT_EQ(cl->links[0].weight, 1);
+    EXPECT_EQ(cl->links[1].to.get(), far);
     EXPECT_EQ(cl->awakeSawHp, 42);  // fields are in place when Awake runs
     EXPECT_EQ(copy->transform()->Find("child")->localPosition(), (Vector3{1, 2, 3}));
 }
