@@ -116,21 +116,9 @@ bool ReadTemplateColor(const TemplateJson& j, Color& out) {
     if (s.empty() || s.front() != '#') return false;
     s.remove_prefix(1);
     if (s.size() != 6 && s.size() != 8) return false;
-    float v[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < s.size() / 2; ++i) {
-        int n = 0;
-        for (char c : s.substr(i * 2, 2)) {
-            int d = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-            if (d < 0) return false;
-            n = n * 16 + d;
-        }
-        v[i] = static_cast<float>(n) / 255.0f;
-    }
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
+    std::optional<Color> c = Color::FromHex(s);
+    if (c) out = *c;
+    return c.has_value();
 }
 
 std::shared_ptr<Sprite> ReadTemplateSprite(const std::string& path, const TemplateContext& ctx,

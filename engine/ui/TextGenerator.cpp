@@ -90,29 +90,7 @@ std::optional<Color> ParseColor(std::string_view v) {
         v = v.substr(1, v.size() - 2);
     if (v.empty()) return std::nullopt;
     if (v.front() != '#') return NamedColor(v);
-    v.remove_prefix(1);
-    auto hex = [](char ch) -> int {
-        if (ch >= '0' && ch <= '9') return ch - '0';
-        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-        return -1;
-    };
-    for (char ch : v)
-        if (hex(ch) < 0) return std::nullopt;
-    auto two = [&](size_t i) { return static_cast<float>(hex(v[i]) * 16 + hex(v[i + 1])) / 255.0f; };
-    auto one = [&](size_t i) { return static_cast<float>(hex(v[i]) * 17) / 255.0f; };
-    switch (v.size()) {
-        case 3:
-            return Color{one(0), one(1), one(2), 1};
-        case 4:
-            return Color{one(0), one(1), one(2), one(3)};
-        case 6:
-            return Color{two(0), two(2), two(4), 1};
-        case 8:
-            return Color{two(0), two(2), two(4), two(6)};
-        default:
-            return std::nullopt;
-    }
+    return Color::FromHex(v.substr(1));
 }
 
 FontStyle Combine(bool bold, bool italic) {

@@ -8,13 +8,6 @@
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The 0..255 channel written as two upper-case digits.
 std::string Channel(float value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -26,18 +19,13 @@ std::string Channel(float value) {
 
 engine::Color ColorUtils::Html2RGBA(std::string_view htmlStr) {
     std::string_view hex = htmlStr.starts_with('#') ? htmlStr.substr(1) : htmlStr;
-    float channels[4] = {1, 1, 1, 1};
-    bool ok = hex.size() == 6 || hex.size() == 8;
-    for (size_t i = 0; ok && i < hex.size(); i += 2) {
-        int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
-        ok = high >= 0 && low >= 0;
-        if (ok) channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    if (!ok) {
+    std::optional<engine::Color> c;
+    if (hex.size() == 6 || hex.size() == 8) c = engine::Color::FromHex(hex);
+    if (!c) {
         Fennick::LogMgr::LogWaring("Html2RGBA: not a colour: ", htmlStr);
         return engine::Color::white();
     }
-    return {channels[0], channels[1], channels[2], channels[3]};
+    return *c;
 }
 
 std::string ColorUtils::RGB2Html(engine::Color color) {
