@@ -7,6 +7,7 @@
 #include "core/LogMgr.h"
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
+#include "data/EnumNames.h"
 #include "data/NetExtraDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -79,7 +80,7 @@ void StartupDriver::RunChain() {
         },
         // No login: play on with the local records; nothing is pulled or pushed this run.
         [self, run] {
-            if (self && self->chainRun_ == run) self->StartClock();
+            if (self && self->chainRun_ == run) self->StartClock(false);
         });
 }
 
@@ -110,7 +111,7 @@ void StartupDriver::PullCloudSave() {
     GameManager* root = GameManager::Instance();
     AccountManager* account = AccountManager::Instance();
     if (!root || !root->PlayerData || !account) return;
-    const LoginChannel channel = ParseLoginChannel(root->PlayerData->loginType).value_or(LoginChannel::None);
+    const LoginChannel channel = EnumFromName<LoginChannel>(root->PlayerData->loginType).value_or(LoginChannel::None);
     const unsigned run = chainRun_;
     engine::Ref<StartupDriver> self(this);
     account->PullSaveData(User{root->PlayerData->ttUserId, ""}, channel, false,
@@ -119,7 +120,10 @@ void StartupDriver::PullCloudSave() {
                               // A restart follows: the chain stops here.
                               if (msg == std::to_string(AccountManager::PullNeedBreak)) return;
                               AccountManager* live = AccountManager::Instance();
-                              if (isSuc && live) live->OnFirstSeletctPullOver();
+                              // The pull may have made the first choice itself (a push of the
+                              // device's data followed).
+                              if (isSuc && live && !live->firstSeletctPullOver())
+                                  live->OnFirstSeletctPullOver();
                               self->PullExtraData();
                           });
 }
@@ -128,14 +132,14 @@ void StartupDriver::PullExtraData() {
     const unsigned run = chainRun_;
     engine::Ref<StartupDriver> self(this);
     NetExtraDataMgr::Instance()->RefreshNetExtraData([self, run](bool) {
-        if (self && self->chainRun_ == run) self->StartClock();
+        if (self && self->chainRun_ == run) self->StartClock(true);
     });
 }
 
-void StartupDriver::StartClock() {
+void StartupDriver::StartClock(bool retryLogin) {
     NetTime::Instance()->Init();
     GameManager* root = GameManager::Instance();
-    if (root && root->PlayerData && root->PlayerData->playerId.empty())
+    if (retryLogin && root && root->PlayerData && root->PlayerData->playerId.empty())
         if (AccountManager* account = AccountManager::Instance()) account->getRequestServer(nullptr);
     if (NetTime::isFirsSynctOver()) {
         OnClockSynced();

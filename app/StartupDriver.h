@@ -30,7 +30,9 @@ private:
     void ApplyCachePlayer();
     void PullCloudSave();
     void PullExtraData();
-    void StartClock();
+    // retryLogin: ask for a login once more when the record still has no player id (not after
+    // the player gave up on the retry dialog).
+    void StartClock(bool retryLogin);
     void OnClockSynced();
 
     bool online_ = false;       ///< a gateway is known

@@ -21,6 +21,12 @@
 #include "ui/UI_Retry.h"
 
 void AccountManager::getRequestServer(std::function<void()> success, std::function<void()> onFail) {
+    // While a registration and its login are in flight the address is already set but there is
+    // no token yet: the caller waits for the login instead of hearing success early.
+    if (requestServer_) {
+        serverAction.push_back({std::move(success), std::move(onFail)});
+        return;
+    }
     if (!Http::AccountServer.empty()) {
         requestServer_ = false;
         if (success) success();
@@ -28,10 +34,6 @@ void AccountManager::getRequestServer(std::function<void()> success, std::functi
     }
     GameManager* root = GameManager::Instance();
     if (!root || !root->PlayerData) return;
-    if (requestServer_) {
-        serverAction.push_back({std::move(success), std::move(onFail)});
-        return;
-    }
     serverAction = {{std::move(success), std::move(onFail)}};
     requestServer_ = true;
     SendRegister(root->PlayerData->playerId);
@@ -125,6 +127,7 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     // The waiters are taken first, so a caller that logs in again from its callback starts a
     // new login instead of joining the finished one.
     std::vector<Waiter> waiting = std::move(loginCbk);
+    const bool refresh = loginRefresh_;  // a callback below may start the next login
     loginCbk.clear();
     logining_ = false;
     if (!success) {
@@ -146,7 +149,7 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     _registerUser = data;
     for (const Waiter& w : waiting)
         if (w.cbk) w.cbk(data);
-    if (!loginRefresh_) {
+    if (!refresh) {
         // The ads SDK would take the analytics distinct id here; the desktop has none.
         CounterHelper::LogOut();
         CounterHelper::Login(data.playerId);

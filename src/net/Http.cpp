@@ -32,25 +32,12 @@ struct EnvelopeHead {
     ENGINE_FIELDS(code, message)
 };
 
-std::string Scrubbed(std::string_view text) {
-    return engine::LogScrubber::Scrub(text);
-}
-
 bool EncryptBodies() {
     auto config = ConfigManager::GetConfig();
     return config && config->enableHttpEncrypt;
 }
 
 // A query value as text: numbers in decimal, booleans as "True"/"False", null as nothing.
-std::string QueryValue(const nlohmann::ordered_json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return "";
-    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
-    if (v.is_number_integer()) return v.dump();
-    if (v.is_number_float()) return engine::NetFormat::DoubleToString(v.get<double>());
-    return engine::DumpJson(v);
-}
-
 std::string HeaderBlock(const Http::Headers& headers) {
     std::string text = "Header:\n";
     for (const auto& [name, value] : headers) {
@@ -61,7 +48,7 @@ std::string HeaderBlock(const Http::Headers& headers) {
 }
 
 void LogReplyIfOn(const std::string& url, const engine::WebRequest& req) {
-    if (Http::openLog()) LogMgr::LogNormal(Scrubbed(url + "\n" + req.text()));
+    if (Http::openLog()) LogMgr::LogNormal(engine::LogScrubber::Scrub(url + "\n" + req.text()));
 }
 
 }  // namespace
@@ -172,14 +159,14 @@ std::string Http::QueryOf(const nlohmann::ordered_json* data) {
         query += query.empty() ? "?" : "&";
         query += engine::WebRequest::EscapeURL(it.key());
         query += '=';
-        query += engine::WebRequest::EscapeURL(QueryValue(it.value()));
+        query += engine::WebRequest::EscapeURL(Http::QueryValue(it.value()));
     }
     return query;
 }
 
 engine::Routine Http::Post(std::string url, Data data, Response response) {
     if (isNotNet) {
-        LogMgr::LogWaring(Scrubbed(url + "\n Post 当前网络已关闭！"));
+        LogMgr::LogWaring(engine::LogScrubber::Scrub(url + "\n Post 当前网络已关闭！"));
         co_return;
     }
     const std::string address = CleanUrl(url);
@@ -192,8 +179,8 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
     for (const auto& [name, value] : headers) req->SetRequestHeader(name, value);
     req->timeout(kTimeOut);
     if (openLog()) {
-        LogMgr::LogNormal(Scrubbed("POST -> " + address + "\n" + HeaderBlock(headers) + "原始数据: " + plain +
-                                   "\n" + "加密后数据: " + body));
+        LogMgr::LogNormal(engine::LogScrubber::Scrub("POST -> " + address + "\n" + HeaderBlock(headers) +
+                                                     "原始数据: " + plain + "\n" + "加密后数据: " + body));
     }
     req->SendWebRequest();
     engine::WebRequest* pending = req.get();
@@ -204,12 +191,12 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
     std::string why;
     HttpEnvelope outcome;
     if (!ReadEnvelope(req->text(), read, why)) {
-        LogMgr::LogError(Scrubbed("url: " + url + "\n" + why));
+        LogMgr::LogError(engine::LogScrubber::Scrub("url: " + url + "\n" + why));
         outcome = HttpEnvelope::Local(ResultCode::NetFail, kNetFailMessage);
     } else if (req->result() == engine::WebRequest::Result::Success) {
         outcome = std::move(read);
     } else {
-        LogMgr::LogError(Scrubbed(url + "\n" + req->error()));
+        LogMgr::LogError(engine::LogScrubber::Scrub(url + "\n" + req->error()));
         // The server's code survives an HTTP error only together with a message.
         outcome = read.message.empty() ? HttpEnvelope::Local(ResultCode::NetFail, "")
                                        : HttpEnvelope::Local(read.code, read.message);
@@ -220,7 +207,7 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
 
 engine::Routine Http::Get(std::string url, Data data, Response response) {
     if (isNotNet) {
-        LogMgr::LogWaring(Scrubbed(url + "\n Get 当前网络已关闭！"));
+        LogMgr::LogWaring(engine::LogScrubber::Scrub(url + "\n Get 当前网络已关闭！"));
         co_return;
     }
     const std::string address = CleanUrl(url) + QueryOf(data.get());
@@ -228,7 +215,9 @@ engine::Routine Http::Get(std::string url, Data data, Response response) {
     Headers headers = GetCommonHeader();
     for (const auto& [name, value] : headers) req->SetRequestHeader(name, value);
     req->timeout(kTimeOut);
-    if (openLog()) LogMgr::LogNormal(Scrubbed("httpget: GET -> " + address + "\n" + HeaderBlock(headers)));
+    if (openLog())
+        LogMgr::LogNormal(
+            engine::LogScrubber::Scrub("httpget: GET -> " + address + "\n" + HeaderBlock(headers)));
     req->SendWebRequest();
     engine::WebRequest* pending = req.get();
     co_yield engine::WaitUntil([pending] { return pending->isDone(); });
@@ -238,10 +227,10 @@ engine::Routine Http::Get(std::string url, Data data, Response response) {
     std::string why;
     if (req->result() != engine::WebRequest::Result::Success) {
         // Any transport error or HTTP error status, whatever the body says.
-        LogMgr::LogError(Scrubbed(url + "\n" + req->error()));
+        LogMgr::LogError(engine::LogScrubber::Scrub(url + "\n" + req->error()));
         outcome = HttpEnvelope::Local(ResultCode::NetFail, "");
     } else if (!ReadEnvelope(req->text(), outcome, why)) {
-        LogMgr::LogError(Scrubbed("url: " + url + "\n" + why));
+        LogMgr::LogError(engine::LogScrubber::Scrub("url: " + url + "\n" + why));
         outcome = HttpEnvelope::Local(ResultCode::NetFail, kNetFailMessage);
     }
     req.reset();
@@ -257,4 +246,13 @@ void Http::ResetForTests() {
     token.clear();
     refreshToken.clear();
     isNotNet = false;
+}
+
+std::string Http::QueryValue(const nlohmann::ordered_json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return "";
+    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
+    if (v.is_number_integer()) return v.dump();
+    if (v.is_number_float()) return engine::NetFormat::DoubleToString(v.get<double>());
+    return engine::DumpJson(v);
 }

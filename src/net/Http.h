@@ -78,6 +78,9 @@ public:
     static std::string GetRealGMTTime();
     // The request address of a path or full address (Algorithm in the .cpp).
     static std::string CleanUrl(const std::string& url);
+    // A JSON value as a query value: texts as they are, null empty, "True"/"False", numbers in
+    // .NET form, anything else as JSON.
+    static std::string QueryValue(const nlohmann::ordered_json& v);
 
     // POST of data's JSON text (enciphered when the settings asset says so).
     static engine::Routine Post(std::string url, Data data, Response response);

@@ -19,10 +19,6 @@ namespace {
 constexpr const char* kJsonContentType = "application/json;charset=utf-8";
 constexpr size_t kLoggedContentLimit = 5000;  ///< longer replies are logged by their length
 
-std::string Scrubbed(std::string_view text) {
-    return engine::LogScrubber::Scrub(text);
-}
-
 void SetHeaders(engine::WebRequest& req, const HttpParam& param) {
     req.SetRequestHeader("Content-Type", kJsonContentType);
     if (param.requestHeader)
@@ -64,12 +60,12 @@ engine::Routine HttpMgr::PostEnumerator(std::string url, HttpParam param, Callba
     if (!IsError(*req)) {
         const std::string text = req->text();
         LogMgr::LogNormal("Post start Parse");
-        LogMgr::LogNormal(Scrubbed("     start Parse 11111 " + text));
-        LogMgr::LogNormal(Scrubbed("Post resultstr " + text));
+        LogMgr::LogNormal(engine::LogScrubber::Scrub("     start Parse 11111 " + text));
+        LogMgr::LogNormal(engine::LogScrubber::Scrub("Post resultstr " + text));
         req.reset();
         Deliver(callBack, text);
     } else {
-        LogMgr::LogError(Scrubbed("url: " + url + "\nPost error:" + req->error()));
+        LogMgr::LogError(engine::LogScrubber::Scrub("url: " + url + "\nPost error:" + req->error()));
         req.reset();
         if (callBack) callBack(std::string(kNetError));
     }
@@ -81,7 +77,7 @@ engine::Coroutine HttpMgr::Get(std::string url, HttpParam param, Callback callBa
 }
 
 engine::Routine HttpMgr::GetEnumerator(std::string url, HttpParam param, Callback callBack) {
-    LogMgr::LogNormal(Scrubbed("GET url: " + url + " data:" + param.data));
+    LogMgr::LogNormal(engine::LogScrubber::Scrub("GET url: " + url + " data:" + param.data));
     auto req = engine::WebRequest::Get(url + param.data);
     SetHeaders(*req, param);
     req->timeout(kTimeOut);
@@ -89,13 +85,13 @@ engine::Routine HttpMgr::GetEnumerator(std::string url, HttpParam param, Callbac
     co_yield WaitFor(*req);
 
     if (IsError(*req)) {
-        LogMgr::LogError(Scrubbed("Get url: " + url + " error:" + req->error()));
+        LogMgr::LogError(engine::LogScrubber::Scrub("Get url: " + url + " error:" + req->error()));
         req.reset();
         if (callBack) callBack(std::string(kNetError));
     } else {
         const std::string text = req->text();
         LogMgr::LogNormal("Get start Parse");
-        LogMgr::LogNormal(Scrubbed("Get resultstr " + text));
+        LogMgr::LogNormal(engine::LogScrubber::Scrub("Get resultstr " + text));
         req.reset();
         Deliver(callBack, text);
     }
@@ -115,13 +111,14 @@ engine::Routine HttpMgr::GetJsonNotCacheEnumerator(std::string url, Callback cal
 
     const std::string& text = req->text();
     size_t length = engine::utf16::Length(text);
-    LogMgr::LogNormal(Scrubbed("GetJsonNotCache url: " + requested + " content: " +
-                               (length > kLoggedContentLimit ? std::to_string(length) : text)));
+    LogMgr::LogNormal(engine::LogScrubber::Scrub(
+        "GetJsonNotCache url: " + requested +
+        " content: " + (length > kLoggedContentLimit ? std::to_string(length) : text)));
     std::optional<std::string> reply;
     if (!IsError(*req))
         reply = text;
     else
-        LogMgr::LogError(Scrubbed("GetJsonNotCache：url" + requested + req->error()));
+        LogMgr::LogError(engine::LogScrubber::Scrub("GetJsonNotCache：url" + requested + req->error()));
     req.reset();
     if (callBack) callBack(reply);
 }

@@ -18,16 +18,13 @@
 #include "engine/net/Crypto.h"
 #include "engine/net/LogScrubber.h"
 #include "engine/net/WebRequest.h"
+#include "net/Http.h"
 #include "net/NetTime.h"
 #include "platform/AppCfg.h"
 
 using Fennick::LogMgr;
 
 namespace {
-
-std::string Scrubbed(std::string_view text) {
-    return engine::LogScrubber::Scrub(text);
-}
 
 // Reads {code, msg, res}. A text that is no JSON object, or whose code is no integer, does not
 // read: a missing code must not pass for the success code 0.
@@ -57,14 +54,6 @@ bool ReadEnvelope(std::string_view text, HttpEnvelope& out, std::string& why) {
 }
 
 // A value's text form for the signature: texts as they are, numbers in decimal.
-std::string ValueText(const nlohmann::ordered_json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return "";
-    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
-    if (v.is_number_float()) return engine::NetFormat::DoubleToString(v.get<double>());
-    return v.dump();
-}
-
 }  // namespace
 
 engine::Coroutine HttpOperate::Start(engine::MonoBehaviour* host, engine::Routine routine) {
@@ -110,7 +99,7 @@ std::string HttpOperate::GetSign(const Data& data) {
     std::vector<std::pair<std::string, std::string>> pairs;
     if (data.is_object())
         for (auto it = data.begin(); it != data.end(); ++it)
-            pairs.emplace_back(it.key(), ValueText(it.value()));
+            pairs.emplace_back(it.key(), Http::QueryValue(it.value()));
     std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string joined;
     for (const auto& [key, value] : pairs) joined += value;
@@ -150,14 +139,14 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     const std::string tag = post ? "PostUrl" : "GetUrl";
     nlohmann::ordered_json map = GetUrlBody();
     if (!data.is_null() && !data.is_object()) {
-        LogMgr::LogError(Scrubbed("HttpOperate: the data of " + url + " is no object"));
+        LogMgr::LogError(engine::LogScrubber::Scrub("HttpOperate: the data of " + url + " is no object"));
         co_return;
     }
     if (data.is_object()) {
         for (auto it = data.begin(); it != data.end(); ++it) {
             if (map.contains(it.key())) {
-                LogMgr::LogError(
-                    Scrubbed("HttpOperate: the key " + it.key() + " is the client's own: " + url));
+                LogMgr::LogError(engine::LogScrubber::Scrub("HttpOperate: the key " + it.key() +
+                                                            " is the client's own: " + url));
                 co_return;
             }
             map[it.key()] = it.value();
@@ -174,21 +163,23 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     if (AppCfg::isLog) {
         nlohmann::ordered_json shown = map;
         shown.erase("appid");
-        LogMgr::LogNormal(Scrubbed(tag + " 1111 " + url + "\n" + Fennick::CustomFennickUtil::ToJson(shown)));
+        LogMgr::LogNormal(engine::LogScrubber::Scrub(tag + " 1111 " + url + "\n" +
+                                                     Fennick::CustomFennickUtil::ToJson(shown)));
     }
     req->SendWebRequest();
     engine::WebRequest* pending = req.get();
     co_yield engine::WaitUntil([pending] { return pending->isDone(); });
 
     if (AppCfg::isLog)
-        LogMgr::LogNormal(Scrubbed(tag + (post ? " 2222 " : " 222222 ") + url + "\n" + req->text()));
+        LogMgr::LogNormal(
+            engine::LogScrubber::Scrub(tag + (post ? " 2222 " : " 222222 ") + url + "\n" + req->text()));
     HttpEnvelope outcome;
     std::string why;
     if (req->result() != engine::WebRequest::Result::Success) {
-        LogMgr::LogError(Scrubbed(tag + " " + url + "\n" + req->error()));
+        LogMgr::LogError(engine::LogScrubber::Scrub(tag + " " + url + "\n" + req->error()));
         outcome = HttpEnvelope::Local(kNetFailCode, kNetFailMessage);
     } else if (!ReadEnvelope(req->text(), outcome, why)) {
-        LogMgr::LogError(Scrubbed(tag + " " + url + "\n" + why));
+        LogMgr::LogError(engine::LogScrubber::Scrub(tag + " " + url + "\n" + why));
         outcome = HttpEnvelope::Local(kNetFailCode, kNetFailMessage);
     }
     req.reset();

@@ -17,8 +17,3 @@ std::span<const EnumMember<LoginChannel>> EnumMembers(LoginChannel) {
     return table;
 }
 
-std::optional<LoginChannel> ParseLoginChannel(std::string_view name) {
-    for (const auto& m : EnumMembers(LoginChannel::None))
-        if (m.name == name) return m.value;
-    return std::nullopt;
-}

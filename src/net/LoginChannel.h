@@ -1,9 +1,7 @@
 // The account channel of a login. Records store it by member name ("TapTap"), not by number.
 #pragma once
 
-#include <optional>
 #include <span>
-#include <string_view>
 
 #include "core/EnumExtension.h"
 
@@ -21,5 +19,3 @@ enum class LoginChannel {
 
 std::span<const EnumMember<LoginChannel>> EnumMembers(LoginChannel);
 
-// The member named exactly `name`; none for anything else.
-std::optional<LoginChannel> ParseLoginChannel(std::string_view name);

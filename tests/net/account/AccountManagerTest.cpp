@@ -88,6 +88,22 @@ TEST_F(AccountManager, AFreshLoginLogsTheAnalyticsInAgainARefreshDoesNotAndAFail
     AnalyticsCtrl::ResetForTests();
 }
 
+TEST_F(AccountManager, ACallerDuringTheLoginAfterRegistrationWaitsForTheToken) {
+    StartGame();
+    Script(ApiService::PlayerLogin, ordered_json::array({{{"stallMs", 300}}}));
+    std::vector<std::string> tokenWhenAnswered;
+    auto note = [&] { tokenWhenAnswered.push_back(Http::token); };
+    account->getRequestServer(note);
+    // The registration has answered (the address is known); the login is still in flight.
+    ASSERT_TRUE(Pump([] { return !Http::AccountServer.empty(); }));
+    ASSERT_TRUE(Http::token.empty());
+    account->getRequestServer(note);
+    EXPECT_TRUE(tokenWhenAnswered.empty());
+    ASSERT_TRUE(Pump([&] { return tokenWhenAnswered.size() == 2; }));
+    for (const std::string& token : tokenWhenAnswered) EXPECT_FALSE(token.empty());
+    EXPECT_EQ(Hits(ApiService::PlayerLogin), 1);
+}
+
 TEST_F(AccountManager, WithoutAPlayerRecordNothingIsSent) {
     engine::GameObject::Create("AccountManager")->AddComponent<::AccountManager>();
     bool called = false;
