@@ -1,4 +1,5 @@
-// The envelope of the mail and notice service: {code, msg, res}; success is code 1.
+// The envelope of the mail and notice service: {code, msg, res}. The service itself answers 0
+// for success; IsSuccess keeps the game server's rule (code 1), so mail callers test code == 0.
 #pragma once
 
 #include <string>
