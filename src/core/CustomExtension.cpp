@@ -30,11 +30,11 @@ std::vector<double> CustomExtension::RemoveAt(const std::vector<double>& objects
 
 std::shared_ptr<engine::Sequence> CustomExtension::ScaleBounce(engine::Transform* transform,
                                                                const engine::Vector3& first,
-                                                               const engine::Vector3& second) {
+                                                               const engine::Vector3& second, float step) {
     auto seq = engine::DOTween::Sequence();
-    seq->Append(engine::DOScale(transform, first, 0.1f));
-    seq->Append(engine::DOScale(transform, second, 0.1f));
-    seq->Append(engine::DOScale(transform, engine::Vector3(1, 1, 1), 0.1f));
+    seq->Append(engine::DOScale(transform, first, step));
+    seq->Append(engine::DOScale(transform, second, step));
+    seq->Append(engine::DOScale(transform, engine::Vector3(1, 1, 1), step));
     return seq;
 }
 

@@ -41,6 +41,12 @@ public:
     // onFinish never runs.
     static void ShowScaleEffect(engine::Button* button, std::function<void()> onFinish = {});
 
+    // The three scale steps the bounces share, `step` seconds each in scaled time: to first, to
+    // second, to 1.
+    static std::shared_ptr<engine::Sequence> ScaleBounce(engine::Transform* transform,
+                                                         const engine::Vector3& first,
+                                                         const engine::Vector3& second, float step = 0.1f);
+
     // Avatars, rectangle sizing and child destruction (CustomExtensionScene.cpp).
     // Shows the (localized) portrait at resPath. An empty or unloadable path (a path the asset
     // root refuses included) shows the first soldier icon of `epoch` (-1: the player's) and
@@ -57,9 +63,5 @@ public:
     static void DestroyAllChildren(engine::Transform* transform);
 
 private:
-    // The three 0.1 s scale steps both bounces share, in scaled time: to first, to second, to 1.
-    static std::shared_ptr<engine::Sequence> ScaleBounce(engine::Transform* transform,
-                                                         const engine::Vector3& first,
-                                                         const engine::Vector3& second);
     static void ShowEpochSoldier(engine::Image* image, int epoch);
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CustomExtension.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/ShortcutExtensions.h"
@@ -19,10 +20,8 @@ void EffectExtension::ZoomEffect_Once(engine::Transform* trans, float scale, flo
 void EffectExtension::ZoomEffect_Twice(engine::Transform* trans, float scale1, float scale2, float duration,
                                        Callback onFinish) {
     if (!engine::IsAlive(trans)) return;
-    auto seq = engine::DOTween::Sequence();
-    seq->Append(engine::DOScale(trans, engine::Vector3(scale1, scale2, 0), duration));
-    seq->Append(engine::DOScale(trans, engine::Vector3(scale2, scale1, 0), duration));
-    seq->Append(engine::DOScale(trans, engine::Vector3(1, 1, 1), duration));
+    auto seq = CustomExtension::ScaleBounce(trans, engine::Vector3(scale1, scale2, 0),
+                                            engine::Vector3(scale2, scale1, 0), duration);
     seq->SetUpdate(true);
     if (onFinish) seq->OnComplete(std::move(onFinish));
 }

@@ -51,18 +51,18 @@ void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::st
     ordered_json body;
     body["modifyMap"] = engine::json::Write(modifyMap);
     body["getType"] = getType;
-    PostChange(std::move(body), std::move(result));
+    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
 }
 
 void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
     ordered_json body;
     body["modifyMap"] = engine::json::Write(modifyMap);
-    PostChange(std::move(body), std::move(result));
+    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
 }
 
-void GlobalMgr::PostChange(ordered_json body, Result result) {
+void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result) {
     MonoExtension::PostRaw(
-        this, ApiService::UpdateUserInfo, std::move(body),
+        this, path, std::move(body),
         [this, result = std::move(result)](const HttpEnvelope& e) {
             bool ok = e.code == ResultCode::Success;
             // The caller hears true before the sync's reply has reached the mirrors.
@@ -148,14 +148,7 @@ void GlobalMgr::GainRewardFromCheat(ModifyMap modifyMap, Result result) {
 }
 
 void GlobalMgr::SuperCardConvertGiantPoint(int giantPoint, Result result) {
-    MonoExtension::PostRaw(
-        this, ApiService::SuperCardConvertToGiantPoint, {{"count", giantPoint}},
-        [this, result = std::move(result)](const HttpEnvelope& e) {
-            bool ok = e.code == ResultCode::Success;
-            if (ok) SyncUserInfo();
-            if (result) result(ok);
-        },
-        true, true, true);
+    PostChange(ApiService::SuperCardConvertToGiantPoint, {{"count", giantPoint}}, std::move(result));
 }
 
 void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result result,

@@ -103,5 +103,6 @@ private:
     // The common pattern: send, tell the caller, then on success only run the follow-up.
     void Send(ModifyMap modifyMap, const std::string& getType, Result result,
               std::function<void()> onSuccess);
-    void PostChange(nlohmann::ordered_json body, Result result);
+    // A change at path; on success the sync follows (the caller hears first).
+    void PostChange(const std::string& path, nlohmann::ordered_json body, Result result);
 };
