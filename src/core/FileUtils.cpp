@@ -135,10 +135,7 @@ std::optional<std::array<uint8_t, 16>> FileUtils::ComputeHash(const std::string&
 }
 
 bool FileUtils::SaveData(const std::string& path, const std::string& text) {
-    auto file = Resolve(path);
-    if (!file) return false;
-    CreateFolder(Generic(fs::path(*file).parent_path()));
-    return FileSysImpl().WriteBytes(*file, text, static_cast<int>(text.size()));
+    return WriteBytes(path, text, static_cast<int>(text.size()));
 }
 
 bool FileUtils::ExistsFile(const std::string& path) {
