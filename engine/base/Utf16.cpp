@@ -168,4 +168,19 @@ int CompareOrdinal(std::string_view a, std::string_view b) {
     return static_cast<int>(ua.size()) - static_cast<int>(ub.size());
 }
 
+std::u32string ToCodepoints(std::string_view utf8) {
+    std::u16string u = ToUtf16(utf8);
+    std::u32string out;
+    out.reserve(u.size());
+    for (size_t i = 0; i < u.size(); ++i) {
+        char32_t c = u[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (u[i + 1] - 0xDC00);
+            ++i;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace engine::utf16

@@ -35,4 +35,7 @@ int CompareOrdinal(std::string_view a, std::string_view b);
 // which only a caller that joins split pairs again may want.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The text's code points (surrogate pairs joined; invalid input as U+FFFD).
+std::u32string ToCodepoints(std::string_view utf8);
+
 }  // namespace engine::utf16

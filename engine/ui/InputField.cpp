@@ -8,32 +8,6 @@
 namespace engine {
 namespace {
 
-std::u32string Decode(std::string_view utf8) {
-    std::u16string u = utf16::ToUtf16(utf8);
-    std::u32string out;
-    for (size_t i = 0; i < u.size(); ++i) {
-        char32_t c = u[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (u[i + 1] - 0xDC00);
-            ++i;
-        }
-        out.push_back(c);
-    }
-    return out;
-}
-
-std::string Encode(char32_t c) {
-    std::u16string u;
-    if (c >= 0x10000) {
-        c -= 0x10000;
-        u.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-        u.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-        u.push_back(static_cast<char16_t>(c));
-    }
-    return utf16::ToUtf8(u);
-}
-
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
@@ -77,8 +51,8 @@ bool InputField::Accepts(const std::string& current, char32_t c) const {
 void InputField::SetText(std::string value, bool send) {
     // Keep only what typing it would have kept.
     std::string filtered;
-    for (char32_t c : Decode(value))
-        if (Accepts(filtered, c)) filtered += Encode(c);
+    for (char32_t c : utf16::ToCodepoints(value))
+        if (Accepts(filtered, c)) utf16::AppendUtf8(filtered, c);
     bool changed = filtered != text_;
     text_ = std::move(filtered);
     UpdateLabel();
@@ -88,8 +62,8 @@ void InputField::SetText(std::string value, bool send) {
 void InputField::Append(std::string_view typed) {
     if (readOnly_) return;
     std::string next = text_;
-    for (char32_t c : Decode(typed))
-        if (Accepts(next, c)) next += Encode(c);
+    for (char32_t c : utf16::ToCodepoints(typed))
+        if (Accepts(next, c)) utf16::AppendUtf8(next, c);
     if (next == text_) return;
     text_ = std::move(next);
     onValueChanged_.Invoke(text_);
@@ -97,10 +71,10 @@ void InputField::Append(std::string_view typed) {
 
 void InputField::Backspace() {
     if (readOnly_ || text_.empty()) return;
-    std::u32string cps = Decode(text_);
+    std::u32string cps = utf16::ToCodepoints(text_);
     cps.pop_back();
     std::string next;
-    for (char32_t c : cps) next += Encode(c);
+    for (char32_t c : cps) utf16::AppendUtf8(next, c);
     text_ = std::move(next);
     onValueChanged_.Invoke(text_);
 }

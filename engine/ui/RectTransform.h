@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -50,24 +51,8 @@ public:
     // Bumped whenever the rectangle's size or pivot changes; graphics and layouts compare it.
     unsigned dimensionsVersion() const { return dimensionsVersion_; }
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Transform::VisitFields(v);
-        v("anchorMin", anchorMin_);
-        v("anchorMax", anchorMax_);
-        v("anchoredPosition", anchoredPosition_);
-        v("sizeDelta", sizeDelta_);
-        v("pivot", pivot_);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Transform::VisitFields(v);
-        v("anchorMin", anchorMin_);
-        v("anchorMax", anchorMax_);
-        v("anchoredPosition", anchoredPosition_);
-        v("sizeDelta", sizeDelta_);
-        v("pivot", pivot_);
-    }
+    ENGINE_UI_ABSTRACT_FIELDS(RectTransform, Transform, anchorMin, anchorMax, anchoredPosition, sizeDelta,
+                              pivot)
     std::unique_ptr<Component> NewSameType() const override { return std::make_unique<RectTransform>(); }
     void CopyFieldsFrom(const Component& src, CloneMap& map) override;
 

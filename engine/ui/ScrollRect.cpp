@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float Get(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0) return 0;
     float s = overStretching < 0 ? -1.0f : 1.0f;
@@ -87,9 +80,9 @@ void ScrollRect::UpdateBounds() {
     Vector2 pivot = content_->pivot();
     Vector2 excess = viewBounds_.size() - size;
     for (int a = 0; a < 2; ++a) {
-        if (At(excess, a) > 0) {
-            At(center, a) -= At(excess, a) * (At(pivot, a) - 0.5f);
-            At(size, a) = Get(viewBounds_.size(), a);
+        if (excess[a] > 0) {
+            center[a] -= excess[a] * (pivot[a] - 0.5f);
+            size[a] = viewBounds_.size()[a];
         }
     }
     contentBounds_ = {center - size * 0.5f, center + size * 0.5f};
@@ -222,21 +215,21 @@ void ScrollRect::LateUpdate() {
     if (dt > 0 && !dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
         Vector2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
-            if (movementType_ == MovementType::Elastic && At(offset, a) != 0) {
-                float speed = At(velocity_, a);
+            if (movementType_ == MovementType::Elastic && offset[a] != 0) {
+                float speed = velocity_[a];
                 float smooth = elasticity_;
                 if (scrolling_) smooth *= 3.0f;
-                At(position, a) =
-                    SmoothDamp(Get(c->anchoredPosition(), a), Get(c->anchoredPosition(), a) + At(offset, a),
+                position[a] =
+                    SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a],
                                speed, smooth, dt);
                 if (std::fabs(speed) < 1) speed = 0;
-                At(velocity_, a) = speed;
+                velocity_[a] = speed;
             } else if (inertia_) {
-                At(velocity_, a) *= std::pow(decelerationRate_, dt);
-                if (std::fabs(At(velocity_, a)) < 1) At(velocity_, a) = 0;
-                At(position, a) += At(velocity_, a) * dt;
+                velocity_[a] *= std::pow(decelerationRate_, dt);
+                if (std::fabs(velocity_[a]) < 1) velocity_[a] = 0;
+                position[a] += velocity_[a] * dt;
             } else {
-                At(velocity_, a) = 0;
+                velocity_[a] = 0;
             }
         }
         if (movementType_ == MovementType::Clamped) {
@@ -285,15 +278,15 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!c) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    float hidden = Get(contentBounds_.size(), axis) - Get(viewBounds_.size(), axis);
-    float contentMin = At(viewBounds_.min, axis) - value * hidden;
+    float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
+    float contentMin = viewBounds_.min[axis] - value * hidden;
     Vector3 local = c->localPosition();
     float current = axis == 0 ? local.x : local.y;
-    float target = current + contentMin - At(contentBounds_.min, axis);
+    float target = current + contentMin - contentBounds_.min[axis];
     if (std::fabs(current - target) > 0.01f) {
         (axis == 0 ? local.x : local.y) = target;
         c->localPosition(local);
-        At(velocity_, axis) = 0;
+        velocity_[axis] = 0;
         UpdateBounds();
     }
 }

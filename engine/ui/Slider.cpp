@@ -7,16 +7,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
-namespace {
-
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float Get(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
-}  // namespace
 
 float Slider::ClampValue(float v) const {
     float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
@@ -67,16 +57,16 @@ void Slider::UpdateVisuals() {
         if (image && image->type() == Image::Type::Filled) {
             image->fillAmount(nv);
         } else if (reverseValue()) {
-            At(mn, a) = 1 - nv;
+            mn[a] = 1 - nv;
         } else {
-            At(mx, a) = nv;
+            mx[a] = nv;
         }
         fill->anchorMin(mn);
         fill->anchorMax(mx);
     }
     if (RectTransform* handle = handleRect_.get()) {
         Vector2 mn{0, 0}, mx{1, 1};
-        At(mn, a) = At(mx, a) = reverseValue() ? 1 - nv : nv;
+        mn[a] = mx[a] = reverseValue() ? 1 - nv : nv;
         handle->anchorMin(mn);
         handle->anchorMax(mx);
     }
@@ -100,7 +90,7 @@ void Slider::UpdateDrag(const PointerEventData& e, const Camera* cam) {
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, e.position, cam, local)) return;
     local -= Vector2{r.x, r.y};
-    float v = std::clamp(Get(local - offset_, a) / size, 0.0f, 1.0f);
+    float v = std::clamp((local - offset_)[a] / size, 0.0f, 1.0f);
     normalizedValue(reverseValue() ? 1 - v : v);
 }
 

@@ -17,39 +17,6 @@ struct Glyph {
     float advance = 0;
 };
 
-std::vector<char32_t> Codepoints(std::string_view utf8) {
-    std::u16string u = utf16::ToUtf16(utf8);
-    std::vector<char32_t> out;
-    out.reserve(u.size());
-    for (size_t i = 0; i < u.size(); ++i) {
-        char32_t c = u[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (u[i + 1] - 0xDC00);
-            ++i;
-        }
-        out.push_back(c);
-    }
-    return out;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::optional<Color> NamedColor(std::string_view n) {
     struct Entry {
         const char* name;
@@ -100,7 +67,7 @@ FontStyle Combine(bool bold, bool italic) {
 
 // Styled characters of the text; unknown or unbalanced tags stay as text.
 std::vector<Glyph> Parse(std::string_view text, bool richText, int baseSize, FontStyle baseStyle) {
-    std::vector<char32_t> cps = Codepoints(text);
+    std::u32string cps = utf16::ToCodepoints(text);
     std::vector<Glyph> out;
     out.reserve(cps.size());
     int bold = (baseStyle == FontStyle::Bold || baseStyle == FontStyle::BoldAndItalic) ? 1 : 0;
@@ -115,7 +82,7 @@ std::vector<Glyph> Parse(std::string_view text, bool richText, int baseSize, Fon
             while (close < cps.size() && cps[close] != U'>' && cps[close] != U'<') ++close;
             if (close < cps.size() && cps[close] == U'>') {
                 std::string tag;
-                for (size_t k = i + 1; k < close; ++k) AppendUtf8(tag, cps[k]);
+                for (size_t k = i + 1; k < close; ++k) utf16::AppendUtf8(tag, cps[k]);
                 bool handled = true;
                 auto value = [&](std::string_view key) -> std::optional<std::string_view> {
                     std::string_view t = tag;
@@ -284,7 +251,7 @@ TextLayout LayoutAt(std::string_view text, const TextGenerationSettings& s, int 
                 run->style = g.style;
                 run->color = g.color;
             }
-            AppendUtf8(run->text, g.cp);
+            utf16::AppendUtf8(run->text, g.cp);
             run->width += g.advance;
             x += g.advance;
         }
@@ -347,7 +314,7 @@ float TextGenerator::PreferredHeight(std::string_view text, const TextGeneration
 
 std::string TextGenerator::StripTags(std::string_view text) {
     std::string out;
-    for (const Glyph& g : Parse(text, true, 14, FontStyle::Normal)) AppendUtf8(out, g.cp);
+    for (const Glyph& g : Parse(text, true, 14, FontStyle::Normal)) utf16::AppendUtf8(out, g.cp);
     return out;
 }
 

@@ -8,16 +8,7 @@
 #define ENGINE_UI_VISIT_ONE(field) v(#field, field##_);
 
 #define ENGINE_UI_FIELDS(Self, Base, ...)                                               \
-    template <class V>                                                                  \
-    void VisitFields([[maybe_unused]] V&& v) {                                          \
-        Base::VisitFields(v);                                                           \
-        ENGINE_FOR_EACH(ENGINE_UI_VISIT_ONE, __VA_ARGS__)                               \
-    }                                                                                   \
-    template <class V>                                                                  \
-    void VisitFields([[maybe_unused]] V&& v) const {                                    \
-        Base::VisitFields(v);                                                           \
-        ENGINE_FOR_EACH(ENGINE_UI_VISIT_ONE, __VA_ARGS__)                               \
-    }                                                                                   \
+    ENGINE_UI_ABSTRACT_FIELDS(Self, Base, __VA_ARGS__)                                  \
     std::unique_ptr<engine::Component> NewSameType() const override {                   \
         return std::make_unique<Self>();                                                \
     }                                                                                   \

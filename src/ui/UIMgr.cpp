@@ -10,38 +10,38 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
 #include "ui/CToggle.h"
-#include "ui/Item_LuckyTips.h"
+#include "ui/DiamondBtnScaleEffect.h"
 #include "ui/Item_EmailReward.h"
+#include "ui/Item_LuckyTips.h"
 #include "ui/Item_Reward.h"
+#include "ui/LowQualityAdapt.h"
 #include "ui/PopupsClose.h"
 #include "ui/RedDot/Item_RedDot.h"
 #include "ui/RewardListItem.h"
 #include "ui/RewardListView.h"
+#include "ui/Tips.h"
+#include "ui/UIAdaptation.h"
+#include "ui/UIDrawLine.h"
+#include "ui/UIEventListener.h"
 #include "ui/UI_Announcement.h"
+#include "ui/UI_ComicsPlay.h"
 #include "ui/UI_Complain.h"
+#include "ui/UI_ConfirmAgain.h"
+#include "ui/UI_FadeOut.h"
+#include "ui/UI_GameArchive.h"
+#include "ui/UI_GlobalMask.h"
 #include "ui/UI_LuckyPopups_New.h"
+#include "ui/UI_Message.h"
+#include "ui/UI_Network.h"
+#include "ui/UI_Retry.h"
 #include "ui/UI_Reward.h"
+#include "ui/UI_RewardPanel.h"
 #include "ui/UI_RewardPopups.h"
 #include "ui/UI_RewardShow.h"
 #include "ui/UI_RewardTips.h"
 #include "ui/UI_RewardTips2.h"
-#include "ui/Tips.h"
-#include "ui/UIAdaptation.h"
-#include "ui/UIEventListener.h"
-#include "ui/UI_ConfirmAgain.h"
-#include "ui/UI_FadeOut.h"
-#include "ui/UI_GlobalMask.h"
-#include "ui/UI_Message.h"
-#include "ui/UI_Network.h"
-#include "ui/UI_Retry.h"
-#include "ui/UI_RewardPanel.h"
-#include "ui/UI_Warn.h"
-#include "ui/DiamondBtnScaleEffect.h"
-#include "ui/LowQualityAdapt.h"
-#include "ui/UIDrawLine.h"
 #include "ui/UI_VersionPlatform.h"
-#include "ui/UI_ComicsPlay.h"
-#include "ui/UI_GameArchive.h"
+#include "ui/UI_Warn.h"
 
 void UIMgr::onGetInstance() {
     RegisterComponents();
@@ -138,29 +138,30 @@ void UIMgr::GetScreenAsync(const std::string& key, engine::Transform* parent, Ty
     engine::Ref<UIMgr> self(this);
     engine::Ref<engine::Transform> parentRef(parent);
     bool hadParent = parent != nullptr;
-    TryAsyncLoadGO(key, [self, key, parentRef, hadParent, typing, callBack](std::shared_ptr<engine::GameObject> tpl) {
-        if (!self || (hadParent && !parentRef)) {
-            if (callBack) callBack(nullptr);
-            return;
-        }
-        engine::GameObject* copy = tpl ? engine::Instantiate(tpl.get(), parentRef.get()) : nullptr;
-        UIBase* ui = copy ? typing.component(copy) : nullptr;
-        if (!ui) {
-            if (copy) engine::Object::DestroyImmediate(copy);
-            engine::Debug::LogError("Can't Find UI by Name = " + key);
-            if (callBack) callBack(nullptr);
-            return;
-        }
-        ui->Identity = key;
-        if (self->Cached(key)) {
-            // Two overlapping opens of one key: the first copy to arrive is the screen.
-            engine::Object::DestroyImmediate(copy);
-            ui = self->Cached(key);
-        } else {
-            self->UICaches[key] = ui;
-        }
-        if (callBack) callBack(ui);
-    });
+    TryAsyncLoadGO(
+        key, [self, key, parentRef, hadParent, typing, callBack](std::shared_ptr<engine::GameObject> tpl) {
+            if (!self || (hadParent && !parentRef)) {
+                if (callBack) callBack(nullptr);
+                return;
+            }
+            engine::GameObject* copy = tpl ? engine::Instantiate(tpl.get(), parentRef.get()) : nullptr;
+            UIBase* ui = copy ? typing.component(copy) : nullptr;
+            if (!ui) {
+                if (copy) engine::Object::DestroyImmediate(copy);
+                engine::Debug::LogError("Can't Find UI by Name = " + key);
+                if (callBack) callBack(nullptr);
+                return;
+            }
+            ui->Identity = key;
+            if (self->Cached(key)) {
+                // Two overlapping opens of one key: the first copy to arrive is the screen.
+                engine::Object::DestroyImmediate(copy);
+                ui = self->Cached(key);
+            } else {
+                self->UICaches[key] = ui;
+            }
+            if (callBack) callBack(ui);
+        });
 }
 
 bool UIMgr::MakeChild(const std::shared_ptr<engine::GameObject>& tpl, const std::string& uiName,
@@ -194,17 +195,19 @@ bool UIMgr::CreateUI(const std::string& uiName, const std::string& uiParentName,
                      cParent);
 }
 
-void UIMgr::TryAsyncCreateUI(const std::string& uiName, const std::string& uiParentName, engine::Transform* cParent,
-                             std::function<void(bool)> cb) {
+void UIMgr::TryAsyncCreateUI(const std::string& uiName, const std::string& uiParentName,
+                             engine::Transform* cParent, std::function<void(bool)> cb) {
     engine::Ref<UIMgr> self(this);
     engine::Ref<engine::Transform> parentRef(cParent);
-    TryAsyncLoadGO(uiName, [self, uiName, uiParentName, parentRef, cb](std::shared_ptr<engine::GameObject> tpl) {
-        bool ok = self && self->MakeChild(tpl, uiName, uiParentName, parentRef.get());
-        if (cb) cb(ok);
-    });
+    TryAsyncLoadGO(uiName,
+                   [self, uiName, uiParentName, parentRef, cb](std::shared_ptr<engine::GameObject> tpl) {
+                       bool ok = self && self->MakeChild(tpl, uiName, uiParentName, parentRef.get());
+                       if (cb) cb(ok);
+                   });
 }
 
-UIBase* UIMgr::OpenChild(const std::string& key, const std::string& uiParentName, engine::Transform* cParent) {
+UIBase* UIMgr::OpenChild(const std::string& key, const std::string& uiParentName,
+                         engine::Transform* cParent) {
     UIBase* ui = Cached(key);
     if (ui) {
         ui->uiParentName = uiParentName;
@@ -243,14 +246,20 @@ std::vector<std::string> UIMgr::FindChild(const std::string& uiName) const {
     return out;
 }
 
+std::vector<std::string> UIMgr::DisViewWithChildren(const std::string& uiName,
+                                                    const engine::Ref<UIBase>& ui) {
+    std::vector<std::string> descendants = FindChild(uiName);
+    for (const auto& key : descendants)
+        if (UIBase* child = Cached(key)) child->OnDisView();
+    if (ui) ui->OnDisView();
+    return descendants;
+}
+
 void UIMgr::CloseUI(const std::string& uiName, bool Destroy) {
     UIBase* ui = Cached(uiName);
     if (!ui) return;
     engine::Ref<UIBase> keep(ui);
-    std::vector<std::string> descendants = FindChild(uiName);
-    for (const auto& key : descendants)
-        if (UIBase* child = Cached(key)) child->OnDisView();
-    if (keep) keep->OnDisView();
+    std::vector<std::string> descendants = DisViewWithChildren(uiName, keep);
     if (Destroy) {
         for (const auto& key : descendants) DisposeSingle(key);
         UICaches.erase(uiName);
@@ -263,10 +272,7 @@ void UIMgr::DisposeUI(const std::string& uiName) {
     UIBase* ui = Cached(uiName);
     if (!ui) return;
     engine::Ref<UIBase> keep(ui);
-    std::vector<std::string> descendants = FindChild(uiName);
-    for (const auto& key : descendants)
-        if (UIBase* child = Cached(key)) child->OnDisView();
-    if (keep) keep->OnDisView();
+    std::vector<std::string> descendants = DisViewWithChildren(uiName, keep);
     for (const auto& key : descendants) DisposeSingle(key);
     UICaches.erase(uiName);
     if (keep) engine::Object::DestroyImmediate(keep->gameObject());
@@ -316,7 +322,8 @@ int UIMgr::SiblingIndexOf(const std::string& key) const {
     return ui ? ui->transform()->GetSiblingIndex() : -1;
 }
 
-engine::Vector2 UIMgr::WorldToScreenPoint(const engine::Camera* camera, engine::Vector3 transformPosition) const {
+engine::Vector2 UIMgr::WorldToScreenPoint(const engine::Camera* camera,
+                                          engine::Vector3 transformPosition) const {
     return engine::RectTransformUtility::WorldToScreenPoint(camera, transformPosition);
 }
 

@@ -12,8 +12,8 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeName.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeName.h"
 #include "ui/UIBase.h"
 
 namespace engine {
@@ -33,8 +33,8 @@ public:
     float canvasHeight = 1334;
     engine::Ref<engine::GameObject> UIRoot;  ///< "Canvas"; every top-level screen is its child
     engine::Ref<engine::RectTransform> UIRoot_Rect;
-    engine::Ref<UIBase> TopUI;             ///< the front-most active direct canvas child
-    engine::Ref<engine::Camera> uiCamera;  ///< the canvas's world camera
+    engine::Ref<UIBase> TopUI;                            ///< the front-most active direct canvas child
+    engine::Ref<engine::Camera> uiCamera;                 ///< the canvas's world camera
     std::map<std::string, engine::Ref<UIBase>> UICaches;  ///< key -> screen, shown or hidden
     bool disposeDirty = false;  ///< a screen was destroyed at once; unused assets unload after the updates
     std::vector<std::string> ignoreView{"EventSystem", "Ref", "VersionPlatform"};  ///< kept by ClearAllUI
@@ -57,7 +57,8 @@ public:
     }
 
     template <class T>
-    void TryAsyncOpenUI(const std::string& uiName = "", bool inRoot = true, std::function<void(T*)> callBack = nullptr) {
+    void TryAsyncOpenUI(const std::string& uiName = "", bool inRoot = true,
+                        std::function<void(T*)> callBack = nullptr) {
         engine::Transform* parent = GetParentTF(inRoot);
         engine::Ref<UIMgr> self(this);
         TryAsyncGetUI<T>(uiName, parent, [self, uiName, inRoot, callBack](T*) {
@@ -151,13 +152,15 @@ public:
     engine::Transform* GetParentTF(bool inRoot);
     void TryAsyncLoadGO(const std::string& uiName, TemplateCallback callBack);
     bool CreateUI(const std::string& uiName, const std::string& uiParentName, engine::Transform* cParent);
-    void TryAsyncCreateUI(const std::string& uiName, const std::string& uiParentName, engine::Transform* cParent,
-                          std::function<void(bool)> cb);
+    void TryAsyncCreateUI(const std::string& uiName, const std::string& uiParentName,
+                          engine::Transform* cParent, std::function<void(bool)> cb);
     bool ContainUI(const std::string& uiName) const { return Cached(uiName) != nullptr; }
     void FindTopUI();
     std::vector<std::string> FindChild(const std::string& uiName) const;
     void CloseUI(const std::string& uiName, bool Destroy = false);
-    void CloseGuideUI(const std::string& uiName, bool Destroy = false) { CloseUI("Guide/" + uiName, Destroy); }
+    void CloseGuideUI(const std::string& uiName, bool Destroy = false) {
+        CloseUI("Guide/" + uiName, Destroy);
+    }
     void DisposeUI(const std::string& uiName);
     void DisposeSingle(const std::string& uiName);
     void ClearAllUI();
@@ -173,6 +176,8 @@ protected:
     void onGetInstance() override;
 
 private:
+    // Hides the screen's child screens, then the screen (while it lives); answers the children.
+    std::vector<std::string> DisViewWithChildren(const std::string& uiName, const engine::Ref<UIBase>& ui);
     // Which component of a copy is the screen, and whether a cached screen is of the asked class.
     struct Typing {
         std::function<UIBase*(engine::GameObject*)> component;

@@ -115,26 +115,24 @@ bool Trie::RemoveWord(const std::string& word) {
     return true;
 }
 
-bool Trie::StartWith(const std::string& word) {
-    if (word.empty()) return false;
+TrieNode* Trie::FindNode(const std::string& word) {
+    if (word.empty()) return nullptr;
     Split(word);
     TrieNode* node = root_.get();
     for (const std::string& part : mWordList) {
-        if (!node->ContainWord(part)) return false;
+        if (!node->ContainWord(part)) return nullptr;
         node = node->GetChildNode(part);
     }
-    return true;
+    return node;
+}
+
+bool Trie::StartWith(const std::string& word) {
+    return FindNode(word) != nullptr;
 }
 
 bool Trie::ContainWord(const std::string& word) {
-    if (word.empty()) return false;
-    Split(word);
-    TrieNode* node = root_.get();
-    for (const std::string& part : mWordList) {
-        if (!node->ContainWord(part)) return false;
-        node = node->GetChildNode(part);
-    }
-    return node->IsTail;
+    TrieNode* node = FindNode(word);
+    return node && node->IsTail;
 }
 
 void Trie::CollectWords(const TrieNode& node, const std::string& prefix,

@@ -37,6 +37,8 @@ public:
 
 private:
     void Split(const std::string& word);
+    // The node at the end of the word's path, or null when the path breaks off (or the word is empty).
+    TrieNode* FindNode(const std::string& word);
     void CollectWords(const TrieNode& node, const std::string& prefix, std::vector<std::string>& out) const;
     void PrintNode(const TrieNode& node, int depth, std::string& out) const;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/SaveJsonData.h"
-#include "events/passes/GLevelSave.h"
+#include "events/goblins/GLevelSave.h"
 
 class GoblinsSaveData : public SaveJsonData {
 public:

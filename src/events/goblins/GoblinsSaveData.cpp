@@ -1,4 +1,4 @@
-#include "events/passes/GoblinsSaveData.h"
+#include "events/goblins/GoblinsSaveData.h"
 
 #include "engine/base/JsonReflect.h"
 

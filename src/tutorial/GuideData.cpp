@@ -1,4 +1,4 @@
-#include "economy/GuideData.h"
+#include "tutorial/GuideData.h"
 
 #include "engine/base/JsonReflect.h"
 

@@ -1,4 +1,4 @@
-#include "events/passes/IMActivityData.h"
+#include "events/im/IMActivityData.h"
 
 #include "engine/base/JsonReflect.h"
 
