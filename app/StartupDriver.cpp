@@ -111,7 +111,8 @@ void StartupDriver::PullCloudSave() {
     GameManager* root = GameManager::Instance();
     AccountManager* account = AccountManager::Instance();
     if (!root || !root->PlayerData || !account) return;
-    const LoginChannel channel = EnumFromName<LoginChannel>(root->PlayerData->loginType).value_or(LoginChannel::None);
+    const LoginChannel channel =
+        EnumFromName<LoginChannel>(root->PlayerData->loginType).value_or(LoginChannel::None);
     const unsigned run = chainRun_;
     engine::Ref<StartupDriver> self(this);
     account->PullSaveData(User{root->PlayerData->ttUserId, ""}, channel, false,

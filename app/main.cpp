@@ -63,16 +63,25 @@ bool Parse(int argc, char** argv, Flags& f) {
             return true;
         };
         std::string v;
-        if (a == "--headless") f.headless = true;
-        else if (a == "--fast") f.fast = true;
-        else if (a == "--dump-state") f.dumpState = true;
-        else if (a == "--check-data") f.checkData = true;
-        else if (a == "--profile") { if (!value(f.profile)) return false; }
-        else if (a == "--cdn") { if (!value(f.cdn)) return false; }
-        else if (a == "--gateway") { if (!value(f.gateway)) return false; }
-        else if (a == "--open-id") { if (!value(f.openId)) return false; }
-        else if (a == "--screenshot") { if (!value(f.screenshot)) return false; }
-        else if (a == "--frames") {
+        if (a == "--headless")
+            f.headless = true;
+        else if (a == "--fast")
+            f.fast = true;
+        else if (a == "--dump-state")
+            f.dumpState = true;
+        else if (a == "--check-data")
+            f.checkData = true;
+        else if (a == "--profile") {
+            if (!value(f.profile)) return false;
+        } else if (a == "--cdn") {
+            if (!value(f.cdn)) return false;
+        } else if (a == "--gateway") {
+            if (!value(f.gateway)) return false;
+        } else if (a == "--open-id") {
+            if (!value(f.openId)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(f.screenshot)) return false;
+        } else if (a == "--frames") {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
@@ -98,7 +107,9 @@ bool Parse(int argc, char** argv, Flags& f) {
 // A window for people; without one, a picture in memory when a screenshot is asked for.
 void InstallBackend(const Flags& f) {
     if (!f.headless && engine::RenderBackend::Install(std::make_unique<engine::WindowRenderer>())) return;
-    if (!f.screenshot.empty() && engine::RenderBackend::Install(std::make_unique<engine::OffscreenRenderer>())) return;
+    if (!f.screenshot.empty() &&
+        engine::RenderBackend::Install(std::make_unique<engine::OffscreenRenderer>()))
+        return;
     engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
 }
 
@@ -127,7 +138,8 @@ int main(int argc, char** argv) {
     InstallBackend(flags);
     // Until the game's start-up scene is wired in, the program shows the UI test screen.
     if (engine::SceneManager::GetActiveScene().name.empty())
-        engine::PrefabLoader::Instantiate("Prefabs/UI/UI_TestScreen", engine::UiRoot::Create().canvas->transform());
+        engine::PrefabLoader::Instantiate("Prefabs/UI/UI_TestScreen",
+                                          engine::UiRoot::Create().canvas->transform());
     StartupDriver::Start({flags.gateway, flags.openId});
 
     engine::StateDump::Register("frameCount", [] { return std::to_string(engine::Time::frameCount()); });
@@ -149,6 +161,7 @@ int main(int argc, char** argv) {
     engine::Player::Run(run);
 
     if (flags.dumpState) std::printf("%s\n", engine::StateDump::Collect().c_str());
-    if (!flags.screenshot.empty() && !engine::RenderBackend::Current()->SaveScreenshot(flags.screenshot)) return 1;
+    if (!flags.screenshot.empty() && !engine::RenderBackend::Current()->SaveScreenshot(flags.screenshot))
+        return 1;
     return 0;
 }

@@ -1,9 +1,9 @@
 // The loop's hot paths: a frame of many behaviours, and many routines waiting on game time.
 #include <benchmark/benchmark.h>
 
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/base/Debug.h"
 #include "engine/core/Runtime.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/DevServerFixture.h"

@@ -36,7 +36,8 @@ namespace {
 
 void Fill(BenchRecord& r, size_t bytes) {
     r.rows.clear();
-    for (size_t total = 0; total < bytes; total += 40) r.rows.push_back("row-" + std::to_string(total) + "-数据-payload");
+    for (size_t total = 0; total < bytes; total += 40)
+        r.rows.push_back("row-" + std::to_string(total) + "-数据-payload");
 }
 
 void BM_WritePass(benchmark::State& state) {
@@ -75,7 +76,8 @@ void BM_LoadLargeProfile(benchmark::State& state) {
         state.PauseTiming();
         SaveDataMgr::ClearSaveJsonDataRealTime(true);
         for (int i = 0; i < 24; ++i)
-            PlayerPrefsExtend::SetString(SaveDataMgr::FILEPATH("Bench" + std::to_string(i) + ".json"), stored[static_cast<size_t>(i)]);
+            PlayerPrefsExtend::SetString(SaveDataMgr::FILEPATH("Bench" + std::to_string(i) + ".json"),
+                                         stored[static_cast<size_t>(i)]);
         state.ResumeTiming();
         LoadAll(SaveDataMgr::Instance(), std::make_index_sequence<24>());
     }

@@ -60,7 +60,7 @@ struct ServerSettings {
     std::int64_t accessTtl = 2 * 3600;         ///< seconds an access token lives
     std::int64_t refreshTtl = 30 * 24 * 3600;  ///< seconds a refresh token lives
     TestScript* testScript = nullptr;          ///< set only with --test-routes: the "test/" paths and scripts
-    std::vector<std::string> cheatAllow;       ///< ids of accounts whose debug grants are taken (--cheat-allow)
+    std::vector<std::string> cheatAllow;  ///< ids of accounts whose debug grants are taken (--cheat-allow)
 };
 
 struct ApiContext {

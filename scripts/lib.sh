@@ -16,9 +16,21 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
 }
 
+# Every C++ source follows the root .clang-format; the list of those that do not fails the run.
+check_format() {
+  local bad
+  bad=$(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror 2>&1 |
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u || true)
+  if [[ -n "$bad" ]]; then
+    echo "not formatted (run clang-format -i on them):" >&2
+    echo "$bad" >&2
+    return 1
+  fi
+}
+
 # build DIR [cmake args...]
 build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir"
+  cmake --build "$dir" -j "${TINDELS_JOBS:-$(nproc)}"
 }

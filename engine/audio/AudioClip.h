@@ -11,7 +11,7 @@ namespace engine {
 
 class AudioClip {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.AudioClip";
+    static constexpr const char* kTypeName = "engine.AudioClip";
 
     AudioClip(std::string name, float length, Mix_Chunk* samples = nullptr);
     ~AudioClip();

@@ -15,7 +15,7 @@ class AudioSystem;
 
 class AudioSource : public Behaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.AudioSource";
+    static constexpr const char* kTypeName = "engine.AudioSource";
 
     AudioSource();
     ~AudioSource() override;

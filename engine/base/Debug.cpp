@@ -19,10 +19,14 @@ Sink& sink() {
 
 const char* prefix(LogType type) {
     switch (type) {
-        case LogType::Log: return "";
-        case LogType::Warning: return "[warning] ";
-        case LogType::Error: return "[error] ";
-        case LogType::Exception: return "[exception] ";
+        case LogType::Log:
+            return "";
+        case LogType::Warning:
+            return "[warning] ";
+        case LogType::Error:
+            return "[error] ";
+        case LogType::Exception:
+            return "[exception] ";
     }
     return "";
 }
@@ -34,19 +38,36 @@ void Debug::Write(LogType type, std::string_view message) {
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
     }
-    if (s.captured.size() >= kCaptureLimit) s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
+    if (s.captured.size() >= kCaptureLimit)
+        s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
     s.captured.push_back({type, std::string(message)});
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
-void Debug::LogException(std::string_view what) { Write(LogType::Exception, what); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(const std::exception& e) {
+    Write(LogType::Exception, e.what());
+}
+void Debug::LogException(std::string_view what) {
+    Write(LogType::Exception, what);
+}
 
-const std::vector<LogEntry>& Debug::Captured() { return sink().captured; }
-void Debug::ClearCapture() { sink().captured.clear(); }
-void Debug::SetEcho(bool toStderr) { sink().echo = toStderr; }
+const std::vector<LogEntry>& Debug::Captured() {
+    return sink().captured;
+}
+void Debug::ClearCapture() {
+    sink().captured.clear();
+}
+void Debug::SetEcho(bool toStderr) {
+    sink().echo = toStderr;
+}
 
 bool Debug::CaptureContains(std::string_view needle, LogType type) {
     for (const auto& e : sink().captured)

@@ -22,31 +22,33 @@
 
 #define ENGINE_VISIT_ONE(field) v(#field, field);
 
-#define ENGINE_FIELDS(...)                                                    \
-    template <class V>                                                        \
-    void VisitFields([[maybe_unused]] V&& v) {                                               \
-        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__)                        \
-    }                                                                         \
-    template <class V>                                                        \
-    void VisitFields([[maybe_unused]] V&& v) const {                                         \
-        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__)                        \
+#define ENGINE_FIELDS(...)                             \
+    template <class V>                                 \
+    void VisitFields([[maybe_unused]] V&& v) {         \
+        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__) \
+    }                                                  \
+    template <class V>                                 \
+    void VisitFields([[maybe_unused]] V&& v) const {   \
+        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__) \
     }
 
-#define ENGINE_FIELDS_BASE(Base, ...)                                         \
-    template <class V>                                                        \
-    void VisitFields([[maybe_unused]] V&& v) {                                               \
-        Base::VisitFields(v);                                                 \
-        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__)                        \
-    }                                                                         \
-    template <class V>                                                        \
-    void VisitFields([[maybe_unused]] V&& v) const {                                         \
-        Base::VisitFields(v);                                                 \
-        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__)                        \
+#define ENGINE_FIELDS_BASE(Base, ...)                  \
+    template <class V>                                 \
+    void VisitFields([[maybe_unused]] V&& v) {         \
+        Base::VisitFields(v);                          \
+        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__) \
+    }                                                  \
+    template <class V>                                 \
+    void VisitFields([[maybe_unused]] V&& v) const {   \
+        Base::VisitFields(v);                          \
+        ENGINE_FOR_EACH(ENGINE_VISIT_ONE, __VA_ARGS__) \
     }
 
 namespace engine {
 
 template <class T>
-concept Reflected = requires(T& t) { t.VisitFields([](const char*, auto&) {}); };
+concept Reflected = requires(T& t) {
+    t.VisitFields([](const char*, auto&) {});
+};
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -21,7 +23,9 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag() : untagged;
 }
 
-bool Component::CompareTag(const std::string& t) const { return tag() == t; }
+bool Component::CompareTag(const std::string& t) const {
+    return tag() == t;
+}
 
 std::unique_ptr<Component> Component::NewSameType() const {
     return TypeRegistry::CreateComponent(TypeNameOf(typeid(*this)));
@@ -29,7 +33,9 @@ std::unique_ptr<Component> Component::NewSameType() const {
 
 void Component::CopyFieldsFrom(const Component&, CloneMap&) {}
 
-void CloneMap::Add(const Object* from, Object* to) { pairs_[from] = to; }
+void CloneMap::Add(const Object* from, Object* to) {
+    pairs_[from] = to;
+}
 
 Object* CloneMap::Find(const Object* from) const {
     auto it = pairs_.find(from);

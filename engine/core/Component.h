@@ -80,9 +80,7 @@ void CopyValue(Ref<T>& dst, const Ref<T>& src, const CloneMap& map) {
     dst = Ref<T>(map.Remap(src.get()));
 }
 template <class T>
-void CopyValue(T*& dst, T* const& src, const CloneMap& map)
-    requires std::is_base_of_v<Object, T>
-{
+void CopyValue(T*& dst, T* const& src, const CloneMap& map) requires std::is_base_of_v<Object, T> {
     dst = map.Remap(src);
 }
 template <class Self>
@@ -91,7 +89,9 @@ void CopyFields(Self& dst, const Self& src, const CloneMap& map);
 // A struct with a field list (a record inside a component): copied whole, then field by field,
 // so the references it holds point into the copied tree too.
 template <class T>
-    requires(!std::is_base_of_v<Object, T>) && requires(T& t) { t.VisitFields([](const char*, auto&) {}); }
+requires(!std::is_base_of_v<Object, T>) && requires(T& t) {
+    t.VisitFields([](const char*, auto&) {});
+}
 void CopyValue(T& dst, const T& src, const CloneMap& map) {
     dst = src;
     CopyFields(dst, src, map);
@@ -121,23 +121,27 @@ void CopyFields(Self& dst, const Self& src, const CloneMap& map) {
 
 // Inside a component class: names its fields (after its base's) and gives Instantiate what it
 // needs. A component without fields of its own uses ENGINE_COMPONENT(Self, Base).
-#define ENGINE_COMPONENT_FIELDS(Self, Base, ...)                                                      \
-    ENGINE_FIELDS_BASE(Base, __VA_ARGS__)                                                             \
-    std::unique_ptr<engine::Component> NewSameType() const override { return std::make_unique<Self>(); } \
-    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override {              \
-        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);                        \
+#define ENGINE_COMPONENT_FIELDS(Self, Base, ...)                                        \
+    ENGINE_FIELDS_BASE(Base, __VA_ARGS__)                                               \
+    std::unique_ptr<engine::Component> NewSameType() const override {                   \
+        return std::make_unique<Self>();                                                \
+    }                                                                                   \
+    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override { \
+        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);          \
     }
 
-#define ENGINE_COMPONENT(Self, Base)                                                                  \
-    template <class V>                                                                                \
-    void VisitFields(V&& v) {                                                                         \
-        Base::VisitFields(v);                                                                         \
-    }                                                                                                 \
-    template <class V>                                                                                \
-    void VisitFields(V&& v) const {                                                                   \
-        Base::VisitFields(v);                                                                         \
-    }                                                                                                 \
-    std::unique_ptr<engine::Component> NewSameType() const override { return std::make_unique<Self>(); } \
-    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override {              \
-        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);                        \
+#define ENGINE_COMPONENT(Self, Base)                                                    \
+    template <class V>                                                                  \
+    void VisitFields(V&& v) {                                                           \
+        Base::VisitFields(v);                                                           \
+    }                                                                                   \
+    template <class V>                                                                  \
+    void VisitFields(V&& v) const {                                                     \
+        Base::VisitFields(v);                                                           \
+    }                                                                                   \
+    std::unique_ptr<engine::Component> NewSameType() const override {                   \
+        return std::make_unique<Self>();                                                \
+    }                                                                                   \
+    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override { \
+        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);          \
     }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) { Object::name(std::move(name)); }
+GameObject::GameObject(std::string name) {
+    Object::name(std::move(name));
+}
 
 GameObject::~GameObject() = default;
 
@@ -12,13 +14,18 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().NewObject(std::move(name), std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> t, Transform* parent) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> t,
+                                            Transform* parent) {
     return World::Current().NewObject(std::move(name), std::move(t), parent);
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> c) { return World::Current().Attach(this, std::move(c)); }
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
+    return World::Current().Attach(this, std::move(c));
+}
 
-void GameObject::SetActive(bool value) { World::Current().SetActive(this, value); }
+void GameObject::SetActive(bool value) {
+    World::Current().SetActive(this, value);
+}
 
 bool GameObject::activeInHierarchy() const {
     if (scene_ == World::kPrefabScene) return false;
@@ -27,7 +34,9 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-int GameObject::scene() const { return scene_; }
+int GameObject::scene() const {
+    return scene_;
+}
 
 GameObject* GameObject::Find(std::string_view path) {
     bool rooted = !path.empty() && path.front() == '/';
@@ -64,7 +73,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     return World::Current().Clone(original, parent, worldPositionStays);
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return World::Current().Clone(original, parent, false, [&](GameObject* go) {
         go->transform()->position(position);
         go->transform()->rotation(rotation);

@@ -15,7 +15,7 @@ namespace engine {
 
 class GameObject : public Object {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.GameObject";
+    static constexpr const char* kTypeName = "engine.GameObject";
 
     // Creates an object in the active scene (under parent when given). The world owns it.
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
@@ -94,11 +94,13 @@ private:
 
 // Copies an object tree (a prefab, a template or a live object): declared fields are copied,
 // references inside the copied tree point into the copy, then Awake/OnEnable run on the copy.
-GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false);
 
 // The first live component of class T on an active object (or any object with includeInactive).
 template <class T>
@@ -168,8 +170,8 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
+                                                        bool worldPositionStays) {
     if (!original) return nullptr;
     const GameObject* src = original->gameObject();
     // The copy's component at the same index is the copy of the original.

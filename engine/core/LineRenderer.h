@@ -12,7 +12,7 @@ namespace engine {
 
 class LineRenderer : public Behaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.LineRenderer";
+    static constexpr const char* kTypeName = "engine.LineRenderer";
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // New points are at the origin; extra ones are dropped.

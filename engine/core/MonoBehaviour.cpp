@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Behaviour::enabled(bool value) { World::Current().SetEnabled(this, value); }
+void Behaviour::enabled(bool value) {
+    World::Current().SetEnabled(this, value);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject() && gameObject()->activeInHierarchy();
@@ -17,12 +19,16 @@ void Behaviour::CopyFieldsFrom(const Component& src, CloneMap& map) {
 
 MonoBehaviour::~MonoBehaviour() = default;
 
-Coroutine MonoBehaviour::StartCoroutine(Routine routine) { return World::Current().StartCoroutine(this, std::move(routine)); }
+Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
+    return World::Current().StartCoroutine(this, std::move(routine));
+}
 
 void MonoBehaviour::StopCoroutine(const Coroutine& c) {
     if (c.State() && c.State()->owner == this) World::Current().StopCoroutine(c);
 }
 
-void MonoBehaviour::StopAllCoroutines() { World::Current().StopAllCoroutines(this); }
+void MonoBehaviour::StopAllCoroutines() {
+    World::Current().StopAllCoroutines(this);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ Object::Object() : instanceId_(nextInstanceId++), handle_(std::make_shared<detai
     handle_->object = this;
 }
 
-Object::~Object() { handle_->object = nullptr; }
+Object::~Object() {
+    handle_->object = nullptr;
+}
 
 void Object::Destroy(Object* obj, float t) {
     if (obj) World::Current().Destroy(obj, t);

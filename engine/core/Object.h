@@ -58,10 +58,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { reset(p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) {
-        reset(o.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) { reset(o.get()); }
 
     void reset(T* p = nullptr) {
         ptr_ = p;
@@ -89,6 +86,8 @@ template <class T>
 Ref(T*) -> Ref<T>;
 
 // Null test that also treats destroyed objects as null (the engine's "== null").
-inline bool IsAlive(const Object* o) { return o && !o->IsDestroyed(); }
+inline bool IsAlive(const Object* o) {
+    return o && !o->IsDestroyed();
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ enum class ParticleSystemStopBehavior {
 
 class ParticleSystem : public MonoBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.ParticleSystem";
+    static constexpr const char* kTypeName = "engine.ParticleSystem";
 
     struct MainModule {
         float duration = 5;  ///< seconds of one cycle

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void Player::Frame() { Runtime::Current().Frame(); }
+void Player::Frame() {
+    Runtime::Current().Frame();
+}
 
 void Player::Run(const RunOptions& options) {
     Runtime& rt = Runtime::Current();
@@ -31,8 +33,10 @@ void Player::Run(const RunOptions& options) {
             int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
             next += std::chrono::nanoseconds(1'000'000'000LL / fps);
             auto now = clock::now();
-            if (next > now) std::this_thread::sleep_until(next);
-            else next = now;
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now;
         }
     }
     world.BroadcastQuit();

@@ -9,7 +9,9 @@ Yield::Yield(Yield&&) noexcept = default;
 Yield& Yield::operator=(Yield&&) noexcept = default;
 Yield::~Yield() = default;
 
-std::unique_ptr<Routine> Yield::TakeNested() { return std::move(nested_); }
+std::unique_ptr<Routine> Yield::TakeNested() {
+    return std::move(nested_);
+}
 
 bool Routine::MoveNext() {
     if (!h_ || h_.done()) return false;
@@ -22,6 +24,8 @@ bool Routine::MoveNext() {
     return !h_.done();
 }
 
-bool Coroutine::IsRunning() const { return state_ && !state_->finished; }
+bool Coroutine::IsRunning() const {
+    return state_ && !state_->finished;
+}
 
 }  // namespace engine

@@ -57,7 +57,17 @@ private:
 // One wait request.
 class Yield {
 public:
-    enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, FixedUpdate, Until, While, Nested, Handle };
+    enum class Kind {
+        NextFrame,
+        Seconds,
+        RealSeconds,
+        EndOfFrame,
+        FixedUpdate,
+        Until,
+        While,
+        Nested,
+        Handle
+    };
 
     Yield() = default;
     Yield(std::nullptr_t) {}
@@ -93,7 +103,9 @@ public:
     struct promise_type {
         Yield current;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         template <class W>

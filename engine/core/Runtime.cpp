@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "BuildPaths.h"
 
 #include <unistd.h>
 
@@ -75,7 +76,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
+bool Runtime::HasCurrent() {
+    return current != nullptr;
+}
 
 int Runtime::AddFrameStartHook(std::function<void()> hook) {
     int id = nextHookId_++;
@@ -115,13 +118,21 @@ void Runtime::RunHooks(std::vector<std::pair<int, std::function<void()>>>& hooks
     std::erase_if(hooks, [](auto& h) { return !h.second; });
 }
 
-void Runtime::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void Runtime::Post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
-void Runtime::SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+void Runtime::SetClock(std::unique_ptr<Clock> clock) {
+    clock_ = std::move(clock);
+}
 
-ManualClock* Runtime::GetManualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
+ManualClock* Runtime::GetManualClock() {
+    return dynamic_cast<ManualClock*>(clock_.get());
+}
 
-void Runtime::Frame() { world_->Frame(clock_->NextDelta()); }
+void Runtime::Frame() {
+    world_->Frame(clock_->NextDelta());
+}
 
 void Runtime::RunFrames(int n, double delta) {
     for (int i = 0; i < n; ++i) world_->Frame(delta);

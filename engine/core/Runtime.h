@@ -49,7 +49,8 @@ private:
 
 struct RuntimeOptions {
     std::string profileDir;  ///< where the preference store lives; empty: a store in memory only
-    std::string assetsRoot;  ///< empty: TINDELS_ASSETS, else assets/ beside the program, else the source tree's
+    std::string
+        assetsRoot;  ///< empty: TINDELS_ASSETS, else assets/ beside the program, else the source tree's
 };
 
 class Runtime {

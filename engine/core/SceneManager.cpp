@@ -15,9 +15,13 @@ void SceneManager::RegisterScene(const std::string& name, std::function<void()> 
     World::Current().RegisterScene(name, std::move(builder));
 }
 
-bool SceneManager::HasScene(const std::string& name) { return World::Current().HasScene(name); }
+bool SceneManager::HasScene(const std::string& name) {
+    return World::Current().HasScene(name);
+}
 
-void SceneManager::LoadScene(const std::string& name) { World::Current().LoadScene(name, false); }
+void SceneManager::LoadScene(const std::string& name) {
+    World::Current().LoadScene(name, false);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
     return World::Current().LoadScene(name, additive);

@@ -14,7 +14,7 @@ class Sprite;  // engine/ui/Sprite.h
 
 class SpriteRenderer : public Behaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.SpriteRenderer";
+    static constexpr const char* kTypeName = "engine.SpriteRenderer";
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void sprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }

@@ -38,6 +38,8 @@ std::string StateDump::Collect() {
     return out.dump(2);
 }
 
-void StateDump::Clear() { providers().clear(); }
+void StateDump::Clear() {
+    providers().clear();
+}
 
 }  // namespace engine

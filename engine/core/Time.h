@@ -6,9 +6,9 @@ namespace engine {
 
 class Time {
 public:
-    static float deltaTime();          ///< scaled; fixedDeltaTime inside FixedUpdate
+    static float deltaTime();  ///< scaled; fixedDeltaTime inside FixedUpdate
     static float unscaledDeltaTime();
-    static double time();              ///< scaled seconds since start-up
+    static double time();  ///< scaled seconds since start-up
     static double unscaledTime();
     static double realtimeSinceStartup();  ///< unscaled; follows the runtime's clock
     static double fixedTime();

@@ -9,13 +9,21 @@ namespace engine {
 
 Transform::~Transform() = default;
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::position(Vector3 p) { localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::position(Vector3 p) {
+    localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
-void Transform::rotation(Quaternion q) { localRotation(parent_ ? parent_->rotation().Inverse() * q : q); }
+void Transform::rotation(Quaternion q) {
+    localRotation(parent_ ? parent_->rotation().Inverse() * q : q);
+}
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
@@ -78,7 +86,9 @@ void Transform::DetachChildren() {
     for (Transform* k : kids) k->SetParent(nullptr, true);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;

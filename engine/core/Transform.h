@@ -11,15 +11,24 @@ namespace engine {
 
 class Transform : public Component {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.Transform";
+    static constexpr const char* kTypeName = "engine.Transform";
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; OnTransformChanged(); }
+    void localPosition(Vector3 p) {
+        localPosition_ = p;
+        OnTransformChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q; OnTransformChanged(); }
+    void localRotation(Quaternion q) {
+        localRotation_ = q;
+        OnTransformChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; OnTransformChanged(); }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        OnTransformChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
 

@@ -14,7 +14,7 @@ namespace {
 struct Registry {
     std::unordered_map<std::type_index, std::string> names;
     std::map<std::string, std::function<std::unique_ptr<Component>()>> factories;
-    std::map<std::string, std::string> shortNames;  // "Button" -> "UnityEngine.UI.Button" style full names
+    std::map<std::string, std::string> shortNames;  // "Button" -> "engine.UI.Button" style full names
 };
 
 Registry& registry() {
@@ -43,7 +43,9 @@ std::string DemangledName(const std::type_info& info) {
     return out;
 }
 
-void RegisterTypeName(std::type_index type, const std::string& name) { registry().names[type] = name; }
+void RegisterTypeName(std::type_index type, const std::string& name) {
+    registry().names[type] = name;
+}
 
 void RegisterComponentFactory(const std::string& name, std::function<std::unique_ptr<Component>()> factory) {
     Registry& r = registry();

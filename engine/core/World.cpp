@@ -39,7 +39,9 @@ World::~World() {
     garbageComponents_.clear();
 }
 
-World& World::Current() { return Runtime::Current().GetWorld(); }
+World& World::Current() {
+    return Runtime::Current().GetWorld();
+}
 
 template <class F>
 void World::CallHook(MonoBehaviour* mb, F&& f) {
@@ -192,7 +194,8 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         child->localPosition_ = parent ? parent->InverseTransformPoint(wp) : wp;
         child->localRotation_ = pr.Inverse() * wr;
-        child->localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+        child->localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
+                              ps.z != 0 ? ws.z / ps.z : 0};
     }
     child->OnParentChanged();
     // Children inherit the scene of their root.
@@ -239,7 +242,8 @@ void World::DestroyNow(Object* obj) {
         DestroyTree(go);
         garbageObjects_ = true;
     } else if (auto* t = dynamic_cast<Transform*>(obj)) {
-        Debug::LogError("Destroying the transform component is not allowed; destroy the GameObject " + t->name());
+        Debug::LogError("Destroying the transform component is not allowed; destroy the GameObject " +
+                        t->name());
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         DestroyComponent(c, true);
     } else {
@@ -337,8 +341,10 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, bool wor
     bool wasConstructing = constructing_;
     constructing_ = true;
     std::vector<std::pair<const Component*, Component*>> pairs;
-    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* dstParent) {
-        auto t = std::unique_ptr<Transform>(static_cast<Transform*>(src->transform_->NewSameType().release()));
+    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src,
+                                                                         Transform* dstParent) {
+        auto t =
+            std::unique_ptr<Transform>(static_cast<Transform*>(src->transform_->NewSameType().release()));
         GameObject* go = NewObject(src->name(), std::move(t), nullptr);
         go->activeSelf_ = src->activeSelf_;
         go->tag_ = src->tag_;
@@ -356,7 +362,8 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, bool wor
             if (sc->IsDestroyed()) continue;
             auto nc = sc->NewSameType();
             if (!nc) {
-                Debug::LogError("Instantiate: can't copy component " + TypeNameOf(typeid(*sc)) + " of " + src->name());
+                Debug::LogError("Instantiate: can't copy component " + TypeNameOf(typeid(*sc)) + " of " +
+                                src->name());
                 continue;
             }
             Component* raw = Attach(go, std::move(nc));
@@ -489,14 +496,24 @@ void World::ResumeRoutines(bool endOfFrame, bool fixedStep) {
         const Yield& w = s->wait;
         bool ready = false;
         switch (w.kind()) {
-            case Yield::Kind::EndOfFrame: ready = endOfFrame; break;
-            case Yield::Kind::FixedUpdate: ready = fixedStep; break;
+            case Yield::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case Yield::Kind::FixedUpdate:
+                ready = fixedStep;
+                break;
             default:
                 if (endOfFrame || fixedStep || s->waitFrame >= time_.frameCount) break;
                 switch (w.kind()) {
-                    case Yield::Kind::NextFrame: ready = true; break;
-                    case Yield::Kind::Seconds: ready = time_.time + 1e-7 >= s->waitUntil; break;
-                    case Yield::Kind::RealSeconds: ready = time_.realtimeSinceStartup + 1e-7 >= s->waitUntil; break;
+                    case Yield::Kind::NextFrame:
+                        ready = true;
+                        break;
+                    case Yield::Kind::Seconds:
+                        ready = time_.time + 1e-7 >= s->waitUntil;
+                        break;
+                    case Yield::Kind::RealSeconds:
+                        ready = time_.realtimeSinceStartup + 1e-7 >= s->waitUntil;
+                        break;
                     case Yield::Kind::Until: {
                         HookDepth d(hookDepth_);
                         try {
@@ -517,13 +534,17 @@ void World::ResumeRoutines(bool endOfFrame, bool fixedStep) {
                         }
                         break;
                     }
-                    case Yield::Kind::Handle: ready = !w.handle().IsRunning(); break;
-                    default: break;
+                    case Yield::Kind::Handle:
+                        ready = !w.handle().IsRunning();
+                        break;
+                    default:
+                        break;
                 }
         }
         if (ready && !s->finished) Step(s);
     }
-    std::erase_if(routines_, [](const std::shared_ptr<CoroutineState>& s) { return s->finished && !s->executing; });
+    std::erase_if(routines_,
+                  [](const std::shared_ptr<CoroutineState>& s) { return s->finished && !s->executing; });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -776,7 +797,11 @@ void World::Frame(double unscaledDelta) {
 
 // ---------------------------------------------------------------- PrefabScope
 
-PrefabScope::PrefabScope() { World::Current().BeginPrefab(); }
-PrefabScope::~PrefabScope() { World::Current().EndPrefab(); }
+PrefabScope::PrefabScope() {
+    World::Current().BeginPrefab();
+}
+PrefabScope::~PrefabScope() {
+    World::Current().EndPrefab();
+}
 
 }  // namespace engine

@@ -123,7 +123,7 @@ private:
 
     template <class F>
     void CallHook(MonoBehaviour* mb, F&& f);
-    void Activate(Transform* t);      // Awake/OnEnable of a tree that became active
+    void Activate(Transform* t);                      // Awake/OnEnable of a tree that became active
     void Deactivate(Transform* t, bool root = true);  // OnDisable of a tree that became inactive
     void AwakeAndEnable(MonoBehaviour* mb);
     void DestroyNow(Object* obj);

@@ -21,7 +21,7 @@ protected:
 // A copy of the mesh offset by `effectDistance` in `effectColor`, drawn under it.
 class Shadow : public BaseMeshEffect {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Shadow";
+    static constexpr const char* kTypeName = "engine.UI.Shadow";
 
     Color effectColor() const { return effectColor_; }
     void effectColor(Color c) {
@@ -54,7 +54,7 @@ protected:
 // Four shadows around the mesh: a text outline.
 class Outline : public Shadow {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Outline";
+    static constexpr const char* kTypeName = "engine.UI.Outline";
     void ModifyMesh(VertexHelper& vh) override;
     ENGINE_UI_FIELDS(Outline, Shadow)
 };

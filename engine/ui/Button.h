@@ -9,7 +9,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Button";
+    static constexpr const char* kTypeName = "engine.UI.Button";
 
     Event<>& onClick() { return onClick_; }
     void OnPointerClick(PointerEventData& eventData) override;

@@ -18,7 +18,7 @@ class Material;
 
 class Camera : public MonoBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.Camera";
+    static constexpr const char* kTypeName = "engine.Camera";
     enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
     // The first enabled camera tagged "MainCamera"; null when none.

@@ -12,7 +12,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.Canvas";
+    static constexpr const char* kTypeName = "engine.Canvas";
 
     RenderMode renderMode() const { return renderMode_; }
     void renderMode(RenderMode m) { renderMode_ = m; }

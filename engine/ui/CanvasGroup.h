@@ -8,7 +8,7 @@ namespace engine {
 
 class CanvasGroup : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.CanvasGroup";
+    static constexpr const char* kTypeName = "engine.CanvasGroup";
 
     float alpha() const { return alpha_; }
     void alpha(float a) { alpha_ = a; }

@@ -8,7 +8,7 @@ namespace engine {
 
 class CanvasScaler : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.CanvasScaler";
+    static constexpr const char* kTypeName = "engine.UI.CanvasScaler";
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.ContentSizeFitter";
+    static constexpr const char* kTypeName = "engine.UI.ContentSizeFitter";
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode horizontalFit() const { return horizontalFit_; }

@@ -22,7 +22,7 @@ class Dropdown : public Selectable,
                  public ISubmitHandler,
                  public ICancelHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Dropdown";
+    static constexpr const char* kTypeName = "engine.UI.Dropdown";
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;

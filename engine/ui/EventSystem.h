@@ -14,7 +14,7 @@ class StandaloneInputModule;
 
 class EventSystem : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.EventSystems.EventSystem";
+    static constexpr const char* kTypeName = "engine.EventSystems.EventSystem";
 
     // The enabled event system that runs the input; null when none.
     static EventSystem* current();

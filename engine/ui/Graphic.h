@@ -31,7 +31,7 @@ public:
 
 class Graphic : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Graphic";
+    static constexpr const char* kTypeName = "engine.UI.Graphic";
 
     Color color() const { return color_; }
     virtual void color(Color c);

@@ -14,7 +14,7 @@ struct UiCanvasBatch;
 
 class GraphicRaycaster : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.GraphicRaycaster";
+    static constexpr const char* kTypeName = "engine.UI.GraphicRaycaster";
     enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
 
     bool ignoreReversedGraphics() const { return ignoreReversedGraphics_; }

@@ -7,7 +7,7 @@ namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.GridLayoutGroup";
+    static constexpr const char* kTypeName = "engine.UI.GridLayoutGroup";
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

@@ -73,7 +73,7 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.HorizontalLayoutGroup";
+    static constexpr const char* kTypeName = "engine.UI.HorizontalLayoutGroup";
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
@@ -86,7 +86,7 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.VerticalLayoutGroup";
+    static constexpr const char* kTypeName = "engine.UI.VerticalLayoutGroup";
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

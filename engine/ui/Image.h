@@ -13,7 +13,7 @@ namespace engine {
 
 class Image : public Graphic, public ILayoutElement {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Image";
+    static constexpr const char* kTypeName = "engine.UI.Image";
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // fillOrigin values per method.

@@ -18,7 +18,7 @@ class InputField : public Selectable,
                    public IPointerClickHandler,
                    public ISubmitHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.InputField";
+    static constexpr const char* kTypeName = "engine.UI.InputField";
     enum class ContentType {
         Standard = 0,
         Autocorrected = 1,

@@ -9,7 +9,7 @@ namespace engine {
 
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.LayoutElement";
+    static constexpr const char* kTypeName = "engine.UI.LayoutElement";
 
     bool ignoreLayout() const override { return ignoreLayout_; }
     void ignoreLayout(bool v) {

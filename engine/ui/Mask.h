@@ -8,7 +8,7 @@ namespace engine {
 
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Mask";
+    static constexpr const char* kTypeName = "engine.UI.Mask";
 
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void showMaskGraphic(bool v) { showMaskGraphic_ = v; }
@@ -27,7 +27,7 @@ private:
 // The same clipping without a graphic.
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.RectMask2D";
+    static constexpr const char* kTypeName = "engine.UI.RectMask2D";
     bool IsRaycastLocationValid(Vector2 screenPoint, const Canvas* canvas) const override;
     unsigned uiRoles() const override { return kRectMask; }
     ENGINE_UI_FIELDS(RectMask2D, UIBehaviour)

@@ -9,7 +9,7 @@ namespace engine {
 
 class RawImage : public Graphic {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.RawImage";
+    static constexpr const char* kTypeName = "engine.UI.RawImage";
 
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     void texture(std::shared_ptr<Texture2D> t) {

@@ -13,7 +13,7 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.RectTransform";
+    static constexpr const char* kTypeName = "engine.RectTransform";
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 

@@ -219,9 +219,8 @@ void ScrollRect::LateUpdate() {
                 float speed = velocity_[a];
                 float smooth = elasticity_;
                 if (scrolling_) smooth *= 3.0f;
-                position[a] =
-                    SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a],
-                               speed, smooth, dt);
+                position[a] = SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a],
+                                         speed, smooth, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 velocity_[a] = speed;
             } else if (inertia_) {

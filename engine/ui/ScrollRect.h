@@ -16,7 +16,7 @@ class ScrollRect : public UIBehaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.ScrollRect";
+    static constexpr const char* kTypeName = "engine.UI.ScrollRect";
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     RectTransform* content() const { return content_.get(); }

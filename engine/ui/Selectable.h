@@ -40,7 +40,7 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Selectable";
+    static constexpr const char* kTypeName = "engine.UI.Selectable";
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class NavigationMode { None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4 };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };

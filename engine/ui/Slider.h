@@ -9,7 +9,7 @@ namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Slider";
+    static constexpr const char* kTypeName = "engine.UI.Slider";
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     RectTransform* fillRect() const { return fillRect_.get(); }

@@ -14,7 +14,7 @@ class EventSystem;
 
 class StandaloneInputModule : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.EventSystems.StandaloneInputModule";
+    static constexpr const char* kTypeName = "engine.EventSystems.StandaloneInputModule";
     static constexpr int kMouseLeftId = -1;
     static constexpr int kMouseRightId = -2;
     static constexpr int kMouseMiddleId = -3;

@@ -17,7 +17,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic, public ILayoutElement {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Text";
+    static constexpr const char* kTypeName = "engine.UI.Text";
     Text() { color_ = Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
     const std::string& text() const { return text_; }

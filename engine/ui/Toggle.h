@@ -10,7 +10,7 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.Toggle";
+    static constexpr const char* kTypeName = "engine.UI.Toggle";
     enum class ToggleTransition { None = 0, Fade = 1 };
 
     bool isOn() const { return isOn_; }

@@ -11,7 +11,7 @@ class Toggle;
 
 class ToggleGroup : public UIBehaviour {
 public:
-    static constexpr const char* kTypeName = "UnityEngine.UI.ToggleGroup";
+    static constexpr const char* kTypeName = "engine.UI.ToggleGroup";
 
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void allowSwitchOff(bool v) { allowSwitchOff_ = v; }

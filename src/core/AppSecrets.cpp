@@ -32,8 +32,10 @@ std::map<std::string, std::string>& Loaded() {
         return *v;
     }
     for (auto& [key, value] : doc.items()) {
-        if (value.is_string()) (*v)[key] = value.get<std::string>();
-        else engine::Debug::LogWarning("AppSecrets: the setting " + key + " is not a text");
+        if (value.is_string())
+            (*v)[key] = value.get<std::string>();
+        else
+            engine::Debug::LogWarning("AppSecrets: the setting " + key + " is not a text");
     }
     return *v;
 }
@@ -50,8 +52,14 @@ std::string AppSecrets::Get(const std::string& name) {
     return it->second;
 }
 
-bool AppSecrets::Has(const std::string& name) { return Loaded().count(name) > 0; }
+bool AppSecrets::Has(const std::string& name) {
+    return Loaded().count(name) > 0;
+}
 
-void AppSecrets::Set(const std::string& name, std::string value) { Loaded()[name] = std::move(value); }
+void AppSecrets::Set(const std::string& name, std::string value) {
+    Loaded()[name] = std::move(value);
+}
 
-void AppSecrets::ResetForTests() { values().reset(); }
+void AppSecrets::ResetForTests() {
+    values().reset();
+}

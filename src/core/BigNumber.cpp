@@ -67,7 +67,9 @@ constexpr int kPow10Max = 308;
 static_assert(sizeof(kPow10) / sizeof(kPow10[0]) == kPow10Max - kPow10Min + 1);
 
 // Exponent arithmetic wraps at 32 bits, unchecked, as the original's did.
-int Wrap(int64_t e) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e))); }
+int Wrap(int64_t e) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e)));
+}
 
 // Rounds to LIMIT_PRECISION places, halves to even.
 double RoundMantissa(double m) {

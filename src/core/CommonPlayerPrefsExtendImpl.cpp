@@ -11,7 +11,9 @@ bool CommonPlayerPrefsExtendImpl::SetInt(const std::string& key, int32_t value) 
 int32_t CommonPlayerPrefsExtendImpl::GetInt(const std::string& key, int32_t defaultValue) {
     return PlayerPrefs::GetInt(key, defaultValue);
 }
-void CommonPlayerPrefsExtendImpl::SetFloat(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
+void CommonPlayerPrefsExtendImpl::SetFloat(const std::string& key, float value) {
+    PlayerPrefs::SetFloat(key, value);
+}
 float CommonPlayerPrefsExtendImpl::GetFloat(const std::string& key, float defaultValue) {
     return PlayerPrefs::GetFloat(key, defaultValue);
 }
@@ -21,7 +23,15 @@ void CommonPlayerPrefsExtendImpl::SetString(const std::string& key, const std::s
 std::string CommonPlayerPrefsExtendImpl::GetString(const std::string& key, const std::string& defaultValue) {
     return PlayerPrefs::GetString(key, defaultValue);
 }
-void CommonPlayerPrefsExtendImpl::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(key); }
-void CommonPlayerPrefsExtendImpl::DeleteAll(bool) { PlayerPrefs::DeleteAll(); }
-void CommonPlayerPrefsExtendImpl::Save() { PlayerPrefs::Save(); }
-bool CommonPlayerPrefsExtendImpl::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }
+void CommonPlayerPrefsExtendImpl::DeleteKey(const std::string& key) {
+    PlayerPrefs::DeleteKey(key);
+}
+void CommonPlayerPrefsExtendImpl::DeleteAll(bool) {
+    PlayerPrefs::DeleteAll();
+}
+void CommonPlayerPrefsExtendImpl::Save() {
+    PlayerPrefs::Save();
+}
+bool CommonPlayerPrefsExtendImpl::HasKey(const std::string& key) {
+    return PlayerPrefs::HasKey(key);
+}

@@ -59,7 +59,7 @@ void CustomExtension::ShowEpochSoldier(engine::Image* image, int epoch) {
 }
 
 void CustomExtension::SetAvatar(engine::Image* image, const std::string& resPath, int epoch,
-                                     const std::string& avatarFrame) {
+                                const std::string& avatarFrame) {
     if (!engine::IsAlive(image)) return;
     engine::Transform* tf = image->transform();
     if (engine::Transform* mask = tf->Find("avatarMask")) engine::Object::Destroy(mask->gameObject());

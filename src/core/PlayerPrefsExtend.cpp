@@ -27,7 +27,8 @@ std::string EncodeChunk(std::u16string_view units) {
     out.reserve(units.size() * 2);
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         }
@@ -43,8 +44,8 @@ std::string MendSurrogates(std::string s) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         auto u = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-        if (i + 6 <= s.size() && u(i) == 0xED && u(i + 1) >= 0xA0 && u(i + 1) <= 0xAF &&
-            u(i + 3) == 0xED && u(i + 4) >= 0xB0 && u(i + 4) <= 0xBF) {
+        if (i + 6 <= s.size() && u(i) == 0xED && u(i + 1) >= 0xA0 && u(i + 1) <= 0xAF && u(i + 3) == 0xED &&
+            u(i + 4) >= 0xB0 && u(i + 4) <= 0xBF) {
             char32_t hi = 0xD000 | ((u(i + 1) & 0x3F) << 6) | (u(i + 2) & 0x3F);
             char32_t lo = 0xD000 | ((u(i + 4) & 0x3F) << 6) | (u(i + 5) & 0x3F);
             engine::utf16::AppendUtf8(out, 0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00));
@@ -63,14 +64,18 @@ IPlayerPrefs& PlayerPrefsExtend::Backend() {
     return *backend();
 }
 
-void PlayerPrefsExtend::SetBackend(std::unique_ptr<IPlayerPrefs> b) { backend() = std::move(b); }
+void PlayerPrefsExtend::SetBackend(std::unique_ptr<IPlayerPrefs> b) {
+    backend() = std::move(b);
+}
 
 void PlayerPrefsExtend::ResetForTests() {
     backend().reset();
     frozen() = false;
 }
 
-bool PlayerPrefsExtend::isNotSetData() { return frozen(); }
+bool PlayerPrefsExtend::isNotSetData() {
+    return frozen();
+}
 
 void PlayerPrefsExtend::SetIsNotSetData(bool flag) {
     frozen() = flag;
@@ -89,7 +94,9 @@ void PlayerPrefsExtend::SetFloat(const std::string& key, float value) {
 float PlayerPrefsExtend::GetFloat(const std::string& key, float defaultValue) {
     return Backend().GetFloat(key, defaultValue);
 }
-bool PlayerPrefsExtend::HasKey(const std::string& key) { return Backend().HasKey(key); }
+bool PlayerPrefsExtend::HasKey(const std::string& key) {
+    return Backend().HasKey(key);
+}
 
 void PlayerPrefsExtend::Save() {
     if (!frozen()) Backend().Save();
@@ -107,7 +114,9 @@ void PlayerPrefsExtend::OldSetString(const std::string& key, const std::string& 
 std::string PlayerPrefsExtend::OldGetString(const std::string& key, const std::string& defaultValue) {
     return Backend().GetString(key, defaultValue);
 }
-void PlayerPrefsExtend::OldDeleteKey(const std::string& key) { Backend().DeleteKey(key); }
+void PlayerPrefsExtend::OldDeleteKey(const std::string& key) {
+    Backend().DeleteKey(key);
+}
 
 std::string PlayerPrefsExtend::ChunkKey(size_t index, const std::string& key) {
     return std::string(strKeyStartStr) + std::to_string(index) + key;
@@ -152,7 +161,9 @@ std::string PlayerPrefsExtend::GetString(const std::string& key, const std::stri
     std::string joined;
     for (long i = 0; i < n; ++i) {
         std::string k = ChunkKey(static_cast<size_t>(i), key);
-        if (!HasKey(k)) engine::Debug::LogError("PlayerPrefsExtend: chunk " + std::to_string(i) + " of a split key is missing");
+        if (!HasKey(k))
+            engine::Debug::LogError("PlayerPrefsExtend: chunk " + std::to_string(i) +
+                                    " of a split key is missing");
         joined += OldGetString(k, "");
     }
     return MendSurrogates(std::move(joined));

@@ -13,30 +13,39 @@ namespace {
 
 constexpr long kMaxBackoffSteps = 500;  // ten seconds of fixed steps
 
-std::string AesKey() { return AppSecrets::Get("SaveAesKey"); }
+std::string AesKey() {
+    return AppSecrets::Get("SaveAesKey");
+}
 
 // First character of a UTF-8 text (the flag) and the rest.
 std::pair<std::string, std::string> SplitFlag(const std::string& s) {
     if (s.empty()) return {};
     size_t n = 1;
     unsigned char c = static_cast<unsigned char>(s[0]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
+    if (c >= 0xF0)
+        n = 4;
+    else if (c >= 0xE0)
+        n = 3;
+    else if (c >= 0xC0)
+        n = 2;
     n = std::min(n, s.size());
     return {s.substr(0, n), s.substr(n)};
 }
 
 }  // namespace
 
-void SaveDataMgr::onGetInstance() { RootDataPath = "onlinetindel"; }
+void SaveDataMgr::onGetInstance() {
+    RootDataPath = "onlinetindel";
+}
 
 void SaveDataMgr::ResetForTests() {
     RootDataPath.clear();
     MonoSingleton<SaveDataMgr>::ResetForTests();
 }
 
-std::string SaveDataMgr::FILEPATH(const std::string& fileName) { return RootDataPath + SAVEPATH + fileName; }
+std::string SaveDataMgr::FILEPATH(const std::string& fileName) {
+    return RootDataPath + SAVEPATH + fileName;
+}
 
 std::shared_ptr<SaveJsonData> SaveDataMgr::Find(std::type_index type) const {
     for (auto& [t, r] : saveDataDic)
@@ -97,7 +106,9 @@ std::optional<std::string> SaveDataMgr::Encode(const SaveJsonData& data, std::st
     return "1" + engine::Crypto::Base64Encode(*cipher);
 }
 
-std::string SaveDataMgr::GetJsonValue(const std::string& key) { return PlayerPrefsExtend::GetString(key, ""); }
+std::string SaveDataMgr::GetJsonValue(const std::string& key) {
+    return PlayerPrefsExtend::GetString(key, "");
+}
 
 void SaveDataMgr::CreateOrUpdateValue(const std::string& key, const std::string& stored) {
     PlayerPrefsExtend::SetString(key, stored);
@@ -125,13 +136,16 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::Load(std::type_index type, const Fact
         std::string error;
         auto json = Decode(stored, error);
         if (json) {
-            if (auto r = record->FromJsonText(*json); r) fromStore = true;
-            else error = r.error;
+            if (auto r = record->FromJsonText(*json); r)
+                fromStore = true;
+            else
+                error = r.error;
         }
         if (!fromStore) {
             // Kept as it was stored, so a later build can still recover it.
-            engine::Debug::LogError("存档读取失败: " + fileName + ": " + error + "; a copy is kept under " + BACKUPPATH +
-                                    fileName + BACKUP_EXTENSION + " and the record starts from its default");
+            engine::Debug::LogError("存档读取失败: " + fileName + ": " + error + "; a copy is kept under " +
+                                    BACKUPPATH + fileName + BACKUP_EXTENSION +
+                                    " and the record starts from its default");
             KeepBackup(fileName, stored);
         }
     }
@@ -145,7 +159,8 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::Load(std::type_index type, const Fact
     return record;
 }
 
-std::shared_ptr<SaveJsonData> SaveDataMgr::LoadFromText(std::type_index type, const Factory& make, const std::string& text) {
+std::shared_ptr<SaveJsonData> SaveDataMgr::LoadFromText(std::type_index type, const Factory& make,
+                                                        const std::string& text) {
     if (auto cached = Find(type)) return cached;
     std::string copy = text;
     std::string error;
@@ -155,14 +170,15 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::LoadFromText(std::type_index type, co
         engine::JsonResult r = json ? record->FromJsonText(*json) : engine::JsonResult::Fail(error);
         if (!r) {
             // A broken cloud part must not replace what this device has.
-            engine::Debug::LogError("存档读取失败: " + record->GetFileName() + " from a stored text: " + r.error +
-                                    "; the local record is kept");
+            engine::Debug::LogError("存档读取失败: " + record->GetFileName() +
+                                    " from a stored text: " + r.error + "; the local record is kept");
             return Load(type, make);
         }
     } else {
         record = MakeDefault(make);
     }
-    if (!RealSaveData(*record, error)) engine::Debug::LogError("存档出错: " + record->GetFileName() + ": " + error);
+    if (!RealSaveData(*record, error))
+        engine::Debug::LogError("存档出错: " + record->GetFileName() + ": " + error);
     Put(type, record);
     return record;
 }
@@ -170,7 +186,8 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::LoadFromText(std::type_index type, co
 std::shared_ptr<SaveJsonData> SaveDataMgr::Reload(std::type_index type, const Factory& make) {
     auto record = MakeDefault(make);
     std::string error;
-    if (!RealSaveData(*record, error)) engine::Debug::LogError("存档出错: " + record->GetFileName() + ": " + error);
+    if (!RealSaveData(*record, error))
+        engine::Debug::LogError("存档出错: " + record->GetFileName() + ": " + error);
     Put(type, record);
     return record;
 }
@@ -190,15 +207,19 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::ParseStored(const Factory& make, std:
     }
     auto record = make();
     if (auto r = record->FromJsonText(text); !r) {
-        engine::Debug::LogError("GetPlayerDataByStr: " + make()->GetFileName() + ": " + r.error + "; answering the default");
+        engine::Debug::LogError("GetPlayerDataByStr: " + make()->GetFileName() + ": " + r.error +
+                                "; answering the default");
         return MakeDefault(make);
     }
     return record;
 }
 
-void SaveDataMgr::SavePlayerData(SaveJsonData& data) { data.SetDirty(); }
+void SaveDataMgr::SavePlayerData(SaveJsonData& data) {
+    data.SetDirty();
+}
 
-void SaveDataMgr::SavePlayerData(const std::string& rootPath, SaveJsonData& data, const std::string& extension) {
+void SaveDataMgr::SavePlayerData(const std::string& rootPath, SaveJsonData& data,
+                                 const std::string& extension) {
     std::string error;
     auto stored = Encode(data, error);
     if (!stored) {
@@ -314,7 +335,9 @@ bool SaveDataMgr::VersionLessThan(const std::string& version, const std::string&
     return compareAt(1);
 }
 
-bool SaveDataMgr::ExistsValue(const std::string& key) { return PlayerPrefsExtend::HasKey(key); }
+bool SaveDataMgr::ExistsValue(const std::string& key) {
+    return PlayerPrefsExtend::HasKey(key);
+}
 
 void SaveDataMgr::ClearSaveJsonDataRealTime(bool /*containBackUp*/) {
     PlayerPrefsExtend::DeleteAll(true);

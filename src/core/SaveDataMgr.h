@@ -37,8 +37,8 @@ public:
     // Load from a stored-form text (a cloud save being restored); the cached record wins.
     template <class T>
     std::shared_ptr<T> LoadPlayerData(const std::string& playerData) {
-        return std::static_pointer_cast<T>(
-            LoadFromText(typeid(T), [] { return std::make_shared<T>(); }, playerData));
+        return std::static_pointer_cast<T>(LoadFromText(
+            typeid(T), [] { return std::make_shared<T>(); }, playerData));
     }
     // Replaces the record by a fresh default, written at once.
     template <class T>
@@ -60,7 +60,8 @@ public:
     std::string GetHandlePlayerData(const SaveJsonData& data);
 
     void OnLoadAllData();
-    void JudgeSaveVersionChange(const std::function<void(const std::string&, const std::string&)>& onSaveVersionChangeCB);
+    void JudgeSaveVersionChange(
+        const std::function<void(const std::string&, const std::string&)>& onSaveVersionChangeCB);
     void InitSaveVersion();
     std::shared_ptr<SaveVersion> GetVersion();
     static bool VersionLessThan(const std::string& version, const std::string& reference);
@@ -89,7 +90,8 @@ private:
     std::shared_ptr<SaveJsonData> Find(std::type_index type) const;
     void Put(std::type_index type, std::shared_ptr<SaveJsonData> record);
     std::shared_ptr<SaveJsonData> Load(std::type_index type, const Factory& make);
-    std::shared_ptr<SaveJsonData> LoadFromText(std::type_index type, const Factory& make, const std::string& text);
+    std::shared_ptr<SaveJsonData> LoadFromText(std::type_index type, const Factory& make,
+                                               const std::string& text);
     std::shared_ptr<SaveJsonData> Reload(std::type_index type, const Factory& make);
     std::shared_ptr<SaveJsonData> ParseStored(const Factory& make, std::string& text);
     std::shared_ptr<SaveJsonData> MakeDefault(const Factory& make);

@@ -54,15 +54,15 @@ private:
 };
 
 // In the record's .cpp (it includes the JSON templates there, not in every header).
-#define SAVE_JSON_DATA_IMPL(Class)                                                        \
-    engine::JsonResult Class::ToJsonText(std::string& out) const {                        \
-        return engine::ToJson(*this, out, engine::JsonWriteOptions{false, true});        \
-    }                                                                                     \
-    engine::JsonResult Class::FromJsonText(std::string_view text) {                       \
-        return engine::FromJson(text, *this);                                             \
+#define SAVE_JSON_DATA_IMPL(Class)                                                \
+    engine::JsonResult Class::ToJsonText(std::string& out) const {                \
+        return engine::ToJson(*this, out, engine::JsonWriteOptions{false, true}); \
+    }                                                                             \
+    engine::JsonResult Class::FromJsonText(std::string_view text) {               \
+        return engine::FromJson(text, *this);                                     \
     }
 
 // In the record's class body.
-#define SAVE_JSON_DATA_DECL                                                               \
-    engine::JsonResult ToJsonText(std::string& out) const override;                       \
+#define SAVE_JSON_DATA_DECL                                         \
+    engine::JsonResult ToJsonText(std::string& out) const override; \
     engine::JsonResult FromJsonText(std::string_view text) override;

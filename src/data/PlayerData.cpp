@@ -226,7 +226,8 @@ void PlayerData::GainBudget(int _coin, const std::string& method) {
         int roll = CardEffectManager::Instance()->getMoreIron();
         budget += _coin * roll;
         if (_coin > 0 && roll == 1)
-            TipsMgr::ShowLuckyTips(LocalizationHelper::GetWord("额外获取x铁块", _coin), CardCache{"25", false});
+            TipsMgr::ShowLuckyTips(LocalizationHelper::GetWord("额外获取x铁块", _coin),
+                                   CardCache{"25", false});
     }
     GameManager::Save(true);
     Counter::OnBudgetChange(_coin, true, method);

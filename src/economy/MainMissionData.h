@@ -10,9 +10,9 @@
 
 class MainMissionData : public SaveJsonData {
 public:
-    bool hasSendCounter = false;                ///< the epoch-finish report was sent this epoch
+    bool hasSendCounter = false;                  ///< the epoch-finish report was sent this epoch
     std::vector<std::string> hasSendCounterType;  ///< target kinds whose completion was reported
-    int passLevelCount = 0;  ///< campaign-map levels passed; the campaign map raises it
+    int passLevelCount = 0;                       ///< campaign-map levels passed; the campaign map raises it
     std::vector<int> inReward, revReward, mirReward;  ///< claimed steps of the three targets
 
     // Reports a completed target once per epoch ("mainTask"). Until the targets and their

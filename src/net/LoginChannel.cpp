@@ -16,4 +16,3 @@ std::span<const EnumMember<LoginChannel>> EnumMembers(LoginChannel) {
     };
     return table;
 }
-

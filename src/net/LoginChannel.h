@@ -18,4 +18,3 @@ enum class LoginChannel {
 };
 
 std::span<const EnumMember<LoginChannel>> EnumMembers(LoginChannel);
-

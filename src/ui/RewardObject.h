@@ -16,16 +16,26 @@ enum class RewardObject {
 
 constexpr const char* PoolName(RewardObject kind) {
     switch (kind) {
-        case RewardObject::Power: return "PowerObject";
-        case RewardObject::Diamond: return "DiamondObject";
-        case RewardObject::Point: return "ArenaPoint";
-        case RewardObject::Frozen: return "FrozenObject";
-        case RewardObject::ExpeditionPoint: return "UI_ExpeditionPoint";
-        case RewardObject::GiantPoint: return "GiantPoint";
-        case RewardObject::GoblinsCoins: return "GoblinsCoins";
-        case RewardObject::GoblinsPotions: return "GoblinsPotions";
-        case RewardObject::PropTicket: return "PropTicket";
-        case RewardObject::AlogyRelic: return "AlogyRelic";
+        case RewardObject::Power:
+            return "PowerObject";
+        case RewardObject::Diamond:
+            return "DiamondObject";
+        case RewardObject::Point:
+            return "ArenaPoint";
+        case RewardObject::Frozen:
+            return "FrozenObject";
+        case RewardObject::ExpeditionPoint:
+            return "UI_ExpeditionPoint";
+        case RewardObject::GiantPoint:
+            return "GiantPoint";
+        case RewardObject::GoblinsCoins:
+            return "GoblinsCoins";
+        case RewardObject::GoblinsPotions:
+            return "GoblinsPotions";
+        case RewardObject::PropTicket:
+            return "PropTicket";
+        case RewardObject::AlogyRelic:
+            return "AlogyRelic";
     }
     return "";
 }

@@ -37,7 +37,8 @@ void SoundMgr::LoadAudioClip(const std::string& file_path,
     });
 }
 
-void SoundMgr::LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop, PlayClip play) {
+void SoundMgr::LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop,
+                           PlayClip play) {
     std::string path = file_path;
     CheckAAddRootPath(path);
     engine::Ref<SoundMgr> self = mgr;
@@ -54,8 +55,10 @@ void SoundMgr::LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float vo
 
 void SoundMgr::PlayBGM(const std::string& file_path, float volume, bool loop) {
     if (_isBgmMute) return;
-    LoadAndPlay(this, file_path, volume, loop, [](SoundMgr* mgr, const std::shared_ptr<engine::AudioClip>& clip,
-                                                  float v, bool l) { mgr->PlayBGM(clip, v, l); });
+    LoadAndPlay(this, file_path, volume, loop,
+                [](SoundMgr* mgr, const std::shared_ptr<engine::AudioClip>& clip, float v, bool l) {
+                    mgr->PlayBGM(clip, v, l);
+                });
 }
 
 void SoundMgr::PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool loop) {
@@ -69,8 +72,10 @@ void SoundMgr::PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, floa
 void SoundMgr::PlaySound(const std::string& file_path, float volume, bool loop) {
     SoundMgr* mgr = Instance();
     if (mgr->_isSountMute) return;
-    LoadAndPlay(mgr, file_path, volume, loop, [](SoundMgr*, const std::shared_ptr<engine::AudioClip>& clip,
-                                                 float v, bool l) { PlaySound(clip, v, l); });
+    LoadAndPlay(mgr, file_path, volume, loop,
+                [](SoundMgr*, const std::shared_ptr<engine::AudioClip>& clip, float v, bool l) {
+                    PlaySound(clip, v, l);
+                });
 }
 
 void SoundMgr::PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool loop) {

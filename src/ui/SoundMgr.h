@@ -71,7 +71,8 @@ public:
     static void CheckAAddRootPath(std::string& file_path);
     using PlayClip = void (*)(SoundMgr*, const std::shared_ptr<engine::AudioClip>&, float, bool);
     // Loads the clip at the path (rooted under "Sound/") and plays it through `play`, recorded.
-    static void LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop, PlayClip play);
+    static void LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop,
+                            PlayClip play);
     // cb gets the clip, or null, on a later frame.
     static void LoadAudioClip(const std::string& file_path,
                               std::function<void(std::shared_ptr<engine::AudioClip>)> cb);

@@ -11,7 +11,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
-
 class Tips : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Text> title;

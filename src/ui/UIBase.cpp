@@ -33,11 +33,17 @@ void UIBase::OnView() {
         true);
 }
 
-void UIBase::OnDisView() { gameObject()->SetActive(false); }
+void UIBase::OnDisView() {
+    gameObject()->SetActive(false);
+}
 
-void UIBase::Close(bool destroy) { UIMgr::Instance()->CloseUI(Identity, destroy); }
+void UIBase::Close(bool destroy) {
+    UIMgr::Instance()->CloseUI(Identity, destroy);
+}
 
-void UIBase::Dispose() { UIMgr::Instance()->DisposeUI(Identity); }
+void UIBase::Dispose() {
+    UIMgr::Instance()->DisposeUI(Identity);
+}
 
 void UIBase::ButtonClickEffect() {
     engine::EventSystem* events = engine::EventSystem::current();

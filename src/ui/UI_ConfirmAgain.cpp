@@ -4,7 +4,8 @@
 #include "engine/ui/Text.h"
 #include "ui/UIMgr.h"
 
-void UI_ConfirmAgain::Set(const std::string& tip, std::function<void()> confirm, std::function<void()> cancle) {
+void UI_ConfirmAgain::Set(const std::string& tip, std::function<void()> confirm,
+                          std::function<void()> cancle) {
     if (tips_txt) tips_txt->text(tip);
     confirmAction = std::move(confirm);
     cancleAction = std::move(cancle);

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
-
 class UI_ConfirmAgain : public UIBase {
 public:
     engine::Ref<engine::Button> confirm_btn;

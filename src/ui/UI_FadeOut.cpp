@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TweenUi.h"
 
-void UI_FadeOut::Awake() { img = GetComponent<engine::Image>(); }
+void UI_FadeOut::Awake() {
+    img = GetComponent<engine::Image>();
+}
 
 void UI_FadeOut::OnEnable() {
     if (!img) return;

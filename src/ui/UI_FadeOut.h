@@ -6,9 +6,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/tween/Tween.h"
-
+#include "engine/ui/Image.h"
 
 class UI_FadeOut : public engine::MonoBehaviour {
 public:

@@ -17,9 +17,11 @@ void UI_Message::Show(const std::string& message, Callback confirmCB, bool ignor
     });
 }
 
-void UI_Message::ShowMessage(const std::string& message, Callback confirmCB, bool ignoreClose, bool autoClose) {
+void UI_Message::ShowMessage(const std::string& message, Callback confirmCB, bool ignoreClose,
+                             bool autoClose) {
     if (PopupsClose)
-        if (auto* background = PopupsClose->GetComponent<engine::Button>()) background->interactable(!ignoreClose);
+        if (auto* background = PopupsClose->GetComponent<engine::Button>())
+            background->interactable(!ignoreClose);
     _callback = std::move(confirmCB);
     if (tvMessage) tvMessage->text(message);
     if (btnClose) btnClose->gameObject()->SetActive(!ignoreClose);

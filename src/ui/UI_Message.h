@@ -12,7 +12,6 @@
 #include "ui/PopupsClose.h"
 #include "ui/UIBase.h"
 
-
 class UI_Message : public UIBase {
 public:
     using Callback = std::function<void(bool)>;  ///< true for confirm, false for close

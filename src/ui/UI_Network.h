@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "ui/UIBase.h"
 
-
 enum class NetworkType { CLOSE = 0, RETRY = 1 };
 
 class UI_Network : public UIBase {

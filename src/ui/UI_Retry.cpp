@@ -45,9 +45,13 @@ void UI_Retry::OnView() {
     });
 }
 
-void UI_Retry::Retry() { Answer(true); }
+void UI_Retry::Retry() {
+    Answer(true);
+}
 
-void UI_Retry::CloseWithoutRetry() { Answer(false); }
+void UI_Retry::CloseWithoutRetry() {
+    Answer(false);
+}
 
 void UI_Retry::Answer(bool retry) {
     auto cb = std::move(_cbk);
@@ -57,7 +61,9 @@ void UI_Retry::Answer(bool retry) {
     if (cb) cb(retry);
 }
 
-bool UI_Retry::IsOpen() { return OpenPrompt() != nullptr; }
+bool UI_Retry::IsOpen() {
+    return OpenPrompt() != nullptr;
+}
 
 std::string UI_Retry::Text() {
     UI_Retry* prompt = OpenPrompt();

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
-
 class UI_Retry : public UIBase {
 public:
     engine::Ref<engine::Button> btnRetry;

@@ -55,7 +55,8 @@ engine::Vector2 UI_RewardPanel::CanvasPoint(const engine::Transform* t) {
 }
 
 void UI_RewardPanel::AddFlight(engine::Sequence& sequence, engine::RectTransform* rect, engine::Vector2 from,
-                               engine::Vector2 to, float spread, float animScale, std::function<void()> arrived) {
+                               engine::Vector2 to, float spread, float animScale,
+                               std::function<void()> arrived) {
     // A burst around the start, then the flight to the target.
     float d1 = engine::Random::Range(0.4f, 0.6f);
     sequence.Insert(0, engine::DOAnchorPos(rect, from + InsideUnitCircle() * spread, d1 * animScale)
@@ -81,8 +82,8 @@ void UI_RewardPanel::FinishFlights(const std::shared_ptr<engine::Sequence>& sequ
 }
 
 void UI_RewardPanel::ShowRewardEffects(RewardObject rewardObject, engine::Transform* start,
-                                       engine::Transform* target, int effectNum, std::function<void()> effectFinish,
-                                       float animScale, bool useMask) {
+                                       engine::Transform* target, int effectNum,
+                                       std::function<void()> effectFinish, float animScale, bool useMask) {
     engine::Ref<engine::Transform> startRef(start), targetRef(target);
     Open([=](UI_RewardPanel* panel) {
         if (!startRef || !targetRef) return;
@@ -109,9 +110,9 @@ void UI_RewardPanel::ShowRewardEffects(RewardObject rewardObject, engine::Transf
 }
 
 void UI_RewardPanel::ShowRewardEffects(engine::GameObject* rewardObject, engine::Transform* start,
-                                       engine::Transform* target, int effectNum, std::function<void()> effectFinish,
-                                       float animScale, float randomScale, bool useMask,
-                                       const std::string& soundName) {
+                                       engine::Transform* target, int effectNum,
+                                       std::function<void()> effectFinish, float animScale, float randomScale,
+                                       bool useMask, const std::string& soundName) {
     engine::Ref<engine::GameObject> tpl(rewardObject);
     engine::Ref<engine::Transform> startRef(start), targetRef(target);
     Open([=](UI_RewardPanel* panel) {
@@ -194,7 +195,7 @@ void UI_RewardPanel::ShowRewardTip(const std::string& message, engine::Transform
     if (auto* text = rewardTip->GetComponentInChildren<engine::Text>(true)) text->text(message);
     if (auto* frame = rewardTip->GetComponentInChildren<engine::Image>(true))
         frame->transform()->localEulerAngles(target->position().x < 0 ? engine::Vector3{0, 180, 0}
-                                                                       : engine::Vector3{0, 0, 0});
+                                                                      : engine::Vector3{0, 0, 0});
     bubble->localScale({0.7f, 0.7f, 0});
     engine::Vector3 p = bubble->position();
     bubble->position({p.x, target->position().y - 0.5f, p.z});

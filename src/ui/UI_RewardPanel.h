@@ -7,17 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/RewardObject.h"
 #include "ui/UIBase.h"
-
 
 class UI_RewardPanel : public UIBase {
 public:
@@ -28,12 +27,14 @@ public:
 
     // Flies effectNum pooled icons from start to target on real time; the blocker follows
     // useMask and is always released when the slowest icon has landed.
-    static void ShowRewardEffects(RewardObject rewardObject, engine::Transform* start, engine::Transform* target,
-                                  int effectNum, std::function<void()> effectFinish, float animScale, bool useMask);
+    static void ShowRewardEffects(RewardObject rewardObject, engine::Transform* start,
+                                  engine::Transform* target, int effectNum,
+                                  std::function<void()> effectFinish, float animScale, bool useMask);
     // The same with copies of a template object, destroyed on landing.
     static void ShowRewardEffects(engine::GameObject* rewardObject, engine::Transform* start,
-                                  engine::Transform* target, int effectNum, std::function<void()> effectFinish,
-                                  float animScale, float randomScale, bool useMask, const std::string& soundName);
+                                  engine::Transform* target, int effectNum,
+                                  std::function<void()> effectFinish, float animScale, float randomScale,
+                                  bool useMask, const std::string& soundName);
     static void IgnoreAllClick(bool ignore);
     static void ShowLoading(bool ignoreClick);
     // Stops the click blocking and hides the spinner, also when nothing showed it.

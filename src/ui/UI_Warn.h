@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
-
 class UI_Warn : public UIBase {
 public:
     static constexpr float kCloseAfterSeconds = 10;  ///< of real time

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BuildPaths.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "BuildPaths.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "support/DevServerFixture.h"
+#include "BuildPaths.h"
 
 #include <nlohmann/json.hpp>
 

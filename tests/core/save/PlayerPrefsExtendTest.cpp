@@ -33,8 +33,9 @@ TEST_F(PlayerPrefsExtend, ChunkBoundaries) {
         std::string marker;
         std::vector<size_t> chunks;
     };
-    for (const Case& c : {Case{static_cast<size_t>(kMax), "", {}},
-                          Case{static_cast<size_t>(kMax) + 1, "[PPEsplit]2", {static_cast<size_t>(kMax), 1}}}) {
+    for (const Case& c :
+         {Case{static_cast<size_t>(kMax), "", {}},
+          Case{static_cast<size_t>(kMax) + 1, "[PPEsplit]2", {static_cast<size_t>(kMax), 1}}}) {
         std::string value(c.length, 'x');
         PPE::SetString("k", value);
         if (c.marker.empty()) {

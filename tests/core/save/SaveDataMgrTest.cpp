@@ -38,7 +38,9 @@ public:
         ++stringWrites;
         inner.SetString(k, v);
     }
-    std::string GetString(const std::string& k, const std::string& d) override { return inner.GetString(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) override {
+        return inner.GetString(k, d);
+    }
     void DeleteKey(const std::string& k) override { inner.DeleteKey(k); }
     void DeleteAll(bool a) override { inner.DeleteAll(a); }
     void Save() override { inner.Save(); }
@@ -97,7 +99,8 @@ TEST_F(SaveDataMgr, FirstStartWritesTheDefaultAtOnceAndRunsTheHook) {
 
 TEST_F(SaveDataMgr, StoredJsonEscapesNonAsciiAndKeepsUnknownMembers) {
     PlayerPrefsExtend::SetString(
-        kKey, Stored(R"({"GetFileName":"x","isFirstLoad":false,"level":3,"future":{"a":[1,2]},"title":"王"})"));
+        kKey,
+        Stored(R"({"GetFileName":"x","isFirstLoad":false,"level":3,"future":{"a":[1,2]},"title":"王"})"));
     auto r = mgr().LoadPlayerData<TestRecord>();
     EXPECT_EQ(r->level, 3);
     EXPECT_EQ(r->title, "王");
@@ -123,7 +126,8 @@ TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpAndStartFromTheDefault) {
         const char* name;
         std::string stored;
     };
-    for (const Case& c : {Case{"truncated Base64", "1QUJD"}, Case{"wrong cipher", "1" + engine::Crypto::Base64Encode("0123456789abcdef")},
+    for (const Case& c : {Case{"truncated Base64", "1QUJD"},
+                          Case{"wrong cipher", "1" + engine::Crypto::Base64Encode("0123456789abcdef")},
                           Case{"flag with bad JSON", "2{nope"}, Case{"wrong shape", "0[1,2,3]"}}) {
         ResetStatics();
         runtime.reset();
@@ -133,7 +137,8 @@ TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpAndStartFromTheDefault) {
         auto r = mgr().LoadPlayerData<TestRecord>();
         EXPECT_EQ(r->level, 7) << c.name;
         EXPECT_TRUE(Debug::CaptureContains("TestRecord.json", LogType::Error)) << c.name;
-        EXPECT_EQ(PlayerPrefsExtend::GetString("onlinetindel/BackUp/TestRecord.json.backup", ""), c.stored) << c.name;
+        EXPECT_EQ(PlayerPrefsExtend::GetString("onlinetindel/BackUp/TestRecord.json.backup", ""), c.stored)
+            << c.name;
         EXPECT_EQ(mgr().LoadPlayerData<OtherRecord>()->note, "fine") << c.name;
         // The default replaced the broken value, so the next start reads it cleanly.
         EXPECT_EQ(StoredJson(kKey)["level"], 7) << c.name;
@@ -219,7 +224,8 @@ TEST_F(SaveDataMgr, VersionCheck) {
     mgr().JudgeSaveVersionChange(cb);
     EXPECT_EQ(calls.size(), 1u);  // stored 1.1.28: no callback
     EXPECT_EQ(mgr().GetVersion()->saveDataVersion, "1.1.28");
-    PlayerPrefsExtend::SetString("onlinetindel/Save/SaveVersion.json", Stored(R"({"saveDataVersion":"1.1.0"})"));
+    PlayerPrefsExtend::SetString("onlinetindel/Save/SaveVersion.json",
+                                 Stored(R"({"saveDataVersion":"1.1.0"})"));
     mgr().JudgeSaveVersionChange(cb);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].first, "1.1.0");
@@ -231,10 +237,11 @@ TEST_F(SaveDataMgr, VersionLessThanTable) {
         const char* reference;
         bool less;
     };
-    for (const Case& c : {Case{"1.1.9", "1.1.10", true}, Case{"1.0.5", "1.1.0", true}, Case{"1.1.10", "1.1.9", false},
-                          Case{"1.2.0", "1.1.28", false}, Case{"2.0", "1.1.0", false}, Case{"1.1", "1.1.0", false},
-                          Case{"1.1.28", "1.1.28", false}, Case{"0.0.0", "1.1.28", true}, Case{"1.x.0", "1.1.0", false},
-                          Case{"", "1.1.0", false}, Case{"1", "1.1", false}})
+    for (const Case& c :
+         {Case{"1.1.9", "1.1.10", true}, Case{"1.0.5", "1.1.0", true}, Case{"1.1.10", "1.1.9", false},
+          Case{"1.2.0", "1.1.28", false}, Case{"2.0", "1.1.0", false}, Case{"1.1", "1.1.0", false},
+          Case{"1.1.28", "1.1.28", false}, Case{"0.0.0", "1.1.28", true}, Case{"1.x.0", "1.1.0", false},
+          Case{"", "1.1.0", false}, Case{"1", "1.1", false}})
         EXPECT_EQ(Mgr::VersionLessThan(c.version, c.reference), c.less) << c.version << " < " << c.reference;
 }
 
@@ -307,8 +314,8 @@ TEST_F(SaveDataMgrProfile, KilledDuringWritePassesEveryRecordDecodesToAWrittenVa
         if (pid == 0) {
             ResetStatics();
             engine::RuntimeOptions o;
-    o.profileDir = dir.str();
-    engine::Runtime rt(o);
+            o.profileDir = dir.str();
+            engine::Runtime rt(o);
             auto a = Mgr::Instance()->LoadPlayerData<TestRecord>();
             auto b = Mgr::Instance()->LoadPlayerData<OtherRecord>();
             for (int i = 0;; ++i) {
@@ -327,8 +334,8 @@ TEST_F(SaveDataMgrProfile, KilledDuringWritePassesEveryRecordDecodesToAWrittenVa
 
         ResetStatics();
         engine::RuntimeOptions o;
-    o.profileDir = dir.str();
-    engine::Runtime rt(o);
+        o.profileDir = dir.str();
+        engine::Runtime rt(o);
         engine::Debug::ClearCapture();
         auto a = Mgr::Instance()->LoadPlayerData<TestRecord>();
         auto b = Mgr::Instance()->LoadPlayerData<OtherRecord>();

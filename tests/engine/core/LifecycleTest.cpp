@@ -112,7 +112,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAfterLateUpdate) {
     a->onUpdate = [&](Recorder*) { Object::Destroy(b->gameObject()); };
     b->onUpdate = [](Recorder* self) { Object::Destroy(self->gameObject()); };  // destroys itself too
     Frames(1);
-    EXPECT_EQ(Take(), (V{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (V{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_FALSE(refB);
     EXPECT_TRUE(refB.IsStale());
     a->onUpdate = nullptr;

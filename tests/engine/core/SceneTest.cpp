@@ -134,7 +134,7 @@ TEST_F(SceneTests, UnknownSceneLogsAndAnswersNull) {
 
 TEST_F(SceneTests, TypeNamesComeFromTheClassOrItsCppName) {
     EXPECT_EQ(TypeName<Named>(), "Fennick.TaskCoroutineManager");
-    EXPECT_EQ(TypeName<GameObject>(), "UnityEngine.GameObject");
+    EXPECT_EQ(TypeName<GameObject>(), "engine.GameObject");
     EXPECT_EQ(TypeName<Target>(), "(anonymous namespace).Target");
     GameObject::Create("n")->AddComponent<Named>();
     auto made = TypeRegistry::CreateComponent("Fennick.TaskCoroutineManager");
@@ -152,7 +152,7 @@ TEST_F(SceneTests, TransformHierarchyMath) {
     GameObject* c = GameObject::Create("c", p->transform());
     c->transform()->localPosition({0, 0, 1});
     // Y up, Z forward, left-handed: a 90° turn about Y maps forward to right.
-    EXPECT_TRUE(Approximately(c->transform()->position(), Vector3{12, 0, 0})) ;
+    EXPECT_TRUE(Approximately(c->transform()->position(), Vector3{12, 0, 0}));
     c->transform()->SetParent(nullptr, true);
     EXPECT_TRUE(Approximately(c->transform()->position(), Vector3{12, 0, 0}));
     EXPECT_TRUE(Approximately(c->transform()->lossyScale(), Vector3{2, 2, 2}));

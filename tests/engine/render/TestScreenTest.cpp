@@ -2,8 +2,6 @@
 // a name typed, texts read. With SCREENSHOT_DIR set, each state is written as a picture.
 #include <gtest/gtest.h>
 
-
-
 #include "ScreenTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/core/Resources.h"
 
 #include <gtest/gtest.h>

@@ -54,8 +54,12 @@ TEST_F(Image, FilledImagesCoverTheirShareOfTheRectangle) {
     };
     using FM = engine::Image::FillMethod;
     const Case cases[] = {
-        {FM::Horizontal, 0, 0.25f, 5000}, {FM::Horizontal, 1, 0.5f, 10000}, {FM::Vertical, 0, 0.1f, 2000},
-        {FM::Radial360, 2, 0.5f, 10000},  {FM::Radial360, 0, 0.25f, 5000},  {FM::Radial180, 0, 1.0f, 20000},
+        {FM::Horizontal, 0, 0.25f, 5000},
+        {FM::Horizontal, 1, 0.5f, 10000},
+        {FM::Vertical, 0, 0.1f, 2000},
+        {FM::Radial360, 2, 0.5f, 10000},
+        {FM::Radial360, 0, 0.25f, 5000},
+        {FM::Radial180, 0, 1.0f, 20000},
         {FM::Radial90, 0, 0.5f, 5000},  // from the left edge to the 45-degree ray, which leaves the top at x
                                         // = 100
         {FM::Horizontal, 0, 0.0f, 0},

@@ -96,7 +96,7 @@ TEST_F(PrefabLoader, BadInputLogsTheTemplateAndNodeAndTheRestBuilds) {
          "Prefabs/UI/T.json: node 'T/A': unknown component 'Nope'"},
         {"unknown property",
          R"({"children": [{"name": "A", "components": {"Text": {"txet": "x", "text": "ok"}}}]})",
-         "node 'T/A': UnityEngine.UI.Text has no property 'txet'"},
+         "node 'T/A': engine.UI.Text has no property 'txet'"},
         {"wrong type",
          R"({"children": [{"name": "A", "components": {"Text": {"fontSize": "big", "text": "ok"}}}]})",
          "node 'T/A': property 'fontSize' should be an integer"},
@@ -150,7 +150,7 @@ TEST_F(PrefabLoader, TemplatesLoadThroughResourcesNestAndAreShared) {
     EXPECT_EQ(UITemplate::Find<Text>(screen, "No/Such"), nullptr);
     EXPECT_TRUE(Debug::CaptureContains("UI_TestScreen(Clone): no child 'No/Such'", LogType::Warning));
     EXPECT_EQ(UITemplate::Find<Button>(screen, "Title"), nullptr);
-    EXPECT_TRUE(Debug::CaptureContains("child 'Title' has no UnityEngine.UI.Button"));
+    EXPECT_TRUE(Debug::CaptureContains("child 'Title' has no engine.UI.Button"));
 }
 
 TEST_F(PrefabLoader, ATemplateThatIncludesItselfIsRefused) {

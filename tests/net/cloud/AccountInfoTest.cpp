@@ -18,18 +18,17 @@
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
-#include "tutorial/GuideData.h"
 #include "economy/MainMissionData.h"
 #include "economy/MiracleSaveData.h"
 #include "economy/MissionData.h"
 #include "economy/PlotData.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "events/goblins/GoblinsSaveData.h"
+#include "events/im/IMActivityData.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/ChristmasData.h"
 #include "events/passes/FestivalData.h"
-#include "events/goblins/GoblinsSaveData.h"
-#include "events/im/IMActivityData.h"
 #include "events/passes/LinkageData.h"
 #include "hub/ClueData.h"
 #include "hub/DailyMissionData.h"
@@ -41,6 +40,7 @@
 #include "social/ArenaData.h"
 #include "social/TFData.h"
 #include "support/EngineFixture.h"
+#include "tutorial/GuideData.h"
 #include "warmap/MealData.h"
 #include "warmap/WarData.h"
 
@@ -65,20 +65,20 @@ std::string JsonOf(const SaveJsonData& r) {
 
 // One member of the document: its key, the record's key in the store, and the JSON of the
 // record the save manager answers now.
-struct Part {
+struct Member {
     std::string member;
     std::string fileName;
     std::function<std::string()> json;
 };
 
 template <class T>
-Part P(const char* member, const char* fileName) {
+Member P(const char* member, const char* fileName) {
     EXPECT_EQ(T().GetFileName(), fileName) << member;  // the store key and the server's copy use it
     return {member, fileName, [] { return JsonOf(*Rec<T>()); }};
 }
 
 // In document order.
-std::vector<Part> Parts() {
+std::vector<Member> Members() {
     return {P<PlayerData>("PlayerData", "PlayerData.json"),
             P<WarData>("WarData", "WarData.json"),
             P<MilitaryData>("MilitaryData", "MilitaryData.json"),
@@ -204,30 +204,30 @@ TEST_F(AccountInfo, WritesTheTwentySixMembersInOrderAsStoredForms) {
         EXPECT_EQ(v.get<std::string>().substr(0, 1), "1") << k;  // enciphered stored form
     }
     std::vector<std::string> want;
-    for (const Part& p : Parts()) want.push_back(p.member);
+    for (const Member& p : Members()) want.push_back(p.member);
     EXPECT_EQ(keys, want);
 }
 
 TEST_F(AccountInfo, ARoundTripThroughAnEmptiedStoreRestoresEveryRecord) {
     ChangeAll();
-    std::vector<Part> parts = Parts();
+    std::vector<Member> members = Members();
     std::vector<std::string> before;
-    for (const Part& p : parts)
+    for (const Member& p : members)
         before.push_back(p.member == "SaveVersion" ? JsonOf(*Mgr().GetVersion()) : p.json());
 
     const std::string text = ::AccountInfo::getAccountInfo().ToJson();
     SaveDataMgr::ClearSaveJsonDataRealTime(true);
-    for (const Part& p : parts) ASSERT_FALSE(Stored(p.fileName)) << p.fileName;
+    for (const Member& p : members) ASSERT_FALSE(Stored(p.fileName)) << p.fileName;
     ASSERT_TRUE(Mgr().CachedRecords().empty());
 
     std::optional<::AccountInfo> doc = ::AccountInfo::FromJson(text);
     ASSERT_TRUE(doc);
     doc->LoadSaveData();
-    EXPECT_EQ(Mgr().CachedRecords().size(), parts.size());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        SCOPED_TRACE(parts[i].member);
-        EXPECT_TRUE(Stored(parts[i].fileName));  // written at once, not at the next fixed step
-        EXPECT_EQ(parts[i].json(), before[i]);
+    EXPECT_EQ(Mgr().CachedRecords().size(), members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+        SCOPED_TRACE(members[i].member);
+        EXPECT_TRUE(Stored(members[i].fileName));  // written at once, not at the next fixed step
+        EXPECT_EQ(members[i].json(), before[i]);
     }
 
     // A few values the other features read, and members no class here declares.
@@ -257,14 +257,15 @@ TEST_F(AccountInfo, TakesThePlayerRecordFromTheGameRoot) {
     EXPECT_EQ(Mgr().GetPlayerDataByStr<PlayerData>(text)->ttUserId, "cached");
 }
 
-TEST_F(AccountInfo, EmptyPartsGiveDefaultsForTheFirstTwelveAndAreSkippedAfter) {
+TEST_F(AccountInfo, EmptyMembersGiveDefaultsForTheFirstTwelveAndAreSkippedAfter) {
     ChangeAll();
     SaveDataMgr::ClearSaveJsonDataRealTime(true);
     ::AccountInfo().LoadSaveData();
 
-    std::vector<Part> parts = Parts();
+    std::vector<Member> members = Members();
     ASSERT_EQ(Mgr().CachedRecords().size(), 12u);
-    for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(Stored(parts[i].fileName), i < 12) << parts[i].member;
+    for (size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(Stored(members[i].fileName), i < 12) << members[i].member;
     for (const auto& r : Mgr().CachedRecords()) EXPECT_TRUE(r->isFirstLoad()) << r->GetFileName();
     EXPECT_EQ(Rec<WarData>()->commonBucketAmount, 0);
     EXPECT_EQ(Rec<WarData>()->curWarLevel, 1);
@@ -277,7 +278,7 @@ TEST_F(AccountInfo, EmptyPartsGiveDefaultsForTheFirstTwelveAndAreSkippedAfter) {
     EXPECT_EQ(Rec<CrusadeSaveData>()->expeditionCoin, 0);
 }
 
-TEST_F(AccountInfo, OnlyTheLaterPartsACloudDocumentCarriesAreRestored) {
+TEST_F(AccountInfo, OnlyTheLaterMembersACloudDocumentCarriesAreRestored) {
     ChangeAll();
     ::AccountInfo full = ::AccountInfo::getAccountInfo();
     ::AccountInfo some;
@@ -306,7 +307,7 @@ TEST_F(AccountInfo, ReadsOnlyJsonObjects) {
     EXPECT_EQ(ordered_json::parse(doc->ToJson()).size(), 26u);
 }
 
-TEST_F(AccountInfo, LogsTheGoblinsPartWhenRequestLoggingIsOn) {
+TEST_F(AccountInfo, LogsTheGoblinsMemberWhenRequestLoggingIsOn) {
     Rec<GoblinsSaveData>()->gLevels.resize(3);
     engine::Debug::ClearCapture();
     ::AccountInfo::getAccountInfo();

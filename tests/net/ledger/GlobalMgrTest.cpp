@@ -218,14 +218,22 @@ TEST_F(GlobalMgr, ResearchAndRevolutionsReportTheMainMissionCounterOnTheirOwnTer
     } cases[] = {
         {"research", [&](::GlobalMgr::Result r) { Ledger().Research(1, std::move(r)); }, false, {T::Tech}},
         {"refused research", [&](::GlobalMgr::Result r) { Ledger().Research(1, std::move(r)); }, true, {}},
-        {"revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); }, false,
+        {"revolution",
+         [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); },
+         false,
          {T::RevolutionCount}},
         // The ordinary revolution reports whatever the outcome.
-        {"refused revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); }, true,
+        {"refused revolution",
+         [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); },
+         true,
          {T::RevolutionCount}},
-        {"super revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); }, false,
+        {"super revolution",
+         [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); },
+         false,
          {T::RevolutionCount}},
-        {"refused super revolution", [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); }, true,
+        {"refused super revolution",
+         [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); },
+         true,
          {}},
     };
     for (const Case& c : cases) {

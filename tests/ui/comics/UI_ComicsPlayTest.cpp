@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "boot/AssetsManager.h"
 #include "core/SaveDataMgr.h"
 #include "core/TimerManager.h"

@@ -53,8 +53,8 @@ TEST_F(SceneObjectExt, FindsTheComponentByPathOrLogsWhatIsMissing) {
 
     engine::Debug::ClearCapture();
     EXPECT_EQ(::SceneObjectExt::GetComponent<engine::Image>(root, "Title"), nullptr);
-    EXPECT_TRUE(engine::Debug::CaptureContains("物体Panel/Title身上没有UnityEngine.UI.Image组件",
-                                               engine::LogType::Error));
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("物体Panel/Title身上没有engine.UI.Image组件", engine::LogType::Error));
     EXPECT_FALSE(engine::Debug::CaptureContains("查找不到物体"));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TimerManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpawnPool.h"
 #include "engine/ui/Text.h"
-#include "core/TimerManager.h"
 #include "ui/TipManager.h"
 #include "ui/Tips.h"
 #include "ui/UIMgr.h"
@@ -107,7 +107,8 @@ TEST_F(UIMgr, AnAsyncTemplateOpenedTwiceEndsWithOneScreen) {
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], answers[1]);
     int onCanvas = 0;
-    for (engine::Transform* t : canvas()->children()) onCanvas += t->gameObject()->GetComponent<::UI_Retry>() != nullptr;
+    for (engine::Transform* t : canvas()->children())
+        onCanvas += t->gameObject()->GetComponent<::UI_Retry>() != nullptr;
     EXPECT_EQ(onCanvas, 1) << "the second copy is destroyed";
 
     bool called = false;
@@ -153,7 +154,8 @@ TEST_F(UI_Message, AutoCloseAndIgnoreCloseCombinations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ignoreClose << c.autoClose << c.pressConfirm);
         std::vector<bool> answers;
-        ::UI_Message::Show("你好", [&](bool ok) { answers.push_back(ok); }, c.ignoreClose, "", c.autoClose);
+        ::UI_Message::Show(
+            "你好", [&](bool ok) { answers.push_back(ok); }, c.ignoreClose, "", c.autoClose);
         auto* box = mgr->FindUI<::UI_Message>();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->btnClose->gameObject()->activeSelf(), !c.ignoreClose);
@@ -173,7 +175,8 @@ TEST_F(UI_Message, ASecondShowReplacesTextAndCallbackAndGivesWay) {
     int first = 0, second = 0;
     ::UI_Message::Show("一", [&](bool) { ++first; });
     Shot("message");
-    ::UI_Message::Show("二", [&](bool) { ++second; }, true, "好的");
+    ::UI_Message::Show(
+        "二", [&](bool) { ++second; }, true, "好的");
     auto* box = mgr->FindUI<::UI_Message>();
     EXPECT_EQ(box->tvMessage->text(), "二");
     EXPECT_EQ(box->btnConfirm->GetComponentInChildren<engine::Text>()->text(), "好的");
@@ -188,7 +191,8 @@ TEST_F(UI_Message, ASecondShowReplacesTextAndCallbackAndGivesWay) {
 
 TEST_F(UI_Retry, ShowsThePathAndAnswersTheReplacedCallerFalse) {
     std::vector<std::string> answers;
-    ::UI_Retry::Show("http://127.0.0.1/savedata/pull_v2", [&](bool ok) { answers.push_back(ok ? "a+" : "a-"); });
+    ::UI_Retry::Show("http://127.0.0.1/savedata/pull_v2",
+                     [&](bool ok) { answers.push_back(ok ? "a+" : "a-"); });
     EXPECT_EQ(::UI_Retry::Text(), "/pull_v2");
     Shot("retry");
     ::UI_Retry::Show("http://127.0.0.1/x/echo", [&](bool ok) { answers.push_back(ok ? "b+" : "b-"); });
@@ -219,8 +223,11 @@ TEST_F(TipManager, ToastsStackInTheOverlayAndGoOnRealTime) {
     auto* panel = mgr->FindUI<::UI_RewardPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(engine::SpawnPool::CountSpawned("Tip"), 3);
-    EXPECT_EQ(panel->transform()->GetChild(panel->transform()->childCount() - 1)
-                  ->gameObject()->GetComponent<Tips>()->message->text(),
+    EXPECT_EQ(panel->transform()
+                  ->GetChild(panel->transform()->childCount() - 1)
+                  ->gameObject()
+                  ->GetComponent<Tips>()
+                  ->message->text(),
               "三");
     Seconds(1);
     Shot("toast");
@@ -237,8 +244,8 @@ TEST_F(UI_RewardPanel, FlightsFinishAtTimeScaleZeroAndReleaseTheBlocker) {
     EXPECT_TRUE(::UI_RewardPanel::IsLoading());
     Shot("reward_panel");
     int finished = 0;
-    ::UI_RewardPanel::ShowRewardEffects(start, start->transform(), target->transform(), 3,
-                                        [&] { ++finished; }, 1, 0.2f, true, "");
+    ::UI_RewardPanel::ShowRewardEffects(
+        start, start->transform(), target->transform(), 3, [&] { ++finished; }, 1, 0.2f, true, "");
     EXPECT_TRUE(::UI_RewardPanel::IsBlockingClicks());
     Seconds(2.5);
     EXPECT_EQ(finished, 1);
