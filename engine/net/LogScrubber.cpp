@@ -6,39 +6,53 @@
 namespace engine {
 namespace {
 
-struct Sensitive {
-    std::string_view name;
-    bool textOnly;  ///< masked only when the value is text (a login code, not a result code)
-    bool header;    ///< also matched as "Name: value"
-};
+// Any name holding one of these is a credential, whatever its value.
+constexpr std::array<std::string_view, 6> kSecretWords{"token",  "secret", "password",
+                                                       "passwd", "sign",   "auth"};
 
-constexpr std::array<Sensitive, 7> kNames{{
-    {"refresh_token", false, false},
-    {"refreshToken", false, false},
-    {"sessionKey", false, false},
-    {"token", false, false},
-    {"anonymous_code", true, false},
-    {"code", true, false},
-    {"authorization", false, true},
+// Whole names that are credentials too; `textOnly` ones only when their value is text (a login
+// code, not a result code).
+struct ExactName {
+    std::string_view name;
+    bool textOnly;
+};
+constexpr std::array<ExactName, 3> kExactNames{{
+    {"sessionkey", false},
+    {"anonymous_code", true},
+    {"code", true},
 }};
 
-char Lower(char c) {
+enum class Secret { None, Any, TextOnly };
+
+char ScrubLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsIdent(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+// Characters of a key, query or header name.
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool MatchesAt(std::string_view text, size_t i, std::string_view name) {
-    if (text.size() - i < name.size()) return false;
-    for (size_t k = 0; k < name.size(); ++k)
-        if (Lower(text[i + k]) != Lower(name[k])) return false;
+// Whether `word` (lower case) occurs in `name` at `at`, whatever the letter case of `name`.
+bool ScrubMatchesAt(std::string_view name, size_t at, std::string_view word) {
+    if (name.size() - at < word.size()) return false;
+    for (size_t k = 0; k < word.size(); ++k)
+        if (ScrubLower(name[at + k]) != word[k]) return false;
     return true;
+}
+
+Secret SecretOf(std::string_view name) {
+    for (size_t at = 0; at < name.size(); ++at)
+        for (std::string_view word : kSecretWords)
+            if (ScrubMatchesAt(name, at, word)) return Secret::Any;
+    for (const ExactName& n : kExactNames)
+        if (name.size() == n.name.size() && ScrubMatchesAt(name, 0, n.name))
+            return n.textOnly ? Secret::TextOnly : Secret::Any;
+    return Secret::None;
 }
 
 size_t BackslashesBefore(std::string_view text, size_t pos) {
@@ -53,16 +67,16 @@ struct Cut {
     bool mask = true;
 };
 
-class Scanner {
+// Finds the value that belongs to the name text[i, end) in each form the logs hold.
+class ScrubScanner {
 public:
-    explicit Scanner(std::string_view text) : t_(text) {}
+    explicit ScrubScanner(std::string_view text) : t_(text) {}
 
     // A JSON member `"name": value` or, inside a JSON string, `\"name\": \"value\"`.
-    bool JsonMember(size_t i, const Sensitive& s, Cut& cut) const {
-        size_t after = i + s.name.size();
+    bool JsonMember(size_t i, size_t end, Secret secret, Cut& cut) const {
         if (i == 0 || t_[i - 1] != '"') return false;
         bool escaped = i >= 2 && t_[i - 2] == '\\';
-        size_t p = after;
+        size_t p = end;
         if (escaped) {
             if (t_.compare(p, 2, "\\\"") != 0) return false;
             p += 2;
@@ -90,7 +104,11 @@ public:
             cut = {p + 1, e};
             return true;
         }
-        if (s.textOnly) return false;
+        if (secret == Secret::TextOnly) return false;
+        if (t_[p] == '{' || t_[p] == '[') {
+            cut = {p, Nested(p)};
+            return true;
+        }
         size_t e = p;
         while (e < t_.size() && !IsSpace(t_[e]) && t_[e] != ',' && t_[e] != '}' && t_[e] != ']' &&
                t_[e] != '\\')
@@ -101,22 +119,24 @@ public:
     }
 
     // A query or form pair `name=value` after "?", "&", white space or the start of the text.
-    bool QueryPair(size_t i, const Sensitive& s, Cut& cut) const {
-        size_t after = i + s.name.size();
-        if (after >= t_.size() || t_[after] != '=') return false;
+    bool QueryPair(size_t i, size_t end, Cut& cut) const {
+        if (end >= t_.size() || t_[end] != '=') return false;
         if (i > 0 && t_[i - 1] != '?' && t_[i - 1] != '&' && !IsSpace(t_[i - 1])) return false;
-        size_t e = after + 1;
+        size_t e = end + 1;
         while (e < t_.size() && t_[e] != '&' && t_[e] != '#' && !IsSpace(t_[e]) && t_[e] != '"' &&
                t_[e] != '\'')
             ++e;
-        cut = {after + 1, e};
+        cut = {end + 1, e};
         return true;
     }
 
-    // A header `Name: value`: the whole line when the header stands alone on it, else the value.
-    bool Header(size_t i, const Sensitive& s, Cut& cut) const {
-        if (!s.header) return false;
-        size_t p = i + s.name.size();
+    // A header `Name: value` at the start of a line, after white space or as a command line's
+    // -H "Name: value": the whole line when the header stands alone on it, else the value.
+    bool Header(size_t i, size_t end, Cut& cut) const {
+        const bool option =
+            i >= 4 && (t_[i - 1] == '"' || t_[i - 1] == '\'') && t_.compare(i - 4, 3, "-H ") == 0;
+        if (i > 0 && !IsSpace(t_[i - 1]) && !option) return false;
+        size_t p = end;
         while (p < t_.size() && (t_[p] == ' ' || t_[p] == '\t')) ++p;
         if (p >= t_.size() || t_[p] != ':') return false;
         size_t lineStart = i;
@@ -140,45 +160,58 @@ private:
         return p;
     }
 
+    // The end of the object or array that opens at p (the text's end when it never closes).
+    size_t Nested(size_t p) const {
+        int depth = 0;
+        bool inString = false;
+        for (size_t e = p; e < t_.size(); ++e) {
+            char c = t_[e];
+            if (inString) {
+                if (c == '"' && BackslashesBefore(t_, e) % 2 == 0) inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return e + 1;
+            }
+        }
+        return t_.size();
+    }
+
     std::string_view t_;
 };
-
-bool MayStartName(char c) {
-    c = Lower(c);
-    return c == 'r' || c == 's' || c == 't' || c == 'a' || c == 'c';
-}
 
 }  // namespace
 
 std::string LogScrubber::Scrub(std::string_view text) {
-    Scanner scan(text);
+    ScrubScanner scan(text);
     std::string out;
     out.reserve(text.size());
     size_t copied = 0;  // text before this index is already in `out`
     size_t i = 0;
     while (i < text.size()) {
-        if (!MayStartName(text[i]) || (i > 0 && IsIdent(text[i - 1]))) {
+        if (!IsNameChar(text[i]) || (i > 0 && IsNameChar(text[i - 1]))) {
             ++i;
             continue;
         }
+        size_t end = i;
+        while (end < text.size() && IsNameChar(text[end])) ++end;
+        Secret secret = SecretOf(text.substr(i, end - i));
         Cut cut;
-        bool found = false;
-        for (const Sensitive& s : kNames) {
-            if (!MatchesAt(text, i, s.name)) continue;
-            size_t after = i + s.name.size();
-            if (after < text.size() && IsIdent(text[after])) continue;
-            found = scan.JsonMember(i, s, cut) || scan.QueryPair(i, s, cut) || scan.Header(i, s, cut);
-            if (found) break;
-        }
+        bool found = secret != Secret::None &&
+                     (scan.JsonMember(i, end, secret, cut) ||
+                      (secret == Secret::Any && (scan.QueryPair(i, end, cut) || scan.Header(i, end, cut))) ||
+                      (secret == Secret::TextOnly && scan.QueryPair(i, end, cut)));
         if (!found) {
-            ++i;
+            i = end;
             continue;
         }
         cut.from = std::max(cut.from, copied);
         out.append(text, copied, cut.from - copied);
         if (cut.mask) out += kMask;
-        copied = cut.to;
-        i = std::max(cut.to, i + 1);
+        copied = std::max(cut.to, copied);
+        i = std::max(cut.to, end);
     }
     out.append(text, copied, std::string_view::npos);
     return out;

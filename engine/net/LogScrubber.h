@@ -10,13 +10,15 @@ namespace engine {
 
 class LogScrubber {
 public:
-    // - A line that holds only an "Authorization: ..." header is dropped; an inline one (as in
-    //   -H "Authorization: ...") keeps its name and loses its value.
-    // - The values of "token", "refreshToken", "refresh_token", "sessionKey" and "Authorization",
-    //   as JSON members or query/form pairs, become "***".
-    // - "code" and "anonymous_code" (the login codes of a platform login record) become "***"
-    //   when their value is text; an integer "code" (a result code) stays.
-    // Names match without regard to letter case; everything else is left as it was.
+    // A name is a credential when it contains "token", "secret", "password", "passwd", "sign"
+    // or "auth", or is "sessionKey"; "code" and "anonymous_code" (the login codes of a platform
+    // login record) only when their value is text, so an integer "code" (a result code) stays.
+    // Letter case never matters. Where such a name stands as
+    // - a JSON member (`"name": value`, also `\"name\": \"value\"` inside a JSON string) or a
+    //   query or form pair (`name=value`), its value becomes "***";
+    // - a header (`Name: value`) alone on its line, the line is dropped; inline (as in
+    //   -H "Name: value") it keeps its name and its value becomes "***".
+    // Everything else is left as it was.
     static std::string Scrub(std::string_view text);
 
     static constexpr std::string_view kMask = "***";

@@ -39,26 +39,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return Upper(a) == Upper(b);
 }
 
-// The text form of a query value, as the framework writes values of any type.
-std::string ValueText(const nlohmann::ordered_json& value) {
-    switch (value.type()) {
-        case nlohmann::ordered_json::value_t::null:
-            return "";
-        case nlohmann::ordered_json::value_t::string:
-            return value.get<std::string>();
-        case nlohmann::ordered_json::value_t::boolean:
-            return value.get<bool>() ? "True" : "False";
-        case nlohmann::ordered_json::value_t::number_integer:
-            return std::to_string(value.get<int64_t>());
-        case nlohmann::ordered_json::value_t::number_unsigned:
-            return std::to_string(value.get<uint64_t>());
-        case nlohmann::ordered_json::value_t::number_float:
-            return engine::NetFormat::DoubleToString(value.get<double>());
-        default:
-            return value.dump();
-    }
-}
-
 // White space as the framework's blank test sees it (UTF-16 units).
 bool IsWhiteSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
@@ -93,6 +73,25 @@ nlohmann::ordered_json CustomFennickUtil::GetJsonDataByDict(
     return data;
 }
 
+std::string CustomFennickUtil::ParamText(const nlohmann::ordered_json& value) {
+    switch (value.type()) {
+        case nlohmann::ordered_json::value_t::null:
+            return "";
+        case nlohmann::ordered_json::value_t::string:
+            return value.get<std::string>();
+        case nlohmann::ordered_json::value_t::boolean:
+            return value.get<bool>() ? "True" : "False";
+        case nlohmann::ordered_json::value_t::number_integer:
+            return std::to_string(value.get<int64_t>());
+        case nlohmann::ordered_json::value_t::number_unsigned:
+            return std::to_string(value.get<uint64_t>());
+        case nlohmann::ordered_json::value_t::number_float:
+            return engine::NetFormat::DoubleToString(value.get<double>());
+        default:
+            return value.dump();
+    }
+}
+
 std::string CustomFennickUtil::GetGetParamStr(const nlohmann::ordered_json& params) {
     std::string query;
     if (!params.is_object()) return query;
@@ -100,7 +99,7 @@ std::string CustomFennickUtil::GetGetParamStr(const nlohmann::ordered_json& para
         query += query.empty() ? "?" : "&";
         query += engine::WebRequest::EscapeURL(it.key());
         query += "=";
-        query += engine::WebRequest::EscapeURL(ValueText(it.value()));
+        query += engine::WebRequest::EscapeURL(ParamText(it.value()));
     }
     return query;
 }
@@ -116,9 +115,8 @@ std::optional<std::string> CustomFennickUtil::GenerateCurlCommand(std::string_vi
         command += "-H \"" + name + ": " + value + "\" ";
     }
     if (Upper(method) == "POST" && !body.empty()) command += "-d '" + std::string(body) + "'";
-    command = engine::LogScrubber::Scrub(command);
-    LogMgr::LogNormal("GenerateCurlCommand: " + command);
-    return command;
+    LogMgr::LogRequest("GenerateCurlCommand: " + command);
+    return engine::LogScrubber::Scrub(command);
 }
 
 std::optional<std::string> CustomFennickUtil::GenerateCurlCommand(std::string_view method,

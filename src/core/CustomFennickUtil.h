@@ -48,6 +48,9 @@ public:
     // "?k=v&k2=v2" in the object's order, every key and value percent-encoded (RFC 3986
     // unreserved characters stay); a null value adds nothing after "=". Empty for no members.
     static std::string GetGetParamStr(const nlohmann::ordered_json& params);
+    // A query value's text form: texts as they are, null empty, "True"/"False", numbers in
+    // .NET form, anything else as JSON.
+    static std::string ParamText(const nlohmann::ordered_json& value);
 
     // The request as a curl command line for the log, only while request logging is on
     // (AppCfg::isHttpLog): no Authorization header, the body only for a POST, and the whole line

@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Utf16.h"
+#include "engine/net/LogScrubber.h"
 #include "platform/AnalyticsCtrl.h"
 
 namespace Fennick {
@@ -14,6 +15,22 @@ std::string LogMgr::Timestamp() {
 
 void LogMgr::Track(const std::string& line) {
     AnalyticsCtrl::Instance()->DebugTrack(line);
+}
+
+// The level is tested first, so a filtered line costs no scrubbing.
+void LogMgr::LogRequest(std::string_view text) {
+    if (logLevel_ >= 2) return;
+    LogNormal(engine::LogScrubber::Scrub(text));
+}
+
+void LogMgr::LogRequestWaring(std::string_view text) {
+    if (logLevel_ >= 3) return;
+    LogWaring(engine::LogScrubber::Scrub(text));
+}
+
+void LogMgr::LogRequestError(std::string_view text) {
+    if (logLevel_ >= 4) return;
+    LogError(engine::LogScrubber::Scrub(text));
 }
 
 namespace {

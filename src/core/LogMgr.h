@@ -53,6 +53,12 @@ public:
         engine::Debug::LogWarning(line);
         Track(line);
     }
+    // Lines that carry request or reply texts (addresses, headers, bodies, server answers):
+    // each passes the log scrubber before it is written, so no credential reaches the log
+    // whoever built the line.
+    static void LogRequest(std::string_view text);
+    static void LogRequestWaring(std::string_view text);
+    static void LogRequestError(std::string_view text);
     // Runs costly debug work only while information lines are written.
     static void LogCheck(const std::function<void()>& action) {
         if (logLevel_ <= 1 && action) action();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CustomFennickUtil.h"
 #include "core/LogMgr.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
@@ -12,8 +13,6 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/JsonReflect.h"
-#include "engine/base/NetFormat.h"
-#include "engine/net/LogScrubber.h"
 #include "engine/net/WebRequest.h"
 #include "net/ApiService.h"
 #include "net/DeviceInfo.h"
@@ -37,18 +36,18 @@ bool EncryptBodies() {
     return config && config->enableHttpEncrypt;
 }
 
-// A query value as text: numbers in decimal, booleans as "True"/"False", null as nothing.
+// The request log's header lines; the Authorization header never reaches a log.
 std::string HeaderBlock(const Http::Headers& headers) {
     std::string text = "Header:\n";
     for (const auto& [name, value] : headers) {
-        if (name == "Authorization") continue;  // credentials never reach a log
+        if (name == "Authorization") continue;
         text += "   " + name + ": " + value + "\n";
     }
     return text;
 }
 
 void LogReplyIfOn(const std::string& url, const engine::WebRequest& req) {
-    if (Http::openLog()) LogMgr::LogNormal(engine::LogScrubber::Scrub(url + "\n" + req.text()));
+    if (Http::openLog()) LogMgr::LogRequest(url + "\n" + req.text());
 }
 
 }  // namespace
@@ -152,21 +151,9 @@ bool Http::ReadEnvelope(std::string_view text, HttpEnvelope& out, std::string& e
     return true;
 }
 
-std::string Http::QueryOf(const nlohmann::ordered_json* data) {
-    std::string query;
-    if (!data || !data->is_object()) return query;
-    for (auto it = data->begin(); it != data->end(); ++it) {
-        query += query.empty() ? "?" : "&";
-        query += engine::WebRequest::EscapeURL(it.key());
-        query += '=';
-        query += engine::WebRequest::EscapeURL(Http::QueryValue(it.value()));
-    }
-    return query;
-}
-
 engine::Routine Http::Post(std::string url, Data data, Response response) {
     if (isNotNet) {
-        LogMgr::LogWaring(engine::LogScrubber::Scrub(url + "\n Post 当前网络已关闭！"));
+        LogMgr::LogRequestWaring(url + "\n Post 当前网络已关闭！");
         co_return;
     }
     const std::string address = CleanUrl(url);
@@ -179,8 +166,9 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
     for (const auto& [name, value] : headers) req->SetRequestHeader(name, value);
     req->timeout(kTimeOut);
     if (openLog()) {
-        LogMgr::LogNormal(engine::LogScrubber::Scrub("POST -> " + address + "\n" + HeaderBlock(headers) +
-                                                     "原始数据: " + plain + "\n" + "加密后数据: " + body));
+        Fennick::CustomFennickUtil::GenerateCurlCommand("post", address, data.get(), headers);
+        LogMgr::LogRequest("POST -> " + address + "\n" + HeaderBlock(headers) + "原始数据: " + plain + "\n" +
+                           "加密后数据: " + body);
     }
     req->SendWebRequest();
     engine::WebRequest* pending = req.get();
@@ -191,12 +179,12 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
     std::string why;
     HttpEnvelope outcome;
     if (!ReadEnvelope(req->text(), read, why)) {
-        LogMgr::LogError(engine::LogScrubber::Scrub("url: " + url + "\n" + why));
+        LogMgr::LogRequestError("url: " + url + "\n" + why);
         outcome = HttpEnvelope::Local(ResultCode::NetFail, kNetFailMessage);
     } else if (req->result() == engine::WebRequest::Result::Success) {
         outcome = std::move(read);
     } else {
-        LogMgr::LogError(engine::LogScrubber::Scrub(url + "\n" + req->error()));
+        LogMgr::LogRequestError(url + "\n" + req->error());
         // The server's code survives an HTTP error only together with a message.
         outcome = read.message.empty() ? HttpEnvelope::Local(ResultCode::NetFail, "")
                                        : HttpEnvelope::Local(read.code, read.message);
@@ -207,17 +195,19 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
 
 engine::Routine Http::Get(std::string url, Data data, Response response) {
     if (isNotNet) {
-        LogMgr::LogWaring(engine::LogScrubber::Scrub(url + "\n Get 当前网络已关闭！"));
+        LogMgr::LogRequestWaring(url + "\n Get 当前网络已关闭！");
         co_return;
     }
-    const std::string address = CleanUrl(url) + QueryOf(data.get());
+    const std::string address =
+        CleanUrl(url) + (data ? Fennick::CustomFennickUtil::GetGetParamStr(*data) : std::string());
     auto req = engine::WebRequest::Get(address);
     Headers headers = GetCommonHeader();
     for (const auto& [name, value] : headers) req->SetRequestHeader(name, value);
     req->timeout(kTimeOut);
-    if (openLog())
-        LogMgr::LogNormal(
-            engine::LogScrubber::Scrub("httpget: GET -> " + address + "\n" + HeaderBlock(headers)));
+    if (openLog()) {
+        Fennick::CustomFennickUtil::GenerateCurlCommand("get", address, nullptr, headers);
+        LogMgr::LogRequest("httpget: GET -> " + address + "\n" + HeaderBlock(headers));
+    }
     req->SendWebRequest();
     engine::WebRequest* pending = req.get();
     co_yield engine::WaitUntil([pending] { return pending->isDone(); });
@@ -227,10 +217,10 @@ engine::Routine Http::Get(std::string url, Data data, Response response) {
     std::string why;
     if (req->result() != engine::WebRequest::Result::Success) {
         // Any transport error or HTTP error status, whatever the body says.
-        LogMgr::LogError(engine::LogScrubber::Scrub(url + "\n" + req->error()));
+        LogMgr::LogRequestError(url + "\n" + req->error());
         outcome = HttpEnvelope::Local(ResultCode::NetFail, "");
     } else if (!ReadEnvelope(req->text(), outcome, why)) {
-        LogMgr::LogError(engine::LogScrubber::Scrub("url: " + url + "\n" + why));
+        LogMgr::LogRequestError("url: " + url + "\n" + why);
         outcome = HttpEnvelope::Local(ResultCode::NetFail, kNetFailMessage);
     }
     req.reset();
@@ -246,13 +236,4 @@ void Http::ResetForTests() {
     token.clear();
     refreshToken.clear();
     isNotNet = false;
-}
-
-std::string Http::QueryValue(const nlohmann::ordered_json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return "";
-    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
-    if (v.is_number_integer()) return v.dump();
-    if (v.is_number_float()) return engine::NetFormat::DoubleToString(v.get<double>());
-    return engine::DumpJson(v);
 }

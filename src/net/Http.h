@@ -78,10 +78,6 @@ public:
     static std::string GetRealGMTTime();
     // The request address of a path or full address (Algorithm in the .cpp).
     static std::string CleanUrl(const std::string& url);
-    // A JSON value as a query value: texts as they are, null empty, "True"/"False", numbers in
-    // .NET form, anything else as JSON.
-    static std::string QueryValue(const nlohmann::ordered_json& v);
-
     // POST of data's JSON text (enciphered when the settings asset says so).
     static engine::Routine Post(std::string url, Data data, Response response);
     // GET with data as the query, keys and values percent-encoded.
@@ -89,8 +85,6 @@ public:
 
     // Reads a reply text as an envelope; false, with why, when the text is empty or no JSON object.
     static bool ReadEnvelope(std::string_view text, HttpEnvelope& out, std::string& error);
-    // The query text of a data map: "" for none, else "?k=v&k2=v2" in map order.
-    static std::string QueryOf(const nlohmann::ordered_json* data);
 
     static void ResetForTests();
 

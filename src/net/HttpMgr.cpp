@@ -9,7 +9,6 @@
 #include "core/LogMgr.h"
 #include "core/TaskCoroutineManager.h"
 #include "engine/base/Utf16.h"
-#include "engine/net/LogScrubber.h"
 #include "engine/net/WebRequest.h"
 #include "net/NetTime.h"
 
@@ -60,12 +59,12 @@ engine::Routine HttpMgr::PostEnumerator(std::string url, HttpParam param, Callba
     if (!IsError(*req)) {
         const std::string text = req->text();
         LogMgr::LogNormal("Post start Parse");
-        LogMgr::LogNormal(engine::LogScrubber::Scrub("     start Parse 11111 " + text));
-        LogMgr::LogNormal(engine::LogScrubber::Scrub("Post resultstr " + text));
+        LogMgr::LogRequest("     start Parse 11111 " + text);
+        LogMgr::LogRequest("Post resultstr " + text);
         req.reset();
         Deliver(callBack, text);
     } else {
-        LogMgr::LogError(engine::LogScrubber::Scrub("url: " + url + "\nPost error:" + req->error()));
+        LogMgr::LogRequestError("url: " + url + "\nPost error:" + req->error());
         req.reset();
         if (callBack) callBack(std::string(kNetError));
     }
@@ -77,7 +76,7 @@ engine::Coroutine HttpMgr::Get(std::string url, HttpParam param, Callback callBa
 }
 
 engine::Routine HttpMgr::GetEnumerator(std::string url, HttpParam param, Callback callBack) {
-    LogMgr::LogNormal(engine::LogScrubber::Scrub("GET url: " + url + " data:" + param.data));
+    LogMgr::LogRequest("GET url: " + url + " data:" + param.data);
     auto req = engine::WebRequest::Get(url + param.data);
     SetHeaders(*req, param);
     req->timeout(kTimeOut);
@@ -85,13 +84,13 @@ engine::Routine HttpMgr::GetEnumerator(std::string url, HttpParam param, Callbac
     co_yield WaitFor(*req);
 
     if (IsError(*req)) {
-        LogMgr::LogError(engine::LogScrubber::Scrub("Get url: " + url + " error:" + req->error()));
+        LogMgr::LogRequestError("Get url: " + url + " error:" + req->error());
         req.reset();
         if (callBack) callBack(std::string(kNetError));
     } else {
         const std::string text = req->text();
         LogMgr::LogNormal("Get start Parse");
-        LogMgr::LogNormal(engine::LogScrubber::Scrub("Get resultstr " + text));
+        LogMgr::LogRequest("Get resultstr " + text);
         req.reset();
         Deliver(callBack, text);
     }
@@ -111,14 +110,13 @@ engine::Routine HttpMgr::GetJsonNotCacheEnumerator(std::string url, Callback cal
 
     const std::string& text = req->text();
     size_t length = engine::utf16::Length(text);
-    LogMgr::LogNormal(engine::LogScrubber::Scrub(
-        "GetJsonNotCache url: " + requested +
-        " content: " + (length > kLoggedContentLimit ? std::to_string(length) : text)));
+    LogMgr::LogRequest("GetJsonNotCache url: " + requested +
+                       " content: " + (length > kLoggedContentLimit ? std::to_string(length) : text));
     std::optional<std::string> reply;
     if (!IsError(*req))
         reply = text;
     else
-        LogMgr::LogError(engine::LogScrubber::Scrub("GetJsonNotCache：url" + requested + req->error()));
+        LogMgr::LogRequestError("GetJsonNotCache：url" + requested + req->error());
     req.reset();
     if (callBack) callBack(reply);
 }

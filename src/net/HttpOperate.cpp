@@ -16,7 +16,6 @@
 #include "engine/base/NetFormat.h"
 #include "engine/base/Random.h"
 #include "engine/net/Crypto.h"
-#include "engine/net/LogScrubber.h"
 #include "engine/net/WebRequest.h"
 #include "net/Http.h"
 #include "net/NetTime.h"
@@ -53,7 +52,6 @@ bool ReadEnvelope(std::string_view text, HttpEnvelope& out, std::string& why) {
     return true;
 }
 
-// A value's text form for the signature: texts as they are, numbers in decimal.
 }  // namespace
 
 engine::Coroutine HttpOperate::Start(engine::MonoBehaviour* host, engine::Routine routine) {
@@ -99,7 +97,7 @@ std::string HttpOperate::GetSign(const Data& data) {
     std::vector<std::pair<std::string, std::string>> pairs;
     if (data.is_object())
         for (auto it = data.begin(); it != data.end(); ++it)
-            pairs.emplace_back(it.key(), Http::QueryValue(it.value()));
+            pairs.emplace_back(it.key(), Fennick::CustomFennickUtil::ParamText(it.value()));
     std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string joined;
     for (const auto& [key, value] : pairs) joined += value;
@@ -139,14 +137,13 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     const std::string tag = post ? "PostUrl" : "GetUrl";
     nlohmann::ordered_json map = GetUrlBody();
     if (!data.is_null() && !data.is_object()) {
-        LogMgr::LogError(engine::LogScrubber::Scrub("HttpOperate: the data of " + url + " is no object"));
+        LogMgr::LogRequestError("HttpOperate: the data of " + url + " is no object");
         co_return;
     }
     if (data.is_object()) {
         for (auto it = data.begin(); it != data.end(); ++it) {
             if (map.contains(it.key())) {
-                LogMgr::LogError(engine::LogScrubber::Scrub("HttpOperate: the key " + it.key() +
-                                                            " is the client's own: " + url));
+                LogMgr::LogRequestError("HttpOperate: the key " + it.key() + " is the client's own: " + url);
                 co_return;
             }
             map[it.key()] = it.value();
@@ -154,7 +151,7 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     }
 
     auto req = post ? engine::WebRequest::Post(url, Fennick::CustomFennickUtil::ToJson(map))
-                    : engine::WebRequest::Get(url + Http::QueryOf(&map));
+                    : engine::WebRequest::Get(url + Fennick::CustomFennickUtil::GetGetParamStr(map));
     // The player's own login token instead of a token built into every copy of the game.
     if (!Http::token.empty()) req->SetRequestHeader("Authorization", "Bearer " + Http::token);
     req->SetRequestHeader("Accept-Language", GetLanguage());
@@ -163,23 +160,20 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     if (AppCfg::isLog) {
         nlohmann::ordered_json shown = map;
         shown.erase("appid");
-        LogMgr::LogNormal(engine::LogScrubber::Scrub(tag + " 1111 " + url + "\n" +
-                                                     Fennick::CustomFennickUtil::ToJson(shown)));
+        LogMgr::LogRequest(tag + " 1111 " + url + "\n" + Fennick::CustomFennickUtil::ToJson(shown));
     }
     req->SendWebRequest();
     engine::WebRequest* pending = req.get();
     co_yield engine::WaitUntil([pending] { return pending->isDone(); });
 
-    if (AppCfg::isLog)
-        LogMgr::LogNormal(
-            engine::LogScrubber::Scrub(tag + (post ? " 2222 " : " 222222 ") + url + "\n" + req->text()));
+    if (AppCfg::isLog) LogMgr::LogRequest(tag + (post ? " 2222 " : " 222222 ") + url + "\n" + req->text());
     HttpEnvelope outcome;
     std::string why;
     if (req->result() != engine::WebRequest::Result::Success) {
-        LogMgr::LogError(engine::LogScrubber::Scrub(tag + " " + url + "\n" + req->error()));
+        LogMgr::LogRequestError(tag + " " + url + "\n" + req->error());
         outcome = HttpEnvelope::Local(kNetFailCode, kNetFailMessage);
     } else if (!ReadEnvelope(req->text(), outcome, why)) {
-        LogMgr::LogError(engine::LogScrubber::Scrub(tag + " " + url + "\n" + why));
+        LogMgr::LogRequestError(tag + " " + url + "\n" + why);
         outcome = HttpEnvelope::Local(kNetFailCode, kNetFailMessage);
     }
     req.reset();

@@ -99,6 +99,29 @@ TEST_F(LogMgr, SeverityOfEachOperation) {
     }
 }
 
+// The request logs' one writer: scrubbed, at the level of its plain kin.
+TEST_F(LogMgr, RequestLinesAreScrubbedAtTheSeverityOfTheirKin) {
+    const std::pair<std::function<void()>, LogType> cases[] = {
+        {[] { Log::LogRequest(R"(x {"token":"t1"})"); }, LogType::Log},
+        {[] { Log::LogRequestWaring(R"(x {"token":"t1"})"); }, LogType::Warning},
+        {[] { Log::LogRequestError(R"(x {"token":"t1"})"); }, LogType::Error},
+    };
+    for (const auto& [log, expected] : cases) {
+        Debug::ClearCapture();
+        log();
+        LogType type{};
+        EXPECT_EQ(OnlyLine(&type), R"( x {"token":"***"}, )");
+        EXPECT_EQ(type, expected);
+    }
+    Log::SetLogLevel(2);
+    Debug::ClearCapture();
+    Log::LogRequest("x");
+    EXPECT_TRUE(Debug::Captured().empty());
+    Log::LogRequestWaring("x");
+    EXPECT_EQ(Debug::Captured().size(), 1u);
+    Log::SetLogLevel(0);
+}
+
 TEST_F(LogMgr, LineJoinsEveryValueBehindTheTimestamp) {
     struct Case {
         std::function<void()> log;

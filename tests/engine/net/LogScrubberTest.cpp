@@ -41,12 +41,38 @@ TEST(LogScrubber, MasksCredentialsInEveryForm) {
     for (const auto& c : cases) EXPECT_EQ(LogScrubber::Scrub(c.in), c.out) << c.what;
 }
 
+// Any name holding "token", "secret", "password", "passwd", "sign" or "auth", in any letter case.
+TEST(LogScrubber, MasksEveryNameThatHoldsACredentialWord) {
+    struct Case {
+        const char* what;
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"json members",
+         R"({"accessToken":"a","clientSecret":"b","userPassword":"c","passwd":1,"sign":"d","Signature":"e","authCode":"f","tokenCount":3,"id":"kept"})",
+         R"({"accessToken":"***","clientSecret":"***","userPassword":"***","passwd":***,"sign":"***","Signature":"***","authCode":"***","tokenCount":***,"id":"kept"})"},
+        {"upper case", R"({"MYTOKEN":"x","X-AUTH":"y"})", R"({"MYTOKEN":"***","X-AUTH":"***"})"},
+        {"an object or array value", R"({"auth":{"a":"}","b":[2]},"keys":["s1"],"secrets":[1,[2]],"next":1})",
+         R"({"auth":***,"keys":["s1"],"secrets":***,"next":1})"},
+        {"json inside a json string", R"({"body":"{\"appSecret\":\"s\",\"n\":1}"})",
+         R"({"body":"{\"appSecret\":\"***\",\"n\":1}"})"},
+        {"query", "http://h/api/x?appSecret=x&Sign=y&page=2&user_passwd=z&xtoken=2",
+         "http://h/api/x?appSecret=***&Sign=***&page=2&user_passwd=***&xtoken=***"},
+        {"header lines", "Header:\n   X-Api-Token: abc\n   Accept: text\n   client-secret:s\n",
+         "Header:\n   Accept: text\n"},
+        {"command line headers", R"(curl -X GET "u" -H "X-Auth-Key: v1" -H 'Sign: v2' -H "Accept: a")",
+         R"(curl -X GET "u" -H "X-Auth-Key: ***" -H 'Sign: ***' -H "Accept: a")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LogScrubber::Scrub(c.in), c.out) << c.what;
+}
+
 TEST(LogScrubber, LeavesEverythingElseAlone) {
     const std::string kept[] = {
         R"({"code":704,"message":"token expired","data":null})",  // a result code and a word in a message
-        R"({"tokenCount":3,"mytoken":"x","codes":"y","authorizationLevel":"z"})",
-        "GET -> http://h/api/game/getTimeStamp?code2=1&xtoken=2",
+        R"({"codes":"y","msg":"sign in","tip":"auth: none","list":["token"]})",  // words as values
+        "GET -> http://h/api/auth/login?code2=1&page=token",
         "the token and the code were fine",
+        "刷新Token",
         "中文日志 token",
         "",
     };

@@ -253,6 +253,7 @@ TEST_F(Http, RequestLogsAreWrittenOnlyWhenSwitchedOnAndNeverCarryCredentials) {
     MonoExtension::PostRaw(caller, "test/echo", {}, Record(quiet), false, false, false);
     ASSERT_TRUE(Pump([&] { return quiet.calls > 0; }));
     EXPECT_FALSE(LogContains("POST -> ")) << "request logging is off";
+    EXPECT_FALSE(LogContains("GenerateCurlCommand"));
 
     AppCfg::isHttpLog = true;
     std::vector<std::string> secrets = {Client::token, Client::refreshToken};
@@ -271,6 +272,11 @@ TEST_F(Http, RequestLogsAreWrittenOnlyWhenSwitchedOnAndNeverCarryCredentials) {
 
     EXPECT_TRUE(LogContains("POST -> " + Client::ReleaseServer + "player/playerLogin"));
     EXPECT_TRUE(LogContains("httpget: GET -> "));
+    // The command-line form of each request, before it is sent.
+    EXPECT_TRUE(LogContains("GenerateCurlCommand: curl -X POST \"" + Client::ReleaseServer +
+                            "player/playerLogin\" "));
+    EXPECT_TRUE(LogContains("GenerateCurlCommand: curl -X GET \"" + Client::AccountServer +
+                            "test/echo\" -H \"deviceId: "));
     EXPECT_TRUE(LogContains("\"refreshToken\":\"***\"")) << "the login body, masked";
     for (const engine::LogEntry& line : engine::Debug::Captured()) {
         EXPECT_EQ(line.message.find("Authorization"), std::string::npos) << line.message;

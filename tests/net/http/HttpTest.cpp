@@ -96,15 +96,6 @@ TEST_F(Http, HeadersCarryTheDeviceTheZoneAndTheTokenOnlyOnceThereIsOne) {
     EXPECT_EQ(Header(Client::GetCommonHeader(), "language"), "ZH_CN");
 }
 
-TEST_F(Http, QueryTextsEncodeKeysAndValuesInMapOrder) {
-    nlohmann::ordered_json data = {
-        {"activityId", 7}, {"k", "a b&c=d/é"}, {"on", true}, {"x", 1.5}, {"none", nullptr}};
-    EXPECT_EQ(Client::QueryOf(&data), "?activityId=7&k=a%20b%26c%3Dd%2F%C3%A9&on=True&x=1.5&none=");
-    nlohmann::ordered_json empty = nlohmann::ordered_json::object();
-    EXPECT_EQ(Client::QueryOf(&empty), "");
-    EXPECT_EQ(Client::QueryOf(nullptr), "");
-}
-
 TEST_F(Http, TakesTheGatewaysFromTheServerTableAndThePlatformFromTheSettings) {
     Client::SetRemoteServerDict({{"ReleaseServer", "http://gw/api/"},
                                  {"TestServer", ""},
