@@ -1,5 +1,8 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -88,6 +91,55 @@ std::optional<Color> Color::FromHex(std::string_view v) {
         default:
             return std::nullopt;
     }
+}
+
+bool Bounds::Contains(Vector3 p) const {
+    Vector3 lo = min(), hi = max();
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+}
+
+void Bounds::Encapsulate(Vector3 p) {
+    Vector3 lo = min(), hi = max();
+    SetMinMax({std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)},
+              {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)});
+}
+
+void Bounds::Encapsulate(const Bounds& b) {
+    Encapsulate(b.min());
+    Encapsulate(b.max());
+}
+
+Vector3 Bounds::ClosestPoint(Vector3 p) const {
+    Vector3 lo = min(), hi = max();
+    return {std::fmin(std::fmax(p.x, lo.x), hi.x), std::fmin(std::fmax(p.y, lo.y), hi.y),
+            std::fmin(std::fmax(p.z, lo.z), hi.z)};
+}
+
+bool Bounds::Intersects(const Bounds& b) const {
+    Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
+    return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
+}
+
+bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
+    // Slabs: the entry is the latest of the three entries, the exit the earliest exit.
+    float tmin = 0, tmax = std::numeric_limits<float>::infinity();
+    const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float lo[3] = {center.x - extents.x, center.y - extents.y, center.z - extents.z};
+    const float hi[3] = {center.x + extents.x, center.y + extents.y, center.z + extents.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < lo[i] || o[i] > hi[i]) return false;
+            continue;
+        }
+        float t1 = (lo[i] - o[i]) / d[i], t2 = (hi[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::fmax(tmin, t1);
+        tmax = std::fmin(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    distance = tmin;
+    return true;
 }
 
 }  // namespace engine

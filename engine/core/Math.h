@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/Reflect.h"
+
 namespace engine {
 
 inline constexpr float kDeg2Rad = 3.14159265358979323846f / 180.0f;
@@ -142,6 +144,42 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
+};
+
+// A half-line: an origin and a unit direction (a zero direction stays zero).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// An axis-aligned box: a centre and half its size on each axis.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+    constexpr Bounds() = default;
+    constexpr Bounds(Vector3 c, Vector3 size) : center(c), extents(size * 0.5f) {}
+    constexpr bool operator==(const Bounds&) const = default;
+    constexpr Vector3 size() const { return extents * 2.0f; }
+    constexpr Vector3 min() const { return center - extents; }
+    constexpr Vector3 max() const { return center + extents; }
+    void SetMinMax(Vector3 lo, Vector3 hi) {
+        extents = (hi - lo) * 0.5f;
+        center = lo + extents;
+    }
+    // Faces count as inside.
+    bool Contains(Vector3 p) const;
+    void Encapsulate(Vector3 p);
+    void Encapsulate(const Bounds& b);
+    // The point of the box nearest to p: p itself when inside.
+    Vector3 ClosestPoint(Vector3 p) const;
+    bool Intersects(const Bounds& b) const;
+    // Distance along the ray to where it enters the box (0 when it starts inside); false when it
+    // misses.
+    bool IntersectRay(const Ray& ray, float& distance) const;
+    ENGINE_FIELDS(center, extents)
 };
 
 struct Rect {

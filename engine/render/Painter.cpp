@@ -11,8 +11,11 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LineRenderer.h"
+#include "engine/core/Material.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/TrailRenderer.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +97,7 @@ void Painter::Paint(int width, int height) {
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    PaintMarkers();
     PaintWorld();
     // The frame is already on the target, so drawing it through a step's material is a plain
     // copy here: nothing to do with what the steps answer.
@@ -362,6 +366,8 @@ void Painter::PaintWorld() {
         if (l->enabled()) entries.push_back({l->sortingOrder(), l});
     for (auto* p : FindObjectsOfType<ParticleSystem>())
         if (p->enabled()) entries.push_back({0, p});
+    for (auto* t : FindObjectsOfType<TrailRenderer>())
+        if (t->enabled() && t->positionCount() > 1) entries.push_back({0, t});
     if (entries.empty()) return;
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
@@ -403,26 +409,21 @@ void Painter::PaintWorld() {
             }
         } else if (auto* lr = dynamic_cast<LineRenderer*>(e.c)) {
             int n = lr->positionCount();
-            int segments = lr->loop() && n > 2 ? n : n - 1;
-            for (int i = 0; i < segments; ++i) {
-                int j = (i + 1) % n;
-                float s0 = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0;
-                float s1 = n > 1 ? static_cast<float>(std::min(i + 1, n - 1)) / static_cast<float>(n - 1) : 0;
-                SDL_FPoint a = toScreen(lr->WorldPosition(i)), b = toScreen(lr->WorldPosition(j));
-                // Width in pixels from the world width at the start of the segment.
-                SDL_FPoint a1 = toScreen(lr->WorldPosition(i) + Vector3{lr->WidthAt(s0), 0, 0});
-                float wa = std::max(1.0f, std::hypot(a1.x - a.x, a1.y - a.y));
-                float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-                if (len < 1e-3f) continue;
-                float nx = -dy / len * wa / 2, ny = dx / len * wa / 2;
-                SDL_Color ca = ToSdl(lr->ColorAt(s0)), cb = ToSdl(lr->ColorAt(s1));
-                SDL_Vertex v[4] = {{{a.x + nx, a.y + ny}, ca, {0, 0}},
-                                   {{b.x + nx, b.y + ny}, cb, {0, 0}},
-                                   {{b.x - nx, b.y - ny}, cb, {0, 0}},
-                                   {{a.x - nx, a.y - ny}, ca, {0, 0}}};
-                int idx[6] = {0, 1, 2, 2, 3, 0};
-                SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-            }
+            auto share = [n](int i) {
+                return n > 1 ? static_cast<float>(std::min(i, n - 1)) / static_cast<float>(n - 1) : 0.0f;
+            };
+            Polyline(
+                n, lr->loop(), toScreen, [&](int i) { return lr->WorldPosition(i); },
+                [&](int i) { return lr->WidthAt(share(i)); }, [&](int i) { return lr->ColorAt(share(i)); });
+        } else if (auto* tr = dynamic_cast<TrailRenderer*>(e.c)) {
+            // Newest point first: the start width and colour belong to the head of the trail.
+            int n = tr->positionCount();
+            auto share = [n](int i) {
+                return n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+            };
+            Polyline(
+                n, false, toScreen, [&](int i) { return tr->GetPosition(n - 1 - i); },
+                [&](int i) { return tr->WidthAt(share(i)); }, [&](int i) { return tr->ColorAt(share(i)); });
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(e.c)) {
             if (ps->particleCount() == 0 && !ps->isPlaying()) continue;
             // A marker: a diamond that grows with the number of live particles.
@@ -435,6 +436,95 @@ void Painter::PaintWorld() {
                                {{c.x - r, c.y}, col, {0, 0}}};
             int idx[6] = {0, 1, 2, 2, 3, 0};
             SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        }
+    }
+}
+
+void Painter::Polyline(int n, bool loop, const std::function<SDL_FPoint(Vector3)>& toScreen,
+                       const std::function<Vector3(int)>& point, const std::function<float(int)>& width,
+                       const std::function<Color(int)>& color) {
+    int segments = loop && n > 2 ? n : n - 1;
+    for (int i = 0; i < segments; ++i) {
+        int j = (i + 1) % n;
+        SDL_FPoint a = toScreen(point(i)), b = toScreen(point(j));
+        // Width in pixels from the world width at the start of the segment.
+        SDL_FPoint a1 = toScreen(point(i) + Vector3{width(i), 0, 0});
+        float wa = std::max(1.0f, std::hypot(a1.x - a.x, a1.y - a.y));
+        float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len < 1e-3f) continue;
+        float nx = -dy / len * wa / 2, ny = dx / len * wa / 2;
+        SDL_Color ca = ToSdl(color(i)), cb = ToSdl(color(i + 1));
+        SDL_Vertex v[4] = {{{a.x + nx, a.y + ny}, ca, {0, 0}},
+                           {{b.x + nx, b.y + ny}, cb, {0, 0}},
+                           {{b.x - nx, b.y - ny}, cb, {0, 0}},
+                           {{a.x - nx, a.y - ny}, ca, {0, 0}}};
+        int idx[6] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    }
+}
+
+void Painter::PaintMarkers() {
+    // Models are not drawn yet: each mesh renderer shows as a box over its bounds, labelled with
+    // its object's name, through every camera whose culling mask holds its layer (by depth).
+    std::vector<MeshRenderer*> meshes;
+    for (auto* m : FindObjectsOfType<MeshRenderer>())
+        if (m->enabled()) meshes.push_back(m);
+    if (meshes.empty()) return;
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    if (cameras.empty()) cameras.push_back(nullptr);  // the default view, as for sprites
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (Camera* cam : cameras) {
+        struct Marker {
+            float depth;
+            SDL_FRect box;
+            MeshRenderer* renderer;
+        };
+        std::vector<Marker> markers;
+        for (MeshRenderer* m : meshes) {
+            if (cam && !((static_cast<unsigned>(cam->cullingMask()) >> m->gameObject()->layer()) & 1u))
+                continue;
+            Bounds b = m->bounds();
+            Vector3 lo = b.min(), hi = b.max();
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, nearest = 1e30f;
+            bool behind = false;
+            for (int i = 0; i < 8; ++i) {
+                Vector3 w{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+                Vector3 s;
+                if (cam) {
+                    s = cam->WorldToScreenPoint(w);
+                    behind = behind || s.z <= cam->nearClipPlane() || s.z > cam->farClipPlane();
+                } else {
+                    float ppu = static_cast<float>(height_) / 10.0f;
+                    s = {w.x * ppu + width_ / 2.0f, w.y * ppu + height_ / 2.0f, w.z};
+                }
+                float sy = static_cast<float>(height_) - s.y;
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+                y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+                nearest = std::min(nearest, s.z);
+            }
+            if (behind || x1 < 0 || y1 < 0 || x0 > width_ || y0 > height_) continue;
+            markers.push_back({nearest, {x0, y0, std::max(1.0f, x1 - x0), std::max(1.0f, y1 - y0)}, m});
+        }
+        // Far ones first, so nearer markers lie on top.
+        std::stable_sort(markers.begin(), markers.end(),
+                         [](const Marker& a, const Marker& b) { return a.depth > b.depth; });
+        for (const Marker& mk : markers) {
+            const std::string& name = mk.renderer->gameObject()->name();
+            float alpha = 1;
+            if (auto mat = mk.renderer->material(); mat && mat->HasProperty("_Opacity"))
+                alpha = std::clamp(mat->GetFloat("_Opacity"), 0.0f, 1.0f);
+            Color tone = PlaceholderTone(name);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, Byte(tone.r), Byte(tone.g), Byte(tone.b), Byte(alpha * 0.85f));
+            SDL_RenderFillRectF(renderer_, &mk.box);
+            SDL_SetRenderDrawColor(renderer_, Byte(tone.r * 0.45f), Byte(tone.g * 0.45f),
+                                   Byte(tone.b * 0.45f), Byte(alpha));
+            SDL_RenderDrawRectF(renderer_, &mk.box);
+            Label(name, {mk.box.x, mk.box.y, mk.box.w, mk.box.h}, {0.12f, 0.12f, 0.14f, alpha});
         }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_FPoint;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -50,6 +52,12 @@ private:
     };
 
     void PaintWorld();
+    void PaintMarkers();
+    // A line of quads through n points (closed with `loop`), each segment as wide and coloured as
+    // its first point.
+    void Polyline(int n, bool loop, const std::function<SDL_FPoint(Vector3)>& toScreen,
+                  const std::function<Vector3(int)>& point, const std::function<float(int)>& width,
+                  const std::function<Color(int)>& color);
     void PaintItem(const UiCanvasBatch& batch, const UiDrawItem& item);
     bool DrawQuads(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& t);

@@ -103,6 +103,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return t->rotation() * local + t->position();
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane_});
+    if (orthographic_) return Ray(onNear, transform()->forward());
+    return Ray(onNear, onNear - transform()->position());
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 s = WorldToScreenPoint(world);
     return {s.x / pixelWidth(), s.y / pixelHeight(), s.z};

@@ -41,8 +41,11 @@ public:
     void backgroundColor(Color c) { backgroundColor_ = c; }
     ClearFlags clearFlags() const { return clearFlags_; }
     void clearFlags(ClearFlags f) { clearFlags_ = f; }
-    int cullingMask() const { return cullingMask_; }
+    int cullingMask() const { return cullingMask_; }  ///< the layers it draws, one bit a layer
     void cullingMask(int m) { cullingMask_ = m; }
+    // Kept for the game to switch; our backends always draw at the screen's resolution.
+    bool allowDynamicResolution() const { return allowDynamicResolution_; }
+    void allowDynamicResolution(bool v) { allowDynamicResolution_ = v; }
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -52,6 +55,8 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    // The ray from the near plane through a screen point (its z is ignored), along the view.
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     // Image steps (post-image effects) run after the camera has drawn a frame, with that frame
     // as source and the screen as target. A step answers the material to draw the frame
@@ -72,7 +77,7 @@ public:
     void OnValidate() {}
 
     ENGINE_UI_FIELDS(Camera, MonoBehaviour, orthographic, orthographicSize, fieldOfView, nearClipPlane,
-                     farClipPlane, depth, backgroundColor, clearFlags, cullingMask)
+                     farClipPlane, depth, backgroundColor, clearFlags, cullingMask, allowDynamicResolution)
 
 private:
     float PixelsPerUnitAt(float distance) const;
@@ -86,6 +91,7 @@ private:
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
     ClearFlags clearFlags_ = ClearFlags::SolidColor;
     int cullingMask_ = -1;
+    bool allowDynamicResolution_ = false;
     std::vector<std::pair<int, ImageStep>> imageSteps_;
     int nextImageStep_ = 1;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShaderEffectShader.h"
 #include "engine/ui/TemplateFields.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiSystem.h"
@@ -135,6 +136,14 @@ std::shared_ptr<Texture2D> ReadTemplateTexture(const std::string& path, const Te
     auto t = Resources::Load<Texture2D>(path);
     if (!t) ctx.Error("property '" + key + "': no texture at '" + path + "'");
     return t;
+}
+
+std::shared_ptr<Material> ReadTemplateMaterial(const std::string& shader, const TemplateContext& ctx,
+                                               const std::string& key) {
+    auto found = Shader::Find(shader);
+    if (!found)
+        ctx.Error("property '" + key + "': no shader '" + shader + "'; a material without one stands in");
+    return std::make_shared<Material>(found);
 }
 
 }  // namespace detail

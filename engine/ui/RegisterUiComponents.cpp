@@ -2,10 +2,13 @@
 #include <filesystem>
 
 #include "engine/base/Debug.h"
+#include "engine/core/Light.h"
 #include "engine/core/LineRenderer.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/TrailRenderer.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -74,6 +77,11 @@ void RegisterUiComponents() {
     PrefabLoader::RegisterComponent<SpriteRenderer>();
     PrefabLoader::RegisterComponent<LineRenderer>();
     PrefabLoader::RegisterComponent<ParticleSystem>();
+    PrefabLoader::RegisterComponent<MeshRenderer>();
+    PrefabLoader::RegisterComponent<TrailRenderer>();
+    PrefabLoader::RegisterComponent<Light>();
+    PrefabLoader::RegisterEnum<LightShadows>(
+        {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
 
     PrefabLoader::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
                                             {"UpperCenter", TextAnchor::UpperCenter},

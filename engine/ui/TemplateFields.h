@@ -1,8 +1,8 @@
 // Setting declared fields from template JSON: numbers, texts, enumerations by name, colours
 // ("#RRGGBB[AA]" or [r, g, b, a]), vectors as arrays, sprites and fonts by asset path, nested
-// structs as objects, and references to objects of the same template by path ("." the node
-// itself, "a/b" below it, "/a/b" from the template's root). Heavy: include it only from .cpp
-// files that register components.
+// structs as objects, materials by shader name, design assets by path, and references to objects
+// of the same template by path ("." the node itself, "a/b" below it, "/a/b" from the template's
+// root). Heavy: include it only from .cpp files that register components.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,8 @@
 
 #include "engine/base/Reflect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/Sprite.h"
@@ -44,11 +46,19 @@ std::shared_ptr<Sprite> ReadTemplateSprite(const std::string& path, const Templa
                                            const std::string& key);
 std::shared_ptr<Texture2D> ReadTemplateTexture(const std::string& path, const TemplateContext& ctx,
                                                const std::string& key);
+std::shared_ptr<Material> ReadTemplateMaterial(const std::string& shader, const TemplateContext& ctx,
+                                               const std::string& key);
 
 template <class T>
 struct TemplateIsRef : std::false_type {};
 template <class T>
 struct TemplateIsRef<Ref<T>> : std::true_type {
+    using type = T;
+};
+template <class T>
+struct TemplateIsAsset : std::false_type {};
+template <Reflected T>
+struct TemplateIsAsset<std::shared_ptr<T>> : std::true_type {
     using type = T;
 };
 template <class T>
@@ -114,6 +124,15 @@ void ReadTemplateMember(M& m, const TemplateJson& j, TemplateContext& ctx, const
         if (j.is_null()) return void(m = nullptr);
         if (!j.is_string()) return void(ctx.WrongType(key, "a texture path"));
         m = ReadTemplateTexture(j.get<std::string>(), ctx, key);
+    } else if constexpr (std::is_same_v<M, std::shared_ptr<Material>>) {
+        if (j.is_null()) return void(m = nullptr);
+        if (!j.is_string()) return void(ctx.WrongType(key, "a shader name"));
+        m = ReadTemplateMaterial(j.get<std::string>(), ctx, key);
+    } else if constexpr (TemplateIsAsset<M>::value) {
+        if (j.is_null()) return void(m = nullptr);
+        if (!j.is_string()) return void(ctx.WrongType(key, "an asset path"));
+        m = Resources::Load<typename TemplateIsAsset<M>::type>(j.get<std::string>());
+        if (!m) ctx.Error("property '" + key + "': no asset at '" + j.get<std::string>() + "'");
     } else if constexpr (std::is_same_v<M, std::shared_ptr<Font>>) {
         if (!j.is_string()) return void(ctx.WrongType(key, "a font name"));
         m = Font::Named(j.get<std::string>());

@@ -19,6 +19,7 @@ UiRoot UiRoot::Create() {
     r.camera = cam->AddComponent<Camera>();
     r.camera->clearFlags(Camera::ClearFlags::Depth);
     r.camera->depth(1);
+    r.camera->cullingMask(1 << 5);  // the UI layer only: world markers are drawn by the world's cameras
 
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
     canvas->layer(5);

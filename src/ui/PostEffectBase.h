@@ -4,10 +4,12 @@
 
 #include <memory>
 
+#include "engine/core/Material.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/ShaderEffectMaterial.h"
+#include "engine/ui/ShaderEffectShader.h"
+#include "engine/ui/Texture2D.h"
 
 class PostEffectBase : public engine::MonoBehaviour {
 public:

@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "engine/core/Material.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SpriteRenderer.h"
-#include "engine/ui/ShaderEffectMaterial.h"
+#include "engine/ui/ShaderEffectShader.h"
 
 class SpriteFilledController : public engine::MonoBehaviour {
 public:

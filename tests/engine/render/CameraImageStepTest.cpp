@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/ShaderEffectMaterial.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,9 +3,12 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LineRenderer.h"
+#include "engine/core/Material.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/core/TrailRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -35,6 +38,8 @@ protected:
 };
 class LineRenderer : public testsupport::EngineTest {};
 class SpriteRenderer : public testsupport::EngineTest {};
+class MeshRenderer : public testsupport::EngineTest {};
+class TrailRenderer : public testsupport::EngineTest {};
 
 TEST_F(ParticleSystem, EmitsAtItsRateForItsDurationThenDiesOut) {
     auto* ps = Make(1, false, 10, 0.5f);
@@ -175,6 +180,68 @@ TEST_F(SpriteRenderer, CopiesKeepTheSettings) {
     EXPECT_TRUE(copy->flipX());
     EXPECT_FALSE(copy->flipY());
     EXPECT_EQ(copy->sortingOrder(), 7);
+}
+
+TEST_F(MeshRenderer, BoundsAreTheWorldBoxAroundTheTransformedLocalBox) {
+    auto* go = GameObject::Create("wall");
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    EXPECT_EQ(r->bounds(), engine::Bounds({0, 0, 0}, {1, 1, 1}));  // a unit box by default
+    r->localBounds(engine::Bounds({0, 0.5f, 0}, {1, 1, 4}));
+    go->transform()->position({1, 2, 3});
+    go->transform()->localScale({2, 1, 1});
+    go->transform()->localEulerAngles({0, 90, 0});  // 2 wide, 4 deep turns into 4 wide, 2 deep
+    engine::Bounds b = r->bounds();
+    EXPECT_TRUE(engine::Approximately(b.center, {1, 2.5f, 3}));
+    EXPECT_TRUE(engine::Approximately(b.size(), {4, 1, 2}));
+    auto* child = GameObject::Create("cap", go->transform())->AddComponent<engine::MeshRenderer>();
+    child->transform()->localPosition({0, 0, 1});  // one local unit forward is +x after the turn
+    EXPECT_TRUE(engine::Approximately(child->bounds().center, {2, 2, 3}));
+}
+
+TEST_F(MeshRenderer, CopiesGetMaterialsOfTheirOwn) {
+    auto* r = GameObject::Create("obstacle")->AddComponent<engine::MeshRenderer>();
+    auto m = std::make_shared<engine::Material>(nullptr);
+    m->SetFloat("_Opacity", 1);
+    r->materials({m, std::make_shared<engine::Material>(nullptr)});
+    r->receiveShadows(false);
+    auto* copy = engine::Instantiate(r);
+    ASSERT_EQ(copy->materials().size(), 2u);
+    EXPECT_FALSE(copy->receiveShadows());
+    EXPECT_NE(copy->material(), m);
+    copy->material()->SetFloat("_Opacity", 0.44f);  // fading one copy leaves the others alone
+    EXPECT_FLOAT_EQ(m->GetFloat("_Opacity"), 1);
+    EXPECT_FLOAT_EQ(copy->material()->GetFloat("_Opacity"), 0.44f);
+    auto shared = std::make_shared<engine::Material>(nullptr);
+    r->material(shared);  // code that sets a material shares it as given
+    EXPECT_EQ(r->material(), shared);
+    EXPECT_EQ(r->materials().size(), 2u);
+}
+
+TEST_F(TrailRenderer, KeepsThePointsOfItsLifetimeOnGameTimeAndClears) {
+    auto* go = GameObject::Create("arrow");
+    auto* trail = go->AddComponent<engine::TrailRenderer>();
+    trail->time(0.55f);
+    trail->minVertexDistance(0.5f);
+    for (int i = 0; i < 10; ++i) {
+        go->transform()->position({static_cast<float>(i), 0, 0});
+        Frames(1, 0.1);
+    }
+    EXPECT_EQ(trail->positionCount(), 6);  // the points of the last 0.55 s, oldest first
+    EXPECT_TRUE(engine::Approximately(trail->GetPosition(0), {4, 0, 0}));
+    EXPECT_TRUE(engine::Approximately(trail->bounds().size(), {5, 0, 0}));
+    go->transform()->position({9.2f, 0, 0});  // closer than minVertexDistance: no new point
+    Frames(1, 0.1);
+    EXPECT_TRUE(engine::Approximately(trail->GetPosition(trail->positionCount() - 1), {9, 0, 0}));
+    engine::Time::timeScale(2);  // points live half as long in real time
+    go->transform()->position({20, 0, 0});
+    Frames(3, 0.1);
+    EXPECT_EQ(trail->positionCount(), 1);
+    trail->Clear();  // a projectile taken from its pool starts without its old trail
+    EXPECT_EQ(trail->positionCount(), 0);
+    trail->emitting(false);
+    go->transform()->position({30, 0, 0});
+    Frames(1, 0.1);
+    EXPECT_EQ(trail->positionCount(), 0);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // A shader with its property values (floats, integers, textures), as code sets them each
-// frame for a sprite or a camera's image step.
+// frame for a sprite, a camera's image step or a renderer. Copies are independent values.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/ui/ShaderEffectShader.h"
-#include "engine/ui/Texture2D.h"
-
 namespace engine {
+
+class Shader;     // engine/ui/ShaderEffectShader.h
+class Texture2D;  // engine/ui/Texture2D.h
 
 class Material {
 public:

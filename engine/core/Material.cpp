@@ -1,4 +1,4 @@
-#include "engine/ui/ShaderEffectMaterial.h"
+#include "engine/core/Material.h"
 
 namespace engine {
 

@@ -1,0 +1,15 @@
+// Draws an object's model. Until models are loaded, the window and the screenshots show it as a
+// box over its bounds labelled with the object's name, through every camera that sees its layer.
+#pragma once
+
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+public:
+    static constexpr const char* kTypeName = "engine.MeshRenderer";
+    ENGINE_COMPONENT(MeshRenderer, Renderer)
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// What makes an object visible: its materials, whether it receives shadows, and the world box it
+// covers. Each renderer holds materials of its own: copying an object copies them, so a property
+// set on one renderer's material never shows on another's.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+
+class Material;  // engine/core/Material.h
+
+class Renderer : public MonoBehaviour {
+public:
+    static constexpr const char* kTypeName = "engine.Renderer";
+
+    const std::vector<std::shared_ptr<Material>>& materials() const { return materials_; }
+    void materials(std::vector<std::shared_ptr<Material>> m) { materials_ = std::move(m); }
+    // The first material; null when there is none.
+    std::shared_ptr<Material> material() const { return materials_.empty() ? nullptr : materials_.front(); }
+    // Replaces the first material (adds it to a renderer without materials).
+    void material(std::shared_ptr<Material> m);
+    bool receiveShadows() const { return receiveShadows_; }
+    void receiveShadows(bool v) { receiveShadows_ = v; }
+    // The box the renderer covers in its object's own space.
+    Bounds localBounds() const { return localBounds_; }
+    void localBounds(Bounds b) { localBounds_ = b; }
+    // The axis-aligned world box around the local box as the transform places it.
+    virtual Bounds bounds() const;
+
+    template <class V>
+    void VisitFields(V&& v) {
+        MonoBehaviour::VisitFields(v);
+        VisitOwn(*this, v);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        MonoBehaviour::VisitFields(v);
+        VisitOwn(*this, v);
+    }
+    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<Renderer>(); }
+    void CopyFieldsFrom(const Component& src, CloneMap& map) override;
+
+private:
+    template <class Self, class V>
+    static void VisitOwn(Self& self, V& v) {
+        v("materials", self.materials_);
+        v("receiveShadows", self.receiveShadows_);
+        v("localBounds", self.localBounds_);
+    }
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool receiveShadows_ = true;
+    Bounds localBounds_{Vector3::zero(), Vector3::one()};
+};
+
+// Copying a component copies its materials as values (a copied renderer gets materials of its own).
+void CopyValue(std::shared_ptr<Material>& dst, const std::shared_ptr<Material>& src, const CloneMap& map);
+
+}  // namespace engine
