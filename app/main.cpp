@@ -9,6 +9,7 @@
 #include <string>
 
 #include "StartupDriver.h"
+#include "core/AppSecrets.h"
 #include "data/DataCheck.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Player.h"
@@ -134,6 +135,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.profileDir, ec);
     engine::Runtime runtime(options);
+    // A setting that cannot work would make every save record unreadable: stop before any is touched.
+    if (std::optional<std::string> problem = AppSecrets::Problem()) {
+        std::fprintf(stderr, "tindels: %s\n", problem->c_str());
+        return 1;
+    }
     if (!flags.fast) runtime.SetClock(std::make_unique<engine::RealClock>());
     InstallBackend(flags);
     // Until the game's start-up scene is wired in, the program shows the UI test screen.

@@ -108,6 +108,7 @@ void Context::WrongType(const char* expected, const Json& got) {
         return;
     }
     message = "\"" + PathText() + "\" has the wrong type (" + what + ")";
+    ++warnings;
     std::string line = source.empty() ? std::string("JSON: ") : std::string(source) + ": ";
     Debug::LogWarning(line + message + "; kept as it was");
 }

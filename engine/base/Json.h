@@ -13,9 +13,15 @@ namespace engine {
 struct JsonResult {
     bool ok = true;
     std::string error;  ///< why it failed; empty when ok
+    int warnings = 0;   ///< fields of the wrong type a read kept as they were (each logged)
 
     static JsonResult Ok() { return {}; }
-    static JsonResult Fail(std::string why) { return {false, std::move(why)}; }
+    static JsonResult Fail(std::string why) {
+        JsonResult r;
+        r.ok = false;
+        r.error = std::move(why);
+        return r;
+    }
     explicit operator bool() const { return ok; }
 };
 

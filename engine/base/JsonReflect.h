@@ -63,6 +63,7 @@ class Context {
 public:
     std::string_view source;  ///< prefix of messages (a file name); may be empty
     std::string message;      ///< the last failure, worded for a result
+    int warnings = 0;         ///< wrong types below the top, each logged
 
     void Push(std::string_view key) { path_.push_back({key, 0, false}); }
     void Push(size_t index) { path_.push_back({{}, index, true}); }
@@ -466,7 +467,9 @@ JsonResult Read(const nlohmann::ordered_json& in, T& out, std::string_view sourc
     json_detail::Context ctx;
     ctx.source = source;
     if (!json_detail::ReadValue(in, out, ctx)) return JsonResult::Fail(ctx.message);
-    return JsonResult::Ok();
+    JsonResult result;
+    result.warnings = ctx.warnings;
+    return result;
 }
 
 }  // namespace json

@@ -40,7 +40,26 @@ std::map<std::string, std::string>& Loaded() {
     return *v;
 }
 
+// Settings whose value must have an exact length in bytes.
+struct SecretLength {
+    const char* name;
+    size_t bytes;
+};
+constexpr SecretLength kSecretLengths[] = {
+    {"SaveAesKey", 16},  // the AES-128 key of every save record and of the cloud save
+};
+
 }  // namespace
+
+std::optional<std::string> AppSecrets::Problem() {
+    for (const SecretLength& s : kSecretLengths) {
+        const size_t length = Has(s.name) ? Loaded()[s.name].size() : 0;
+        if (length != s.bytes)
+            return "the setting " + std::string(s.name) + " in Settings/AppSecrets.json must be " +
+                   std::to_string(s.bytes) + " bytes long, it is " + std::to_string(length);
+    }
+    return std::nullopt;
+}
 
 std::string AppSecrets::Get(const std::string& name) {
     auto& v = Loaded();

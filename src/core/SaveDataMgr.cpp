@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/AppSecrets.h"
+#include "core/FileUtils.h"
 #include "core/PlayerPrefsExtend.h"
 #include "engine/base/Debug.h"
 #include "engine/net/Crypto.h"
@@ -94,16 +95,25 @@ std::optional<std::string> SaveDataMgr::Decode(const std::string& stored, std::s
 
 std::optional<std::string> SaveDataMgr::Encode(const SaveJsonData& data, std::string& error) {
     std::string json;
-    if (auto r = data.ToJsonText(json); !r) {
+    std::optional<std::string> cipher;
+    if (auto r = data.ToJsonText(json); !r)
         error = r.error;
-        return std::nullopt;
-    }
-    auto cipher = engine::Crypto::AesEcbEncrypt(AesKey(), json);
-    if (!cipher) {
+    else if (!(cipher = engine::Crypto::AesEcbEncrypt(AesKey(), json)))
         error = "the record does not encipher";
-        return std::nullopt;
-    }
-    return "1" + engine::Crypto::Base64Encode(*cipher);
+    if (cipher) return "1" + engine::Crypto::Base64Encode(*cipher);
+    for (auto& [type, record] : saveDataDic)
+        if (record.get() == &data) MarkDamaged(data.GetFileName());
+    return std::nullopt;
+}
+
+void SaveDataMgr::MarkDamaged(const std::string& fileName) {
+    if (damaged_.insert(fileName).second)
+        engine::Debug::LogError("存档损坏: " + fileName +
+                                " is damaged for this run; the cloud push will not carry it as good");
+}
+
+std::string SaveDataMgr::BackupPath(const std::string& fileName) {
+    return std::string(kBackupFolder) + "/" + fileName + BACKUP_EXTENSION;
 }
 
 std::string SaveDataMgr::GetJsonValue(const std::string& key) {
@@ -121,8 +131,29 @@ bool SaveDataMgr::RealSaveData(SaveJsonData& data, std::string& error) {
     return true;
 }
 
+// The copy lives beside the store, not in it, so no wipe of the store takes it. A copy already
+// there is never overwritten: a later, different damaged value goes under the next free number
+// ("<file>.2.backup"), and one equal to a kept copy is not written twice.
 void SaveDataMgr::KeepBackup(const std::string& fileName, const std::string& stored) {
-    PlayerPrefsExtend::SetString(RootDataPath + BACKUPPATH + fileName + BACKUP_EXTENSION, stored);
+    using Fennick::FileUtils;
+    if (FileUtils::ProjectPath().empty()) {
+        engine::Debug::LogError("存档备份失败: " + fileName + ": no profile folder to keep the copy in");
+        return;
+    }
+    constexpr int kMaxCopies = 100;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        const std::string path =
+            n == 1 ? BackupPath(fileName)
+                   : std::string(kBackupFolder) + "/" + fileName + "." + std::to_string(n) + BACKUP_EXTENSION;
+        if (FileUtils::ExistsFile(path)) {
+            if (FileUtils::ReadString(path) == stored) return;
+            continue;
+        }
+        if (!FileUtils::SaveData(path, stored)) engine::Debug::LogError("存档备份失败: " + path);
+        return;
+    }
+    engine::Debug::LogError("存档备份失败: " + fileName + ": " + std::to_string(kMaxCopies) +
+                            " copies are kept already");
 }
 
 std::shared_ptr<SaveJsonData> SaveDataMgr::Load(std::type_index type, const Factory& make) {
@@ -144,9 +175,9 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::Load(std::type_index type, const Fact
         if (!fromStore) {
             // Kept as it was stored, so a later build can still recover it.
             engine::Debug::LogError("存档读取失败: " + fileName + ": " + error + "; a copy is kept under " +
-                                    BACKUPPATH + fileName + BACKUP_EXTENSION +
-                                    " and the record starts from its default");
+                                    BackupPath(fileName) + " and the record starts from its default");
             KeepBackup(fileName, stored);
+            MarkDamaged(fileName);
         }
     }
     if (!fromStore) {
@@ -181,6 +212,32 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::LoadFromText(std::type_index type, co
         engine::Debug::LogError("存档出错: " + record->GetFileName() + ": " + error);
     Put(type, record);
     return record;
+}
+
+std::shared_ptr<SaveJsonData> SaveDataMgr::DecodeStored(const Factory& make, const std::string& text,
+                                                        std::string& error) {
+    if (text.empty()) return MakeDefault(make);
+    auto json = Decode(text, error);
+    if (!json) return nullptr;
+    auto record = make();
+    engine::JsonResult r = record->FromJsonText(*json);
+    if (!r) {
+        error = r.error;
+        return nullptr;
+    }
+    if (r.warnings > 0) {
+        error = std::to_string(r.warnings) + " fields have the wrong type";
+        return nullptr;
+    }
+    return record;
+}
+
+void SaveDataMgr::RestorePlayerData(std::type_index type, std::shared_ptr<SaveJsonData> record) {
+    const std::string fileName = record->GetFileName();
+    damaged_.erase(fileName);
+    std::string error;
+    if (!RealSaveData(*record, error)) engine::Debug::LogError("存档出错: " + fileName + ": " + error);
+    Put(type, std::move(record));
 }
 
 std::shared_ptr<SaveJsonData> SaveDataMgr::Reload(std::type_index type, const Factory& make) {
@@ -237,6 +294,12 @@ std::string SaveDataMgr::GetHandlePlayerData(const SaveJsonData& data) {
         return {};
     }
     return *stored;
+}
+
+std::string SaveDataMgr::GetUploadText(const SaveJsonData& data) {
+    std::string text = GetHandlePlayerData(data);
+    if (text.empty()) text = GetJsonValue(FILEPATH(data.GetFileName()));
+    return text;
 }
 
 void SaveDataMgr::FixedUpdate() {
@@ -339,8 +402,10 @@ bool SaveDataMgr::ExistsValue(const std::string& key) {
     return PlayerPrefsExtend::HasKey(key);
 }
 
-void SaveDataMgr::ClearSaveJsonDataRealTime(bool /*containBackUp*/) {
+void SaveDataMgr::ClearSaveJsonDataRealTime(bool containBackUp) {
     PlayerPrefsExtend::DeleteAll(true);
+    if (containBackUp && !Fennick::FileUtils::ProjectPath().empty())
+        Fennick::FileUtils::DeleteFolder(kBackupFolder);
     if (auto* mgr = HeldInstance()) {
         mgr->saveDataDic.clear();
         mgr->backoff_.clear();

@@ -1,6 +1,11 @@
 // Loads each save record once, caches it by class, creates it from its first-start default
 // when nothing is stored, writes dirty records at each fixed step, and turns records into and
 // out of the stored text form ("1" + Base64 of AES-128 of the JSON) that the cloud save uses.
+//
+// A stored value that does not decipher or parse is copied to the profile folder
+// ("backup/<file>.backup", which no wipe of the store touches) and its record starts from the
+// default; that record, and one that does not encode, is damaged for the rest of the run, so
+// the cloud push can refuse to carry it as if it were good.
 #pragma once
 
 #include <functional>
@@ -8,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -25,6 +31,7 @@ public:
     static constexpr const char* SAVEPATH = "/Save/";
     static constexpr const char* BACKUPPATH = "/BackUp/";
     static constexpr const char* BACKUP_EXTENSION = ".backup";
+    static constexpr const char* kBackupFolder = "backup";  ///< under the profile folder
     static constexpr bool isEnc = true;
 
     static std::string RootDataPath;
@@ -52,12 +59,34 @@ public:
         return std::static_pointer_cast<T>(ParseStored([] { return std::make_shared<T>(); }, playerData));
     }
 
+    // A record parsed from a stored-form text, neither cached nor written: an empty text gives
+    // the default; null, with why in `error`, when the text does not decipher or parse (or a
+    // field has the wrong type). A restore decodes every part this way before it wipes anything.
+    template <class T>
+    std::shared_ptr<T> DecodePlayerData(const std::string& playerData, std::string& error) {
+        return std::static_pointer_cast<T>(
+            DecodeStored([] { return std::make_shared<T>(); }, playerData, error));
+    }
+    // Caches a decoded record as its class's (replacing any) and writes it at once: a restored
+    // cloud part. Its class is no longer damaged.
+    void RestorePlayerData(std::type_index type, std::shared_ptr<SaveJsonData> record);
+
     // Marks the record dirty; the write follows at the next fixed step.
     void SavePlayerData(SaveJsonData& data);
     // Writes at once under rootPath + file name + extension.
     void SavePlayerData(const std::string& rootPath, SaveJsonData& data, const std::string& extension);
-    // The stored-form text of a record ("1" + its enciphered JSON); empty when it can't be written.
+    // The stored-form text of a record ("1" + its enciphered JSON); empty when it can't be
+    // written, which marks a cached record damaged.
     std::string GetHandlePlayerData(const SaveJsonData& data);
+    // The text a cloud document carries for a record: its stored form or, when it does not
+    // encode, the last text stored for its class; empty only when neither exists.
+    std::string GetUploadText(const SaveJsonData& data);
+
+    // File names of the records damaged this run, in file-name order.
+    const std::set<std::string>& DamagedRecords() const { return damaged_; }
+    bool HasDamagedRecord() const { return !damaged_.empty(); }
+    // The profile-relative path of a record's backup ("backup/<file>.backup").
+    static std::string BackupPath(const std::string& fileName);
 
     void OnLoadAllData();
     void JudgeSaveVersionChange(
@@ -66,6 +95,8 @@ public:
     std::shared_ptr<SaveVersion> GetVersion();
     static bool VersionLessThan(const std::string& version, const std::string& reference);
     bool ExistsValue(const std::string& key);
+    // Removes every key of the store and empties the cache; with containBackUp the backups of
+    // damaged records go too. Damage marks stay for the run.
     static void ClearSaveJsonDataRealTime(bool containBackUp);
     bool BackUp() { return false; }
     bool LoadBackUp() { return false; }
@@ -94,10 +125,14 @@ private:
                                                const std::string& text);
     std::shared_ptr<SaveJsonData> Reload(std::type_index type, const Factory& make);
     std::shared_ptr<SaveJsonData> ParseStored(const Factory& make, std::string& text);
+    std::shared_ptr<SaveJsonData> DecodeStored(const Factory& make, const std::string& text,
+                                               std::string& error);
     std::shared_ptr<SaveJsonData> MakeDefault(const Factory& make);
     // Stored form to JSON text; nullopt (with `error`) when it can't be deciphered.
     std::optional<std::string> Decode(const std::string& stored, std::string& error);
+    // A record that does not encode is damaged when it is the cached one.
     std::optional<std::string> Encode(const SaveJsonData& data, std::string& error);
+    void MarkDamaged(const std::string& fileName);
     bool RealSaveData(SaveJsonData& data, std::string& error);
     void CreateOrUpdateValue(const std::string& key, const std::string& stored);
     std::string GetJsonValue(const std::string& key);
@@ -107,6 +142,7 @@ private:
 
     std::vector<std::pair<std::type_index, std::shared_ptr<SaveJsonData>>> saveDataDic;
     std::shared_ptr<SaveVersion> curVersionFile;
+    std::set<std::string> damaged_;  ///< file names; kept for the run
     std::map<const SaveJsonData*, Backoff> backoff_;
     long fixedSteps_ = 0;
     mutable std::mutex lock_;

@@ -33,92 +33,122 @@
 
 namespace {
 
+using Live = std::shared_ptr<SaveJsonData> (*)(SaveDataMgr&);
+using Decoder = std::shared_ptr<SaveJsonData> (*)(SaveDataMgr&, const std::string&, std::string&);
+
 template <class T>
-std::string Stored(SaveDataMgr& mgr) {
-    return mgr.GetHandlePlayerData(*mgr.LoadPlayerData<T>());
+std::shared_ptr<SaveJsonData> CachedRecord(SaveDataMgr& mgr) {
+    return mgr.LoadPlayerData<T>();
 }
 
-// Always restored: an empty text gives the record's first-start default.
-template <class T>
-void Restore(SaveDataMgr& mgr, const std::string& text) {
-    mgr.LoadPlayerData<T>(text);
+// The game root's own player and main-mission records win over the cache.
+std::shared_ptr<SaveJsonData> LivePlayerData(SaveDataMgr& mgr) {
+    GameManager* root = GameManager::Instance();
+    if (root && root->PlayerData) return root->PlayerData;
+    return mgr.LoadPlayerData<::PlayerData>();
 }
 
-// Restored only when the document carries it; otherwise the record starts from its default
-// on its first load.
+std::shared_ptr<SaveJsonData> LiveMainMissionData(SaveDataMgr& mgr) {
+    GameManager* root = GameManager::Instance();
+    if (root && root->MainMissionData) return root->MainMissionData;
+    return mgr.LoadPlayerData<::MainMissionData>();
+}
+
+std::shared_ptr<SaveJsonData> LiveVersion(SaveDataMgr& mgr) {
+    return mgr.GetVersion();
+}
+
 template <class T>
-void RestoreIfAny(SaveDataMgr& mgr, const std::string& text) {
-    if (!text.empty()) mgr.LoadPlayerData<T>(text);
+std::shared_ptr<SaveJsonData> DecodeRecord(SaveDataMgr& mgr, const std::string& text, std::string& error) {
+    return mgr.DecodePlayerData<T>(text, error);
+}
+
+// One member of the document, in document order. `always`: restored even when empty (as the
+// record's first-start default); the others only when the document carries them.
+struct InfoMember {
+    const char* name;
+    std::string AccountInfo::*text;
+    bool always;
+    Live live;
+    Decoder decode;
+    std::type_index type;
+};
+
+template <class T>
+InfoMember Row(const char* name, std::string AccountInfo::*text, bool always, Live live = &CachedRecord<T>) {
+    return {name, text, always, live, &DecodeRecord<T>, typeid(T)};
+}
+
+const std::vector<InfoMember>& InfoMembers() {
+    static const std::vector<InfoMember> rows = {
+        Row<::PlayerData>("PlayerData", &AccountInfo::PlayerData, true, &LivePlayerData),
+        Row<::WarData>("WarData", &AccountInfo::WarData, true),
+        Row<::MilitaryData>("MilitaryData", &AccountInfo::MilitaryData, true),
+        Row<::MainMissionData>("MainMissionData", &AccountInfo::MainMissionData, true, &LiveMainMissionData),
+        Row<::DailyMissionData>("DailyMissionData", &AccountInfo::DailyMissionData, true),
+        Row<::GuideData>("GuideData", &AccountInfo::GuideData, true),
+        Row<::PlotData>("PlotData", &AccountInfo::PlotData, true),
+        Row<::CardData>("CardData", &AccountInfo::CardData, true),
+        Row<::ClueData>("ClueData", &AccountInfo::ClueData, true),
+        Row<::ArenaData>("ArenaData", &AccountInfo::ArenaData, true),
+        Row<::MealData>("MealData", &AccountInfo::MealData, true),
+        Row<::SigninData>("SigninData", &AccountInfo::SigninData, true),
+        Row<::SaveVersion>("SaveVersion", &AccountInfo::SaveVersion, false, &LiveVersion),
+        Row<LastFormationSave>("LastFormationData", &AccountInfo::LastFormationData, false),
+        Row<CrusadeSaveData>("crusadeSaveData", &AccountInfo::crusadeSaveData, false),
+        Row<::PurchaseData>("PurchaseData", &AccountInfo::PurchaseData, false),
+        Row<::MissionData>("MissionData", &AccountInfo::MissionData, false),
+        Row<::BattlePassData>("BattlePassData", &AccountInfo::BattlePassData, false),
+        Row<TFData>("TfData", &AccountInfo::TfData, false),
+        Row<::LinkageData>("LinkageData", &AccountInfo::LinkageData, false),
+        Row<::IMActivityData>("IMActivityData", &AccountInfo::IMActivityData, false),
+        Row<GoblinsSaveData>("GoblinsSavaData", &AccountInfo::GoblinsSavaData, false),
+        Row<::GiantPropData>("GiantPropData", &AccountInfo::GiantPropData, false),
+        Row<::ChristmasData>("ChristmasData", &AccountInfo::ChristmasData, false),
+        Row<::MiracleSaveData>("MiracleSaveData", &AccountInfo::MiracleSaveData, false),
+        Row<::FestivalData>("FestivalData", &AccountInfo::FestivalData, false),
+    };
+    return rows;
 }
 
 }  // namespace
 
-AccountInfo AccountInfo::getAccountInfo() {
+std::optional<AccountInfo> AccountInfo::getAccountInfo() {
     SaveDataMgr& mgr = *SaveDataMgr::Instance();
-    GameManager* root = GameManager::Instance();
     AccountInfo info;
-    info.PlayerData =
-        root && root->PlayerData ? mgr.GetHandlePlayerData(*root->PlayerData) : Stored<::PlayerData>(mgr);
-    info.WarData = Stored<::WarData>(mgr);
-    info.MilitaryData = Stored<::MilitaryData>(mgr);
-    info.MainMissionData = root && root->MainMissionData ? mgr.GetHandlePlayerData(*root->MainMissionData)
-                                                         : Stored<::MainMissionData>(mgr);
-    info.DailyMissionData = Stored<::DailyMissionData>(mgr);
-    info.GuideData = Stored<::GuideData>(mgr);
-    info.PlotData = Stored<::PlotData>(mgr);
-    info.CardData = Stored<::CardData>(mgr);
-    info.ClueData = Stored<::ClueData>(mgr);
-    info.ArenaData = Stored<::ArenaData>(mgr);
-    info.MealData = Stored<::MealData>(mgr);
-    info.SigninData = Stored<::SigninData>(mgr);
-    info.SaveVersion = mgr.GetHandlePlayerData(*mgr.GetVersion());
-    info.LastFormationData = Stored<LastFormationSave>(mgr);
-    info.crusadeSaveData = Stored<CrusadeSaveData>(mgr);
-    info.PurchaseData = Stored<::PurchaseData>(mgr);
-    info.MissionData = Stored<::MissionData>(mgr);
-    info.BattlePassData = Stored<::BattlePassData>(mgr);
-    info.TfData = Stored<TFData>(mgr);
-    info.LinkageData = Stored<::LinkageData>(mgr);
-    info.IMActivityData = Stored<::IMActivityData>(mgr);
-    auto goblins = mgr.LoadPlayerData<GoblinsSaveData>();
-    info.GoblinsSavaData = mgr.GetHandlePlayerData(*goblins);
-    info.GiantPropData = Stored<::GiantPropData>(mgr);
-    info.ChristmasData = Stored<::ChristmasData>(mgr);
-    info.MiracleSaveData = Stored<::MiracleSaveData>(mgr);
-    info.FestivalData = Stored<::FestivalData>(mgr);
+    for (const InfoMember& m : InfoMembers()) {
+        std::string& text = info.*m.text;
+        text = mgr.GetUploadText(*m.live(mgr));
+        if (text.empty()) {
+            Fennick::LogMgr::LogError("AccountInfo: the record of ", m.name, " has no text to upload");
+            return std::nullopt;
+        }
+    }
     if (AppCfg::isLog)
-        Fennick::LogMgr::Log("info.GoblinsSavaData ", info.GoblinsSavaData.size(), goblins->gLevels.size());
+        Fennick::LogMgr::Log("info.GoblinsSavaData ", info.GoblinsSavaData.size(),
+                             mgr.LoadPlayerData<GoblinsSaveData>()->gLevels.size());
     return info;
 }
 
-void AccountInfo::LoadSaveData() const {
+std::optional<AccountInfo::Records> AccountInfo::Decode(std::string& failedMember, std::string& error) const {
     SaveDataMgr& mgr = *SaveDataMgr::Instance();
-    Restore<::PlayerData>(mgr, PlayerData);
-    Restore<::WarData>(mgr, WarData);
-    Restore<::MilitaryData>(mgr, MilitaryData);
-    Restore<::MainMissionData>(mgr, MainMissionData);
-    Restore<::DailyMissionData>(mgr, DailyMissionData);
-    Restore<::GuideData>(mgr, GuideData);
-    Restore<::PlotData>(mgr, PlotData);
-    Restore<::CardData>(mgr, CardData);
-    Restore<::ClueData>(mgr, ClueData);
-    Restore<::ArenaData>(mgr, ArenaData);
-    Restore<::MealData>(mgr, MealData);
-    Restore<::SigninData>(mgr, SigninData);
-    RestoreIfAny<::SaveVersion>(mgr, SaveVersion);
-    RestoreIfAny<LastFormationSave>(mgr, LastFormationData);
-    RestoreIfAny<CrusadeSaveData>(mgr, crusadeSaveData);
-    RestoreIfAny<::PurchaseData>(mgr, PurchaseData);
-    RestoreIfAny<::MissionData>(mgr, MissionData);
-    RestoreIfAny<::BattlePassData>(mgr, BattlePassData);
-    RestoreIfAny<TFData>(mgr, TfData);
-    RestoreIfAny<::LinkageData>(mgr, LinkageData);
-    RestoreIfAny<::IMActivityData>(mgr, IMActivityData);
-    RestoreIfAny<GoblinsSaveData>(mgr, GoblinsSavaData);
-    RestoreIfAny<::GiantPropData>(mgr, GiantPropData);
-    RestoreIfAny<::ChristmasData>(mgr, ChristmasData);
-    RestoreIfAny<::MiracleSaveData>(mgr, MiracleSaveData);
-    RestoreIfAny<::FestivalData>(mgr, FestivalData);
+    Records decoded;
+    for (const InfoMember& m : InfoMembers()) {
+        const std::string& text = this->*m.text;
+        if (!m.always && text.empty()) continue;
+        std::shared_ptr<SaveJsonData> record = m.decode(mgr, text, error);
+        if (!record) {
+            failedMember = m.name;
+            return std::nullopt;
+        }
+        decoded.records.emplace_back(m.type, std::move(record));
+    }
+    return decoded;
+}
+
+void AccountInfo::LoadSaveData(const Records& decoded) {
+    SaveDataMgr& mgr = *SaveDataMgr::Instance();
+    for (const auto& [type, record] : decoded.records) mgr.RestorePlayerData(type, record);
 }
 
 std::string AccountInfo::ToJson() const {
@@ -127,8 +157,10 @@ std::string AccountInfo::ToJson() const {
 
 std::optional<AccountInfo> AccountInfo::FromJson(std::string_view text) {
     AccountInfo info;
-    if (engine::JsonResult r = engine::FromJson(text, info, "AccountInfo"); !r) {
-        Fennick::LogMgr::LogError("AccountInfo: ", r.error);
+    engine::JsonResult r = engine::FromJson(text, info, "AccountInfo");
+    if (!r || r.warnings > 0) {
+        Fennick::LogMgr::LogError("AccountInfo: ",
+                                  r ? std::to_string(r.warnings) + " members are no text" : r.error);
         return std::nullopt;
     }
     return info;

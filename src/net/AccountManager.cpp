@@ -141,7 +141,8 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     Http::refreshToken = data.refresh_token;
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData) {
-        accountBeforeLogin_ = root->PlayerData->ttUserId;
+        // A token refresh (a 704 during the start-up pull) must not pass for the start's login.
+        if (!refresh && !accountBeforeLogin_) accountBeforeLogin_ = root->PlayerData->ttUserId;
         root->PlayerData->SetUserId(data.playerId, true);
         root->PlayerData->loginType = EnumExtension::GetName(LoginChannel::TapTap);
         root->PlayerData->SetDirty();
@@ -182,8 +183,9 @@ void AccountManager::ReStart() {
     if (UIMgr* ui = UIMgr::HeldInstance()) ui->ClearAllUI();
     if (GameManager* root = GameManager::Instance()) root->clearGame();
     // The store is wiped whether or not the save manager lives: it is the store that carries
-    // the old account into the next start.
-    SaveDataMgr::ClearSaveJsonDataRealTime(true);
+    // the old account into the next start. The backups of damaged records stay: they are the
+    // only copy of what could not be read.
+    SaveDataMgr::ClearSaveJsonDataRealTime(false);
 }
 
 void AccountManager::RestartGame() {

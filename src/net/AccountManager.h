@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 
 #include "core/DontDestroy.h"
+#include "net/AccountInfo.h"
 #include "net/LoginChannel.h"
 #include "net/RegisterUser.h"
 #include "net/User.h"
@@ -123,6 +125,13 @@ private:
     void AnswerServerWaiters(bool success);
     void OnPullReply(const User& user, LoginChannel loginChannel, bool showSelect, PullCallback onFinish,
                      int status, const PullSaveDataBody& body);
+    // The upload itself, once the push may go.
+    void SendSaveData(bool silence, std::function<void(bool)> onFinish, const std::string& type);
+    // True while a record is damaged; says so in one log line until no record is.
+    bool SkipWhileDamaged();
+    // ReStart, the decoded records (may be null: none) written back with the cloud stamp, then
+    // the success box and RestartGame 3 s later.
+    void RestoreArchive(const AccountInfo::Records* records, const std::string& updated);
 
     RegisterUser _registerUser;
     std::vector<Waiter> loginCbk;
@@ -130,9 +139,10 @@ private:
     bool loginRefresh_ = false;  ///< the login in flight is a token refresh
     std::vector<ServerWaiter> serverAction;
     bool requestServer_ = false;
-    // The record's account before the last login replaced it: a pull of that same account that
-    // finds no cloud save keeps (and pushes) the local data.
-    std::string accountBeforeLogin_;
+    // The record's account before the first login of the run that was no token refresh: a pull
+    // of that same account that finds no cloud save keeps (and pushes) the local data.
+    std::optional<std::string> accountBeforeLogin_;
+    bool damagedSkipLogged_ = false;
 
     bool firstSeletctPullOver_ = false;
     bool _isAutoPushing = false;

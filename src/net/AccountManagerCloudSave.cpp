@@ -1,5 +1,6 @@
 // The cloud save of AccountManager: pushing and pulling the document of the save records,
 // restoring a pulled one, and the automatic push with back-off.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -42,11 +43,36 @@ PlayerData* LivePlayer() {
     return root && root->PlayerData ? root->PlayerData.get() : nullptr;
 }
 
-// The pulled document: unescaped once, then read. None when either fails.
-std::optional<AccountInfo> ReadArchive(const PullSaveDataBody& body) {
+// A pulled document, read and decoded down to its records.
+struct PulledArchive {
+    AccountInfo info;
+    AccountInfo::Records records;
+};
+
+// The pulled document: unescaped once, read, and every member decoded and parsed into its
+// record. None, logged with the member that failed, when any step fails; nothing is touched.
+std::optional<PulledArchive> ReadArchive(const PullSaveDataBody& body) {
     std::optional<std::string> text = engine::RegexUnescape(body.gameArchiveStr);
-    if (!text) return std::nullopt;
-    return AccountInfo::FromJson(*text);
+    std::optional<AccountInfo> info = text ? AccountInfo::FromJson(*text) : std::nullopt;
+    if (!info) {
+        Fennick::LogMgr::LogError(
+            "PullSaveData: the cloud document does not read; every local record is kept");
+        return std::nullopt;
+    }
+    std::string member, error;
+    std::optional<AccountInfo::Records> records = info->Decode(member, error);
+    if (!records) {
+        Fennick::LogMgr::LogError("PullSaveData: the cloud member " + member + " does not read (" + error +
+                                  "); every local record is kept");
+        return std::nullopt;
+    }
+    return PulledArchive{std::move(*info), std::move(*records)};
+}
+
+// A push reply's stamp is the server's Unix ms; anything else must not replace the last one.
+bool IsDecimalStamp(const std::string& stamp) {
+    return !stamp.empty() &&
+           std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The stamp is the server's Unix ms. It is placed on the server clock itself (UTC+8 wall time
@@ -89,9 +115,56 @@ void AccountManager::PushSaveData(bool silence, std::function<void(bool)> onFini
         SdkMgr::Instance()->showGameTips(Fennick::CustomFennickUtil::GetWord(text));
         return;
     }
+    // A damaged record would reach the cloud as if it were the player's progress: pushes
+    // nobody asked for are skipped, and one the player asked for goes only once confirmed.
+    if (SaveDataMgr::Instance()->HasDamagedRecord()) {
+        if (silence) {
+            SkipWhileDamaged();
+            if (onFinish) onFinish(false);
+            return;
+        }
+        engine::Ref<AccountManager> self(this);
+        UI_Message::Show(
+            LocalizationHelper::GetWord("存档损坏上传提示"),
+            [self, onFinish, type](bool confirm) {
+                if (self && confirm)
+                    self->SendSaveData(false, onFinish, type);
+                else if (onFinish)
+                    onFinish(false);
+            },
+            false);
+        return;
+    }
+    SendSaveData(silence, std::move(onFinish), type);
+}
+
+bool AccountManager::SkipWhileDamaged() {
+    const auto& damaged = SaveDataMgr::Instance()->DamagedRecords();
+    if (damaged.empty()) {
+        damagedSkipLogged_ = false;
+        return false;
+    }
+    if (!damagedSkipLogged_) {
+        std::string names;
+        for (const std::string& name : damaged) names += (names.empty() ? "" : ", ") + name;
+        Fennick::LogMgr::LogWaring(
+            "PushSaveData: automatic pushes are skipped while these records are damaged: " + names);
+        damagedSkipLogged_ = true;
+    }
+    return true;
+}
+
+void AccountManager::SendSaveData(bool silence, std::function<void(bool)> onFinish, const std::string& type) {
+    PlayerData* player = LivePlayer();
+    std::optional<AccountInfo> info = player ? AccountInfo::getAccountInfo() : std::nullopt;
+    if (!info) {
+        Fennick::LogMgr::LogError("PushSaveData: the cloud document cannot be built; nothing is sent");
+        if (onFinish) onFinish(false);
+        return;
+    }
     const std::string id = player->ttUserId;
     const int level = std::accumulate(player->objectLevel.begin(), player->objectLevel.end(), 0);
-    const std::string document = AccountInfo::getAccountInfo().ToJson();
+    const std::string document = info->ToJson();
     Fennick::LogMgr::LogNormal("Account: " + id + "\t存档上传 totalLevel: " + std::to_string(level));
     nlohmann::ordered_json data = {{"userId", id}, {"level", std::to_string(level)}, {"saveData", document}};
     MonoExtension::Post<std::string>(
@@ -104,8 +177,13 @@ void AccountManager::PushSaveData(bool silence, std::function<void(bool)> onFini
             if (ok) {
                 Fennick::LogMgr::LogNormal("Account: " + id + "\t存档上传成功");
                 // A reply that arrives after an account switch belongs to the old account.
-                if (PlayerData* live = LivePlayer(); live && live->ttUserId == id)
-                    live->pullSaveDataUpdated = reply.data;
+                if (PlayerData* live = LivePlayer(); live && live->ttUserId == id) {
+                    if (IsDecimalStamp(reply.data))
+                        live->pullSaveDataUpdated = reply.data;
+                    else
+                        Fennick::LogMgr::LogWaring("PushSaveData: the reply's stamp \"" + reply.data +
+                                                   "\" is no decimal number; the last one is kept");
+                }
                 GameManager::Save(true);
             } else if (reply.code == ResultCode::UploadRefused) {
                 SdkMgr::Instance()->showGameTips(reply.message);
@@ -194,11 +272,14 @@ void AccountManager::OnPullReply(const User& user, LoginChannel loginChannel, bo
                 return;
             }
             case PullResStatus_HasNewData: {
-                std::optional<AccountInfo> info = ReadArchive(body);
-                if (!info) throw std::runtime_error("the cloud document does not read");
+                std::optional<PulledArchive> archive = ReadArchive(body);
+                if (!archive) {
+                    fail();
+                    return;
+                }
                 if (showSelect) {
                     UI_GameArchive::GameArchiveUIData data;
-                    data.accountInfo = *info;
+                    data.accountInfo = archive->info;
                     data.cloudUpdateMS = body.updated;
                     data.onSelectEvent = [self, body](int index) {
                         if (!self) return;
@@ -209,7 +290,7 @@ void AccountManager::OnPullReply(const User& user, LoginChannel loginChannel, bo
                     };
                     UI_GameArchive::Show(std::move(data));
                 } else {
-                    RefreshGameArchive(&body);
+                    RestoreArchive(&archive->records, body.updated);
                 }
                 finish(true, std::to_string(PullNeedBreak));
                 return;
@@ -225,23 +306,29 @@ void AccountManager::OnPullReply(const User& user, LoginChannel loginChannel, bo
 }
 
 void AccountManager::RefreshGameArchive(const PullSaveDataBody* saveBody) {
-    if (saveBody) {
-        // Read first: a document that does not read must not cost the local records.
-        std::optional<AccountInfo> info = ReadArchive(*saveBody);
-        if (!info) {
-            Fennick::LogMgr::LogError("RefreshGameArchive: the cloud document does not read");
-            OnPullFail();
-            return;
-        }
-        ReStart();
-        info->LoadSaveData();
-        if (!saveBody->updated.empty()) {
+    if (!saveBody) {
+        RestoreArchive(nullptr, "");
+        return;
+    }
+    // Decoded to the last record first: a document that does not read must not cost the local
+    // records.
+    std::optional<PulledArchive> archive = ReadArchive(*saveBody);
+    if (!archive) {
+        OnPullFail();
+        return;
+    }
+    RestoreArchive(&archive->records, saveBody->updated);
+}
+
+void AccountManager::RestoreArchive(const AccountInfo::Records* records, const std::string& updated) {
+    ReStart();
+    if (records) {
+        AccountInfo::LoadSaveData(*records);
+        if (!updated.empty()) {
             std::shared_ptr<PlayerData> restored = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
-            restored->pullSaveDataUpdated = saveBody->updated;
+            restored->pullSaveDataUpdated = updated;
             restored->SetDirty();
         }
-    } else {
-        ReStart();
     }
 
     auto done = std::make_shared<bool>(false);
@@ -287,7 +374,7 @@ void AccountManager::OnPullFail(std::function<void()> retry, std::function<void(
 void AccountManager::CheckAutoPush(float /*time*/) {
     if (_isAutoPushing || !firstSeletctPullOver_ || _autoPushSaveDataFailCount >= MaxRetryCount) return;
     PlayerData* player = LivePlayer();
-    if (!player) return;
+    if (!player || SkipWhileDamaged()) return;
     if (_autoPushSaveDataFailCount > 0) {
         const float wait =
             static_cast<float>(std::pow(2.0, _autoPushSaveDataFailCount) * BaseRetryWaitTimeSeconds);

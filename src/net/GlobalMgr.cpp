@@ -83,9 +83,13 @@ void GlobalMgr::SyncUserInfo(Result result) {
             std::optional<UserInfoBody> body;
             if (e.data) {
                 body.emplace();
-                if (engine::JsonResult r = engine::json::Read(*e.data, *body, "user info"); !r) {
-                    // A reply of the wrong shape must not zero the mirrors.
-                    Fennick::LogMgr::LogError("GlobalMgr: the user info does not read: " + r.error);
+                // A reply of the wrong shape, or with any field of the wrong type, must not zero
+                // a mirror: it changes none of them.
+                engine::JsonResult r = engine::json::Read(*e.data, *body, "user info");
+                if (!r || r.warnings > 0) {
+                    Fennick::LogMgr::LogError(
+                        "GlobalMgr: the user info does not read: " +
+                        (r ? std::to_string(r.warnings) + " fields of the wrong type" : r.error));
                     body.reset();
                 }
             }

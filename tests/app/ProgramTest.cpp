@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "BuildPaths.h"
@@ -17,9 +19,11 @@ struct Result {
     std::string out;
 };
 
-Result RunProgram(const std::string& args) {
+// args may redirect stderr itself ("2>&1"); otherwise it is dropped.
+Result RunProgram(const std::string& args, const std::string& env = "") {
     Result r;
-    std::string cmd = std::string(TINDELS_APP_BIN) + " " + args + " 2>/dev/null";
+    std::string cmd = env + (env.empty() ? "" : " ") + std::string(TINDELS_APP_BIN) + " " + args +
+                      (args.find("2>") == std::string::npos ? " 2>/dev/null" : "");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
@@ -47,6 +51,32 @@ TEST(Program, SecondsCountUnscaledTime) {
     auto j = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << r.out;
     EXPECT_EQ(j["frameCount"], 60);
+}
+
+// A save key that is not 16 bytes would leave every record unreadable: the program stops before
+// it touches the profile, saying which setting is wrong.
+TEST(Program, ASaveKeyOfTheWrongLengthStopsTheStartNamingTheSetting) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir assets, profile;
+    for (const auto& entry : fs::directory_iterator(TINDELS_SOURCE_ASSETS))
+        if (entry.path().filename() != "Settings")
+            fs::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+    fs::create_directory(assets.path() / "Settings");
+    for (const auto& entry : fs::directory_iterator(fs::path(TINDELS_SOURCE_ASSETS) / "Settings"))
+        if (entry.path().filename() != "AppSecrets.json")
+            fs::create_symlink(entry.path(), assets.path() / "Settings" / entry.path().filename());
+    nlohmann::json secrets;
+    std::ifstream(fs::path(TINDELS_SOURCE_ASSETS) / "Settings" / "AppSecrets.json") >> secrets;
+    secrets["SaveAesKey"] = "short-key";
+    std::ofstream(assets.path() / "Settings" / "AppSecrets.json") << secrets.dump();
+
+    Result r = RunProgram("--headless --fast --frames 5 --dump-state --profile " + profile.str() + " 2>&1",
+                          "TINDELS_ASSETS=" + assets.str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("SaveAesKey"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("16 bytes"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("short-key"), std::string::npos) << "never the value";
+    EXPECT_TRUE(fs::is_empty(profile.path())) << "nothing was stored";
 }
 
 TEST(Program, BadFlagsGiveUsageAndCodeTwo) {

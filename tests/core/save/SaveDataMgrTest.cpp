@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "TestRecord.h"
 #include "core/AppSecrets.h"
@@ -121,7 +125,13 @@ TEST_F(SaveDataMgr, PlainFlagReadsJsonFromTheSecondCharacter) {
     EXPECT_EQ(mgr().LoadPlayerData<TestRecord>()->level, 12);
 }
 
-TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpAndStartFromTheDefault) {
+// The backups live in the profile folder, beside the store.
+std::string BackupFile(const testsupport::TempDir& dir, const std::string& name) {
+    std::ifstream in(dir.path() / "backup" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpDamagedAndStartFromTheDefault) {
     struct Case {
         const char* name;
         std::string stored;
@@ -129,20 +139,97 @@ TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpAndStartFromTheDefault) {
     for (const Case& c : {Case{"truncated Base64", "1QUJD"},
                           Case{"wrong cipher", "1" + engine::Crypto::Base64Encode("0123456789abcdef")},
                           Case{"flag with bad JSON", "2{nope"}, Case{"wrong shape", "0[1,2,3]"}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
         ResetStatics();
         runtime.reset();
-        runtime = std::make_unique<engine::Runtime>();
+        engine::RuntimeOptions o;
+        o.profileDir = dir.str();
+        runtime = std::make_unique<engine::Runtime>(o);
         PlayerPrefsExtend::SetString(kKey, c.stored);
         PlayerPrefsExtend::SetString("onlinetindel/Save/OtherRecord.json", R"(0{"note":"fine"})");
         auto r = mgr().LoadPlayerData<TestRecord>();
-        EXPECT_EQ(r->level, 7) << c.name;
-        EXPECT_TRUE(Debug::CaptureContains("TestRecord.json", LogType::Error)) << c.name;
-        EXPECT_EQ(PlayerPrefsExtend::GetString("onlinetindel/BackUp/TestRecord.json.backup", ""), c.stored)
-            << c.name;
-        EXPECT_EQ(mgr().LoadPlayerData<OtherRecord>()->note, "fine") << c.name;
+        EXPECT_EQ(r->level, 7);
+        EXPECT_TRUE(Debug::CaptureContains("TestRecord.json", LogType::Error));
+        EXPECT_EQ(BackupFile(dir, "TestRecord.json.backup"), c.stored);
+        EXPECT_EQ(mgr().LoadPlayerData<OtherRecord>()->note, "fine");
+        EXPECT_EQ(mgr().DamagedRecords(), std::set<std::string>{"TestRecord.json"});
         // The default replaced the broken value, so the next start reads it cleanly.
-        EXPECT_EQ(StoredJson(kKey)["level"], 7) << c.name;
+        EXPECT_EQ(StoredJson(kKey)["level"], 7);
+        runtime.reset();
     }
+}
+
+TEST_F(SaveDataMgr, BackupsSurviveTheWipeUnlessItAsksForThemAndDamageLastsTheRun) {
+    testsupport::TempDir dir;
+    runtime.reset();
+    ResetStatics();
+    engine::RuntimeOptions o;
+    o.profileDir = dir.str();
+    runtime = std::make_unique<engine::Runtime>(o);
+    auto loadDamaged = [&](const std::string& stored) {
+        Mgr::ClearSaveJsonDataRealTime(false);
+        PlayerPrefsExtend::SetString(kKey, stored);
+        mgr().LoadPlayerData<TestRecord>();
+    };
+    loadDamaged("0{first");
+    Mgr::ClearSaveJsonDataRealTime(false);  // as an account restart does
+    EXPECT_EQ(BackupFile(dir, "TestRecord.json.backup"), "0{first");
+    EXPECT_TRUE(mgr().HasDamagedRecord());
+    EXPECT_FALSE(PlayerPrefsExtend::HasKey(kKey));
+
+    // A later, different damaged value never overwrites the first copy; the same one is not kept twice.
+    loadDamaged("0{second");
+    loadDamaged("0{second");
+    EXPECT_EQ(BackupFile(dir, "TestRecord.json.backup"), "0{first");
+    EXPECT_EQ(BackupFile(dir, "TestRecord.json.2.backup"), "0{second");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "backup" / "TestRecord.json.3.backup"));
+
+    Mgr::ClearSaveJsonDataRealTime(true);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "backup"));
+    EXPECT_TRUE(mgr().HasDamagedRecord()) << "damaged for the rest of the run";
+    runtime.reset();
+}
+
+TEST_F(SaveDataMgr, DecodeParsesWithoutTouchingTheStoreAndRestoreWritesAtOnce) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reads;
+        int level;  ///< when it reads
+    } cases[] = {
+        {"empty: the default", "", true, 7},
+        {"enciphered", Stored(R"({"level":4})"), true, 4},
+        {"plain", R"(0{"level":5})", true, 5},
+        {"under another key",
+         "1" + engine::Crypto::Base64Encode(
+                   *engine::Crypto::AesEcbEncrypt("another-key-0016", R"({"level":4})")),
+         false, 0},
+        {"not JSON", "0{level", false, 0},
+        {"a field of the wrong type", R"(0{"level":"four"})", false, 0},
+    };
+    auto cached = mgr().LoadPlayerData<TestRecord>();
+    const std::string before = PlayerPrefsExtend::GetString(kKey, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        std::shared_ptr<TestRecord> r = mgr().DecodePlayerData<TestRecord>(c.text, error);
+        ASSERT_EQ(r != nullptr, c.reads) << error;
+        if (r) {
+            EXPECT_EQ(r->level, c.level);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_EQ(PlayerPrefsExtend::GetString(kKey, ""), before);
+    EXPECT_EQ(mgr().LoadPlayerData<TestRecord>(), cached);
+
+    std::string error;
+    std::shared_ptr<TestRecord> restored =
+        mgr().DecodePlayerData<TestRecord>(Stored(R"({"level":9})"), error);
+    mgr().RestorePlayerData(typeid(TestRecord), restored);
+    EXPECT_EQ(mgr().LoadPlayerData<TestRecord>(), restored);
+    EXPECT_EQ(StoredJson(kKey)["level"], 9);
 }
 
 TEST_F(SaveDataMgr, LoadFromTextAndParseByText) {
@@ -195,7 +282,9 @@ TEST_F(SaveDataMgr, FailedWriteStaysDirtyAndIsRetriedWithBackoff) {
     Frames(50, 0.02);
     EXPECT_TRUE(r->IsDitty());
     EXPECT_EQ(prefs->stringWrites, 0);
-    EXPECT_EQ(Debug::CaptureCount(LogType::Error), 1u);  // once per record, not per attempt
+    EXPECT_EQ(Debug::CaptureCount(LogType::Error), 2u);  // once per record, not per attempt
+    EXPECT_TRUE(Debug::CaptureContains("存档损坏: TestRecord.json", LogType::Error));
+    EXPECT_EQ(mgr().DamagedRecords(), std::set<std::string>{"TestRecord.json"});
     r->ratio = 0.25f;
     Frames(70, 0.02);  // the back-off has reached 64 steps at most by now
     EXPECT_FALSE(r->IsDitty());

@@ -202,7 +202,9 @@ TEST_F(JsonReflect, WrongTypeKeepsFieldWithOneWarningNamingKey) {
         // A sound field after the wrong one is still read.
         std::string text = std::string(c.json);
         text.insert(text.size() - 1, R"(,"counts":{"seen":1})");
-        ASSERT_TRUE(FromJson(text, h));
+        JsonResult r = FromJson(text, h);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r.warnings, 1) << "the result counts what the log says";
         EXPECT_EQ(Warnings(), 1u);
         EXPECT_TRUE(Debug::CaptureContains(c.key, LogType::Warning));
         EXPECT_EQ(h.counts["seen"], 1);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "economy/PlotData.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/Crypto.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/im/IMActivityData.h"
 #include "events/passes/BattlePassData.h"
@@ -190,13 +193,25 @@ protected:
     static bool Stored(const std::string& fileName) {
         return PlayerPrefsExtend::HasKey(SaveDataMgr::FILEPATH(fileName));
     }
+    static ::AccountInfo Document() {
+        std::optional<::AccountInfo> info = ::AccountInfo::getAccountInfo();
+        EXPECT_TRUE(info);
+        return info.value_or(::AccountInfo{});
+    }
+    // Decodes every member, then restores them all.
+    static void Restore(const ::AccountInfo& doc) {
+        std::string member, error;
+        std::optional<::AccountInfo::Records> records = doc.Decode(member, error);
+        ASSERT_TRUE(records) << member << ": " << error;
+        ::AccountInfo::LoadSaveData(*records);
+    }
 
     GameManager* root = nullptr;
 };
 
 TEST_F(AccountInfo, WritesTheTwentySixMembersInOrderAsStoredForms) {
     ChangeAll();
-    ordered_json doc = ordered_json::parse(::AccountInfo::getAccountInfo().ToJson());
+    ordered_json doc = ordered_json::parse(Document().ToJson());
     std::vector<std::string> keys;
     for (auto& [k, v] : doc.items()) {
         keys.push_back(k);
@@ -215,14 +230,14 @@ TEST_F(AccountInfo, ARoundTripThroughAnEmptiedStoreRestoresEveryRecord) {
     for (const Member& p : members)
         before.push_back(p.member == "SaveVersion" ? JsonOf(*Mgr().GetVersion()) : p.json());
 
-    const std::string text = ::AccountInfo::getAccountInfo().ToJson();
+    const std::string text = Document().ToJson();
     SaveDataMgr::ClearSaveJsonDataRealTime(true);
     for (const Member& p : members) ASSERT_FALSE(Stored(p.fileName)) << p.fileName;
     ASSERT_TRUE(Mgr().CachedRecords().empty());
 
     std::optional<::AccountInfo> doc = ::AccountInfo::FromJson(text);
     ASSERT_TRUE(doc);
-    doc->LoadSaveData();
+    Restore(*doc);
     EXPECT_EQ(Mgr().CachedRecords().size(), members.size());
     for (size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE(members[i].member);
@@ -248,19 +263,19 @@ TEST_F(AccountInfo, TakesThePlayerRecordFromTheGameRoot) {
     Rec<PlayerData>()->ttUserId = "cached";
     root->PlayerData = std::make_shared<PlayerData>();
     root->PlayerData->ttUserId = "root";
-    ::AccountInfo info = ::AccountInfo::getAccountInfo();
+    ::AccountInfo info = Document();
     std::string text = info.PlayerData;
     EXPECT_EQ(Mgr().GetPlayerDataByStr<PlayerData>(text)->ttUserId, "root");
 
     root->PlayerData = nullptr;
-    text = ::AccountInfo::getAccountInfo().PlayerData;
+    text = Document().PlayerData;
     EXPECT_EQ(Mgr().GetPlayerDataByStr<PlayerData>(text)->ttUserId, "cached");
 }
 
 TEST_F(AccountInfo, EmptyMembersGiveDefaultsForTheFirstTwelveAndAreSkippedAfter) {
     ChangeAll();
     SaveDataMgr::ClearSaveJsonDataRealTime(true);
-    ::AccountInfo().LoadSaveData();
+    Restore(::AccountInfo());
 
     std::vector<Member> members = Members();
     ASSERT_EQ(Mgr().CachedRecords().size(), 12u);
@@ -280,12 +295,12 @@ TEST_F(AccountInfo, EmptyMembersGiveDefaultsForTheFirstTwelveAndAreSkippedAfter)
 
 TEST_F(AccountInfo, OnlyTheLaterMembersACloudDocumentCarriesAreRestored) {
     ChangeAll();
-    ::AccountInfo full = ::AccountInfo::getAccountInfo();
+    ::AccountInfo full = Document();
     ::AccountInfo some;
     some.LastFormationData = full.LastFormationData;
     some.FestivalData = full.FestivalData;
     SaveDataMgr::ClearSaveJsonDataRealTime(true);
-    some.LoadSaveData();
+    Restore(some);
     EXPECT_TRUE(Stored("LastFormation.json"));
     EXPECT_TRUE(Stored("FestivalData.json"));
     EXPECT_FALSE(Stored("GoblinsSave.json"));
@@ -293,18 +308,73 @@ TEST_F(AccountInfo, OnlyTheLaterMembersACloudDocumentCarriesAreRestored) {
     EXPECT_EQ(Rec<LastFormationSave>()->JsonUnknownMembers().members()["probe"]["tag"], "formation");
 }
 
-TEST_F(AccountInfo, ReadsOnlyJsonObjects) {
-    for (const char* bad :
-         {"", "{\"PlayerData\":", "[1,2]", "\"text\"", "null", "{\"WarData\":\"1\"} trailing"})
+TEST_F(AccountInfo, ReadsOnlyJsonObjectsOfTexts) {
+    for (const char* bad : {"", "{\"PlayerData\":", "[1,2]", "\"text\"", "null",
+                            "{\"WarData\":\"1\"} trailing", "{\"WarData\":5}", "{\"CardData\":{\"a\":1}}"})
         EXPECT_FALSE(::AccountInfo::FromJson(bad)) << bad;
 
-    // Null, missing and wrongly typed members read as empty; unknown members are ignored.
-    auto doc = ::AccountInfo::FromJson(R"({"PlayerData":null,"WarData":5,"CardData":"1abc","Extra":"x"})");
+    // Null and missing members read as empty; unknown members are ignored.
+    auto doc = ::AccountInfo::FromJson(R"({"PlayerData":null,"CardData":"1abc","Extra":"x"})");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->PlayerData, "");
     EXPECT_EQ(doc->WarData, "");
     EXPECT_EQ(doc->CardData, "1abc");
     EXPECT_EQ(ordered_json::parse(doc->ToJson()).size(), 26u);
+}
+
+// The restore decodes the whole document before it wipes anything; one bad member stops it.
+TEST_F(AccountInfo, DecodingStopsAtTheMemberThatDoesNotReadAndTouchesNothing) {
+    using Doc = ::AccountInfo;
+    using Text = std::string Doc::*;
+    ChangeAll();
+    const ::AccountInfo good = Document();
+    struct Case {
+        const char* member;
+        Text field;
+        std::string text;
+    } cases[] = {
+        {"WarData", &::AccountInfo::WarData,
+         "1" + engine::Crypto::Base64Encode(
+                   *engine::Crypto::AesEcbEncrypt("another-key-0016", JsonOf(*Rec<WarData>())))},
+        {"GuideData", &::AccountInfo::GuideData, "0{not json"},
+        {"CardData", &::AccountInfo::CardData, "1!!not base64"},
+        {"ArenaData", &::AccountInfo::ArenaData, R"(0{"CompetitivePoints":"many"})"},
+        {"FestivalData", &::AccountInfo::FestivalData, "0[1,2]"},
+    };
+    std::vector<std::string> storedBefore;
+    for (const Member& m : Members())
+        storedBefore.push_back(PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH(m.fileName), ""));
+    const size_t cached = Mgr().CachedRecords().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        ::AccountInfo doc = good;
+        doc.*c.field = c.text;
+        std::string member, error;
+        EXPECT_FALSE(doc.Decode(member, error));
+        EXPECT_EQ(member, c.member);
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(Mgr().CachedRecords().size(), cached);
+    std::vector<Member> members = Members();
+    for (size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH(members[i].fileName), ""),
+                  storedBefore[i])
+            << members[i].member;
+    EXPECT_EQ(Rec<WarData>()->commonBucketAmount, 4);
+}
+
+TEST_F(AccountInfo, ARecordThatDoesNotEncodeCarriesItsLastStoredTextAndIsDamaged) {
+    ChangeAll();
+    const std::string key = SaveDataMgr::FILEPATH("PlayerData.json");
+    const std::string stored = PlayerPrefsExtend::GetString(key, "");
+    ASSERT_FALSE(stored.empty());
+    root->PlayerData->inGameTime = std::numeric_limits<double>::quiet_NaN();  // JSON cannot carry it
+    EXPECT_EQ(Document().PlayerData, stored);
+    EXPECT_EQ(Mgr().DamagedRecords(), std::set<std::string>{"PlayerData.json"});
+
+    // Never stored and not encodable: no document, rather than one with an empty member.
+    PlayerPrefsExtend::DeleteKey(key);
+    EXPECT_FALSE(::AccountInfo::getAccountInfo());
 }
 
 TEST_F(AccountInfo, LogsTheGoblinsMemberWhenRequestLoggingIsOn) {
@@ -314,7 +384,7 @@ TEST_F(AccountInfo, LogsTheGoblinsMemberWhenRequestLoggingIsOn) {
     EXPECT_FALSE(engine::Debug::CaptureContains("info.GoblinsSavaData"));
 
     AppCfg::isLog = true;
-    ::AccountInfo info = ::AccountInfo::getAccountInfo();
+    ::AccountInfo info = Document();
     EXPECT_TRUE(engine::Debug::CaptureContains("info.GoblinsSavaData"));
     EXPECT_TRUE(engine::Debug::CaptureContains(" " + std::to_string(info.GoblinsSavaData.size()) + ","));
     EXPECT_TRUE(engine::Debug::CaptureContains(" 3,"));

@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "data/LocalizationHelper.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/JsonReflect.h"
+#include "engine/net/Crypto.h"
 #include "net/AccountInfo.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
 #include "net/account/AccountFixture.h"
 #include "ui/UI_GameArchive.h"
+#include "warmap/WarData.h"
 
 namespace accounttest {
 namespace {
@@ -54,7 +60,24 @@ protected:
         return box && box->tvMessage && box->tvMessage->text() == text ? box : nullptr;
     }
     // The records as the cloud document carries them, member by member.
-    static ordered_json Document() { return engine::json::Write(AccountInfo::getAccountInfo()); }
+    static ordered_json Document() {
+        std::optional<AccountInfo> info = AccountInfo::getAccountInfo();
+        EXPECT_TRUE(info);
+        return engine::json::Write(info.value_or(AccountInfo{}));
+    }
+    // A pull reply as the server gives it: the document's JSON escaped once more.
+    static ordered_json PullReply(const ordered_json& document) {
+        const std::string quoted = ordered_json(document.dump()).dump();
+        return {{"code", 1},
+                {"data",
+                 {{"updated", "1700000000000"}, {"gameArchiveStr", quoted.substr(1, quoted.size() - 2)}}}};
+    }
+    static int LogLines(const std::string& part) {
+        int n = 0;
+        for (const engine::LogEntry& line : engine::Debug::Captured())
+            n += line.message.find(part) != std::string::npos;
+        return n;
+    }
     // A start hook as the program's: the records are read again.
     void CountRestarts(int& restarts) {
         GameManager::startGameHook = [this, &restarts] {
@@ -255,10 +278,13 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         const char* msg;
         bool wiped;
         bool pushed;
+        bool refreshFirst = false;  ///< the pull is answered 704 first: a token refresh, then the pull again
     } cases[] = {
         {"a new device", "-1", false, "0", false, false},
         {"the device's own account", "1700000000000", false, "0", false, true},
         {"an account switch", "1700000000000", true, "10", true, false},
+        {"the device's own account, the token refreshed", "1700000000000", false, "0", false, true, true},
+        {"an account switch, the token refreshed", "1700000000000", true, "10", true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,6 +299,9 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         if (c.otherAccountBefore) root->PlayerData->ttUserId = "someone-else";
         GameManager::Save(true);
         PumpFrames(3);
+        // The next start, with an account manager of its own as a new process has.
+        engine::Object::DestroyImmediate(account->gameObject());
+        StartGame();
         Http::AccountServer.clear();
         bool loggedIn = false;
         account->getRequestServer([&] { loggedIn = true; });
@@ -280,6 +309,8 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         int restarts = 0;
         CountRestarts(restarts);
         const int uploadsBefore = Hits(ApiService::UploadSaveData);
+        // The refresh login replaces the record's account again; the start's login decides.
+        if (c.refreshFirst) Script(ApiService::PullSaveData, ordered_json::array({{{"code", 704}}}));
 
         Pulled pulled;
         Pull(pulled);
@@ -360,6 +391,120 @@ TEST_F(CloudSave, AFailedPullKeepsEveryLocalRecordAndOffersRetryOrContinue) {
         EXPECT_FALSE(Push());
         EXPECT_EQ(root->PlayerData->diamond, 9);
     }
+}
+
+// The restore decodes the whole document before it wipes anything.
+TEST_F(CloudSave, ACloudMemberThatDoesNotReadKeepsEveryLocalRecordByteForByteAndPushesNothing) {
+    struct Case {
+        const char* name;
+        const char* member;
+        std::function<std::string(std::string)> damage;  ///< from the member's good text
+    } cases[] = {
+        {"a member enciphered under another key", "WarData",
+         [](std::string text) {
+             SaveDataMgr::Instance()->GetPlayerDataByStr<WarData>(text);  // the text becomes its plain JSON
+             return "1" +
+                    engine::Crypto::Base64Encode(*engine::Crypto::AesEcbEncrypt("another-key-0016", text));
+         }},
+        {"a member that is not JSON", "CardData",
+         [](std::string) { return std::string("0{\"giantPoint\":"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewDevice();
+        AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
+        MapPrefs* store = UseMapPrefs();
+        StartAndLogin();
+        root->PlayerData->diamond = 9;
+        ordered_json document = Document();  // every record loaded and stored
+        GameManager::Save(true);
+        PumpFrames(3);
+        const std::map<std::string, std::string> before = store->values;
+        ASSERT_GT(before.size(), 20u);
+
+        document[c.member] = c.damage(document[c.member].get<std::string>());
+        Script(ApiService::PullSaveData, ordered_json::array({PullReply(document)}));
+        engine::Debug::ClearCapture();
+        Pulled pulled;
+        Pull(pulled);
+        ASSERT_NE(AwaitBox(LocalizationHelper::GetWord("拉取存档失败")), nullptr);
+        EXPECT_EQ(LogLines(std::string("the cloud member ") + c.member + " does not read"), 1);
+        EXPECT_EQ(store->values, before);
+        EXPECT_EQ(root->PlayerData->diamond, 9);
+
+        // A minute of the manual clock, checked each whole second as the game root does: the
+        // push would be due at once, but none follows.
+        root->PlayerData->pullSaveDataUpdated = "-1";
+        for (int second = 0; second < 60; ++second) {
+            runtime->RunSeconds(1);
+            account->CheckAutoPush(0);
+        }
+        PumpFrames(3);
+        EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
+        EXPECT_FALSE(account->firstSeletctPullOver());
+    }
+}
+
+TEST_F(CloudSave, APushAnsweredWithAStampThatIsNoNumberKeepsTheLastStamp) {
+    StartAndLogin();
+    account->OnFirstSeletctPullOver();
+    root->PlayerData->pullSaveDataUpdated = "1700000000000";
+    Script(ApiService::UploadSaveData, ordered_json::array({{{"code", 1}, {"data", "soon"}}}));
+    EXPECT_TRUE(Push());
+    EXPECT_EQ(root->PlayerData->pullSaveDataUpdated, "1700000000000");
+    ASSERT_TRUE(Push());
+    EXPECT_NE(root->PlayerData->pullSaveDataUpdated, "1700000000000") << "the server's own stamp is taken";
+}
+
+// Backups are files of the profile folder.
+class CloudSaveOnDisk : public CloudSave {
+protected:
+    engine::RuntimeOptions Options() override {
+        engine::RuntimeOptions o;
+        o.profileDir = profile.str();
+        return o;
+    }
+    testsupport::TempDir profile;
+};
+
+TEST_F(CloudSaveOnDisk, ADamagedRecordBlocksTheAutomaticPushAsksBeforeAManualOneAndItsBackupSurvivesReStart) {
+    SaveDataMgr::Instance();  // the key root is set with the manager
+    const std::string key = SaveDataMgr::FILEPATH("WarData.json");
+    PlayerPrefsExtend::SetString(key, "1broken");
+    StartAndLogin();
+    SaveDataMgr::Instance()->LoadPlayerData<WarData>();
+    ASSERT_EQ(SaveDataMgr::Instance()->DamagedRecords(), std::set<std::string>{"WarData.json"});
+    account->OnFirstSeletctPullOver();
+
+    engine::Debug::ClearCapture();
+    for (int i = 0; i < 5; ++i) {
+        account->CheckAutoPush(0);
+        PumpFrames(2);
+    }
+    EXPECT_FALSE(Push(true)) << "a push nobody asked for";
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
+    EXPECT_EQ(account->autoPushSaveDataFailCount(), 0) << "a skip is no failure";
+    EXPECT_EQ(LogLines("automatic pushes are skipped while these records are damaged: WarData.json"), 1);
+
+    // The player's own push asks first; closing the box sends nothing, confirming sends it.
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        std::optional<bool> ok;
+        account->PushSaveData(
+            false, [&](bool r) { ok = r; }, "manual");
+        UI_Message* box = AwaitBox(LocalizationHelper::GetWord("存档损坏上传提示"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
+        (confirm ? box->btnConfirm : box->btnClose)->onClick().Invoke();
+        ASSERT_TRUE(Pump([&] { return ok.has_value(); }));
+        EXPECT_EQ(*ok, confirm);
+        EXPECT_EQ(Hits(ApiService::UploadSaveData), confirm ? 1 : 0);
+    }
+
+    account->ReStart();
+    EXPECT_FALSE(PlayerPrefsExtend::HasKey(key));
+    std::ifstream in(profile.path() / "backup" / "WarData.json.backup", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1broken");
 }
 
 }  // namespace

@@ -148,8 +148,10 @@ TEST_F(GlobalMgr, TheSyncOverwritesEveryMirrorLowerValuesIncluded) {
 TEST_F(GlobalMgr, ASyncWithoutDataOrThatFailsChangesNoMirror) {
     player().diamond = 9;
     Script("user/getUserInfoCountry",
-           ordered_json::array({{{"code", 1}}, {{"code", 500}, {"message", "busy"}}}));
-    Heard empty, failed;
+           ordered_json::array({{{"code", 1}},
+                                {{"code", 500}, {"message", "busy"}},
+                                {{"code", 1}, {"data", {{"diamond", "lots"}, {"greatPoint", 5}}}}}));
+    Heard empty, failed, wrongType;
     Ledger().SyncUserInfo(Record(empty));
     ASSERT_TRUE(Pump([&] { return !empty.results.empty(); }));
     EXPECT_EQ(empty.results, std::vector<bool>{true}) << "an empty data part still reports true";
@@ -157,6 +159,9 @@ TEST_F(GlobalMgr, ASyncWithoutDataOrThatFailsChangesNoMirror) {
     ASSERT_TRUE(Pump([&] { return !failed.results.empty(); }));
     EXPECT_EQ(failed.results, std::vector<bool>{false});
     EXPECT_EQ(Hits("user/getUserInfoCountry"), 2) << "a failed sync is not retried";
+    // One field of the wrong type makes the whole body unreadable: no mirror moves, none is zeroed.
+    Ledger().SyncUserInfo(Record(wrongType));
+    ASSERT_TRUE(Pump([&] { return !wrongType.results.empty(); }));
     EXPECT_EQ(player().diamond, 9);
     EXPECT_EQ(record<CardData>()->giantPoint, 0);
 }
