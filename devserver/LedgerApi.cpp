@@ -5,7 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "devserver/GrantCaps.h"
 
 namespace devserver {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kLedger = "ledger";
+constexpr const char* kGranted = "granted";  ///< the day's grants per label, beside the ledger
+constexpr std::string_view kConvertLabel = "SuperCard/ConvertGiantPoint";
 constexpr int kGain = 1;
 constexpr int kConsume = 2;
 constexpr std::int64_t kDaySeconds = 24 * 3600;
@@ -117,10 +122,42 @@ std::optional<std::vector<Entry>> ReadEntries(const ordered_json& data, std::str
     return entries;
 }
 
-// Applies the entries to a copy; the ledger changes only when every balance stays in range.
-ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries) {
+// What each grant label has added today, per entry type: kept beside the ledger.
+struct Granted {
+    std::map<std::string, std::map<int, std::int64_t>> added;
+    std::int64_t day = -1;
+};
+
+Granted LoadGranted(ApiContext& ctx) {
+    Granted granted;
+    granted.day = DayOf(ctx.now);
+    auto text = ctx.db.GetData(ctx.account, kGranted);
+    if (!text) return granted;
+    auto doc = ordered_json::parse(*text, nullptr, false);
+    if (!doc.is_object() || doc.value("day", std::int64_t{-1}) != granted.day) return granted;  // a new day
+    const ordered_json added = doc.value("added", ordered_json::object());
+    for (const auto& [label, byType] : added.items()) {
+        if (!byType.is_object()) continue;
+        for (const auto& [t, sum] : byType.items())
+            if (sum.is_number_integer()) granted.added[label][std::stoi(t)] = sum.get<std::int64_t>();
+    }
+    return granted;
+}
+
+void SaveGranted(ApiContext& ctx, const Granted& granted) {
+    ordered_json added = ordered_json::object();
+    for (const auto& [label, byType] : granted.added)
+        for (const auto& [t, sum] : byType) added[label][std::to_string(t)] = sum;
+    ctx.db.PutData(ctx.account, kGranted, ordered_json{{"day", granted.day}, {"added", added}}.dump());
+}
+
+// Applies the entries to a copy; the ledger changes only when every balance stays in range and,
+// for a labelled change, every gain stays within its label's cap of the day (GrantCaps).
+ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional<std::string_view> label) {
     Ledger ledger = Load(ctx);
     Ledger next = ledger;
+    Granted granted = label ? LoadGranted(ctx) : Granted{};
+    const std::string bucket(label ? GrantCaps::Bucket(*label) : std::string_view());
     for (const Entry& e : entries) {
         std::int64_t value = next.Get(e.type) + (e.mode == kGain ? e.num : -e.num);
         if (value < 0) return ApiReply::Fail(LedgerApi::NotEnough, "not enough");
@@ -129,8 +166,15 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries) {
         if (e.type == type::Signin)
             next.dailySignIn = std::clamp<std::int64_t>(next.dailySignIn + (e.mode == kGain ? e.num : -e.num),
                                                         0, LedgerApi::MaxBalance);
+        if (label && e.mode == kGain) {
+            std::int64_t& sum = granted.added[bucket][e.type];
+            sum += e.num;
+            if (sum > GrantCaps::Cap(bucket, e.type))
+                return ApiReply::Fail(Code::Refused, "grant over the day's cap");
+        }
     }
     Save(ctx, next);
+    if (label) SaveGranted(ctx, granted);
     return {Code::Success, "", true};
 }
 
@@ -159,10 +203,10 @@ ApiReply LedgerApi::UpdateUserInfo(ApiContext& ctx) {
     if (label == ctx.request.data.end()) {
         // Only the debug console sends a change without a reason label.
         if (!CheatAllowed(ctx)) return ApiReply::Fail(Code::Refused, "debug grants are not allowed");
-    } else if (!label->is_string()) {
-        return ApiReply::Fail(Code::MalformedBody, "getType is no text");
+        return Apply(ctx, *entries, std::nullopt);
     }
-    return Apply(ctx, *entries);
+    if (!label->is_string()) return ApiReply::Fail(Code::MalformedBody, "getType is no text");
+    return Apply(ctx, *entries, label->get_ref<const std::string&>());
 }
 
 ApiReply LedgerApi::GetUserInfo(ApiContext& ctx) {
@@ -197,7 +241,7 @@ ApiReply LedgerApi::GetUserInfo(ApiContext& ctx) {
 ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {
     auto count = IntOf(ctx.request.data, "count");
     if (!count || *count < 0) return ApiReply::Fail(Code::MalformedBody, "count missing");
-    return Apply(ctx, {{type::GiantPoint, *count, kGain}});
+    return Apply(ctx, {{type::GiantPoint, *count, kGain}}, kConvertLabel);
 }
 
 ApiReply LedgerApi::GetDrawActivityInfo(ApiContext& ctx) {

@@ -1,8 +1,9 @@
 // The server-kept currency ledger: balances and counters per account, changed only by lists of
-// entries {type, num, mode}. A list is applied whole or not at all: a spend below zero refuses it
-// and changes nothing. Debug grants (a list without "getType") are taken only from accounts the
-// server was started to allow (--cheat-allow). The card-draw activity paths answer this
-// server's fixed sample of an activity.
+// entries {type, num, mode}. A list is applied whole or not at all: a spend below zero, or a
+// gain past its label's cap of the day (GrantCaps), refuses it and changes nothing. Debug grants
+// (a list without "getType") are taken only from accounts the server was started to allow
+// (--cheat-allow), and are not capped. The card-draw activity paths answer this server's fixed
+// sample of an activity.
 #pragma once
 
 #include "devserver/Router.h"

@@ -23,6 +23,7 @@ std::optional<std::string> Router::AccountOf(Store::Session& db, const std::stri
 
 ApiReply Router::Dispatch(const ApiRequest& request) const {
     int delayMs = 0;
+    bool failCommit = false;
     TestScript* script = settings_.testScript;
     if (script && request.path != "test/script" && request.path != "test/hits") {
         if (auto answer = script->Next(request.path)) {
@@ -35,14 +36,15 @@ ApiReply Router::Dispatch(const ApiRequest& request) const {
                         answer->stallMs};
             }
             delayMs = answer->stallMs;
+            failCommit = answer->failCommit;
         }
     }
-    ApiReply reply = Answer(request);
+    ApiReply reply = Answer(request, failCommit);
     reply.delayMs = delayMs;
     return reply;
 }
 
-ApiReply Router::Answer(const ApiRequest& request) const {
+ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
     const Route* route = nullptr;
     bool pathKnown = false;
     auto find = [&](const std::vector<Route>& routes) {
@@ -69,7 +71,12 @@ ApiReply Router::Answer(const ApiRequest& request) const {
             if (!account) return ApiReply::Fail(Code::TokenExpired, "token expired");
             ctx.account = *account;
         }
-        return route->handler(ctx);
+        ApiReply reply = route->handler(ctx);
+        if (failCommit) db.FailCommit();
+        // Before the reply leaves: a commit that fails answers the server error, never the
+        // handler's success.
+        db.Commit();
+        return reply;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "[error] %s %s: %s\n", request.method.c_str(), request.path.c_str(), e.what());
         return ApiReply::Fail(Code::ServerError, "server error");

@@ -104,7 +104,8 @@ public:
                                                 std::int64_t now);
 
 private:
-    ApiReply Answer(const ApiRequest& request) const;
+    // failCommit: the store's commit of this request fails (a test script's "failCommit").
+    ApiReply Answer(const ApiRequest& request, bool failCommit) const;
 
     Store& store_;
     ServerSettings& settings_;

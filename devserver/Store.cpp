@@ -3,7 +3,6 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include <exception>
 #include <stdexcept>
 
 namespace devserver {
@@ -121,19 +120,34 @@ void Store::Exec(const char* sql) {
     }
 }
 
-Store::Session::Session(Store& store)
-    : lock_(store.mutex_), store_(store), exceptions_(std::uncaught_exceptions()) {
+Store::Session::Session(Store& store) : lock_(store.mutex_), store_(store) {
     store_.Exec("BEGIN");
 }
 
 Store::Session::~Session() {
-    bool failed = std::uncaught_exceptions() > exceptions_;
-    try {
-        store_.Exec(failed ? "ROLLBACK" : "COMMIT");
-    } catch (const std::exception&) {
-        // A failed commit leaves the transaction open: end it so the next request starts clean.
+    // Still inside the transaction unless it committed, or a failed commit already ended it.
+    if (!committed_ && !sqlite3_get_autocommit(store_.db_))
         sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Store::Session::Commit() {
+    // A commit hook that answers non-zero turns the COMMIT into a rollback with an error, the
+    // path a full disk or an I/O error takes.
+    if (failCommit_)
+        sqlite3_commit_hook(
+            store_.db_, [](void*) { return 1; }, nullptr);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(store_.db_, "COMMIT", nullptr, nullptr, &message);
+    if (failCommit_) sqlite3_commit_hook(store_.db_, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        committed_ = true;
+        return;
     }
+    std::string text = std::string("commit failed: ") + (message ? message : sqlite3_errstr(rc));
+    sqlite3_free(message);
+    // A commit that failed may leave the transaction open: end it so the next request starts clean.
+    if (!sqlite3_get_autocommit(store_.db_)) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw std::runtime_error(text);
 }
 
 std::optional<Store::Session::Id> Store::Session::FindId(std::string_view id) {

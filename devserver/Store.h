@@ -1,6 +1,8 @@
 // The devserver's SQLite store: accounts, the ids that name them, tokens and each account's
 // data. One lock guards it: a Session holds that lock and one transaction for one request, so a
 // request's reads and writes are atomic and requests on cpp-httplib's threads never interleave.
+// Only an explicit Commit makes a session's changes durable; a session ended without one (a
+// failure, an exception) rolls back, so a reply of success is sent only for what was stored.
 #pragma once
 
 #include <sqlite3.h>
@@ -33,7 +35,13 @@ public:
     class Session {
     public:
         Session(Session&&) = delete;
-        ~Session();  ///< commits; rolls back when left by an exception
+        ~Session();  ///< rolls back unless committed
+
+        // Makes the session's changes durable. Throws when the store cannot (the transaction is
+        // then rolled back), so the caller answers a failure rather than a success.
+        void Commit();
+        // This session's commit will fail as a full disk makes it fail (test scripts only).
+        void FailCommit() { failCommit_ = true; }
 
         struct Id {
             std::string playerId;
@@ -60,7 +68,8 @@ public:
         explicit Session(Store& store);
         std::unique_lock<std::mutex> lock_;
         Store& store_;
-        int exceptions_;
+        bool committed_ = false;
+        bool failCommit_ = false;
     };
 
     Session Begin() { return Session(*this); }

@@ -24,6 +24,8 @@ bool TestScript::Queue(const nlohmann::ordered_json& script, std::string& error)
         answer.httpStatus = a.value("status", 200);
         if (auto r = a.find("raw"); r != a.end() && r->is_string()) answer.rawBody = r->get<std::string>();
         answer.stallMs = a.value("stallMs", 0);
+        if (auto f = a.find("failCommit"); f != a.end() && f->is_boolean())
+            answer.failCommit = f->get<bool>();
         if (answer.httpStatus < 100 || answer.httpStatus > 599 || answer.stallMs < 0) {
             error = "an answer's status or stall is out of range";
             return false;

@@ -25,9 +25,11 @@ public:
         int httpStatus = 200;
         std::optional<std::string> rawBody;  ///< sent instead of the envelope
         int stallMs = 0;                     ///< waited before answering
+        bool failCommit = false;             ///< the path's own handler answers, but its commit fails
     };
 
-    // Reads {"path", "answers": [{"code", "message", "data", "status", "raw", "stallMs"}, ...]};
+    // Reads {"path", "answers": [{"code", "message", "data", "status", "raw", "stallMs",
+    // "failCommit"}, ...]};
     // the answers replace those still queued for the path. False for a malformed script.
     bool Queue(const nlohmann::ordered_json& script, std::string& error);
     // Counts a request of the path and takes its next scripted answer, if any.

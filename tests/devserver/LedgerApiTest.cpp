@@ -2,6 +2,8 @@
 // the daily values, and debug grants only for the accounts the server was started to allow.
 #include "devserver/LedgerApi.h"
 
+#include "devserver/GrantCaps.h"
+
 #include <gtest/gtest.h>
 
 #include "support/RouterFixture.h"
@@ -109,11 +111,6 @@ TEST_F(LedgerApi, RefusesMalformedChanges) {
         {"label of the wrong type",
          {{"modifyMap", ordered_json::array()}, {"getType", 3}},
          Code::MalformedBody},
-        {"past the 32-bit range",
-         {{"modifyMap",
-           {{{"type", 1}, {"num", 2147483647}, {"mode", 1}}, {{"type", 1}, {"num", 1}, {"mode", 1}}}},
-          {"getType", "x"}},
-         Code::Refused},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Call("POST", "user/updateUserInfoCountry", c.body, a).code, c.code) << c.what;
@@ -133,10 +130,49 @@ TEST_F(LedgerApi, DebugGrantsOnlyForAllowedAccounts) {
     EXPECT_EQ(Info(allowed)["diamond"], 10000);
     EXPECT_EQ(Info(allowed)["arenaPoint"], 10000);
 
+    EXPECT_EQ(Change(allowed, {{1, 2147483647, 1}}, nullptr).code, Code::Refused) << "past the 32-bit range";
+    EXPECT_EQ(Info(allowed)["diamond"], 10000);
+
     // The allow-list may name the player id too.
     settings.cheatAllow = {otherId};
     EXPECT_EQ(Change(other, {{1, 1, 1}}, nullptr).code, Code::Success);
     EXPECT_EQ(Change(allowed, {{1, 1, 1}}, nullptr).code, Code::Refused);
+}
+
+// What a labelled grant may add in a day (GrantCaps), per account.
+TEST_F(LedgerApi, GrantsAreCappedPerLabelAndDayAndInventedLabelsShareTheDefaultCap) {
+    settings.accessTtl = 2 * 86400;  // the token outlives the day
+    std::string a = Account("openA"), b = Account("openB");
+    const std::int64_t defaultDiamonds = devserver::GrantCaps::Cap(devserver::GrantCaps::kDefaultLabel, 1);
+    ASSERT_GT(defaultDiamonds, 10);
+
+    // Labels without rows of their own are counted together: a new label gains nothing more.
+    ASSERT_EQ(Change(a, {{1, static_cast<int>(defaultDiamonds) - 10, 1}}, "任务").code, Code::Success);
+    ASSERT_EQ(Change(a, {{1, 10, 1}}, "另一个").code, Code::Success);
+    EXPECT_EQ(Change(a, {{1, 1, 1}}, "再一个").code, Code::Refused);
+    EXPECT_EQ(Info(a)["diamond"], defaultDiamonds);
+    // A refused list applies nothing of it, and counts nothing against the cap.
+    EXPECT_EQ(Change(a, {{3, 5, 1}, {1, 1, 1}}, "任务").code, Code::Refused);
+    EXPECT_EQ(Info(a)["arenaPoint"], 0);
+    // Spends are not grants; a label with its own rows has its own cap; so has each account.
+    ASSERT_EQ(Change(a, {{1, 100, 2}}, "任务").code, Code::Success);
+    EXPECT_EQ(Change(a, {{1, 100, 1}}, "钻石获取_钻石袋获取").code, Code::Success);
+    EXPECT_EQ(Change(b, {{1, 100, 1}}, "任务").code, Code::Success);
+
+    // One sign-in a day.
+    ASSERT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Success);
+    EXPECT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Refused);
+    EXPECT_EQ(Info(a)["totalSignInCount"], 1);
+    // Surplus super cards turn into giant points under a cap of their own.
+    const auto convertCap = devserver::GrantCaps::Cap("SuperCard/ConvertGiantPoint", 4);
+    ASSERT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", convertCap}}, a).code, Code::Success);
+    EXPECT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", 1}}, a).code, Code::Refused);
+
+    // The next day (midnight UTC+8) the caps start afresh.
+    now += 86400;
+    EXPECT_EQ(Change(a, {{1, 1, 1}}, "再一个").code, Code::Success);
+    EXPECT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Success);
+    EXPECT_EQ(Info(a)["totalSignInCount"], 2);
 }
 
 TEST_F(LedgerApi, DailyValuesStartAfreshAtMidnightInTheGamesZone) {

@@ -179,6 +179,7 @@ TEST(Store, KeepsTokensOnlyAsDigestsAndDataPerAccount) {
         EXPECT_EQ(db.AccountOfToken(token, false, 109), a);
         EXPECT_EQ(db.AccountOfToken(token, false, 110), std::nullopt);
         EXPECT_EQ(db.AccountOfToken(token, true, 100), std::nullopt);
+        db.Commit();
     }
     // What a session committed is there after a reopen; the raw token is nowhere on disk.
     auto store = devserver::Store::Open(dir.path(), error);
@@ -191,6 +192,28 @@ TEST(Store, KeepsTokensOnlyAsDigestsAndDataPerAccount) {
     }
     EXPECT_NE(bytes.find("openA"), std::string::npos);
     EXPECT_EQ(bytes.find(token), std::string::npos);
+}
+
+TEST(Store, KeepsOnlyWhatASessionCommitted) {
+    testsupport::TempDir dir;
+    std::string error;
+    auto store = devserver::Store::Open(dir.path(), error);
+    ASSERT_TRUE(store) << error;
+    { store->Begin().CreateAccount("openA"); }  // ended without a commit
+    EXPECT_FALSE(store->Begin().FindId("openA"));
+    {
+        auto db = store->Begin();
+        db.CreateAccount("openB");
+        db.FailCommit();
+        EXPECT_THROW(db.Commit(), std::runtime_error);
+    }
+    EXPECT_FALSE(store->Begin().FindId("openB")) << "a failed commit keeps nothing";
+    {
+        auto db = store->Begin();
+        db.CreateAccount("openC");
+        db.Commit();
+    }
+    EXPECT_TRUE(store->Begin().FindId("openC"));
 }
 
 TEST(Store, RollsBackASessionLeftByAnException) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/TestScript.h"
 #include "support/RouterFixture.h"
 
 using devserver::ApiReply;
@@ -45,6 +46,29 @@ TEST_F(SaveDataApi, KeepsOneCloudSavePerAccountWithItsStampAndEscapesItOnceMore)
     EXPECT_EQ(pull.data.value("gameArchiveStr", "x"), "");
     // The other account has its own (none).
     EXPECT_EQ(Call("savedata/pull_v2", {{"userId", b}, {"updated", "-1"}}, tokenB).code, 701);
+}
+
+// The store commits before the reply is built: an upload whose commit fails answers the server
+// error, and the cloud holds nothing of it.
+TEST_F(SaveDataApi, AnUploadWhoseCommitFailsAnswersTheServerErrorAndStoresNothing) {
+    devserver::TestScript script;
+    settings.testScript = &script;
+    auto [a, token] = Account("openA");
+    std::string error;
+    ASSERT_TRUE(script.Queue({{"path", "savedata/upload_v2"}, {"answers", {{{"failCommit", true}}}}}, error))
+        << error;
+    const std::string save = R"({"PlayerData":"0{}"})";
+    ApiReply up = Call("savedata/upload_v2", {{"userId", a}, {"level", "1"}, {"saveData", save}}, token);
+    EXPECT_EQ(up.code, Code::ServerError);
+    EXPECT_EQ(up.message, "server error");
+    EXPECT_TRUE(up.data.is_null()) << "no stamp for what was not stored";
+    EXPECT_EQ(Call("savedata/pull_v2", {{"userId", a}, {"updated", "-1"}}, token).code, 701);
+
+    // The store is whole again: the next upload is stored.
+    ASSERT_EQ(Call("savedata/upload_v2", {{"userId", a}, {"level", "1"}, {"saveData", save}}, token).code,
+              Code::Success);
+    EXPECT_EQ(Call("savedata/pull_v2", {{"userId", a}, {"updated", "-1"}}, token).code, Code::Success);
+    settings.testScript = nullptr;
 }
 
 TEST_F(SaveDataApi, RefusesIdsOfAnotherAccountAndBadDocuments) {
