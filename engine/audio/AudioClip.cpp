@@ -18,10 +18,12 @@ AudioClip::~AudioClip() {
 
 void AudioClip::RegisterKind() {
     static const bool registered = [] {
-        Resources::RegisterKind<AudioClip>({".ogg", ".wav", ".mp3"}, [](std::string bytes,
-                                                                        const std::string& file) {
-            return AudioSystem::Current().Decode(std::filesystem::path(file).stem().string(), bytes, file);
-        });
+        Resources::RegisterKind<AudioClip>({".ogg", ".wav", ".mp3"},
+                                           [](std::string bytes, const std::string& file) {
+                                               return AudioSystem::Current().Decode(
+                                                   std::filesystem::path(file).stem().string(), bytes, file);
+                                           },
+                                           {"audio"});
         return true;
     }();
     (void)registered;

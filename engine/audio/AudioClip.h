@@ -9,6 +9,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
+// Where a clip's sample data stands; clips read from a file are decoded at once (Loaded).
+enum class AudioDataLoadState { Unloaded, Loading, Loaded, Failed };
+
 class AudioClip {
 public:
     static constexpr const char* kTypeName = "engine.AudioClip";
@@ -24,11 +27,14 @@ public:
     const std::string& name() const { return name_; }
     float length() const { return length_; }         ///< seconds
     Mix_Chunk* samples() const { return samples_; }  ///< null on the silent backend
+    AudioDataLoadState loadState() const { return loadState_; }
+    void loadState(AudioDataLoadState state) { loadState_ = state; }  ///< engine side (streamed data)
 
 private:
     std::string name_;
     float length_;
     Mix_Chunk* samples_;
+    AudioDataLoadState loadState_ = AudioDataLoadState::Loaded;
 };
 
 }  // namespace engine

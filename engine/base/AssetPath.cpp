@@ -56,4 +56,11 @@ std::optional<std::filesystem::path> AssetPath::Confine(const std::filesystem::p
     return out;
 }
 
+std::string AssetPath::Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 }  // namespace engine

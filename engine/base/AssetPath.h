@@ -18,6 +18,9 @@ public:
     // root / relative, for a relative path that Segments accepts.
     static std::optional<std::filesystem::path> Confine(const std::filesystem::path& root,
                                                         std::string_view relative);
+    // ASCII letters lower-cased, every other byte kept: how asset paths and addresses compare
+    // without regard to case.
+    static std::string Lower(std::string_view text);
 };
 
 }  // namespace engine

@@ -15,13 +15,6 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 struct Entry {
     std::string name;
     bool isDir;
@@ -47,7 +40,7 @@ struct ResourcesState {
         std::sort(entries.begin(), entries.end(),
                   [](const Entry& a, const Entry& b) { return a.name < b.name; });
         Listing listing;
-        for (Entry& e : entries) listing.emplace(Lower(e.name), std::move(e));
+        for (Entry& e : entries) listing.emplace(AssetPath::Lower(e.name), std::move(e));
         return listings.emplace(dir, std::move(listing)).first->second;
     }
 
@@ -55,7 +48,7 @@ struct ResourcesState {
     const Entry* Find(const std::string& dir, const std::string& name, bool wantDir) {
         const Listing& listing = List(dir);
         const Entry* found = nullptr;
-        auto [from, to] = listing.equal_range(Lower(name));
+        auto [from, to] = listing.equal_range(AssetPath::Lower(name));
         for (auto it = from; it != to; ++it) {
             if (it->second.isDir != wantDir) continue;
             if (it->second.name == name) return &it->second;
@@ -96,14 +89,15 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
     }
     auto segments = AssetPath::Segments(path);
     if (!segments) return nullptr;
-    if (Lower(segments->front()) == "cdn") {
+    if (AssetPath::Lower(segments->front()) == "cdn") {
         Debug::LogError("Resources: refused \"" + std::string(path) +
                         "\": cdn/ is served to the game, not loaded");
         return nullptr;
     }
 
     ResourcesState& state = State();
-    std::pair<std::string, std::type_index> key{Lower(Join(*segments, "/")), std::type_index(type)};
+    std::pair<std::string, std::type_index> key{AssetPath::Lower(Join(*segments, "/")),
+                                                std::type_index(type)};
     if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
 
     auto missing = [&] {
@@ -147,12 +141,34 @@ void Resources::ClearCache() {
 }
 
 const Resources::Kind& Resources::TextKind() {
-    static const Kind kind{
-        {".json", ".txt", ".csv", ".bytes"}, [](std::string bytes, const std::string& file) {
-            return std::shared_ptr<void>(
-                std::make_shared<TextAsset>(fs::path(file).stem().string(), std::move(bytes)));
-        }};
+    static const Kind kind{{".json", ".txt", ".csv", ".bytes"},
+                           [](std::string bytes, const std::string& file) {
+                               return std::shared_ptr<void>(std::make_shared<TextAsset>(
+                                   fs::path(file).stem().string(), std::move(bytes)));
+                           },
+                           {"text", "json", "template"}};
     return kind;
+}
+
+std::string Resources::AssetType::Name() const {
+    return TypeNameOf(*info);
+}
+
+bool Resources::AssetType::Serves(std::string_view locationKind) const {
+    if (!kind) return false;
+    return std::find(kind->serves.begin(), kind->serves.end(), locationKind) != kind->serves.end();
+}
+
+std::shared_ptr<void> Resources::AssetType::Decode(std::string bytes, const std::string& file) const {
+    if (!kind) {
+        Debug::LogError("Resources: no loader for " + Name() + " (reading \"" + file + "\")");
+        return nullptr;
+    }
+    return kind->load(std::move(bytes), file);
+}
+
+std::shared_ptr<void> Resources::Load(std::string_view path, const AssetType& type) {
+    return LoadErased(path, *type.info, type.kind);
 }
 
 std::unordered_map<std::type_index, Resources::Kind>& Resources::Kinds() {

@@ -67,6 +67,34 @@ public:
     // Reads a file's bytes into an asset; `file` is its path under the root, for messages.
     using Loader = std::function<std::shared_ptr<void>(std::string bytes, const std::string& file)>;
 
+    // How one type reads from a file: its extensions (in order of preference), its reader, and
+    // the location kinds of the bundle catalogue it serves ("text", "json", "template",
+    // "image", "audio").
+    struct Kind {
+        std::vector<std::string> extensions;
+        Loader load;
+        std::vector<std::string> serves;
+    };
+
+    // The type a load asks for, for loaders that hold the bytes themselves (the bundle facility):
+    // `kind` is null for types Resources cannot read.
+    struct AssetType {
+        const std::type_info* info;
+        const Kind* kind;
+        std::type_index id() const { return std::type_index(*info); }
+        std::string Name() const;
+        bool Serves(std::string_view locationKind) const;
+        // The asset read from a file's bytes; null (logged by the reader) when they are malformed
+        // or the type has no reader.
+        std::shared_ptr<void> Decode(std::string bytes, const std::string& file) const;
+    };
+    template <class T>
+    static AssetType TypeOf() {
+        return {&typeid(T), KindOf<T>()};
+    }
+    // The erased form of Load.
+    static std::shared_ptr<void> Load(std::string_view path, const AssetType& type);
+
     // The asset at `path` (no extension), shared with every other load of the same path and
     // type; null with a warning when there is none, null with an error when it is malformed.
     template <class T>
@@ -86,32 +114,32 @@ public:
     // Drops every cached asset and directory listing.
     static void ClearCache();
 
-    // Makes T loadable: the files `extensions` (".png", in order of preference) hold it. For
-    // types without a field list; a reflected struct always loads as a JSON design asset.
+    // Makes T loadable: the files `extensions` (".png", in order of preference) hold it, and in
+    // bundles the locations of the kinds `serves`. For types without a field list; a reflected
+    // struct always loads as a JSON design asset.
     template <class T>
     static void RegisterKind(
         std::vector<std::string> extensions,
-        std::function<std::shared_ptr<T>(std::string bytes, const std::string& file)> load) {
-        RegisterErased(typeid(T),
-                       {std::move(extensions), [load = std::move(load)](std::string b, const std::string& f) {
-                            return std::shared_ptr<void>(load(std::move(b), f));
-                        }});
+        std::function<std::shared_ptr<T>(std::string bytes, const std::string& file)> load,
+        std::vector<std::string> serves = {}) {
+        RegisterErased(typeid(T), {std::move(extensions),
+                                   [load = std::move(load)](std::string b, const std::string& f) {
+                                       return std::shared_ptr<void>(load(std::move(b), f));
+                                   },
+                                   std::move(serves)});
     }
 
 private:
-    struct Kind {
-        std::vector<std::string> extensions;
-        Loader load;
-    };
-
     template <class T>
     static const Kind* KindOf() {
         if constexpr (std::is_same_v<T, TextAsset>) {
             return &TextKind();
         } else if constexpr (Reflected<T>) {
-            static const Kind json{{".json"}, [](std::string bytes, const std::string& file) {
+            static const Kind json{{".json"},
+                                   [](std::string bytes, const std::string& file) {
                                        return std::shared_ptr<void>(ParseJsonAsset<T>(bytes, file));
-                                   }};
+                                   },
+                                   {"json"}};
             return &json;
         } else {
             return FindKind(typeid(T));

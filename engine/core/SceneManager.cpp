@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/base/AssetPath.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -17,6 +18,13 @@ void SceneManager::RegisterScene(const std::string& name, std::function<void()> 
 
 bool SceneManager::HasScene(const std::string& name) {
     return World::Current().HasScene(name);
+}
+
+std::string SceneManager::FindScene(std::string_view name) {
+    std::string wanted = AssetPath::Lower(name);
+    for (const std::string& scene : World::Current().SceneNames())
+        if (AssetPath::Lower(scene) == wanted) return scene;
+    return {};
 }
 
 void SceneManager::LoadScene(const std::string& name) {

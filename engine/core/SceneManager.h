@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -37,6 +38,8 @@ class SceneManager {
 public:
     static void RegisterScene(const std::string& name, std::function<void()> builder);
     static bool HasScene(const std::string& name);
+    // The registered scene whose name equals `name` without regard to ASCII case; empty when none.
+    static std::string FindScene(std::string_view name);
     // Both complete on a later frame; a load of an unknown scene logs an error and answers null.
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive = false);

@@ -575,6 +575,12 @@ bool World::HasScene(const std::string& name) const {
     return std::any_of(builders_.begin(), builders_.end(), [&](auto& b) { return b.first == name; });
 }
 
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (auto& b : builders_) names.push_back(b.first);
+    return names;
+}
+
 std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, bool additive) {
     if (!HasScene(name)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");

@@ -89,6 +89,7 @@ public:
     int SceneByName(const std::string& name) const;
     void RegisterScene(const std::string& name, std::function<void()> builder);
     bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;  ///< registered scenes, in registration order
     std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, bool additive);
     std::shared_ptr<AsyncOperation> UnloadScene(const std::string& name);
     std::vector<std::function<void(const std::string&)>>& sceneLoaded() { return sceneLoaded_; }

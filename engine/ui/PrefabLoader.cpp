@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/base/AssetPath.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Json.h"
 #include "engine/core/Resources.h"
@@ -35,13 +36,6 @@ struct LoadingStack {
 
 LoadingStack& Loading() {
     return Runtime::Current().Module<LoadingStack>();
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 }  // namespace
@@ -86,9 +80,9 @@ bool ReadTemplateEnum(std::type_index type, const TemplateJson& j, long long& ou
     const std::string& name = j.get_ref<const std::string&>();
     for (auto& [n, v] : it->second)
         if (n == name) return out = v, true;
-    std::string lower = Lower(name);
+    std::string lower = AssetPath::Lower(name);
     for (auto& [n, v] : it->second)
-        if (Lower(n) == lower) return out = v, true;
+        if (AssetPath::Lower(n) == lower) return out = v, true;
     return false;
 }
 
@@ -451,9 +445,10 @@ namespace detail {
 // the cache lets it go.
 void RegisterTemplateKind() {
     Resources::RegisterKind<GameObject>(
-        {".json"}, [](std::string bytes, const std::string& file) -> std::shared_ptr<GameObject> {
+        {".json"},
+        [](std::string bytes, const std::string& file) -> std::shared_ptr<GameObject> {
             auto& loading = Loading().paths;
-            std::string key = Lower(StripExtension(file));
+            std::string key = AssetPath::Lower(StripExtension(file));
             for (const std::string& p : loading)
                 if (p == key) {
                     Debug::LogError(file + ": the template includes itself (through " + loading.back() + ")");
@@ -467,7 +462,8 @@ void RegisterTemplateKind() {
             return std::shared_ptr<GameObject>(root, [ref](GameObject*) {
                 if (ref && Runtime::HasCurrent()) Object::DestroyImmediate(ref.get());
             });
-        });
+        },
+        {"template"});
 }
 
 }  // namespace detail

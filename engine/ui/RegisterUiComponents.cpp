@@ -185,14 +185,16 @@ void RegisterUiComponents() {
         if (!t) Debug::LogError("Resources: \"" + file + "\" is not a PNG or JPEG picture");
         return t;
     };
-    Resources::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"}, texture);
+    Resources::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"}, texture, {"image"});
     Resources::RegisterKind<Sprite>(
-        {".png", ".jpg", ".jpeg"}, [texture](std::string bytes, const std::string& file) {
+        {".png", ".jpg", ".jpeg"},
+        [texture](std::string bytes, const std::string& file) {
             auto t = texture(std::move(bytes), file);
             if (!t) return std::shared_ptr<Sprite>();
             Rect full{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())};
             return Sprite::Create(t, full);
-        });
+        },
+        {"image"});
     detail::RegisterTemplateKind();
 }
 
