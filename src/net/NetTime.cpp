@@ -105,9 +105,10 @@ void NetTime::OnTimeStamp(int64_t timeStamp, const std::string& timeZone) {
     netTimeStamp_ = timeStamp;
     netTimeZone_ = timeZone;
     everSynced_ = true;
-    // The running estimate minus the new server time. A small lag is kept so the clock never
-    // steps back; a server ahead of the estimate, or a lag beyond the time-out, takes the server.
-    double drift = (before - FormatTime()).TotalSeconds();
+    // The running estimate minus the new server time itself (not plus the lag kept so far, which
+    // would step the clock back by that lag). A small lag is kept so the clock never steps back;
+    // a server ahead of the estimate, or a lag beyond the time-out, takes the server.
+    double drift = (before - BaseTime().AddSeconds(static_cast<double>(timeStamp))).TotalSeconds();
     syncPing_ = (previousSucceeded && drift >= 0 && drift <= SyncTimeOut) ? drift : 0;
     syncSuccess_ = true;
     Fennick::LogMgr::Log("Sync Net Time => timestamp = ", timeStamp, "/timezone = ", timeZone);

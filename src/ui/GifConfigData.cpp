@@ -115,6 +115,11 @@ GifConfigData GifConfigData::Parse(std::string_view text) {
                 throw std::runtime_error("frame line needs n x r: \"" + std::string(line) + "\"");
             int n = ParseInt(nr[0]);
             int r = ParseInt(nr[1]);
+            // Each repeat is one step kept in memory: a count out of range would build nothing or
+            // billions of steps.
+            if (r < 1 || r > kMaxFrameRepeat)
+                throw std::runtime_error("frame repeat out of 1.." + std::to_string(kMaxFrameRepeat) +
+                                         ": \"" + std::string(line) + "\"");
             engine::Vector3 offset = ParseOffset(parts);
             ++c.TotalPictureCount;
             c.frameRepeat.push_back(r);

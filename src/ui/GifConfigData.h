@@ -36,8 +36,11 @@ public:
 
     int TotalFrameCount() const { return static_cast<int>(frameDatas.size()); }
 
+    static constexpr int kMaxFrameRepeat = 10000;  ///< steps one frame line may repeat its picture
+
     // Throws std::runtime_error on a malformed text (a bad number, an unknown mode, an offset
-    // with fewer than three numbers, or fewer delay lines than pictures in delay mode).
+    // with fewer than three numbers, a repeat count outside 1..kMaxFrameRepeat, or fewer delay
+    // lines than pictures in delay mode).
     static GifConfigData Parse(std::string_view text);
     // Offsets are not written, and the step lines are numbered by position.
     std::string ToString() const;

@@ -57,11 +57,24 @@ TEST_F(PlayerPrefsExtend, LengthsCountUtf16UnitsAndASplitPairComesBackWhole) {
     PPE::SetString("e", value);
     EXPECT_EQ(Raw("e"), "[PPEsplit]2");
     EXPECT_EQ(PPE::GetString("e"), value);
-    // Chinese text of exactly the limit in units stays plain although its bytes are three times as many.
+}
+
+// Chunks are counted in UTF-16 units, not bytes: a CJK character is three bytes and one unit.
+TEST_F(PlayerPrefsExtend, ACjkValueIsSplitByItsUnitsNotItsBytes) {
     std::string zh;
-    for (int i = 0; i < 1000; ++i) zh += "汉";
+    zh.reserve(3 * (static_cast<size_t>(kMax) + 1));
+    for (int i = 0; i < kMax; ++i) zh += "汉";
     PPE::SetString("zh", zh);
-    EXPECT_EQ(Raw("zh"), zh);
+    EXPECT_EQ(Raw("zh"), zh) << "the limit in units stays plain, though its bytes are three times as many";
+
+    zh += "字";
+    PPE::SetString("zh", zh);
+    EXPECT_EQ(Raw("zh"), "[PPEsplit]2");
+    const std::string first = Raw("[PPEsplit]0zh");
+    EXPECT_EQ(engine::utf16::Length(first), static_cast<size_t>(kMax));
+    EXPECT_EQ(first.size(), 3 * static_cast<size_t>(kMax));
+    EXPECT_EQ(Raw("[PPEsplit]1zh"), "字");
+    EXPECT_EQ(PPE::GetString("zh"), zh);
 }
 
 TEST_F(PlayerPrefsExtend, StaleChunksAreRemoved) {

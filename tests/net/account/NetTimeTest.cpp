@@ -67,6 +67,22 @@ TEST_F(NetTime, DriftRuleKeepsASmallLagAndOtherwiseTakesTheServersTime) {
     }
 }
 
+// The drift is measured against the new stamp alone: a lag kept by the previous sync must not be
+// counted twice, which would step the clock back by it.
+TEST_F(NetTime, ASyncAfterOneThatKeptALagDoesNotStepTheClockBack) {
+    Frames(1, 0.5);
+    clock->OnTimeStamp(499, "Asia/Shanghai");
+    clock->OnTimeStamp(500, "Asia/Shanghai");
+    Frames(601, 0.5);
+    clock->OnTimeStamp(800, "Asia/Shanghai");
+    ASSERT_NEAR(::NetTime::SyncPing(), 0.5, 1e-6);
+    Frames(600, 0.5);  // 300 s on
+    ASSERT_NEAR(SecondsFromBase(), 1100.5, 1e-3);
+    clock->OnTimeStamp(1100, "Asia/Shanghai");
+    EXPECT_NEAR(::NetTime::SyncPing(), 0.5, 1e-6);
+    EXPECT_NEAR(SecondsFromBase(), 1100.5, 1e-3);
+}
+
 TEST_F(NetTime, ReadsTheDeviceClockUntilTheFirstSuccessThenRunsOnThroughFailures) {
     clock->Init();
     DateTime device = DateTime::UtcNow().AddHours(8);

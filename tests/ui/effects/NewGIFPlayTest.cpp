@@ -83,9 +83,14 @@ TEST(GifConfigData, MalformedFailsWhole) {
              "h\n#Mode=Sprites\n",                                // no such asset type
              "h\n#Set,1,2.5.1\n",                                 // bad number
              "h\n#ByDelay\nFrame_1x1\nFrame_2x1\nDelay_1=0.1\n",  // fewer delays than pictures
+             "h\nFrame_1x0\n",                                    // repeats nothing
+             "h\nFrame_1x-3\n",                                   // a negative repeat
+             "h\nFrame_1x10001\n",                                // past the most a line may repeat
+             "h\nFrame_1x2147483647\n",
          }) {
         EXPECT_THROW(GifConfigData::Parse(bad), std::runtime_error) << bad;
     }
+    EXPECT_EQ(GifConfigData::Parse("h\nFrame_1x10000\n").TotalFrameCount(), 10000);
 }
 
 namespace {

@@ -114,11 +114,32 @@ TEST_F(UI_RewardShow, FirstFlightToEndClosesIt) {
     EXPECT_EQ(closes, 1);
 }
 
+// What the picture shows is checked whether or not one is written: one row of four laid-out
+// cells with their amounts.
 TEST_F(UI_RewardShow, Screenshot) {
     ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
     show->Set({{T::Coin, 30, ""}, {T::Diamond, 50, ""}, {T::Iron, 7, ""}, {T::GodChoice, 1, ""}},
               UISystemType::Common, nullptr);
     Frames(1);
+    const std::vector<::Item_Reward*> cells = Cells(show);
+    ASSERT_EQ(cells.size(), 4u);
+    const char* amounts[] = {"30分钟收益", "50", "7", ""};  // coins count in minutes of income
+    const bool icons[] = {true, true, true, false};         // a choice card shows its frame only
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(cells[i]->gameObject()->activeInHierarchy());
+        EXPECT_EQ(cells[i]->reward_txt->text(), amounts[i]);
+        EXPECT_EQ(cells[i]->icon_img->gameObject()->activeSelf(), icons[i]);
+        auto* rect = static_cast<engine::RectTransform*>(cells[i]->transform());
+        EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{120, 120}));
+        if (i > 0) {
+            auto* before = static_cast<engine::RectTransform*>(cells[i - 1]->transform());
+            EXPECT_NEAR(rect->anchoredPosition().x - before->anchoredPosition().x, 130, 1e-3)
+                << "cell and spacing";
+            EXPECT_NEAR(rect->anchoredPosition().y, before->anchoredPosition().y, 1e-3) << "one row";
+        }
+    }
+    EXPECT_TRUE(show->confirm_btn->gameObject()->activeInHierarchy());
     Shot("UI_RewardShow");
 }
 
