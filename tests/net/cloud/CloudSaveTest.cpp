@@ -78,6 +78,19 @@ protected:
             n += line.message.find(part) != std::string::npos;
         return n;
     }
+    // A new device of a new player (its open id named after `name`) whose every record is
+    // loaded and stored, 9 diamonds among them; its store as a map.
+    MapPrefs* PlayerWithEveryRecordStored(const std::string& name) {
+        NewDevice();
+        AppSecrets::Set("DesktopOpenId", "open-" + name);
+        MapPrefs* store = UseMapPrefs();
+        StartAndLogin();
+        root->PlayerData->diamond = 9;
+        (void)Document();
+        GameManager::Save(true);
+        PumpFrames(3);
+        return store;
+    }
     // A start hook as the program's: the records are read again.
     void CountRestarts(int& restarts) {
         GameManager::startGameHook = [this, &restarts] {
@@ -353,14 +366,7 @@ TEST_F(CloudSave, AFailedPullKeepsEveryLocalRecordAndOffersRetryOrContinue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NewDevice();
-        AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
-        MapPrefs* store = UseMapPrefs();
-        StartAndLogin();
-        root->PlayerData->diamond = 9;
-        (void)Document();  // every record loaded and stored
-        GameManager::Save(true);
-        PumpFrames(3);
+        MapPrefs* store = PlayerWithEveryRecordStored(c.name);
         const std::map<std::string, std::string> before = store->values;
         ASSERT_GT(before.size(), 20u);
 
@@ -411,16 +417,10 @@ TEST_F(CloudSave, ACloudMemberThatDoesNotReadKeepsEveryLocalRecordByteForByteAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NewDevice();
-        AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
-        MapPrefs* store = UseMapPrefs();
-        StartAndLogin();
-        root->PlayerData->diamond = 9;
-        ordered_json document = Document();  // every record loaded and stored
-        GameManager::Save(true);
-        PumpFrames(3);
+        MapPrefs* store = PlayerWithEveryRecordStored(c.name);
         const std::map<std::string, std::string> before = store->values;
         ASSERT_GT(before.size(), 20u);
+        ordered_json document = Document();
 
         document[c.member] = c.damage(document[c.member].get<std::string>());
         Script(ApiService::PullSaveData, ordered_json::array({PullReply(document)}));
