@@ -1,8 +1,12 @@
 // Big-number arithmetic, parsing and text: nanoseconds per operation over seeded random pairs.
 //   bench_bignumber [--ops N] [--seed S]
-// prints one line per kind: "add ns_per_op=12.3" (add, sub, mul, div, cmp, parse, tostring, pow).
+// prints one line per kind: "add ns_per_op=12.3" (add, sub, mul, div, cmp, tostring, parse, pow),
+// then add, mul, div and cmp on a bare struct of a double and an int that normalises alike but
+// never rounds ("plain_add ns_per_op=..."), and each ratio of the two ("ratio_add=1.60"), both
+// measured over the same operands in the same run.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +50,49 @@ BigNumber RandomValue(std::mt19937_64& rng) {
     return b;
 }
 
+// The baseline: the same operands, exponents aligned and normalised by steps, nothing rounded.
+// Out of line like BigNumber's operators, so both sides pay one call per operation.
+struct Plain {
+    double m = 0;
+    int e = 0;
+};
+
+[[gnu::noinline]] Plain PlainAdd(Plain a, Plain b) {
+    if (a.m == 0) return b;
+    if (b.m == 0) return a;
+    const Plain& big = a.e >= b.e ? a : b;
+    const Plain& small = a.e >= b.e ? b : a;
+    int gap = big.e - small.e;
+    if (gap >= 11) return big;
+    Plain r{small.m + big.m * BigNumber::Pow10(gap), small.e};
+    double abs = std::fabs(r.m);
+    if (abs == 0) return {};
+    while (abs >= 10) abs /= 10, ++r.e;
+    while (abs < 1) abs *= 10, --r.e;
+    r.m = std::copysign(abs, r.m);
+    return r;
+}
+
+[[gnu::noinline]] Plain PlainMul(Plain a, Plain b) {
+    if (a.m == 0 || b.m == 0) return {};
+    Plain r{a.m * b.m, a.e + b.e};
+    if (r.m >= 10 || r.m <= -10) r.m /= 10, ++r.e;
+    return r;
+}
+
+[[gnu::noinline]] Plain PlainDiv(Plain a, Plain b) {
+    Plain r{a.m / b.m, a.e - b.e};
+    if (r.m < 1 && r.m > -1 && r.m != 0) r.m *= 10, --r.e;
+    return r;
+}
+
+[[gnu::noinline]] bool PlainGreater(Plain a, Plain b) {
+    if (a.m == 0) return b.m < 0;
+    if (a.m > 0) return b.m <= 0 || a.e > b.e || (a.e == b.e && a.m > b.m);
+    if (b.m >= 0) return false;
+    return a.e < b.e || (a.e == b.e && a.m > b.m);
+}
+
 template <class F>
 double NanosPerOp(long count, F&& body) {
     auto start = std::chrono::steady_clock::now();
@@ -76,26 +123,70 @@ int main(int argc, char** argv) {
         for (const BigNumber& r : out) sink += r.Number;
     };
 
-    Report("add", NanosPerOp(o.ops, [&] {
-               for (size_t i = 0; i < n; ++i) out[i] = a[i] + b[i];
-           }));
-    drain();
+    std::vector<Plain> pa(n), pb(n), pout(n);
+    for (size_t i = 0; i < n; ++i) {
+        pa[i] = {a[i].Number, a[i].Digits};
+        pb[i] = {b[i].Number, b[i].Digits};
+    }
+    auto plainDrain = [&] {
+        for (const Plain& r : pout) sink += r.m;
+    };
+    // Each operation right before its plain twin, so both halves of a ratio see the same machine.
+    struct Pair {
+        const char* kind;
+        double big, plain;
+    };
+    std::vector<Pair> pairs;
+    auto paired = [&](const char* kind, auto&& bigBody, auto&& plainBody) {
+        const double big = NanosPerOp(o.ops, bigBody);
+        drain();
+        Report(kind, big);
+        const double plain = NanosPerOp(o.ops, plainBody);
+        plainDrain();
+        pairs.push_back({kind, big, plain});
+    };
+    long greater = 0;
+    paired(
+        "add",
+        [&] {
+            for (size_t i = 0; i < n; ++i) out[i] = a[i] + b[i];
+        },
+        [&] {
+            for (size_t i = 0; i < n; ++i) pout[i] = PlainAdd(pa[i], pb[i]);
+        });
     Report("sub", NanosPerOp(o.ops, [&] {
                for (size_t i = 0; i < n; ++i) out[i] = a[i] - b[i];
            }));
     drain();
-    Report("mul", NanosPerOp(o.ops, [&] {
-               for (size_t i = 0; i < n; ++i) out[i] = a[i] * b[i];
-           }));
-    drain();
-    Report("div", NanosPerOp(o.ops, [&] {
-               for (size_t i = 0; i < n; ++i) out[i] = a[i] / b[i];
-           }));
-    drain();
-    long greater = 0;
-    Report("cmp", NanosPerOp(o.ops, [&] {
-               for (size_t i = 0; i < n; ++i) greater += a[i] > b[i];
-           }));
+    paired(
+        "mul",
+        [&] {
+            for (size_t i = 0; i < n; ++i) out[i] = a[i] * b[i];
+        },
+        [&] {
+            for (size_t i = 0; i < n; ++i) pout[i] = PlainMul(pa[i], pb[i]);
+        });
+    paired(
+        "div",
+        [&] {
+            for (size_t i = 0; i < n; ++i) out[i] = a[i] / b[i];
+        },
+        [&] {
+            for (size_t i = 0; i < n; ++i) pout[i] = PlainDiv(pa[i], pb[i]);
+        });
+    paired(
+        "cmp",
+        [&] {
+            for (size_t i = 0; i < n; ++i) greater += a[i] > b[i];
+        },
+        [&] {
+            for (size_t i = 0; i < n; ++i) greater += PlainGreater(pa[i], pb[i]);
+        });
+    for (const Pair& p : pairs) {
+        const std::string kind = std::string("plain_") + p.kind;
+        Report(kind.c_str(), p.plain);
+    }
+    for (const Pair& p : pairs) std::printf("ratio_%s=%.2f\n", p.kind, p.big / p.plain);
 
     size_t texts = std::min<size_t>(n, 100000);
     std::vector<std::string> text(texts);

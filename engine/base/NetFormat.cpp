@@ -540,31 +540,14 @@ std::string NetFormat::FormatList(std::string_view fmt, std::span<const Arg> arg
     return out;
 }
 
-namespace {
-
-constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr double kRoundLimit = 1e16;
-
-void checkDigits(int digits) {
-    if (digits < 0 || digits > 15) throw std::out_of_range("NetFormat: rounding digits must be 0 to 15");
-}
-
-}  // namespace
-
-double NetFormat::Round(double value, int digits) {
-    checkDigits(digits);
-    if (std::fabs(value) < kRoundLimit) {
-        const double power = kPow10[digits];
-        value = std::nearbyint(value * power) / power;
-    }
-    return value;
+void NetFormat::ThrowRoundingDigits() {
+    throw std::out_of_range("NetFormat: rounding digits must be 0 to 15");
 }
 
 double NetFormat::RoundAwayFromZero(double value, int digits) {
-    checkDigits(digits);
+    if (digits < 0 || digits > 15) ThrowRoundingDigits();
     if (std::fabs(value) < kRoundLimit) {
-        const double power = kPow10[digits];
+        const double power = kRoundPowers[digits];
         double whole;
         const double fraction = std::modf(value * power, &whole);
         if (std::fabs(fraction) >= 0.5) whole += fraction > 0 ? 1.0 : -1.0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -82,8 +83,16 @@ public:
     static std::string FormatList(std::string_view fmt, std::span<const Arg> args);
 
     // Half to even (Math.Round's default); digits 0..15, else std::out_of_range. Values of
-    // magnitude 1E+16 and up are returned unchanged.
-    static double Round(double value, int digits = 0);
+    // magnitude 1E+16 and up are returned unchanged. Inline: big-number arithmetic rounds every
+    // result.
+    static double Round(double value, int digits = 0) {
+        if (digits < 0 || digits > 15) ThrowRoundingDigits();
+        if (std::fabs(value) < kRoundLimit) {
+            const double power = kRoundPowers[digits];
+            value = NearestWholeEven(value * power) / power;
+        }
+        return value;
+    }
     // Half away from zero, with the same limits.
     static double RoundAwayFromZero(double value, int digits = 0);
 
@@ -93,6 +102,20 @@ public:
     static bool TryParseDouble(std::string_view text, double& result);
     // Surrounding white space, a leading sign and decimal digits; overflow fails.
     static bool TryParseInt(std::string_view text, int64_t& result);
+
+private:
+    static constexpr double kRoundLimit = 1e16;
+    static constexpr double kRoundPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    [[noreturn]] static void ThrowRoundingDigits();
+    // std::nearbyint in the default rounding mode, without the library call: below 2^52, adding
+    // 2^52 leaves no bits below the unit, so the sum rounds to the whole number (halves to
+    // even) and taking 2^52 away again is exact; from 2^52 up every double is whole.
+    static double NearestWholeEven(double x) {
+        constexpr double kTwo52 = 4503599627370496.0;
+        const double a = std::fabs(x);
+        return a < kTwo52 ? std::copysign((a + kTwo52) - kTwo52, x) : x;
+    }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "core/BigNumber.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -71,9 +73,47 @@ int Wrap(int64_t e) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e)));
 }
 
+// True when m has no binary places below 2^-10 and is below 2^19: whole numbers, halves and
+// quarters, as most multipliers and costs are. Such an m has no decimal places below 10^-10
+// either, m × 10^10 is a whole number below 2^53, exact, and rounding gives m back unchanged.
+bool MantissaNeedsNoRounding(double m) {
+    const uint64_t bits = std::bit_cast<uint64_t>(m);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;  // 2^exponent <= |m|
+    if (exponent < -10 || exponent > 18) return m == 0;
+    const int below = 42 - exponent;  // stored bits worth less than 2^-10
+    return (bits & ((uint64_t{1} << below) - 1)) == 0;
+}
+
 // Rounds to LIMIT_PRECISION places, halves to even.
 double RoundMantissa(double m) {
+    if (MantissaNeedsNoRounding(m)) return m;
     return engine::NetFormat::Round(m, BigNumber::LIMIT_PRECISION);
+}
+
+// ToStandardNum, inline in the arithmetic: most results are in [1, 10) already or one step
+// above it.
+int NormaliseBySteps(double oldNumber, double& newNumber) {
+    double a = std::fabs(oldNumber);
+    if (a < 10 && a >= 1) {
+        newNumber = oldNumber;
+        return 0;
+    }
+    int count = 0;
+    if (!std::isfinite(a) || oldNumber == 0) {
+        // Infinity would divide forever.
+    } else if (a >= 10) {
+        while (a >= 10) {
+            a /= 10;
+            ++count;
+        }
+    } else if (a < 1) {
+        while (a < 1 && a > 0) {
+            a *= 10;
+            --count;
+        }
+    }
+    newNumber = std::copysign(a, oldNumber);
+    return count;
 }
 
 // A rounded mantissa may reach 10 (9.99999999999 rounds up); bring it back into [1, 10).
@@ -82,6 +122,38 @@ void Renormalise(double& m, int& e) {
         m /= 10;
         e = Wrap(int64_t{e} + 1);
     }
+}
+
+// Multiply and Divide round first and normalise after. Rounding keeps order and leaves 0.1, 1
+// and 10 as they are, so the unrounded value already tells how far the rounded one moves,
+// except within 10^-10 below a bound; that lets the step be chosen before the rounding ends.
+BigNumber RoundThenNormalise(double x, int64_t digits) {
+    const double a = std::fabs(x);
+    double m;
+    int e;
+    if (a >= 1 && a < 9.9999999999) {
+        m = RoundMantissa(x);
+        e = 0;
+    } else if (a >= 10 && a < 99.99999999) {
+        m = RoundMantissa(x) / 10;
+        e = 1;
+    } else if (a >= 0.1 && a < 0.9999999999) {
+        m = RoundMantissa(x) * 10;
+        e = -1;
+    } else {
+        e = NormaliseBySteps(RoundMantissa(x), m);
+    }
+    BigNumber r;
+    r.Number = m;
+    r.Digits = Wrap(digits + e);
+    return r;
+}
+
+// Exponents at least 11 apart: the one with the larger exponent is the sum or the difference,
+// whatever the signs (the exponent gap read as the 32-bit difference it is computed as).
+bool FarApart(const BigNumber& n1, const BigNumber& n2) {
+    const int64_t gap = int64_t{n1.Digits} - n2.Digits;
+    return (gap >= 11 || gap <= -11) && gap <= INT32_MAX && gap >= -INT32_MAX;
 }
 
 bool BothInDoubleRange(const BigNumber& n1, const BigNumber& n2, double mantissaSum) {
@@ -116,23 +188,7 @@ double BigNumber::Pow10(int e) {
 }
 
 int BigNumber::ToStandardNum(double oldNumber, double& newNumber) {
-    double a = std::fabs(oldNumber);
-    int count = 0;
-    if (!std::isfinite(a) || oldNumber == 0) {
-        // Infinity would divide forever.
-    } else if (a >= 10) {
-        while (a >= 10) {
-            a /= 10;
-            ++count;
-        }
-    } else if (a < 1) {
-        while (a < 1 && a > 0) {
-            a *= 10;
-            --count;
-        }
-    }
-    newNumber = std::copysign(a, oldNumber);
-    return count;
+    return NormaliseBySteps(oldNumber, newNumber);
 }
 
 void BigNumber::QuickGetDigitsRange(double number, int& digits_min, int& digits_max) {
@@ -146,19 +202,35 @@ void BigNumber::QuickGetDigitsRange(double number, int& digits_min, int& digits_
 }
 
 int BigNumber::QuickToStandardNum(double oldNumber, double& newNumber) {
-    double a = std::fabs(oldNumber);
-    bool large = a >= 1;
-    int lo = large ? 0 : -308;
-    int hi = large ? 308 : -1;
-    QuickGetDigitsRange(a, lo, hi);
-    int e;
-    if (a / Pow10(lo) < 10)
-        e = lo;
-    else if (a / Pow10(hi) < 10)
-        e = hi;
-    else
-        e = 0;  // infinity or not a number
-    double m = large ? a / Pow10(e) : a * Pow10(-e);
+    const double a = std::fabs(oldNumber);
+    const bool large = a >= 1;
+    int e = 0;  // infinity or not a number
+    double quotient = a / Pow10(0);
+    if (a <= std::numeric_limits<double>::max()) {
+        // The search of QuickGetDigitsRange ends at the lowest exponent k of its range with
+        // a / 10^k < 10, as that test only turns from true to false once along the range. The
+        // binary exponent of a puts k within a step or two, so it is looked for from there.
+        const int lo = large ? 0 : kPow10Min;
+        const int hi = large ? kPow10Max : -1;
+        const int binary = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7ff) - 1023;
+        int k = std::clamp((binary * 1233) >> 12, lo, hi);  // about binary × log10(2)
+        double q = a / Pow10(k);
+        if (q < 10) {
+            for (double below; k > lo && (below = a / Pow10(k - 1)) < 10; --k) q = below;
+            e = k;
+            quotient = q;
+        } else {
+            while (++k <= hi) {
+                q = a / Pow10(k);
+                if (q < 10) {
+                    e = k;
+                    quotient = q;
+                    break;
+                }
+            }
+        }
+    }
+    double m = large ? quotient : a * Pow10(-e);
     newNumber = std::copysign(m, oldNumber);
     return e;
 }
@@ -239,13 +311,14 @@ BigNumber BigNumber::Add(const BigNumber& n1, const BigNumber& n2) {
     // A mantissa that is not a number has no sign and would bounce between + and - for ever.
     if (std::isnan(n1.Number) || std::isnan(n2.Number))
         return Raw(std::numeric_limits<double>::quiet_NaN(), 0);
+    if (FarApart(n1, n2)) return n1.Digits > n2.Digits ? n1 : n2;
     if ((n1.Number > 0 && n2.Number > 0) || (n1.Number < 0 && n2.Number < 0)) {
         const BigNumber& big = n1.Digits >= n2.Digits ? n1 : n2;
         const BigNumber& small = n1.Digits >= n2.Digits ? n2 : n1;
         int gap = Wrap(int64_t{big.Digits} - small.Digits);
         if (gap >= 11) return big;
         double m;
-        int e = ToStandardNum(small.Number + big.Number * Pow10(gap), m);
+        int e = NormaliseBySteps(small.Number + big.Number * Pow10(gap), m);
         e = Wrap(int64_t{e} + small.Digits);
         m = RoundMantissa(m);
         Renormalise(m, e);
@@ -258,6 +331,8 @@ BigNumber BigNumber::Subtract(const BigNumber& n1, const BigNumber& n2) {
     if (n1.Number == 0) return Raw(-n2.Number, n2.Digits);
     if (n2.Number == 0) return n1;
     if (BothInDoubleRange(n1, n2, n1.Number - n2.Number)) return BigNumber(n1.ToDouble() - n2.ToDouble());
+    if (FarApart(n1, n2) && !std::isnan(n1.Number) && !std::isnan(n2.Number))
+        return n1.Digits > n2.Digits ? n1 : Raw(-n2.Number, n2.Digits);
     if (n1.Number > 0 && n2.Number > 0) {
         int gap = Wrap(int64_t{n1.Digits} - n2.Digits);
         if (gap >= 11 || gap <= -11) return n1.Digits > n2.Digits ? n1 : Raw(-n2.Number, n2.Digits);
@@ -273,7 +348,7 @@ BigNumber BigNumber::Subtract(const BigNumber& n1, const BigNumber& n2) {
             return {};
         }
         double m;
-        int e = Wrap(int64_t{ToStandardNum(diff, m)} + base);
+        int e = Wrap(int64_t{NormaliseBySteps(diff, m)} + base);
         m = RoundMantissa(m);
         Renormalise(m, e);
         return Raw(m, e);
@@ -283,16 +358,12 @@ BigNumber BigNumber::Subtract(const BigNumber& n1, const BigNumber& n2) {
 
 BigNumber BigNumber::Multiply(const BigNumber& n1, const BigNumber& n2) {
     if (n1.Number == 0 || n2.Number == 0) return {};
-    double m;
-    int e = ToStandardNum(RoundMantissa(n1.Number * n2.Number), m);
-    return Raw(m, Wrap(int64_t{n1.Digits} + n2.Digits + e));
+    return RoundThenNormalise(n1.Number * n2.Number, int64_t{n1.Digits} + n2.Digits);
 }
 
 BigNumber BigNumber::Divide(const BigNumber& n1, const BigNumber& n2) {
     if (n2.Number == 0) throw DivideByZeroError();
-    double m;
-    int e = ToStandardNum(RoundMantissa(n1.Number / n2.Number), m);
-    return Raw(m, Wrap(int64_t{n1.Digits} - n2.Digits + e));
+    return RoundThenNormalise(n1.Number / n2.Number, int64_t{n1.Digits} - n2.Digits);
 }
 
 double BigNumber::ToDouble() const {

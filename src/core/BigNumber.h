@@ -83,7 +83,8 @@ public:
 
     // Stepwise normalisation into [1, 10); returns the exponent moved. Nothing is rounded.
     static int ToStandardNum(double oldNumber, double& newNumber);
-    // The same by a binary search of the exponent, for values of any size.
+    // The same for values of any size: the exponent the binary search of QuickGetDigitsRange
+    // finds, then one power of ten.
     static int QuickToStandardNum(double oldNumber, double& newNumber);
     static void QuickGetDigitsRange(double number, int& digits_min, int& digits_max);
 
