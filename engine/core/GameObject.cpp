@@ -27,13 +27,6 @@ void GameObject::SetActive(bool value) {
     World::Current().SetActive(this, value);
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (scene_ == World::kPrefabScene) return false;
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
-}
-
 int GameObject::scene() const {
     return scene_;
 }

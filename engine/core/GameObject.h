@@ -66,7 +66,9 @@ public:
 
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by every activation, deactivation and re-parenting, so reading it walks
+    // nothing.
+    bool activeInHierarchy() const { return activeChain_ && scene_ != kPrefabSceneHandle; }
 
     const std::string& tag() const { return tag_; }
     void tag(std::string t) { tag_ = std::move(t); }
@@ -84,12 +86,14 @@ private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);
+    static constexpr int kPrefabSceneHandle = -1;  ///< World::kPrefabScene
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_ = 0;
     bool activeSelf_ = true;
+    bool activeChain_ = true;  ///< activeSelf of this object and of every ancestor
 };
 
 // Copies an object tree (a prefab, a template or a live object): declared fields are copied,

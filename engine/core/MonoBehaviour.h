@@ -2,6 +2,7 @@
 // engine's hooks and routines. The order and moments of the hooks are in engine/README.md.
 #pragma once
 
+#include "engine/core/BehaviourHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -61,6 +62,7 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool destroyedHooked_ = false;
+    uint16_t hooks_ = hooks::kAll;  ///< the hooks its class defines, set when it is added
     int routineCount_ = 0;
 };
 

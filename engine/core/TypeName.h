@@ -11,6 +11,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/BehaviourHooks.h"
+
 namespace engine {
 
 class Component;
@@ -19,6 +21,9 @@ namespace detail {
 std::string DemangledName(const std::type_info& info);
 void RegisterTypeName(std::type_index type, const std::string& name);
 void RegisterComponentFactory(const std::string& name, std::function<std::unique_ptr<Component>()> factory);
+void RegisterHooks(std::type_index type, uint16_t mask);
+// The hooks a registered class defines (hooks::kAll for a class never registered).
+uint16_t HooksOfType(const std::type_info& info);
 }  // namespace detail
 
 template <class T>
@@ -40,6 +45,7 @@ public:
     template <class T>
     static void RegisterComponent() {
         detail::RegisterTypeName(typeid(T), TypeName<T>());
+        detail::RegisterHooks(typeid(T), detail::HooksOf<T>());
         detail::RegisterComponentFactory(TypeName<T>(), [] { return std::unique_ptr<Component>(new T()); });
     }
     template <class T>

@@ -32,6 +32,9 @@ World::~World() {
         o->MarkDestroyed();
     }
     behaviours_.clear();
+    fixedUpdates_.clear();
+    updates_.clear();
+    lateUpdates_.clear();
     for (auto& o : objects_) {
         o->components_.clear();
     }
@@ -79,7 +82,11 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->gameObject_ = go;
     go->components_.push_back(std::move(c));
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {
+        mb->hooks_ = detail::HooksOfType(typeid(*mb));
         behaviours_.push_back(mb);
+        if (mb->hooks_ & hooks::kFixedUpdate) fixedUpdates_.push_back(mb);
+        if (mb->hooks_ & hooks::kUpdate) updates_.push_back(mb);
+        if (mb->hooks_ & hooks::kLateUpdate) lateUpdates_.push_back(mb);
         if (!constructing_ && go->activeInHierarchy()) AwakeAndEnable(mb);
     }
     return raw;
@@ -88,10 +95,10 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
 void World::AwakeAndEnable(MonoBehaviour* mb) {
     if (!mb->awakened_) {
         mb->awakened_ = true;
-        CallHook(mb, [](MonoBehaviour* m) { m->Awake(); });
+        if (mb->hooks_ & hooks::kAwake) CallHook(mb, [](MonoBehaviour* m) { m->Awake(); });
     }
     if (mb->IsDestroyed() || !mb->enabled_ || !mb->gameObject()->activeInHierarchy()) return;
-    CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
+    if (mb->hooks_ & hooks::kOnEnable) CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
     if (!mb->started_) pendingStart_.push_back(mb);
 }
 
@@ -124,7 +131,8 @@ void World::Deactivate(Transform* t, bool root) {
         if (c->IsDestroyed()) continue;
         if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
             if (mb->routineCount_ > 0) StopAllCoroutines(mb);
-            if (mb->awakened_ && mb->enabled_) CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
+            if (mb->awakened_ && mb->enabled_ && (mb->hooks_ & hooks::kOnDisable))
+                CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
         } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
             b->OnEnabledChanged();
         }
@@ -139,14 +147,14 @@ void World::SetActive(GameObject* go, bool value) {
     Transform* parent = go->transform_->parent_;
     bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
     if (go->scene_ == kPrefabScene) parentActive = false;
-    if (value) {
-        go->activeSelf_ = true;
-        if (parentActive) Activate(go->transform_);
-    } else {
-        // Inactive first, so OnDisable already reads activeInHierarchy as false.
-        go->activeSelf_ = false;
-        if (parentActive) Deactivate(go->transform_, true);
-    }
+    // The flags first, so OnEnable and OnDisable already read the new activeInHierarchy.
+    go->activeSelf_ = value;
+    RefreshActive(go->transform_);
+    if (!parentActive) return;
+    if (value)
+        Activate(go->transform_);
+    else
+        Deactivate(go->transform_, true);
 }
 
 void World::SetEnabled(Behaviour* b, bool value) {
@@ -161,10 +169,10 @@ void World::SetEnabled(Behaviour* b, bool value) {
     }
     if (!live || !mb->awakened_) return;
     if (value) {
-        CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
+        if (mb->hooks_ & hooks::kOnEnable) CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
         if (!mb->started_ && std::find(pendingStart_.begin(), pendingStart_.end(), mb) == pendingStart_.end())
             pendingStart_.push_back(mb);
-    } else {
+    } else if (mb->hooks_ & hooks::kOnDisable) {
         CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
     }
 }
@@ -189,6 +197,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     } else if (go->scene_ == kPrefabScene && prefabDepth_ == 0) {
         go->scene_ = activeScene_;
     }
+    RefreshActive(child);
     if (worldPositionStays) {
         Quaternion pr = parent ? parent->rotation() : Quaternion::identity();
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
@@ -208,14 +217,19 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     setScene(child);
     bool nowActive = go->activeInHierarchy();
     if (wasActive && !nowActive) {
-        bool saved = go->activeSelf_;
-        // Deactivate as if the parent switched off.
-        go->activeSelf_ = true;
-        Deactivate(child);
-        go->activeSelf_ = saved;
+        Deactivate(child);  // as if the parent switched off
     } else if (!wasActive && nowActive && !constructing_) {
         Activate(child);
     }
+}
+
+void World::RefreshActive(Transform* t) {
+    GameObject* go = t->gameObject();
+    const Transform* parent = t->parent_;
+    const bool active = go->activeSelf_ && (!parent || parent->gameObject()->activeChain_);
+    if (go->activeChain_ == active) return;  // so is every flag below it
+    go->activeChain_ = active;
+    for (Transform* k : t->children_) RefreshActive(k);
 }
 
 void World::Destroy(Object* obj, float delay) {
@@ -237,9 +251,12 @@ void World::DestroyImmediate(Object* obj) {
 
 void World::DestroyNow(Object* obj) {
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        // Read before it leaves its parent: a tree that was inactive there gets no OnDisable.
+        bool wasActive = go->activeInHierarchy();
         if (go->transform_->parent_) go->transform_->parent_->RemoveChild(go->transform_);
         go->transform_->parent_ = nullptr;
-        DestroyTree(go);
+        RefreshActive(go->transform_);
+        DestroyTree(go, wasActive);
         garbageObjects_ = true;
     } else if (auto* t = dynamic_cast<Transform*>(obj)) {
         Debug::LogError("Destroying the transform component is not allowed; destroy the GameObject " +
@@ -251,7 +268,7 @@ void World::DestroyNow(Object* obj) {
     }
 }
 
-void World::DestroyTree(GameObject* root) {
+void World::DestroyTree(GameObject* root, bool wasActive) {
     // OnDisable over the whole tree, then OnDestroy, then every handle turns null.
     std::vector<GameObject*> tree;
     std::function<void(Transform*)> collect = [&](Transform* t) {
@@ -260,7 +277,7 @@ void World::DestroyTree(GameObject* root) {
         for (Transform* k : t->children_) collect(k);
     };
     collect(root->transform_);
-    if (root->activeInHierarchy()) Deactivate(root->transform_);
+    if (wasActive) Deactivate(root->transform_);
     for (GameObject* go : tree) {
         std::vector<Component*> comps;
         for (auto& c : go->components_) comps.push_back(c.get());
@@ -269,7 +286,8 @@ void World::DestroyTree(GameObject* root) {
             if (!mb || mb->destroyedHooked_) continue;
             mb->destroyedHooked_ = true;
             if (mb->routineCount_ > 0) StopAllCoroutines(mb);
-            if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
+            if (mb->awakened_ && (mb->hooks_ & hooks::kOnDestroy))
+                CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
             if (mb->routineCount_ > 0) StopAllCoroutines(mb);
         }
     }
@@ -285,9 +303,11 @@ void World::DestroyComponent(Component* c, bool detach) {
     if (mb && !mb->destroyedHooked_) {
         mb->destroyedHooked_ = true;
         if (mb->routineCount_ > 0) StopAllCoroutines(mb);
-        if (mb->awakened_ && mb->enabled_ && c->gameObject()->activeInHierarchy())
+        if (mb->awakened_ && mb->enabled_ && (mb->hooks_ & hooks::kOnDisable) &&
+            c->gameObject()->activeInHierarchy())
             CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
-        if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
+        if (mb->awakened_ && (mb->hooks_ & hooks::kOnDestroy))
+            CallHook(mb, [](MonoBehaviour* m) { m->OnDestroy(); });
         if (mb->routineCount_ > 0) StopAllCoroutines(mb);
         garbageBehaviours_ = true;
     }
@@ -309,6 +329,9 @@ void World::CollectGarbage() {
         garbageBehaviours_ = false;
         auto gone = [](MonoBehaviour* mb) { return mb == nullptr || mb->IsDestroyed(); };
         std::erase_if(behaviours_, gone);
+        std::erase_if(fixedUpdates_, gone);
+        std::erase_if(updates_, gone);
+        std::erase_if(lateUpdates_, gone);
         std::erase_if(pendingStart_, gone);
     }
     garbageComponents_.clear();
@@ -354,6 +377,7 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, bool wor
             dstParent->children_.push_back(go->transform_);
             go->scene_ = dstParent->gameObject()->scene_;
         }
+        RefreshActive(go->transform_);
         map.Add(src, go);
         map.Add(src->transform_, go->transform_);
         pairs.push_back({src->transform_, go->transform_});
@@ -667,7 +691,8 @@ void World::RunSceneLoads() {
 
 // ---------------------------------------------------------------- the frame
 
-void World::ForEachBehaviour(const std::function<void(MonoBehaviour*)>& fn) {
+template <class F>
+void World::ForEachBehaviour(F&& fn) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* mb = behaviours_[i];
@@ -675,22 +700,36 @@ void World::ForEachBehaviour(const std::function<void(MonoBehaviour*)>& fn) {
     }
 }
 
+// Behaviours added by a hook wait for the next frame; destroyed ones stay in the list, skipped,
+// until the garbage pass. The list is read by index, as hooks may add to it.
+template <class F>
+void World::RunPhase(const std::vector<MonoBehaviour*>& list, F&& hook) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        MonoBehaviour* mb = list[i];
+        if (Runs(mb)) CallHook(mb, hook);
+    }
+}
+
 void World::BroadcastPause(bool paused) {
     app_.paused = paused;
     ForEachBehaviour([&](MonoBehaviour* mb) {
-        if (mb->awakened_) CallHook(mb, [&](MonoBehaviour* m) { m->OnApplicationPause(paused); });
+        if (mb->awakened_ && (mb->hooks_ & hooks::kOnApplicationPause))
+            CallHook(mb, [&](MonoBehaviour* m) { m->OnApplicationPause(paused); });
     });
 }
 
 void World::BroadcastFocus(bool focused) {
     ForEachBehaviour([&](MonoBehaviour* mb) {
-        if (mb->awakened_) CallHook(mb, [&](MonoBehaviour* m) { m->OnApplicationFocus(focused); });
+        if (mb->awakened_ && (mb->hooks_ & hooks::kOnApplicationFocus))
+            CallHook(mb, [&](MonoBehaviour* m) { m->OnApplicationFocus(focused); });
     });
 }
 
 void World::BroadcastQuit() {
     ForEachBehaviour([&](MonoBehaviour* mb) {
-        if (mb->awakened_) CallHook(mb, [](MonoBehaviour* m) { m->OnApplicationQuit(); });
+        if (mb->awakened_ && (mb->hooks_ & hooks::kOnApplicationQuit))
+            CallHook(mb, [](MonoBehaviour* m) { m->OnApplicationQuit(); });
     });
 }
 
@@ -701,12 +740,19 @@ void World::RunPendingStarts() {
         if (!mb || mb->IsDestroyed() || mb->started_) continue;
         if (!mb->enabled_ || !mb->gameObject()->activeInHierarchy()) continue;  // waits for enabling
         mb->started_ = true;
-        CallHook(mb, [](MonoBehaviour* m) { m->Start(); });
+        if (mb->hooks_ & hooks::kStart) CallHook(mb, [](MonoBehaviour* m) { m->Start(); });
     }
     std::erase_if(pendingStart_, [](MonoBehaviour* mb) { return !mb || mb->started_; });
 }
 
-bool World::Runs(MonoBehaviour* mb) {
+size_t World::PhaseSize(uint16_t hook) const {
+    if (hook == hooks::kFixedUpdate) return fixedUpdates_.size();
+    if (hook == hooks::kUpdate) return updates_.size();
+    if (hook == hooks::kLateUpdate) return lateUpdates_.size();
+    return 0;
+}
+
+bool World::Runs(const MonoBehaviour* mb) {
     return mb->started_ && mb->enabled_ && !mb->IsDestroyed() && mb->gameObject()->activeInHierarchy();
 }
 
@@ -722,9 +768,7 @@ void World::RunFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         time_.deltaTime = static_cast<float>(step);
-        ForEachBehaviour([&](MonoBehaviour* mb) {
-            if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->FixedUpdate(); });
-        });
+        RunPhase(fixedUpdates_, [](MonoBehaviour* m) { m->FixedUpdate(); });
         ResumeRoutines(false, true);
         time_.inFixedStep = false;
         time_.deltaTime = savedDelta;
@@ -773,17 +817,13 @@ void World::Frame(double unscaledDelta) {
     RunSceneLoads();
     RunPendingStarts();
     RunFixedSteps();
-    ForEachBehaviour([&](MonoBehaviour* mb) {
-        if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->Update(); });
-    });
+    RunPhase(updates_, [](MonoBehaviour* m) { m->Update(); });
     {
         HookDepth d(hookDepth_);
         rt_.RunHooks(rt_.updateHooks_);
     }
     ResumeRoutines(false, false);
-    ForEachBehaviour([&](MonoBehaviour* mb) {
-        if (Runs(mb)) CallHook(mb, [](MonoBehaviour* m) { m->LateUpdate(); });
-    });
+    RunPhase(lateUpdates_, [](MonoBehaviour* m) { m->LateUpdate(); });
     RunDestroys();
     if (renderHook_) {
         HookDepth d(hookDepth_);

@@ -49,7 +49,7 @@ class AsyncOperation;
 class World {
 public:
     static constexpr int kDontDestroyOnLoadScene = -2;
-    static constexpr int kPrefabScene = -1;
+    static constexpr int kPrefabScene = GameObject::kPrefabSceneHandle;
 
     explicit World(Runtime& rt);
     ~World();
@@ -72,6 +72,9 @@ public:
     GameObject* Clone(const GameObject* original, Transform* parent, bool worldPositionStays,
                       const std::function<void(GameObject*)>& place = {});
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // How many behaviours the phase of a per-frame hook (hooks::kUpdate, kLateUpdate,
+    // kFixedUpdate) visits, destroyed ones not yet collected included.
+    size_t PhaseSize(uint16_t hook) const;
     // While a prefab scope is open, new root objects belong to no scene: they get no hooks,
     // are found by no search and outlive scene loads, and serve only as originals to copy.
     void BeginPrefab() { ++prefabDepth_; }
@@ -128,7 +131,7 @@ private:
     void Deactivate(Transform* t, bool root = true);  // OnDisable of a tree that became inactive
     void AwakeAndEnable(MonoBehaviour* mb);
     void DestroyNow(Object* obj);
-    void DestroyTree(GameObject* go);
+    void DestroyTree(GameObject* go, bool wasActive);
     void DestroyComponent(Component* c, bool detach);
     void CollectGarbage();
     void RunPendingStarts();
@@ -140,14 +143,22 @@ private:
     void RunSceneLoads();
     void ActivateScene(PendingLoad& load);
     void UnloadSceneObjects(int handle);
-    void ForEachBehaviour(const std::function<void(MonoBehaviour*)>& fn);
-    static bool Runs(MonoBehaviour* mb);
+    template <class F>
+    void ForEachBehaviour(F&& fn);
+    template <class F>
+    void RunPhase(const std::vector<MonoBehaviour*>& list, F&& hook);
+    static bool Runs(const MonoBehaviour* mb);
+    // activeInHierarchy of t's tree from its own flag and its parent's: after every change of
+    // an active flag or a parent, before any hook can read it.
+    static void RefreshActive(Transform* t);
 
     Runtime& rt_;
     TimeState time_;
     AppState app_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<MonoBehaviour*> behaviours_;  ///< creation order; null slots are compacted
+    // The behaviours whose class defines the hook of each per-frame phase, in creation order.
+    std::vector<MonoBehaviour*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<std::shared_ptr<CoroutineState>> routines_;
     std::vector<PendingDestroy> destroys_;

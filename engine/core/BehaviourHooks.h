@@ -1,0 +1,58 @@
+// Which lifecycle hooks a behaviour class defines, decided once per class from its declarations
+// when the class is registered: the frame visits a behaviour only in the phases its class takes
+// part in, and skips the calls of the empty hooks it inherits.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace engine {
+
+class MonoBehaviour;
+
+namespace hooks {
+inline constexpr uint16_t kAwake = 1 << 0;
+inline constexpr uint16_t kOnEnable = 1 << 1;
+inline constexpr uint16_t kStart = 1 << 2;
+inline constexpr uint16_t kFixedUpdate = 1 << 3;
+inline constexpr uint16_t kUpdate = 1 << 4;
+inline constexpr uint16_t kLateUpdate = 1 << 5;
+inline constexpr uint16_t kOnDisable = 1 << 6;
+inline constexpr uint16_t kOnDestroy = 1 << 7;
+inline constexpr uint16_t kOnApplicationPause = 1 << 8;
+inline constexpr uint16_t kOnApplicationFocus = 1 << 9;
+inline constexpr uint16_t kOnApplicationQuit = 1 << 10;
+inline constexpr uint16_t kAll = (1 << 11) - 1;
+}  // namespace hooks
+
+namespace detail {
+
+// Naming an inherited member gives a pointer to a member of the class that declares it, so
+// &T::Update is a pointer to a MonoBehaviour member only when neither T nor a base between
+// defines Update. When the name cannot be taken (an overload, a private override), the hook
+// counts as defined.
+template <class Signature>
+using MonoBehaviourMember = Signature MonoBehaviour::*;
+
+#define ENGINE_HOOK_BIT(hook, Signature, bit) \
+    (requires { requires std::is_same_v<decltype(&T::hook), MonoBehaviourMember<Signature>>; } ? 0 : (bit))
+
+template <class T>
+constexpr uint16_t HooksOf() {
+    return ENGINE_HOOK_BIT(Awake, void(), hooks::kAwake) |
+           ENGINE_HOOK_BIT(OnEnable, void(), hooks::kOnEnable) |
+           ENGINE_HOOK_BIT(Start, void(), hooks::kStart) |
+           ENGINE_HOOK_BIT(FixedUpdate, void(), hooks::kFixedUpdate) |
+           ENGINE_HOOK_BIT(Update, void(), hooks::kUpdate) |
+           ENGINE_HOOK_BIT(LateUpdate, void(), hooks::kLateUpdate) |
+           ENGINE_HOOK_BIT(OnDisable, void(), hooks::kOnDisable) |
+           ENGINE_HOOK_BIT(OnDestroy, void(), hooks::kOnDestroy) |
+           ENGINE_HOOK_BIT(OnApplicationPause, void(bool), hooks::kOnApplicationPause) |
+           ENGINE_HOOK_BIT(OnApplicationFocus, void(bool), hooks::kOnApplicationFocus) |
+           ENGINE_HOOK_BIT(OnApplicationQuit, void(), hooks::kOnApplicationQuit);
+}
+
+#undef ENGINE_HOOK_BIT
+
+}  // namespace detail
+}  // namespace engine
