@@ -9,6 +9,8 @@
 namespace engine {
 
 class MonoBehaviour;
+class Collider;    // engine/physics/Collider.h
+struct Collision;  // engine/physics/Collision.h
 
 namespace hooks {
 inline constexpr uint16_t kAwake = 1 << 0;
@@ -22,7 +24,13 @@ inline constexpr uint16_t kOnDestroy = 1 << 7;
 inline constexpr uint16_t kOnApplicationPause = 1 << 8;
 inline constexpr uint16_t kOnApplicationFocus = 1 << 9;
 inline constexpr uint16_t kOnApplicationQuit = 1 << 10;
-inline constexpr uint16_t kAll = (1 << 11) - 1;
+// Contact messages (engine/physics): only behaviours that take one get it.
+inline constexpr uint16_t kOnTriggerEnter = 1 << 11;
+inline constexpr uint16_t kOnTriggerStay = 1 << 12;
+inline constexpr uint16_t kOnTriggerExit = 1 << 13;
+inline constexpr uint16_t kOnCollisionEnter = 1 << 14;
+inline constexpr uint16_t kTriggerMessages = kOnTriggerEnter | kOnTriggerStay | kOnTriggerExit;
+inline constexpr uint16_t kAll = (1 << 15) - 1;
 }  // namespace hooks
 
 namespace detail {
@@ -49,7 +57,11 @@ constexpr uint16_t HooksOf() {
            ENGINE_HOOK_BIT(OnDestroy, void(), hooks::kOnDestroy) |
            ENGINE_HOOK_BIT(OnApplicationPause, void(bool), hooks::kOnApplicationPause) |
            ENGINE_HOOK_BIT(OnApplicationFocus, void(bool), hooks::kOnApplicationFocus) |
-           ENGINE_HOOK_BIT(OnApplicationQuit, void(), hooks::kOnApplicationQuit);
+           ENGINE_HOOK_BIT(OnApplicationQuit, void(), hooks::kOnApplicationQuit) |
+           ENGINE_HOOK_BIT(OnTriggerEnter, void(Collider*), hooks::kOnTriggerEnter) |
+           ENGINE_HOOK_BIT(OnTriggerStay, void(Collider*), hooks::kOnTriggerStay) |
+           ENGINE_HOOK_BIT(OnTriggerExit, void(Collider*), hooks::kOnTriggerExit) |
+           ENGINE_HOOK_BIT(OnCollisionEnter, void(const Collision&), hooks::kOnCollisionEnter);
 }
 
 #undef ENGINE_HOOK_BIT

@@ -46,6 +46,12 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Contacts of a collider on this object or below its body, each fixed step after FixedUpdate
+    // (engine/physics): a trigger contact begins, goes on, ends; a solid contact begins.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
     // Runs the routine eagerly up to its first wait. On an inactive object: logs an error and
     // answers a null handle. Routines stop when this behaviour is destroyed or its object is
@@ -56,6 +62,8 @@ public:
 
     bool started() const { return started_; }
     bool awakened() const { return awakened_; }
+    // The hooks (hooks::k...) its class defines, of those asked.
+    uint16_t DefinedHooks(uint16_t asked) const { return hooks_ & asked; }
 
 private:
     friend class World;

@@ -98,9 +98,21 @@ int Runtime::AddUpdateHook(std::function<void()> hook) {
     return id;
 }
 
+int Runtime::AddFixedUpdateHook(std::function<void()> hook) {
+    int id = nextHookId_++;
+    fixedHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+int Runtime::AddLateUpdateHook(std::function<void()> hook) {
+    int id = nextHookId_++;
+    lateHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
 void Runtime::RemoveHook(int id) {
     // Cleared in place: a hook may remove itself (or another) while hooks run.
-    for (auto* list : {&startHooks_, &endHooks_, &updateHooks_})
+    for (auto* list : {&startHooks_, &endHooks_, &updateHooks_, &fixedHooks_, &lateHooks_})
         for (auto& h : *list)
             if (h.first == id) h.second = nullptr;
 }

@@ -89,8 +89,12 @@ public:
     // asynchronous loads, posted callbacks); end hooks run last (committing the preference store).
     int AddFrameStartHook(std::function<void()> hook);
     int AddFrameEndHook(std::function<void()> hook);
-    // Runs each frame right after every Update (the tween engine ticks here).
+    // Runs each frame right after every Update (the tween engine and the animators tick here).
     int AddUpdateHook(std::function<void()> hook);
+    // Runs in each fixed step right after every FixedUpdate (the physics contacts).
+    int AddFixedUpdateHook(std::function<void()> hook);
+    // Runs each frame after the routines, before LateUpdate (the navigation agents move here).
+    int AddLateUpdateHook(std::function<void()> hook);
     void RemoveHook(int id);
     // Runs once at the start of the next frame, in posting order.
     void Post(std::function<void()> fn);
@@ -122,7 +126,8 @@ private:
     std::unique_ptr<World> world_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
     std::vector<std::shared_ptr<void>> moduleOrder_;
-    std::vector<std::pair<int, std::function<void()>>> startHooks_, endHooks_, updateHooks_;
+    std::vector<std::pair<int, std::function<void()>>> startHooks_, endHooks_, updateHooks_, fixedHooks_,
+        lateHooks_;
     std::vector<std::function<void()>> posted_;
     std::function<bool(double)> busyWaiter_;
     int nextHookId_ = 1;

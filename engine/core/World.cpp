@@ -769,6 +769,10 @@ void World::RunFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = static_cast<float>(step);
         RunPhase(fixedUpdates_, [](MonoBehaviour* m) { m->FixedUpdate(); });
+        {
+            HookDepth d(hookDepth_);
+            rt_.RunHooks(rt_.fixedHooks_);
+        }
         ResumeRoutines(false, true);
         time_.inFixedStep = false;
         time_.deltaTime = savedDelta;
@@ -823,6 +827,10 @@ void World::Frame(double unscaledDelta) {
         rt_.RunHooks(rt_.updateHooks_);
     }
     ResumeRoutines(false, false);
+    {
+        HookDepth d(hookDepth_);
+        rt_.RunHooks(rt_.lateHooks_);
+    }
     RunPhase(lateUpdates_, [](MonoBehaviour* m) { m->LateUpdate(); });
     RunDestroys();
     if (renderHook_) {

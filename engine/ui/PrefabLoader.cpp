@@ -6,6 +6,7 @@
 #include "engine/base/AssetPath.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Json.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -348,10 +349,17 @@ GameObject* BuildNode(const Json& node, Transform* parent, TemplateContext& ctx,
             ctx.Error("'tag' should be a text");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer())
+        if (it->is_number_integer()) {
             go->layer(it->get<int>());
-        else
-            ctx.Error("'layer' should be an integer");
+        } else if (it->is_string()) {
+            int layer = LayerMask::NameToLayer(it->get<std::string>());
+            if (layer >= 0)
+                go->layer(layer);
+            else
+                ctx.Error("no layer named '" + it->get<std::string>() + "'");
+        } else {
+            ctx.Error("'layer' should be a layer number or name");
+        }
     }
     if (auto it = node.find("rect"); it != node.end()) ApplyRect(go, *it, ctx);
     if (auto it = node.find("components"); it != node.end()) {

@@ -9,6 +9,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -82,6 +86,21 @@ void RegisterUiComponents() {
     PrefabLoader::RegisterComponent<Light>();
     PrefabLoader::RegisterEnum<LightShadows>(
         {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+    PrefabLoader::RegisterComponent<BoxCollider>();
+    PrefabLoader::RegisterComponent<SphereCollider>();
+    PrefabLoader::RegisterComponent<CapsuleCollider>();
+    PrefabLoader::RegisterComponent<Rigidbody>();
+    PrefabLoader::RegisterEnum<RigidbodyConstraints>(
+        {{"None", RigidbodyConstraints::None},
+         {"FreezePositionX", RigidbodyConstraints::FreezePositionX},
+         {"FreezePositionY", RigidbodyConstraints::FreezePositionY},
+         {"FreezePositionZ", RigidbodyConstraints::FreezePositionZ},
+         {"FreezeRotationX", RigidbodyConstraints::FreezeRotationX},
+         {"FreezeRotationY", RigidbodyConstraints::FreezeRotationY},
+         {"FreezeRotationZ", RigidbodyConstraints::FreezeRotationZ},
+         {"FreezePosition", RigidbodyConstraints::FreezePosition},
+         {"FreezeRotation", RigidbodyConstraints::FreezeRotation},
+         {"FreezeAll", RigidbodyConstraints::FreezeAll}});
 
     PrefabLoader::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
                                             {"UpperCenter", TextAnchor::UpperCenter},

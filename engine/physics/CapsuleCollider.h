@@ -1,0 +1,65 @@
+// A capsule collider: a cylinder of `radius` with round ends, `height` long from end to end
+// along the axis `direction` (0 x, 1 y, 2 z) of its object, around `center`. A height below
+// twice the radius makes it a sphere.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class CapsuleCollider : public Collider {
+public:
+    static constexpr const char* kTypeName = "engine.CapsuleCollider";
+
+    Vector3 center() const { return center_; }
+    void center(Vector3 c) {
+        center_ = c;
+        Changed();
+    }
+    float radius() const { return radius_; }
+    void radius(float r) {
+        radius_ = r;
+        Changed();
+    }
+    float height() const { return height_; }
+    void height(float h) {
+        height_ = h;
+        Changed();
+    }
+    int direction() const { return direction_; }
+    void direction(int d) {
+        direction_ = d < 0 || d > 2 ? 1 : d;
+        Changed();
+    }
+    ColliderShape Shape() const override;
+
+    template <class V>
+    void VisitFields(V&& v) {
+        VisitAll(*this, v);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        VisitAll(*this, v);
+    }
+    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<CapsuleCollider>(); }
+    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
+        detail::CopyFields(*this, static_cast<const CapsuleCollider&>(src), map);
+    }
+
+private:
+    template <class Self, class V>
+    static void VisitAll(Self& self, V& v) {
+        self.Collider::VisitFields(v);
+        v("center", self.center_);
+        v("radius", self.radius_);
+        v("height", self.height_);
+        v("direction", self.direction_);
+    }
+
+    Vector3 center_;
+    float radius_ = 0.5f;
+    float height_ = 2;
+    int direction_ = 1;
+};
+
+}  // namespace engine

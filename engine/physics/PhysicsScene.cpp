@@ -1,0 +1,486 @@
+#include "engine/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr int kEnter = 0, kStay = 1, kExit = 2;
+constexpr size_t kMaxCellsPerEntry = 64;  // bigger colliders are tested by every query instead
+constexpr int kMaxCellsPerAxis = 512;
+
+constexpr uint16_t kTriggerHooks = hooks::kTriggerMessages, kCollisionHooks = hooks::kOnCollisionEnter;
+
+// The contact messages a behaviour's class takes.
+uint16_t ContactHooksOf(const MonoBehaviour* mb) {
+    return mb->DefinedHooks(kTriggerHooks | kCollisionHooks);
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+// Runs one receiver's message; what it throws is logged and the step goes on.
+template <class F>
+void Deliver(MonoBehaviour* mb, F&& f) {
+    try {
+        f(mb);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException("unknown exception in " + mb->name());
+    }
+}
+
+}  // namespace
+
+PhysicsScene& PhysicsScene::Get() {
+    return Runtime::Current().Module<PhysicsScene>();
+}
+
+PhysicsScene* PhysicsScene::Find() {
+    return Runtime::Current().FindModule<PhysicsScene>();
+}
+
+PhysicsScene::PhysicsScene() {
+    hook_ = Runtime::Current().AddFixedUpdateHook([this] { Step(); });
+}
+
+PhysicsScene::~PhysicsScene() {
+    for (Collider* c : colliders_)
+        if (c) c->registered_ = false;
+    if (Runtime::HasCurrent()) Runtime::Current().RemoveHook(hook_);
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsScene::Enable(Collider* c) {
+    if (!c->registered_) {
+        c->registered_ = true;
+        c->uid_ = nextUid_++;
+        c->index_ = colliders_.size();
+        colliders_.push_back(c);
+    }
+    ++c->activation_;
+    dirty_ = true;
+}
+
+void PhysicsScene::Disable(Collider* c) {
+    // A later enabling begins new contacts: the old ones no longer match its activation.
+    ++c->activation_;
+    dirty_ = true;
+}
+
+void PhysicsScene::Remove(Collider* c) {
+    if (!c->registered_) return;
+    c->registered_ = false;
+    if (c->index_ < colliders_.size() && colliders_[c->index_] == c) {
+        colliders_[c->index_] = nullptr;
+        ++holes_;
+    }
+    for (Contact& k : contacts_)
+        if (!k.dead && (k.a == c || k.b == c)) {
+            k.dead = true;
+            ++deadContacts_;
+        }
+    std::erase_if(entries_, [c](const Entry& e) { return e.collider == c; });
+    dirty_ = true;
+}
+
+bool PhysicsScene::Live(const Collider* c, uint32_t activation) const {
+    return c->registered_ && c->activation_ == activation && !c->IsDestroyed() && c->enabled() &&
+           c->gameObject()->activeInHierarchy();
+}
+
+std::vector<Collider*> PhysicsScene::ActiveColliders() const {
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_)
+        if (c && !c->IsDestroyed() && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+// ---------------------------------------------------------------- shapes and the grid
+
+void PhysicsScene::EnsureSynced() {
+    if (dirty_ || syncedFrame_ != Time::frameCount() || syncedFixedTime_ != Time::fixedTime()) Sync();
+}
+
+void PhysicsScene::SyncTransforms() {
+    Sync();
+}
+
+void PhysicsScene::Sync() {
+    if (holes_ > 0 && holes_ * 4 > colliders_.size()) {
+        std::erase(colliders_, nullptr);
+        for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index_ = i;
+        holes_ = 0;
+    }
+    entries_.clear();
+    for (Collider* c : colliders_) {
+        if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        entries_.push_back(
+            {c, c->Shape(), body, c->isTrigger(), body && !body->isKinematic(), c->gameObject()->layer()});
+    }
+    BuildGrid();
+    syncedFrame_ = Time::frameCount();
+    syncedFixedTime_ = Time::fixedTime();
+    dirty_ = false;
+}
+
+void PhysicsScene::BuildGrid() {
+    large_.clear();
+    stamp_.assign(entries_.size(), 0);
+    stampValue_ = 0;
+    float x0 = 1e30f, z0 = 1e30f, x1 = -1e30f, z1 = -1e30f;
+    auto cellsOf = [&](const Bounds& b, float cell) {
+        Vector3 s = b.size();
+        return static_cast<size_t>(s.x / cell + 2) * static_cast<size_t>(s.z / cell + 2);
+    };
+    for (const Entry& e : entries_) {
+        if (cellsOf(e.shape.bounds, cell_) > kMaxCellsPerEntry) continue;
+        Vector3 lo = e.shape.bounds.min(), hi = e.shape.bounds.max();
+        x0 = std::min(x0, lo.x), z0 = std::min(z0, lo.z), x1 = std::max(x1, hi.x), z1 = std::max(z1, hi.z);
+    }
+    if (x0 > x1) x0 = x1 = z0 = z1 = 0;
+    float cell = 2.0f;
+    while ((x1 - x0) / cell > kMaxCellsPerAxis || (z1 - z0) / cell > kMaxCellsPerAxis) cell *= 2;
+    cell_ = cell;
+    gridX_ = x0;
+    gridZ_ = z0;
+    nx_ = static_cast<int>((x1 - x0) / cell) + 1;
+    nz_ = static_cast<int>((z1 - z0) / cell) + 1;
+    cellStart_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
+    auto range = [&](const Bounds& b, int& ix0, int& iz0, int& ix1, int& iz1) {
+        Vector3 lo = b.min(), hi = b.max();
+        ix0 = std::clamp(static_cast<int>(std::floor((lo.x - gridX_) / cell_)), 0, nx_ - 1);
+        iz0 = std::clamp(static_cast<int>(std::floor((lo.z - gridZ_) / cell_)), 0, nz_ - 1);
+        ix1 = std::clamp(static_cast<int>(std::floor((hi.x - gridX_) / cell_)), 0, nx_ - 1);
+        iz1 = std::clamp(static_cast<int>(std::floor((hi.z - gridZ_) / cell_)), 0, nz_ - 1);
+    };
+    std::vector<char> isLarge(entries_.size(), 0);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (cellsOf(entries_[i].shape.bounds, cell_) > kMaxCellsPerEntry) {
+            isLarge[i] = 1;
+            large_.push_back(static_cast<uint32_t>(i));
+            continue;
+        }
+        int ix0, iz0, ix1, iz1;
+        range(entries_[i].shape.bounds, ix0, iz0, ix1, iz1);
+        for (int z = iz0; z <= iz1; ++z)
+            for (int x = ix0; x <= ix1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
+    }
+    for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
+    cellItems_.assign(cellStart_.back(), 0);
+    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (isLarge[i]) continue;
+        int ix0, iz0, ix1, iz1;
+        range(entries_[i].shape.bounds, ix0, iz0, ix1, iz1);
+        for (int z = iz0; z <= iz1; ++z)
+            for (int x = ix0; x <= ix1; ++x)
+                cellItems_[fill[static_cast<size_t>(z) * nx_ + x]++] = static_cast<uint32_t>(i);
+    }
+}
+
+template <class F>
+void PhysicsScene::ForEachNear(const Bounds& box, F&& f) {
+    // Each entry once per query, in the order the cells list them.
+    if (++stampValue_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        stampValue_ = 1;
+    }
+    for (uint32_t j : large_)
+        if (stamp_[j] != stampValue_) {
+            stamp_[j] = stampValue_;
+            f(j);
+        }
+    Vector3 lo = box.min(), hi = box.max();
+    int ix0 = static_cast<int>(std::floor((lo.x - gridX_) / cell_)),
+        ix1 = static_cast<int>(std::floor((hi.x - gridX_) / cell_));
+    int iz0 = static_cast<int>(std::floor((lo.z - gridZ_) / cell_)),
+        iz1 = static_cast<int>(std::floor((hi.z - gridZ_) / cell_));
+    ix0 = std::max(ix0, 0), iz0 = std::max(iz0, 0), ix1 = std::min(ix1, nx_ - 1),
+    iz1 = std::min(iz1, nz_ - 1);
+    for (int z = iz0; z <= iz1; ++z)
+        for (int x = ix0; x <= ix1; ++x) {
+            size_t c = static_cast<size_t>(z) * nx_ + x;
+            for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                uint32_t j = cellItems_[k];
+                if (stamp_[j] == stampValue_) continue;
+                stamp_[j] = stampValue_;
+                f(j);
+            }
+        }
+}
+
+template <class F>
+void PhysicsScene::ForEachOnRay(const Ray& ray, float maxDistance, F&& f) {
+    // f(entry, distance at which the ray leaves the current cell) answers false to stop.
+    if (++stampValue_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        stampValue_ = 1;
+    }
+    for (uint32_t j : large_) {
+        stamp_[j] = stampValue_;
+        if (!f(j, 0.0f)) return;
+    }
+    // The part of the ray over the grid, in the x-z plane.
+    float t0 = 0, t1 = maxDistance;
+    const float o[2] = {ray.origin.x - gridX_, ray.origin.z - gridZ_};
+    const float d[2] = {ray.direction.x, ray.direction.z};
+    const float ext[2] = {nx_ * cell_, nz_ * cell_};
+    for (int a = 0; a < 2; ++a) {
+        if (std::fabs(d[a]) < 1e-9f) {
+            if (o[a] < 0 || o[a] > ext[a]) return;
+            continue;
+        }
+        float u = (0 - o[a]) / d[a], v = (ext[a] - o[a]) / d[a];
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+        if (t0 > t1) return;
+    }
+    auto visit = [&](int x, int z, float tExit) {
+        size_t c = static_cast<size_t>(z) * nx_ + x;
+        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+            uint32_t j = cellItems_[k];
+            if (stamp_[j] == stampValue_) continue;
+            stamp_[j] = stampValue_;
+            if (!f(j, tExit)) return false;
+        }
+        return true;
+    };
+    float px = o[0] + d[0] * t0, pz = o[1] + d[1] * t0;
+    int x = std::clamp(static_cast<int>(std::floor(px / cell_)), 0, nx_ - 1);
+    int z = std::clamp(static_cast<int>(std::floor(pz / cell_)), 0, nz_ - 1);
+    int stepX = d[0] > 0 ? 1 : -1, stepZ = d[1] > 0 ? 1 : -1;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    float nextX = std::fabs(d[0]) < 1e-9f ? kInf : ((x + (stepX > 0 ? 1 : 0)) * cell_ - o[0]) / d[0];
+    float nextZ = std::fabs(d[1]) < 1e-9f ? kInf : ((z + (stepZ > 0 ? 1 : 0)) * cell_ - o[1]) / d[1];
+    float deltaX = std::fabs(d[0]) < 1e-9f ? kInf : cell_ / std::fabs(d[0]);
+    float deltaZ = std::fabs(d[1]) < 1e-9f ? kInf : cell_ / std::fabs(d[1]);
+    for (;;) {
+        float tExit = std::min({nextX, nextZ, t1});
+        if (!visit(x, z, tExit)) return;
+        if (tExit >= t1) return;
+        if (nextX < nextZ) {
+            x += stepX;
+            nextX += deltaX;
+        } else {
+            z += stepZ;
+            nextZ += deltaZ;
+        }
+        if (x < 0 || x >= nx_ || z < 0 || z >= nz_) return;
+    }
+}
+
+// ---------------------------------------------------------------- rays
+
+std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    EnsureSynced();
+    std::optional<RaycastHit> best;
+    size_t bestIndex = 0;
+    ForEachOnRay(ray, maxDistance, [&](uint32_t j, float tExit) {
+        const Entry& e = entries_[j];
+        float t;
+        Vector3 n;
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
+            e.shape.Raycast(ray, best ? best->distance : maxDistance, t, n)) {
+            if (!best || t < best->distance || (t == best->distance && j < bestIndex)) {
+                best = RaycastHit{e.collider, ray.GetPoint(t), n, t};
+                bestIndex = j;
+            }
+        }
+        // A hit before the ray leaves this cell can't be beaten by a later cell.
+        return !(best && best->distance <= tExit);
+    });
+    return best;
+}
+
+std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    EnsureSynced();
+    std::vector<std::pair<uint32_t, RaycastHit>> hits;
+    ForEachOnRay(ray, maxDistance, [&](uint32_t j, float) {
+        const Entry& e = entries_[j];
+        float t;
+        Vector3 n;
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) && e.shape.Raycast(ray, maxDistance, t, n))
+            hits.push_back({j, RaycastHit{e.collider, ray.GetPoint(t), n, t}});
+        return true;
+    });
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
+                                                      : a.first < b.first;
+    });
+    std::vector<RaycastHit> out;
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(h.second);
+    return out;
+}
+
+// ---------------------------------------------------------------- contacts
+
+uint16_t PhysicsScene::RefreshReceivers(Collider* c, const Rigidbody* body) {
+    // The list is made again only when the components of either object changed.
+    GameObject* own = c->gameObject();
+    GameObject* other = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    uint64_t key = 1469598103934665603ull;
+    auto mix = [&](const void* p) { key = (key ^ reinterpret_cast<uintptr_t>(p)) * 1099511628211ull; };
+    for (GameObject* go : {own, other}) {
+        if (!go) continue;
+        for (const auto& comp : go->components()) mix(comp.get());
+        mix(go);
+    }
+    if (key == c->receiversKey_) return c->receiverHooks_;
+    c->receiversKey_ = key;
+    c->receivers_.clear();
+    c->receiverHooks_ = 0;
+    for (GameObject* go : {own, other}) {
+        if (!go) continue;
+        for (const auto& comp : go->components()) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(comp.get());
+            if (!mb) continue;
+            uint16_t hooks = ContactHooksOf(mb);
+            if (!hooks) continue;
+            c->receivers_.push_back(mb);
+            c->receiverHooks_ |= hooks;
+        }
+    }
+    return c->receiverHooks_;
+}
+
+void PhysicsScene::FindPair(size_t i, size_t j) {
+    // i before j in creation order.
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
+    uint64_t key = PairKey(a.collider->uid_, b.collider->uid_);
+    auto it = contactIndex_.find(key);
+    if (it != contactIndex_.end()) {
+        Contact& k = contacts_[it->second];
+        if (!k.dead && k.activationA == a.collider->activation_ && k.activationB == b.collider->activation_) {
+            k.seen = step_;
+            return;
+        }
+        if (!k.dead) {
+            k.dead = true;  // one of them was switched off and on again: a new contact
+            ++deadContacts_;
+        }
+    }
+    contactIndex_[key] = static_cast<uint32_t>(contacts_.size());
+    contacts_.push_back({a.collider, b.collider, key, a.collider->activation_, b.collider->activation_, step_,
+                         a.trigger || b.trigger, true, false});
+}
+
+void PhysicsScene::Step() {
+    ++step_;
+    Sync();
+    // Which colliders take messages at all: pairs where neither side listens are not followed.
+    std::vector<uint16_t> hooks(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+        hooks[i] = RefreshReceivers(entries_[i].collider, entries_[i].body);
+    std::vector<std::pair<uint32_t, uint32_t>> touching;
+
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        bool seeksTriggers = e.trigger;
+        bool seeksCollisions = !e.trigger && (hooks[i] & kCollisionHooks);
+        if (!seeksTriggers && !seeksCollisions) continue;
+        ForEachNear(e.shape.bounds, [&](uint32_t j) {
+            if (j == i) return;
+            const Entry& o = entries_[j];
+            if (e.body && e.body == o.body) return;  // parts of one body never touch each other
+            if (seeksTriggers) {
+                // A trigger pair needs a body on one side; two triggers meet once.
+                if ((o.trigger && j < i) || (!e.body && !o.body)) return;
+                if (!((hooks[i] | hooks[j]) & kTriggerHooks)) return;
+            } else {
+                if (o.trigger || (!e.dynamic && !o.dynamic)) return;
+                if ((hooks[j] & kCollisionHooks) && j < i) return;  // found from j already
+            }
+            if (!ColliderShape::Overlap(e.shape, o.shape)) return;
+            touching.push_back({std::min<uint32_t>(static_cast<uint32_t>(i), j),
+                                std::max<uint32_t>(static_cast<uint32_t>(i), j)});
+        });
+    }
+    // Contacts that begin in one step begin in the colliders' creation order, whatever the grid.
+    std::sort(touching.begin(), touching.end());
+    for (auto [i, j] : touching) FindPair(i, j);
+
+    // Gathered: enter for new contacts, stay for trigger contacts that go on, exit for those that
+    // ended while both colliders live; dispatched in the order the contacts began.
+    size_t count = contacts_.size();
+    for (size_t n = 0; n < count; ++n) {
+        Contact& k = contacts_[n];
+        if (k.dead) continue;
+        if (k.seen == step_) {
+            if (k.fresh) {
+                k.fresh = false;
+                Dispatch(k, kEnter);
+            } else if (k.trigger) {
+                Dispatch(k, kStay);
+            }
+            continue;
+        }
+        bool ended = Live(k.a, k.activationA) && Live(k.b, k.activationB);
+        k.dead = true;
+        ++deadContacts_;
+        if (ended && k.trigger) Dispatch(k, kExit);
+    }
+    if (deadContacts_ > 64 && deadContacts_ * 2 > contacts_.size()) {
+        std::erase_if(contacts_, [](const Contact& k) { return k.dead; });
+        deadContacts_ = 0;
+        contactIndex_.clear();
+        for (size_t n = 0; n < contacts_.size(); ++n)
+            contactIndex_[contacts_[n].key] = static_cast<uint32_t>(n);
+    }
+}
+
+void PhysicsScene::Dispatch(Contact& k, int kind) {
+    // Each side's receivers in turn, skipped once either collider was destroyed or switched off
+    // by an earlier callback; then the contact is over without further messages.
+    for (int side = 0; side < 2; ++side) {
+        if (kind != kExit && (!Live(k.a, k.activationA) || !Live(k.b, k.activationB))) {
+            if (!k.dead) {
+                k.dead = true;
+                ++deadContacts_;
+            }
+            return;
+        }
+        if (k.dead && kind != kExit) return;
+        Collider* self = side == 0 ? k.a : k.b;
+        Collider* other = side == 0 ? k.b : k.a;
+        if (self->IsDestroyed() || other->IsDestroyed()) return;
+        uint16_t need = !k.trigger       ? hooks::kOnCollisionEnter
+                        : kind == kEnter ? hooks::kOnTriggerEnter
+                        : kind == kStay  ? hooks::kOnTriggerStay
+                                         : hooks::kOnTriggerExit;
+        // The list stays as it is until the next step, whatever the callbacks add.
+        for (MonoBehaviour* mb : self->receivers_) {
+            if (mb->IsDestroyed() || !(ContactHooksOf(mb) & need)) continue;
+            if (!k.trigger) {
+                Collision collision{other, other->attachedRigidbody()};
+                Deliver(mb, [&](MonoBehaviour* m) { m->OnCollisionEnter(collision); });
+            } else if (kind == kEnter) {
+                Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerEnter(other); });
+            } else if (kind == kStay) {
+                Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerStay(other); });
+            } else {
+                Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerExit(other); });
+            }
+        }
+    }
+}
+
+}  // namespace engine

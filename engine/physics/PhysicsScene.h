@@ -1,0 +1,104 @@
+// The physics scene of one runtime (a runtime module): the colliders in creation order, their
+// world shapes on a uniform x-z grid, the contacts of each fixed step and the ray queries that
+// Physics answers. Each fixed step, after FixedUpdate: trigger enter, stay and exit and solid
+// collision enter, gathered first, then dispatched in the order the contacts began.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsScene {
+public:
+    // The current runtime's scene, made on first use.
+    static PhysicsScene& Get();
+    // The current runtime's scene; null when no collider ever made one.
+    static PhysicsScene* Find();
+
+    PhysicsScene();
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    // From the collider's hooks: enabled on an active object, disabled or deactivated, freed.
+    void Enable(Collider* c);
+    void Disable(Collider* c);
+    void Remove(Collider* c);
+    void MarkDirty() { dirty_ = true; }
+
+    // One fixed step's contacts.
+    void Step();
+    void SyncTransforms();
+    std::vector<Collider*> ActiveColliders() const;
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+
+    size_t ContactCount() const { return contacts_.size() - deadContacts_; }
+
+private:
+    struct Entry {
+        Collider* collider;
+        ColliderShape shape;
+        Rigidbody* body;
+        bool trigger;
+        bool dynamic;  ///< has a body that is not kinematic
+        int layer;
+    };
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        uint64_t key;
+        uint32_t activationA, activationB;
+        uint64_t seen;  ///< the last step that found the two touching
+        bool trigger;
+        bool fresh;  ///< begun this step
+        bool dead;
+    };
+
+    void EnsureSynced();
+    void Sync();
+    void BuildGrid();
+    template <class F>
+    void ForEachNear(const Bounds& box, F&& f);
+    template <class F>
+    void ForEachOnRay(const Ray& ray, float maxDistance, F&& f);
+    // The behaviours that take contact messages for a collider, remade when the components of its
+    // object or its body's object changed; answers the messages they take.
+    static uint16_t RefreshReceivers(Collider* c, const Rigidbody* body);
+    void FindPair(size_t i, size_t j);
+    void Dispatch(Contact& c, int kind);
+    bool Live(const Collider* c, uint32_t activation) const;
+
+    std::vector<Collider*> colliders_;  ///< creation order; null where one was freed
+    size_t holes_ = 0;
+    uint32_t nextUid_ = 1;
+    std::vector<Entry> entries_;  ///< the live colliders at the last sync, creation order
+    // The grid: cells of `cell_` metres from (gridX_, gridZ_), each listing entry indices.
+    float cell_ = 2.0f;
+    float gridX_ = 0, gridZ_ = 0;
+    int nx_ = 0, nz_ = 0;
+    std::vector<uint32_t> cellStart_, cellItems_;
+    std::vector<uint32_t> large_;  ///< entries too big for the grid, tested by every query
+    std::vector<uint32_t> stamp_;  ///< per entry: the query that last saw it
+    uint32_t stampValue_ = 0;
+    std::vector<Contact> contacts_;  ///< in the order they began
+    std::unordered_map<uint64_t, uint32_t> contactIndex_;
+    size_t deadContacts_ = 0;
+    uint64_t step_ = 0;
+    long syncedFrame_ = -1;
+    double syncedFixedTime_ = -1;
+    bool dirty_ = true;
+    int hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,401 @@
+// Contacts each fixed step by the pair's kind, to the collider's and its body's behaviours, with
+// enter, stay and exit and the ways a contact ends silently; rays against the three shapes.
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+using Log = std::vector<std::string>;
+
+// Writes "receiver:Message(other)" for every contact message it gets.
+class ContactLog : public MonoBehaviour {
+public:
+    Log* log = nullptr;
+    std::function<void(Collider*)> onEnter;
+    void OnTriggerEnter(Collider* other) override { Note("Enter", other); }
+    void OnTriggerStay(Collider* other) override { Note("Stay", other); }
+    void OnTriggerExit(Collider* other) override { Note("Exit", other); }
+    void OnCollisionEnter(const Collision& c) override { Note("Collide", c.collider); }
+
+private:
+    void Note(const char* what, Collider* other) {
+        log->push_back(gameObject()->name() + ":" + what + "(" + other->gameObject()->name() + ")");
+        if (onEnter && std::string(what) != "Stay" && std::string(what) != "Exit") onEnter(other);
+    }
+};
+
+class Physics : public testsupport::EngineTest {
+protected:
+    enum class Body { None, Dynamic, Kinematic };
+
+    // A sphere of radius 0.5 at x, on its own object or under a parent that holds the body.
+    GameObject* Ball(const std::string& name, float x, bool trigger, Body body, bool bodyOnParent = false) {
+        GameObject* holder = GameObject::Create(name + "Body");
+        GameObject* go = bodyOnParent ? GameObject::Create(name, holder->transform()) : holder;
+        if (!bodyOnParent) go->name(name);
+        holder->transform()->position({x, 0, 0});
+        auto* c = go->AddComponent<SphereCollider>();
+        c->isTrigger(trigger);
+        if (body != Body::None) holder->AddComponent<Rigidbody>()->isKinematic(body == Body::Kinematic);
+        Listen(go);
+        if (bodyOnParent) Listen(holder);
+        return go;
+    }
+    ContactLog* Listen(GameObject* go) {
+        auto* l = go->AddComponent<ContactLog>();
+        l->log = &log;
+        return l;
+    }
+    void Step() { Frames(1, 0.02); }
+    Log Take() {
+        Log out;
+        out.swap(log);
+        return out;
+    }
+
+    Log log;
+};
+
+TEST_F(Physics, PairKindsDecideTheMessagesAndWhoGetsThem) {
+    struct Case {
+        const char* what;
+        bool triggerA;
+        Body bodyA;
+        bool triggerB;
+        Body bodyB;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"trigger and solid without bodies", true, Body::None, false, Body::None, {}},
+        {"trigger and a body", true, Body::None, false, Body::Dynamic, {"A:Enter(B)", "B:Enter(A)"}},
+        {"kinematic trigger and a static solid",
+         true,
+         Body::Kinematic,
+         false,
+         Body::None,
+         {"A:Enter(B)", "B:Enter(A)"}},
+        {"two triggers, one kinematic",
+         true,
+         Body::None,
+         true,
+         Body::Kinematic,
+         {"A:Enter(B)", "B:Enter(A)"}},
+        {"static solid and a body",
+         false,
+         Body::None,
+         false,
+         Body::Dynamic,
+         {"A:Collide(B)", "B:Collide(A)"}},
+        {"kinematic solid and a static one", false, Body::Kinematic, false, Body::None, {}},
+        {"two kinematic solids", false, Body::Kinematic, false, Body::Kinematic, {}},
+        {"kinematic solid and a body",
+         false,
+         Body::Kinematic,
+         false,
+         Body::Dynamic,
+         {"A:Collide(B)", "B:Collide(A)"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = Ball("A", 0, c.triggerA, c.bodyA);
+        GameObject* b = Ball("B", 0.8f, c.triggerB, c.bodyB);
+        Step();
+        EXPECT_EQ(Take(), c.expected) << c.what;
+        Step();  // a trigger contact goes on; a solid one says nothing more
+        Log second = Take();
+        if (c.expected.empty() || c.expected[0].find("Collide") != std::string::npos)
+            EXPECT_TRUE(second.empty()) << c.what;
+        else
+            EXPECT_EQ(second, Log({"A:Stay(B)", "B:Stay(A)"})) << c.what;
+        Object::DestroyImmediate(a);
+        Object::DestroyImmediate(b);
+        Step();
+        EXPECT_TRUE(Take().empty()) << c.what << ": destroying ends a contact without an exit";
+    }
+}
+
+TEST_F(Physics, AChildColliderReportsToItsObjectAndToItsBodysObject) {
+    // A unit's weapon: a trigger on a child, the body on the unit.
+    Ball("Sword", 0, true, Body::Kinematic, true);
+    Ball("Enemy", 0.9f, false, Body::Dynamic);
+    // The unit's own body collider never touches its weapon.
+    GameObject* unit = GameObject::Find("SwordBody");
+    unit->AddComponent<BoxCollider>()->size({0.2f, 0.2f, 0.2f});
+    Step();
+    EXPECT_EQ(Take(), Log({"Sword:Enter(Enemy)", "SwordBody:Enter(Enemy)", "Enemy:Enter(Sword)"}));
+}
+
+TEST_F(Physics, EnterStayExitRunOnTheScaledFixedSteps) {
+    for (float scale : {1.0f, 2.0f}) {
+        Time::timeScale(scale);
+        GameObject* zone = GameObject::Create("Zone");
+        zone->AddComponent<BoxCollider>()->isTrigger(true);
+        zone->transform()->localScale({2, 2, 2});
+        GameObject* unit = Ball("Unit", 5, false, Body::Dynamic);
+        Step();
+        EXPECT_TRUE(Take().empty());
+        unit->transform()->position({0.5f, 0, 0});
+        Frames(3, 0.02);  // one step a frame at speed 1, two at speed 2
+        Log inside = Take();
+        int steps = static_cast<int>(3 * scale);
+        ASSERT_EQ(inside.size(), static_cast<size_t>(steps)) << "speed " << scale;
+        EXPECT_EQ(inside[0], "Unit:Enter(Zone)");
+        for (int i = 1; i < steps; ++i) EXPECT_EQ(inside[i], "Unit:Stay(Zone)");
+        unit->transform()->position({3, 0, 0});
+        Step();
+        EXPECT_EQ(Take().front(), "Unit:Exit(Zone)");
+        Frames(5, 0.02);
+        EXPECT_TRUE(Take().empty());
+        Object::DestroyImmediate(zone);
+        Object::DestroyImmediate(unit->transform()->root()->gameObject());
+    }
+    Time::timeScale(0);  // no steps, no contacts
+    Ball("P", 0, true, Body::Dynamic);
+    Ball("Q", 0.1f, false, Body::None);
+    Frames(5, 0.02);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Physics, AColliderDestroyedInItsOwnEnterHearsNothingMoreAndOthersGoOn) {
+    Time::timeScale(2);  // two steps a frame: a deferred destroy still sees the second
+    GameObject* mine = Ball("Mine", 0, true, Body::Kinematic);
+    Ball("Unit", 0.5f, false, Body::Dynamic);
+    Ball("Other", -0.6f, false, Body::Dynamic);
+    mine->GetComponent<ContactLog>()->onEnter = [mine](Collider* other) {
+        if (other->gameObject()->name() == "Unit") Object::DestroyImmediate(mine);
+    };
+    Step();
+    // Mine's contact with Unit began first; destroyed there, its other contact is dropped too.
+    EXPECT_EQ(Take(), Log({"Mine:Enter(Unit)"}));
+    Frames(3, 0.02);
+    EXPECT_TRUE(Take().empty());
+
+    GameObject* later = Ball("Later", 10, true, Body::Kinematic);
+    Ball("Near", 10.5f, false, Body::Dynamic);
+    later->GetComponent<ContactLog>()->onEnter = [later](Collider*) { Object::Destroy(later); };
+    Step();
+    EXPECT_EQ(Take(),
+              Log({"Later:Enter(Near)", "Near:Enter(Later)", "Later:Stay(Near)", "Near:Stay(Later)"}));
+    Frames(2, 0.02);
+    EXPECT_TRUE(Take().empty());  // gone after the frame, without an exit
+}
+
+TEST_F(Physics, SwitchingAColliderOffInsideEndsItsContactAndOnAgainEntersAgain) {
+    GameObject* weapon = Ball("Weapon", 0, true, Body::Kinematic);
+    Ball("Enemy", 0.5f, false, Body::Dynamic);
+    auto* collider = weapon->GetComponent<Collider>();
+    Step();
+    EXPECT_EQ(Take().size(), 2u);
+    collider->enabled(false);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    collider->enabled(true);  // the next swing hits anew
+    Step();
+    EXPECT_EQ(Take(), Log({"Weapon:Enter(Enemy)", "Enemy:Enter(Weapon)"}));
+    collider->enabled(false);  // off and on within one frame still begins a new contact
+    collider->enabled(true);
+    Step();
+    EXPECT_EQ(Take(), Log({"Weapon:Enter(Enemy)", "Enemy:Enter(Weapon)"}));
+    weapon->SetActive(false);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    weapon->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), Log({"Weapon:Enter(Enemy)", "Enemy:Enter(Weapon)"}));
+}
+
+class Throws : public MonoBehaviour {
+public:
+    void OnTriggerEnter(engine::Collider*) override { throw std::logic_error("broken handler"); }
+};
+
+TEST_F(Physics, AThrowingReceiverIsLoggedAndTheOthersStillHear) {
+    Debug::ClearCapture();
+    GameObject* a = Ball("A", 0, true, Body::Kinematic);
+    a->AddComponent<Throws>();
+    Ball("B", 0.5f, false, Body::Dynamic);
+    Step();
+    EXPECT_EQ(Take(), Log({"A:Enter(B)", "B:Enter(A)"}));
+    EXPECT_TRUE(Debug::CaptureContains("broken handler"));
+}
+
+TEST_F(Physics, ActiveCollidersAreTheLiveOnesInCreationOrder) {
+    auto* a = GameObject::Create("a")->AddComponent<BoxCollider>();
+    auto* b = GameObject::Create("b")->AddComponent<SphereCollider>();
+    auto* c = GameObject::Create("c")->AddComponent<CapsuleCollider>();
+    EXPECT_EQ(engine::Physics::ActiveColliders(), (std::vector<Collider*>{a, b, c}));
+    b->enabled(false);
+    c->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::Physics::ActiveColliders(), (std::vector<Collider*>{a}));
+    c->gameObject()->SetActive(true);
+    b->enabled(true);
+    EXPECT_EQ(engine::Physics::ActiveColliders(), (std::vector<Collider*>{a, b, c}));
+}
+
+TEST_F(Physics, RaysHitTheNearestShapeOnTheirLayersWithinTheirReach) {
+    // Along +x from the origin: a box at 5, a sphere at 10 (a trigger), a capsule lying at 15,
+    // a box turned 45 degrees at 20, a box on the layer "Ignore Raycast" at 25.
+    auto* box = GameObject::Create("box")->AddComponent<BoxCollider>();
+    box->transform()->position({5, 0, 0});
+    auto* sphere = GameObject::Create("sphere")->AddComponent<SphereCollider>();
+    sphere->transform()->position({10, 0, 0});
+    sphere->isTrigger(true);
+    auto* capsule = GameObject::Create("capsule")->AddComponent<CapsuleCollider>();
+    capsule->transform()->position({15, 0, 0});
+    capsule->direction(2);  // lying along z: the ray meets its round side
+    auto* turned = GameObject::Create("turned")->AddComponent<BoxCollider>();
+    turned->transform()->position({20, 0, 0});
+    turned->transform()->localEulerAngles({0, 45, 0});
+    auto* hidden = GameObject::Create("hidden")->AddComponent<BoxCollider>();
+    hidden->transform()->position({25, 0, 0});
+    hidden->gameObject()->layer(2);
+
+    struct Case {
+        const char* what;
+        Vector3 origin;
+        float maxDistance;
+        int mask;
+        const char* expected;  ///< null: no hit
+        float distance;
+    };
+    const float halfDiagonal = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"nearest first", {0, 0, 0}, 100, engine::Physics::DefaultRaycastLayers, "box", 4.5f},
+        {"out of reach", {0, 0, 0}, 4.4f, engine::Physics::DefaultRaycastLayers, nullptr, 0},
+        {"a trigger is hit", {6, 0, 0}, 100, engine::Physics::DefaultRaycastLayers, "sphere", 3.5f},
+        {"the round side of a capsule",
+         {11, 0, 0},
+         100,
+         engine::Physics::DefaultRaycastLayers,
+         "capsule",
+         3.5f},
+        {"the corner of a turned box",
+         {16, 0, 0},
+         100,
+         engine::Physics::DefaultRaycastLayers,
+         "turned",
+         4 - halfDiagonal},
+        {"a start inside skips that collider",
+         {5, 0, 0},
+         100,
+         engine::Physics::DefaultRaycastLayers,
+         "sphere",
+         4.5f},
+        {"Ignore Raycast is left out by default",
+         {21, 0, 0},
+         100,
+         engine::Physics::DefaultRaycastLayers,
+         nullptr,
+         0},
+        {"unless the mask holds it", {21, 0, 0}, 100, 1 << 2, "hidden", 3.5f},
+        {"a mask without the layer", {0, 0, 0}, 100, 1 << 8, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        auto hit = engine::Physics::Raycast(Ray(c.origin, {1, 0, 0}), c.maxDistance, c.mask);
+        if (!c.expected) {
+            EXPECT_FALSE(hit) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_EQ(hit->collider->gameObject()->name(), c.expected) << c.what;
+        EXPECT_NEAR(hit->distance, c.distance, 1e-4) << c.what;
+        EXPECT_TRUE(Approximately(hit->point, c.origin + Vector3{c.distance, 0, 0})) << c.what;
+    }
+    auto first = engine::Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}));
+    EXPECT_TRUE(Approximately(first->normal, {-1, 0, 0}));
+    EXPECT_EQ(first->transform(), box->transform());
+
+    std::vector<std::string> order;
+    for (const RaycastHit& h : engine::Physics::RaycastAll(Ray({30, 0, 0.2f}, {-1, 0, 0}), 100, -1))
+        order.push_back(h.collider->gameObject()->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"hidden", "turned", "capsule", "sphere", "box"}));
+    EXPECT_TRUE(engine::Physics::RaycastAll(Ray({0, 5, 0}, {1, 0, 0})).empty());
+
+    // A moved collider is seen by the next frame's rays, or at once after SyncTransforms.
+    box->transform()->position({0, 0, 30});
+    engine::Physics::SyncTransforms();
+    EXPECT_EQ(engine::Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}))->collider, sphere);
+    Frames(1);
+    EXPECT_EQ(engine::Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}))->collider, box);
+}
+
+TEST_F(Physics, RaysReachCollidersFarApartAndAHugeGround) {
+    auto* ground = GameObject::Create("ground")->AddComponent<BoxCollider>();
+    ground->size({1000, 1, 1000});
+    ground->transform()->position({0, -0.5f, 0});
+    auto* far = GameObject::Create("far")->AddComponent<SphereCollider>();
+    far->transform()->position({400, 1, -300});
+    auto down = engine::Physics::Raycast(Ray({123, 50, -77}, {0, -1, 0}));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->collider, ground);
+    EXPECT_NEAR(down->distance, 50, 1e-4);
+    Vector3 from{-400, 1, 300};
+    auto across = engine::Physics::Raycast(Ray(from, far->transform()->position() - from));
+    ASSERT_TRUE(across);
+    EXPECT_EQ(across->collider, far);
+}
+
+class Collider : public testsupport::EngineTest {};
+
+TEST_F(Collider, ClosestPointIsThePointItselfInsideAndOnTheSurfaceOutside) {
+    auto* box = GameObject::Create("box")->AddComponent<BoxCollider>();
+    box->size({2, 2, 2});
+    box->transform()->position({10, 0, 0});
+    box->transform()->localEulerAngles({0, 90, 0});
+    auto* sphere = GameObject::Create("sphere")->AddComponent<SphereCollider>();
+    sphere->center({0, 1, 0});
+    sphere->transform()->localScale({2, 1, 1});  // the largest axis scales the radius
+    auto* capsule = GameObject::Create("capsule")->AddComponent<CapsuleCollider>();
+    capsule->transform()->position({0, 0, 10});
+    struct Case {
+        engine::Collider* collider;
+        Vector3 point, expected;
+    };
+    const Case cases[] = {
+        {box, {10.5f, 0.5f, 0}, {10.5f, 0.5f, 0}},  // inside
+        {box, {14, 0, 0}, {11, 0, 0}},
+        {box, {13, 5, 3}, {11, 1, 1}},
+        {sphere, {0, 1, 5}, {0, 1, 1}},
+        {sphere, {0.5f, 1, 0}, {0.5f, 1, 0}},
+        {capsule, {3, 0.2f, 10}, {0.5f, 0.2f, 10}},  // beside the straight part
+        {capsule, {0, 5, 10}, {0, 1, 10}},           // over the round top
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Approximately(c.collider->ClosestPoint(c.point), c.expected, 1e-4f))
+            << c.collider->name() << " " << c.point.x << "," << c.point.y << "," << c.point.z;
+    EXPECT_EQ(box->bounds(), Bounds({10, 0, 0}, {2, 2, 2}));
+    EXPECT_TRUE(Approximately(sphere->bounds().size(), {2, 2, 2}));
+    EXPECT_TRUE(Approximately(capsule->bounds().size(), {1, 2, 1}));
+    capsule->transform()->localEulerAngles({0, 0, 90});  // lying along x
+    EXPECT_TRUE(Approximately(capsule->bounds().size(), {2, 1, 1}, 1e-4f));
+}
+
+TEST_F(Collider, AttachedRigidbodyIsItsOwnOrTheNearestAncestorsBody) {
+    GameObject* unit = GameObject::Create("unit");
+    auto* body = unit->AddComponent<Rigidbody>();
+    GameObject* hand = GameObject::Create("hand", unit->transform());
+    auto* weapon = GameObject::Create("weapon", hand->transform())->AddComponent<BoxCollider>();
+    EXPECT_EQ(weapon->attachedRigidbody(), body);
+    EXPECT_EQ(GameObject::Create("rock")->AddComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+    body->constraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(static_cast<int>(body->constraints()), 116);
+}
+
+}  // namespace
