@@ -196,10 +196,11 @@ TEST_F(FrameLoop, DestroyingAnObjectUnderAnInactiveParentRunsNoSecondOnDisable) 
     Take();
     parent->SetActive(false);
     EXPECT_EQ(Take(), (V{"child.OnDisable"}));
+    Ref<GameObject> gone(child);
     Object::Destroy(child);
     Frames(1);
     EXPECT_TRUE(Take().empty());
-    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_TRUE(gone.IsStale());
 }
 
 // activeInHierarchy as the walk up the tree gives it.
