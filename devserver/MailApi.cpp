@@ -24,7 +24,7 @@ ApiReply Mail(int code, std::string msg, Json res = nullptr) {
     return reply;
 }
 
-std::optional<std::string> Text(const Json& data, const char* key) {
+std::optional<std::string> MailText(const Json& data, const char* key) {
     auto it = data.find(key);
     if (it == data.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
@@ -56,8 +56,8 @@ std::optional<ApiReply> CheckCaller(ApiContext& ctx) {
     if (auth.starts_with(kBearer))
         account = ctx.db.AccountOfToken(std::string_view(auth).substr(kBearer.size()), false, ctx.now);
     if (!account) return Mail(MailApi::Code::Unauthorized, "unauthorized");
-    auto appid = Text(ctx.request.data, "appid");
-    auto userId = Text(ctx.request.data, "user_id");
+    auto appid = MailText(ctx.request.data, "appid");
+    auto userId = MailText(ctx.request.data, "user_id");
     if (!appid || appid->empty() || !userId || userId->empty())
         return Mail(MailApi::Code::Malformed, "appid and user_id are required");
     auto id = ctx.db.FindId(*userId);
@@ -96,7 +96,7 @@ void DeliverNotices(ApiContext& ctx, Json& box) {
 
 // A mail as stored, from what a test gave: the wire fields only, with defaults.
 Json NewMail(const Json& given, std::string id, std::int64_t now) {
-    auto text = [&](const char* key) { return Text(given, key).value_or(""); };
+    auto text = [&](const char* key) { return MailText(given, key).value_or(""); };
     auto number = [&](const char* key, std::int64_t fallback) {
         auto it = given.find(key);
         return it != given.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
@@ -137,7 +137,7 @@ ApiReply MailApi::List(ApiContext& ctx) {
 ApiReply MailApi::UpdateStatus(ApiContext& ctx) {
     if (auto refused = CheckCaller(ctx)) return *refused;
     const Json& data = ctx.request.data;
-    auto type = Text(data, "type");
+    auto type = MailText(data, "type");
     auto ids = data.find("mail_ids");
     if (!type || ids == data.end() || !ids->is_array() || ids->empty())
         return Mail(Code::Malformed, "mail_ids and type are required");
@@ -197,7 +197,7 @@ ApiReply MailApi::Give(ApiContext& ctx) {
         if (!mail.is_object()) return ApiReply::Fail(devserver::Code::MalformedBody, "a mail is an object");
 
     std::string owner;
-    if (auto playerId = Text(data, "playerId")) {
+    if (auto playerId = MailText(data, "playerId")) {
         auto id = ctx.db.FindId(*playerId);
         if (!id) return ApiReply::Fail(devserver::Code::MalformedBody, "unknown playerId");
         owner = id->playerId;

@@ -4,7 +4,7 @@ namespace devserver {
 namespace {
 
 // A text member: nullopt when it is there but not text; "" when absent or null.
-std::optional<std::string> Text(const nlohmann::ordered_json& data, const char* key) {
+std::optional<std::string> PlayerText(const nlohmann::ordered_json& data, const char* key) {
     auto it = data.find(key);
     if (it == data.end() || it->is_null()) return std::string();
     if (!it->is_string()) return std::nullopt;
@@ -26,7 +26,7 @@ ApiReply Missing(const char* key) {
 }  // namespace
 
 ApiReply PlayerApi::Register(ApiContext& ctx) {
-    auto fb = Text(ctx.request.data, "fbUserId");
+    auto fb = PlayerText(ctx.request.data, "fbUserId");
     if (!fb || fb->empty()) return Missing("fbUserId");
     auto id = ctx.db.FindId(*fb);
     if (id && id->kind == IdKind::Player)
@@ -37,8 +37,8 @@ ApiReply PlayerApi::Register(ApiContext& ctx) {
 
 ApiReply PlayerApi::Login(ApiContext& ctx) {
     const auto& data = ctx.request.data;
-    auto pid = Text(data, "playerId"), fb = Text(data, "fbUserId");
-    auto refresh = Text(data, "refreshToken"), old = Text(data, "token");
+    auto pid = PlayerText(data, "playerId"), fb = PlayerText(data, "fbUserId");
+    auto refresh = PlayerText(data, "refreshToken"), old = PlayerText(data, "token");
     if (!pid || !fb || !refresh || !old) return ApiReply::Fail(Code::MalformedBody, "malformed login");
     if (fb->empty()) return Missing("fbUserId");
     auto fbId = ctx.db.FindId(*fb);
@@ -72,7 +72,7 @@ ApiReply PlayerApi::Login(ApiContext& ctx) {
 }
 
 ApiReply PlayerApi::Bind(ApiContext& ctx) {
-    auto fb = Text(ctx.request.data, "fbUserId"), pid = Text(ctx.request.data, "playerId");
+    auto fb = PlayerText(ctx.request.data, "fbUserId"), pid = PlayerText(ctx.request.data, "playerId");
     if (!fb || fb->empty()) return Missing("fbUserId");
     if (!pid || pid->empty()) return Missing("playerId");
     auto target = ctx.db.FindId(*pid);

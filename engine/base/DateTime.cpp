@@ -5,6 +5,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/base/Ascii.h"
+
 namespace engine {
 namespace {
 
@@ -110,10 +112,6 @@ size_t runLength(std::string_view s, size_t i) {
     size_t n = 1;
     while (i + n < s.size() && s[i + n] == s[i]) ++n;
     return n;
-}
-
-bool isWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Reads 1..maxDigits decimal digits at s[i].
@@ -451,10 +449,7 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 bool DateTime::TryParse(std::string_view text, DateTime& result) {
-    size_t b = 0, e = text.size();
-    while (b < e && isWhite(text[b])) ++b;
-    while (e > b && isWhite(text[e - 1])) --e;
-    const std::string_view s = text.substr(b, e - b);
+    const std::string_view s = TrimAsciiWhite(text);
 
     size_t i = 0;
     int year, month, day, hour = 0, minute = 0, second = 0, fraction = 0;
@@ -463,8 +458,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& result) {
     if (!readNumber(s, i, 1, 2, month) || i >= s.size() || s[i++] != sep) return false;
     if (!readNumber(s, i, 1, 2, day)) return false;
     if (i < s.size()) {
-        if (s[i] != 'T' && !isWhite(s[i])) return false;
-        while (i < s.size() && (isWhite(s[i]) || s[i] == 'T')) ++i;
+        if (s[i] != 'T' && !IsAsciiWhite(s[i])) return false;
+        while (i < s.size() && (IsAsciiWhite(s[i]) || s[i] == 'T')) ++i;
         if (!readNumber(s, i, 1, 2, hour) || i >= s.size() || s[i++] != ':') return false;
         if (!readNumber(s, i, 1, 2, minute)) return false;
         if (i < s.size()) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/base/Ascii.h"
 #include "engine/base/Debug.h"
 
 namespace engine {
@@ -18,10 +19,6 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool isWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 void fillRandom(uint8_t* out, size_t size) {
@@ -66,8 +63,7 @@ std::string Guid::ToString(std::string_view format) const {
 }
 
 bool Guid::TryParse(std::string_view text, Guid& result) {
-    while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
+    text = TrimAsciiWhite(text);
     if (text.size() == 38 &&
         ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         text = text.substr(1, 36);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/base/Ascii.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Utf16.h"
 
@@ -311,17 +312,6 @@ const char* nonFiniteText(double v) {
     return v < 0 ? "-Infinity" : "Infinity";
 }
 
-bool isWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view trimWhite(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isWhite(s[b])) ++b;
-    while (e > b && isWhite(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
 std::string defaultText(const NetFormat::Arg& a) {
     switch (a.type()) {
         case NetFormat::Arg::Type::Int:
@@ -557,7 +547,7 @@ double NetFormat::RoundAwayFromZero(double value, int digits) {
 }
 
 bool NetFormat::TryParseDouble(std::string_view text, double& result) {
-    const std::string_view s = trimWhite(text);
+    const std::string_view s = TrimAsciiWhite(text);
     const size_t n = s.size();
     size_t i = 0;
     std::string clean;  // sign, digits, point and exponent, as std::from_chars reads them
@@ -625,7 +615,7 @@ bool NetFormat::TryParseDouble(std::string_view text, double& result) {
 }
 
 bool NetFormat::TryParseInt(std::string_view text, int64_t& result) {
-    const std::string_view s = trimWhite(text);
+    const std::string_view s = TrimAsciiWhite(text);
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';

@@ -137,54 +137,54 @@ struct InputState {
     }
 };
 
-InputState& State() {
+InputState& CurrentInputState() {
     return Runtime::Current().Module<InputState>();
 }
 
 }  // namespace
 
 bool Input::GetKey(KeyCode key) {
-    return State().held.count(key) > 0;
+    return CurrentInputState().held.count(key) > 0;
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return State().down.count(key) > 0;
+    return CurrentInputState().down.count(key) > 0;
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return State().up.count(key) > 0;
+    return CurrentInputState().up.count(key) > 0;
 }
 bool Input::anyKey() {
-    InputState& s = State();
+    InputState& s = CurrentInputState();
     return !s.held.empty() || s.buttons[0] || s.buttons[1] || s.buttons[2];
 }
 bool Input::anyKeyDown() {
-    InputState& s = State();
+    InputState& s = CurrentInputState();
     return !s.down.empty() || s.buttonsDown[0] || s.buttonsDown[1] || s.buttonsDown[2];
 }
 
 bool Input::GetMouseButton(int b) {
-    return b >= 0 && b < 3 && State().buttons[b];
+    return b >= 0 && b < 3 && CurrentInputState().buttons[b];
 }
 bool Input::GetMouseButtonDown(int b) {
-    return b >= 0 && b < 3 && State().buttonsDown[b];
+    return b >= 0 && b < 3 && CurrentInputState().buttonsDown[b];
 }
 bool Input::GetMouseButtonUp(int b) {
-    return b >= 0 && b < 3 && State().buttonsUp[b];
+    return b >= 0 && b < 3 && CurrentInputState().buttonsUp[b];
 }
 Vector3 Input::mousePosition() {
-    return Vector3(State().mouse);
+    return Vector3(CurrentInputState().mouse);
 }
 Vector2 Input::mouseScrollDelta() {
-    return State().scroll;
+    return CurrentInputState().scroll;
 }
 bool Input::mousePresent() {
-    return State().mousePresent;
+    return CurrentInputState().mousePresent;
 }
 
 int Input::touchCount() {
-    return static_cast<int>(State().touches.size());
+    return static_cast<int>(CurrentInputState().touches.size());
 }
 Touch Input::GetTouch(int index) {
-    auto& t = State().touches;
+    auto& t = CurrentInputState().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return {};
     return t[static_cast<size_t>(index)];
 }
@@ -192,46 +192,46 @@ bool Input::touchSupported() {
     return true;
 }
 bool Input::multiTouchEnabled() {
-    return State().multiTouch;
+    return CurrentInputState().multiTouch;
 }
 void Input::multiTouchEnabled(bool value) {
-    State().multiTouch = value;
+    CurrentInputState().multiTouch = value;
 }
 
 const std::string& Input::inputString() {
-    return State().typed;
+    return CurrentInputState().typed;
 }
 const std::vector<KeyEvent>& Input::keyEvents() {
-    return State().events;
+    return CurrentInputState().events;
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
-    State().queue.push_back(KeyMsg{key, down});
+    CurrentInputState().queue.push_back(KeyMsg{key, down});
 }
 void Input::QueueText(std::string utf8) {
-    if (!utf8.empty()) State().queue.push_back(TextMsg{std::move(utf8)});
+    if (!utf8.empty()) CurrentInputState().queue.push_back(TextMsg{std::move(utf8)});
 }
 void Input::QueueMouseMove(Vector2 position) {
-    State().queue.push_back(MoveMsg{position});
+    CurrentInputState().queue.push_back(MoveMsg{position});
 }
 void Input::QueueMouseButton(int button, bool down) {
-    State().queue.push_back(ButtonMsg{button, down});
+    CurrentInputState().queue.push_back(ButtonMsg{button, down});
 }
 void Input::QueueScroll(Vector2 delta) {
-    State().queue.push_back(ScrollMsg{delta});
+    CurrentInputState().queue.push_back(ScrollMsg{delta});
 }
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    State().queue.push_back(TouchMsg{fingerId, phase, position});
+    CurrentInputState().queue.push_back(TouchMsg{fingerId, phase, position});
 }
 void Input::SetMousePresent(bool present) {
-    State().mousePresent = present;
+    CurrentInputState().mousePresent = present;
 }
 void Input::SetEventPump(std::function<void()> pump) {
-    State().pump = std::move(pump);
+    CurrentInputState().pump = std::move(pump);
 }
 
 void Input::ResetInputAxes() {
-    InputState& s = State();
+    InputState& s = CurrentInputState();
     s.held.clear();
     for (int i = 0; i < 3; ++i) s.buttons[i] = false;
     s.touches.clear();

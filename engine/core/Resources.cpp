@@ -58,7 +58,7 @@ struct ResourcesState {
     }
 };
 
-ResourcesState& State() {
+ResourcesState& CurrentResourcesState() {
     return Runtime::Current().Module<ResourcesState>();
 }
 
@@ -95,7 +95,7 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
         return nullptr;
     }
 
-    ResourcesState& state = State();
+    ResourcesState& state = CurrentResourcesState();
     std::pair<std::string, std::type_index> key{AssetPath::Lower(Join(*segments, "/")),
                                                 std::type_index(type)};
     if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
@@ -131,11 +131,12 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
 }
 
 void Resources::UnloadUnusedAssets() {
-    std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(CurrentResourcesState().cache,
+                  [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void Resources::ClearCache() {
-    ResourcesState& state = State();
+    ResourcesState& state = CurrentResourcesState();
     state.cache.clear();
     state.listings.clear();
 }

@@ -12,7 +12,7 @@ struct RenderState {
     std::unique_ptr<RenderBackend> backend;
 };
 
-RenderState& State() {
+RenderState& CurrentRenderState() {
     return Runtime::Current().Module<RenderState>();
 }
 
@@ -27,17 +27,17 @@ bool RenderBackend::Install(std::unique_ptr<RenderBackend> backend) {
         return false;
     }
     RenderBackend* raw = backend.get();
-    State().backend = std::move(backend);
+    CurrentRenderState().backend = std::move(backend);
     World::Current().SetRenderHook([raw] { raw->Render(); });
     return true;
 }
 
 RenderBackend* RenderBackend::Current() {
-    return State().backend.get();
+    return CurrentRenderState().backend.get();
 }
 
 void RenderBackend::Uninstall() {
-    RenderState& s = State();
+    RenderState& s = CurrentRenderState();
     if (!s.backend) return;
     World::Current().SetRenderHook({});
     s.backend.reset();

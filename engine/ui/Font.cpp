@@ -13,14 +13,14 @@ struct FontState {
     unsigned generation = 1;
 };
 
-FontState& State() {
+FontState& CurrentFontState() {
     return Runtime::Current().Module<FontState>();
 }
 
 }  // namespace
 
 std::shared_ptr<Font> Font::Named(const std::string& name) {
-    auto& fonts = State().fonts;
+    auto& fonts = CurrentFontState().fonts;
     auto it = fonts.find(name);
     if (it != fonts.end()) return it->second;
     auto f = std::make_shared<Font>(name);
@@ -50,17 +50,17 @@ bool FontMetrics::HasGlyph(char32_t) const {
 }
 
 const FontMetrics& FontMetrics::Current() {
-    return *State().metrics;
+    return *CurrentFontState().metrics;
 }
 
 void FontMetrics::Install(std::shared_ptr<FontMetrics> metrics) {
-    FontState& s = State();
+    FontState& s = CurrentFontState();
     s.metrics = metrics ? std::move(metrics) : std::make_shared<FontMetrics>();
     ++s.generation;
 }
 
 unsigned FontMetrics::Generation() {
-    return State().generation;
+    return CurrentFontState().generation;
 }
 
 }  // namespace engine

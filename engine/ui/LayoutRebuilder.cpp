@@ -25,7 +25,7 @@ struct LayoutState {
     bool rebuilding = false;
 };
 
-LayoutState& State() {
+LayoutState& CurrentLayoutState() {
     return Runtime::Current().Module<LayoutState>();
 }
 
@@ -104,7 +104,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
         root = parent;
     }
     if (root == rect && !ValidController(root)) return;
-    LayoutState& s = State();
+    LayoutState& s = CurrentLayoutState();
     for (auto& r : s.pending)
         if (r.get() == root) return;
     s.pending.emplace_back(root);
@@ -112,7 +112,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect || rect->IsDestroyed()) return;
-    LayoutState& s = State();
+    LayoutState& s = CurrentLayoutState();
     bool was = s.rebuilding;
     s.rebuilding = true;
     Calculate(rect, true);
@@ -123,7 +123,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 }
 
 void LayoutRebuilder::RebuildPending() {
-    LayoutState& s = State();
+    LayoutState& s = CurrentLayoutState();
     if (s.rebuilding) return;
     for (Watched& w : s.watched) {
         if (!w.owner || !w.rect) continue;
@@ -149,11 +149,11 @@ void LayoutRebuilder::RebuildPending() {
 }
 
 bool LayoutRebuilder::IsRebuilding() {
-    return State().rebuilding;
+    return CurrentLayoutState().rebuilding;
 }
 
 void LayoutRebuilder::Watch(Component* owner, RectTransform* rect, std::function<size_t()> signature) {
-    LayoutState& s = State();
+    LayoutState& s = CurrentLayoutState();
     for (Watched& w : s.watched)
         if (w.owner.get() == owner) return;
     size_t first = signature();
@@ -161,7 +161,8 @@ void LayoutRebuilder::Watch(Component* owner, RectTransform* rect, std::function
 }
 
 void LayoutRebuilder::Unwatch(Component* owner) {
-    std::erase_if(State().watched, [owner](const Watched& w) { return !w.owner || w.owner.get() == owner; });
+    std::erase_if(CurrentLayoutState().watched,
+                  [owner](const Watched& w) { return !w.owner || w.owner.get() == owner; });
 }
 
 }  // namespace engine

@@ -10,24 +10,24 @@ struct ScreenState {
     int height = 1920;
 };
 
-ScreenState& State() {
+ScreenState& CurrentScreenState() {
     return Runtime::Current().Module<ScreenState>();
 }
 
 }  // namespace
 
 int Screen::width() {
-    return State().width;
+    return CurrentScreenState().width;
 }
 int Screen::height() {
-    return State().height;
+    return CurrentScreenState().height;
 }
 float Screen::dpi() {
     return 326.0f;
 }
 
 void Screen::SetResolution(int width, int height) {
-    ScreenState& s = State();
+    ScreenState& s = CurrentScreenState();
     s.width = width > 0 ? width : 1;
     s.height = height > 0 ? height : 1;
 }

@@ -6,8 +6,8 @@
 #include "battle/SkillConfig.h"
 #include "battle/SoldierType.h"
 #include "data/BattleEnemyConfig.h"
+#include "data/Vector3Json.h"  // its fields travel in the asset
 #include "engine/base/Reflect.h"
-#include "engine/core/Math.h"
 
 struct HeroSkillData {
     int skillID = 0;

@@ -1,7 +1,7 @@
 #include "core/NumberUtils.h"
 
 namespace {
-bool IsDigit(char c) {
+bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 }  // namespace
@@ -14,7 +14,7 @@ bool NumberUtils::isNumeric(std::string_view s) {
             if (++points > 1) return false;
         } else if (c == '-') {
             if (i != 0) return false;
-        } else if (!IsDigit(c)) {
+        } else if (!IsAsciiDigit(c)) {
             return false;
         }
     }
@@ -33,7 +33,7 @@ bool NumberUtils::isScientific(std::string_view s) {
             if (++exponents > 1) return false;
         } else if (c == '-') {
             if (i != 0 && s[i - 1] != 'e' && s[i - 1] != 'E') return false;
-        } else if (c != '+' && !IsDigit(c)) {
+        } else if (c != '+' && !IsAsciiDigit(c)) {
             return false;
         }
     }

@@ -9,8 +9,8 @@
 
 #include "battle/BattleSceneType.h"
 #include "battle/SoldierType.h"
+#include "data/Vector3Json.h"  // its fields travel in the asset
 #include "engine/base/Reflect.h"
-#include "engine/core/Math.h"
 
 // The ten epochs, 1 to 10.
 enum class Ecoph {

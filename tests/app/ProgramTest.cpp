@@ -12,6 +12,8 @@
 #include "BuildPaths.h"
 #include "support/EngineFixture.h"
 
+namespace program_test {
+
 namespace {
 
 struct Result {
@@ -87,3 +89,5 @@ TEST(Program, BadFlagsGiveUsageAndCodeTwo) {
 }
 
 }  // namespace
+
+}  // namespace program_test

@@ -11,6 +11,8 @@
 #include "BuildPaths.h"
 #include "support/EngineFixture.h"
 
+namespace screenshot_test {
+
 namespace {
 
 // The program run as `tindels --headless --frames 30 --screenshot shot.png` draws the test screen.
@@ -41,3 +43,5 @@ TEST(Program, TheHeadlessScreenshotShowsTheTestScreen) {
 }
 
 }  // namespace
+
+}  // namespace screenshot_test

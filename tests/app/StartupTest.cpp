@@ -11,6 +11,8 @@
 #include "BuildPaths.h"
 #include "support/DevServerFixture.h"
 
+namespace startup_test {
+
 namespace {
 
 nlohmann::json RunGame(const std::string& args, int& status) {
@@ -102,3 +104,5 @@ TEST_F(Startup, WithoutAServerTheGameRunsToItsEndUnregistered) {
 }
 
 }  // namespace
+
+}  // namespace startup_test

@@ -6,6 +6,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace cdn_host_test {
+
 namespace fs = std::filesystem;
 
 class CdnHost : public ::testing::Test {
@@ -69,3 +71,5 @@ TEST_F(CdnHost, AnswersNotFoundWhenItsFolderIsMissing) {
     devserver::CdnHost gone(dir.path() / "nonexistent");
     EXPECT_EQ(gone.Get("Configs/Publish.json", "").status, 404);
 }
+
+}  // namespace cdn_host_test

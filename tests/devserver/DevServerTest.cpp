@@ -8,6 +8,8 @@
 #include "engine/net/WebRequest.h"
 #include "support/DevServerFixture.h"
 
+namespace dev_server_test {
+
 using Result = engine::WebRequest::Result;
 using testsupport::PumpUntil;
 
@@ -122,3 +124,5 @@ TEST_F(DevServer, ServesManyConcurrentLoginsWithDistinctTokens) {
     EXPECT_EQ(tokens.size(), 40u);
     for (const auto& [open, ids] : accounts) EXPECT_EQ(ids.size(), 1u) << open << " got one account";
 }
+
+}  // namespace dev_server_test

@@ -8,6 +8,8 @@
 
 #include "support/RouterFixture.h"
 
+namespace ledger_api_test {
+
 using devserver::ApiReply;
 using devserver::ApiRequest;
 namespace Code = devserver::Code;
@@ -202,3 +204,5 @@ TEST_F(LedgerApi, DrawActivityPathsAnswerTheSampleActivityCountingDownToMonday) 
         EXPECT_TRUE(r.data.contains("tenworshipRemain")) << path;
     }
 }
+
+}  // namespace ledger_api_test

@@ -9,6 +9,8 @@
 
 #include "support/RouterFixture.h"
 
+namespace router_test {
+
 using devserver::ApiReply;
 using devserver::ApiRequest;
 namespace Code = devserver::Code;
@@ -229,3 +231,5 @@ TEST(Store, RollsBackASessionLeftByAnException) {
     }
     EXPECT_FALSE(store->Begin().FindId("openA"));
 }
+
+}  // namespace router_test

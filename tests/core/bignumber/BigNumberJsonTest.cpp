@@ -6,6 +6,8 @@
 #include "core/BigNumberJson.h"
 #include "engine/base/JsonReflect.h"
 
+namespace big_number_json_test {
+
 namespace {
 struct Wallet {
     BigNumber power;
@@ -32,3 +34,5 @@ TEST(BigNumber, TravelsAsTextInJson) {
     EXPECT_TRUE(engine::FromJson(R"({"power":12})", keep));
     EXPECT_EQ(keep.power.Number, 7);
 }
+
+}  // namespace big_number_json_test

@@ -11,6 +11,8 @@
 #include "core/CoreErrors.h"
 #include "engine/base/Debug.h"
 
+namespace big_number_test {
+
 namespace {
 
 // A value exactly as given, bypassing every constructor.
@@ -377,3 +379,5 @@ TEST(BigNumber, TextForms) {
         EXPECT_TRUE(BigNumber::Parse(b.ToRoundString(10)).Equals(b)) << b.ToRoundString(10);
     }
 }
+
+}  // namespace big_number_test

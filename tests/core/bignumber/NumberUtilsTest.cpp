@@ -4,6 +4,8 @@
 
 #include "core/NumberUtils.h"
 
+namespace number_utils_test {
+
 TEST(NumberUtils, TextTests) {
     struct Case {
         const char* text;
@@ -20,3 +22,5 @@ TEST(NumberUtils, TextTests) {
         EXPECT_EQ(NumberUtils::isScientific(c.text), c.scientific) << '"' << c.text << '"';
     }
 }
+
+}  // namespace number_utils_test

@@ -6,6 +6,8 @@
 #include "core/BigNumber.h"
 #include "core/Utils.h"
 
+namespace bignumber_utils_test {
+
 namespace {
 
 BigNumber Raw(double n, int d) {
@@ -44,3 +46,5 @@ TEST(Utils, GetNumberString) {
             << c.number.Number << "e" << c.number.Digits << " at " << c.decimalPoint;
     EXPECT_EQ(Utils::GetNumberString(Raw(4.2, 3), 1, {}), "4.2$0");
 }
+
+}  // namespace bignumber_utils_test

@@ -14,6 +14,8 @@
 #include "engine/ui/Texture2D.h"
 #include "support/EngineFixture.h"
 
+namespace diagnostics_test {
+
 namespace {
 
 class Diagnostics : public testsupport::EngineTest {
@@ -96,3 +98,5 @@ TEST_F(Test1, ReferenceFollowsACopy) {
 }
 
 }  // namespace
+
+}  // namespace diagnostics_test

@@ -7,6 +7,8 @@
 #include "core/BitMask.h"
 #include "engine/base/Debug.h"
 
+namespace bit_mask_test {
+
 TEST(BitMask, NewMaskIsEmptyAndFalseEverywhere) {
     BitMask mask;
     EXPECT_EQ(mask.MaxIndex(), -1);
@@ -75,3 +77,5 @@ TEST(BitMask, TrueIndexList) {
     EXPECT_EQ(BitMask::From(words).GetTrueIndexList(), (std::vector<int>{0, 31, 65}));
     EXPECT_EQ(BitMask::From(std::vector<uint32_t>{5}).ToString(), "5");
 }
+
+}  // namespace bit_mask_test

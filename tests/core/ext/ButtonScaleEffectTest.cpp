@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+namespace button_scale_effect_test {
+
 namespace {
 
 // A fresh runtime on the manual clock with one button (the suite keeps the class's name, so
@@ -97,3 +99,5 @@ TEST(CustomExtension, ButtonBounceOfAMissingButtonIsLoggedAndSkipsOnFinish) {
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(engine::Debug::CaptureContains("ShowScaleEffect", engine::LogType::Exception));
 }
+
+}  // namespace button_scale_effect_test

@@ -6,6 +6,8 @@
 
 #include "core/CustomQueue.h"
 
+namespace custom_queue_test {
+
 TEST(CustomQueue, FiresDueEntriesInInsertionOrder) {
     CustomQueue queue;
     std::vector<std::string> fired;
@@ -97,3 +99,5 @@ TEST(CustomQueue, ActionsMayChangeTheQueue) {
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_EQ(fired, 101);
 }
+
+}  // namespace custom_queue_test

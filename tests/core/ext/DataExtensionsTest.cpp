@@ -10,6 +10,8 @@
 #include "core/DictionaryExtension.h"
 #include "engine/base/Debug.h"
 
+namespace data_extensions_test {
+
 namespace {
 struct Row {
     std::string id;
@@ -67,3 +69,5 @@ TEST(CustomExtension, NumberLists) {
     EXPECT_EQ(b.Number, 1.5);
     EXPECT_EQ(b.Digits, 3);
 }
+
+}  // namespace data_extensions_test

@@ -5,6 +5,8 @@
 
 #include "core/EnumExtension.h"
 
+namespace enum_extension_test {
+
 namespace {
 
 enum class Unit { Archer = 1, Knight = 2, Dragon = 5, Plain = 7 };
@@ -58,3 +60,5 @@ TEST(EnumExtension, HasAttribute) {
     EXPECT_FALSE(EnumExtension::HasAttribute<HeroAttribute>(static_cast<Unit>(3)));
     EXPECT_TRUE(EnumExtension::HasAttribute<DescriptionAttribute>(Unit::Archer));
 }
+
+}  // namespace enum_extension_test

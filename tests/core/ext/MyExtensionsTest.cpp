@@ -12,6 +12,8 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 
+namespace my_extensions_test {
+
 using Fennick::MyExtensions;
 
 TEST(MyExtensions, TextHelpers) {
@@ -142,3 +144,5 @@ TEST(MyExtensions, Shuffle) {
     MyExtensions::Shuffle(one);
     EXPECT_EQ(one, (std::vector<int>{9}));
 }
+
+}  // namespace my_extensions_test

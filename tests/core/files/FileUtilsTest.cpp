@@ -18,6 +18,8 @@
 #include "engine/base/Reflect.h"
 #include "support/EngineFixture.h"
 
+namespace file_utils_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -308,3 +310,5 @@ TEST_F(FileUtils, ObjectsTravelAsJsonAndBadBytesGiveTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace file_utils_test

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
+namespace fsmcore_test {
+
 namespace {
 
 std::vector<std::string> journal;
@@ -119,3 +121,5 @@ TEST_F(FSMCore, CustomDataIsTheOwnerUntilItIsDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace fsmcore_test

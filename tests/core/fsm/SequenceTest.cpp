@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
+namespace fsm_sequence_test {
+
 namespace {
 
 // Named after the class under test; the class itself is ::Sequence here.
@@ -150,3 +152,5 @@ TEST_F(Sequence, ActionsReceiveTheCustomData) {
 }
 
 }  // namespace
+
+}  // namespace fsm_sequence_test

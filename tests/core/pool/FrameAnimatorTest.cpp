@@ -11,6 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "support/EngineFixture.h"
 
+namespace frame_animator_test {
+
 namespace {
 
 std::shared_ptr<FrameAnimation> Animation(const std::string& prefix, int frames) {
@@ -111,3 +113,5 @@ TEST_F(FrameAnimator, StoppedOrEmptyAnimationsShowNothingNew) {
 }
 
 }  // namespace
+
+}  // namespace frame_animator_test

@@ -12,6 +12,8 @@
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
 
+namespace object_pool_test {
+
 namespace {
 
 class Bullet : public engine::MonoBehaviour {
@@ -171,3 +173,5 @@ TEST(PoolManager, QueuesObjectsForReuse) {
     EXPECT_NE(Pool::alloc(), a);
     Pool::Reset();
 }
+
+}  // namespace object_pool_test

@@ -53,7 +53,7 @@ public:
 };
 
 void ResetStatics() {
-    PlayerPrefsExtend::ResetForTests();
+    ::PlayerPrefsExtend::ResetForTests();
     AppSecrets::ResetForTests();
     Mgr::ResetForTests();
 }
@@ -74,7 +74,7 @@ protected:
         return "1" + engine::Crypto::Base64Encode(*c);
     }
     static nlohmann::ordered_json StoredJson(const std::string& key) {
-        std::string s = PlayerPrefsExtend::GetString(key, "");
+        std::string s = ::PlayerPrefsExtend::GetString(key, "");
         auto bytes = engine::Crypto::Base64Decode(s.substr(1));
         auto plain = engine::Crypto::AesEcbDecrypt(AppSecrets::Get("SaveAesKey"), *bytes);
         return nlohmann::ordered_json::parse(*plain);
@@ -86,7 +86,7 @@ TEST_F(SaveDataMgr, FirstStartWritesTheDefaultAtOnceAndRunsTheHook) {
     EXPECT_TRUE(r->isFirstLoad());
     EXPECT_EQ(r->level, 7);
     EXPECT_EQ(r->firstLoads, 1);
-    std::string stored = PlayerPrefsExtend::GetString(kKey, "");
+    std::string stored = ::PlayerPrefsExtend::GetString(kKey, "");
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(stored[0], '1');
     auto j = StoredJson(kKey);
@@ -102,7 +102,7 @@ TEST_F(SaveDataMgr, FirstStartWritesTheDefaultAtOnceAndRunsTheHook) {
 }
 
 TEST_F(SaveDataMgr, StoredJsonEscapesNonAsciiAndKeepsUnknownMembers) {
-    PlayerPrefsExtend::SetString(
+    ::PlayerPrefsExtend::SetString(
         kKey,
         Stored(R"({"GetFileName":"x","isFirstLoad":false,"level":3,"future":{"a":[1,2]},"title":"王"})"));
     auto r = mgr().LoadPlayerData<TestRecord>();
@@ -121,7 +121,7 @@ TEST_F(SaveDataMgr, StoredJsonEscapesNonAsciiAndKeepsUnknownMembers) {
 }
 
 TEST_F(SaveDataMgr, PlainFlagReadsJsonFromTheSecondCharacter) {
-    PlayerPrefsExtend::SetString(kKey, R"(0{"level":12})");
+    ::PlayerPrefsExtend::SetString(kKey, R"(0{"level":12})");
     EXPECT_EQ(mgr().LoadPlayerData<TestRecord>()->level, 12);
 }
 
@@ -146,8 +146,8 @@ TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpDamagedAndStartFromTheDefault) {
         engine::RuntimeOptions o;
         o.profileDir = dir.str();
         runtime = std::make_unique<engine::Runtime>(o);
-        PlayerPrefsExtend::SetString(kKey, c.stored);
-        PlayerPrefsExtend::SetString("onlinetindel/Save/OtherRecord.json", R"(0{"note":"fine"})");
+        ::PlayerPrefsExtend::SetString(kKey, c.stored);
+        ::PlayerPrefsExtend::SetString("onlinetindel/Save/OtherRecord.json", R"(0{"note":"fine"})");
         auto r = mgr().LoadPlayerData<TestRecord>();
         EXPECT_EQ(r->level, 7);
         EXPECT_TRUE(Debug::CaptureContains("TestRecord.json", LogType::Error));
@@ -169,14 +169,14 @@ TEST_F(SaveDataMgr, BackupsSurviveTheWipeUnlessItAsksForThemAndDamageLastsTheRun
     runtime = std::make_unique<engine::Runtime>(o);
     auto loadDamaged = [&](const std::string& stored) {
         Mgr::ClearSaveJsonDataRealTime(false);
-        PlayerPrefsExtend::SetString(kKey, stored);
+        ::PlayerPrefsExtend::SetString(kKey, stored);
         mgr().LoadPlayerData<TestRecord>();
     };
     loadDamaged("0{first");
     Mgr::ClearSaveJsonDataRealTime(false);  // as an account restart does
     EXPECT_EQ(BackupFile(dir, "TestRecord.json.backup"), "0{first");
     EXPECT_TRUE(mgr().HasDamagedRecord());
-    EXPECT_FALSE(PlayerPrefsExtend::HasKey(kKey));
+    EXPECT_FALSE(::PlayerPrefsExtend::HasKey(kKey));
 
     // A later, different damaged value never overwrites the first copy; the same one is not kept twice.
     loadDamaged("0{second");
@@ -209,7 +209,7 @@ TEST_F(SaveDataMgr, DecodeParsesWithoutTouchingTheStoreAndRestoreWritesAtOnce) {
         {"a field of the wrong type", R"(0{"level":"four"})", false, 0},
     };
     auto cached = mgr().LoadPlayerData<TestRecord>();
-    const std::string before = PlayerPrefsExtend::GetString(kKey, "");
+    const std::string before = ::PlayerPrefsExtend::GetString(kKey, "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
@@ -221,7 +221,7 @@ TEST_F(SaveDataMgr, DecodeParsesWithoutTouchingTheStoreAndRestoreWritesAtOnce) {
             EXPECT_FALSE(error.empty());
         }
     }
-    EXPECT_EQ(PlayerPrefsExtend::GetString(kKey, ""), before);
+    EXPECT_EQ(::PlayerPrefsExtend::GetString(kKey, ""), before);
     EXPECT_EQ(mgr().LoadPlayerData<TestRecord>(), cached);
 
     std::string error;
@@ -242,12 +242,12 @@ TEST_F(SaveDataMgr, LoadFromTextAndParseByText) {
     EXPECT_EQ(other->note, "cloud");
     EXPECT_EQ(StoredJson("onlinetindel/Save/OtherRecord.json")["note"], "cloud");  // written at once
 
-    PlayerPrefsExtend::DeleteKey(kKey);
+    ::PlayerPrefsExtend::DeleteKey(kKey);
     std::string empty;
     auto def = mgr().GetPlayerDataByStr<TestRecord>(empty);
     EXPECT_TRUE(def->isFirstLoad());
     EXPECT_EQ(def->firstLoads, 0);
-    EXPECT_FALSE(PlayerPrefsExtend::HasKey(kKey));  // nothing written
+    EXPECT_FALSE(::PlayerPrefsExtend::HasKey(kKey));  // nothing written
     std::string text = Stored(R"({"level":5})");
     auto parsed = mgr().GetPlayerDataByStr<TestRecord>(text);
     EXPECT_EQ(parsed->level, 5);
@@ -257,7 +257,7 @@ TEST_F(SaveDataMgr, LoadFromTextAndParseByText) {
 TEST_F(SaveDataMgr, DirtyTwiceInOneStepIsWrittenOnce) {
     auto counting = std::make_unique<CountingPrefs>();
     CountingPrefs* prefs = counting.get();
-    PlayerPrefsExtend::SetBackend(std::move(counting));
+    ::PlayerPrefsExtend::SetBackend(std::move(counting));
     auto r = mgr().LoadPlayerData<TestRecord>();
     prefs->stringWrites = 0;
     r->level = 8;
@@ -274,7 +274,7 @@ TEST_F(SaveDataMgr, DirtyTwiceInOneStepIsWrittenOnce) {
 TEST_F(SaveDataMgr, FailedWriteStaysDirtyAndIsRetriedWithBackoff) {
     auto counting = std::make_unique<CountingPrefs>();
     CountingPrefs* prefs = counting.get();
-    PlayerPrefsExtend::SetBackend(std::move(counting));
+    ::PlayerPrefsExtend::SetBackend(std::move(counting));
     auto r = mgr().LoadPlayerData<TestRecord>();
     prefs->stringWrites = 0;
     r->ratio = std::numeric_limits<float>::quiet_NaN();  // JSON can't carry it
@@ -294,7 +294,7 @@ TEST_F(SaveDataMgr, FailedWriteStaysDirtyAndIsRetriedWithBackoff) {
 
 TEST_F(SaveDataMgr, FrozenWritesAreDroppedNotFailures) {
     auto r = mgr().LoadPlayerData<TestRecord>();
-    PlayerPrefsExtend::SetIsNotSetData(true);
+    ::PlayerPrefsExtend::SetIsNotSetData(true);
     Debug::ClearCapture();
     r->level = 100;
     r->SetDirty();
@@ -313,8 +313,8 @@ TEST_F(SaveDataMgr, VersionCheck) {
     mgr().JudgeSaveVersionChange(cb);
     EXPECT_EQ(calls.size(), 1u);  // stored 1.1.28: no callback
     EXPECT_EQ(mgr().GetVersion()->saveDataVersion, "1.1.28");
-    PlayerPrefsExtend::SetString("onlinetindel/Save/SaveVersion.json",
-                                 Stored(R"({"saveDataVersion":"1.1.0"})"));
+    ::PlayerPrefsExtend::SetString("onlinetindel/Save/SaveVersion.json",
+                                   Stored(R"({"saveDataVersion":"1.1.0"})"));
     mgr().JudgeSaveVersionChange(cb);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].first, "1.1.0");
@@ -340,9 +340,9 @@ TEST_F(SaveDataMgr, ClearAndHooks) {
     mgr().OnLoadAllData();
     EXPECT_EQ(r->allLoads, 1);
     Mgr::ClearSaveJsonDataRealTime(true);
-    EXPECT_FALSE(PlayerPrefsExtend::HasKey(kKey));
+    EXPECT_FALSE(::PlayerPrefsExtend::HasKey(kKey));
     EXPECT_TRUE(mgr().CachedRecords().empty());
-    EXPECT_FALSE(PlayerPrefsExtend::isNotSetData());
+    EXPECT_FALSE(::PlayerPrefsExtend::isNotSetData());
     auto fresh = mgr().LoadPlayerData<TestRecord>();
     EXPECT_NE(fresh, r);
     auto reloaded = mgr().ReLoadPlayerData<TestRecord>();

@@ -5,6 +5,8 @@
 
 #include "core/IRP_Utils.h"
 
+namespace irp_utils_test {
+
 TEST(IRP_Utils, ExceptTrimsScreenAndEffectPaths) {
     const struct {
         const char* str;
@@ -44,3 +46,5 @@ TEST(IRP_Utils, TrailingDigits) {
         EXPECT_EQ(IRP_Utils::RemoveEndNumber(c.str), c.trimmed) << c.str;
     }
 }
+
+}  // namespace irp_utils_test

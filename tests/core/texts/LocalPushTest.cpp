@@ -10,6 +10,8 @@
 #include "net/NetTime.h"
 #include "support/EngineFixture.h"
 
+namespace local_push_test {
+
 namespace {
 
 class LocalPush : public testsupport::EngineTest {
@@ -58,3 +60,5 @@ TEST_F(LocalPush, RevolutionNoticeFallsAtTheEndOfTheWait) {
 }
 
 }  // namespace
+
+}  // namespace local_push_test

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "platform/SdkMgr.h"
 
+namespace tween_mgr_test {
+
 namespace {
 
 using Fennick::TweenMgr;
@@ -246,3 +248,5 @@ TEST(TweenMgr, IntervalCallsOnceOnItsClockAndNotForADestroyedTarget) {
     t.Seconds(1);
     EXPECT_EQ(realCalls + gameCalls + orphanCalls, 2);
 }
+
+}  // namespace tween_mgr_test

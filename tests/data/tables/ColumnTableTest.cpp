@@ -9,6 +9,8 @@
 #include "data/MiracleSkillConfig.h"
 #include "engine/base/JsonReflect.h"
 
+namespace column_table_test {
+
 namespace {
 
 std::optional<std::string> TextByName(AlogyMissionConfig& t, const std::string& name, int key) {
@@ -100,3 +102,5 @@ TEST(DecorateConfig, RowsWalkInArrayOrder) {
     EXPECT_EQ(t.id[0], 3);
     EXPECT_EQ(t.iconPath[1], "i1");
 }
+
+}  // namespace column_table_test

@@ -5,6 +5,8 @@
 #include "engine/base/Debug.h"
 #include "engine/base/JsonReflect.h"
 
+namespace config_test {
+
 TEST(Config, NewAssetDefaults) {
     Config c;
     EXPECT_EQ(c.Language, Language::ZH_CN);
@@ -79,3 +81,5 @@ TEST(Config, ReadsNestedTablesAndKeepsDefaultsForMissingKeys) {
     EXPECT_EQ(c.BossReward->BossStages[0].HpStages[0].stage[0], 1);
     EXPECT_EQ(c.MedicineInfos[0].type, MedicineType::IncreaseInRevenue);
 }
+
+}  // namespace config_test

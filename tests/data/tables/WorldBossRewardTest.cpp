@@ -5,6 +5,8 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 
+namespace world_boss_reward_test {
+
 using engine::Debug;
 using engine::LogType;
 
@@ -115,3 +117,5 @@ TEST(WorldBossReward, ActivityRewardSumsEarlierStagesAndTheFirstSubSteps) {
         EXPECT_EQ(totals.count(ActivityRewardType::coins), 0u);
     }
 }
+
+}  // namespace world_boss_reward_test

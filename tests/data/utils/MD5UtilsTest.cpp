@@ -8,6 +8,8 @@
 #include "engine/base/Debug.h"
 #include "support/EngineFixture.h"
 
+namespace md5_utils_test {
+
 using engine::Debug;
 using engine::LogType;
 
@@ -47,3 +49,5 @@ TEST(MD5Utils, IsModifyFileComparesIgnoringCase) {
     EXPECT_FALSE(MD5Utils::IsModifyFile("", "", MD5Type::FromContent));
     EXPECT_TRUE(MD5Utils::IsModifyFile("/nonexistent/x", kAbcDigest, MD5Type::FromFile));
 }
+
+}  // namespace md5_utils_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace version_utils_test {
+
 TEST(VersionUtils, LessThanComparesPartsAsIntegers) {
     struct Case {
         const char* version;
@@ -32,3 +34,5 @@ TEST(VersionUtils, LessThanComparesPartsAsIntegers) {
         EXPECT_EQ(VersionUtils::LessThan(c.version, c.reference), c.less);
     }
 }
+
+}  // namespace version_utils_test

@@ -7,6 +7,8 @@
 #include "devserver/TestScript.h"
 #include "support/RouterFixture.h"
 
+namespace mail_api_test {
+
 using devserver::ApiReply;
 using devserver::ApiRequest;
 using nlohmann::ordered_json;
@@ -220,3 +222,5 @@ TEST_F(MailApi, GivesEachAccountItsOwnCopyOfANotice) {
     auto later = Give({{{"title", "event"}}});
     EXPECT_EQ(Ids(List(a)), later);
 }
+
+}  // namespace mail_api_test

@@ -7,6 +7,8 @@
 #include "devserver/TestScript.h"
 #include "support/RouterFixture.h"
 
+namespace save_data_api_test {
+
 using devserver::ApiReply;
 using devserver::ApiRequest;
 namespace Code = devserver::Code;
@@ -132,3 +134,5 @@ TEST_F(SaveDataApi, KeepsTheExtraRecordAndUnbindDropsBoth) {
     EXPECT_EQ(Call("savedata/extra/pull", {{"userId", a}}, token).code, 701);
     EXPECT_EQ(Call("savedata/pull_v2", {{"userId", a}, {"updated", "-1"}}, token).code, 701);
 }
+
+}  // namespace save_data_api_test

@@ -14,6 +14,8 @@
 #include "support/EngineFixture.h"
 #include "support/SilentWav.h"
 
+namespace audio_test {
+
 namespace {
 
 using engine::Debug;
@@ -212,3 +214,5 @@ TEST_F(AudioSource, CopiesTakeTheSettingsAndClipButNotThePlayback) {
 }
 
 }  // namespace
+
+}  // namespace audio_test

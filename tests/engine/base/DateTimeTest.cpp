@@ -8,6 +8,8 @@
 
 #include "engine/base/DateTime.h"
 
+namespace date_time_test {
+
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
@@ -330,3 +332,5 @@ TEST(TimeSpan, TotalsComponentsAndArithmetic) {
     EXPECT_THROW(TimeSpan(INT64_MAX) + TimeSpan(1), std::out_of_range);
     EXPECT_THROW(-TimeSpan(INT64_MIN), std::out_of_range);
 }
+
+}  // namespace date_time_test

@@ -7,6 +7,8 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Guid.h"
 
+namespace guid_test {
+
 using engine::Guid;
 
 TEST(Guid, NewGuidIsRandomVersion4InDForm) {
@@ -67,3 +69,5 @@ TEST(Guid, MalformedTextIsRefused) {
     EXPECT_EQ(Guid::Parse("nope"), Guid::Empty);
     EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 1u);
 }
+
+}  // namespace guid_test

@@ -8,6 +8,8 @@
 #include "engine/base/Debug.h"
 #include "engine/base/NetFormat.h"
 
+namespace net_format_test {
+
 using engine::NetFormat;
 
 namespace {
@@ -378,3 +380,5 @@ TEST(NetFormat, TryParseIntTable) {
         }
     }
 }
+
+}  // namespace net_format_test

@@ -7,6 +7,8 @@
 
 #include "engine/base/Random.h"
 
+namespace random_test {
+
 using engine::Random;
 using engine::SystemRandom;
 
@@ -122,3 +124,5 @@ TEST(SystemRandom, ExtremeSeedsWork) {
     SystemRandom neg(-17), pos(17);  // .NET seeds with the absolute value
     EXPECT_EQ(neg.Next(), pos.Next());
 }
+
+}  // namespace random_test

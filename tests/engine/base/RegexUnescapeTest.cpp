@@ -5,6 +5,8 @@
 
 #include "engine/base/RegexUnescape.h"
 
+namespace regex_unescape_test {
+
 using engine::RegexUnescape;
 
 TEST(RegexUnescape, EscapeTable) {
@@ -44,3 +46,5 @@ TEST(RegexUnescape, MalformedEscapesGiveNothing) {
                          "\\xZZ", "\\u12", "\\u12G4", "\\c", "\\c1", "ok\\z"};
     for (const char* text : bad) EXPECT_FALSE(RegexUnescape(text).has_value()) << text;
 }
+
+}  // namespace regex_unescape_test

@@ -4,6 +4,8 @@
 
 #include "engine/base/Utf16.h"
 
+namespace utf16_test {
+
 namespace utf16 = engine::utf16;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(Utf16, CompareOrdinalUsesCodeUnitOrder) {
     EXPECT_LT(utf16::CompareOrdinal("😀", "\xEF\xBC\x81"), 0);
     EXPECT_GT(std::string("😀").compare("\xEF\xBC\x81"), 0);
 }
+
+}  // namespace utf16_test

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
+namespace lifecycle_test {
+
 using namespace engine;
 
 namespace {
@@ -259,3 +261,5 @@ TEST_F(Lifecycle, OnDisableAfterSetActiveFalseSeesTheObjectInactive) {
 }
 
 }  // namespace
+
+}  // namespace lifecycle_test

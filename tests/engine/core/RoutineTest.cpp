@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
+namespace routine_test {
+
 using namespace engine;
 
 namespace {
@@ -210,3 +212,5 @@ TEST_F(Routines, GeneratorCanBeSteppedByHand) {
 }
 
 }  // namespace
+
+}  // namespace routine_test

@@ -10,6 +10,8 @@
 #include "engine/core/TypeName.h"
 #include "support/EngineFixture.h"
 
+namespace scene_test {
+
 using namespace engine;
 
 namespace {
@@ -135,7 +137,7 @@ TEST_F(SceneTests, UnknownSceneLogsAndAnswersNull) {
 TEST_F(SceneTests, TypeNamesComeFromTheClassOrItsCppName) {
     EXPECT_EQ(TypeName<Named>(), "Fennick.TaskCoroutineManager");
     EXPECT_EQ(TypeName<GameObject>(), "engine.GameObject");
-    EXPECT_EQ(TypeName<Target>(), "(anonymous namespace).Target");
+    EXPECT_EQ(TypeName<Target>(), "scene_test.(anonymous namespace).Target");
     GameObject::Create("n")->AddComponent<Named>();
     auto made = TypeRegistry::CreateComponent("Fennick.TaskCoroutineManager");
     ASSERT_NE(made, nullptr);
@@ -181,3 +183,5 @@ TEST_F(SceneTests, SiblingOrder) {
 }
 
 }  // namespace
+
+}  // namespace scene_test

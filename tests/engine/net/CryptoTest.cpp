@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace crypto_test {
+
 using engine::Crypto;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(Crypto, RsaOaepRefusesKeysThatDoNotRead) {
     EXPECT_FALSE(Crypto::RsaOaepEncrypt("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n", "m"));
     EXPECT_FALSE(Crypto::RsaOaepEncrypt("not a key", "m"));
 }
+
+}  // namespace crypto_test

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace log_scrubber_test {
+
 using engine::LogScrubber;
 
 TEST(LogScrubber, MasksCredentialsInEveryForm) {
@@ -93,3 +95,5 @@ TEST(LogScrubber, HandlesUnterminatedValuesAndLargeTexts) {
     EXPECT_EQ(out, expected);
     EXPECT_EQ(out.find("secret"), std::string::npos);
 }
+
+}  // namespace log_scrubber_test

@@ -10,6 +10,8 @@
 #include "engine/net/WebRequest.h"
 #include "support/DevServerFixture.h"
 
+namespace web_request_dev_server_test {
+
 using engine::WebRequest;
 using Result = engine::WebRequest::Result;
 using testsupport::PumpUntil;
@@ -129,3 +131,5 @@ TEST_F(WebRequestDevServer, TimesOutWhileTheServerStallsAndGoesOnAfter) {
     auto again = JsonPost(ApiUrl("player/playerLogin"), {{"fbUserId", "stall"}});
     EXPECT_EQ(Run(*again)["code"], 1) << again->text();
 }
+
+}  // namespace web_request_dev_server_test

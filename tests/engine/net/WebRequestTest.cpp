@@ -17,6 +17,8 @@
 #include "engine/base/Debug.h"
 #include "support/DevServerFixture.h"
 
+namespace web_request_test {
+
 using Result = engine::WebRequest::Result;
 using testsupport::PumpUntil;
 
@@ -402,3 +404,5 @@ TEST_F(WebRequest, EscapeURLKeepsOnlyUnreservedCharacters) {
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(engine::WebRequest::EscapeURL(in), out) << in;
 }
+
+}  // namespace web_request_test

@@ -22,6 +22,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
+namespace player_prefs_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -392,3 +394,5 @@ TEST_F(PlayerPrefs, KilledWriterLeavesOnlyWholeSavedValues) {
 }
 
 }  // namespace
+
+}  // namespace player_prefs_test

@@ -14,6 +14,8 @@
 #include "engine/ui/Camera.h"
 #include "support/EngineFixture.h"
 
+namespace camera_image_step_test {
+
 namespace {
 
 using engine::Material;
@@ -96,3 +98,5 @@ TEST_F(Camera, TheOffscreenBackendRunsImageStepsToo) {
 }
 
 }  // namespace
+
+}  // namespace camera_image_step_test

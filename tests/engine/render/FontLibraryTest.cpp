@@ -7,6 +7,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace font_library_test {
+
 namespace {
 
 using namespace engine;
@@ -56,3 +58,5 @@ TEST_F(FontLibrary, FindsNotoSansCjkAndDrawsChineseGlyphs) {
 }
 
 }  // namespace
+
+}  // namespace font_library_test

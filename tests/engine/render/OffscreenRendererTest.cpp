@@ -17,6 +17,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
+namespace offscreen_renderer_test {
+
 namespace {
 
 using namespace engine;
@@ -180,3 +182,5 @@ TEST(OffscreenRendererAssets, DrawsASpritesPictureFromTheAssets) {
 }
 
 }  // namespace
+
+}  // namespace offscreen_renderer_test

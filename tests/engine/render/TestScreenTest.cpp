@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+namespace test_screen_test {
+
 namespace {
 
 using namespace engine;
@@ -90,3 +92,5 @@ TEST_F(TestScreen, TypingANameShowsItInTheField) {
 }
 
 }  // namespace
+
+}  // namespace test_screen_test

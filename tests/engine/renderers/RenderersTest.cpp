@@ -11,6 +11,8 @@
 #include "engine/core/TrailRenderer.h"
 #include "support/EngineFixture.h"
 
+namespace renderers_test {
+
 namespace {
 
 using engine::GameObject;
@@ -245,3 +247,5 @@ TEST_F(TrailRenderer, KeepsThePointsOfItsLifetimeOnGameTimeAndClears) {
 }
 
 }  // namespace
+
+}  // namespace renderers_test

@@ -4,6 +4,8 @@
 
 #include "engine/base/Debug.h"
 
+namespace asset_path_test {
+
 using engine::AssetPath;
 using engine::Debug;
 using engine::LogType;
@@ -48,3 +50,5 @@ TEST(AssetPath, RefusalLogShowsControlBytes) {
     EXPECT_FALSE(AssetPath::Segments(std::string("x\0y", 3)));
     EXPECT_TRUE(Debug::CaptureContains("refused \"x\\x00y\": holds a NUL", LogType::Error));
 }
+
+}  // namespace asset_path_test

@@ -9,6 +9,8 @@
 #include "engine/base/Debug.h"
 #include "support/EngineFixture.h"
 
+namespace resources_test {
+
 using engine::Debug;
 using engine::LogType;
 using engine::TextAsset;
@@ -209,3 +211,5 @@ TEST_F(Resources, RegisteredKindsLoadFromTheirExtensions) {
     EXPECT_FALSE(Load<Unregistered>("Data/Icon"));
     EXPECT_TRUE(Debug::CaptureContains("no loader for", LogType::Error));
 }
+
+}  // namespace resources_test

@@ -6,6 +6,8 @@
 #include "engine/tween/DOTween.h"
 #include "support/EngineFixture.h"
 
+namespace dotween_test {
+
 using namespace engine;
 
 namespace {
@@ -62,3 +64,5 @@ TEST_F(DOTween, KillByTargetFindsOnlyThatTargetsTweens) {
 }
 
 }  // namespace
+
+}  // namespace dotween_test

@@ -5,6 +5,8 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
+namespace ease_test {
+
 using namespace engine;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(AnimationCurve, InfiniteTangentsHoldTheValueUntilTheNextKey) {
 }
 
 }  // namespace
+
+}  // namespace ease_test

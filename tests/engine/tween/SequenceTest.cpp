@@ -11,6 +11,8 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "support/EngineFixture.h"
 
+namespace tween_sequence_test {
+
 using namespace engine;
 
 namespace {
@@ -222,3 +224,5 @@ TEST_F(Sequence, PopOpenReachesEachStepOnTime) {
 }
 
 }  // namespace
+
+}  // namespace tween_sequence_test

@@ -9,6 +9,8 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "support/EngineFixture.h"
 
+namespace shortcut_extensions_test {
+
 using namespace engine;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(ShortcutExtensions, DestroyingTheObjectEndsItsTweens) {
 }
 
 }  // namespace
+
+}  // namespace shortcut_extensions_test

@@ -12,6 +12,8 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "support/EngineFixture.h"
 
+namespace tween_test {
+
 using namespace engine;
 
 namespace {
@@ -285,3 +287,5 @@ TEST_F(Tween, TweensAdvanceRightAfterUpdate) {
 }
 
 }  // namespace
+
+}  // namespace tween_test

@@ -10,6 +10,8 @@
 #include "engine/ui/TweenUi.h"
 #include "support/EngineFixture.h"
 
+namespace tween_ui_test {
+
 using namespace engine;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(TweenUi, StopsWhenTheComponentIsDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace tween_ui_test

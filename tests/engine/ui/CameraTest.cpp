@@ -6,6 +6,8 @@
 #include "engine/ui/Screen.h"
 #include "support/EngineFixture.h"
 
+namespace camera_test {
+
 namespace {
 
 using namespace engine;
@@ -39,3 +41,5 @@ TEST_F(Camera, WorldAndScreenPointsRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace camera_test

@@ -11,6 +11,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiDrawList.h"
 
+namespace canvas_test {
+
 namespace {
 
 using namespace engine;
@@ -88,3 +90,5 @@ TEST_F(Canvas, TheDrawListHasGroupAlphaMaskClipsAndNestedSorting) {
 }
 
 }  // namespace
+
+}  // namespace canvas_test

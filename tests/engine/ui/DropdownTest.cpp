@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+namespace dropdown_test {
+
 namespace {
 
 using namespace engine;
@@ -82,3 +84,5 @@ TEST_F(Dropdown, AClickOffTheListClosesItWithoutAChoice) {
 }
 
 }  // namespace
+
+}  // namespace dropdown_test

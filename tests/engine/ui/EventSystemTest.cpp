@@ -10,6 +10,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 
+namespace event_system_test {
+
 namespace {
 
 using namespace engine;
@@ -270,3 +272,5 @@ TEST_F(EventSystem, ButtonTintShowsPressAndFadesOnRealTime) {
 }
 
 }  // namespace
+
+}  // namespace event_system_test

@@ -8,6 +8,8 @@
 #include "UiTestSupport.h"
 #include "engine/ui/BaseMeshEffect.h"
 
+namespace image_test {
+
 namespace {
 
 using namespace engine;
@@ -119,3 +121,5 @@ TEST_F(Image, MeshEffectsEditTheBuiltMesh) {
 }
 
 }  // namespace
+
+}  // namespace image_test

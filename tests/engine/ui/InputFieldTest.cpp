@@ -7,6 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+namespace input_field_test {
+
 namespace {
 
 using namespace engine;
@@ -133,3 +135,5 @@ TEST_F(InputField, AReadOnlyOrNonInteractableFieldTakesNoText) {
 }
 
 }  // namespace
+
+}  // namespace input_field_test

@@ -5,6 +5,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace input_test {
+
 namespace {
 
 using engine::KeyCode;
@@ -94,3 +96,5 @@ TEST_F(Input, ThePumpRunsBeforeTheQueueIsApplied) {
 }
 
 }  // namespace
+
+}  // namespace input_test

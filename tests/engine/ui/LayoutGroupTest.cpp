@@ -12,6 +12,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 
+namespace layout_group_test {
+
 namespace {
 
 using namespace engine;
@@ -142,3 +144,5 @@ TEST_F(LayoutGroup, AFitterSizesALabelToItsText) {
 }
 
 }  // namespace
+
+}  // namespace layout_group_test

@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+namespace prefab_loader_test {
+
 namespace {
 
 using namespace engine;
@@ -167,3 +169,5 @@ TEST_F(PrefabLoader, ATemplateThatIncludesItselfIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace prefab_loader_test

@@ -5,6 +5,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace rect_transform_test {
+
 namespace {
 
 using engine::GameObject;
@@ -154,3 +156,5 @@ TEST_F(RectTransform, InstantiateCopiesTheRectangleAndResolvesInItsNewParent) {
 }
 
 }  // namespace
+
+}  // namespace rect_transform_test

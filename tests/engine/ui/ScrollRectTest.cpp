@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Mask.h"
 
+namespace scroll_rect_test {
+
 namespace {
 
 using namespace engine;
@@ -96,3 +98,5 @@ TEST_F(ScrollRect, TheWheelScrollsBySensitivity) {
 }
 
 }  // namespace
+
+}  // namespace scroll_rect_test

@@ -5,6 +5,8 @@
 
 #include "UiTestSupport.h"
 
+namespace slider_test {
+
 namespace {
 
 using namespace engine;
@@ -75,3 +77,5 @@ TEST_F(Slider, ValuesAreClampedAndRoundedToWholeNumbers) {
 }
 
 }  // namespace
+
+}  // namespace slider_test

@@ -6,6 +6,8 @@
 #include "UiTestSupport.h"
 #include "engine/core/SceneManager.h"
 
+namespace spawn_pool_test {
+
 namespace {
 
 using namespace engine;
@@ -85,3 +87,5 @@ TEST_F(SpawnPool, PoolsOutliveSceneLoads) {
 }
 
 }  // namespace
+
+}  // namespace spawn_pool_test

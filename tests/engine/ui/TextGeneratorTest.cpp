@@ -9,6 +9,8 @@
 #include "engine/ui/UiRoot.h"
 #include "support/EngineFixture.h"
 
+namespace text_generator_test {
+
 namespace {
 
 using engine::TextAnchor;
@@ -142,3 +144,5 @@ TEST_F(TextGenerator, TextComponentKeepsTagsAndReportsItsLayout) {
 }
 
 }  // namespace
+
+}  // namespace text_generator_test

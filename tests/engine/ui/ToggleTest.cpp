@@ -6,6 +6,8 @@
 #include "UiTestSupport.h"
 #include "engine/ui/ToggleGroup.h"
 
+namespace toggle_test {
+
 namespace {
 
 using namespace engine;
@@ -73,3 +75,5 @@ TEST_F(Toggle, AGroupWithNoneOnTurnsTheFirstOnAtStart) {
 }
 
 }  // namespace
+
+}  // namespace toggle_test

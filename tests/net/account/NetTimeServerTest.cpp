@@ -14,6 +14,8 @@
 #include "net/NetTime.h"
 #include "support/DevServerFixture.h"
 
+namespace net_time_server_test {
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -87,3 +89,5 @@ TEST_F(NetTimeServer, SyncsOnTheFirstFrameAndAgainThreeHundredSecondsLaterWithTh
 }
 
 }  // namespace
+
+}  // namespace net_time_server_test

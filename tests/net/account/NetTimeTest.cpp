@@ -11,6 +11,8 @@
 #include "net/NetTime.h"
 #include "support/EngineFixture.h"
 
+namespace net_time_test {
+
 namespace {
 
 using engine::DateTime;
@@ -155,3 +157,5 @@ TEST_F(NetTime, ResyncsTenSecondsAfterAFailedRequestAndThreeHundredAfterASuccess
 }
 
 }  // namespace
+
+}  // namespace net_time_test

@@ -47,6 +47,8 @@
 #include "warmap/MealData.h"
 #include "warmap/WarData.h"
 
+namespace account_info_test {
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -391,3 +393,5 @@ TEST_F(AccountInfo, LogsTheGoblinsMemberWhenRequestLoggingIsOn) {
 }
 
 }  // namespace
+
+}  // namespace account_info_test

@@ -16,6 +16,8 @@
 #include "net/MonoExtension.h"
 #include "support/GameServerFixture.h"
 
+namespace net_extra_data_mgr_test {
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -105,3 +107,5 @@ TEST_F(NetExtraDataMgr, NeverUploadsForAGuestOrWithoutAHeldRecord) {
 }
 
 }  // namespace
+
+}  // namespace net_extra_data_mgr_test

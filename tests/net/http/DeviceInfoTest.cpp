@@ -7,6 +7,8 @@
 #include "core/PlayerPrefsExtend.h"
 #include "support/EngineFixture.h"
 
+namespace device_info_test {
+
 namespace {
 
 class DeviceInfo : public testsupport::EngineTest {
@@ -64,3 +66,5 @@ TEST_F(DeviceInfo, ReadsThePlatformVersionFromTheSystemDescription) {
 }
 
 }  // namespace
+
+}  // namespace device_info_test

@@ -8,6 +8,8 @@
 #include "engine/base/Debug.h"
 #include "support/EngineFixture.h"
 
+namespace http_encrypt_utils_test {
+
 namespace {
 
 class HttpEncryptUtils : public testsupport::EngineTest {
@@ -58,3 +60,5 @@ TEST_F(HttpEncryptUtils, RefusesTextThatIsNotBase64) {
 }
 
 }  // namespace
+
+}  // namespace http_encrypt_utils_test

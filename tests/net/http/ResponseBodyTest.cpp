@@ -14,6 +14,8 @@
 #include "net/ResponseBody_2.h"
 #include "support/EngineFixture.h"
 
+namespace response_body_test {
+
 namespace {
 
 HttpEnvelope Read(std::string_view text) {
@@ -88,3 +90,5 @@ TEST(ResponseBody, TextsThatAreNoEnvelopeDoNotRead) {
 }
 
 }  // namespace
+
+}  // namespace response_body_test

@@ -13,7 +13,7 @@
 namespace mailtest {
 
 void MailClientTest::ResetOwnStatics() {
-    HttpOperate::ResetForTests();
+    ::HttpOperate::ResetForTests();
     NetTime::SetNowForTests(std::nullopt);
 }
 
@@ -24,7 +24,7 @@ void MailClientTest::SetUp() {
     root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     root->PlayerData = std::make_shared<PlayerData>();
     caller = engine::GameObject::Create("caller")->AddComponent<Caller>();
-    HttpOperate::operateUrl = BaseUrl() + "/mail/";  // as the publish configuration names it
+    ::HttpOperate::operateUrl = BaseUrl() + "/mail/";  // as the publish configuration names it
 }
 
 void MailClientTest::TearDown() {

@@ -22,6 +22,8 @@
 #include "ui/UIMgr.h"
 #include "ui/UI_ComicsPlay.h"
 
+namespace ui_comics_play_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -271,3 +273,5 @@ TEST_F(UI_ComicsPlay, TheGameRootPlaysTheAuthoredComic) {
 }
 
 }  // namespace
+
+}  // namespace ui_comics_play_test

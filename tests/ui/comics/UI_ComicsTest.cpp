@@ -12,6 +12,8 @@
 #include "ui/UI_ComicsItem.h"
 #include "ui/UI_ComicsStoryboard.h"
 
+namespace ui_comics_test {
+
 namespace {
 
 using PlayType = ::UI_ComicsItem::PlayType;
@@ -181,3 +183,5 @@ TEST_F(UI_Comics, WithoutStoryboardsHasEnded) {
 }
 
 }  // namespace
+
+}  // namespace ui_comics_test

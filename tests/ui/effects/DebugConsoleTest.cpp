@@ -7,6 +7,8 @@
 #include "ui/DebugGui.h"
 #include "ui/DebugGuiView.h"
 
+namespace debug_console_test {
+
 namespace {
 
 class DebugConsole : public uitest::ScreenTest {
@@ -129,3 +131,5 @@ TEST_F(DebugConsole, FpsCountsFramesPerRealSecond) {
 }
 
 }  // namespace
+
+}  // namespace debug_console_test

@@ -11,6 +11,8 @@
 #include "ui/GifConfigData.h"
 #include "ui/NewGIFPlay.h"
 
+namespace new_gifplay_test {
+
 using CM_GIF::GifConfigData;
 using CM_GIF::MethodType;
 
@@ -307,3 +309,5 @@ TEST_F(NewGIFPlayAssets, AuthoredSequencesPlay) {
 }
 
 }  // namespace
+
+}  // namespace new_gifplay_test

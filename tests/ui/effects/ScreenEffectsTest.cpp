@@ -7,6 +7,8 @@
 #include "ui/LayserFX.h"
 #include "ui/SpriteFilledController.h"
 
+namespace screen_effects_test {
+
 namespace {
 
 class Distortion : public testsupport::EngineTest {};
@@ -80,3 +82,5 @@ TEST_F(LayserFX, LengthStretchesChild) {
 }
 
 }  // namespace
+
+}  // namespace screen_effects_test

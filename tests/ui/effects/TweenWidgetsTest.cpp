@@ -16,6 +16,8 @@
 #include "ui/UI_Rotate.h"
 #include "ui/UI_Shake.h"
 
+namespace tween_widgets_test {
+
 namespace {
 
 float Z(engine::GameObject* go) {
@@ -185,3 +187,5 @@ TEST_F(Effect_Float, TurnsAtTheHeightLimits) {
 }
 
 }  // namespace
+
+}  // namespace tween_widgets_test

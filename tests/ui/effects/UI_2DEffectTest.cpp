@@ -5,6 +5,8 @@
 #include "engine/ui/UiTestSupport.h"
 #include "ui/UI_2DEffect.h"
 
+namespace ui_2_deffect_test {
+
 namespace {
 
 class UI_2DEffect : public uitest::UiTest {
@@ -86,3 +88,5 @@ TEST_F(UI_2DEffect, PauseShiftsFramesAndNumbersFormat) {
 }
 
 }  // namespace
+
+}  // namespace ui_2_deffect_test

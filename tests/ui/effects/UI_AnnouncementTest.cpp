@@ -7,6 +7,8 @@
 #include "ui/UIMgr.h"
 #include "ui/UI_Announcement.h"
 
+namespace ui_announcement_test {
+
 namespace {
 
 class UI_Announcement : public uitest::ScreenTest {
@@ -43,3 +45,5 @@ TEST_F(UI_Announcement, ShowsRemoteTextAndButtonsClose) {
 }
 
 }  // namespace
+
+}  // namespace ui_announcement_test

@@ -4,6 +4,8 @@
 #include "engine/ui/UiTestSupport.h"
 #include "ui/UI_BeginWhite.h"
 
+namespace ui_begin_white_test {
+
 namespace {
 
 class UI_BeginWhite : public uitest::UiTest {};
@@ -29,3 +31,5 @@ TEST_F(UI_BeginWhite, FlashRunsOnRealTimeAtTimeScaleZero) {
 }
 
 }  // namespace
+
+}  // namespace ui_begin_white_test

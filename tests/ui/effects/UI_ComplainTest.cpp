@@ -13,6 +13,8 @@
 #include "ui/UIMgr.h"
 #include "ui/UI_Complain.h"
 
+namespace ui_complain_test {
+
 namespace {
 
 class UI_Complain : public uitest::ScreenTest {
@@ -93,3 +95,5 @@ TEST_F(UI_Complain, RejectedDescriptionKeepsForm) {
 }
 
 }  // namespace
+
+}  // namespace ui_complain_test

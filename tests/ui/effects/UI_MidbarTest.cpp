@@ -3,6 +3,8 @@
 #include "engine/ui/UiTestSupport.h"
 #include "ui/UI_Midbar.h"
 
+namespace ui_midbar_test {
+
 namespace {
 
 class UI_Midbar : public uitest::UiTest {};
@@ -30,3 +32,5 @@ TEST_F(UI_Midbar, WidthFollowsClampedValue) {
 }
 
 }  // namespace
+
+}  // namespace ui_midbar_test

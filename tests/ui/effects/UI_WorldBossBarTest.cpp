@@ -3,6 +3,8 @@
 #include "engine/ui/UiTestSupport.h"
 #include "ui/UI_WorldBossBar.h"
 
+namespace ui_world_boss_bar_test {
+
 namespace {
 
 class UI_WorldBossBar : public uitest::UiTest {
@@ -74,3 +76,5 @@ TEST_F(UI_WorldBossBar, ZeroWidthSegmentIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace ui_world_boss_bar_test

@@ -7,6 +7,8 @@
 #include "engine/ui/UiTestSupport.h"
 #include "ui/DiamondBtnScaleEffect.h"
 
+namespace diamond_btn_scale_effect_test {
+
 namespace {
 
 class DiamondBtnScaleEffect : public uitest::UiTest {
@@ -75,3 +77,5 @@ TEST_F(DiamondBtnScaleEffect, HidingStopsThePulseAndShowingRestartsIt) {
 }
 
 }  // namespace
+
+}  // namespace diamond_btn_scale_effect_test

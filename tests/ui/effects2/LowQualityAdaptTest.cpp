@@ -4,6 +4,8 @@
 #include "ui/LowQualityAdapt.h"
 #include "ui/NewGIFPlay.h"
 
+namespace low_quality_adapt_test {
+
 namespace {
 
 class LowQualityAdapt : public uitest::UiTest {
@@ -59,3 +61,5 @@ TEST_F(LowQualityAdapt, WithoutAPlayerOnlyTheSizeChanges) {
 }
 
 }  // namespace
+
+}  // namespace low_quality_adapt_test

@@ -7,6 +7,8 @@
 #include "ui/UIDrawLine.h"
 #include "ui/UIMgr.h"
 
+namespace uidraw_line_test {
+
 namespace {
 
 class UIDrawLine : public uitest::UiTest {
@@ -94,3 +96,5 @@ TEST_F(UIDrawLine, SecondTouchEndsTheDrag) {
 }
 
 }  // namespace
+
+}  // namespace uidraw_line_test

@@ -5,6 +5,8 @@
 #include "net/DeviceInfo.h"
 #include "ui/UI_VersionPlatform.h"
 
+namespace ui_version_platform_test {
+
 namespace {
 
 class UI_VersionPlatform : public uitest::UiTest {};
@@ -37,3 +39,5 @@ TEST_F(UI_VersionPlatform, InstanceIsTheLastCreatedAndClearsOnDestroy) {
 }
 
 }  // namespace
+
+}  // namespace ui_version_platform_test

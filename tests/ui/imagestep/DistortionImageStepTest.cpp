@@ -12,6 +12,8 @@
 #include "ui/CameraEffect.h"
 #include "ui/Distortion.h"
 
+namespace distortion_image_step_test {
+
 namespace {
 
 class DistortionScene : public testsupport::EngineTest {
@@ -99,3 +101,5 @@ TEST_F(CameraEffect, TremblingIsDrawnFrameByFrameUntilClosed) {
 }
 
 }  // namespace
+
+}  // namespace distortion_image_step_test

@@ -8,6 +8,8 @@
 #include "ui/RedDot/RedDotUtilities.h"
 #include "ui/RedDot/ReflectionHelper.h"
 
+namespace red_dot_manager_test {
+
 namespace {
 
 using namespace RedDotSystem;
@@ -233,3 +235,5 @@ TEST_F(Item_RedDot, UnknownNameHidesTheDot) {
 }
 
 }  // namespace
+
+}  // namespace red_dot_manager_test

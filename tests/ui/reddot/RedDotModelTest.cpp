@@ -3,6 +3,8 @@
 #include "RedDotTestSupport.h"
 #include "ui/RedDot/RedDotNames.h"
 
+namespace red_dot_model_test {
+
 namespace {
 
 using namespace RedDotSystem;
@@ -93,3 +95,5 @@ TEST_F(RedDotModel, MisuseAnswersNullFalseZeroOrNone) {
 }
 
 }  // namespace
+
+}  // namespace red_dot_model_test

@@ -4,6 +4,8 @@
 #include "engine/base/Debug.h"
 #include "ui/RedDot/Trie.h"
 
+namespace trie_test {
+
 namespace {
 
 using RedDotSystem::TrieNode;
@@ -179,3 +181,5 @@ TEST_F(ObjectPool, RunTimeTypesMustBeRecyclable) {
 }
 
 }  // namespace
+
+}  // namespace trie_test

@@ -6,6 +6,8 @@
 #include "engine/ui/Sprite.h"
 #include "support/EngineFixture.h"
 
+namespace reward_htest {
+
 namespace {
 
 using T = GameRewardType;
@@ -124,3 +126,5 @@ TEST_F(RewardH, AmountText) {
 }
 
 }  // namespace
+
+}  // namespace reward_htest

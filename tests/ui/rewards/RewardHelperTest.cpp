@@ -12,6 +12,8 @@
 #include "support/GameServerFixture.h"
 #include "ui/RewardHelper.h"
 
+namespace reward_helper_test {
+
 namespace {
 
 using T = GameRewardType;
@@ -130,3 +132,5 @@ TEST_F(RewardHelper, Lookups) {
 }
 
 }  // namespace
+
+}  // namespace reward_helper_test

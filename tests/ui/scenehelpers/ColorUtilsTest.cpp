@@ -11,6 +11,8 @@
 #include "support/EngineFixture.h"
 #include "ui/UIMgr.h"
 
+namespace color_utils_test {
+
 namespace {
 
 void ExpectColor(engine::Color got, engine::Color want) {
@@ -104,3 +106,5 @@ TEST_F(Camera3DUtils, AnchorSitsOverTheWorldPointInCanvasUnits) {
 }
 
 }  // namespace
+
+}  // namespace color_utils_test

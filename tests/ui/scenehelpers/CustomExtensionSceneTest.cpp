@@ -18,6 +18,8 @@
 #include "engine/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
+namespace custom_extension_scene_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,3 +183,5 @@ TEST_F(CustomExtensionScene, DestroyAllChildrenIsImmediate) {
 }
 
 }  // namespace
+
+}  // namespace custom_extension_scene_test

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
+namespace effect_extension_test {
+
 namespace {
 
 class Effects : public testsupport::EngineTest {
@@ -104,3 +106,5 @@ TEST_F(TextPopExtensions, SwellsTakesTheTextAtThePeakAndSettles) {
 }
 
 }  // namespace
+
+}  // namespace effect_extension_test

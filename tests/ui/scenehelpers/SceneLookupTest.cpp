@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
+namespace scene_lookup_test {
+
 namespace {
 
 class Probe : public engine::MonoBehaviour {};
@@ -132,3 +134,5 @@ TEST_F(MyExtensionsScene, ChildrenActivityLookupAndAlpha) {
 }
 
 }  // namespace
+
+}  // namespace scene_lookup_test

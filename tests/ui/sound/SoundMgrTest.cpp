@@ -10,6 +10,8 @@
 #include "support/SilentWav.h"
 #include "ui/SoundMgr.h"
 
+namespace sound_mgr_test {
+
 namespace {
 
 class SoundMgr : public testsupport::EngineTest {
@@ -174,3 +176,5 @@ TEST_F(SoundMgr, PauseAndResumeTheMusic) {
 }
 
 }  // namespace
+
+}  // namespace sound_mgr_test
