@@ -8,6 +8,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace app_secrets_test {
+
 namespace {
 
 class AppSecrets : public testsupport::EngineTest {
@@ -48,3 +50,5 @@ TEST_F(AppSecrets, ASaveKeyThatIsNotSixteenBytesIsNamedAsAProblem) {
 }
 
 }  // namespace
+
+}  // namespace app_secrets_test

@@ -8,6 +8,8 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/ui/Camera.h"
 
+namespace mesh_renderer_marker_test {
+
 namespace {
 
 using namespace engine;
@@ -95,3 +97,5 @@ TEST_F(MeshRenderer, FadesWithItsMaterialOpacityAndHidesWhenDisabled) {
 }
 
 }  // namespace
+
+}  // namespace mesh_renderer_marker_test
