@@ -14,6 +14,8 @@
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
 
+namespace frame_loop_test {
+
 using namespace engine;
 
 namespace {
@@ -291,3 +293,5 @@ TEST_F(FrameLoop, KeptActiveFlagFollowsEveryChangeOfTheTree) {
 }
 
 }  // namespace
+
+}  // namespace frame_loop_test
