@@ -19,6 +19,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
+namespace physics_test {
+
 namespace {
 
 using namespace engine;
@@ -399,3 +401,5 @@ TEST_F(Collider, AttachedRigidbodyIsItsOwnOrTheNearestAncestorsBody) {
 }
 
 }  // namespace
+
+}  // namespace physics_test
