@@ -44,10 +44,6 @@ float SegmentSegmentDistance2(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
     return ((p1 + d1 * s) - (p2 + d2 * t)).sqrMagnitude();
 }
 
-float Component(Vector3 v, int i) {
-    return i == 0 ? v.x : i == 1 ? v.y : v.z;
-}
-
 Vector3 ClampToBox(Vector3 local, Vector3 half) {
     return {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
             std::clamp(local.z, -half.z, half.z)};
@@ -60,7 +56,7 @@ float SegmentBoxDistance2(Vector3 a, Vector3 b, Vector3 half) {
     Vector3 d = b - a;
     bool crosses = true;
     for (int i = 0; i < 3 && crosses; ++i) {
-        float o = Component(a, i), di = Component(d, i), h = Component(half, i);
+        float o = a[i], di = d[i], h = half[i];
         if (std::fabs(di) < 1e-12f) {
             crosses = o >= -h && o <= h;
             continue;
@@ -117,7 +113,7 @@ ColliderShape ColliderShape::Box(Vector3 center, Quaternion rotation, Vector3 ha
     s.half = halfSize;
     Vector3 ext;
     for (int i = 0; i < 3; ++i) {
-        Vector3 ax = s.axes[i] * Component(halfSize, i);
+        Vector3 ax = s.axes[i] * halfSize[i];
         ext += {std::fabs(ax.x), std::fabs(ax.y), std::fabs(ax.z)};
     }
     s.bounds = Bounds(center, ext * 2.0f);
@@ -168,7 +164,7 @@ bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, 
         float tmin = 0, tmax = std::numeric_limits<float>::infinity();
         int entryAxis = -1;
         for (int i = 0; i < 3; ++i) {
-            float h = Component(half, i);
+            float h = half[i];
             if (std::fabs(d[i]) < 1e-12f) {
                 if (o[i] < -h || o[i] > h) return false;
                 continue;
