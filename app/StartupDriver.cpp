@@ -20,6 +20,7 @@
 #include "net/CachePlayer.h"
 #include "net/Http.h"
 #include "net/NetTime.h"
+#include "platform/PlatformManager.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ std::string PlayerField(std::string PlayerData::*field) {
 StartupDriver* StartupDriver::Start(const Options& options) {
     if (!options.gateway.empty()) Http::ReleaseServer = options.gateway;
     if (!options.openId.empty()) AppSecrets::Set("DesktopOpenId", options.openId);
+
+    // Start-up picks the host platform first.
+    Fennick::PlatformManager::Instance()->initPlatform(nullptr);
 
     auto* root = engine::GameObject::Create("GameManager");
     engine::Object::DontDestroyOnLoad(root);
@@ -49,6 +53,7 @@ StartupDriver* StartupDriver::Start(const Options& options) {
     };
     engine::StateDump::Register("playerId", [] { return PlayerField(&PlayerData::playerId); });
     engine::StateDump::Register("ttUserId", [] { return PlayerField(&PlayerData::ttUserId); });
+    engine::StateDump::Register("platform", [] { return Fennick::PlatformManager::DumpState(); });
     engine::StateDump::Register("netTimeSynced",
                                 [] { return std::string(NetTime::isFirsSynctOver() ? "true" : "false"); });
     return driver;

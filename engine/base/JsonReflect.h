@@ -10,9 +10,11 @@
 // field as it was and logs one warning naming its key; a container with one bad element is
 // kept whole as it was. Floats are written in their shortest float text (0.1f as 0.1); NaN and
 // infinities fail the write. Enumerations travel as integers, maps with integer keys use the
-// decimal text of the key, DateTime the decimal text of its ticks.
+// decimal text of the key (an OrderedMap keeps its order both ways), fixed-size arrays need
+// their exact length, DateTime the decimal text of its ticks.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -33,6 +35,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Json.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Reflect.h"
 
 namespace engine {
@@ -336,6 +339,34 @@ struct Codec<std::vector<T, A>> {
     }
 };
 
+// A fixed-size array travels as a JSON array of exactly that many elements.
+template <class T, size_t N>
+struct Codec<std::array<T, N>> {
+    static bool Write(Json& out, const std::array<T, N>& v, Context& ctx) {
+        out = Json::array();
+        for (size_t i = 0; i < N; ++i) {
+            Scope s(ctx, i);
+            Json item;
+            if (!WriteValue(item, v[i], ctx)) return false;
+            out.push_back(std::move(item));
+        }
+        return true;
+    }
+    static bool Read(const Json& in, std::array<T, N>& v, Context& ctx) {
+        if (!in.is_array() || in.size() != N) {
+            ctx.WrongType("an array of its fixed length", in);
+            return false;
+        }
+        std::array<T, N> tmp = v;
+        for (size_t i = 0; i < N; ++i) {
+            Scope s(ctx, i);
+            if (!ReadValue(in[i], tmp[i], ctx)) return false;
+        }
+        v = std::move(tmp);
+        return true;
+    }
+};
+
 // Map keys: strings as they are, integers as decimal text.
 template <class K>
 struct MapKey;
@@ -396,6 +427,8 @@ template <class K, class V, class C, class A>
 struct Codec<std::map<K, V, C, A>> : MapCodec<std::map<K, V, C, A>> {};
 template <class K, class V, class H, class E, class A>
 struct Codec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_map<K, V, H, E, A>> {};
+template <class K, class V>
+struct Codec<OrderedMap<K, V>> : MapCodec<OrderedMap<K, V>> {};
 
 template <class T>
 requires Reflected<T> &&(!HasAdapter<T>)struct Codec<T> {

@@ -4,6 +4,18 @@
 
 namespace engine {
 namespace {
+struct RuntimePlatformEntry {
+    RuntimePlatform platform;
+    const char* name;
+};
+constexpr RuntimePlatformEntry kRuntimePlatformNames[] = {
+    {RuntimePlatform::LinuxPlayer, "LinuxPlayer"},     {RuntimePlatform::WindowsPlayer, "WindowsPlayer"},
+    {RuntimePlatform::OSXPlayer, "OSXPlayer"},         {RuntimePlatform::LinuxEditor, "LinuxEditor"},
+    {RuntimePlatform::WindowsEditor, "WindowsEditor"}, {RuntimePlatform::OSXEditor, "OSXEditor"},
+    {RuntimePlatform::IPhonePlayer, "IPhonePlayer"},   {RuntimePlatform::Android, "Android"},
+    {RuntimePlatform::WebGLPlayer, "WebGLPlayer"},
+};
+
 TimeState& T() {
     return World::Current().time();
 }
@@ -11,6 +23,18 @@ AppState& A() {
     return World::Current().app();
 }
 }  // namespace
+
+const char* RuntimePlatformName(RuntimePlatform platform) {
+    for (const auto& e : kRuntimePlatformNames)
+        if (e.platform == platform) return e.name;
+    return "LinuxPlayer";
+}
+
+std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name) {
+    for (const auto& e : kRuntimePlatformNames)
+        if (name == e.name) return e.platform;
+    return std::nullopt;
+}
 
 float Time::deltaTime() {
     return T().deltaTime;

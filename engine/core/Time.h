@@ -2,7 +2,25 @@
 // realtimeSinceStartup do not; fixed steps run on scaled time. Accumulated clocks are doubles.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
+
+// The platforms a build can run on, by the names the settings and logs use.
+enum class RuntimePlatform {
+    LinuxPlayer,
+    WindowsPlayer,
+    OSXPlayer,
+    LinuxEditor,
+    WindowsEditor,
+    OSXEditor,
+    IPhonePlayer,
+    Android,
+    WebGLPlayer,
+};
+const char* RuntimePlatformName(RuntimePlatform platform);
+std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name);
 
 class Time {
 public:
@@ -33,6 +51,10 @@ public:
     // The host window lost or regained the foreground (OnApplicationPause/OnApplicationFocus).
     static void SetPaused(bool paused);
     static bool isPaused();
+    // The platform the engine stands in for: the host's own (LinuxPlayer) unless the SDK
+    // stand-ins' settings name another ("runningPlatform"). Defined with those settings, in
+    // engine/sdk/SdkStandIns.cpp.
+    static RuntimePlatform platform();
 };
 
 }  // namespace engine

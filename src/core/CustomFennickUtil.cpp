@@ -107,7 +107,7 @@ std::string CustomFennickUtil::GetGetParamStr(const nlohmann::ordered_json& para
 std::optional<std::string> CustomFennickUtil::GenerateCurlCommand(std::string_view method,
                                                                   std::string_view url, std::string_view body,
                                                                   const Headers& headers) {
-    if (!AppCfg::isHttpLog) return std::nullopt;
+    if (!Fennick::AppCfg::isHttpLog) return std::nullopt;
     std::string command = "curl -X " + Upper(method) + " ";
     command += "\"" + std::string(url) + "\" ";
     for (const auto& [name, value] : headers) {
@@ -123,7 +123,7 @@ std::optional<std::string> CustomFennickUtil::GenerateCurlCommand(std::string_vi
                                                                   std::string_view url,
                                                                   const nlohmann::ordered_json* body,
                                                                   const Headers& headers) {
-    if (!AppCfg::isHttpLog) return std::nullopt;
+    if (!Fennick::AppCfg::isHttpLog) return std::nullopt;
     return GenerateCurlCommand(method, url, body ? ToJson(*body) : std::string(), headers);
 }
 
@@ -163,13 +163,13 @@ bool CustomFennickUtil::ContainsSpecialSymbols(std::string_view str) {
 
 engine::Rect CustomFennickUtil::GetSDKRectByRectTf(const engine::RectTransform* rect) {
     if (!rect) return {};
-    const PlatformInfo& info = SdkMgr::Instance()->getPlatformInfo();
+    const Fennick::PlatformInfo& info = SdkMgr::Instance()->getPlatformInfo();
     engine::Rect r = rect->rect();
     engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera(), rect->position());
     auto screenHeight = static_cast<float>(engine::Screen::height());
-    return {info.posRatio.x * p.x - info.sizeRatio.x * r.width / 2,
-            info.posRatio.y * (screenHeight - p.y) - info.sizeRatio.y * r.height / 2,
-            info.sizeRatio.x * r.width, info.sizeRatio.y * r.height};
+    return {info.posRatio[0] * p.x - info.sizeRatio[0] * r.width / 2,
+            info.posRatio[1] * (screenHeight - p.y) - info.sizeRatio[1] * r.height / 2,
+            info.sizeRatio[0] * r.width, info.sizeRatio[1] * r.height};
 }
 
 engine::Vector2 CustomFennickUtil::ConvertToWorldSpaceAR(const engine::Transform* node) {

@@ -53,7 +53,7 @@ public:
     static std::string ParamText(const nlohmann::ordered_json& value);
 
     // The request as a curl command line for the log, only while request logging is on
-    // (AppCfg::isHttpLog): no Authorization header, the body only for a POST, and the whole line
+    // (Fennick::AppCfg::isHttpLog): no Authorization header, the body only for a POST, and the whole line
     // through the log scrubber. The line is logged, never run.
     static std::optional<std::string> GenerateCurlCommand(std::string_view method, std::string_view url,
                                                           std::string_view body, const Headers& headers);

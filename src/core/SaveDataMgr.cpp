@@ -7,6 +7,7 @@
 #include "core/PlayerPrefsExtend.h"
 #include "engine/base/Debug.h"
 #include "engine/net/Crypto.h"
+#include "platform/AppCfg.h"
 
 std::string SaveDataMgr::RootDataPath;
 
@@ -36,7 +37,7 @@ std::pair<std::string, std::string> SplitFlag(const std::string& s) {
 }  // namespace
 
 void SaveDataMgr::onGetInstance() {
-    RootDataPath = "onlinetindel";
+    RootDataPath = Fennick::AppCfg::AppName;
 }
 
 void SaveDataMgr::ResetForTests() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture2D.h"
+#include "platform/AppCfg.h"
 #include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -68,7 +69,8 @@ void Utils::AddCopyInfo(const std::string& text) {
 
 std::string Utils::GetUserName() {
     GameManager* root = GameManager::Instance();
-    if (!root || !root->PlayerData || root->PlayerData->userName.empty()) return "无名氏";
+    if (!root || !root->PlayerData || root->PlayerData->userName.empty())
+        return Fennick::AppCfg::DefaultUserName;
     return root->PlayerData->userName;
 }
 

@@ -38,7 +38,7 @@ void NetExtraDataMgr::PullSaveData(const std::string& userid, OnFinish onFinish)
     MonoExtension::PostRaw(
         GameManager::Instance(), "savedata/extra/pull", {{"userId", userid}},
         [this, userid, onFinish = std::move(onFinish)](const HttpEnvelope& e) {
-            if (AppCfg::isLog) Fennick::LogMgr::Log("Account:  ", userid, "\n存档拉取: ", e.code);
+            if (Fennick::AppCfg::isLog) Fennick::LogMgr::Log("Account:  ", userid, "\n存档拉取: ", e.code);
             bool ok = false;
             try {
                 if (e.code == 1) {

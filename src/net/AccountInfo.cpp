@@ -124,7 +124,7 @@ std::optional<AccountInfo> AccountInfo::getAccountInfo() {
             return std::nullopt;
         }
     }
-    if (AppCfg::isLog)
+    if (Fennick::AppCfg::isLog)
         Fennick::LogMgr::Log("info.GoblinsSavaData ", info.GoblinsSavaData.size(),
                              mgr.LoadPlayerData<GoblinsSaveData>()->gLevels.size());
     return info;

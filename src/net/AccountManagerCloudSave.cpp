@@ -203,7 +203,7 @@ void AccountManager::PullSaveData(const User& user, LoginChannel loginChannel, b
         this, ApiService::PullSaveData, {{"userId", user.OpenID}, {"updated", updated}},
         [self, user, loginChannel, showSelect, onFinish](const ResponseBody<PullSaveDataBody>& reply) {
             if (!self) return;
-            if (AppCfg::isHttpLog)
+            if (Fennick::AppCfg::isHttpLog)
                 Fennick::LogMgr::LogNormal("savedata/pull_v2:  " + user.OpenID + "\n" +
                                            EnumExtension::GetName(loginChannel) +
                                            "\n存档拉取: " + std::to_string(reply.code));

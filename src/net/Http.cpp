@@ -74,7 +74,7 @@ void Http::SetIsNotNet(bool value) {
 }
 
 bool Http::openLog() {
-    return AppCfg::isHttpLog;
+    return Fennick::AppCfg::isHttpLog;
 }
 
 SPlatform Http::getPlatForm() {

@@ -157,7 +157,7 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     req->SetRequestHeader("Accept-Language", GetLanguage());
     if (post) req->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
     req->timeout(kTimeOut);
-    if (AppCfg::isLog) {
+    if (Fennick::AppCfg::isLog) {
         nlohmann::ordered_json shown = map;
         shown.erase("appid");
         LogMgr::LogRequest(tag + " 1111 " + url + "\n" + Fennick::CustomFennickUtil::ToJson(shown));
@@ -166,7 +166,8 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     engine::WebRequest* pending = req.get();
     co_yield engine::WaitUntil([pending] { return pending->isDone(); });
 
-    if (AppCfg::isLog) LogMgr::LogRequest(tag + (post ? " 2222 " : " 222222 ") + url + "\n" + req->text());
+    if (Fennick::AppCfg::isLog)
+        LogMgr::LogRequest(tag + (post ? " 2222 " : " 222222 ") + url + "\n" + req->text());
     HttpEnvelope outcome;
     std::string why;
     if (req->result() != engine::WebRequest::Result::Success) {

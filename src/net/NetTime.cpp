@@ -11,10 +11,7 @@
 #include "net/ApiService.h"
 #include "net/MonoExtension.h"
 #include "net/TimeStampBody.h"
-
-namespace {
-constexpr const char* kPauseEvent = "Custom_OnApplicationPauseEvent";
-}
+#include "platform/AppEvent.h"
 
 engine::DateTime NetTime::DeviceNow() {
     engine::DateTime utc = engine::DateTime::UtcNow();
@@ -57,11 +54,14 @@ void NetTime::RemoveFirstOverListener(int handle) {
 void NetTime::onGetInstance() {
     if (registered_) return;
     registered_ = true;
-    Fennick::EventManager::Instance()->RegisterEvent<&NetTime::OnPause>(kPauseEvent, this);
+    Fennick::EventManager::Instance()->RegisterEvent<&NetTime::OnPause>(
+        Fennick::AppEvent::OnApplicationPauseEvent, this);
 }
 
 void NetTime::OnDestroy() {
-    if (registered_) Fennick::EventManager::Instance()->RemoveEvent<&NetTime::OnPause>(kPauseEvent, this);
+    if (registered_)
+        Fennick::EventManager::Instance()->RemoveEvent<&NetTime::OnPause>(
+            Fennick::AppEvent::OnApplicationPauseEvent, this);
     registered_ = false;
 }
 

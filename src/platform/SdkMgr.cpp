@@ -1,12 +1,11 @@
 #include "platform/SdkMgr.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "core/AppSecrets.h"
 #include "core/LogMgr.h"
+#include "platform/PlatformManager.h"
 #include "ui/TipManager.h"
 
 void SdkMgr::OnGetInstance() {
@@ -18,18 +17,20 @@ void SdkMgr::killApplication(bool isTryRestart) {
     killRequests_.push_back(isTryRestart);
 }
 
-const PlatformInfo& SdkMgr::getPlatformInfo() {
-    if (!platformInfo_) {
-        PlatformInfo info;
-        struct utsname host {};
-        info.system = uname(&host) == 0 && host.sysname[0] ? host.sysname : "Desktop";
-        platformInfo_ = info;
+const Fennick::PlatformInfo& SdkMgr::getPlatformInfo() {
+    if (platformInfo_) return *platformInfo_;
+    Fennick::PlatformManager* platforms = Fennick::PlatformManager::Instance();
+    // Before the platform is chosen nothing is kept, so the first answer comes from the host.
+    if (!platforms->currentPlatform) {
+        static const Fennick::PlatformInfo none;
+        return none;
     }
+    platformInfo_ = platforms->getPlatformInfo();
     return *platformInfo_;
 }
 
 bool SdkMgr::isIos() {
-    std::string system = getPlatformInfo().system;
+    std::string system = getPlatformInfo().sysName;
     std::transform(system.begin(), system.end(), system.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return system.empty() || system.find("ios") != std::string::npos;

@@ -28,10 +28,10 @@ public:
 
     RemotePublishCfg remotePublishCfg;  ///< the downloaded remote publish configuration
 
-    // The host's description, fetched once. The desktop host reports its system name (never
-    // empty), so it does not count as iOS.
-    const PlatformInfo& getPlatformInfo();
-    void SetPlatformInfoForTests(PlatformInfo info) { platformInfo_ = std::move(info); }
+    // The host's description, asked of the platform once it is chosen and then kept. The desktop
+    // host reports its system name (never empty), so it does not count as iOS.
+    const Fennick::PlatformInfo& getPlatformInfo();
+    void SetPlatformInfoForTests(Fennick::PlatformInfo info) { platformInfo_ = std::move(info); }
     // True when the system name is empty or contains "ios" in any letter case.
     bool isIos();
 
@@ -58,7 +58,7 @@ protected:
 
 private:
     std::vector<bool> killRequests_;
-    std::optional<PlatformInfo> platformInfo_;
+    std::optional<Fennick::PlatformInfo> platformInfo_;
     std::vector<std::string> boundUserIds_;
     std::vector<int> sharkRequests_;
     std::string clipboard_;

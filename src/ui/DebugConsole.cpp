@@ -18,8 +18,8 @@ void DebugConsole::StartDebugConsole(bool onlyError) {
     // The in-game debug panel package is not part of this build; the console is the panel.
     DebugConsole* console = Instance();
     console->onlyError = onlyError;
-    AppCfg::isLog = RemoteDebugLogLevel() == 1;
-    Fennick::LogMgr::SetLogLevel(AppCfg::isLog ? 0 : 3);
+    Fennick::AppCfg::isLog = RemoteDebugLogLevel() == 1;
+    Fennick::LogMgr::SetLogLevel(Fennick::AppCfg::isLog ? 0 : 3);
 }
 
 void DebugConsole::SetDrawHierachy(const std::string& root) {

@@ -81,6 +81,27 @@ TEST(Program, ASaveKeyOfTheWrongLengthStopsTheStartNamingTheSetting) {
     EXPECT_TRUE(fs::is_empty(profile.path())) << "nothing was stored";
 }
 
+TEST(Program, DumpNamesTheHostThatTheStandInSettingsChose) {
+    struct Case {
+        const char* settings;  ///< the profile's stand-in settings; none when empty
+        const char* name;
+        const char* env;
+    } cases[] = {
+        {"", "editor", "Develop"},
+        {R"({"runningPlatform": "Android"})", "taptap", "Release"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir profile;
+        if (*c.settings) std::ofstream(profile.path() / "SdkStandIns.json") << c.settings;
+        Result r = RunProgram("--headless --fast --frames 2 --dump-state --profile " + profile.str());
+        ASSERT_EQ(r.status, 0);
+        auto j = nlohmann::json::parse(r.out, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << r.out;
+        EXPECT_EQ(j["platform"], nlohmann::json({{"id", "taptap"}, {"name", c.name}, {"env", c.env}}))
+            << r.out;
+    }
+}
+
 TEST(Program, BadFlagsGiveUsageAndCodeTwo) {
     for (const char* args : {"--bogus", "--frames", "--frames abc", "--seconds -1"}) {
         Result r = RunProgram(args);

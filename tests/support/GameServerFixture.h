@@ -75,7 +75,7 @@ protected:
         ::CrusadeManager::ResetForTests();
         ::TimerManager::ResetForTests();
         ::SdkMgr::ResetForTests();
-        ::AppCfg::ResetForTests();
+        Fennick::AppCfg::ResetForTests();
         ::AppSecrets::ResetForTests();
         ::AnalyticsCtrl::ResetForTests();
         Fennick::LogMgr::ResetForTests();

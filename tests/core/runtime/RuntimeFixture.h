@@ -25,7 +25,7 @@ inline void ResetRuntimeStatics() {
     TimerManager_New::ResetForTests();
     AnalyticsCtrl::ResetForTests();
     AnalyticsCfg::ResetForTests();
-    AppCfg::ResetForTests();
+    Fennick::AppCfg::ResetForTests();
 }
 
 class RuntimeTest : public testsupport::EngineTest {

@@ -42,7 +42,7 @@ TEST_F(CustomFennickUtil, CurlLogIsScrubbedAndOnlyWrittenWhenAskedFor) {
     EXPECT_FALSE(Util::GenerateCurlCommand("get", "https://h/api/x", "", headers));
     EXPECT_FALSE(Debug::CaptureContains("GenerateCurlCommand"));
 
-    AppCfg::isHttpLog = true;
+    Fennick::AppCfg::isHttpLog = true;
     EXPECT_EQ(*Util::GenerateCurlCommand("get", "https://h/api/x?a=1", "ignored", headers),
               R"(curl -X GET "https://h/api/x?a=1" -H "deviceId: d1" -H "language: ZH_CN" )");
     EXPECT_EQ(*Util::GenerateCurlCommand("post", "https://h/api/y", "", {}),
@@ -154,7 +154,11 @@ TEST_F(CustomFennickUtil, HostRectangleFlipsTheYAxis) {
     engine::UiRoot ui = engine::UiRoot::Create();
     UIMgr::Instance();
     engine::Screen::SetResolution(1080, 1920);
-    SdkMgr::Instance()->SetPlatformInfoForTests({"Linux", {0.5f, 0.5f}, {2, 2}});
+    Fennick::PlatformInfo info;
+    info.sysName = "Linux";
+    info.posRatio = {0.5f, 0.5f};
+    info.sizeRatio = {2, 2};
+    SdkMgr::Instance()->SetPlatformInfoForTests(info);
     engine::GameObject* go =
         engine::GameObject::CreateWith<engine::RectTransform>("Button", ui.canvas->transform());
     auto* rect = go->transformAs<engine::RectTransform>();

@@ -211,7 +211,9 @@ TEST_F(GameUtils, ShopIsOpenByPublishConfigurationAndPlatform) {
     };
     for (const Case& c : cases) {
         SdkMgr* sdk = SdkMgr::Instance();
-        sdk->SetPlatformInfoForTests({c.system, {1, 1}, {1, 1}});
+        Fennick::PlatformInfo info;
+        info.sysName = c.system;
+        sdk->SetPlatformInfoForTests(info);
         sdk->remotePublishCfg.isEnableShopping = c.enable;
         sdk->remotePublishCfg.payCfg.iosShow = c.iosShow;
         EXPECT_EQ(Fennick::GameUtils::Instance()->CheckOpenShopping(false), c.open)
@@ -224,6 +226,7 @@ TEST_F(GameUtils, ShopIsOpenByPublishConfigurationAndPlatform) {
     EXPECT_EQ(TipManager::Shown()[0].message, "敬请期待!");
     // The desktop host names its system, so it is not taken for iOS.
     SdkMgr::ResetForTests();
+    Fennick::PlatformManager::Instance()->initPlatform(nullptr);
     EXPECT_FALSE(SdkMgr::Instance()->isIos());
 }
 

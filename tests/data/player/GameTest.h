@@ -29,6 +29,7 @@
 #include "net/NetTime.h"
 #include "platform/AnalyticsCtrl.h"
 #include "platform/AppCfg.h"
+#include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
 #include "shop/Purchaser.h"
 #include "support/EngineFixture.h"
@@ -54,8 +55,9 @@ inline void ResetStatics() {
     Fennick::EventManager::ResetForTests();
     Fennick::LogMgr::ResetForTests();
     SdkMgr::ResetForTests();
+    Fennick::PlatformManager::ResetForTests();
     AnalyticsCtrl::ResetForTests();
-    AppCfg::ResetForTests();
+    Fennick::AppCfg::ResetForTests();
     UIMgr::ResetForTests();
     CardEffectHelper::ResetForTests();
     CardEffectManager::ResetForTests();

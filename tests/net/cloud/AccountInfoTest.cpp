@@ -123,7 +123,7 @@ void ResetStatics() {
     PlayerPrefsExtend::ResetForTests();
     AppSecrets::ResetForTests();
     SaveDataMgr::ResetForTests();
-    AppCfg::ResetForTests();
+    Fennick::AppCfg::ResetForTests();
     Fennick::LogMgr::ResetForTests();
 }
 
@@ -385,7 +385,7 @@ TEST_F(AccountInfo, LogsTheGoblinsMemberWhenRequestLoggingIsOn) {
     ::AccountInfo::getAccountInfo();
     EXPECT_FALSE(engine::Debug::CaptureContains("info.GoblinsSavaData"));
 
-    AppCfg::isLog = true;
+    Fennick::AppCfg::isLog = true;
     ::AccountInfo info = Document();
     EXPECT_TRUE(engine::Debug::CaptureContains("info.GoblinsSavaData"));
     EXPECT_TRUE(engine::Debug::CaptureContains(" " + std::to_string(info.GoblinsSavaData.size()) + ","));

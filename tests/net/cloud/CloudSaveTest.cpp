@@ -269,7 +269,7 @@ TEST_F(CloudSave, ThePushCarriesTheLevelSumAndThePullAnEmptyStampAsMinusOne) {
     StartAndLogin();
     account->OnFirstSeletctPullOver();
     root->PlayerData->objectLevel = {1, 2, 30};
-    AppCfg::isHttpLog = true;  // the request bodies show in the log
+    Fennick::AppCfg::isHttpLog = true;  // the request bodies show in the log
     engine::Debug::ClearCapture();
     ASSERT_TRUE(Push());
     EXPECT_TRUE(engine::Debug::CaptureContains("\"level\":\"33\""));

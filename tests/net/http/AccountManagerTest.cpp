@@ -48,7 +48,7 @@ TEST_F(AccountManager, ASecondLoginJoinsTheOneInFlightAndAllAreAnsweredInOrder) 
 
 TEST_F(AccountManager, SendsTheTokenPairOnlyWhenRefreshingWithBothKnown) {
     account = engine::GameObject::Create("AccountManager")->AddComponent<::AccountManager>();
-    AppCfg::isHttpLog = true;  // the login body shows in the request log, its values masked
+    Fennick::AppCfg::isHttpLog = true;  // the login body shows in the request log, its values masked
     struct Case {
         const char* token;
         const char* refresh;

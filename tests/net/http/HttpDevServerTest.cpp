@@ -225,7 +225,7 @@ TEST_F(Http, EnciphersPostBodiesWhenTheSettingsSaySoAndLeavesGetsPlain) {
     auto config = ConfigManager::GetConfig();
     ASSERT_TRUE(config);
     config->enableHttpEncrypt = true;
-    AppCfg::isHttpLog = true;
+    Fennick::AppCfg::isHttpLog = true;
     const std::string plain = R"({"name":"中文","n":1})";
 
     Outcome post;
@@ -255,7 +255,7 @@ TEST_F(Http, RequestLogsAreWrittenOnlyWhenSwitchedOnAndNeverCarryCredentials) {
     EXPECT_FALSE(LogContains("POST -> ")) << "request logging is off";
     EXPECT_FALSE(LogContains("GenerateCurlCommand"));
 
-    AppCfg::isHttpLog = true;
+    Fennick::AppCfg::isHttpLog = true;
     std::vector<std::string> secrets = {Client::token, Client::refreshToken};
     // A refreshing re-login: its body carries the old pair, its reply the new one.
     Script("test/echo", ordered_json::array({{{"code", 704}}}));

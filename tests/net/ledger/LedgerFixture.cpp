@@ -27,7 +27,7 @@ void GlobalMgr::SetUp() {
     root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     // Held by the save manager, as the loaded game holds it.
     root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
-    AppCfg::isHttpLog = true;
+    Fennick::AppCfg::isHttpLog = true;
     // Analytics reports go out only against the official server.
     ConfigManager::GetConfig()->useOfficialServer = true;
 }

@@ -257,7 +257,7 @@ TEST_F(HttpOperate, LogsRequestsOnlyWhileTheSwitchIsOnAndNeverTheTokenOrAppId) {
     GetOnce<int>(kList, {{"a", 1}});
     EXPECT_FALSE(engine::Debug::CaptureContains("GetUrl 1111"));
 
-    AppCfg::isLog = true;
+    Fennick::AppCfg::isLog = true;
     GetOnce<int>(kList, {{"a", 1}});
     PostOnce<int>(kUpdate, StatusBody({"m1"}, "readed"));
     EXPECT_TRUE(engine::Debug::CaptureContains("GetUrl 1111 " + rec.url() + kList +

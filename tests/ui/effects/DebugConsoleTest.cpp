@@ -17,7 +17,7 @@ protected:
         ::DebugConsole::RemoteDebugLogLevel = [] { return 0; };
         ::DebugConsole::ResetForTests();
         Fennick::LogMgr::ResetForTests();
-        AppCfg::isLog = false;
+        Fennick::AppCfg::isLog = false;
         UiTest::TearDown();
     }
     // One GUI pass with the given buttons clicked.
@@ -34,7 +34,7 @@ TEST_F(DebugConsole, StartSetsLogLevelFromRemote) {
         ::DebugConsole::RemoteDebugLogLevel = [r = remote] { return r; };
         ::DebugConsole::StartDebugConsole(true);
         EXPECT_EQ(Fennick::LogMgr::logLevel(), level) << remote;
-        EXPECT_EQ(AppCfg::isLog, remote == 1);
+        EXPECT_EQ(Fennick::AppCfg::isLog, remote == 1);
         EXPECT_TRUE(::DebugConsole::Instance()->onlyError);
     }
 }

@@ -32,7 +32,7 @@ protected:
         ASSERT_FALSE(SignIn("open-rewards").token.empty());
         auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
-        AppCfg::isHttpLog = true;
+        Fennick::AppCfg::isHttpLog = true;
     }
     void TearDown() override {
         ::RewardHelper::ResetForTests();
