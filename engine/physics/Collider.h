@@ -55,8 +55,9 @@ private:
     uint32_t uid_ = 0;         ///< its number in the physics scene, never reused
     uint32_t activation_ = 0;  ///< counts enablings, so a contact of an earlier one is stale
     size_t index_ = 0;         ///< its place in the scene's list, in creation order
-    // The behaviours of its object and its body's object that take contact messages, and what
-    // that list was made from.
+    // Its body and the behaviours of its object and its body's object that take contact
+    // messages, and what they were found from.
+    Rigidbody* body_ = nullptr;
     std::vector<MonoBehaviour*> receivers_;
     uint64_t receiversKey_ = 0;
     uint16_t receiverHooks_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -129,9 +130,10 @@ void PhysicsScene::Sync() {
     entries_.clear();
     for (Collider* c : colliders_) {
         if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        Rigidbody* body = c->attachedRigidbody();
-        entries_.push_back(
-            {c, c->Shape(), body, c->isTrigger(), body && !body->isKinematic(), c->gameObject()->layer()});
+        Refresh(c);
+        Rigidbody* body = c->body_;
+        entries_.push_back({c, c->Shape(), body, c->isTrigger(), body && !body->isKinematic(),
+                            c->gameObject()->layer(), c->receiverHooks_});
     }
     BuildGrid();
     syncedFrame_ = Time::frameCount();
@@ -332,21 +334,23 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistan
 
 // ---------------------------------------------------------------- contacts
 
-uint16_t PhysicsScene::RefreshReceivers(Collider* c, const Rigidbody* body) {
-    // The list is made again only when the components of either object changed.
-    GameObject* own = c->gameObject();
-    GameObject* other = body && body->gameObject() != own ? body->gameObject() : nullptr;
+void PhysicsScene::Refresh(Collider* c) {
+    // What the body and the listeners depend on: the objects from the collider up to the root
+    // and their components. Only when that changed are they looked for again.
     uint64_t key = 1469598103934665603ull;
     auto mix = [&](const void* p) { key = (key ^ reinterpret_cast<uintptr_t>(p)) * 1099511628211ull; };
-    for (GameObject* go : {own, other}) {
-        if (!go) continue;
-        for (const auto& comp : go->components()) mix(comp.get());
+    for (const Transform* t = c->transform(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
         mix(go);
+        for (const auto& comp : go->components()) mix(comp.get());
     }
-    if (key == c->receiversKey_) return c->receiverHooks_;
+    if (key == c->receiversKey_) return;
     c->receiversKey_ = key;
+    c->body_ = c->attachedRigidbody();
     c->receivers_.clear();
     c->receiverHooks_ = 0;
+    GameObject* own = c->gameObject();
+    GameObject* other = c->body_ && c->body_->gameObject() != own ? c->body_->gameObject() : nullptr;
     for (GameObject* go : {own, other}) {
         if (!go) continue;
         for (const auto& comp : go->components()) {
@@ -358,7 +362,6 @@ uint16_t PhysicsScene::RefreshReceivers(Collider* c, const Rigidbody* body) {
             c->receiverHooks_ |= hooks;
         }
     }
-    return c->receiverHooks_;
 }
 
 void PhysicsScene::FindPair(size_t i, size_t j) {
@@ -388,8 +391,7 @@ void PhysicsScene::Step() {
     Sync();
     // Which colliders take messages at all: pairs where neither side listens are not followed.
     std::vector<uint16_t> hooks(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i)
-        hooks[i] = RefreshReceivers(entries_[i].collider, entries_[i].body);
+    for (size_t i = 0; i < entries_.size(); ++i) hooks[i] = entries_[i].hooks;
     std::vector<std::pair<uint32_t, uint32_t>> touching;
 
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -470,7 +472,7 @@ void PhysicsScene::Dispatch(Contact& k, int kind) {
         for (MonoBehaviour* mb : self->receivers_) {
             if (mb->IsDestroyed() || !(ContactHooksOf(mb) & need)) continue;
             if (!k.trigger) {
-                Collision collision{other, other->attachedRigidbody()};
+                Collision collision{other, other->body_};
                 Deliver(mb, [&](MonoBehaviour* m) { m->OnCollisionEnter(collision); });
             } else if (kind == kEnter) {
                 Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerEnter(other); });

@@ -53,6 +53,7 @@ private:
         bool trigger;
         bool dynamic;  ///< has a body that is not kinematic
         int layer;
+        uint16_t hooks;  ///< the contact messages its listeners take
     };
     struct Contact {
         Collider* a;
@@ -72,9 +73,9 @@ private:
     void ForEachNear(const Bounds& box, F&& f);
     template <class F>
     void ForEachOnRay(const Ray& ray, float maxDistance, F&& f);
-    // The behaviours that take contact messages for a collider, remade when the components of its
-    // object or its body's object changed; answers the messages they take.
-    static uint16_t RefreshReceivers(Collider* c, const Rigidbody* body);
+    // A collider's body and the behaviours that take its contact messages, looked for again only
+    // when its objects or their components changed.
+    static void Refresh(Collider* c);
     void FindPair(size_t i, size_t j);
     void Dispatch(Contact& c, int kind);
     bool Live(const Collider* c, uint32_t activation) const;

@@ -1,6 +1,7 @@
 // Registration of the UI library with templates and assets.
 #include <filesystem>
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Light.h"
 #include "engine/core/LineRenderer.h"
@@ -9,6 +10,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TrailRenderer.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CameraShake.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -86,6 +91,13 @@ void RegisterUiComponents() {
     PrefabLoader::RegisterComponent<Light>();
     PrefabLoader::RegisterEnum<LightShadows>(
         {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+    PrefabLoader::RegisterComponent<Animator>();
+    PrefabLoader::RegisterComponent<CameraShake>();
+    PrefabLoader::RegisterComponent<NavMeshSurface>();
+    PrefabLoader::RegisterComponent<NavMeshAgent>();
+    PrefabLoader::RegisterComponent<NavMeshObstacle>();
+    PrefabLoader::RegisterEnum<NavMeshObstacleShape>(
+        {{"Capsule", NavMeshObstacleShape::Capsule}, {"Box", NavMeshObstacleShape::Box}});
     PrefabLoader::RegisterComponent<BoxCollider>();
     PrefabLoader::RegisterComponent<SphereCollider>();
     PrefabLoader::RegisterComponent<CapsuleCollider>();

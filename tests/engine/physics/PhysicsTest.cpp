@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
@@ -131,6 +132,25 @@ TEST_F(Physics, PairKindsDecideTheMessagesAndWhoGetsThem) {
         Step();
         EXPECT_TRUE(Take().empty()) << c.what << ": destroying ends a contact without an exit";
     }
+}
+
+TEST_F(Physics, PairsAreFollowedOnlyWhereOneSideListens) {
+    // Two crowds of bodies pressed together, nobody listening: no contact is kept.
+    for (int i = 0; i < 20; ++i) {
+        auto* go = GameObject::Create("unit");
+        go->transform()->position({static_cast<float>(i) * 0.5f, 0, 0});
+        go->AddComponent<SphereCollider>();
+        go->AddComponent<Rigidbody>();
+    }
+    auto* arrow = GameObject::Create("arrow");
+    arrow->AddComponent<SphereCollider>()->isTrigger(true);
+    Step();
+    ASSERT_NE(PhysicsScene::Find(), nullptr);
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 0u);
+    Listen(arrow);  // the arrow listens to its trigger: its contacts are followed
+    Step();
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 3u);  // the units at 0, 0.5 and 1 (touching)
+    EXPECT_EQ(Take().size(), 3u);
 }
 
 TEST_F(Physics, AChildColliderReportsToItsObjectAndToItsBodysObject) {

@@ -8,8 +8,19 @@
 #include <fstream>
 
 #include "UiTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Light.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TrailRenderer.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraShake.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -166,6 +177,66 @@ TEST_F(PrefabLoader, ATemplateThatIncludesItselfIsRefused) {
     ASSERT_NE(loop, nullptr);
     EXPECT_TRUE(Debug::CaptureContains("the template includes itself"));
     EXPECT_NE(loop->transform()->Find("Again"), nullptr);  // an empty stand-in
+}
+
+// Templates build the battle components by their names with their settings: colliders, bodies,
+// navigation, the animator with its controller by path, renderers, light and camera shake, and
+// layers by name.
+TEST_F(PrefabLoader, BuildsBattleComponentsByTheirNames) {
+    Debug::ClearCapture();
+    GameObject* unit = engine::PrefabLoader::Parse(R"({
+      "name": "C11", "tag": "Soldier", "layer": "BattleGround",
+      "components": {
+        "Rigidbody": { "isKinematic": false, "constraints": "FreezeAll" },
+        "CapsuleCollider": { "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0] },
+        "NavMeshAgent": { "speed": 3, "radius": 0.4 },
+        "NavMeshObstacle": { "shape": "Box", "size": [1, 2, 1], "carving": true, "enabled": false }
+      },
+      "children": [
+        { "name": "Model", "components": {
+            "Animator": { "runtimeAnimatorController": "Animators/Soldier", "speed": 2 },
+            "MeshRenderer": { "materials": ["Custom/Distortion"], "receiveShadows": false,
+                              "localBounds": { "center": [0, 0.9, 0], "extents": [0.4, 0.9, 0.4] } } } },
+        { "name": "Weapon", "components": {
+            "BoxCollider": { "isTrigger": true, "size": [0.2, 0.2, 1.2], "enabled": false },
+            "TrailRenderer": { "time": 0.3 } } },
+        { "name": "Camera", "components": { "CameraShake": { "duration": 0.5 }, "Light": { "shadows": "None" } } }
+      ]
+    })",
+                                                   "test unit");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(Debug::CaptureCount(LogType::Warning) + Debug::CaptureCount(LogType::Error), 0u);
+    GameObject* copy = Instantiate(unit);
+    EXPECT_EQ(copy->layer(), LayerMask::NameToLayer("BattleGround"));
+    EXPECT_EQ(copy->GetComponent<Rigidbody>()->constraints(), RigidbodyConstraints::FreezeAll);
+    EXPECT_FLOAT_EQ(copy->GetComponent<CapsuleCollider>()->height(), 1.8f);
+    EXPECT_FLOAT_EQ(copy->GetComponent<engine::NavMeshAgent>()->speed(), 3);
+    EXPECT_TRUE(copy->GetComponent<NavMeshObstacle>()->carving());
+    EXPECT_FALSE(copy->GetComponent<NavMeshObstacle>()->enabled());
+    auto* animator = copy->transform()->Find("Model")->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator->runtimeAnimatorController(), nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->speed(), 2);
+    auto* mesh = copy->transform()->Find("Model")->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_EQ(mesh->materials().size(), 1u);
+    EXPECT_FALSE(mesh->receiveShadows());
+    EXPECT_TRUE(Approximately(mesh->bounds().size(), {0.8f, 1.8f, 0.8f}));
+    auto* weapon = copy->transform()->Find("Weapon")->gameObject();
+    EXPECT_TRUE(weapon->GetComponent<BoxCollider>()->isTrigger());
+    EXPECT_FALSE(weapon->GetComponent<BoxCollider>()->enabled());
+    EXPECT_EQ(weapon->GetComponent<BoxCollider>()->attachedRigidbody(), copy->GetComponent<Rigidbody>());
+    EXPECT_FLOAT_EQ(weapon->GetComponent<engine::TrailRenderer>()->time(), 0.3f);
+    auto* camera = copy->transform()->Find("Camera")->gameObject();
+    EXPECT_FLOAT_EQ(camera->GetComponent<engine::CameraShake>()->duration(), 0.5f);
+    EXPECT_EQ(camera->GetComponent<Light>()->shadows(), LightShadows::None);
+
+    engine::PrefabLoader::Parse(R"({ "layer": "NoSuchLayer",
+      "components": { "Animator": { "runtimeAnimatorController": "Animators/None" },
+                      "MeshRenderer": { "materials": ["Custom/Unknown"] } } })",
+                                "bad unit");
+    EXPECT_TRUE(Debug::CaptureContains("no layer named 'NoSuchLayer'"));
+    EXPECT_TRUE(Debug::CaptureContains("no asset at 'Animators/None'"));
+    EXPECT_TRUE(Debug::CaptureContains("no shader 'Custom/Unknown'"));
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+#include "engine/nav/NavGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// Visits the squares of a grid (size `cell`, `nx` by `nz` from the origin) that segment ab
+// crosses, in order, with the part [t0, t1] of the segment inside each; visit answers false to
+// stop. Answers false when a visit stopped it.
+template <class F>
+bool WalkSquares(float ax, float az, float bx, float bz, float cell, int nx, int nz, F&& visit) {
+    float dx = bx - ax, dz = bz - az;
+    int x = static_cast<int>(std::floor(ax / cell)), z = static_cast<int>(std::floor(az / cell));
+    int ex = static_cast<int>(std::floor(bx / cell)), ez = static_cast<int>(std::floor(bz / cell));
+    x = std::clamp(x, 0, nx - 1), z = std::clamp(z, 0, nz - 1);
+    ex = std::clamp(ex, 0, nx - 1), ez = std::clamp(ez, 0, nz - 1);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    int sx = dx > 0 ? 1 : -1, sz = dz > 0 ? 1 : -1;
+    float tx = std::fabs(dx) < 1e-12f ? kInf : ((x + (sx > 0 ? 1 : 0)) * cell - ax) / dx;
+    float tz = std::fabs(dz) < 1e-12f ? kInf : ((z + (sz > 0 ? 1 : 0)) * cell - az) / dz;
+    float ddx = std::fabs(dx) < 1e-12f ? kInf : cell / std::fabs(dx);
+    float ddz = std::fabs(dz) < 1e-12f ? kInf : cell / std::fabs(dz);
+    float t = 0;
+    for (int guard = 0; guard < (nx + nz) * 2 + 4; ++guard) {
+        float next = std::min({tx, tz, 1.0f});
+        if (!visit(x, z, t, next)) return false;
+        if ((x == ex && z == ez) || next >= 1.0f) return true;
+        t = next;
+        if (tx < tz) {
+            x += sx;
+            tx += ddx;
+        } else {
+            z += sz;
+            tz += ddz;
+        }
+        if (x < 0 || x >= nx || z < 0 || z >= nz) return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
+    x0_ = x0, z0_ = z0, y_ = y;
+    width_ = std::max(0, static_cast<int>(std::ceil(sizeX / kCellSize - 1e-4f)));
+    depth_ = std::max(0, static_cast<int>(std::ceil(sizeZ / kCellSize - 1e-4f)));
+    size_t n = static_cast<size_t>(width_) * depth_;
+    blocked_.assign(n, 0);
+    tilesX_ = (width_ + kTileCells - 1) / kTileCells;
+    tilesZ_ = (depth_ + kTileCells - 1) / kTileCells;
+    size_t tiles = static_cast<size_t>(tilesX_) * tilesZ_;
+    tileBlocked_.assign(tiles, 0);
+    tileClosed_.assign(tiles, 0);
+    tileOpened_.assign(tiles, 0);
+    g_.assign(n, 0);
+    parent_.assign(n, -1);
+    seen_.assign(n, 0);
+    closed_.assign(n, 0);
+    searchStamp_ = 0;
+}
+
+bool NavGrid::Inside(Vector3 p) const {
+    return p.x >= x0_ && p.z >= z0_ && p.x < x0_ + width_ * kCellSize && p.z < z0_ + depth_ * kCellSize;
+}
+
+int NavGrid::CellOf(Vector3 p) const {
+    if (!Inside(p)) return -1;
+    int x = std::min(width_ - 1, static_cast<int>((p.x - x0_) / kCellSize));
+    int z = std::min(depth_ - 1, static_cast<int>((p.z - z0_) / kCellSize));
+    return z * width_ + x;
+}
+
+Vector3 NavGrid::CenterOf(int cell) const {
+    int x = cell % width_, z = cell / width_;
+    return {x0_ + (x + 0.5f) * kCellSize, y_, z0_ + (z + 0.5f) * kCellSize};
+}
+
+int NavGrid::TileOf(int cell) const {
+    int x = cell % width_, z = cell / width_;
+    return (z / kTileCells) * tilesX_ + x / kTileCells;
+}
+
+int NavGrid::NearestOpen(Vector3 p, int maxRing) const {
+    if (Empty()) return -1;
+    float cx = std::clamp((p.x - x0_) / kCellSize, 0.0f, width_ - 1e-3f);
+    float cz = std::clamp((p.z - z0_) / kCellSize, 0.0f, depth_ - 1e-3f);
+    int x = static_cast<int>(cx), z = static_cast<int>(cz);
+    if (Open(z * width_ + x)) return z * width_ + x;
+    // Ring by ring; within a ring the nearest centre wins, ties by cell number.
+    for (int r = 1; r <= maxRing; ++r) {
+        int best = -1;
+        float bestD = std::numeric_limits<float>::infinity();
+        for (int dz = -r; dz <= r; ++dz)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dz)) != r) continue;
+                int nx = x + dx, nz = z + dz;
+                if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
+                int c = nz * width_ + nx;
+                if (!Open(c)) continue;
+                Vector3 q = CenterOf(c);
+                float d = (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z);
+                if (d < bestD) bestD = d, best = c;
+            }
+        if (best >= 0) return best;
+    }
+    return -1;
+}
+
+void NavGrid::Change(const std::vector<int>& cells, int delta, uint64_t version) {
+    for (int c : cells) {
+        if (c < 0 || static_cast<size_t>(c) >= blocked_.size()) continue;
+        uint16_t& b = blocked_[static_cast<size_t>(c)];
+        int t = TileOf(c);
+        if (delta > 0) {
+            if (b++ == 0) {
+                ++tileBlocked_[static_cast<size_t>(t)];
+                tileClosed_[static_cast<size_t>(t)] = version;
+            }
+        } else if (b > 0 && --b == 0) {
+            --tileBlocked_[static_cast<size_t>(t)];
+            tileOpened_[static_cast<size_t>(t)] = version;
+        }
+    }
+}
+
+uint64_t NavGrid::ChangedAlong(Vector3 a, Vector3 b, bool opened) const {
+    if (Empty()) return 0;
+    const auto& versions = opened ? tileOpened_ : tileClosed_;
+    float tile = kCellSize * kTileCells;
+    uint64_t latest = 0;
+    WalkSquares(a.x - x0_, a.z - z0_, b.x - x0_, b.z - z0_, tile, tilesX_, tilesZ_,
+                [&](int x, int z, float, float) {
+                    latest = std::max(latest, versions[static_cast<size_t>(z) * tilesX_ + x]);
+                    return true;
+                });
+    return latest;
+}
+
+bool NavGrid::LineClear(Vector3 a, Vector3 b) const {
+    if (!Inside(a) || !Inside(b)) return false;
+    // Tile by tile; only tiles with closed cells are walked cell by cell.
+    float tile = kCellSize * kTileCells;
+    float ax = a.x - x0_, az = a.z - z0_, bx = b.x - x0_, bz = b.z - z0_;
+    return WalkSquares(ax, az, bx, bz, tile, tilesX_, tilesZ_, [&](int tx, int tz, float t0, float t1) {
+        if (tileBlocked_[static_cast<size_t>(tz) * tilesX_ + tx] == 0) return true;
+        float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+        float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+        return WalkSquares(px, pz, qx, qz, kCellSize, width_, depth_, [&](int x, int z, float, float) {
+            // Only the cells of this tile: the next tile walks its own.
+            if (x / kTileCells != tx || z / kTileCells != tz) return true;
+            return blocked_[static_cast<size_t>(z) * width_ + x] == 0;
+        });
+    });
+}
+
+void NavGrid::Begin(Search& s, int from, int to) {
+    s = Search{};
+    s.from = from;
+    s.to = to;
+    if (from < 0 || to < 0 || Empty()) {
+        s.done = true;
+        return;
+    }
+    if (++searchStamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        std::fill(closed_.begin(), closed_.end(), 0);
+        searchStamp_ = 1;
+    }
+    seen_[static_cast<size_t>(from)] = searchStamp_;
+    g_[static_cast<size_t>(from)] = 0;
+    parent_[static_cast<size_t>(from)] = -1;
+    s.open.push_back({0.0f, from});
+}
+
+int NavGrid::Run(Search& s, int budget) {
+    if (s.done) return 0;
+    auto heuristic = [&](int c) {
+        int dx = std::abs(c % width_ - s.to % width_), dz = std::abs(c / width_ - s.to / width_);
+        return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
+    };
+    // Least estimate first; equal estimates by cell number, so runs repeat exactly.
+    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    };
+    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+    static constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    int used = 0;
+    while (!s.open.empty() && used < budget) {
+        std::pop_heap(s.open.begin(), s.open.end(), later);
+        int c = s.open.back().second;
+        s.open.pop_back();
+        size_t ci = static_cast<size_t>(c);
+        if (closed_[ci] == searchStamp_) continue;
+        closed_[ci] = searchStamp_;
+        ++used;
+        float left = heuristic(c);
+        if (s.closest < 0 || left < s.closestLeft) s.closest = c, s.closestLeft = left;
+        if (c == s.to) {
+            for (int k = c; k >= 0; k = parent_[static_cast<size_t>(k)]) s.cells.push_back(k);
+            std::reverse(s.cells.begin(), s.cells.end());
+            s.done = s.found = true;
+            s.open.clear();
+            return used;
+        }
+        int x = c % width_, z = c / width_;
+        for (int k = 0; k < 8; ++k) {
+            int nx = x + kDx[k], nz = z + kDz[k];
+            if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
+            int n = nz * width_ + nx;
+            if (!Open(n) && n != s.to) continue;
+            // No corner cutting: a diagonal step needs both cells beside it open.
+            if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
+            float cost = g_[ci] + (k >= 4 ? 1.41421356f : 1.0f);
+            size_t ni = static_cast<size_t>(n);
+            if (closed_[ni] == searchStamp_) continue;
+            if (seen_[ni] == searchStamp_ && g_[ni] <= cost) continue;
+            seen_[ni] = searchStamp_;
+            g_[ni] = cost;
+            parent_[ni] = c;
+            // The estimate leans on the heuristic: far fewer cells on an open field, paths a
+            // little longer before they are pulled tight.
+            s.open.push_back({cost + 1.5f * heuristic(n), n});
+            std::push_heap(s.open.begin(), s.open.end(), later);
+        }
+    }
+    if (s.open.empty()) {
+        // The goal can't be reached: the path goes as near as it can.
+        s.done = true;
+        for (int k = s.closest; k >= 0; k = parent_[static_cast<size_t>(k)]) s.cells.push_back(k);
+        std::reverse(s.cells.begin(), s.cells.end());
+    }
+    return used;
+}
+
+}  // namespace engine

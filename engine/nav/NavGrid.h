@@ -1,0 +1,88 @@
+// The walkable plane of a navigation surface as square cells (0.25 m): which cells obstacles
+// close (a count per cell, so overlapping obstacles open cells only once all are gone), straight
+// walks across it and A* searches over its cells that can stop when their budget runs out and go
+// on later. Cells are grouped in tiles (4 m) that remember when they last changed, so paths can
+// tell cheaply whether they crossed a change.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class NavGrid {
+public:
+    static constexpr float kCellSize = 0.25f;
+    static constexpr int kTileCells = 16;
+
+    // A plane of `sizeX` by `sizeZ` metres whose lower corner is (x0, z0), at height `y`.
+    void Reset(float x0, float z0, float sizeX, float sizeZ, float y);
+    bool Empty() const { return width_ == 0; }
+    int width() const { return width_; }
+    int depth() const { return depth_; }
+    float height() const { return y_; }
+
+    bool Inside(Vector3 p) const;
+    int CellOf(Vector3 p) const;  ///< -1 outside
+    Vector3 CenterOf(int cell) const;
+    bool Open(int cell) const { return cell >= 0 && blocked_[static_cast<size_t>(cell)] == 0; }
+    bool Walkable(Vector3 p) const { return Open(CellOf(p)); }
+    // The open cell nearest to p within `maxRing` cells (p's own when open); -1 when none.
+    int NearestOpen(Vector3 p, int maxRing = 64) const;
+
+    // The cells whose centres lie in the x-z box from lo to hi and pass keep(centre).
+    template <class F>
+    std::vector<int> CellsIn(Vector3 lo, Vector3 hi, F&& keep) const {
+        std::vector<int> out;
+        if (Empty()) return out;
+        int ix0 = std::max(0, static_cast<int>(std::ceil((lo.x - x0_) / kCellSize - 0.5f)));
+        int iz0 = std::max(0, static_cast<int>(std::ceil((lo.z - z0_) / kCellSize - 0.5f)));
+        int ix1 = std::min(width_ - 1, static_cast<int>(std::floor((hi.x - x0_) / kCellSize - 0.5f)));
+        int iz1 = std::min(depth_ - 1, static_cast<int>(std::floor((hi.z - z0_) / kCellSize - 0.5f)));
+        for (int z = iz0; z <= iz1; ++z)
+            for (int x = ix0; x <= ix1; ++x)
+                if (keep(Vector3{x0_ + (x + 0.5f) * kCellSize, y_, z0_ + (z + 0.5f) * kCellSize}))
+                    out.push_back(z * width_ + x);
+        return out;
+    }
+    // Closes (+1) or opens (-1) cells; counts the change in their tiles.
+    void Change(const std::vector<int>& cells, int delta, uint64_t version);
+    // The last version that closed or opened a cell of a tile crossed by segment ab.
+    uint64_t ChangedAlong(Vector3 a, Vector3 b, bool opened) const;
+    // True when segment ab stays on open cells (both ends inside the plane).
+    bool LineClear(Vector3 a, Vector3 b) const;
+
+    // A search from cell `from` toward `to`; Run expands at most `budget` cells and answers
+    // the cells it used. Done() once it found a path (Cells()) or proved there is none.
+    struct Search {
+        int from = -1, to = -1;
+        bool done = false, found = false;
+        std::vector<std::pair<float, int>> open;  ///< heap of (estimate, cell)
+        std::vector<int> cells;                   ///< the path's cells, start to goal
+        int closest = -1;                         ///< the cell seen nearest the goal, for a partial path
+        float closestLeft = 0;
+    };
+    void Begin(Search& s, int from, int to);
+    int Run(Search& s, int budget);
+
+private:
+    int TileOf(int cell) const;
+    bool ChangedTile(int tile, uint64_t since) const;
+
+    float x0_ = 0, z0_ = 0, y_ = 0;
+    int width_ = 0, depth_ = 0, tilesX_ = 0, tilesZ_ = 0;
+    std::vector<uint16_t> blocked_;
+    std::vector<int> tileBlocked_;  ///< closed cells per tile
+    std::vector<uint64_t> tileClosed_, tileOpened_;
+    // The search in progress owns these (one search at a time).
+    std::vector<float> g_;
+    std::vector<int> parent_;
+    std::vector<uint32_t> seen_, closed_;
+    uint32_t searchStamp_ = 0;
+};
+
+}  // namespace engine

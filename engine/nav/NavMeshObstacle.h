@@ -1,0 +1,79 @@
+// Something agents must go around. While it is enabled with `carving` on, it closes the cells
+// under its shape (and `agentRadius` of the surface beyond), from the next navigation update,
+// and closes them again where it has moved; disabled, it opens them. Only its x-z footprint
+// counts. Obstacles without carving do not change the agents' ways.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+
+enum class NavMeshObstacleShape { Capsule = 0, Box = 1 };
+
+class NavMeshObstacle : public MonoBehaviour {
+public:
+    static constexpr const char* kTypeName = "engine.NavMeshObstacle";
+    ~NavMeshObstacle() override;
+
+    NavMeshObstacleShape shape() const { return shape_; }
+    void shape(NavMeshObstacleShape s) { shape_ = s; }
+    Vector3 center() const { return center_; }
+    void center(Vector3 c) { center_ = c; }
+    Vector3 size() const { return size_; }  ///< box
+    void size(Vector3 s) { size_ = s; }
+    float radius() const { return radius_; }  ///< capsule
+    void radius(float r) { radius_ = r; }
+    float height() const { return height_; }  ///< capsule
+    void height(float h) { height_ = h; }
+    bool carving() const { return carving_; }
+    void carving(bool c) { carving_ = c; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class V>
+    void VisitFields(V&& v) {
+        VisitAll(*this, v);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        VisitAll(*this, v);
+    }
+    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<NavMeshObstacle>(); }
+    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
+        detail::CopyFields(*this, static_cast<const NavMeshObstacle&>(src), map);
+    }
+
+private:
+    friend class NavMeshScene;
+    template <class Self, class V>
+    static void VisitAll(Self& self, V& v) {
+        self.MonoBehaviour::VisitFields(v);
+        v("shape", self.shape_);
+        v("center", self.center_);
+        v("size", self.size_);
+        v("radius", self.radius_);
+        v("height", self.height_);
+        v("carving", self.carving_);
+    }
+
+    NavMeshObstacleShape shape_ = NavMeshObstacleShape::Capsule;
+    Vector3 center_;
+    Vector3 size_ = Vector3::one();
+    float radius_ = 0.5f;
+    float height_ = 2;
+    bool carving_ = false;
+    // What it carved, and where it stood then.
+    bool registered_ = false;
+    bool carved_ = false;
+    std::vector<int> cells_;
+    Vector3 carvedAt_;
+    Quaternion carvedRotation_;
+    Vector3 carvedScale_;
+    Vector3 carvedShape_;  ///< size, or radius and height, when it carved
+};
+
+}  // namespace engine

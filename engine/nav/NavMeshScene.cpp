@@ -1,0 +1,512 @@
+#include "engine/nav/NavMeshScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBucket = 2.0f;      // metres of a neighbour bucket
+constexpr float kDrift = 1.0f;       // a destination this close to the last one keeps the path's way
+constexpr float kSteerDegrees = 60;  // the most an agent turns aside for one ahead
+constexpr float kLookAhead = 12;     // metres of its way ahead that an agent checks when cells change
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return Flat(b - a).magnitude();
+}
+
+float PathLength(Vector3 from, const std::vector<Vector3>& corners) {
+    float len = 0;
+    Vector3 at = from;
+    for (const Vector3& c : corners) {
+        len += FlatDistance(at, c);
+        at = c;
+    }
+    return len;
+}
+
+Vector3 Turn(Vector3 dir, float degrees) {
+    float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    // Positive turns to the right seen from above (from +z toward +x).
+    return {dir.x * c + dir.z * s, 0, -dir.x * s + dir.z * c};
+}
+
+float YawOf(Vector3 dir) {
+    return std::atan2(dir.x, dir.z) * kRad2Deg;
+}
+
+}  // namespace
+
+NavMeshScene& NavMeshScene::Get() {
+    return Runtime::Current().Module<NavMeshScene>();
+}
+
+NavMeshScene* NavMeshScene::Find() {
+    return Runtime::Current().FindModule<NavMeshScene>();
+}
+
+NavMeshScene::NavMeshScene() {
+    hook_ = Runtime::Current().AddLateUpdateHook([this] { Update(); });
+}
+
+NavMeshScene::~NavMeshScene() {
+    for (NavMeshAgent* a : agents_)
+        if (a) a->registered_ = false;
+    for (NavMeshObstacle* o : obstacles_)
+        if (o) o->registered_ = false;
+    if (Runtime::HasCurrent()) Runtime::Current().RemoveHook(hook_);
+}
+
+// ---------------------------------------------------------------- members
+
+void NavMeshScene::Add(NavMeshSurface* s) {
+    if (std::find(surfaces_.begin(), surfaces_.end(), s) == surfaces_.end()) surfaces_.push_back(s);
+    Regridded(s);
+}
+
+void NavMeshScene::Remove(NavMeshSurface* s) {
+    bool wasUsed = !surfaces_.empty() && surfaces_.front() == s;
+    std::erase(surfaces_, s);
+    if (wasUsed && !surfaces_.empty()) Regridded(surfaces_.front());
+}
+
+void NavMeshScene::Regridded(NavMeshSurface* s) {
+    if (surfaces_.empty() || surfaces_.front() != s) return;
+    for (NavMeshObstacle* o : obstacles_)
+        if (o) o->carved_ = false, o->cells_.clear();
+    ++version_;
+}
+
+NavGrid* NavMeshScene::grid() {
+    if (surfaces_.empty() || surfaces_.front()->grid().Empty()) return nullptr;
+    return &surfaces_.front()->grid();
+}
+
+void NavMeshScene::Add(NavMeshAgent* a) {
+    if (a->registered_) return;
+    a->registered_ = true;
+    agents_.push_back(a);
+}
+
+void NavMeshScene::Remove(NavMeshAgent* a) {
+    if (!a->registered_) return;
+    a->registered_ = false;
+    Forget(a);
+    for (auto& slot : agents_)
+        if (slot == a) slot = nullptr;
+}
+
+void NavMeshScene::Forget(NavMeshAgent* a) {
+    for (auto& q : queue_)
+        if (q.first == a) q.first = nullptr;
+    if (searching_ == a) searching_ = nullptr;
+    a->queued_ = false;
+}
+
+void NavMeshScene::Add(NavMeshObstacle* o) {
+    if (o->registered_) return;
+    o->registered_ = true;
+    obstacles_.push_back(o);
+}
+
+void NavMeshScene::Remove(NavMeshObstacle* o) {
+    if (!o->registered_) return;
+    o->registered_ = false;
+    if (o->carved_) {
+        if (NavGrid* g = grid()) g->Change(o->cells_, -1, ++version_);
+        o->carved_ = false;
+        o->cells_.clear();
+    }
+    std::erase(obstacles_, o);
+}
+
+// ---------------------------------------------------------------- paths
+
+bool NavMeshScene::Request(NavMeshAgent* a) {
+    NavGrid* g = grid();
+    if (!g) return false;
+    Vector3 from = a->transform()->position();
+    Vector3 to = a->destination_;
+    if (!g->Walkable(to)) {
+        int cell = g->NearestOpen(to);
+        if (cell < 0) return false;
+        Vector3 c = g->CenterOf(cell);
+        to = {c.x, to.y, c.z};
+        a->destination_ = to;
+    }
+    ++a->request_;
+    if (g->LineClear(from, to)) {
+        a->corners_.assign(1, to);
+        a->pending_ = false;
+        a->pathVersion_ = version_;
+        return true;
+    }
+    // Near the goal of the path it follows: only the end moves, when it can be seen from there.
+    if (!a->corners_.empty() && !a->pending_ && FlatDistance(a->corners_.back(), to) <= kDrift) {
+        Vector3 before = a->corners_.size() > 1 ? a->corners_[a->corners_.size() - 2] : from;
+        if (g->LineClear(before, to)) {
+            a->corners_.back() = to;
+            return true;
+        }
+    }
+    a->pending_ = true;
+    queue_.push_back({a, a->request_});
+    a->queued_ = true;
+    return true;
+}
+
+void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
+    NavGrid* g = grid();
+    a->pending_ = false;
+    a->queued_ = false;
+    a->pathVersion_ = version_;
+    a->corners_.clear();
+    if (!g || s.cells.empty()) return;
+    // Pulled tight: from each corner, the farthest cell of the path still in sight.
+    Vector3 from = a->transform()->position();
+    Vector3 anchor = from;
+    size_t i = 0, n = s.cells.size();
+    while (i + 1 < n) {
+        size_t j = i + 1;
+        while (j + 1 < n && g->LineClear(anchor, g->CenterOf(s.cells[j + 1]))) ++j;
+        anchor = g->CenterOf(s.cells[j]);
+        anchor.y = from.y;
+        a->corners_.push_back(anchor);
+        i = j;
+    }
+    Vector3 goal = a->destination_;
+    bool reached = s.found;
+    if (reached && !a->corners_.empty()) {
+        Vector3 before = a->corners_.size() > 1 ? a->corners_[a->corners_.size() - 2] : from;
+        if (g->LineClear(before, goal))
+            a->corners_.back() = goal;
+        else
+            a->corners_.push_back(goal);
+    } else if (reached) {
+        a->corners_.push_back(goal);
+    }
+}
+
+void NavMeshScene::Search() {
+    NavGrid* g = grid();
+    if (!g) return;
+    int budget = kSearchBudget;
+    while (budget > 0) {
+        if (!searching_) {
+            while (!queue_.empty() &&
+                   (!queue_.front().first || queue_.front().first->request_ != queue_.front().second))
+                queue_.pop_front();
+            if (queue_.empty()) return;
+            searching_ = queue_.front().first;
+            searchingRequest_ = queue_.front().second;
+            queue_.pop_front();
+            Vector3 from = searching_->transform()->position();
+            g->Begin(search_, g->NearestOpen(from), g->CellOf(searching_->destination_));
+        }
+        budget -= std::max(1, g->Run(search_, budget));
+        if (!search_.done) return;  // goes on next frame
+        NavMeshAgent* a = searching_;
+        searching_ = nullptr;
+        if (a && a->request_ == searchingRequest_) Finish(a, search_);
+    }
+}
+
+void NavMeshScene::CheckPaths() {
+    if (checked_ == version_) return;
+    NavGrid* g = grid();
+    if (!g) return;
+    for (NavMeshAgent* a : agents_) {
+        if (!a || a->corners_.empty() || a->pending_ || a->pathVersion_ == version_) continue;
+        Vector3 at = a->transform()->position();
+        uint64_t known = a->pathVersion_;
+        a->pathVersion_ = version_;
+        // Closed cells across the next metres of its way: find a new one. Farther changes are
+        // met when it walks into them.
+        Vector3 from = at;
+        bool blocked = false;
+        float ahead = kLookAhead;
+        for (const Vector3& c : a->corners_) {
+            float len = FlatDistance(from, c);
+            Vector3 to = len > ahead ? from + Flat(c - from) * (ahead / len) : c;
+            if (g->ChangedAlong(from, to, false) > known && !g->LineClear(from, to)) {
+                blocked = true;
+                break;
+            }
+            ahead -= len;
+            if (ahead <= 0) break;
+            from = c;
+        }
+        if (blocked) {
+            Request(a);
+            continue;
+        }
+        // Opened cells on the straight line of a detour: straight again when it is clear now.
+        if (a->corners_.size() > 1 && g->ChangedAlong(at, a->corners_.back(), true) > known &&
+            g->LineClear(at, a->corners_.back()))
+            a->corners_.erase(a->corners_.begin(), a->corners_.end() - 1);
+    }
+    checked_ = version_;
+}
+
+// ---------------------------------------------------------------- carving
+
+std::vector<int> NavMeshScene::Footprint(const NavMeshObstacle* o) const {
+    const NavMeshSurface* surface = surfaces_.front();
+    const NavGrid& g = surface->grid();
+    const Transform* t = o->transform();
+    Vector3 s = t->lossyScale();
+    Vector3 c = t->TransformPoint(o->center_);
+    float margin = surface->agentRadius();
+    if (o->shape_ == NavMeshObstacleShape::Box) {
+        Vector3 right = Flat(t->right()).normalized(), forward = Flat(t->forward()).normalized();
+        if (right == Vector3::zero() || forward == Vector3::zero())
+            right = Vector3::right(), forward = Vector3::forward();
+        float hx = std::fabs(o->size_.x * s.x) * 0.5f + margin,
+              hz = std::fabs(o->size_.z * s.z) * 0.5f + margin;
+        float reach = std::sqrt(hx * hx + hz * hz);
+        return g.CellsIn(c - Vector3{reach, 0, reach}, c + Vector3{reach, 0, reach}, [&](Vector3 p) {
+            Vector3 d = Flat(p - c);
+            return std::fabs(Vector3::Dot(d, right)) <= hx && std::fabs(Vector3::Dot(d, forward)) <= hz;
+        });
+    }
+    float r = std::fabs(o->radius_) * std::max(std::fabs(s.x), std::fabs(s.z)) + margin;
+    return g.CellsIn(c - Vector3{r, 0, r}, c + Vector3{r, 0, r},
+                     [&](Vector3 p) { return Flat(p - c).sqrMagnitude() <= r * r; });
+}
+
+void NavMeshScene::Carve() {
+    NavGrid* g = grid();
+    if (!g) return;
+    bool changed = false;
+    uint64_t next = version_ + 1;
+    for (NavMeshObstacle* o : obstacles_) {
+        bool want = o->carving_ && o->isActiveAndEnabled();
+        const Transform* t = want ? o->transform() : nullptr;
+        Vector3 shape =
+            o->shape_ == NavMeshObstacleShape::Box ? o->size_ : Vector3{o->radius_, o->height_, 0};
+        if (want && o->carved_) {
+            // Carved again only once it moved, turned or changed shape.
+            Vector3 at = t->position();
+            if (FlatDistance(at, o->carvedAt_) < NavGrid::kCellSize * 0.5f &&
+                t->rotation() == o->carvedRotation_ && t->lossyScale() == o->carvedScale_ &&
+                shape == o->carvedShape_)
+                continue;
+        }
+        if (o->carved_) {
+            g->Change(o->cells_, -1, next);
+            o->carved_ = false;
+            o->cells_.clear();
+            changed = true;
+        }
+        if (!want) continue;
+        o->cells_ = Footprint(o);
+        g->Change(o->cells_, +1, next);
+        o->carved_ = true;
+        o->carvedAt_ = t->position();
+        o->carvedRotation_ = t->rotation();
+        o->carvedScale_ = t->lossyScale();
+        o->carvedShape_ = shape;
+        changed = true;
+    }
+    if (changed) version_ = next;
+}
+
+// ---------------------------------------------------------------- moving
+
+void NavMeshScene::Update() {
+    Carve();
+    CheckPaths();
+    Search();
+    Move(Time::deltaTime());
+    size_t gone = static_cast<size_t>(std::count(agents_.begin(), agents_.end(), nullptr));
+    if (gone > 64 && gone * 2 > agents_.size()) std::erase(agents_, nullptr);
+}
+
+void NavMeshScene::Move(float dt) {
+    NavGrid* g = grid();
+    if (!g || dt <= 0) return;
+    plans_.clear();
+    for (NavMeshAgent* a : agents_) {
+        if (!a || a->IsDestroyed() || !a->isActiveAndEnabled()) continue;
+        Vector3 at = a->transform()->position();
+        Plan p{a, at, at, {}, a->radius_, a->pace_, false};
+        double target = 0;
+        if (!a->isStopped_ && !a->corners_.empty()) {
+            // A corner it stands at (or, turned aside, came close to) is done with.
+            while (a->corners_.size() > 1 && FlatDistance(at, a->corners_.front()) < 0.1f)
+                a->corners_.erase(a->corners_.begin());
+            float left = PathLength(at, a->corners_) - a->stoppingDistance_;
+            if (left > 1e-4f) {
+                // Brakes in time to stop where it should (at once with an endless acceleration).
+                double brake = std::sqrt(2.0 * static_cast<double>(a->acceleration_) * left);
+                target = std::min(static_cast<double>(a->speed_), brake);
+                p.dir = Flat(a->corners_.front() - at).normalized();
+            }
+        }
+        double change = static_cast<double>(a->acceleration_) * dt;
+        p.pace = target > p.pace ? std::min(target, p.pace + change) : std::max(target, p.pace - change);
+        if (target == 0 && p.pace > 0) p.dir = Flat(a->velocity_).normalized();  // slowing down as it went
+        p.moving = p.pace > 0 && p.dir != Vector3::zero();
+        if (!p.moving) p.pace = 0;
+        plans_.push_back(p);
+    }
+    if (plans_.empty()) return;
+
+    // Neighbour buckets over where the agents stand.
+    float bx0 = 1e30f, bz0 = 1e30f, bx1 = -1e30f, bz1 = -1e30f;
+    for (const Plan& p : plans_)
+        bx0 = std::min(bx0, p.from.x), bz0 = std::min(bz0, p.from.z), bx1 = std::max(bx1, p.from.x),
+        bz1 = std::max(bz1, p.from.z);
+    int bnx = std::min(1024, static_cast<int>((bx1 - bx0) / kBucket) + 1);
+    int bnz = std::min(1024, static_cast<int>((bz1 - bz0) / kBucket) + 1);
+    auto bucketOf = [&](Vector3 q, int& x, int& z) {
+        x = std::clamp(static_cast<int>((q.x - bx0) / kBucket), 0, bnx - 1);
+        z = std::clamp(static_cast<int>((q.z - bz0) / kBucket), 0, bnz - 1);
+    };
+    auto rebucket = [&](bool useTo) {
+        bucketStart_.assign(static_cast<size_t>(bnx) * bnz + 1, 0);
+        for (const Plan& p : plans_) {
+            int x, z;
+            bucketOf(useTo ? p.to : p.from, x, z);
+            ++bucketStart_[static_cast<size_t>(z) * bnx + x + 1];
+        }
+        for (size_t k = 1; k < bucketStart_.size(); ++k) bucketStart_[k] += bucketStart_[k - 1];
+        bucketItems_.assign(plans_.size(), 0);
+        std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+        for (size_t i = 0; i < plans_.size(); ++i) {
+            int x, z;
+            bucketOf(useTo ? plans_[i].to : plans_[i].from, x, z);
+            bucketItems_[fill[static_cast<size_t>(z) * bnx + x]++] = static_cast<uint32_t>(i);
+        }
+    };
+    auto near = [&](Vector3 q, float reach, auto&& f) {
+        int x0, z0, x1, z1;
+        bucketOf(q - Vector3{reach, 0, reach}, x0, z0);
+        bucketOf(q + Vector3{reach, 0, reach}, x1, z1);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                size_t b = static_cast<size_t>(z) * bnx + x;
+                for (uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) f(bucketItems_[k]);
+            }
+    };
+
+    // Steering: an agent with another in its way ahead turns aside, away from the side the other
+    // stands on (to the right when straight ahead), so two that meet pass each other.
+    rebucket(false);
+    std::vector<char> steered(plans_.size(), 0);
+    for (size_t i = 0; i < plans_.size(); ++i) {
+        Plan& p = plans_[i];
+        if (!p.moving) continue;
+        float reach = p.radius + 0.5f + static_cast<float>(p.pace) * 0.5f;
+        Vector3 right{p.dir.z, 0, -p.dir.x};
+        float bestAhead = std::numeric_limits<float>::infinity(), bestSide = 0, bestRoom = 1;
+        near(p.from, reach + 1.0f, [&](uint32_t j) {
+            if (j == i) return;
+            const Plan& o = plans_[j];
+            Vector3 rel = Flat(o.from - p.from);
+            float ahead = Vector3::Dot(rel, p.dir), side = Vector3::Dot(rel, right),
+                  room = p.radius + o.radius;
+            if (ahead <= 0 || ahead > reach + o.radius || std::fabs(side) >= room) return;
+            if (ahead < bestAhead) bestAhead = ahead, bestSide = side, bestRoom = room + reach;
+        });
+        if (std::isinf(bestAhead)) continue;
+        float strength = std::clamp(1 - bestAhead / bestRoom, 0.2f, 1.0f);
+        p.dir = Turn(p.dir, (bestSide > 1e-4f ? -1.0f : 1.0f) * kSteerDegrees * strength).normalized();
+        steered[i] = 1;
+    }
+
+    // Each takes its step: along its path's corners, or straight where it turned aside; never
+    // into closed cells.
+    for (size_t i = 0; i < plans_.size(); ++i) {
+        Plan& p = plans_[i];
+        if (!p.moving) continue;
+        float step = static_cast<float>(p.pace * dt);
+        Vector3 to = p.from;
+        if (!steered[i]) {
+            // Corners passed on the way are done with; the destination stays last.
+            auto& corners = p.agent->corners_;
+            size_t passed = 0;
+            for (const Vector3& c : corners) {
+                float d = FlatDistance(to, c);
+                if (step >= d) {
+                    to = {c.x, to.y, c.z};
+                    step -= d;
+                    ++passed;
+                    continue;
+                }
+                to += Flat(c - to) * (step / d);
+                break;
+            }
+            corners.erase(corners.begin(),
+                          corners.begin() + static_cast<long>(std::min(passed, corners.size() - 1)));
+        } else {
+            to += p.dir * step;
+        }
+        to.y = p.from.y;
+        if (!g->Walkable(to) && g->Walkable(p.from)) {
+            // Walked into closed cells: slides along them and finds a way around.
+            Vector3 alongX{to.x, to.y, p.from.z}, alongZ{p.from.x, to.y, to.z};
+            to = g->Walkable(alongX) ? alongX : g->Walkable(alongZ) ? alongZ : p.from;
+            if (!p.agent->pending_ && !p.agent->corners_.empty()) Request(p.agent);
+        }
+        p.to = to;
+    }
+
+    // Agents keep their radius from each other: overlapping pairs are pushed apart, half each.
+    for (int pass = 0; pass < 2; ++pass) {
+        rebucket(true);
+        for (size_t i = 0; i < plans_.size(); ++i) {
+            Plan& p = plans_[i];
+            near(p.to, p.radius + 1.0f, [&](uint32_t j) {
+                if (j <= i) return;
+                Plan& o = plans_[j];
+                Vector3 rel = Flat(o.to - p.to);
+                float d = rel.magnitude(), room = p.radius + o.radius;
+                if (d >= room) return;
+                Vector3 n = d > 1e-5f ? rel / d : Vector3::right();
+                Vector3 push = n * ((room - d) * 0.5f);
+                Vector3 pi = p.to - push, pj = o.to + push;
+                bool okI = g->Walkable(pi) || !g->Walkable(p.to), okJ = g->Walkable(pj) || !g->Walkable(o.to);
+                if (okI && okJ) {
+                    p.to = pi, o.to = pj;
+                } else if (okI) {
+                    p.to -= push * 2.0f;
+                } else if (okJ) {
+                    o.to += push * 2.0f;
+                }
+            });
+        }
+    }
+
+    // Placed, turned toward where they go, and their velocity noted.
+    for (Plan& p : plans_) {
+        NavMeshAgent* a = p.agent;
+        Transform* t = a->transform();
+        Vector3 moved = Flat(p.to - p.from);
+        a->velocity_ = moved / dt;
+        a->pace_ = p.moving ? p.pace : 0;
+        if (moved != Vector3::zero()) t->position(p.to);
+        Vector3 face = p.moving ? p.dir : Vector3::zero();
+        if (face == Vector3::zero()) continue;
+        float current = YawOf(Flat(t->forward()));
+        float wanted = YawOf(face);
+        float delta = std::remainder(wanted - current, 360.0f);
+        float most = a->angularSpeed_ * dt;
+        delta = std::clamp(delta, -most, most);
+        t->rotation(Quaternion::Euler(0, current + delta, 0));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The navigation of one runtime (a runtime module): the surface in use, the agents and obstacles
+// in creation order, and the update that runs each frame after the routines, before LateUpdate:
+// carving, checking paths against what changed, searching (within a budget of cells a frame)
+// and moving the agents.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavGrid.h"
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+
+class NavMeshScene {
+public:
+    // Cells the searches of one frame may expand, together.
+    static constexpr int kSearchBudget = 8000;
+
+    static NavMeshScene& Get();
+    static NavMeshScene* Find();
+
+    NavMeshScene();
+    ~NavMeshScene();
+    NavMeshScene(const NavMeshScene&) = delete;
+    NavMeshScene& operator=(const NavMeshScene&) = delete;
+
+    void Add(NavMeshSurface* s);
+    void Remove(NavMeshSurface* s);
+    void Add(NavMeshAgent* a);
+    void Remove(NavMeshAgent* a);
+    void Add(NavMeshObstacle* o);
+    void Remove(NavMeshObstacle* o);
+    // A surface was gridded again: every obstacle carves it anew.
+    void Regridded(NavMeshSurface* s);
+
+    NavGrid* grid();
+    // A new destination for an agent: a straight path when the way is clear, else a search.
+    bool Request(NavMeshAgent* a);
+    void Forget(NavMeshAgent* a);
+
+    void Update();
+
+private:
+    void Carve();
+    void CheckPaths();
+    void Search();
+    void Move(float dt);
+    void Finish(NavMeshAgent* a, const NavGrid::Search& s);
+    std::vector<int> Footprint(const NavMeshObstacle* o) const;
+
+    std::vector<NavMeshSurface*> surfaces_;
+    std::vector<NavMeshAgent*> agents_;  ///< creation order; null where one was freed
+    std::vector<NavMeshObstacle*> obstacles_;
+    std::deque<std::pair<NavMeshAgent*, uint32_t>>
+        queue_;  ///< agents waiting for a search, with their request
+    NavMeshAgent* searching_ = nullptr;
+    uint32_t searchingRequest_ = 0;
+    NavGrid::Search search_;
+    uint64_t version_ = 1;  ///< bumped by every change of the cells
+    uint64_t checked_ = 1;  ///< the version the paths were last checked against
+    int hook_ = 0;
+    // Scratch of the move: per agent, and a grid of agents for neighbours.
+    struct Plan {
+        NavMeshAgent* agent;
+        Vector3 from, to, dir;
+        float radius;
+        double pace;
+        bool moving;
+    };
+    std::vector<Plan> plans_;
+    std::vector<uint32_t> bucketStart_, bucketItems_;
+};
+
+}  // namespace engine
