@@ -23,7 +23,12 @@ protected:
             return -1;
         return j["code"];
     }
-    httplib::Client Client() const { return httplib::Client("127.0.0.1", Port()); }
+    // Generous read time-out: a sanitizer build on a busy machine takes seconds for a large body.
+    httplib::Client Client() const {
+        httplib::Client c("127.0.0.1", Port());
+        c.set_read_timeout(60, 0);
+        return c;
+    }
 };
 
 TEST_F(DevServer, AnswersBadGameRequestsWithFailureEnvelopesAndKeepsServing) {
