@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
+namespace animator_test {
+
 namespace {
 
 using namespace engine;
@@ -186,3 +188,5 @@ TEST_F(Animator, WithoutAControllerItAnswersNothing) {
 }
 
 }  // namespace
+
+}  // namespace animator_test

@@ -16,6 +16,8 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "support/EngineFixture.h"
 
+namespace nav_mesh_agent_test {
+
 namespace {
 
 using namespace engine;
@@ -267,3 +269,5 @@ TEST_F(NavMeshAgent, IdenticalRunsEndInIdenticalPositions) {
 }
 
 }  // namespace
+
+}  // namespace nav_mesh_agent_test

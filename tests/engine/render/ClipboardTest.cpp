@@ -4,6 +4,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace clipboard_test {
+
 namespace {
 
 class Clipboard : public testsupport::EngineTest {};
@@ -18,3 +20,5 @@ TEST_F(Clipboard, HeadlessRoundTripStaysInTheRuntime) {
 }
 
 }  // namespace
+
+}  // namespace clipboard_test

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
+namespace sdk_stand_ins_test {
+
 namespace {
 
 class SdkStandIns : public ::testing::Test {
@@ -80,3 +82,5 @@ TEST(RuntimePlatform, NamesRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace sdk_stand_ins_test

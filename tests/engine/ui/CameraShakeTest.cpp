@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 
+namespace camera_shake_test {
+
 namespace {
 
 using namespace engine;
@@ -70,3 +72,5 @@ TEST_F(CameraShake, ANewCallStartsItAgainAndOtherMovesStand) {
 }
 
 }  // namespace
+
+}  // namespace camera_shake_test
