@@ -54,7 +54,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::runtimeAnimatorController(std::shared_ptr<AnimatorController> c) {
-    controller_ = std::move(c);
+    runtimeAnimatorController_ = std::move(c);
     current_ = next_ = {};
     fade_ = fadeLength_ = 0;
     triggers_.clear();
@@ -65,9 +65,9 @@ void Animator::EnterDefault() {
     current_ = next_ = {};
     fade_ = fadeLength_ = 0;
     triggers_.clear();
-    if (!controller_ || controller_->states.empty()) return;
-    const AnimatorState* s = controller_->Find(controller_->defaultState);
-    current_.state = s ? s : &controller_->states.front();
+    if (!runtimeAnimatorController_ || runtimeAnimatorController_->states.empty()) return;
+    const AnimatorState* s = runtimeAnimatorController_->Find(runtimeAnimatorController_->defaultState);
+    current_.state = s ? s : &runtimeAnimatorController_->states.front();
 }
 
 bool Animator::Layer(int layer, const char* what) const {
@@ -77,7 +77,7 @@ bool Animator::Layer(int layer, const char* what) const {
 }
 
 const AnimatorState* Animator::Find(const std::string& state, const char* what) const {
-    const AnimatorState* s = controller_ ? controller_->Find(state) : nullptr;
+    const AnimatorState* s = runtimeAnimatorController_ ? runtimeAnimatorController_->Find(state) : nullptr;
     if (!s)
         Debug::LogWarning(std::string(what) + ": State could not be found: " + state + " (" + name() + ")");
     return s;
@@ -93,7 +93,7 @@ void Animator::Start(Playing& p, const AnimatorState* s, float normalizedTime) c
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (controller_ && !controller_->HasTrigger(name)) {
+    if (runtimeAnimatorController_ && !runtimeAnimatorController_->HasTrigger(name)) {
         Debug::LogWarning("Parameter '" + name + "' does not exist.");
         return;
     }
@@ -158,12 +158,12 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 void Animator::Advance(float seconds) {
-    if (!controller_ || !current_.state) return;
+    if (!runtimeAnimatorController_ || !current_.state) return;
     // A trigger takes its transition unless a transition is under way (then it waits).
     if (!next_.state) {
-        for (const AnimatorTransition& t : controller_->anyState) {
+        for (const AnimatorTransition& t : runtimeAnimatorController_->anyState) {
             if (!IsTriggerSet(t.trigger)) continue;
-            const AnimatorState* to = controller_->Find(t.to);
+            const AnimatorState* to = runtimeAnimatorController_->Find(t.to);
             if (!to || (to == current_.state && !t.canTransitionToSelf)) continue;
             ResetTrigger(t.trigger);
             if (t.duration > 0) {
@@ -190,7 +190,7 @@ void Animator::Advance(float seconds) {
     for (int guard = 0; guard < 8 && !next_.state; ++guard) {
         const AnimatorState* s = current_.state;
         if (s->loop || s->next.empty() || current_.time < s->length) break;
-        const AnimatorState* after = controller_->Find(s->next);
+        const AnimatorState* after = runtimeAnimatorController_->Find(s->next);
         if (!after) break;
         double over = current_.time - s->length;
         current_ = {after, over * (after->speed / std::max(1e-6f, s->speed))};

@@ -42,7 +42,9 @@ public:
     static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
     ~Animator() override;
 
-    const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller_; }
+    const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const {
+        return runtimeAnimatorController_;
+    }
     void runtimeAnimatorController(std::shared_ptr<AnimatorController> c);
     float speed() const { return speed_; }
     void speed(float s) { speed_ = s; }
@@ -71,18 +73,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        VisitAll(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        VisitAll(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<Animator>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const Animator&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(Animator, MonoBehaviour, runtimeAnimatorController, speed, applyRootMotion)
 
 private:
     struct Playing {
@@ -92,19 +83,12 @@ private:
             return state && state->length > 0 ? static_cast<float>(time / state->length) : 0;
         }
     };
-    template <class Self, class V>
-    static void VisitAll(Self& self, V& v) {
-        self.MonoBehaviour::VisitFields(v);
-        v("runtimeAnimatorController", self.controller_);
-        v("speed", self.speed_);
-        v("applyRootMotion", self.applyRootMotion_);
-    }
     bool Layer(int layer, const char* what) const;
     const AnimatorState* Find(const std::string& state, const char* what) const;
     void Start(Playing& p, const AnimatorState* s, float normalizedTime) const;
     void EnterDefault();
 
-    std::shared_ptr<AnimatorController> controller_;
+    std::shared_ptr<AnimatorController> runtimeAnimatorController_;
     float speed_ = 1;
     bool applyRootMotion_ = false;
     Playing current_, next_;

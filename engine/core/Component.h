@@ -145,3 +145,27 @@ void CopyFields(Self& dst, const Self& src, const CloneMap& map) {
     void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override { \
         engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);          \
     }
+
+// The same for a class whose members are named `x_`: each is listed under the key "x" (the
+// property name templates use), after its base's fields. ENGINE_MEMBER_FIELDS gives the field
+// list alone (for an abstract base).
+#define ENGINE_MEMBER_VISIT_ONE(field) v(#field, field##_);
+#define ENGINE_MEMBER_FIELDS(Base, ...)                       \
+    template <class V>                                        \
+    void VisitFields([[maybe_unused]] V&& v) {                \
+        Base::VisitFields(v);                                 \
+        ENGINE_FOR_EACH(ENGINE_MEMBER_VISIT_ONE, __VA_ARGS__) \
+    }                                                         \
+    template <class V>                                        \
+    void VisitFields([[maybe_unused]] V&& v) const {          \
+        Base::VisitFields(v);                                 \
+        ENGINE_FOR_EACH(ENGINE_MEMBER_VISIT_ONE, __VA_ARGS__) \
+    }
+#define ENGINE_COMPONENT_MEMBERS(Self, Base, ...)                                       \
+    ENGINE_MEMBER_FIELDS(Base, __VA_ARGS__)                                             \
+    std::unique_ptr<engine::Component> NewSameType() const override {                   \
+        return std::make_unique<Self>();                                                \
+    }                                                                                   \
+    void CopyFieldsFrom(const engine::Component& src, engine::CloneMap& map) override { \
+        engine::detail::CopyFields(*this, static_cast<const Self&>(src), map);          \
+    }

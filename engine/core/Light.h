@@ -14,20 +14,7 @@ public:
     LightShadows shadows() const { return shadows_; }
     void shadows(LightShadows s) { shadows_ = s; }
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Behaviour::VisitFields(v);
-        v("shadows", shadows_);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Behaviour::VisitFields(v);
-        v("shadows", shadows_);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<Light>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const Light&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(Light, Behaviour, shadows)
 
 private:
     LightShadows shadows_ = LightShadows::Soft;

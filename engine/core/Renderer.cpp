@@ -24,10 +24,6 @@ Bounds Renderer::bounds() const {
     return out;
 }
 
-void Renderer::CopyFieldsFrom(const Component& src, CloneMap& map) {
-    detail::CopyFields(*this, static_cast<const Renderer&>(src), map);
-}
-
 void CopyValue(std::shared_ptr<Material>& dst, const std::shared_ptr<Material>& src, const CloneMap&) {
     dst = src ? std::make_shared<Material>(*src) : nullptr;
 }

@@ -31,27 +31,9 @@ public:
     // The axis-aligned world box around the local box as the transform places it.
     virtual Bounds bounds() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        MonoBehaviour::VisitFields(v);
-        VisitOwn(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        MonoBehaviour::VisitFields(v);
-        VisitOwn(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<Renderer>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override;
+    ENGINE_COMPONENT_MEMBERS(Renderer, MonoBehaviour, materials, receiveShadows, localBounds)
 
 private:
-    template <class Self, class V>
-    static void VisitOwn(Self& self, V& v) {
-        v("materials", self.materials_);
-        v("receiveShadows", self.receiveShadows_);
-        v("localBounds", self.localBounds_);
-    }
-
     std::vector<std::shared_ptr<Material>> materials_;
     bool receiveShadows_ = true;
     Bounds localBounds_{Vector3::zero(), Vector3::one()};

@@ -40,37 +40,14 @@ public:
     void LateUpdate() override;
     void OnDisable() override { Clear(); }
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Renderer::VisitFields(v);
-        VisitOwn(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Renderer::VisitFields(v);
-        VisitOwn(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<TrailRenderer>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const TrailRenderer&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(TrailRenderer, Renderer, time, minVertexDistance, emitting, startWidth, endWidth,
+                             startColor, endColor)
 
 private:
     struct Point {
         Vector3 position;
         double born;  ///< game time
     };
-    template <class Self, class V>
-    static void VisitOwn(Self& self, V& v) {
-        v("time", self.time_);
-        v("minVertexDistance", self.minVertexDistance_);
-        v("emitting", self.emitting_);
-        v("startWidth", self.startWidth_);
-        v("endWidth", self.endWidth_);
-        v("startColor", self.startColor_);
-        v("endColor", self.endColor_);
-    }
-
     float time_ = 5;
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;

@@ -58,6 +58,10 @@ void World::CallHook(MonoBehaviour* mb, F&& f) {
     }
 }
 
+void World::Invoke(MonoBehaviour* mb, const std::function<void(MonoBehaviour*)>& f) {
+    CallHook(mb, f);
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Transform* parent) {

@@ -107,6 +107,9 @@ public:
     void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
 
     bool InHook() const { return hookDepth_ > 0; }
+    // Runs f on a behaviour as the loop runs its hooks: what it throws is logged and the caller
+    // goes on (contact messages and other engine callbacks).
+    void Invoke(MonoBehaviour* mb, const std::function<void(MonoBehaviour*)>& f);
 
 private:
     struct SceneInfo {

@@ -1,47 +1,12 @@
 #include "engine/nav/NavGrid.h"
 
+#include "engine/core/GridWalk.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
-namespace {
-
-// Visits the squares of a grid (size `cell`, `nx` by `nz` from the origin) that segment ab
-// crosses, in order, with the part [t0, t1] of the segment inside each; visit answers false to
-// stop. Answers false when a visit stopped it.
-template <class F>
-bool WalkSquares(float ax, float az, float bx, float bz, float cell, int nx, int nz, F&& visit) {
-    float dx = bx - ax, dz = bz - az;
-    int x = static_cast<int>(std::floor(ax / cell)), z = static_cast<int>(std::floor(az / cell));
-    int ex = static_cast<int>(std::floor(bx / cell)), ez = static_cast<int>(std::floor(bz / cell));
-    x = std::clamp(x, 0, nx - 1), z = std::clamp(z, 0, nz - 1);
-    ex = std::clamp(ex, 0, nx - 1), ez = std::clamp(ez, 0, nz - 1);
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    int sx = dx > 0 ? 1 : -1, sz = dz > 0 ? 1 : -1;
-    float tx = std::fabs(dx) < 1e-12f ? kInf : ((x + (sx > 0 ? 1 : 0)) * cell - ax) / dx;
-    float tz = std::fabs(dz) < 1e-12f ? kInf : ((z + (sz > 0 ? 1 : 0)) * cell - az) / dz;
-    float ddx = std::fabs(dx) < 1e-12f ? kInf : cell / std::fabs(dx);
-    float ddz = std::fabs(dz) < 1e-12f ? kInf : cell / std::fabs(dz);
-    float t = 0;
-    for (int guard = 0; guard < (nx + nz) * 2 + 4; ++guard) {
-        float next = std::min({tx, tz, 1.0f});
-        if (!visit(x, z, t, next)) return false;
-        if ((x == ex && z == ez) || next >= 1.0f) return true;
-        t = next;
-        if (tx < tz) {
-            x += sx;
-            tx += ddx;
-        } else {
-            z += sz;
-            tz += ddz;
-        }
-        if (x < 0 || x >= nx || z < 0 || z >= nz) return true;
-    }
-    return true;
-}
-
-}  // namespace
 
 void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
     x0_ = x0, z0_ = z0, y_ = y;
@@ -131,11 +96,11 @@ uint64_t NavGrid::ChangedAlong(Vector3 a, Vector3 b, bool opened) const {
     const auto& versions = opened ? tileOpened_ : tileClosed_;
     float tile = kCellSize * kTileCells;
     uint64_t latest = 0;
-    WalkSquares(a.x - x0_, a.z - z0_, b.x - x0_, b.z - z0_, tile, tilesX_, tilesZ_,
-                [&](int x, int z, float, float) {
-                    latest = std::max(latest, versions[static_cast<size_t>(z) * tilesX_ + x]);
-                    return true;
-                });
+    WalkGridSquares(a.x - x0_, a.z - z0_, b.x - x0_, b.z - z0_, tile, tilesX_, tilesZ_,
+                    [&](int x, int z, float, float) {
+                        latest = std::max(latest, versions[static_cast<size_t>(z) * tilesX_ + x]);
+                        return true;
+                    });
     return latest;
 }
 
@@ -144,11 +109,11 @@ bool NavGrid::LineClear(Vector3 a, Vector3 b) const {
     // Tile by tile; only tiles with closed cells are walked cell by cell.
     float tile = kCellSize * kTileCells;
     float ax = a.x - x0_, az = a.z - z0_, bx = b.x - x0_, bz = b.z - z0_;
-    return WalkSquares(ax, az, bx, bz, tile, tilesX_, tilesZ_, [&](int tx, int tz, float t0, float t1) {
+    return WalkGridSquares(ax, az, bx, bz, tile, tilesX_, tilesZ_, [&](int tx, int tz, float t0, float t1) {
         if (tileBlocked_[static_cast<size_t>(tz) * tilesX_ + tx] == 0) return true;
         float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
         float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-        return WalkSquares(px, pz, qx, qz, kCellSize, width_, depth_, [&](int x, int z, float, float) {
+        return WalkGridSquares(px, pz, qx, qz, kCellSize, width_, depth_, [&](int x, int z, float, float) {
             // Only the cells of this tile: the next tile walks its own.
             if (x / kTileCells != tx || z / kTileCells != tz) return true;
             return blocked_[static_cast<size_t>(z) * width_ + x] == 0;

@@ -56,33 +56,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        VisitAll(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        VisitAll(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<NavMeshAgent>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const NavMeshAgent&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(NavMeshAgent, MonoBehaviour, speed, angularSpeed, acceleration, stoppingDistance,
+                             radius, height, isStopped)
 
 private:
     friend class NavMeshScene;
-    template <class Self, class V>
-    static void VisitAll(Self& self, V& v) {
-        self.MonoBehaviour::VisitFields(v);
-        v("speed", self.speed_);
-        v("angularSpeed", self.angularSpeed_);
-        v("acceleration", self.acceleration_);
-        v("stoppingDistance", self.stoppingDistance_);
-        v("radius", self.radius_);
-        v("height", self.height_);
-        v("isStopped", self.isStopped_);
-    }
-
     float speed_ = 3.5f;
     float angularSpeed_ = 120;
     float acceleration_ = 8;

@@ -34,32 +34,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        VisitAll(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        VisitAll(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<NavMeshObstacle>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const NavMeshObstacle&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(NavMeshObstacle, MonoBehaviour, shape, center, size, radius, height, carving)
 
 private:
     friend class NavMeshScene;
-    template <class Self, class V>
-    static void VisitAll(Self& self, V& v) {
-        self.MonoBehaviour::VisitFields(v);
-        v("shape", self.shape_);
-        v("center", self.center_);
-        v("size", self.size_);
-        v("radius", self.radius_);
-        v("height", self.height_);
-        v("carving", self.carving_);
-    }
-
     NavMeshObstacleShape shape_ = NavMeshObstacleShape::Capsule;
     Vector3 center_;
     Vector3 size_ = Vector3::one();

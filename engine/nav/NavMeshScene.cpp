@@ -14,36 +14,36 @@
 namespace engine {
 namespace {
 
-constexpr float kBucket = 2.0f;      // metres of a neighbour bucket
-constexpr float kDrift = 1.0f;       // a destination this close to the last one keeps the path's way
-constexpr float kSteerDegrees = 60;  // the most an agent turns aside for one ahead
-constexpr float kLookAhead = 12;     // metres of its way ahead that an agent checks when cells change
+constexpr float kNavBucket = 2.0f;      // metres of a neighbour bucket
+constexpr float kNavDrift = 1.0f;       // a destination this close to the last one keeps the path's way
+constexpr float kNavSteerDegrees = 60;  // the most an agent turns aside for one ahead
+constexpr float kNavLookAhead = 12;     // metres of its way ahead that an agent checks when cells change
 
-Vector3 Flat(Vector3 v) {
+Vector3 NavFlat(Vector3 v) {
     return {v.x, 0, v.z};
 }
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return Flat(b - a).magnitude();
+float NavFlatDistance(Vector3 a, Vector3 b) {
+    return NavFlat(b - a).magnitude();
 }
 
-float PathLength(Vector3 from, const std::vector<Vector3>& corners) {
+float NavPathLength(Vector3 from, const std::vector<Vector3>& corners) {
     float len = 0;
     Vector3 at = from;
     for (const Vector3& c : corners) {
-        len += FlatDistance(at, c);
+        len += NavFlatDistance(at, c);
         at = c;
     }
     return len;
 }
 
-Vector3 Turn(Vector3 dir, float degrees) {
+Vector3 NavTurn(Vector3 dir, float degrees) {
     float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     // Positive turns to the right seen from above (from +z toward +x).
     return {dir.x * c + dir.z * s, 0, -dir.x * s + dir.z * c};
 }
 
-float YawOf(Vector3 dir) {
+float NavYawOf(Vector3 dir) {
     return std::atan2(dir.x, dir.z) * kRad2Deg;
 }
 
@@ -86,6 +86,9 @@ void NavMeshScene::Regridded(NavMeshSurface* s) {
     if (surfaces_.empty() || surfaces_.front() != s) return;
     for (NavMeshObstacle* o : obstacles_)
         if (o) o->carved_ = false, o->cells_.clear();
+    // A search over the old cells is begun again on the new ones.
+    if (searching_) queue_.push_front({searching_, searchingRequest_});
+    searching_ = nullptr;
     ++version_;
 }
 
@@ -154,7 +157,7 @@ bool NavMeshScene::Request(NavMeshAgent* a) {
         return true;
     }
     // Near the goal of the path it follows: only the end moves, when it can be seen from there.
-    if (!a->corners_.empty() && !a->pending_ && FlatDistance(a->corners_.back(), to) <= kDrift) {
+    if (!a->corners_.empty() && !a->pending_ && NavFlatDistance(a->corners_.back(), to) <= kNavDrift) {
         Vector3 before = a->corners_.size() > 1 ? a->corners_[a->corners_.size() - 2] : from;
         if (g->LineClear(before, to)) {
             a->corners_.back() = to;
@@ -236,10 +239,10 @@ void NavMeshScene::CheckPaths() {
         // met when it walks into them.
         Vector3 from = at;
         bool blocked = false;
-        float ahead = kLookAhead;
+        float ahead = kNavLookAhead;
         for (const Vector3& c : a->corners_) {
-            float len = FlatDistance(from, c);
-            Vector3 to = len > ahead ? from + Flat(c - from) * (ahead / len) : c;
+            float len = NavFlatDistance(from, c);
+            Vector3 to = len > ahead ? from + NavFlat(c - from) * (ahead / len) : c;
             if (g->ChangedAlong(from, to, false) > known && !g->LineClear(from, to)) {
                 blocked = true;
                 break;
@@ -270,20 +273,20 @@ std::vector<int> NavMeshScene::Footprint(const NavMeshObstacle* o) const {
     Vector3 c = t->TransformPoint(o->center_);
     float margin = surface->agentRadius();
     if (o->shape_ == NavMeshObstacleShape::Box) {
-        Vector3 right = Flat(t->right()).normalized(), forward = Flat(t->forward()).normalized();
+        Vector3 right = NavFlat(t->right()).normalized(), forward = NavFlat(t->forward()).normalized();
         if (right == Vector3::zero() || forward == Vector3::zero())
             right = Vector3::right(), forward = Vector3::forward();
         float hx = std::fabs(o->size_.x * s.x) * 0.5f + margin,
               hz = std::fabs(o->size_.z * s.z) * 0.5f + margin;
         float reach = std::sqrt(hx * hx + hz * hz);
         return g.CellsIn(c - Vector3{reach, 0, reach}, c + Vector3{reach, 0, reach}, [&](Vector3 p) {
-            Vector3 d = Flat(p - c);
+            Vector3 d = NavFlat(p - c);
             return std::fabs(Vector3::Dot(d, right)) <= hx && std::fabs(Vector3::Dot(d, forward)) <= hz;
         });
     }
     float r = std::fabs(o->radius_) * std::max(std::fabs(s.x), std::fabs(s.z)) + margin;
     return g.CellsIn(c - Vector3{r, 0, r}, c + Vector3{r, 0, r},
-                     [&](Vector3 p) { return Flat(p - c).sqrMagnitude() <= r * r; });
+                     [&](Vector3 p) { return NavFlat(p - c).sqrMagnitude() <= r * r; });
 }
 
 void NavMeshScene::Carve() {
@@ -299,7 +302,7 @@ void NavMeshScene::Carve() {
         if (want && o->carved_) {
             // Carved again only once it moved, turned or changed shape.
             Vector3 at = t->position();
-            if (FlatDistance(at, o->carvedAt_) < NavGrid::kCellSize * 0.5f &&
+            if (NavFlatDistance(at, o->carvedAt_) < NavGrid::kCellSize * 0.5f &&
                 t->rotation() == o->carvedRotation_ && t->lossyScale() == o->carvedScale_ &&
                 shape == o->carvedShape_)
                 continue;
@@ -345,19 +348,19 @@ void NavMeshScene::Move(float dt) {
         double target = 0;
         if (!a->isStopped_ && !a->corners_.empty()) {
             // A corner it stands at (or, turned aside, came close to) is done with.
-            while (a->corners_.size() > 1 && FlatDistance(at, a->corners_.front()) < 0.1f)
+            while (a->corners_.size() > 1 && NavFlatDistance(at, a->corners_.front()) < 0.1f)
                 a->corners_.erase(a->corners_.begin());
-            float left = PathLength(at, a->corners_) - a->stoppingDistance_;
+            float left = NavPathLength(at, a->corners_) - a->stoppingDistance_;
             if (left > 1e-4f) {
                 // Brakes in time to stop where it should (at once with an endless acceleration).
                 double brake = std::sqrt(2.0 * static_cast<double>(a->acceleration_) * left);
                 target = std::min(static_cast<double>(a->speed_), brake);
-                p.dir = Flat(a->corners_.front() - at).normalized();
+                p.dir = NavFlat(a->corners_.front() - at).normalized();
             }
         }
         double change = static_cast<double>(a->acceleration_) * dt;
         p.pace = target > p.pace ? std::min(target, p.pace + change) : std::max(target, p.pace - change);
-        if (target == 0 && p.pace > 0) p.dir = Flat(a->velocity_).normalized();  // slowing down as it went
+        if (target == 0 && p.pace > 0) p.dir = NavFlat(a->velocity_).normalized();  // slowing down as it went
         p.moving = p.pace > 0 && p.dir != Vector3::zero();
         if (!p.moving) p.pace = 0;
         plans_.push_back(p);
@@ -369,11 +372,11 @@ void NavMeshScene::Move(float dt) {
     for (const Plan& p : plans_)
         bx0 = std::min(bx0, p.from.x), bz0 = std::min(bz0, p.from.z), bx1 = std::max(bx1, p.from.x),
         bz1 = std::max(bz1, p.from.z);
-    int bnx = std::min(1024, static_cast<int>((bx1 - bx0) / kBucket) + 1);
-    int bnz = std::min(1024, static_cast<int>((bz1 - bz0) / kBucket) + 1);
+    int bnx = std::min(1024, static_cast<int>((bx1 - bx0) / kNavBucket) + 1);
+    int bnz = std::min(1024, static_cast<int>((bz1 - bz0) / kNavBucket) + 1);
     auto bucketOf = [&](Vector3 q, int& x, int& z) {
-        x = std::clamp(static_cast<int>((q.x - bx0) / kBucket), 0, bnx - 1);
-        z = std::clamp(static_cast<int>((q.z - bz0) / kBucket), 0, bnz - 1);
+        x = std::clamp(static_cast<int>((q.x - bx0) / kNavBucket), 0, bnx - 1);
+        z = std::clamp(static_cast<int>((q.z - bz0) / kNavBucket), 0, bnz - 1);
     };
     auto rebucket = [&](bool useTo) {
         bucketStart_.assign(static_cast<size_t>(bnx) * bnz + 1, 0);
@@ -415,7 +418,7 @@ void NavMeshScene::Move(float dt) {
         near(p.from, reach + 1.0f, [&](uint32_t j) {
             if (j == i) return;
             const Plan& o = plans_[j];
-            Vector3 rel = Flat(o.from - p.from);
+            Vector3 rel = NavFlat(o.from - p.from);
             float ahead = Vector3::Dot(rel, p.dir), side = Vector3::Dot(rel, right),
                   room = p.radius + o.radius;
             if (ahead <= 0 || ahead > reach + o.radius || std::fabs(side) >= room) return;
@@ -423,7 +426,7 @@ void NavMeshScene::Move(float dt) {
         });
         if (std::isinf(bestAhead)) continue;
         float strength = std::clamp(1 - bestAhead / bestRoom, 0.2f, 1.0f);
-        p.dir = Turn(p.dir, (bestSide > 1e-4f ? -1.0f : 1.0f) * kSteerDegrees * strength).normalized();
+        p.dir = NavTurn(p.dir, (bestSide > 1e-4f ? -1.0f : 1.0f) * kNavSteerDegrees * strength).normalized();
         steered[i] = 1;
     }
 
@@ -439,14 +442,14 @@ void NavMeshScene::Move(float dt) {
             auto& corners = p.agent->corners_;
             size_t passed = 0;
             for (const Vector3& c : corners) {
-                float d = FlatDistance(to, c);
+                float d = NavFlatDistance(to, c);
                 if (step >= d) {
                     to = {c.x, to.y, c.z};
                     step -= d;
                     ++passed;
                     continue;
                 }
-                to += Flat(c - to) * (step / d);
+                to += NavFlat(c - to) * (step / d);
                 break;
             }
             corners.erase(corners.begin(),
@@ -472,7 +475,7 @@ void NavMeshScene::Move(float dt) {
             near(p.to, p.radius + 1.0f, [&](uint32_t j) {
                 if (j <= i) return;
                 Plan& o = plans_[j];
-                Vector3 rel = Flat(o.to - p.to);
+                Vector3 rel = NavFlat(o.to - p.to);
                 float d = rel.magnitude(), room = p.radius + o.radius;
                 if (d >= room) return;
                 Vector3 n = d > 1e-5f ? rel / d : Vector3::right();
@@ -494,14 +497,14 @@ void NavMeshScene::Move(float dt) {
     for (Plan& p : plans_) {
         NavMeshAgent* a = p.agent;
         Transform* t = a->transform();
-        Vector3 moved = Flat(p.to - p.from);
+        Vector3 moved = NavFlat(p.to - p.from);
         a->velocity_ = moved / dt;
         a->pace_ = p.moving ? p.pace : 0;
         if (moved != Vector3::zero()) t->position(p.to);
         Vector3 face = p.moving ? p.dir : Vector3::zero();
         if (face == Vector3::zero()) continue;
-        float current = YawOf(Flat(t->forward()));
-        float wanted = YawOf(face);
+        float current = NavYawOf(NavFlat(t->forward()));
+        float wanted = NavYawOf(face);
         float delta = std::remainder(wanted - current, 360.0f);
         float most = a->angularSpeed_ * dt;
         delta = std::clamp(delta, -most, most);

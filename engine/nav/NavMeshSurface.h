@@ -30,28 +30,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        VisitAll(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        VisitAll(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<NavMeshSurface>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const NavMeshSurface&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(NavMeshSurface, MonoBehaviour, center, size, agentRadius)
 
 private:
-    template <class Self, class V>
-    static void VisitAll(Self& self, V& v) {
-        self.MonoBehaviour::VisitFields(v);
-        v("center", self.center_);
-        v("size", self.size_);
-        v("agentRadius", self.agentRadius_);
-    }
-
     Vector3 center_;
     Vector3 size_{100, 0, 60};
     float agentRadius_ = 0.5f;

@@ -21,22 +21,7 @@ public:
     }
     ColliderShape Shape() const override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Collider::VisitFields(v);
-        v("center", center_);
-        v("size", size_);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Collider::VisitFields(v);
-        v("center", center_);
-        v("size", size_);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<BoxCollider>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const BoxCollider&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(BoxCollider, Collider, center, size)
 
 private:
     Vector3 center_;

@@ -33,29 +33,9 @@ public:
     }
     ColliderShape Shape() const override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        VisitAll(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        VisitAll(*this, v);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<CapsuleCollider>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const CapsuleCollider&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(CapsuleCollider, Collider, center, radius, height, direction)
 
 private:
-    template <class Self, class V>
-    static void VisitAll(Self& self, V& v) {
-        self.Collider::VisitFields(v);
-        v("center", self.center_);
-        v("radius", self.radius_);
-        v("height", self.height_);
-        v("direction", self.direction_);
-    }
-
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2;

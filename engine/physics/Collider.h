@@ -33,16 +33,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        MonoBehaviour::VisitFields(v);
-        v("isTrigger", isTrigger_);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        MonoBehaviour::VisitFields(v);
-        v("isTrigger", isTrigger_);
-    }
+    ENGINE_MEMBER_FIELDS(MonoBehaviour, isTrigger)
 
 protected:
     // A shape setting changed: rays see it at once.

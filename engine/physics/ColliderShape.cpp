@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
+Vector3 ShapeClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
     Vector3 ab = b - a;
     float len2 = ab.sqrMagnitude();
     if (len2 < 1e-12f) return a;
@@ -16,7 +16,7 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 }
 
 // Squared distance between segments p1q1 and p2q2.
-float SegmentSegmentDistance2(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+float ShapeSegmentDistance2(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
     Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     float a = d1.sqrMagnitude(), e = d2.sqrMagnitude(), f = Vector3::Dot(d2, r);
     float s = 0, t = 0;
@@ -44,13 +44,13 @@ float SegmentSegmentDistance2(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
     return ((p1 + d1 * s) - (p2 + d2 * t)).sqrMagnitude();
 }
 
-Vector3 ClampToBox(Vector3 local, Vector3 half) {
+Vector3 ShapeClampToBox(Vector3 local, Vector3 half) {
     return {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
             std::clamp(local.z, -half.z, half.z)};
 }
 
 // Squared distance from segment ab (in the box's own space) to the box of half size `half`.
-float SegmentBoxDistance2(Vector3 a, Vector3 b, Vector3 half) {
+float ShapeSegmentBoxDistance2(Vector3 a, Vector3 b, Vector3 half) {
     // The segment crosses the box: distance 0.
     float t0 = 0, t1 = 1;
     Vector3 d = b - a;
@@ -71,7 +71,7 @@ float SegmentBoxDistance2(Vector3 a, Vector3 b, Vector3 half) {
     // Otherwise the distance along the segment is convex: a golden-section search finds its least.
     auto f = [&](float t) {
         Vector3 p = a + d * t;
-        return (ClampToBox(p, half) - p).sqrMagnitude();
+        return (ShapeClampToBox(p, half) - p).sqrMagnitude();
     };
     constexpr float kPhi = 0.6180339887f;
     float lo = 0, hi = 1;
@@ -91,7 +91,7 @@ float SegmentBoxDistance2(Vector3 a, Vector3 b, Vector3 half) {
     return std::min({f(0), f(1), f1, f2});
 }
 
-bool RaySphere(const Ray& ray, Vector3 c, float r, float& t) {
+bool ShapeRaySphere(const Ray& ray, Vector3 c, float r, float& t) {
     Vector3 m = ray.origin - c;
     float bq = Vector3::Dot(m, ray.direction), cq = m.sqrMagnitude() - r * r;
     if (cq > 0 && bq > 0) return false;
@@ -138,11 +138,11 @@ Vector3 ColliderShape::ClosestPoint(Vector3 p) const {
     if (kind == Kind::Box) {
         Vector3 r = p - center;
         Vector3 local{Vector3::Dot(r, axes[0]), Vector3::Dot(r, axes[1]), Vector3::Dot(r, axes[2])};
-        Vector3 c = ClampToBox(local, half);
+        Vector3 c = ShapeClampToBox(local, half);
         if (c == local) return p;
         return center + axes[0] * c.x + axes[1] * c.y + axes[2] * c.z;
     }
-    Vector3 q = ClosestOnSegment(a, b, p);
+    Vector3 q = ShapeClosestOnSegment(a, b, p);
     Vector3 out = p - q;
     float d = out.magnitude();
     if (d <= radius) return p;
@@ -200,7 +200,7 @@ bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, 
             }
         }
         for (Vector3 c : {a, b})
-            if (RaySphere(ray, c, radius, t) && t < best) {
+            if (ShapeRaySphere(ray, c, radius, t) && t < best) {
                 best = t;
                 normal = (ray.GetPoint(t) - c).normalized();
             }
@@ -214,7 +214,7 @@ bool ColliderShape::Overlap(const ColliderShape& s, const ColliderShape& t) {
     if (!s.bounds.Intersects(t.bounds)) return false;
     if (s.kind == Kind::Capsule && t.kind == Kind::Capsule) {
         float r = s.radius + t.radius;
-        return SegmentSegmentDistance2(s.a, s.b, t.a, t.b) <= r * r;
+        return ShapeSegmentDistance2(s.a, s.b, t.a, t.b) <= r * r;
     }
     if (s.kind == Kind::Box && t.kind == Kind::Capsule) return Overlap(t, s);
     if (s.kind == Kind::Capsule) {
@@ -223,7 +223,7 @@ bool ColliderShape::Overlap(const ColliderShape& s, const ColliderShape& t) {
             return Vector3{Vector3::Dot(r, t.axes[0]), Vector3::Dot(r, t.axes[1]),
                            Vector3::Dot(r, t.axes[2])};
         };
-        return SegmentBoxDistance2(local(s.a), local(s.b), t.half) <= s.radius * s.radius;
+        return ShapeSegmentBoxDistance2(local(s.a), local(s.b), t.half) <= s.radius * s.radius;
     }
     // Two boxes: separating axes (the 3 + 3 face normals and their 9 cross products).
     float R[3][3], AbsR[3][3];

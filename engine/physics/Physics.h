@@ -33,7 +33,8 @@ public:
     // Every collider the ray enters, nearest first (equal distances in creation order).
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                               int layerMask = DefaultRaycastLayers);
-    // The enabled colliders on active objects, in creation order.
+    // The enabled colliders on active objects, in creation order (a collider made on an inactive
+    // object counts from its first enabling).
     static std::vector<Collider*> ActiveColliders();
     // Takes every collider's transform as it is now for the following queries.
     static void SyncTransforms();

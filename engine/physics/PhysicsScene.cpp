@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GridWalk.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,31 +17,20 @@
 namespace engine {
 namespace {
 
-constexpr int kEnter = 0, kStay = 1, kExit = 2;
-constexpr size_t kMaxCellsPerEntry = 64;  // bigger colliders are tested by every query instead
-constexpr int kMaxCellsPerAxis = 512;
+constexpr int kContactEnter = 0, kContactStay = 1, kContactExit = 2;
+constexpr size_t kGridMaxCellsPerEntry = 64;  // bigger colliders are tested by every query instead
+constexpr int kGridMaxCellsPerAxis = 512;
 
-constexpr uint16_t kTriggerHooks = hooks::kTriggerMessages, kCollisionHooks = hooks::kOnCollisionEnter;
+constexpr uint16_t kContactTriggerHooks = hooks::kTriggerMessages,
+                   kContactCollisionHooks = hooks::kOnCollisionEnter;
 
 // The contact messages a behaviour's class takes.
 uint16_t ContactHooksOf(const MonoBehaviour* mb) {
-    return mb->DefinedHooks(kTriggerHooks | kCollisionHooks);
+    return mb->DefinedHooks(kContactTriggerHooks | kContactCollisionHooks);
 }
 
-uint64_t PairKey(uint32_t a, uint32_t b) {
+uint64_t ContactPairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
-}
-
-// Runs one receiver's message; what it throws is logged and the step goes on.
-template <class F>
-void Deliver(MonoBehaviour* mb, F&& f) {
-    try {
-        f(mb);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException("unknown exception in " + mb->name());
-    }
 }
 
 }  // namespace
@@ -151,13 +140,13 @@ void PhysicsScene::BuildGrid() {
         return static_cast<size_t>(s.x / cell + 2) * static_cast<size_t>(s.z / cell + 2);
     };
     for (const Entry& e : entries_) {
-        if (cellsOf(e.shape.bounds, cell_) > kMaxCellsPerEntry) continue;
+        if (cellsOf(e.shape.bounds, cell_) > kGridMaxCellsPerEntry) continue;
         Vector3 lo = e.shape.bounds.min(), hi = e.shape.bounds.max();
         x0 = std::min(x0, lo.x), z0 = std::min(z0, lo.z), x1 = std::max(x1, hi.x), z1 = std::max(z1, hi.z);
     }
     if (x0 > x1) x0 = x1 = z0 = z1 = 0;
     float cell = 2.0f;
-    while ((x1 - x0) / cell > kMaxCellsPerAxis || (z1 - z0) / cell > kMaxCellsPerAxis) cell *= 2;
+    while ((x1 - x0) / cell > kGridMaxCellsPerAxis || (z1 - z0) / cell > kGridMaxCellsPerAxis) cell *= 2;
     cell_ = cell;
     gridX_ = x0;
     gridZ_ = z0;
@@ -173,7 +162,7 @@ void PhysicsScene::BuildGrid() {
     };
     std::vector<char> isLarge(entries_.size(), 0);
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (cellsOf(entries_[i].shape.bounds, cell_) > kMaxCellsPerEntry) {
+        if (cellsOf(entries_[i].shape.bounds, cell_) > kGridMaxCellsPerEntry) {
             isLarge[i] = 1;
             large_.push_back(static_cast<uint32_t>(i));
             continue;
@@ -254,7 +243,12 @@ void PhysicsScene::ForEachOnRay(const Ray& ray, float maxDistance, F&& f) {
         t1 = std::min(t1, v);
         if (t0 > t1) return;
     }
-    auto visit = [&](int x, int z, float tExit) {
+    // Walked as the segment between the ends of that part; a ray straight up or down is one cell.
+    bool upright = std::isinf(t1);
+    float ax = o[0] + d[0] * t0, az = o[1] + d[1] * t0;
+    float bx = upright ? ax : o[0] + d[0] * t1, bz = upright ? az : o[1] + d[1] * t1;
+    WalkGridSquares(ax, az, bx, bz, cell_, nx_, nz_, [&](int x, int z, float, float s1) {
+        float tExit = upright ? t1 : t0 + s1 * (t1 - t0);
         size_t c = static_cast<size_t>(z) * nx_ + x;
         for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
             uint32_t j = cellItems_[k];
@@ -263,29 +257,7 @@ void PhysicsScene::ForEachOnRay(const Ray& ray, float maxDistance, F&& f) {
             if (!f(j, tExit)) return false;
         }
         return true;
-    };
-    float px = o[0] + d[0] * t0, pz = o[1] + d[1] * t0;
-    int x = std::clamp(static_cast<int>(std::floor(px / cell_)), 0, nx_ - 1);
-    int z = std::clamp(static_cast<int>(std::floor(pz / cell_)), 0, nz_ - 1);
-    int stepX = d[0] > 0 ? 1 : -1, stepZ = d[1] > 0 ? 1 : -1;
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    float nextX = std::fabs(d[0]) < 1e-9f ? kInf : ((x + (stepX > 0 ? 1 : 0)) * cell_ - o[0]) / d[0];
-    float nextZ = std::fabs(d[1]) < 1e-9f ? kInf : ((z + (stepZ > 0 ? 1 : 0)) * cell_ - o[1]) / d[1];
-    float deltaX = std::fabs(d[0]) < 1e-9f ? kInf : cell_ / std::fabs(d[0]);
-    float deltaZ = std::fabs(d[1]) < 1e-9f ? kInf : cell_ / std::fabs(d[1]);
-    for (;;) {
-        float tExit = std::min({nextX, nextZ, t1});
-        if (!visit(x, z, tExit)) return;
-        if (tExit >= t1) return;
-        if (nextX < nextZ) {
-            x += stepX;
-            nextX += deltaX;
-        } else {
-            z += stepZ;
-            nextZ += deltaZ;
-        }
-        if (x < 0 || x >= nx_ || z < 0 || z >= nz_) return;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- rays
@@ -368,7 +340,7 @@ void PhysicsScene::FindPair(size_t i, size_t j) {
     // i before j in creation order.
     const Entry& a = entries_[i];
     const Entry& b = entries_[j];
-    uint64_t key = PairKey(a.collider->uid_, b.collider->uid_);
+    uint64_t key = ContactPairKey(a.collider->uid_, b.collider->uid_);
     auto it = contactIndex_.find(key);
     if (it != contactIndex_.end()) {
         Contact& k = contacts_[it->second];
@@ -397,7 +369,7 @@ void PhysicsScene::Step() {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         bool seeksTriggers = e.trigger;
-        bool seeksCollisions = !e.trigger && (hooks[i] & kCollisionHooks);
+        bool seeksCollisions = !e.trigger && (hooks[i] & kContactCollisionHooks);
         if (!seeksTriggers && !seeksCollisions) continue;
         ForEachNear(e.shape.bounds, [&](uint32_t j) {
             if (j == i) return;
@@ -406,10 +378,10 @@ void PhysicsScene::Step() {
             if (seeksTriggers) {
                 // A trigger pair needs a body on one side; two triggers meet once.
                 if ((o.trigger && j < i) || (!e.body && !o.body)) return;
-                if (!((hooks[i] | hooks[j]) & kTriggerHooks)) return;
+                if (!((hooks[i] | hooks[j]) & kContactTriggerHooks)) return;
             } else {
                 if (o.trigger || (!e.dynamic && !o.dynamic)) return;
-                if ((hooks[j] & kCollisionHooks) && j < i) return;  // found from j already
+                if ((hooks[j] & kContactCollisionHooks) && j < i) return;  // found from j already
             }
             if (!ColliderShape::Overlap(e.shape, o.shape)) return;
             touching.push_back({std::min<uint32_t>(static_cast<uint32_t>(i), j),
@@ -429,16 +401,16 @@ void PhysicsScene::Step() {
         if (k.seen == step_) {
             if (k.fresh) {
                 k.fresh = false;
-                Dispatch(k, kEnter);
+                Dispatch(k, kContactEnter);
             } else if (k.trigger) {
-                Dispatch(k, kStay);
+                Dispatch(k, kContactStay);
             }
             continue;
         }
         bool ended = Live(k.a, k.activationA) && Live(k.b, k.activationB);
         k.dead = true;
         ++deadContacts_;
-        if (ended && k.trigger) Dispatch(k, kExit);
+        if (ended && k.trigger) Dispatch(k, kContactExit);
     }
     if (deadContacts_ > 64 && deadContacts_ * 2 > contacts_.size()) {
         std::erase_if(contacts_, [](const Contact& k) { return k.dead; });
@@ -450,36 +422,38 @@ void PhysicsScene::Step() {
 }
 
 void PhysicsScene::Dispatch(Contact& k, int kind) {
+    World& world = World::Current();
     // Each side's receivers in turn, skipped once either collider was destroyed or switched off
     // by an earlier callback; then the contact is over without further messages.
     for (int side = 0; side < 2; ++side) {
-        if (kind != kExit && (!Live(k.a, k.activationA) || !Live(k.b, k.activationB))) {
+        if (kind != kContactExit && (!Live(k.a, k.activationA) || !Live(k.b, k.activationB))) {
             if (!k.dead) {
                 k.dead = true;
                 ++deadContacts_;
             }
             return;
         }
-        if (k.dead && kind != kExit) return;
+        if (k.dead && kind != kContactExit) return;
         Collider* self = side == 0 ? k.a : k.b;
         Collider* other = side == 0 ? k.b : k.a;
         if (self->IsDestroyed() || other->IsDestroyed()) return;
-        uint16_t need = !k.trigger       ? hooks::kOnCollisionEnter
-                        : kind == kEnter ? hooks::kOnTriggerEnter
-                        : kind == kStay  ? hooks::kOnTriggerStay
-                                         : hooks::kOnTriggerExit;
-        // The list stays as it is until the next step, whatever the callbacks add.
-        for (MonoBehaviour* mb : self->receivers_) {
+        uint16_t need = !k.trigger              ? hooks::kOnCollisionEnter
+                        : kind == kContactEnter ? hooks::kOnTriggerEnter
+                        : kind == kContactStay  ? hooks::kOnTriggerStay
+                                                : hooks::kOnTriggerExit;
+        // By index: a callback that queries the scene may have the list made again.
+        for (size_t n = 0; n < self->receivers_.size(); ++n) {
+            MonoBehaviour* mb = self->receivers_[n];
             if (mb->IsDestroyed() || !(ContactHooksOf(mb) & need)) continue;
             if (!k.trigger) {
                 Collision collision{other, other->body_};
-                Deliver(mb, [&](MonoBehaviour* m) { m->OnCollisionEnter(collision); });
-            } else if (kind == kEnter) {
-                Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerEnter(other); });
-            } else if (kind == kStay) {
-                Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerStay(other); });
+                world.Invoke(mb, [&](MonoBehaviour* m) { m->OnCollisionEnter(collision); });
+            } else if (kind == kContactEnter) {
+                world.Invoke(mb, [&](MonoBehaviour* m) { m->OnTriggerEnter(other); });
+            } else if (kind == kContactStay) {
+                world.Invoke(mb, [&](MonoBehaviour* m) { m->OnTriggerStay(other); });
             } else {
-                Deliver(mb, [&](MonoBehaviour* m) { m->OnTriggerExit(other); });
+                world.Invoke(mb, [&](MonoBehaviour* m) { m->OnTriggerExit(other); });
             }
         }
     }

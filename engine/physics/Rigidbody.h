@@ -36,20 +36,7 @@ public:
     RigidbodyConstraints constraints() const { return constraints_; }
     void constraints(RigidbodyConstraints c) { constraints_ = c; }
 
-    template <class V>
-    void VisitFields(V&& v) {
-        v("isKinematic", isKinematic_);
-        v("constraints", constraints_);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        v("isKinematic", isKinematic_);
-        v("constraints", constraints_);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<Rigidbody>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const Rigidbody&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(Rigidbody, Component, isKinematic, constraints)
 
 private:
     bool isKinematic_ = false;

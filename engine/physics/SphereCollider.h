@@ -21,22 +21,7 @@ public:
     }
     ColliderShape Shape() const override;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Collider::VisitFields(v);
-        v("center", center_);
-        v("radius", radius_);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Collider::VisitFields(v);
-        v("center", center_);
-        v("radius", radius_);
-    }
-    std::unique_ptr<Component> NewSameType() const override { return std::make_unique<SphereCollider>(); }
-    void CopyFieldsFrom(const Component& src, CloneMap& map) override {
-        detail::CopyFields(*this, static_cast<const SphereCollider&>(src), map);
-    }
+    ENGINE_COMPONENT_MEMBERS(SphereCollider, Collider, center, radius)
 
 private:
     Vector3 center_;

@@ -5,8 +5,6 @@
 
 #include "engine/core/Component.h"
 
-#define ENGINE_UI_VISIT_ONE(field) v(#field, field##_);
-
 #define ENGINE_UI_FIELDS(Self, Base, ...)                                               \
     ENGINE_UI_ABSTRACT_FIELDS(Self, Base, __VA_ARGS__)                                  \
     std::unique_ptr<engine::Component> NewSameType() const override {                   \
@@ -18,14 +16,4 @@
     }
 
 // The same for an abstract base: the field list only.
-#define ENGINE_UI_ABSTRACT_FIELDS(Self, Base, ...)        \
-    template <class V>                                    \
-    void VisitFields([[maybe_unused]] V&& v) {            \
-        Base::VisitFields(v);                             \
-        ENGINE_FOR_EACH(ENGINE_UI_VISIT_ONE, __VA_ARGS__) \
-    }                                                     \
-    template <class V>                                    \
-    void VisitFields([[maybe_unused]] V&& v) const {      \
-        Base::VisitFields(v);                             \
-        ENGINE_FOR_EACH(ENGINE_UI_VISIT_ONE, __VA_ARGS__) \
-    }
+#define ENGINE_UI_ABSTRACT_FIELDS(Self, Base, ...) ENGINE_MEMBER_FIELDS(Base, __VA_ARGS__)

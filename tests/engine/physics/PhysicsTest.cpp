@@ -11,6 +11,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -372,6 +373,20 @@ TEST_F(Physics, RaysReachCollidersFarApartAndAHugeGround) {
     auto across = engine::Physics::Raycast(Ray(from, far->transform()->position() - from));
     ASSERT_TRUE(across);
     EXPECT_EQ(across->collider, far);
+}
+
+class LayerMask : public testsupport::EngineTest {};
+
+TEST_F(LayerMask, NamesAndMasksComeFromTheTagsAndLayersSettings) {
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("BattleGround"), 8);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(engine::LayerMask::NameToLayer(""), -1);
+    EXPECT_EQ(engine::LayerMask::LayerToName(9), "ForceHighLight");
+    EXPECT_EQ(engine::LayerMask::LayerToName(3), "");
+    EXPECT_EQ(engine::LayerMask::LayerToName(40), "");
+    EXPECT_EQ(engine::LayerMask::GetMask({"Default", "ForceHighLight", "Nowhere"}), 1 | (1 << 9));
 }
 
 class Collider : public testsupport::EngineTest {};

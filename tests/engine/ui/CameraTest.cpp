@@ -14,6 +14,29 @@ using namespace engine;
 
 class Camera : public testsupport::EngineTest {};
 
+TEST_F(Camera, ScreenPointsTurnIntoRaysThroughThem) {
+    Screen::SetResolution(750, 1334);
+    GameObject* go = GameObject::Create("Main Camera");
+    go->transform()->position({0, 10, -10});
+    go->transform()->localEulerAngles({45, 0, 0});
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->orthographic(false);
+    // The centre looks along the camera; any point's ray passes through what it shows.
+    Ray centre = cam->ScreenPointToRay({375, 667, 0});
+    EXPECT_TRUE(Approximately(centre.direction, go->transform()->forward(), 1e-4f));
+    Vector3 ground{3, 0, 2};
+    Vector3 s = cam->WorldToScreenPoint(ground);
+    Ray r = cam->ScreenPointToRay({s.x, s.y, 123});  // the depth is not used
+    float t = (ground - r.origin).magnitude();
+    EXPECT_TRUE(Approximately(r.GetPoint(t), ground, 1e-3f));
+    EXPECT_GE(Vector3::Distance(r.origin, go->transform()->position()), cam->nearClipPlane() - 1e-4f);
+    cam->orthographic(true);
+    Ray flat = cam->ScreenPointToRay({0, 0, 0});
+    EXPECT_TRUE(Approximately(flat.direction, go->transform()->forward(), 1e-4f));
+    cam->allowDynamicResolution(true);
+    EXPECT_TRUE(Instantiate(cam)->allowDynamicResolution());
+}
+
 TEST_F(Camera, WorldAndScreenPointsRoundTrip) {
     Screen::SetResolution(1080, 1920);
     GameObject* go = GameObject::Create("Main Camera");
