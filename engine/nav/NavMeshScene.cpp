@@ -506,9 +506,10 @@ void NavMeshScene::Move(float dt) {
         float current = NavYawOf(NavFlat(t->forward()));
         float wanted = NavYawOf(face);
         float delta = std::remainder(wanted - current, 360.0f);
+        if (std::fabs(delta) < 1e-3f) continue;
         float most = a->angularSpeed_ * dt;
         delta = std::clamp(delta, -most, most);
-        t->rotation(Quaternion::Euler(0, current + delta, 0));
+        t->rotation(Quaternion::AngleAxis(current + delta, Vector3::up()));
     }
 }
 
