@@ -81,7 +81,27 @@ JsonResult ParseJson(std::string_view text, Json& out) {
 }
 
 std::string DumpJson(const Json& value, JsonWriteOptions options) {
-    return value.dump(options.pretty ? 2 : -1, ' ', options.asciiOnly, Json::error_handler_t::replace);
+    std::string text =
+        value.dump(options.pretty ? 2 : -1, ' ', options.asciiOnly, Json::error_handler_t::replace);
+    if (options.netExponent) {
+        // Outside strings an 'e' after a digit is a number's exponent ("true" and "false" have
+        // theirs after a letter).
+        bool inString = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == 'e' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+                text[i] = 'E';
+            }
+        }
+    }
+    return text;
 }
 
 namespace json_detail {

@@ -26,8 +26,9 @@ struct JsonResult {
 };
 
 struct JsonWriteOptions {
-    bool pretty = false;     ///< two-space indentation, one member per line
-    bool asciiOnly = false;  ///< every character outside printable ASCII as \uXXXX (UTF-16 units)
+    bool pretty = false;       ///< two-space indentation, one member per line
+    bool asciiOnly = false;    ///< every character outside printable ASCII as \uXXXX (UTF-16 units)
+    bool netExponent = false;  ///< exponents of numbers with a capital E, as .NET writes them ("1E-05")
 };
 
 // Members of a JSON object that a struct does not declare, kept in their order. A struct opts

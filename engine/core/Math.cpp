@@ -62,6 +62,25 @@ bool Quaternion::operator==(const Quaternion& o) const {
     return std::fabs(dot) > 1.0f - 1e-6f;
 }
 
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    // In double: float products lose the small angles near 0 and 180.
+    auto sqr = [](Vector3 v) {
+        return static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+               static_cast<double>(v.z) * v.z;
+    };
+    double denominator = std::sqrt(sqr(from) * sqr(to));
+    if (denominator < 1e-15) return 0.0f;
+    double dot = static_cast<double>(from.x) * to.x + static_cast<double>(from.y) * to.y +
+                 static_cast<double>(from.z) * to.z;
+    dot = std::clamp(dot / denominator, -1.0, 1.0);
+    return static_cast<float>(std::acos(dot) * (180.0 / 3.14159265358979323846));
+}
+
+float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+    float angle = Angle(from, to);
+    return Dot(axis, Cross(from, to)) < 0 ? -angle : angle;
+}
+
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
     if (dot > 1.0f) dot = 1.0f;

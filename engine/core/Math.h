@@ -95,6 +95,12 @@ struct Vector3 {
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Degrees between two directions, 0 to 180; 0 when either is zero.
+    static float Angle(Vector3 from, Vector3 to);
+    // Angle with the sign of the turn from `from` to `to` about `axis`: positive when it is
+    // clockwise seen from the tip of the axis (from above for up); a straight or zero turn is
+    // positive.
+    static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
     static constexpr Vector3 up() { return {0, 1, 0}; }

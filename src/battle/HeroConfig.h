@@ -28,5 +28,11 @@ struct HeroConfig {
     engine::Vector3 heroScenePostion{0, 0, -4};
     std::vector<HeroSkillData> heroSkills;
     std::vector<HeroPropData> heroProps;
+
+    // The first entry of that skill id, or none.
+    const HeroSkillData* GetSkill(int id) const;
+    // The first entry of that epoch, or none.
+    const HeroPropData* GetProp(Ecoph epoch) const;
+
     ENGINE_FIELDS(soldierType, heroScenePostion, heroSkills, heroProps)
 };

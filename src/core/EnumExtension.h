@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,14 @@ public:
     static std::string GetName(E value) {
         if (const EnumMember<E>* m = Find(value)) return std::string(m->name);
         return std::to_string(static_cast<long long>(value));
+    }
+
+    // The member named exactly `name`; none for any other text, numbers included.
+    template <class E>
+    static std::optional<E> FromName(std::string_view name) {
+        for (const EnumMember<E>& m : EnumMembers(E{}))
+            if (m.name == name) return m.value;
+        return std::nullopt;
     }
 
     // The text of the value's one description marker; with none or several, its name.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/NetFormat.h"
@@ -139,6 +140,9 @@ std::optional<std::vector<float>> Floats(const std::string& text, size_t count) 
         double v = 0;
         if (!engine::NetFormat::TryParseDouble(std::string_view(text).substr(start, end - start), v))
             return std::nullopt;
+        // A finite number past the float range overflows, as the float parser has it (and its
+        // conversion would be undefined).
+        if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
         values.push_back(static_cast<float>(v));
         start = end + 1;
     }

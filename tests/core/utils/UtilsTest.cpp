@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/GameUtils.h"
 #include "data/player/GameTest.h"
@@ -110,6 +111,8 @@ TEST_F(Utils, VectorTextsReadBackToTheSameFloats) {
     EXPECT_EQ(UtilsEx::V2ToString({0.1f, 2}), "0.1,2");
     EXPECT_EQ(*UtilsEx::ToVector2("4,5,6"), (Vector2{4, 5}));  // further parts ignored
     EXPECT_FALSE(::Utils::StringToVector3("1,2"));
+    EXPECT_FALSE(::Utils::StringToVector3("1e39,0,0"));  // past the float range: overflow
+    EXPECT_EQ(::Utils::StringToVector3("-Infinity,3.4e38,0")->x, -std::numeric_limits<float>::infinity());
     EXPECT_FALSE(::Utils::StringToVector2("1,x"));
     EXPECT_FALSE(::Utils::StringToVector2(""));
 }

@@ -172,6 +172,19 @@ TEST_F(SceneTests, TransformHierarchyMath) {
     EXPECT_TRUE(Approximately(r * Vector3{1, 0, 0}, Vector3{0, 1, 0}, 1e-5f));
 }
 
+TEST_F(SceneTests, AnglesBetweenDirections) {
+    EXPECT_FLOAT_EQ(Vector3::Angle({1, 0, 0}, {0, 0, 1}), 90);
+    EXPECT_FLOAT_EQ(Vector3::Angle({0, 0, 2}, {0, 0, -3}), 180);
+    EXPECT_FLOAT_EQ(Vector3::Angle({1, 0, 1}, {1, 0, 1}), 0);
+    EXPECT_FLOAT_EQ(Vector3::Angle({0, 0, 0}, {0, 0, 1}), 0);  // a zero direction
+    EXPECT_NEAR(Vector3::Angle({1, 0, 0}, {1, 1e-4f, 0}), 0.0057296f, 1e-5f);
+    // Left-handed, Y up: forward to right is a clockwise turn seen from above.
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle({0, 0, 1}, {1, 0, 0}, Vector3::up()), 90);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle({1, 0, 0}, {0, 0, 1}, Vector3::up()), -90);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle({0, 0, 1}, {0, 0, -1}, Vector3::up()), 180);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle({0, 0, 0}, {0, 0, -1}, Vector3::up()), 0);
+}
+
 TEST_F(SceneTests, SiblingOrder) {
     GameObject* p = GameObject::Create("p");
     GameObject* a = GameObject::Create("a", p->transform());

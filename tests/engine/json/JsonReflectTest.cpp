@@ -405,6 +405,17 @@ TEST_F(Json, InvalidUtf8IsWrittenAsReplacementCharacter) {
     EXPECT_EQ(ToJson(u, {.asciiOnly = true}), R"({"id":0,"name":"a\ufffdb"})");
 }
 
+TEST_F(Json, NetExponentCapitalisesNumbersOnly) {
+    nlohmann::ordered_json j = {{"e", 1e-5},          {"big", 1.5e20}, {"plain", 2.5},
+                                {"text", "1e5 true"}, {"flag", true},  {"no", false}};
+    EXPECT_EQ(engine::DumpJson(j),
+              R"({"e":1e-05,"big":1.5e+20,"plain":2.5,"text":"1e5 true","flag":true,"no":false})");
+    EXPECT_EQ(engine::DumpJson(j, {.netExponent = true}),
+              R"({"e":1E-05,"big":1.5E+20,"plain":2.5,"text":"1e5 true","flag":true,"no":false})");
+    nlohmann::ordered_json escaped = {{"q\"2e5", "x\\\"3e4"}, {"n", 3e-7}};
+    EXPECT_EQ(engine::DumpJson(escaped, {.netExponent = true}), R"({"q\"2e5":"x\\\"3e4","n":3E-07})");
+}
+
 TEST_F(Json, PrettyIndentsByTwo) {
     Record r;
     r.gold = 1;

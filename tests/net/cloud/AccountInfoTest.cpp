@@ -176,8 +176,7 @@ protected:
         Mark<SigninData>("signin");
         Mgr().GetVersion()->JsonUnknownMembers().members()["probe"] = "version";
         Mark<LastFormationSave>("formation");
-        Rec<LastFormationSave>()->JsonUnknownMembers().members()["formationData"] = {
-            {"groupSerializeData", "{\"groups\":[1,2]}"}};
+        Rec<LastFormationSave>()->formationData.groupSerializeData = "{\"groups\":[1,2]}";
         Mark<CrusadeSaveData>("crusade");
         Mark<PurchaseData>("purchase");
         Mark<MissionData>("mission");
@@ -252,8 +251,7 @@ TEST_F(AccountInfo, ARoundTripThroughAnEmptiedStoreRestoresEveryRecord) {
     EXPECT_EQ(Rec<WarData>()->commonBucketAmount, 4);
     EXPECT_EQ(Rec<FestivalData>()->battlePassScore, 12);
     EXPECT_EQ(Rec<FestivalData>()->gainGoldRewardLevel, (std::vector<int>{1, 2}));
-    EXPECT_EQ(Rec<LastFormationSave>()->JsonUnknownMembers().members()["formationData"]["groupSerializeData"],
-              "{\"groups\":[1,2]}");
+    EXPECT_EQ(Rec<LastFormationSave>()->formationData.groupSerializeData, "{\"groups\":[1,2]}");
     const auto& goblins = *Rec<GoblinsSaveData>();
     ASSERT_EQ(goblins.gLevels.size(), 2u);
     EXPECT_EQ(goblins.gLevels[1].levelName, "g-2");

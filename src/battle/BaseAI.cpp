@@ -1,0 +1,10 @@
+#include "battle/BaseAI.h"
+
+#include "battle/StateKeyRegistry.h"
+
+void BaseAI::AddState(CFSM& cFSM, std::unique_ptr<FSMState> state) {
+    if (!state) return;
+    const std::type_info& type = typeid(*state);
+    StateKeyRegistry::Register(StateKeyRegistry::Key(typeid(*this), type), type);
+    cFSM.AddState(std::move(state));
+}

@@ -1,0 +1,7 @@
+#include "battle/BaseSkill.h"
+
+#include "battle/BaseSoldier.h"
+
+void BaseSkill::onUseSkill(BaseSoldier* soldier, engine::Vector3 /*targetPos*/) {
+    hostSoldier = soldier;
+}

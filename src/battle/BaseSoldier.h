@@ -1,0 +1,176 @@
+// The scene component of every battle unit, and of the living weapons that can be shot down: its
+// stats, its own state machine and AI, its skill and hero skills, its mover, and the hooks the
+// battle calls ("on..."). Unit types derive from it and override the hooks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "battle/BaseAI.h"
+#include "battle/BattleCamp.h"
+#include "battle/CFSM.h"
+#include "battle/DamageType.h"
+#include "battle/SoldierAssetType.h"
+#include "battle/SoldierGroupType.h"
+#include "battle/SoldierProperty.h"
+#include "battle/SoldierType.h"
+#include "core/BigNumber.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+class Material;
+}  // namespace engine
+
+class BaseSkill;
+class HeroSkillAgent;
+class ISoldierBodySize;
+class ISoldierMove;
+
+class BaseSoldier : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTypeName = "BaseSoldier";
+    // Told of the death once: switchDead is false when the killing weapon picks the death state.
+    using DeadCallback = std::function<void(bool switchDead, BaseSoldier* soldier)>;
+
+    ~BaseSoldier() override;
+
+    SoldierType soldierType = SoldierType::Invalid;
+    SoldierGroupType soldierGroupType = SoldierGroupType::None;
+    SoldierAssetType soldierAssetType = SoldierAssetType::Player;  ///< part of the pool key
+    engine::Ref<engine::GameObject> soliderModel;  ///< the model child, with the animator and renderers
+    bool endBattleSpecial = true;                  ///< counts toward its side's battle-deciding total
+    bool inAir = false;                            ///< only anti-air weapons hit it
+    bool isInvisable = false;                      ///< can hide at sea
+    bool isHero = false;
+    bool showHealthbar = false;                      ///< the HUD shows its bar at all times
+    engine::Ref<engine::Transform> healthBarAnchor;  ///< the bar follows it; the unit itself when unset
+    ISoldierMove* soldierMove = nullptr;  ///< a component of the unit; null for units that never move
+    engine::Ref<engine::Rigidbody> rigibody;
+    engine::Ref<engine::Collider> modelCollider;  ///< the body collider
+    BattleCamp soldierCamp = BattleCamp::PC;
+    engine::Ref<SoldierProperty> soldierProperty;
+    ISoldierBodySize* soldierBodySize = nullptr;  ///< a component of the unit; null: a point
+    CFSM cFSM;
+    std::unique_ptr<BaseAI> soliderAI;
+    engine::Ref<BaseSoldier> curTarget;                    ///< chosen and cleared by the unit's states
+    std::string curStateName;                              ///< the current state's key, refreshed each frame
+    std::vector<engine::Ref<engine::Renderer>> renderers;  ///< every renderer under the model
+    std::shared_ptr<BaseSkill> soldierSkill;
+    engine::Vector3 skillTargetPos;
+    engine::Vector3 modelInitPostion;                ///< the model's local position at creation
+    bool inactiveOnDead = true;                      ///< hide the body deadDispearTime after death
+    bool calCursadeDead = true;                      ///< a death counts as an expedition loss
+    float deadDispearTime = 3.5f;                    ///< seconds of real time from death to hiding
+    double _lastDeadTime = 0;                        ///< real time since start-up at death
+    DeadCallback onDeadCB;                           ///< set by the battle's registration
+    std::shared_ptr<HeroSkillAgent> heroSkillAgent;  ///< heroes only
+    bool canBePush = true;
+    bool inPushPostion = false;  ///< a knock-back is running
+    float pushTime = 0;
+    float pushTimer = 0;
+    engine::Vector3 pushStartPosition;
+    engine::Vector3 pushEndPosition;
+    bool isFreezeMove = false;
+
+    int soldierLevel() const { return soldierLevel_; }
+    void soldierLevel(int level) { soldierLevel_ = level; }
+    // The revealed mark of a hidden unit for the current frame.
+    bool invisableStatus() const { return invisableStatus_; }
+
+    // Creation: takes its body parts, shape and stats, sets itself as the machine's data, lets
+    // its AI add the states, collects the model's renderers (no shadows received), takes its
+    // skill and, for a hero, a hero skill set; then CustomAwake.
+    void Awake() override;
+
+    // Subclasses' last step of creation.
+    virtual void CustomAwake() {}
+    // A plain AI with no states.
+    virtual std::unique_ptr<BaseAI> GetAI();
+    // Units switch to their march state here.
+    virtual void onBattleBegin() {}
+    // A living unit goes to its "+IdleState".
+    virtual void onBattleEnd();
+    // Whether a hostile is within alert range.
+    virtual bool onAlert() { return false; }
+    virtual BaseSoldier* onSelectTarget() { return nullptr; }
+    // The damage goes to the property unchanged; the unit bases change or drop it first.
+    virtual void onGetDamage(const BigNumber& atk_dmg, DamageType damageType);
+    // Body kinematic and collider off, the time noted, then onDeadCB once (it is cleared before
+    // it runs, so a death it leads to cannot report twice). Units override it to switch to
+    // their "+DeadState" when switchDead is true.
+    virtual void onDead(bool switchDead);
+    // Stores the point, then hands it to the skill.
+    virtual void onUseSkill(engine::Vector3 targetPos);
+    // A skill that does nothing.
+    virtual std::shared_ptr<BaseSkill> GetSkill();
+    // The hero's logic object of a hero skill id; none here.
+    virtual std::shared_ptr<BaseSkill> GetHeroSkill(int /*skill_id*/) { return nullptr; }
+    // Revealing units mark hidden hostiles nearby.
+    virtual void onAntiInvisable() {}
+    // Per frame, for hiding units.
+    virtual void onInvisable() {}
+    // False, and nothing, while pushed, frozen or without a mover.
+    virtual bool MoveTo(engine::Vector3 target);
+    virtual void StopMove();
+    virtual void EnableMove(bool enabled);
+    virtual void SetMaterial(const std::shared_ptr<engine::Material>& material);
+    // Back to the state of a fresh copy: run when taken from the pool and when given back.
+    virtual void Reset();
+
+    // The short class name of the AI ("ArcherAI"); empty without one.
+    std::string GetAIName() const;
+    // By key (AI name, "+", state class name); an unknown key logs "Can't find state = " + key.
+    void SwitchState(const std::string& state);
+    // A dead unit takes only states whose type name holds "Dead"; other requests are dropped.
+    void SwitchState(const std::type_info& stateType);
+    template <class T>
+    void SwitchState() {
+        SwitchState(typeid(T));
+    }
+
+    bool isDead() const;
+    // World forward for the player's side, backward for the enemy's.
+    engine::Vector3 battleDir() const {
+        return soldierCamp == BattleCamp::PC ? engine::Vector3(0, 0, 1) : engine::Vector3(0, 0, -1);
+    }
+    // The body's reach toward ref_pos; 0 without a shape.
+    float GetBodyDistance(engine::Vector3 ref_pos) const;
+    void SetSoldierLevel(int level) { soldierLevel_ = level; }
+    // Puts the object of every renderer on the render layer.
+    void SetLayer(const std::string& layer);
+    void SetLayer(int layer);
+    void ISeeYou() { invisableStatus_ = true; }
+    void ResetInvisableStatus() { invisableStatus_ = false; }
+
+    // The property, the skill or the soldier as that subclass; null when it is another class.
+    template <class T>
+    T* GetProperty() const {
+        return dynamic_cast<T*>(soldierProperty.get());
+    }
+    template <class T>
+    T* GetSkill() const {
+        return dynamic_cast<T*>(soldierSkill.get());
+    }
+    template <class T>
+    T* GetSoldier() {
+        return dynamic_cast<T*>(this);
+    }
+
+    ENGINE_COMPONENT_FIELDS(BaseSoldier, engine::MonoBehaviour, soldierType, soldierGroupType,
+                            soldierAssetType, soliderModel, endBattleSpecial, inAir, isInvisable, isHero,
+                            showHealthbar, healthBarAnchor, rigibody, modelCollider, soldierCamp,
+                            soldierProperty, inactiveOnDead, calCursadeDead, deadDispearTime, canBePush)
+
+private:
+    int soldierLevel_ = 0;
+    bool invisableStatus_ = false;
+};

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "battle/BaseAI.h"
+#include "battle/BaseSoldier.h"
+#include "battle/CFSM.h"
+#include "battle/SoldierAnimaState.h"
+#include "battle/SoldierProperty.h"
+#include "battle/SoldierSequence.h"
+#include "battle/SoldierState.h"
+#include "battle/StateKeyRegistry.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace soldier_state_test {
+
+std::vector<std::string> journal;
+
+// A swing: two events due at 0.5, registered in this order, and one at 0.
+class SwingSequence : public SoldierSequence {
+public:
+    void InitSequence() override {
+        SoldierSequence::InitSequence();
+        totalTime = 1;
+        AddEvent(0.5f, [](engine::Object*) { journal.push_back("hit"); });
+        AddEvent(0, [](engine::Object*) { journal.push_back("any2attack"); });
+        AddEvent(0.5f, [](engine::Object*) { journal.push_back("sound"); });
+    }
+};
+
+#define SOLDIER_STATE_TEST_PLAIN(Name) \
+    class Name : public SoldierState {};
+
+// Every state the battle switches to by name.
+class FullAI : public BaseAI {
+public:
+    SOLDIER_STATE_TEST_PLAIN(IdleState)
+    SOLDIER_STATE_TEST_PLAIN(DeadState)
+    SOLDIER_STATE_TEST_PLAIN(FloatDead)
+    SOLDIER_STATE_TEST_PLAIN(TargetState)
+    SOLDIER_STATE_TEST_PLAIN(VolleyState)
+    SOLDIER_STATE_TEST_PLAIN(DashState)
+    SOLDIER_STATE_TEST_PLAIN(DashSwapState)
+    SOLDIER_STATE_TEST_PLAIN(LieDownState)
+    SOLDIER_STATE_TEST_PLAIN(MoveToState)
+    SOLDIER_STATE_TEST_PLAIN(AreaShootState)
+    SOLDIER_STATE_TEST_PLAIN(PinpointBombingState)
+    SOLDIER_STATE_TEST_PLAIN(SkillState1)
+    SOLDIER_STATE_TEST_PLAIN(SkillState4)
+    SOLDIER_STATE_TEST_PLAIN(MarchState)
+
+    class AttackState : public SoldierAnimaState {
+    public:
+        int ends = 0;
+        std::vector<SoldierSequence*> timelines;
+        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<SwingSequence>(); }
+        void InitSequence(BaseSoldier* s) override {
+            SoldierAnimaState::InitSequence(s);
+            timelines.push_back(animaSequence.get());
+        }
+        void OnSequenceend() override { ++ends; }
+    };
+
+    void InitAI(CFSM& cFSM) override {
+        AddState<IdleState>(cFSM);
+        AddState<DeadState>(cFSM);
+        AddState<FloatDead>(cFSM);
+        AddState<TargetState>(cFSM);
+        AddState<VolleyState>(cFSM);
+        AddState<DashState>(cFSM);
+        AddState<DashSwapState>(cFSM);
+        AddState<LieDownState>(cFSM);
+        AddState<MoveToState>(cFSM);
+        AddState<AreaShootState>(cFSM);
+        AddState<PinpointBombingState>(cFSM);
+        AddState<SkillState1>(cFSM);
+        AddState<SkillState4>(cFSM);
+        AddState<MarchState>(cFSM);
+        AddState<AttackState>(cFSM);
+    }
+};
+
+// A unit with a few of them.
+class SmallAI : public BaseAI {
+public:
+    SOLDIER_STATE_TEST_PLAIN(IdleState)
+    SOLDIER_STATE_TEST_PLAIN(DeadState)
+    SOLDIER_STATE_TEST_PLAIN(TargetState)
+    void InitAI(CFSM& cFSM) override {
+        AddState<IdleState>(cFSM);
+        AddState<DeadState>(cFSM);
+        AddState<TargetState>(cFSM);
+        AddState<IdleState>(cFSM);  // repeated: logged, the first kept
+    }
+};
+
+template <class AI>
+class Unit : public BaseSoldier {
+public:
+    std::unique_ptr<BaseAI> GetAI() override { return std::make_unique<AI>(); }
+};
+
+class SoldierState : public testsupport::EngineTest {
+protected:
+    template <class AI>
+    Unit<AI>* Make() {
+        engine::GameObject* go = engine::GameObject::Create("unit");
+        go->AddComponent<SoldierProperty>();
+        return go->AddComponent<Unit<AI>>();
+    }
+    template <class S>
+    static bool In(BaseSoldier* s) {
+        return s->cFSM.CurState() && typeid(*s->cFSM.CurState()) == typeid(S);
+    }
+};
+
+TEST_F(SoldierState, EveryKeyTheBattleBuildsResolvesForEachAIThatHasTheState) {
+    engine::Debug::ClearCapture();
+    Make<FullAI>();
+    Make<SmallAI>();
+    EXPECT_TRUE(engine::Debug::CaptureContains("FSMCore Add Error : Repeat State by Type "));
+    const char* suffixes[] = {"+IdleState",
+                              "+DeadState",
+                              "+FloatDead",
+                              "+TargetState",
+                              "+VolleyState",
+                              "+DashState",
+                              "+DashSwapState",
+                              "+LieDownState",
+                              "+MoveToState",
+                              "+AreaShootState",
+                              "+PinpointBombingState",
+                              "+SkillState1",
+                              "+SkillState4"};
+    for (const char* suffix : suffixes) {
+        const std::type_info* type = StateKeyRegistry::Find(std::string("FullAI") + suffix);
+        ASSERT_NE(type, nullptr) << suffix;
+        EXPECT_EQ("+" + StateKeyRegistry::ShortName(*type), suffix);
+    }
+    EXPECT_EQ(StateKeyRegistry::Find("SmallAI+IdleState"), &typeid(SmallAI::IdleState));
+    EXPECT_EQ(StateKeyRegistry::Find("SmallAI+DeadState"), &typeid(SmallAI::DeadState));
+    EXPECT_EQ(StateKeyRegistry::Find("SmallAI+VolleyState"), nullptr);
+    EXPECT_EQ(StateKeyRegistry::Find("FullAI+IdleState"), &typeid(FullAI::IdleState));
+}
+
+TEST_F(SoldierState, SwitchingByKeyAndByTypeWhileAliveAndDead) {
+    Make<SmallAI>();
+    auto* unit = Make<FullAI>();
+    EXPECT_EQ(unit->GetAIName(), "FullAI");
+    EXPECT_EQ(unit->cFSM.customData(), unit);
+    unit->SwitchState("FullAI+MarchState");
+    EXPECT_TRUE(In<FullAI::MarchState>(unit));
+    EXPECT_EQ(static_cast<::SoldierState*>(unit->cFSM.CurState())->soldier, unit);
+
+    engine::Debug::ClearCapture();
+    unit->SwitchState("FullAI+RunAwayState");
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("Can't find state = FullAI+RunAwayState", engine::LogType::Error));
+    EXPECT_TRUE(In<FullAI::MarchState>(unit));
+    unit->SwitchState("SmallAI+IdleState");  // a key of another AI: this machine lacks the type
+    EXPECT_TRUE(engine::Debug::CaptureContains("Can't Find FSM State by Type = "));
+    EXPECT_TRUE(In<FullAI::MarchState>(unit));
+
+    unit->onBattleEnd();
+    EXPECT_TRUE(In<FullAI::IdleState>(unit));
+
+    unit->soldierProperty->isDead = true;
+    engine::Debug::ClearCapture();
+    unit->SwitchState("FullAI+MarchState");  // dropped without a message
+    unit->onBattleEnd();
+    EXPECT_TRUE(In<FullAI::IdleState>(unit));
+    EXPECT_TRUE(engine::Debug::Captured().empty());
+    unit->SwitchState("FullAI+FloatDead");
+    EXPECT_TRUE(In<FullAI::FloatDead>(unit));
+    unit->SwitchState<FullAI::DeadState>();
+    EXPECT_TRUE(In<FullAI::DeadState>(unit));
+}
+
+TEST_F(SoldierState, AnimationStatesPlayAFreshTimelineOnEveryEntry) {
+    journal.clear();
+    auto* unit = Make<FullAI>();
+    unit->SwitchState<FullAI::AttackState>();
+    auto* attack = static_cast<FullAI::AttackState*>(unit->cFSM.CurState());
+    EXPECT_EQ(attack->animaSequence->soldier, unit);
+    unit->cFSM.TickTime(0.25f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"any2attack"}));
+    unit->cFSM.TickTime(0.5f);  // both events at 0.5, in registration order
+    EXPECT_EQ(journal, (std::vector<std::string>{"any2attack", "hit", "sound"}));
+    unit->cFSM.TickTime(0.25f);  // reaches the total time: ended, no end hook yet
+    EXPECT_EQ(attack->ends, 0);
+    unit->cFSM.TickTime(0.1f);
+    unit->cFSM.TickTime(0.1f);
+    EXPECT_EQ(attack->ends, 2);  // every frame once ended
+
+    journal.clear();
+    unit->SwitchState<FullAI::AttackState>();  // again: from 0, a new timeline
+    ASSERT_EQ(attack->timelines.size(), 2u);
+    EXPECT_NE(attack->timelines[0], attack->timelines[1]);
+    unit->cFSM.TickTime(0.6f);  // what is due fires in the order the times were registered
+    EXPECT_EQ(journal, (std::vector<std::string>{"hit", "sound", "any2attack"}));
+}
+
+TEST_F(SoldierState, StatesOfAMachineWithoutASoldierHaveNone) {
+    CFSM machine;
+    auto state = std::make_unique<FullAI::AttackState>();
+    auto* attack = state.get();
+    machine.AddState(std::move(state));
+    engine::GameObject* notASoldier = engine::GameObject::Create("prop");
+    machine.SetCustomData(notASoldier);
+    machine.SwitchState<FullAI::AttackState>();
+    EXPECT_EQ(attack->soldier, nullptr);
+    EXPECT_EQ(attack->animaSequence->soldier, nullptr);
+}
+
+}  // namespace soldier_state_test
