@@ -1,4 +1,4 @@
-# One static library per folder: every .cpp below DIR (not in nested library folders
+# One library per folder: every .cpp below DIR (not in nested library folders
 # listed in EXCLUDE) is part of it. Includes are rooted at the repository and at src/.
 function(tindels_library NAME DIR)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -7,7 +7,7 @@ function(tindels_library NAME DIR)
     list(FILTER sources EXCLUDE REGEX "^${DIR}/${ex}/")
   endforeach()
   if(sources)
-    add_library(${NAME} STATIC ${sources})
+    add_library(${NAME} ${TINDELS_LIBRARY_KIND} ${sources})
     target_include_directories(${NAME} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
   else()
