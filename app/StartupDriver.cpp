@@ -21,6 +21,7 @@
 #include "net/Http.h"
 #include "net/NetTime.h"
 #include "platform/PlatformManager.h"
+#include "platform/SdkMgr.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ StartupDriver* StartupDriver::Start(const Options& options) {
     if (!options.gateway.empty()) Http::ReleaseServer = options.gateway;
     if (!options.openId.empty()) AppSecrets::Set("DesktopOpenId", options.openId);
 
-    // Start-up picks the host platform first.
-    Fennick::PlatformManager::Instance()->initPlatform(nullptr);
+    // Start-up starts the platform layer first, then logs in through the platform; the chain
+    // waits for that login, whose open id the game-server login sends.
+    Fennick::SdkMgr::Instance()->init([] { Fennick::SdkMgr::Instance()->login(nullptr, true); });
 
     auto* root = engine::GameObject::Create("GameManager");
     engine::Object::DontDestroyOnLoad(root);
@@ -60,7 +62,7 @@ StartupDriver* StartupDriver::Start(const Options& options) {
 }
 
 void StartupDriver::Update() {
-    if (chainPending_) {
+    if (chainPending_ && Fennick::SdkMgr::Instance()->loginInfo) {
         chainPending_ = false;
         RunChain();
     }

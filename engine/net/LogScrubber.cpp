@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/net/Crypto.h"
+
 namespace engine {
 namespace {
 
@@ -10,19 +12,23 @@ namespace {
 constexpr std::array<std::string_view, 6> kSecretWords{"token",  "secret", "password",
                                                        "passwd", "sign",   "auth"};
 
+// Any name holding one of these carries an account identity: its text value is shown as a digest.
+constexpr std::array<std::string_view, 1> kIdentityWords{"openid"};
+
 // Whole names that are credentials too; `textOnly` ones only when their value is text (a login
 // code, not a result code).
 struct ExactName {
     std::string_view name;
     bool textOnly;
 };
-constexpr std::array<ExactName, 3> kExactNames{{
+constexpr std::array<ExactName, 4> kExactNames{{
     {"sessionkey", false},
+    {"analyticsid", false},
     {"anonymous_code", true},
     {"code", true},
 }};
 
-enum class Secret { None, Any, TextOnly };
+enum class Secret { None, Any, TextOnly, Identity };
 
 char ScrubLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -46,6 +52,9 @@ bool ScrubMatchesAt(std::string_view name, size_t at, std::string_view word) {
 }
 
 Secret SecretOf(std::string_view name) {
+    for (size_t at = 0; at < name.size(); ++at)
+        for (std::string_view word : kIdentityWords)
+            if (ScrubMatchesAt(name, at, word)) return Secret::Identity;
     for (size_t at = 0; at < name.size(); ++at)
         for (std::string_view word : kSecretWords)
             if (ScrubMatchesAt(name, at, word)) return Secret::Any;
@@ -104,7 +113,7 @@ public:
             cut = {p + 1, e};
             return true;
         }
-        if (secret == Secret::TextOnly) return false;
+        if (secret == Secret::TextOnly || secret == Secret::Identity) return false;
         if (t_[p] == '{' || t_[p] == '[') {
             cut = {p, Nested(p)};
             return true;
@@ -184,6 +193,10 @@ private:
 
 }  // namespace
 
+std::string LogScrubber::IdentityDigest(std::string_view id) {
+    return Crypto::Sha256Hex(id).substr(0, 8);
+}
+
 std::string LogScrubber::Scrub(std::string_view text) {
     ScrubScanner scan(text);
     std::string out;
@@ -202,14 +215,17 @@ std::string LogScrubber::Scrub(std::string_view text) {
         bool found = secret != Secret::None &&
                      (scan.JsonMember(i, end, secret, cut) ||
                       (secret == Secret::Any && (scan.QueryPair(i, end, cut) || scan.Header(i, end, cut))) ||
-                      (secret == Secret::TextOnly && scan.QueryPair(i, end, cut)));
+                      (secret != Secret::Any && scan.QueryPair(i, end, cut)));
         if (!found) {
             i = end;
             continue;
         }
         cut.from = std::max(cut.from, copied);
         out.append(text, copied, cut.from - copied);
-        if (cut.mask) out += kMask;
+        if (secret == Secret::Identity)
+            out += IdentityDigest(text.substr(cut.from, cut.to - cut.from));
+        else if (cut.mask)
+            out += kMask;
         copied = std::max(cut.to, copied);
         i = std::max(cut.to, end);
     }

@@ -163,7 +163,7 @@ bool CustomFennickUtil::ContainsSpecialSymbols(std::string_view str) {
 
 engine::Rect CustomFennickUtil::GetSDKRectByRectTf(const engine::RectTransform* rect) {
     if (!rect) return {};
-    const Fennick::PlatformInfo& info = SdkMgr::Instance()->getPlatformInfo();
+    const Fennick::PlatformInfo& info = Fennick::SdkMgr::Instance()->getPlatformInfo();
     engine::Rect r = rect->rect();
     engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera(), rect->position());
     auto screenHeight = static_cast<float>(engine::Screen::height());

@@ -16,8 +16,8 @@ void GameUtils::ShowDiamondEffect(engine::Vector3 pos) {
 }
 
 bool GameUtils::CheckOpenShopping(bool isShowTips) {
-    SdkMgr* sdk = SdkMgr::Instance();
-    const RemotePublishCfg& cfg = sdk->remotePublishCfg;
+    Fennick::SdkMgr* sdk = Fennick::SdkMgr::Instance();
+    const RemotePublishCfg& cfg = sdk->RemoteCfg();
     bool open = cfg.isEnableShopping && (!sdk->isIos() || cfg.payCfg.iosShow);
     if (!open && isShowTips) TipManager::ShowNotification(CustomFennickUtil::GetWord("敬请期待!"), 2.5f);
     return open;

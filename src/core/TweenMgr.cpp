@@ -116,7 +116,7 @@ void TweenMgr::fadeAni(engine::CanvasGroup* canvasGroupTip, float endValue, int 
 
 void TweenMgr::PlatformShakeAni(const engine::Object* target) {
     auto seq = engine::DOTween::Sequence();
-    seq->AppendCallback([] { SdkMgr::Instance()->shark(1); });
+    seq->AppendCallback([] { Fennick::SdkMgr::Instance()->shark(1); });
     seq->AppendInterval(1);
     seq->SetLoops(3)->SetTarget(target);
 }

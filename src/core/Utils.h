@@ -55,7 +55,9 @@ public:
     // The player's userName, or "无名氏" when empty.
     static std::string GetUserName();
     static bool IsBind();
+    // Whether the id is listed in the remote configuration's debugUserIdList / userIdList.
     static bool IsDebugUser(const std::string& playerId);
+    static bool IsTestUser(const std::string& playerId);
 
     // Canvas points are in the UI's reference resolution (the screen manager's canvas size).
     static engine::Vector2 Wrold2AnchorPosition(engine::Vector3 worldPos, const engine::Camera* camera);

@@ -60,7 +60,7 @@ void Utils::ClearAllPopups() {
 }
 
 void Utils::AddCopyInfo(const std::string& text) {
-    SdkMgr::Instance()->setClipboardData(text, [](int code) {
+    Fennick::SdkMgr::Instance()->setClipboardData(text, [](int code) {
         if (code == 1) TipManager::ShowNotification(LocalizationHelper::GetWord("已添加到剪切板"), 2.5f);
     });
 }
@@ -79,10 +79,18 @@ bool Utils::IsBind() {
     return root && root->PlayerData && !root->PlayerData->ttUserId.empty();
 }
 
+namespace {
+bool UtilsListHolds(const std::optional<std::vector<std::string>>& list, const std::string& playerId) {
+    return list && std::find(list->begin(), list->end(), playerId) != list->end();
+}
+}  // namespace
+
 bool Utils::IsDebugUser(const std::string& playerId) {
-    const auto& list = SdkMgr::Instance()->remotePublishCfg.debugUserIdList;
-    if (!list || list->empty()) return false;
-    return std::find(list->begin(), list->end(), playerId) != list->end();
+    return UtilsListHolds(Fennick::SdkMgr::Instance()->RemoteCfg().debugUserIdList, playerId);
+}
+
+bool Utils::IsTestUser(const std::string& playerId) {
+    return UtilsListHolds(Fennick::SdkMgr::Instance()->RemoteCfg().userIdList, playerId);
 }
 
 // ---- coordinates ----

@@ -210,8 +210,8 @@ void PlayerData::SetUserId(const std::string& userId, bool isRefresh) {
     if (!ttUserId.empty() && !isRefresh) return;
     ttUserId = userId;
     playerId = userId;
-    SdkMgr::Instance()->bindGameUserId(userId, [](bool ok, const std::string& message) {
-        if (!ok) SdkMgr::Instance()->showGameTips("绑定游戏id失败!" + message);
+    Fennick::SdkMgr::Instance()->bindGameUserId(userId, [](bool ok, const std::string& message) {
+        if (!ok) Fennick::SdkMgr::Instance()->showGameTips("绑定游戏id失败!" + message);
     });
 }
 

@@ -20,6 +20,16 @@
 #include "ui/UIMgr.h"
 #include "ui/UI_Retry.h"
 
+namespace {
+
+// The platform login's open id; empty before the platform login.
+std::string AccountPlatformOpenId() {
+    const auto& login = Fennick::SdkMgr::Instance()->loginInfo;
+    return login ? login->openId : std::string();
+}
+
+}  // namespace
+
 void AccountManager::getRequestServer(std::function<void()> success, std::function<void()> onFail) {
     // While a registration and its login are in flight the address is already set but there is
     // no token yet: the caller waits for the login instead of hearing success early.
@@ -40,7 +50,7 @@ void AccountManager::getRequestServer(std::function<void()> success, std::functi
 }
 
 void AccountManager::SendRegister(const std::string& localId) {
-    nlohmann::ordered_json data = {{"fbUserId", SdkMgr::Instance()->loginInfo.openId}};
+    nlohmann::ordered_json data = {{"fbUserId", AccountPlatformOpenId()}};
     engine::Ref<AccountManager> self(this);
     MonoExtension::Get<RegisterUser>(
         this, Http::ReleaseServer + ApiService::PlayerRegister, std::move(data),
@@ -109,7 +119,7 @@ void AccountManager::Login(const nlohmann::ordered_json& requestData, LoginCallb
         return;
     }
     nlohmann::ordered_json data = requestData.is_object() ? requestData : nlohmann::ordered_json::object();
-    if (!data.contains("fbUserId")) data["fbUserId"] = SdkMgr::Instance()->loginInfo.openId;
+    if (!data.contains("fbUserId")) data["fbUserId"] = AccountPlatformOpenId();
     loginCbk = {{std::move(cbk), std::move(onFail)}};
     logining_ = true;
     loginRefresh_ = refreshToken;
@@ -195,7 +205,7 @@ void AccountManager::RestartGame() {
         GameManager::StartGameFromPullData();
         return;
     }
-    SdkMgr::Instance()->killApplication(true);
+    Fennick::SdkMgr::Instance()->killApplication(true);
 }
 
 void AccountManager::OnPullNewUserHandel(LoginChannel loginChannel, const std::string& playerID, bool c) {

@@ -85,7 +85,7 @@ bool PushIsDue(const std::string& pullSaveDataUpdated) {
     auto [end, ec] = std::from_chars(stampS.data(), stampS.data() + stampS.size(), stamp);
     if (ec != std::errc() || end != stampS.data() + stampS.size()) return true;
     const double elapsed = (NetTime::Now() - NetTime::BaseTime()).TotalSeconds() - static_cast<double>(stamp);
-    return elapsed >= SdkMgr::Instance()->remotePublishCfg.autoPushSaveDataTimeS;
+    return elapsed >= Fennick::SdkMgr::Instance()->RemoteCfg().autoPushSaveDataTimeS;
 }
 
 // The restore box's confirm: it does not close the box, and until the writing is over it only
@@ -112,7 +112,7 @@ void AccountManager::PushSaveData(bool silence, std::function<void(bool)> onFini
         if (onFinish) onFinish(false);
         const std::string text = "当前第一次选择拉取未结束无法上传存档";
         Fennick::LogMgr::LogNormal(text);
-        SdkMgr::Instance()->showGameTips(Fennick::CustomFennickUtil::GetWord(text));
+        Fennick::SdkMgr::Instance()->showGameTips(Fennick::CustomFennickUtil::GetWord(text));
         return;
     }
     // A damaged record would reach the cloud as if it were the player's progress: pushes
@@ -186,7 +186,7 @@ void AccountManager::SendSaveData(bool silence, std::function<void(bool)> onFini
                 }
                 GameManager::Save(true);
             } else if (reply.code == ResultCode::UploadRefused) {
-                SdkMgr::Instance()->showGameTips(reply.message);
+                Fennick::SdkMgr::Instance()->showGameTips(reply.message);
             }
             if (onFinish) onFinish(ok);
         },

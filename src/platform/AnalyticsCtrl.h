@@ -9,10 +9,16 @@
 
 #include "core/Singleton.h"
 
-// The analytics settings of the remote publish configuration.
+// The analytics settings, taken from the remote publish configuration when it arrives.
 struct AnalyticsCfg {
-    static inline bool Debug = false;  ///< the remote `debugAnalytics`
-    static void ResetForTests() { Debug = false; }
+    static inline bool Debug = false;                  ///< the remote debugAnalytics
+    static inline std::string Analytics_ID;            ///< the remote analyticsId (the access token)
+    static inline bool EnableSyncAttribution = false;  ///< the remote enableSyncAttribution
+    static void ResetForTests() {
+        Debug = false;
+        Analytics_ID.clear();
+        EnableSyncAttribution = false;
+    }
 };
 
 class AnalyticsCtrl : public Fennick::Singleton<AnalyticsCtrl> {
@@ -22,6 +28,14 @@ public:
         std::string data;  ///< the properties as JSON text
     };
 
+    // Starts the backend once the platform login is over; the backend comes with the analytics
+    // controller, so nothing starts yet.
+    void InitAnalytics(const std::string& /*openid*/) {}
+    // An ad show of the video network (the ad's show data as JSON), kept beside the tracked
+    // events as eventId + customData until the backend reports it.
+    void TrackADShowEvent(const std::string& eventId, const std::string& customData) {
+        adShows_.push_back({eventId, customData});
+    }
     void Track(const std::string& eventId, const nlohmann::ordered_json& data);
     // A finished log line: tracked as "DebugEvent" {"DebugEventLog": log} while the remote
     // analytics debug switch is on, else nothing.
@@ -38,9 +52,11 @@ public:
 
     const std::vector<TrackedEvent>& Tracked() const { return tracked_; }
     const std::vector<TrackedEvent>& Conversions() const { return conversions_; }
+    const std::vector<TrackedEvent>& AdShows() const { return adShows_; }
 
 private:
     std::vector<TrackedEvent> tracked_;
     std::vector<TrackedEvent> conversions_;
+    std::vector<TrackedEvent> adShows_;
     std::string loginId_;
 };

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/LogMgr.h"
+
 std::span<const EnumMember<DirectOutcomeType>> EnumMembers(DirectOutcomeType) {
     static const std::vector<EnumMember<DirectOutcomeType>> table = {
         {DirectOutcomeType::OfflineReward, "OfflineReward", {EnumMarker<DescriptionAttribute>("1")}},
@@ -10,6 +12,10 @@ std::span<const EnumMember<DirectOutcomeType>> EnumMembers(DirectOutcomeType) {
         {DirectOutcomeType::CardDraw, "CardDraw", {EnumMarker<DescriptionAttribute>("4")}},
     };
     return table;
+}
+
+void DirectOutcomeManager::OnEnterMain() {
+    Fennick::LogMgr::LogNormal("DirectOutcomeManager OnEnterMain");
 }
 
 bool DirectOutcomeManager::RequestByType(DirectOutcomeType, DirectFromType, const nlohmann::ordered_json*) {

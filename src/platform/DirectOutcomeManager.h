@@ -22,5 +22,7 @@ public:
     // Always false on the desktop host.
     static bool RequestByType(DirectOutcomeType type, DirectFromType from,
                               const nlohmann::ordered_json* data = nullptr);
+    // The main scene was entered: the launch trigger is decided here on the feed hosts.
+    static void OnEnterMain();
     static void ResetForTests() { IsTest = false; }
 };

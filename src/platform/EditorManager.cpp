@@ -91,7 +91,8 @@ void EditorManager::showTips(const std::string& text, std::function<void(bool)> 
 LaunchOptions EditorManager::getLaunchOptions() {
     LaunchOptions options;
     ShareQueryItem invite;
-    invite.openId = SdkMgr::Instance()->loginInfo.openId;
+    const auto& login = SdkMgr::Instance()->loginInfo;
+    invite.openId = login ? login->openId : std::string();
     invite.type = "InviteFriend";
     options.query["InviteFriend"] = engine::ToJson(invite);
     if (DirectOutcomeManager::IsTest) {
@@ -195,6 +196,10 @@ void EditorManager::InvokeEditorOnShow(const std::string& text) {
     const std::vector<TextCallback> handlers = editorOnShow;
     for (const TextCallback& handler : handlers)
         if (handler) handler(text);
+}
+
+void EditorManager::checkStr(const std::string&, OkTextCallback cb) {
+    if (cb) cb(true, {});
 }
 
 }  // namespace Fennick

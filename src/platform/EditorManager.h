@@ -41,6 +41,9 @@ public:
     void getUserInfo(std::function<void(const PlatformUserInfo&)> callback) override;
     void showTips(const std::string& text, std::function<void(bool)> cb) override;
     LaunchOptions getLaunchOptions() override;
+    // No content filter here: every text passes (a check that never answered would leave the
+    // forms that wait for it stuck).
+    void checkStr(const std::string& text, OkTextCallback cb) override;
 
     void setClipboardData(const std::string& text, std::function<void(int)> cb) override;
     void checkCanNavigateScene(const std::string& text, CodeTextCallback cb) override;

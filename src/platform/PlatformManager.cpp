@@ -269,7 +269,7 @@ void PlatformManager::keyboard(const KeyboardData& data) {
 std::string PlatformManager::DumpState() {
     PlatformManager* self = Instance();
     if (!self->currentPlatform) return "null";
-    const PlatformInfo& info = SdkMgr::Instance()->getPlatformInfo();
+    const PlatformInfo& info = Fennick::SdkMgr::Instance()->getPlatformInfo();
     nlohmann::ordered_json state;
     state["id"] = currentPlatformId;
     state["name"] = info.name;

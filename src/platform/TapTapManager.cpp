@@ -82,4 +82,8 @@ void TapTapManager::requestSubscribe(const RequestSubscribeParam& param, CodeTex
     AcceptSubscribe(param, cb);
 }
 
+void TapTapManager::checkStr(const std::string&, OkTextCallback cb) {
+    if (cb) cb(true, {});
+}
+
 }  // namespace Fennick

@@ -9,6 +9,7 @@
 #include "engine/ui/Screen.h"
 #include "net/NetTime.h"
 #include "platform/AppCfg.h"
+#include "platform/SdkMgr.h"
 
 std::string DebugConsole::LogInfo::conditionStr() const {
     return "[" + timeStamp.ToString("HH:mm:ss") + "]  " + condition;
@@ -18,7 +19,7 @@ void DebugConsole::StartDebugConsole(bool onlyError) {
     // The in-game debug panel package is not part of this build; the console is the panel.
     DebugConsole* console = Instance();
     console->onlyError = onlyError;
-    Fennick::AppCfg::isLog = RemoteDebugLogLevel() == 1;
+    Fennick::AppCfg::isLog = Fennick::SdkMgr::Instance()->RemoteCfg().debugLogLevel == 1;
     Fennick::LogMgr::SetLogLevel(Fennick::AppCfg::isLog ? 0 : 3);
 }
 

@@ -32,8 +32,6 @@ public:
         std::string conditionStr() const;
     };
 
-    // The remote configuration's "debugLogLevel"; the game root points this at it.
-    static inline std::function<int()> RemoteDebugLogLevel = [] { return 0; };
     // The engine's texture memory in bytes; the renderer plugs in here.
     static inline std::function<double()> TextureMemoryBytes = [] { return 0.0; };
 

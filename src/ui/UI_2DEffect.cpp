@@ -2,7 +2,12 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "platform/SdkMgr.h"
 #include "ui/SoundMgr.h"
+
+bool UI_2DEffect::IsEnableFrameAni() {
+    return Fennick::SdkMgr::Instance()->RemoteCfg().isEnableFrameAni;
+}
 
 void UI_2DEffect::Awake() {
     if (!image) image.reset(GetComponent<engine::Image>());

@@ -18,10 +18,10 @@ public:
     static constexpr const char* kTypeName = "UI_2DEffect";
     using FrameEvent = std::function<void(int)>;
 
-    // The remote publish switch "isEnableFrameAni" and the player's music switch; the game
-    // root points these at the remote configuration and the player record.
-    static inline std::function<bool()> IsEnableFrameAni = [] { return true; };
+    // The player's music switch; the game root points this at the player record.
     static inline std::function<bool()> IsMusicOn = [] { return true; };
+    // The remote publish switch "isEnableFrameAni".
+    static bool IsEnableFrameAni();
 
     bool continuePlayBGM = false;
     engine::Ref<engine::Image> image;

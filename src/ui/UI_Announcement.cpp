@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/SdkMgr.h"
 #include "ui/UIMgr.h"
 
 void UI_Announcement::Awake() {
@@ -18,7 +19,7 @@ void UI_Announcement::OnEnable() {
     if (imageQRCode)
         if (engine::Transform* parent = imageQRCode->transform()->parent())
             parent->gameObject()->SetActive(true);
-    if (teContent) teContent->text(AnnouncementText());
+    if (teContent) teContent->text(Fennick::SdkMgr::Instance()->getAnnouncementText());
     // The text's new length shows only after the content's layout rebuilds.
     engine::Ref<UI_Announcement> self(this);
     Fennick::TaskCoroutineManager::Instance()->WaitFrameEnd([self] {

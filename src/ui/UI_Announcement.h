@@ -15,8 +15,6 @@
 class UI_Announcement : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_Announcement";
-    // The announcement section's "announcementText"; the platform layer plugs in here.
-    static inline std::function<std::string()> AnnouncementText = [] { return std::string(); };
 
     engine::Ref<engine::Text> teContent;
     engine::Ref<engine::Image> imageQRCode;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/AnalyticsCtrl.h"
+#include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
@@ -77,7 +78,7 @@ void UI_Complain::Submit() {
     std::vector<std::string> reasons;
     for (int i : selectIndexList)
         if (i >= 0 && i < static_cast<int>(optionList.size())) reasons.push_back(optionList[i]);
-    CheckStr(desc, [desc, reasons](bool ok, const std::string& message) {
+    Fennick::SdkMgr::Instance()->checkStr(desc, [desc, reasons](bool ok, const std::string& message) {
         if (!ok) {
             TipManager::ShowNotification(message, 1);
             return;

@@ -15,10 +15,6 @@
 class UI_Complain : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_Complain";
-    using CheckResult = std::function<void(bool ok, const std::string& message)>;
-    // The host platform's text check; the platform layer plugs in here. Passes by default.
-    static inline std::function<void(const std::string&, CheckResult)> CheckStr =
-        [](const std::string&, CheckResult done) { done(true, ""); };
 
     engine::Ref<engine::Button> close_btn;
     engine::Ref<engine::Button> btnConfirm;

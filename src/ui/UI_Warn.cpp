@@ -36,7 +36,7 @@ void UI_Warn::Awake() {
         btnId->onClick().AddListener([info] { Utils::AddCopyInfo(info); });
     }
     TimerManager::Instance()->ApplyTimer(
-        kCloseAfterSeconds, [] { SdkMgr::Instance()->killApplication(true); }, true);
+        kCloseAfterSeconds, [] { Fennick::SdkMgr::Instance()->killApplication(true); }, true);
 }
 
 void UI_Warn::Update() {

@@ -53,6 +53,7 @@ protected:
         DevServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ResetStatics();
+        PlatformLogin();
         engine::Debug::ClearCapture();
     }
 
@@ -74,7 +75,7 @@ protected:
         ::GlobalMgr::ResetForTests();
         ::CrusadeManager::ResetForTests();
         ::TimerManager::ResetForTests();
-        ::SdkMgr::ResetForTests();
+        Fennick::SdkMgr::ResetForTests();
         Fennick::AppCfg::ResetForTests();
         ::AppSecrets::ResetForTests();
         ::AnalyticsCtrl::ResetForTests();
@@ -95,6 +96,12 @@ protected:
         ::DailyManager::ResetForTests();
         ::LoadSceneManager::ResetForTests();
         ::GameManager::startGameHook = nullptr;
+    }
+
+    // The desktop host's platform login, as the start-up runs it: the game login sends its id.
+    static void PlatformLogin() {
+        Fennick::SdkMgr::Instance()->init(nullptr);
+        Fennick::SdkMgr::Instance()->login(nullptr, true);
     }
 
     // The screens the client opens (loading panel, toasts, prompts) need the UI root.

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/SdkMgr.h"
+#include "support/RecordingPlatform.h"
 
 namespace tween_mgr_test {
 
@@ -27,7 +28,7 @@ using Fennick::TweenMgr;
 struct TweenScene {
     TweenScene() {
         TimerManager::ResetForTests();
-        SdkMgr::ResetForTests();
+        Fennick::SdkMgr::ResetForTests();
         go = engine::GameObject::CreateWith<engine::RectTransform>("Panel");
         tf = go->transform();
     }
@@ -212,7 +213,7 @@ TEST(TweenMgr, FadeWaitsThenFadesOnRealTime) {
 
 TEST(TweenMgr, PlatformShakeVibratesThreeTimesOneSecondApart) {
     TweenScene t;
-    const auto& requests = SdkMgr::Instance()->SharkRequests();
+    const auto& requests = testsupport::RecordingPlatform::Install()->sharks;
     t.mgr.PlatformShakeAni(t.go);
     t.Seconds(0.02);
     EXPECT_EQ(requests.size(), 1u);
@@ -224,7 +225,7 @@ TEST(TweenMgr, PlatformShakeVibratesThreeTimesOneSecondApart) {
     EXPECT_EQ(requests.size(), 3u);
     EXPECT_TRUE(t.mgr.isPlay(t.go));  // the rest after the last request
     t.Seconds(1.0);
-    EXPECT_EQ(requests, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(requests, (std::vector<std::string>{"1", "1", "1"}));
     EXPECT_FALSE(t.mgr.isPlay(t.go));
 }
 

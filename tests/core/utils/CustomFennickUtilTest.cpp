@@ -158,7 +158,7 @@ TEST_F(CustomFennickUtil, HostRectangleFlipsTheYAxis) {
     info.sysName = "Linux";
     info.posRatio = {0.5f, 0.5f};
     info.sizeRatio = {2, 2};
-    SdkMgr::Instance()->SetPlatformInfoForTests(info);
+    Fennick::SdkMgr::Instance()->platfromInfo = info;
     engine::GameObject* go =
         engine::GameObject::CreateWith<engine::RectTransform>("Button", ui.canvas->transform());
     auto* rect = go->transformAs<engine::RectTransform>();

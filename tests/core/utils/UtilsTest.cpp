@@ -9,6 +9,7 @@
 #include "core/GameUtils.h"
 #include "data/player/GameTest.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Clipboard.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -57,11 +58,16 @@ TEST_F(Utils, UserNameAndBinding) {
 
 TEST_F(Utils, DebugUsersComeFromThePublishConfiguration) {
     EXPECT_FALSE(::Utils::IsDebugUser("p1"));
-    SdkMgr::Instance()->remotePublishCfg.debugUserIdList = std::vector<std::string>{};
+    auto& cfg = Fennick::SdkMgr::Instance()->remotePublishCfg.emplace();
+    cfg.debugUserIdList = std::vector<std::string>{};
     EXPECT_FALSE(::Utils::IsDebugUser("p1"));
-    SdkMgr::Instance()->remotePublishCfg.debugUserIdList = std::vector<std::string>{"p1", "p2"};
+    cfg.debugUserIdList = std::vector<std::string>{"p1", "p2"};
+    cfg.userIdList = std::vector<std::string>{"t1"};
     EXPECT_TRUE(::Utils::IsDebugUser("p2"));
     EXPECT_FALSE(::Utils::IsDebugUser("P2"));
+    EXPECT_FALSE(::Utils::IsDebugUser("t1"));
+    EXPECT_TRUE(::Utils::IsTestUser("t1"));
+    EXPECT_FALSE(::Utils::IsTestUser("p1"));
 }
 
 TEST_F(Utils, TextsOfTimesAndLetters) {
@@ -196,7 +202,7 @@ TEST_F(Utils, ToastsLiveOnTheUiRootUntilTheirTime) {
 
 TEST_F(Utils, CopyShowsAToastOnSuccess) {
     ::Utils::AddCopyInfo("ID: 42");
-    EXPECT_EQ(SdkMgr::Instance()->Clipboard(), "ID: 42");
+    EXPECT_EQ(engine::Clipboard::GetText(), "ID: 42");
     ASSERT_EQ(TipManager::Shown().size(), 1u);
     EXPECT_EQ(TipManager::Shown()[0].message, "已添加到剪切板");
     EXPECT_FLOAT_EQ(TipManager::Shown()[0].duration, 2.5f);
@@ -213,24 +219,24 @@ TEST_F(GameUtils, ShopIsOpenByPublishConfigurationAndPlatform) {
         {"iOS", true, true, true},    {"", true, false, false},      {"iPadOS-ios", true, true, true},
     };
     for (const Case& c : cases) {
-        SdkMgr* sdk = SdkMgr::Instance();
+        Fennick::SdkMgr* sdk = Fennick::SdkMgr::Instance();
         Fennick::PlatformInfo info;
         info.sysName = c.system;
-        sdk->SetPlatformInfoForTests(info);
-        sdk->remotePublishCfg.isEnableShopping = c.enable;
-        sdk->remotePublishCfg.payCfg.iosShow = c.iosShow;
+        sdk->platfromInfo = info;
+        sdk->remotePublishCfg.emplace().isEnableShopping = c.enable;
+        sdk->remotePublishCfg->payCfg.iosShow = c.iosShow;
         EXPECT_EQ(Fennick::GameUtils::Instance()->CheckOpenShopping(false), c.open)
             << c.system << c.enable << c.iosShow;
     }
     EXPECT_TRUE(TipManager::Shown().empty());  // asked without tips
-    SdkMgr::Instance()->remotePublishCfg.isEnableShopping = false;
+    Fennick::SdkMgr::Instance()->remotePublishCfg->isEnableShopping = false;
     EXPECT_FALSE(Fennick::GameUtils::Instance()->CheckOpenShopping(true));
     ASSERT_EQ(TipManager::Shown().size(), 1u);
     EXPECT_EQ(TipManager::Shown()[0].message, "敬请期待!");
     // The desktop host names its system, so it is not taken for iOS.
-    SdkMgr::ResetForTests();
+    Fennick::SdkMgr::ResetForTests();
     Fennick::PlatformManager::Instance()->initPlatform(nullptr);
-    EXPECT_FALSE(SdkMgr::Instance()->isIos());
+    EXPECT_FALSE(Fennick::SdkMgr::Instance()->isIos());
 }
 
 TEST_F(GameUtils, DiamondEffectPlaysTheCoinSound) {

@@ -54,7 +54,7 @@ inline void ResetStatics() {
     Fennick::TimeUtils::ResetForTests();
     Fennick::EventManager::ResetForTests();
     Fennick::LogMgr::ResetForTests();
-    SdkMgr::ResetForTests();
+    Fennick::SdkMgr::ResetForTests();
     Fennick::PlatformManager::ResetForTests();
     AnalyticsCtrl::ResetForTests();
     Fennick::AppCfg::ResetForTests();
@@ -76,6 +76,7 @@ protected:
         EngineTest::SetUp();
         ResetStatics();
         NetTime::SetNowForTests(kNow);
+        Fennick::PlatformManager::Instance()->initPlatform(nullptr);  // the desktop host
         engine::Random::InitState(7);
     }
     void TearDown() override {

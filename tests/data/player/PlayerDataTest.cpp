@@ -5,6 +5,7 @@
 
 #include "data/player/GameTest.h"
 #include "shop/ShopProduct.h"
+#include "support/RecordingPlatform.h"
 
 using engine::DateTime;
 using engine::Debug;
@@ -395,13 +396,14 @@ TEST_F(PlayerData, IronBlocksAreSavedAndReported) {
 
 TEST_F(PlayerData, SetUserIdBindsAndToastsAFailure) {
     MakeRoot();
+    auto host = testsupport::RecordingPlatform::Install();
     record().SetUserId("u1", true);
     EXPECT_EQ(record().ttUserId, "u1");
     EXPECT_EQ(record().playerId, "u1");
-    EXPECT_EQ(SdkMgr::Instance()->BoundUserIds(), (std::vector<std::string>{"u1"}));
+    EXPECT_EQ(host->boundIds, (std::vector<std::string>{"u1"}));
     record().SetUserId("u2", false);  // already bound and not refreshing
     EXPECT_EQ(record().playerId, "u1");
-    SdkMgr::Instance()->bindResult = {false, "timeout"};
+    host->bindAnswer = {false, "timeout"};
     record().SetUserId("u3", true);
     EXPECT_EQ(record().playerId, "u3");
     ASSERT_EQ(TipManager::Shown().size(), 1u);

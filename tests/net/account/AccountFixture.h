@@ -78,6 +78,7 @@ protected:
         engine::SpawnPool::DestroyAll();
         runtime.reset();
         runtime = std::make_unique<engine::Runtime>(Options());
+        PlatformLogin();
         PrepareRuntime();
     }
 

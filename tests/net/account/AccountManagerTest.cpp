@@ -7,6 +7,7 @@
 #include "net/CachePlayer.h"
 #include "platform/AnalyticsCtrl.h"
 #include "platform/TTImpl.h"
+#include "support/RecordingPlatform.h"
 
 namespace accounttest {
 namespace {
@@ -219,13 +220,14 @@ TEST_F(AccountManager, ReStartClosesScreensAndTimersAndRestartGameRerunsTheStart
     EXPECT_FALSE(SaveDataMgr::Instance()->ExistsValue(SaveDataMgr::FILEPATH("PlayerData.json")));
 
     // Without a start hook the platform is asked to restart; with one the start reruns here.
+    auto host = testsupport::RecordingPlatform::Install();
     ::AccountManager::RestartGame();
-    EXPECT_EQ(SdkMgr::Instance()->KillRequests(), std::vector<bool>{true});
+    EXPECT_EQ(host->kills, std::vector<bool>{true});
     int starts = 0;
     GameManager::startGameHook = [&] { ++starts; };
     ::AccountManager::RestartGame();
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(SdkMgr::Instance()->KillRequests().size(), 1u);
+    EXPECT_EQ(host->kills.size(), 1u);
 }
 
 }  // namespace

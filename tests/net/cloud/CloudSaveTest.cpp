@@ -83,6 +83,7 @@ protected:
     MapPrefs* PlayerWithEveryRecordStored(const std::string& name) {
         NewDevice();
         AppSecrets::Set("DesktopOpenId", "open-" + name);
+        PlatformLogin();
         MapPrefs* store = UseMapPrefs();
         StartAndLogin();
         root->PlayerData->diamond = 9;
@@ -303,6 +304,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         SCOPED_TRACE(c.name);
         NewDevice();
         AppSecrets::Set("DesktopOpenId", std::string("open-") + c.name);
+        PlatformLogin();
         MapPrefs* store = UseMapPrefs();
         StartAndLogin();
         const std::string id = root->PlayerData->ttUserId;

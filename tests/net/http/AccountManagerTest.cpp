@@ -64,7 +64,8 @@ TEST_F(AccountManager, SendsTheTokenPairOnlyWhenRefreshingWithBothKnown) {
         account->Login(
             nlohmann::ordered_json::object(), [&](const RegisterUser&) { done = true; }, c.refreshFlag);
         ASSERT_TRUE(Pump([&] { return done; })) << c.token << "/" << c.refresh;
-        EXPECT_TRUE(engine::Debug::CaptureContains("\"fbUserId\":\"tindels-desktop-0001\""));
+        EXPECT_TRUE(engine::Debug::CaptureContains(
+            "\"fbUserId\":\"tindels-desktop-0001_editor_1mvtnzoeqhrdjsyklui\""));
         EXPECT_EQ(engine::Debug::CaptureContains("\"refreshToken\":\"***\""), c.carriesPair)
             << c.token << "/" << c.refresh << "/" << c.refreshFlag;
     }

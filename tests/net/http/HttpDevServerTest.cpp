@@ -20,6 +20,7 @@
 #include "net/MonoExtension.h"
 #include "platform/AppCfg.h"
 #include "platform/SdkMgr.h"
+#include "support/RecordingPlatform.h"
 #include "ui/TipManager.h"
 #include "ui/UI_Retry.h"
 #include "ui/UI_RewardPanel.h"
@@ -288,6 +289,7 @@ TEST_F(Http, RequestLogsAreWrittenOnlyWhenSwitchedOnAndNeverCarryCredentials) {
 }
 
 TEST_F(Http, AWarningStopOpensTheWarningScreenAndNeverAnswers) {
+    auto host = testsupport::RecordingPlatform::Install();
     Script("test/echo", ordered_json::array({{{"code", 702}, {"message", "stop"}}}));
     Outcome out;
     MonoExtension::PostRaw(caller, "test/echo", {}, Record(out), true, true, false);
@@ -298,7 +300,7 @@ TEST_F(Http, AWarningStopOpensTheWarningScreenAndNeverAnswers) {
     EXPECT_TRUE(TipManager::Shown().empty());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     runtime->RunSeconds(UI_Warn::kCloseAfterSeconds + 0.1);
-    EXPECT_EQ(SdkMgr::Instance()->KillRequests(), std::vector<bool>{true});
+    EXPECT_EQ(host->kills, std::vector<bool>{true});
 }
 
 TEST_F(Http, PostAnswersBeforeHidingTheLoadingPanelAndGetAfter) {

@@ -43,7 +43,7 @@ TEST_F(EditorManager, LogsInAnAdultWhoseOpenIdEndsInTheEditorSuffixOnce) {
 }
 
 TEST_F(EditorManager, LaunchOptionsCarryTheInvitationAndInTestModeTheFeedEntry) {
-    SdkMgr::Instance()->loginInfo.openId = "me_editor_1mvtnzoeqhrdjsyklui";
+    Fennick::SdkMgr::Instance()->loginInfo.emplace().openId = "me_editor_1mvtnzoeqhrdjsyklui";
     const std::string invite =
         R"({"openId":"me_editor_1mvtnzoeqhrdjsyklui","type":"InviteFriend","data":""})";
     EXPECT_EQ(engine::ToJson(editor.getLaunchOptions()),

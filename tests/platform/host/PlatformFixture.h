@@ -68,7 +68,7 @@ inline void ResetPlatformStatics() {
     Fennick::PlatformManager::ResetForTests();
     Fennick::ModuleMsgMgr::ResetForTests();
     DirectOutcomeManager::ResetForTests();
-    SdkMgr::ResetForTests();
+    Fennick::SdkMgr::ResetForTests();
     GameManager::startGameHook = nullptr;
     engine::Debug::ClearCapture();
 }

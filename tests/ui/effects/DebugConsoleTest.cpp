@@ -3,6 +3,7 @@
 #include "core/LogMgr.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "platform/AppCfg.h"
+#include "platform/SdkMgr.h"
 #include "ui/DebugConsole.h"
 #include "ui/DebugGui.h"
 #include "ui/DebugGuiView.h"
@@ -14,7 +15,7 @@ namespace {
 class DebugConsole : public uitest::ScreenTest {
 protected:
     void TearDown() override {
-        ::DebugConsole::RemoteDebugLogLevel = [] { return 0; };
+        Fennick::SdkMgr::ResetForTests();
         ::DebugConsole::ResetForTests();
         Fennick::LogMgr::ResetForTests();
         Fennick::AppCfg::isLog = false;
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(DebugConsole, StartSetsLogLevelFromRemote) {
     for (auto [remote, level] : {std::pair{1, 0}, std::pair{0, 3}, std::pair{2, 3}}) {
-        ::DebugConsole::RemoteDebugLogLevel = [r = remote] { return r; };
+        Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().debugLogLevel = remote;
         ::DebugConsole::StartDebugConsole(true);
         EXPECT_EQ(Fennick::LogMgr::logLevel(), level) << remote;
         EXPECT_EQ(Fennick::AppCfg::isLog, remote == 1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/UiTestSupport.h"
+#include "platform/SdkMgr.h"
 #include "ui/UI_2DEffect.h"
 
 namespace ui_2_deffect_test {
@@ -18,9 +19,10 @@ protected:
         fx->resourcePath = "NewGIF/Common/loading_walk/f-{0}";
         fx->numFormation = "0";
         fx->TotalFrameCount = 48;
+        Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableFrameAni = true;
     }
     void TearDown() override {
-        ::UI_2DEffect::IsEnableFrameAni = [] { return true; };
+        Fennick::SdkMgr::ResetForTests();
         UiTest::TearDown();
     }
     // Runs whole fixed steps (one 0.02 s frame each) until `done` or `limit` steps.
@@ -58,7 +60,7 @@ TEST_F(UI_2DEffect, FramesOnFixedStepAndEventsFireOnce) {
 }
 
 TEST_F(UI_2DEffect, SwitchOffFiresEverythingInsidePlay) {
-    ::UI_2DEffect::IsEnableFrameAni = [] { return false; };
+    Fennick::SdkMgr::Instance()->remotePublishCfg->isEnableFrameAni = false;
     std::vector<int> calls;
     fx->RegisterFrameEvent(33, [&](int n) { calls.push_back(n); });
     fx->RegisterFrameEvent(47, [&](int n) { calls.push_back(n); });

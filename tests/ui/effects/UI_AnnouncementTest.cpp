@@ -4,6 +4,7 @@
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
+#include "platform/SdkMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Announcement.h"
 
@@ -19,13 +20,13 @@ protected:
         TimerManager::ResetForTests();
         UIMgr::IsAsyncTemplate = nullptr;
         engine::PrefabLoader::RegisterComponent<::UI_Announcement>();
-        ::UI_Announcement::AnnouncementText = [] {
-            return std::string(
-                "亲爱的玩家：\n服务器将于今晚 23:00 维护 30 分钟，维护期间无法登录。\n感谢您的支持！");
-        };
+        Fennick::AnnouncementCfg announcement;
+        announcement.announcementText =
+            "亲爱的玩家：\n服务器将于今晚 23:00 维护 30 分钟，维护期间无法登录。\n感谢您的支持！";
+        Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().announcementCfg = announcement;
     }
     void TearDown() override {
-        ::UI_Announcement::AnnouncementText = [] { return std::string(); };
+        Fennick::SdkMgr::ResetForTests();
         ScreenTest::TearDown();
     }
 };

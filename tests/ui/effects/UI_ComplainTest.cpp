@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "platform/AnalyticsCtrl.h"
+#include "platform/EditorManager.h"
+#include "platform/PlatformManager.h"
+#include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Complain.h"
@@ -17,10 +20,20 @@ namespace ui_complain_test {
 
 namespace {
 
+// A host whose content filter refuses one text.
+class ComplainTestFilteringHost : public Fennick::EditorManager {
+public:
+    void checkStr(const std::string& text, OkTextCallback cb) override {
+        cb(text != "bad words", "内容包含敏感词");
+    }
+};
+
 class UI_Complain : public uitest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        Fennick::SdkMgr::ResetForTests();
+        Fennick::PlatformManager::Instance()->initPlatform(nullptr);  // the desktop host passes every text
         UIMgr::ResetForTests();
         TimerManager::ResetForTests();
         TipManager::ResetForTests();
@@ -33,7 +46,7 @@ protected:
         parent = ui->sv->content()->Find("Top/ToggleParent");
     }
     void TearDown() override {
-        ::UI_Complain::CheckStr = [](const std::string&, ::UI_Complain::CheckResult done) { done(true, ""); };
+        Fennick::SdkMgr::ResetForTests();
         ScreenTest::TearDown();
     }
     engine::Toggle* Option(int i) {
@@ -79,9 +92,7 @@ TEST_F(UI_Complain, TickOrderIsReported) {
 }
 
 TEST_F(UI_Complain, RejectedDescriptionKeepsForm) {
-    ::UI_Complain::CheckStr = [](const std::string& text, ::UI_Complain::CheckResult done) {
-        done(text != "bad words", "内容包含敏感词");
-    };
+    Fennick::PlatformManager::Instance()->currentPlatform = std::make_shared<ComplainTestFilteringHost>();
     ui->inputField->text("bad words");
     ui->inputField->onSubmit().Invoke("bad words");
     EXPECT_TRUE(ui->btnConfirm->interactable());
