@@ -1,24 +1,53 @@
 #include "battle/BaseSoldier.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/BaseSkill.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleManager.h"
+#include "battle/ContinousSkill.h"
 #include "battle/HeroSkillAgent.h"
+#include "battle/ICircleBodySize.h"
+#include "battle/IRectBodySize.h"
 #include "battle/ISoldierBodySize.h"
 #include "battle/ISoldierMove.h"
+#include "battle/NavMove.h"
+#include "battle/RemoteSoldierProperty.h"
+#include "battle/SectorCollider.h"
 #include "battle/SoldierProperty.h"
 #include "battle/StateKeyRegistry.h"
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/TemplateFields.h"
+#include "military/CrusadeManager.h"
 #include "net/NetTime.h"
+#include "units/ground/TweenAnima.h"
 
 BaseSoldier::~BaseSoldier() = default;
 
+void BaseSoldier::RegisterComponents() {
+    engine::PrefabLoader::RegisterComponent<BaseSoldier>();
+    engine::PrefabLoader::RegisterComponent<SoldierProperty>();
+    engine::PrefabLoader::RegisterComponent<RemoteSoldierProperty>();
+    engine::PrefabLoader::RegisterComponent<NavMove>();
+    engine::PrefabLoader::RegisterComponent<ICircleBodySize>();
+    engine::PrefabLoader::RegisterComponent<IRectBodySize>();
+    engine::PrefabLoader::RegisterComponent<SectorCollider>();
+    engine::PrefabLoader::RegisterComponent<TweenAnima>();
+}
+
 void BaseSoldier::Awake() {
+    if (engine::GameObject* model = soliderModel.get())
+        if (auto* animator = model->GetComponent<engine::Animator>()) modelAnimator = animator;
     if (auto* body = GetComponent<engine::Rigidbody>()) rigibody = body;
     if (auto* collider = GetComponent<engine::Collider>()) modelCollider = collider;
     if (engine::GameObject* model = soliderModel.get())
@@ -37,8 +66,25 @@ void BaseSoldier::Awake() {
             renderers.emplace_back(renderer);
         }
     soldierSkill = GetSkill();
+    if (auto* mover = GetComponent<NavMove>()) {
+        soldierMove = mover;
+        mover->InitMove(this);
+    }
     if (isHero) heroSkillAgent = std::make_shared<HeroSkillAgent>(this);
     CustomAwake();
+}
+
+void BaseSoldier::Update() {
+    if (isDead() && inactiveOnDead && NetTime::realtimeSinceStartup() - _lastDeadTime >= deadDispearTime) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (BattleManager::Instance()->InBattle()) cFSM.TickTime(engine::Time::deltaTime());
+    if (FSMState* state = cFSM.CurState(); state && soliderAI)
+        curStateName = StateKeyRegistry::Key(typeid(*soliderAI), typeid(*state));
+    if (soldierSkill) soldierSkill->Tick();
+    UpdatePushPosition();
+    onInvisable();
 }
 
 std::unique_ptr<BaseAI> BaseSoldier::GetAI() {
@@ -56,6 +102,7 @@ void BaseSoldier::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
 void BaseSoldier::onDead(bool switchDead) {
     if (engine::Rigidbody* body = rigibody.get()) body->isKinematic(true);
     if (engine::Collider* collider = modelCollider.get()) collider->enabled(false);
+    if (engine::Animator* animator = modelAnimator.get()) animator->applyRootMotion(true);
     _lastDeadTime = NetTime::realtimeSinceStartup();
     if (onDeadCB) {
         DeadCallback callback = std::move(onDeadCB);
@@ -71,6 +118,13 @@ void BaseSoldier::onUseSkill(engine::Vector3 targetPos) {
 
 std::shared_ptr<BaseSkill> BaseSoldier::GetSkill() {
     return std::make_shared<BaseSkill>();
+}
+
+void BaseSoldier::ResetAnimaTrigger() {
+    engine::Animator* animator = modelAnimator.get();
+    if (!animator) return;
+    for (const char* trigger : {"any2attack", "any2run", "any2idle", "any2die"})
+        animator->ResetTrigger(trigger);
 }
 
 bool BaseSoldier::MoveTo(engine::Vector3 target) {
@@ -92,10 +146,44 @@ void BaseSoldier::SetMaterial(const std::shared_ptr<engine::Material>& material)
         if (engine::Renderer* r = renderer.get()) r->material(material);
 }
 
+BigNumber BaseSoldier::PlayerStatRate(bool attack) const {
+    if (isHero) return CrusadeManager::Instance()->GetMilitaryRate();
+    return attack ? BattleHelper::GetGaintAtkRate(soldierType) : BattleHelper::GetGaintHpRate(soldierType);
+}
+
+void BaseSoldier::SetSoldierAtk(const BigNumber& atk) {
+    SoldierProperty* property = soldierProperty.get();
+    if (!property) return;
+    property->BaseAttack = atk;
+    property->Attack = soldierCamp == BattleCamp::PC ? atk * PlayerStatRate(true) : atk;
+}
+
+void BaseSoldier::SetSoldierHp(const BigNumber& hp) {
+    SoldierProperty* property = soldierProperty.get();
+    if (!property) return;
+    property->BaseHealth = hp;
+    property->Health = soldierCamp == BattleCamp::PC ? hp * PlayerStatRate(false) : hp;
+}
+
+void BaseSoldier::SetSoldierAtkSpdMod(float addRate) {
+    SoldierProperty* property = soldierProperty.get();
+    if (!property) return;
+    property->AtkSpdModRate = addRate;
+    // The card rate is 1 plus the bonus; only the bonus adds.
+    if (soldierCamp == BattleCamp::PC)
+        property->AtkSpdModRate += static_cast<float>(BattleHelper::GetGaintATKSPDRate(soldierType) - 1);
+}
+
 void BaseSoldier::Reset() {
+    if (auto* continuous = dynamic_cast<ContinousSkill*>(soldierSkill.get())) continuous->onSkillEnd(this);
     if (SoldierProperty* property = soldierProperty.get()) property->Reset();
     curTarget = nullptr;
+    FreezeMove(true);
     SwitchState(GetAIName() + "+IdleState");
+    if (engine::Animator* animator = modelAnimator.get()) {
+        animator->applyRootMotion(false);
+        animator->CrossFade("Idle", 0, 0, 0);
+    }
     if (engine::Collider* collider = modelCollider.get()) collider->enabled(true);
     if (engine::Rigidbody* body = rigibody.get()) body->isKinematic(false);
     if (engine::GameObject* model = soliderModel.get()) {
@@ -128,6 +216,73 @@ void BaseSoldier::SwitchState(const std::type_info& stateType) {
 bool BaseSoldier::isDead() const {
     const SoldierProperty* property = soldierProperty.get();
     return property && property->isDead;
+}
+
+void BaseSoldier::TriggerAnima(const std::string& anima, float speed) {
+    engine::Animator* animator = modelAnimator.get();
+    if (!animator) return;
+    animator->speed(speed);
+    animator->SetTrigger(anima);
+}
+
+void BaseSoldier::LookAt(engine::Vector3 dir) {
+    dir.y = 0;
+    if (dir.sqrMagnitude() < 1e-10f) return;  // no direction to face
+    transform()->rotation(engine::Quaternion::Euler(0, std::atan2(dir.x, dir.z) * engine::kRad2Deg, 0));
+}
+
+void BaseSoldier::LookAt(const engine::Transform* target) {
+    if (target) LookAt(target->position() - transform()->position());
+}
+
+void BaseSoldier::FreezeMove(bool isfreeze) {
+    auto* obstacle = GetComponent<engine::NavMeshObstacle>();
+    engine::Rigidbody* body = rigibody.get();
+    isFreezeMove = isfreeze;
+    if (isfreeze) {
+        EnableMove(false);
+        if (obstacle) obstacle->enabled(true);
+        if (body) body->constraints(engine::RigidbodyConstraints::FreezeAll);
+    } else {
+        if (obstacle) obstacle->enabled(false);
+        if (body)
+            body->constraints(engine::RigidbodyConstraints::FreezePositionY |
+                              engine::RigidbodyConstraints::FreezeRotation);
+        EnableMove(true);
+    }
+}
+
+void BaseSoldier::SetMoveSpeed(float speed) {
+    if (soldierMove) soldierMove->SetSpeed(speed);
+}
+
+void BaseSoldier::PushPosition(engine::Vector3 push_dir, float distance, float time) {
+    if (!canBePush || inPushPostion) return;
+    pushTime = time;
+    pushTimer = 0;
+    inPushPostion = true;
+    pushStartPosition = transform()->position();
+    pushEndPosition = pushStartPosition + engine::Vector3(push_dir.x * distance, 0, push_dir.z * distance);
+}
+
+void BaseSoldier::UpdatePushPosition() {
+    if (isDead() || !inPushPostion) return;
+    pushTimer += engine::Time::deltaTime();
+    if (pushTimer < pushTime) {
+        float t = std::clamp(pushTimer / pushTime, 0.0f, 1.0f);
+        transform()->position(engine::Vector3::Lerp(pushStartPosition, pushEndPosition, t));
+    } else {
+        transform()->position(pushEndPosition);
+        inPushPostion = false;
+    }
+}
+
+void BaseSoldier::AnimaShow() {
+    if (!tweenAnima) {
+        tweenAnima = GetComponent<TweenAnima>();
+        if (!tweenAnima) tweenAnima = gameObject()->AddComponent<TweenAnima>();
+    }
+    tweenAnima->DoAnima(0.01f, {1.7f, 1}, {0.1f, 0.1f});
 }
 
 float BaseSoldier::GetBodyDistance(engine::Vector3 ref_pos) const {

@@ -18,6 +18,7 @@
 #include "battle/SoldierProperty.h"
 #include "battle/SoldierType.h"
 #include "core/BigNumber.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
@@ -34,6 +35,7 @@ class BaseSkill;
 class HeroSkillAgent;
 class ISoldierBodySize;
 class ISoldierMove;
+class TweenAnima;
 
 class BaseSoldier : public engine::MonoBehaviour {
 public:
@@ -53,6 +55,7 @@ public:
     bool isHero = false;
     bool showHealthbar = false;                      ///< the HUD shows its bar at all times
     engine::Ref<engine::Transform> healthBarAnchor;  ///< the bar follows it; the unit itself when unset
+    engine::Ref<engine::Animator> modelAnimator;     ///< the model's
     ISoldierMove* soldierMove = nullptr;  ///< a component of the unit; null for units that never move
     engine::Ref<engine::Rigidbody> rigibody;
     engine::Ref<engine::Collider> modelCollider;  ///< the body collider
@@ -79,6 +82,7 @@ public:
     float pushTimer = 0;
     engine::Vector3 pushStartPosition;
     engine::Vector3 pushEndPosition;
+    engine::Ref<TweenAnima> tweenAnima;  ///< added by the first AnimaShow
     bool isFreezeMove = false;
 
     int soldierLevel() const { return soldierLevel_; }
@@ -86,10 +90,17 @@ public:
     // The revealed mark of a hidden unit for the current frame.
     bool invisableStatus() const { return invisableStatus_; }
 
-    // Creation: takes its body parts, shape and stats, sets itself as the machine's data, lets
-    // its AI add the states, collects the model's renderers (no shadows received), takes its
-    // skill and, for a hero, a hero skill set; then CustomAwake.
+    // Makes the battle's components creatable by name in templates.
+    static void RegisterComponents();
+
+    // Creation: takes its animator, body parts, shape and stats, sets itself as the machine's
+    // data, lets its AI add the states, collects the model's renderers (no shadows received),
+    // takes its skill and its ground mover and, for a hero, a hero skill set; then CustomAwake.
     void Awake() override;
+    // The frame: the body hidden deadDispearTime seconds of real time after death; the states
+    // ticked only in battle (the frame's scaled delta); then, in battle or not, the skill, the
+    // knock-back and onInvisable.
+    void Update() override;
 
     // Subclasses' last step of creation.
     virtual void CustomAwake() {}
@@ -104,9 +115,9 @@ public:
     virtual BaseSoldier* onSelectTarget() { return nullptr; }
     // The damage goes to the property unchanged; the unit bases change or drop it first.
     virtual void onGetDamage(const BigNumber& atk_dmg, DamageType damageType);
-    // Body kinematic and collider off, the time noted, then onDeadCB once (it is cleared before
-    // it runs, so a death it leads to cannot report twice). Units override it to switch to
-    // their "+DeadState" when switchDead is true.
+    // Body kinematic, collider off and root motion on, the time noted, then onDeadCB once (it is
+    // cleared before it runs, so a death it leads to cannot report twice). Units override it to
+    // switch to their "+DeadState" when switchDead is true.
     virtual void onDead(bool switchDead);
     // Stores the point, then hands it to the skill.
     virtual void onUseSkill(engine::Vector3 targetPos);
@@ -118,12 +129,22 @@ public:
     virtual void onAntiInvisable() {}
     // Per frame, for hiding units.
     virtual void onInvisable() {}
+    // Resets the triggers "any2attack", "any2run", "any2idle" and "any2die".
+    virtual void ResetAnimaTrigger();
     // False, and nothing, while pushed, frozen or without a mover.
     virtual bool MoveTo(engine::Vector3 target);
     virtual void StopMove();
     virtual void EnableMove(bool enabled);
     virtual void SetMaterial(const std::shared_ptr<engine::Material>& material);
-    // Back to the state of a fresh copy: run when taken from the pool and when given back.
+    // BaseAttack = atk; Attack the same, times, on the player's side, the military rate for a
+    // hero or the card attack rate of the type for any other unit.
+    virtual void SetSoldierAtk(const BigNumber& atk);
+    // BaseHealth and Health the same way (current health is left to ResetHealth).
+    virtual void SetSoldierHp(const BigNumber& hp);
+    // Back to the state of a fresh copy, run when taken from the pool and when given back: a
+    // continuous skill ended, stats reset, no target, frozen in the idle state with the idle
+    // clip from its start, collider and body back, the model in place, no push, no listener,
+    // no hero skills.
     virtual void Reset();
 
     // The short class name of the AI ("ArcherAI"); empty without one.
@@ -145,13 +166,32 @@ public:
     // The body's reach toward ref_pos; 0 without a shape.
     float GetBodyDistance(engine::Vector3 ref_pos) const;
     void SetSoldierLevel(int level) { soldierLevel_ = level; }
+    // AtkSpdModRate = addRate, plus on the player's side the card attack-speed bonus of the type.
+    void SetSoldierAtkSpdMod(float addRate);
+    // The animator at `speed`, then its trigger.
+    void TriggerAnima(const std::string& anima, float speed);
+    // Faces the direction, or the target, on the ground plane.
+    void LookAt(engine::Vector3 dir);
+    void LookAt(const engine::Transform* target);
+    // Frozen: no mover, the carving obstacle on, the body locked in every axis. Unfrozen: the
+    // obstacle off, only the height and the rotations locked, the mover on.
+    void FreezeMove(bool isfreeze);
+    // The mover's speed until its next frame.
+    void SetMoveSpeed(float speed);
+    // A knock-back along push_dir on the ground over `time` seconds of game time, moving the
+    // transform past the mover; ignored when not allowed or while one runs.
+    void PushPosition(engine::Vector3 push_dir, float distance, float time);
+    void UpdatePushPosition();
+    // The placement pop-in: from 0.01 to 1.7 in 0.1 s, back to 1 in 0.1 s.
+    void AnimaShow();
     // Puts the object of every renderer on the render layer.
     void SetLayer(const std::string& layer);
     void SetLayer(int layer);
     void ISeeYou() { invisableStatus_ = true; }
     void ResetInvisableStatus() { invisableStatus_ = false; }
 
-    // The property, the skill or the soldier as that subclass; null when it is another class.
+    // The property, the skill or the soldier as that subclass; null when it is another class. A
+    // unit that overrides GetSkill() brings this one back with `using BaseSoldier::GetSkill;`.
     template <class T>
     T* GetProperty() const {
         return dynamic_cast<T*>(soldierProperty.get());
@@ -167,10 +207,15 @@ public:
 
     ENGINE_COMPONENT_FIELDS(BaseSoldier, engine::MonoBehaviour, soldierType, soldierGroupType,
                             soldierAssetType, soliderModel, endBattleSpecial, inAir, isInvisable, isHero,
-                            showHealthbar, healthBarAnchor, rigibody, modelCollider, soldierCamp,
-                            soldierProperty, inactiveOnDead, calCursadeDead, deadDispearTime, canBePush)
+                            showHealthbar, healthBarAnchor, modelAnimator, rigibody, modelCollider,
+                            soldierCamp, soldierProperty, inactiveOnDead, calCursadeDead, deadDispearTime,
+                            canBePush)
 
 private:
+    // The player's side's multiplier of attack or health: the military rate for a hero, else the
+    // type's card rate.
+    BigNumber PlayerStatRate(bool attack) const;
+
     int soldierLevel_ = 0;
     bool invisableStatus_ = false;
 };

@@ -1,9 +1,10 @@
-// The expedition service, as far as the currency ledger needs it so far: the expedition record
-// (loaded on creation) and writing it at once.
+// The expedition service, as far as the currency ledger and the soldiers need it so far: the
+// expedition record (loaded on creation), writing it at once, and the hero multiplier.
 #pragma once
 
 #include <memory>
 
+#include "core/BigNumber.h"
 #include "core/MonoSingleton.h"
 #include "military/CrusadeSaveData.h"
 
@@ -13,6 +14,11 @@ public:
 
     // Writes the expedition record through the save manager now, not at the next fixed step.
     void Save();
+
+    // The multiplier of a player hero's attack and health. The expedition work computes it from
+    // the card rates; until then it is militaryRate.
+    BigNumber GetMilitaryRate() const { return militaryRate; }
+    BigNumber militaryRate = BigNumber::One();
 
 protected:
     void onGetInstance() override;

@@ -1,5 +1,6 @@
 #include "ui/UIMgr.h"
 
+#include "battle/BaseSoldier.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -373,4 +374,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UIDrawLine>();
     engine::PrefabLoader::RegisterComponent<UI_GameArchive>();
     UI_ComicsPlay::RegisterComponents();
+    BaseSoldier::RegisterComponents();
 }

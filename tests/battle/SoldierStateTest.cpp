@@ -15,6 +15,7 @@
 #include "battle/StateKeyRegistry.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "support/BattleTestUnit.h"
 #include "support/EngineFixture.h"
 
 namespace soldier_state_test {
@@ -36,24 +37,9 @@ public:
 #define SOLDIER_STATE_TEST_PLAIN(Name) \
     class Name : public SoldierState {};
 
-// Every state the battle switches to by name.
-class FullAI : public BaseAI {
+// Every state the battle switches to by name, and a timed attack.
+class FullAI : public testsupport::SkillStatesAI {
 public:
-    SOLDIER_STATE_TEST_PLAIN(IdleState)
-    SOLDIER_STATE_TEST_PLAIN(DeadState)
-    SOLDIER_STATE_TEST_PLAIN(FloatDead)
-    SOLDIER_STATE_TEST_PLAIN(TargetState)
-    SOLDIER_STATE_TEST_PLAIN(VolleyState)
-    SOLDIER_STATE_TEST_PLAIN(DashState)
-    SOLDIER_STATE_TEST_PLAIN(DashSwapState)
-    SOLDIER_STATE_TEST_PLAIN(LieDownState)
-    SOLDIER_STATE_TEST_PLAIN(MoveToState)
-    SOLDIER_STATE_TEST_PLAIN(AreaShootState)
-    SOLDIER_STATE_TEST_PLAIN(PinpointBombingState)
-    SOLDIER_STATE_TEST_PLAIN(SkillState1)
-    SOLDIER_STATE_TEST_PLAIN(SkillState4)
-    SOLDIER_STATE_TEST_PLAIN(MarchState)
-
     class AttackState : public SoldierAnimaState {
     public:
         int ends = 0;
@@ -67,20 +53,7 @@ public:
     };
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<FloatDead>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<VolleyState>(cFSM);
-        AddState<DashState>(cFSM);
-        AddState<DashSwapState>(cFSM);
-        AddState<LieDownState>(cFSM);
-        AddState<MoveToState>(cFSM);
-        AddState<AreaShootState>(cFSM);
-        AddState<PinpointBombingState>(cFSM);
-        AddState<SkillState1>(cFSM);
-        AddState<SkillState4>(cFSM);
-        AddState<MarchState>(cFSM);
+        SkillStatesAI::InitAI(cFSM);
         AddState<AttackState>(cFSM);
     }
 };

@@ -1,0 +1,17 @@
+#include "battle/SoldierSkill/LieDown.h"
+
+#include "battle/BaseSoldier.h"
+
+namespace SoldierSkill {
+
+void LieDown::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
+    ContinousSkill::onUseSkill(soldier, targetPos);
+    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+LieDownState");
+}
+
+void LieDown::onSkillEnd(BaseSoldier* soldier) {
+    ContinousSkill::onSkillEnd(soldier);
+    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
+}
+
+}  // namespace SoldierSkill

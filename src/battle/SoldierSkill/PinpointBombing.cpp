@@ -1,0 +1,13 @@
+#include "battle/SoldierSkill/PinpointBombing.h"
+
+#include "battle/BaseSoldier.h"
+
+namespace SoldierSkill {
+
+void PinpointBombing::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
+    BaseSkill::onUseSkill(soldier, targetPos);
+    bombingPos = targetPos;
+    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+PinpointBombingState");
+}
+
+}  // namespace SoldierSkill
