@@ -20,6 +20,9 @@
 #include "net/CachePlayer.h"
 #include "net/Http.h"
 #include "net/NetTime.h"
+#include "platform/AnalyticsCtrl.h"
+#include "platform/Counter.h"
+#include "platform/CounterHelper.h"
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
 
@@ -40,6 +43,11 @@ StartupDriver* StartupDriver::Start(const Options& options) {
     // waits for that login, whose open id the game-server login sends.
     Fennick::SdkMgr::Instance()->init([] { Fennick::SdkMgr::Instance()->login(nullptr, true); });
 
+    // The start scene's analytics objects: the vocabulary's component and the helper.
+    engine::Object::DontDestroyOnLoad(
+        engine::GameObject::Create("Counter")->AddComponent<Counter>()->gameObject());
+    CounterHelper::Instance();
+
     auto* root = engine::GameObject::Create("GameManager");
     engine::Object::DontDestroyOnLoad(root);
     root->AddComponent<GameManager>();
@@ -56,6 +64,7 @@ StartupDriver* StartupDriver::Start(const Options& options) {
     engine::StateDump::Register("playerId", [] { return PlayerField(&PlayerData::playerId); });
     engine::StateDump::Register("ttUserId", [] { return PlayerField(&PlayerData::ttUserId); });
     engine::StateDump::Register("platform", [] { return Fennick::PlatformManager::DumpState(); });
+    engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
     engine::StateDump::Register("netTimeSynced",
                                 [] { return std::string(NetTime::isFirsSynctOver() ? "true" : "false"); });
     return driver;
@@ -69,6 +78,7 @@ void StartupDriver::Update() {
     const auto second = static_cast<long>(std::floor(engine::Time::unscaledTime()));
     if (second == lastWholeSecond_) return;
     lastWholeSecond_ = second;
+    AnalyticsCtrl::Instance()->OnUpdateTrack(static_cast<int>(second));
     if (AccountManager* account = AccountManager::Instance())
         account->CheckAutoPush(static_cast<float>(second));
 }

@@ -1,8 +1,9 @@
 // The least start-up of the game on the desktop host, until the game root runs its own chain:
-// start the platform layer and log in through it, then load the records, adopt a cached account, log in, pull
-// the cloud save and the extra record, then start the server clock, push once after the first synchronisation
-// when the device never pushed, and check the automatic push once per whole second. A restart after a restore
-// or an account change runs the chain again in place.
+// start the platform layer and log in through it, then load the records, adopt a cached account,
+// log in, pull the cloud save and the extra record, then start the server clock, push once after
+// the first synchronisation when the device never pushed, and once per whole second report the
+// play-time milestones and check the automatic push. A restart after a restore or an account
+// change runs the chain again in place.
 #pragma once
 
 #include <string>

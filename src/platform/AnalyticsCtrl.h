@@ -1,19 +1,24 @@
-// The single door from the game to the analytics service. So far it records what was tracked
-// (the event and its properties as JSON text), which is what the logger's debug track needs;
-// the backend behind it comes with the platform services.
+// The single door from the game to the analytics SDK: one backend (GravityEngineAnalytics) that
+// every operation forwards to, the logger's debug track, and the play-time milestones reported
+// once per whole second.
 #pragma once
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/BaseAnalytics.h"
 
 // The analytics settings, taken from the remote publish configuration when it arrives.
 struct AnalyticsCfg {
     static inline bool Debug = false;                  ///< the remote debugAnalytics
     static inline std::string Analytics_ID;            ///< the remote analyticsId (the access token)
     static inline bool EnableSyncAttribution = false;  ///< the remote enableSyncAttribution
+    // The host tag (PlatformManager.currentPlatformId).
+    static std::string Platform();
     static void ResetForTests() {
         Debug = false;
         Analytics_ID.clear();
@@ -23,40 +28,41 @@ struct AnalyticsCfg {
 
 class AnalyticsCtrl : public Fennick::Singleton<AnalyticsCtrl> {
 public:
-    struct TrackedEvent {
-        std::string eventId;
-        std::string data;  ///< the properties as JSON text
-    };
+    using Properties = BaseAnalytics::Properties;
 
-    // Starts the backend once the platform login is over; the backend comes with the analytics
-    // controller, so nothing starts yet.
-    void InitAnalytics(const std::string& /*openid*/) {}
-    // An ad show of the video network (the ad's show data as JSON), kept beside the tracked
-    // events as eventId + customData until the backend reports it.
-    void TrackADShowEvent(const std::string& eventId, const std::string& customData) {
-        adShows_.push_back({eventId, customData});
-    }
-    void Track(const std::string& eventId, const nlohmann::ordered_json& data);
+    // The play-time milestones in seconds.
+    std::vector<int> timeList{1, 10, 30, 60, 120, 180, 300, 600, 900, 1200, 1800};
+    std::unique_ptr<BaseAnalytics> analytics;  ///< the backend
+
+    AnalyticsCtrl();
+    ~AnalyticsCtrl() override;
+
+    // Starts the backend once the platform login is over.
+    void InitAnalytics(const std::string& openid);
+    void OnStart();
+    void Track(const std::string& eventId, const Properties& data);
+    void TimeEvent(const std::string& eventName);
+    void UserSet(const Properties& userData);
+    void UserSetOnce(const Properties& userData);
+    void UserAdd(const Properties& userData);
+    void SetSuperProperties(const Properties& properties);
+    // An ad show of the video network (customData: the ad's show data as JSON).
+    void TrackADShowEvent(const std::string& eventId, const std::string& customData,
+                          const Properties* data = nullptr);
+    void DNTrack(const std::string& type, const std::string& data);
+    std::optional<std::string> GetDeviceId();
+    std::optional<std::string> GetDistinctId();
+    // The analytics account is the backend's own: these do nothing.
+    void Login(const std::string& /*userId*/) {}
+    void Logout() {}
     // A finished log line: tracked as "DebugEvent" {"DebugEventLog": log} while the remote
     // analytics debug switch is on, else nothing.
     void DebugTrack(const std::string& log);
-    // A conversion event (type, data text), kept beside the tracked events as type + data.
-    void DNTrack(const std::string& type, const std::string& data);
-    // The analytics account; empty while logged out.
-    void Login(const std::string& userId) { loginId_ = userId; }
-    void LogOut() { loginId_.clear(); }
-    const std::string& LoginId() const { return loginId_; }
-    // The backend's ids; the desktop has no backend, so they stay empty.
-    std::string GetDistinctId() const { return {}; }
-    std::string GetDeviceId() const { return {}; }
+    // Whole seconds of real time since the app started, once per new second: "online_estimate"
+    // {"play_time": minutes} on each multiple of 60 (0 included), "game_time" {"play_time": s}
+    // on each milestone; both straight to the backend.
+    void OnUpdateTrack(int gameTimeS);
 
-    const std::vector<TrackedEvent>& Tracked() const { return tracked_; }
-    const std::vector<TrackedEvent>& Conversions() const { return conversions_; }
-    const std::vector<TrackedEvent>& AdShows() const { return adShows_; }
-
-private:
-    std::vector<TrackedEvent> tracked_;
-    std::vector<TrackedEvent> conversions_;
-    std::vector<TrackedEvent> adShows_;
-    std::string loginId_;
+    // The SDK for the state dump: {"started", "written"}.
+    static std::string DumpState();
 };

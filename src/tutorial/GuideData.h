@@ -5,8 +5,11 @@
 
 class GuideData : public SaveJsonData {
 public:
+    bool isArenaGuideShown = false;  ///< the arena guide has run (the new-player funnel stops then)
+
     std::string GetFileName() const override { return "GuideData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<GuideData>(); }
 
+    ENGINE_FIELDS_BASE(SaveJsonData, isArenaGuideShown)
     SAVE_JSON_DATA_DECL
 };

@@ -44,6 +44,10 @@ TEST(Program, HeadlessFramesDumpState) {
     ASSERT_FALSE(j.is_discarded()) << r.out;
     EXPECT_EQ(j["frameCount"], 120);
     EXPECT_NEAR(j["time"].get<double>(), 2.0, 1e-3);
+    // Without a publish configuration there is no analytics token: the SDK never starts and the
+    // profile holds no event file.
+    EXPECT_EQ(j["analytics"], nlohmann::json({{"started", false}, {"written", 0}}));
+    EXPECT_FALSE(std::filesystem::exists(profile.path() / "analytics.jsonl"));
 }
 
 TEST(Program, SecondsCountUnscaledTime) {

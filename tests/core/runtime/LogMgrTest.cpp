@@ -8,6 +8,7 @@
 #include "RuntimeFixture.h"
 #include "core/LogMgr.h"
 #include "engine/base/DateTime.h"
+#include "support/AnalyticsLines.h"
 
 using engine::Debug;
 using engine::LogType;
@@ -156,19 +157,19 @@ TEST_F(LogMgr, TimestampIsTheLocalClock) {
 
 TEST_F(LogMgr, TrackHandsTheWholeLineToTheAnalyticsDebugTrackWhenItsSwitchIsOn) {
     Log::LogTrack("quiet");  // switch off: logged, not tracked
-    EXPECT_TRUE(AnalyticsCtrl::Instance()->Tracked().empty());
+    EXPECT_TRUE(testsupport::AnalyticsLines().empty());
     AnalyticsCfg::Debug = true;
     Debug::ClearCapture();
     Log::LogTrack("boss", 3);
     ASSERT_EQ(Debug::Captured().size(), 1u);
     const std::string line = Debug::Captured()[0].message;
-    const auto& tracked = AnalyticsCtrl::Instance()->Tracked();
+    const auto tracked = testsupport::AnalyticsLines();
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].eventId, "DebugEvent");
     EXPECT_EQ(nlohmann::json::parse(tracked[0].data), (nlohmann::json{{"DebugEventLog", line}}));
     Log::SetLogLevel(2);
     Log::LogTrack("filtered");
-    EXPECT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(testsupport::AnalyticsLines().size(), 1u);
 }
 
 TEST_F(LogMgr, ConvertUnicodeToChineseUndoesTheWritersEscapes) {

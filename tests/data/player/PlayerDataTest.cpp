@@ -5,6 +5,7 @@
 
 #include "data/player/GameTest.h"
 #include "shop/ShopProduct.h"
+#include "support/AnalyticsLines.h"
 #include "support/RecordingPlatform.h"
 
 using engine::DateTime;
@@ -315,9 +316,10 @@ TEST_F(PlayerData, RevolutionPhaseCountsTenDistinctIndustries) {
     EXPECT_TRUE(r.inRevolution);
     EXPECT_EQ(r.epoch, 2);
     EXPECT_EQ(epochSeen, 2);
-    ASSERT_FALSE(AnalyticsCtrl::Instance()->Tracked().empty());
-    EXPECT_EQ(AnalyticsCtrl::Instance()->Tracked().back().eventId, "enter_new_age");
-    EXPECT_EQ(AnalyticsCtrl::Instance()->Tracked().back().data, R"({"age_id":2})");
+    const auto tracked = testsupport::AnalyticsLines();
+    ASSERT_FALSE(tracked.empty());
+    EXPECT_EQ(tracked.back().eventId, "enter_new_age");
+    EXPECT_EQ(tracked.back().data, R"({"age_id":2})");
 
     r.RefreshIndustryRevolution(3);
     r.RefreshIndustryRevolution(3);
@@ -385,7 +387,7 @@ TEST_F(PlayerData, IronBlocksAreSavedAndReported) {
     EXPECT_EQ(record().budget, 15);
     record().ConsumeBudget(20, "升级");
     EXPECT_EQ(record().budget, -5);  // the callers check the balance
-    const auto& tracked = AnalyticsCtrl::Instance()->Tracked();
+    const auto tracked = testsupport::AnalyticsLines();
     ASSERT_EQ(tracked.size(), 3u);
     EXPECT_EQ(tracked[0].eventId, "moneyFlow");
     EXPECT_EQ(tracked[0].data,
@@ -445,8 +447,9 @@ TEST_F(PlayerData, ProfileChoices) {
     r.GainAvatarFrame(3);  // owned: no second event
     EXPECT_EQ(r.UnLockedAvatarFrame, (std::vector<int>{3}));
     EXPECT_EQ(r.newAvatarFrames, (std::vector<int>{3}));
-    ASSERT_EQ(AnalyticsCtrl::Instance()->Tracked().size(), 1u);
-    EXPECT_EQ(AnalyticsCtrl::Instance()->Tracked()[0].data, R"({"avatarFrame":3})");
+    const auto tracked = testsupport::AnalyticsLines();
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].data, R"({"avatarFrame":3})");
 
     r.UnlockAvatar("G1");
     r.UnlockAvatar("G1");

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "AccountFixture.h"
+#include "data/ConfigManager.h"
 #include "engine/base/JsonReflect.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
 #include "platform/AnalyticsCtrl.h"
 #include "platform/TTImpl.h"
+#include "support/AnalyticsLines.h"
 #include "support/RecordingPlatform.h"
 
 namespace accounttest {
@@ -64,20 +66,25 @@ TEST_F(AccountManager, ARegisteredDeviceLogsInAgainAsTheSameAccount) {
 
 TEST_F(AccountManager, AFreshLoginLogsTheAnalyticsInAgainARefreshDoesNotAndAFailureClearsThePlatformAction) {
     AnalyticsCtrl::ResetForTests();
+    ConfigManager::GetConfig()->useOfficialServer = true;  // the "login" event is gated
     StartAndLogin();
     const std::string id = root->PlayerData->playerId;
-    AnalyticsCtrl* analytics = AnalyticsCtrl::Instance();
-    EXPECT_EQ(analytics->LoginId(), id);
-    ASSERT_EQ(analytics->Conversions().size(), 1u);  // a new player: one "CreateRole"
-    EXPECT_EQ(analytics->Conversions()[0].eventId, "CreateRole");
-    EXPECT_EQ(analytics->Conversions()[0].data, id);
+    const auto conversions = testsupport::AnalyticsLines("conversion");
+    ASSERT_EQ(conversions.size(), 1u);  // a new player: one "CreateRole"
+    EXPECT_EQ(conversions[0].eventId, "create_role");
+    EXPECT_EQ(conversions[0].data, nlohmann::ordered_json({{"role_name", id}}).dump());
+    auto logins = [] {
+        int n = 0;
+        for (const auto& e : testsupport::AnalyticsLines()) n += e.eventId == "login";
+        return n;
+    };
+    EXPECT_EQ(logins(), 1);
 
-    analytics->LogOut();
     bool refreshed = false;
     account->Login(
         {{"playerId", id}}, [&](const RegisterUser&) { refreshed = true; }, true);
     ASSERT_TRUE(Pump([&] { return refreshed; }));
-    EXPECT_TRUE(analytics->LoginId().empty());
+    EXPECT_EQ(logins(), 1);
 
     TTImpl::_loginType = LoginType::SwitchAccount;
     Script(ApiService::PlayerLogin, ordered_json::array({{{"code", 403}, {"message", "refused"}}}));

@@ -5,6 +5,7 @@
 #include "LedgerFixture.h"
 #include "engine/base/Debug.h"
 #include "platform/AnalyticsCtrl.h"
+#include "support/AnalyticsLines.h"
 
 namespace ledgertest {
 namespace {
@@ -216,7 +217,8 @@ TEST_F(GlobalMgr, EveryOperationSendsItsEntriesAndLabelAndReportsOnSuccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Debug::ClearCapture();
-        AnalyticsCtrl::ResetForTests();
+        testsupport::AnalyticsLines();  // launched, so the case's events are written
+        engine::AnalyticsSdk::ClearLinesForTests();
         Heard heard;
         c.call(Ledger(), Record(heard));
         ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));

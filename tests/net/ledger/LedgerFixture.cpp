@@ -11,6 +11,7 @@
 #include "net/Http.h"
 #include "platform/AnalyticsCtrl.h"
 #include "platform/AppCfg.h"
+#include "support/AnalyticsLines.h"
 
 namespace ledgertest {
 
@@ -81,13 +82,13 @@ std::vector<std::string> GlobalMgr::SentBodies(const std::string& path) {
 
 std::vector<std::string> GlobalMgr::Tracked() {
     std::vector<std::string> events;
-    for (const auto& e : AnalyticsCtrl::Instance()->Tracked()) events.push_back(e.eventId + " " + e.data);
+    for (const auto& e : testsupport::AnalyticsLines()) events.push_back(e.eventId + " " + e.data);
     return events;
 }
 
 std::vector<std::string> GlobalMgr::Reports() {
     std::vector<std::string> out;
-    for (const auto& e : AnalyticsCtrl::Instance()->Tracked()) {
+    for (const auto& e : testsupport::AnalyticsLines()) {
         ordered_json data = ordered_json::parse(e.data);
         data.erase("moneyleft");
         out.push_back(e.eventId + " " + data.dump());

@@ -10,6 +10,7 @@
 #include "platform/CustomLocalKey.h"
 #include "platform/RecordCtrl.h"
 #include "platform/facade/FacadeFixture.h"
+#include "support/AnalyticsLines.h"
 
 namespace facadetest {
 namespace {
@@ -193,6 +194,7 @@ TEST_F(SdkMgr, TheVideoGatePlaysOneVideoAtATime) {
         sdk->remotePublishCfg->defaultADVideoId = "default-id";
         host->videoSteps = c.steps;
         host->videoIds.clear();
+        const size_t adShowsBefore = testsupport::AnalyticsLines("ad_show").size();
         std::vector<bool> callbacks;
         std::vector<std::optional<Step>> steps;
         sdk->playVideo(
@@ -200,10 +202,7 @@ TEST_F(SdkMgr, TheVideoGatePlaysOneVideoAtATime) {
             [&](const std::optional<Step>& res) { steps.push_back(res); });
         EXPECT_EQ(callbacks, c.callbacks) << c.name;
         EXPECT_EQ(steps.size(), c.exCalls) << c.name;
-        EXPECT_EQ(AnalyticsCtrl::Instance()->AdShows().size(), c.adShows) << c.name;
-        if (c.adShows) {
-            EXPECT_EQ(AnalyticsCtrl::Instance()->AdShows()[0].eventId, "reward");
-        }
+        EXPECT_EQ(testsupport::AnalyticsLines("ad_show").size() - adShowsBefore, c.adShows) << c.name;
         EXPECT_EQ(host->videoIds,
                   c.noAds ? std::vector<std::string>{} : std::vector<std::string>{"default-id"})
             << c.name;

@@ -12,6 +12,7 @@
 #include "platform/EditorManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
+#include "support/AnalyticsLines.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Complain.h"
@@ -83,7 +84,7 @@ TEST_F(UI_Complain, TickOrderIsReported) {
     EXPECT_FALSE(held);
     ASSERT_FALSE(TipManager::Shown().empty());
     EXPECT_EQ(TipManager::Shown().back().message, "提交成功");
-    const auto& tracked = AnalyticsCtrl::Instance()->Tracked();
+    const auto tracked = testsupport::AnalyticsLines();
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].eventId, "customComplain");
     auto data = nlohmann::json::parse(tracked[0].data);
@@ -102,7 +103,7 @@ TEST_F(UI_Complain, RejectedDescriptionKeepsForm) {
     EXPECT_TRUE(held);
     ASSERT_FALSE(TipManager::Shown().empty());
     EXPECT_EQ(TipManager::Shown().back().message, "内容包含敏感词");
-    EXPECT_TRUE(AnalyticsCtrl::Instance()->Tracked().empty());
+    EXPECT_TRUE(testsupport::AnalyticsLines().empty());
 }
 
 }  // namespace
