@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
 
@@ -22,9 +23,22 @@ public:
     // `relative` is the decoded path after "/cdn/".
     Reply Get(std::string_view relative, const std::string& selfAddress) const;
 
+    // Serves the bundle list, the catalogue, its hash and "bundles/..." below `prefix` (a folder
+    // of the tree with its trailing "/", or empty) from `dir` instead, byte for byte. Set up
+    // before serving.
+    void Overlay(std::string prefix, std::filesystem::path dir);
+
     static constexpr std::string_view kSelfToken = "${DEVSERVER}";
 
 private:
+    struct Layer {
+        std::string prefix;
+        std::filesystem::path dir;  ///< canonical
+    };
+    Reply Serve(const std::filesystem::path& root, std::string_view relative, bool substitute,
+                const std::string& selfAddress) const;
+
+    std::vector<Layer> layers_;
     std::filesystem::path root_;   ///< canonical; empty when the folder does not exist
     mutable std::mutex pathLock_;  ///< path checks log through the engine's single-threaded log
 };

@@ -134,6 +134,10 @@ ApiReply MailApi::List(ApiContext& ctx) {
     return Mail(Code::Success, "", std::move(list));
 }
 
+ApiReply MailApi::Maintenance(ApiContext&) {
+    return Mail(Code::Success, "", nullptr);
+}
+
 ApiReply MailApi::UpdateStatus(ApiContext& ctx) {
     if (auto refused = CheckCaller(ctx)) return *refused;
     const Json& data = ctx.request.data;

@@ -31,6 +31,9 @@ public:
     // Naming one mail that is not there is 50000; a taken attachment is 30000. With several ids,
     // those that are not there are skipped ("received": listed under failure).
     static ApiReply UpdateStatus(ApiContext& ctx);
+    // GET "mail/game/announcement/category/maintenance" {appid, openid, app_version}: no token, one
+    // notice for all; none here: res null (tests script one with "test/script").
+    static ApiReply Maintenance(ApiContext& ctx);
     // Test route, POST "test/mail/give" {playerId?, mails: [...]}: adds mails to the account that
     // playerId names, or without playerId posts them as notices for every account. Missing fields
     // take defaults (valid from now for 30 days, unread, unclaimed); ids are the server's.

@@ -25,6 +25,7 @@ const std::vector<Route>& ApiRoutes() {
         // The mail service takes its bearer token and answers its own envelope itself.
         {"GET", "mail/game/email/user/get", Access::Gateway, &MailApi::List},
         {"POST", "mail/game/email/status/update", Access::Gateway, &MailApi::UpdateStatus},
+        {"GET", "mail/game/announcement/category/maintenance", Access::Gateway, &MailApi::Maintenance},
         {"POST", "user/updateUserInfoCountry", Access::Token, &LedgerApi::UpdateUserInfo},
         {"GET", "user/getUserInfoCountry", Access::Token, &LedgerApi::GetUserInfo},
         {"POST", "SuperCard/ConvertGiantPoint", Access::Token, &LedgerApi::ConvertGiantPoint},
