@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include "engine/assets/AnyAsset.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/base/AssetPath.h"
 #include "engine/base/Debug.h"
 
@@ -70,6 +72,12 @@ std::optional<std::string> AssetBundle::ReadBytes(std::string_view entry) const 
 }
 
 std::shared_ptr<void> AssetBundle::LoadAsset(std::string_view entry, const Resources::AssetType& type) const {
+    if (*type.info == typeid(AnyAsset)) {
+        auto natural = Resources::NaturalTypeOf(LocationKind::OfFile(entry));
+        std::shared_ptr<void> asset = natural ? LoadAsset(entry, *natural) : nullptr;
+        if (!asset) return nullptr;
+        return std::make_shared<AnyAsset>(AnyAsset{std::move(asset), natural->info});
+    }
     auto bytes = ReadBytes(entry);
     if (!bytes) return nullptr;
     return type.Decode(std::move(*bytes), std::string(entry));

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/assets/AnyAsset.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AsyncOperationState.h"
 #include "engine/assets/Catalogue.h"
@@ -26,11 +27,11 @@ namespace {
 constexpr size_t kFolderChunk = 256 * 1024;  ///< bytes read from a folder base per frame
 constexpr double kFetchTimeout = 60;         ///< wall-clock seconds per HTTP fetch
 
-bool IsHttp(std::string_view base) {
+bool BundleBaseIsHttp(std::string_view base) {
     return base.starts_with("http://") || base.starts_with("https://");
 }
 
-std::string StripExtension(std::string_view path) {
+std::string BundleStripExtension(std::string_view path) {
     size_t slash = path.rfind('/');
     size_t dot = path.rfind('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
@@ -38,7 +39,7 @@ std::string StripExtension(std::string_view path) {
     return std::string(path.substr(0, dot));
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> BundleReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream buf;
@@ -48,7 +49,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 // Writes beside the target and renames, so a crash never leaves half a file under its name.
-bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
+bool BundleWriteFile(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
@@ -67,7 +68,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-std::string TrimText(std::string_view text) {
+std::string BundleTrim(std::string_view text) {
     size_t from = text.find_first_not_of(" \t\r\n");
     if (from == std::string_view::npos) return {};
     size_t to = text.find_last_not_of(" \t\r\n");
@@ -131,12 +132,12 @@ struct BundlesState {
     int hook = 0;
 };
 
-BundlesState& State() {
+BundlesState& Facility() {
     return Runtime::Current().Module<BundlesState>();
 }
 
-void Later(std::function<void()> fn) {
-    State().due.push_back(std::move(fn));
+void FacilityLater(std::function<void()> fn) {
+    Facility().due.push_back(std::move(fn));
 }
 
 void FinishErased(const std::shared_ptr<AsyncOperationState>& op, std::shared_ptr<void> asset,
@@ -231,21 +232,21 @@ LocatorIndex BuildCatalogueIndex(const Catalogue& catalogue) {
 }
 
 const LocatorIndex* MainIndex() {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     if (s.packed) return s.main ? &*s.main : nullptr;
     if (!s.tree) s.tree = BuildTreeIndex();
     return &*s.tree;
 }
 
 std::string BundleCachePath(const std::string& key) {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     if (s.cacheDir.empty()) return {};
     auto path = AssetPath::Confine(fs::path(s.cacheDir) / "bundles", key);
     return path ? path->string() : std::string();
 }
 
 std::string CatalogueCachePath(std::string_view file) {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     if (s.cacheDir.empty()) return {};
     return (fs::path(s.cacheDir) / "bundles" / file).string();
 }
@@ -253,11 +254,11 @@ std::string CatalogueCachePath(std::string_view file) {
 // Fetches `relative` below the base; `done` runs on a later frame.
 std::shared_ptr<BundleFetch> StartFetch(const std::string& relative,
                                         std::function<void(std::optional<std::string>, std::string)> done) {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     auto fetch = std::make_shared<BundleFetch>();
     fetch->done = std::move(done);
     auto fail = [fetch](std::string why) {
-        Later([fetch, why] {
+        FacilityLater([fetch, why] {
             fetch->finished = true;
             fetch->done(std::nullopt, why);
         });
@@ -267,7 +268,7 @@ std::shared_ptr<BundleFetch> StartFetch(const std::string& relative,
         return fetch;
     }
     s.fetches.push_back(fetch);
-    if (IsHttp(s.base)) {
+    if (BundleBaseIsHttp(s.base)) {
         fetch->request = WebRequest::Get(s.base + "/" + relative);
         fetch->request->timeout(kFetchTimeout);
         std::weak_ptr<BundleFetch> weak = fetch;
@@ -298,7 +299,7 @@ std::shared_ptr<BundleFetch> StartFetch(const std::string& relative,
 }
 
 void AdvanceFetches() {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     if (s.fetches.empty()) return;
     auto fetches = s.fetches;
     for (auto& f : fetches) {
@@ -329,7 +330,7 @@ bool MatchesCatalogue(const ResourceLocation& loc, std::string_view bytes) {
 }
 
 void FinishSlot(const std::string& key, std::shared_ptr<AssetBundle> bundle, std::string why) {
-    BundleSlot& slot = State().slots[key];
+    BundleSlot& slot = Facility().slots[key];
     slot.loading = false;
     slot.fetch.reset();
     slot.mismatches = 0;
@@ -345,14 +346,14 @@ void OpenChecked(std::shared_ptr<const ResourceLocation> loc, std::string bytes)
 }
 
 void FetchBundle(std::shared_ptr<const ResourceLocation> loc) {
-    BundleSlot& slot = State().slots[loc->primaryKey];
+    BundleSlot& slot = Facility().slots[loc->primaryKey];
     slot.fetch = StartFetch(loc->internalId, [loc](std::optional<std::string> bytes, std::string why) {
         if (!bytes) {
             Debug::LogError("Bundles: cannot fetch " + loc->primaryKey + ": " + why);
             FinishSlot(loc->primaryKey, nullptr, why);
             return;
         }
-        BundlesState& s = State();
+        BundlesState& s = Facility();
         ++s.downloads;
         if (!MatchesCatalogue(*loc, *bytes)) {
             BundleSlot& again = s.slots[loc->primaryKey];
@@ -365,7 +366,7 @@ void FetchBundle(std::shared_ptr<const ResourceLocation> loc) {
             return;
         }
         std::string cache = BundleCachePath(loc->primaryKey);
-        if (!cache.empty() && !WriteWholeFile(cache, *bytes))
+        if (!cache.empty() && !BundleWriteFile(cache, *bytes))
             Debug::LogWarning("Bundles: cannot keep " + loc->primaryKey + " in " + cache);
         OpenChecked(loc, std::move(*bytes));
     });
@@ -374,20 +375,20 @@ void FetchBundle(std::shared_ptr<const ResourceLocation> loc) {
 // `done` runs on a later frame with the held bundle, or null and why.
 void RequireBundle(std::shared_ptr<const ResourceLocation> loc,
                    std::function<void(std::shared_ptr<AssetBundle>, std::string)> done) {
-    BundleSlot& slot = State().slots[loc->primaryKey];
+    BundleSlot& slot = Facility().slots[loc->primaryKey];
     if (slot.bundle) {
-        Later([bundle = slot.bundle, done = std::move(done)] { done(bundle, {}); });
+        FacilityLater([bundle = slot.bundle, done = std::move(done)] { done(bundle, {}); });
         return;
     }
     slot.waiters.push_back(std::move(done));
     if (slot.loading) return;
     slot.loading = true;
     slot.mismatches = 0;
-    Later([loc] {
+    FacilityLater([loc] {
         std::string cache = BundleCachePath(loc->primaryKey);
         std::error_code ec;
         if (!cache.empty() && fs::exists(cache, ec)) {
-            auto bytes = ReadWholeFile(cache);
+            auto bytes = BundleReadFile(cache);
             if (bytes && MatchesCatalogue(*loc, *bytes)) {
                 OpenChecked(loc, std::move(*bytes));
                 return;
@@ -395,32 +396,68 @@ void RequireBundle(std::shared_ptr<const ResourceLocation> loc,
             Debug::LogWarning("Bundles: the kept " + loc->primaryKey +
                               " does not match the catalogue; fetching it again");
             fs::remove(cache, ec);
-            State().slots[loc->primaryKey].mismatches = 1;
+            Facility().slots[loc->primaryKey].mismatches = 1;
         }
         FetchBundle(loc);
     });
 }
 
 float BundleProgress(const std::string& key) {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     auto it = s.slots.find(key);
     if (it == s.slots.end()) return 0;
     if (it->second.bundle) return 1;
     return it->second.fetch ? it->second.fetch->Progress() : 0;
 }
 
+bool IsAnyAsset(const Resources::AssetType& type) {
+    return *type.info == typeid(AnyAsset);
+}
+
+std::shared_ptr<void> WrapAny(std::shared_ptr<void> asset, const Resources::AssetType& natural) {
+    if (!asset) return nullptr;
+    return std::make_shared<AnyAsset>(AnyAsset{std::move(asset), natural.info});
+}
+
+void LoadLocation(std::shared_ptr<const ResourceLocation> loc, Resources::AssetType type,
+                  std::shared_ptr<AsyncOperationState> op);
+
+// Any asset will do: the location read as its natural type, handed over wrapped.
+void LoadLocationAsAny(std::shared_ptr<const ResourceLocation> loc, std::shared_ptr<AsyncOperationState> op) {
+    auto natural = Resources::NaturalTypeOf(loc->kind);
+    if (!natural) {
+        FacilityLater([op, loc] {
+            op->Fail("the location " + loc->primaryKey + " (" + loc->kind + ") reads as nothing");
+        });
+        return;
+    }
+    auto inner = AsyncOperationState::Make();
+    LoadLocation(loc, *natural, inner);
+    op->liveProgress = [inner] { return AsyncOperationHandle(inner).PercentComplete(); };
+    AsyncOperationHandle(inner).Completed([op, natural](AsyncOperationHandle& h) {
+        if (h.Result())
+            op->Succeed(std::static_pointer_cast<AnyAsset>(WrapAny(h.Result(), *natural)));
+        else
+            op->Fail(h.OperationException());
+    });
+}
+
 void LoadLocation(std::shared_ptr<const ResourceLocation> loc, Resources::AssetType type,
                   std::shared_ptr<AsyncOperationState> op) {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
+    if (IsAnyAsset(type)) {
+        LoadLocationAsAny(std::move(loc), std::move(op));
+        return;
+    }
     if (!Bundles::Serves(type, loc->kind)) {
-        Later([op, loc, type] {
+        FacilityLater([op, loc, type] {
             op->Fail("the location " + loc->primaryKey + " (" + loc->kind + ") holds no " + type.Name());
         });
         return;
     }
     if (loc->IsBundle()) {
         if (!s.packed) {
-            Later([op, loc] { op->Fail("no bundle " + loc->primaryKey + " in asset-tree mode"); });
+            FacilityLater([op, loc] { op->Fail("no bundle " + loc->primaryKey + " in asset-tree mode"); });
             return;
         }
         op->liveProgress = [key = loc->primaryKey] { return BundleProgress(key); };
@@ -433,14 +470,14 @@ void LoadLocation(std::shared_ptr<const ResourceLocation> loc, Resources::AssetT
         return;
     }
     if (!s.packed) {
-        Later([op, loc, type] {
-            FinishErased(op, Resources::Load(StripExtension(loc->internalId), type), type,
+        FacilityLater([op, loc, type] {
+            FinishErased(op, Resources::Load(BundleStripExtension(loc->internalId), type), type,
                          "cannot read " + loc->internalId);
         });
         return;
     }
     if (!loc->HasDependencies()) {
-        Later([op, loc] { op->Fail("no bundle holds " + loc->primaryKey); });
+        FacilityLater([op, loc] { op->Fail("no bundle holds " + loc->primaryKey); });
         return;
     }
     op->liveProgress = [loc] {
@@ -461,7 +498,7 @@ void LoadLocation(std::shared_ptr<const ResourceLocation> loc, Resources::AssetT
             }
             std::shared_ptr<void> asset;
             for (auto& d : loc->dependencies) {
-                BundleSlot& slot = State().slots[d->primaryKey];
+                BundleSlot& slot = Facility().slots[d->primaryKey];
                 if (slot.bundle && slot.bundle->Contains(loc->internalId)) {
                     asset = slot.bundle->LoadAsset(loc->internalId, type);
                     break;
@@ -473,7 +510,7 @@ void LoadLocation(std::shared_ptr<const ResourceLocation> loc, Resources::AssetT
 }
 
 void AdvanceScenes() {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     if (s.scenes.empty()) return;
     auto scenes = s.scenes;
     s.scenes.clear();
@@ -500,11 +537,11 @@ std::shared_ptr<AsyncOperation> SceneInstance::ActivateAsync() const {
 }
 
 bool Bundles::IsPacked() {
-    return State().packed;
+    return Facility().packed;
 }
 
 AsyncOperationHandle Bundles::Initialize(std::string remoteBase, std::string cacheDir) {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     while (!remoteBase.empty() && remoteBase.back() == '/') remoteBase.pop_back();
     s.packed = true;
     s.base = std::move(remoteBase);
@@ -513,7 +550,7 @@ AsyncOperationHandle Bundles::Initialize(std::string remoteBase, std::string cac
     s.mainHash.clear();
     std::string cached = CatalogueCachePath(Catalogue::kFile);
     if (!cached.empty()) {
-        if (auto text = ReadWholeFile(cached)) {
+        if (auto text = BundleReadFile(cached)) {
             if (auto catalogue = Catalogue::Parse(*text, cached)) {
                 s.main = BuildCatalogueIndex(*catalogue);
                 s.mainHash = Crypto::Md5Hex(*text);
@@ -521,14 +558,14 @@ AsyncOperationHandle Bundles::Initialize(std::string remoteBase, std::string cac
         }
     }
     auto op = AsyncOperationState::Make();
-    Later([op] { op->Succeed(std::shared_ptr<void>()); });
+    FacilityLater([op] { op->Succeed(std::shared_ptr<void>()); });
     return AsyncOperationHandle(op);
 }
 
 AsyncOperationHandle Bundles::CheckForCatalogUpdates() {
     auto op = AsyncOperationState::Make();
-    if (!State().packed) {
-        Later([op] { op->Succeed(std::make_shared<std::vector<std::string>>()); });
+    if (!Facility().packed) {
+        FacilityLater([op] { op->Succeed(std::make_shared<std::vector<std::string>>()); });
         return AsyncOperationHandle(op);
     }
     StartFetch(std::string(Catalogue::kHashFile), [op](std::optional<std::string> text, std::string why) {
@@ -537,8 +574,8 @@ AsyncOperationHandle Bundles::CheckForCatalogUpdates() {
             return;
         }
         auto ids = std::make_shared<std::vector<std::string>>();
-        BundlesState& s = State();
-        if (!s.main || TrimText(*text) != s.mainHash) ids->emplace_back(Catalogue::kMainId);
+        BundlesState& s = Facility();
+        if (!s.main || BundleTrim(*text) != s.mainHash) ids->emplace_back(Catalogue::kMainId);
         op->Succeed(std::move(ids));
     });
     return AsyncOperationHandle(op);
@@ -547,8 +584,8 @@ AsyncOperationHandle Bundles::CheckForCatalogUpdates() {
 AsyncOperationHandle Bundles::UpdateCatalogs(std::vector<std::string> ids) {
     auto op = AsyncOperationState::Make();
     bool wantsMain = std::find(ids.begin(), ids.end(), Catalogue::kMainId) != ids.end();
-    if (!State().packed || !wantsMain) {
-        Later([op] { op->Succeed(std::make_shared<std::vector<std::string>>()); });
+    if (!Facility().packed || !wantsMain) {
+        FacilityLater([op] { op->Succeed(std::make_shared<std::vector<std::string>>()); });
         return AsyncOperationHandle(op);
     }
     StartFetch(std::string(Catalogue::kFile), [op](std::optional<std::string> text, std::string why) {
@@ -561,11 +598,11 @@ AsyncOperationHandle Bundles::UpdateCatalogs(std::vector<std::string> ids) {
             op->Fail("the catalogue does not read");
             return;
         }
-        BundlesState& s = State();
+        BundlesState& s = Facility();
         s.main = BuildCatalogueIndex(*catalogue);
         s.mainHash = Crypto::Md5Hex(*text);
         std::string cached = CatalogueCachePath(Catalogue::kFile);
-        if (!cached.empty() && !WriteWholeFile(cached, *text))
+        if (!cached.empty() && !BundleWriteFile(cached, *text))
             Debug::LogWarning("Bundles: cannot keep the catalogue in " + cached);
         op->Succeed(std::make_shared<std::vector<std::string>>(1, std::string(Catalogue::kMainId)));
     });
@@ -587,11 +624,11 @@ LocationList Bundles::Locate(std::string_view key, const AssetType& type) {
     return out;
 }
 
-LocationList Bundles::LocateKind(std::string_view kind) {
+LocationList Bundles::LocateAll(const AssetType& type) {
     LocationList out;
     if (const LocatorIndex* index = MainIndex())
         for (auto& loc : index->all)
-            if (loc->kind == kind) out.push_back(loc);
+            if (Serves(type, loc->kind)) out.push_back(loc);
     return out;
 }
 
@@ -606,7 +643,7 @@ AsyncOperationHandle Bundles::LoadAssetAsync(std::string_view key, const AssetTy
         auto op = AsyncOperationState::Make();
         std::string why = "no " + type.Name() + " at \"" + std::string(key) + "\"";
         Debug::LogWarning("Bundles: " + why);
-        Later([op, why] { op->Fail(why); });
+        FacilityLater([op, why] { op->Fail(why); });
         return AsyncOperationHandle(op);
     }
     return LoadAssetAsync(found.front(), type);
@@ -616,7 +653,7 @@ AsyncOperationHandle Bundles::LoadAssetAsync(std::shared_ptr<const ResourceLocat
                                              const AssetType& type) {
     auto op = AsyncOperationState::Make();
     if (!location) {
-        Later([op] { op->Fail("no location"); });
+        FacilityLater([op] { op->Fail("no location"); });
         return AsyncOperationHandle(op);
     }
     LoadLocation(std::move(location), type, op);
@@ -628,7 +665,7 @@ AsyncOperationHandle Bundles::LoadAssetsAsync(LocationList locations, const Asse
     auto op = AsyncOperationState::Make();
     auto results = std::make_shared<std::vector<std::shared_ptr<void>>>(locations.size());
     if (locations.empty()) {
-        Later([op, results] { op->Succeed(results); });
+        FacilityLater([op, results] { op->Succeed(results); });
         return AsyncOperationHandle(op);
     }
     auto items = std::make_shared<std::vector<AsyncOperationHandle>>();
@@ -665,12 +702,12 @@ AsyncOperationHandle Bundles::LoadSceneAsync(std::string_view key, bool single, 
     if (!scene) {
         std::string why = "no scene \"" + std::string(key) + "\"";
         Debug::LogError("Bundles: " + why);
-        Later([op, why] { op->Fail(why); });
+        FacilityLater([op, why] { op->Fail(why); });
         return AsyncOperationHandle(op);
     }
     scene->allowSceneActivation(activateOnLoad);
     op->liveProgress = [scene] { return std::min(1.0f, scene->progress() / 0.9f); };
-    State().scenes.push_back({op, scene, name, activateOnLoad});
+    Facility().scenes.push_back({op, scene, name, activateOnLoad});
     return AsyncOperationHandle(op);
 }
 
@@ -682,20 +719,27 @@ std::shared_ptr<void> Bundles::LoadNow(std::string_view key, const AssetType& ty
                           " at \"" + std::string(key) + "\"");
         return nullptr;
     }
-    return Resources::Load(StripExtension(found.front()->internalId), type);
+    if (IsAnyAsset(type)) {
+        auto natural = Resources::NaturalTypeOf(found.front()->kind);
+        return natural ? WrapAny(Resources::Load(BundleStripExtension(found.front()->internalId), *natural),
+                                 *natural)
+                       : nullptr;
+    }
+    return Resources::Load(BundleStripExtension(found.front()->internalId), type);
 }
 
 bool Bundles::Serves(const AssetType& type, std::string_view kind) {
     if (*type.info == typeid(AssetBundle)) return kind == LocationKind::kBundle;
+    if (IsAnyAsset(type)) return Resources::NaturalTypeOf(kind).has_value();
     return type.Serves(kind);
 }
 
 int Bundles::DownloadCount() {
-    return State().downloads;
+    return Facility().downloads;
 }
 
 void Bundles::UnloadBundles() {
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     for (auto it = s.slots.begin(); it != s.slots.end();) {
         if (it->second.loading)
             ++it;
@@ -711,7 +755,7 @@ void Bundles::Pump(double maxWaitSeconds) {
             http->Poll();
         }
     }
-    BundlesState& s = State();
+    BundlesState& s = Facility();
     AdvanceFetches();
     AdvanceScenes();
     for (int round = 0; round < 8 && !s.due.empty(); ++round) {

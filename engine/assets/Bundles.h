@@ -57,8 +57,8 @@ public:
     static LocationList Locate(std::string_view key) {
         return Locate(key, TypeOfAsset<T>());
     }
-    // Every location of a kind, in catalogue order, bundles included.
-    static LocationList LocateKind(std::string_view kind);
+    // Every location `type` serves, in catalogue order (bundles first).
+    static LocationList LocateAll(const AssetType& type);
     // The main catalogue's keys, in catalogue order.
     static std::vector<std::string> Keys();
 

@@ -16,6 +16,8 @@ public:
     explicit Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
 
     const std::shared_ptr<Shader>& shader() const { return shader_; }
+    void shader(std::shared_ptr<Shader> s) { shader_ = std::move(s); }
+    std::string name;  ///< what code and logs call it; copies keep it
     // Neither saved with the scene nor dropped by an unload of unused assets.
     bool dontSaveAndUnload = false;
 

@@ -15,9 +15,13 @@ void Renderer::material(std::shared_ptr<Material> m) {
 }
 
 Bounds Renderer::bounds() const {
+    return WorldBox(localBounds_);
+}
+
+Bounds Renderer::WorldBox(const Bounds& local) const {
     const Transform* t = transform();
-    if (!t) return localBounds_;
-    Vector3 lo = localBounds_.min(), hi = localBounds_.max();
+    if (!t) return local;
+    Vector3 lo = local.min(), hi = local.max();
     Bounds out(t->TransformPoint(lo), Vector3::zero());
     for (int i = 1; i < 8; ++i)
         out.Encapsulate(t->TransformPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));

@@ -33,6 +33,10 @@ public:
 
     ENGINE_COMPONENT_MEMBERS(Renderer, MonoBehaviour, materials, receiveShadows, localBounds)
 
+protected:
+    // The axis-aligned world box around a box of the object's own space.
+    Bounds WorldBox(const Bounds& local) const;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool receiveShadows_ = true;

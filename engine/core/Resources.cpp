@@ -182,7 +182,25 @@ const Resources::Kind* Resources::FindKind(const std::type_info& type) {
     return it == Kinds().end() ? nullptr : &it->second;
 }
 
+std::vector<std::pair<std::string, const std::type_info*>>& Resources::Naturals() {
+    static std::vector<std::pair<std::string, const std::type_info*>> naturals;
+    return naturals;
+}
+
+std::optional<Resources::AssetType> Resources::NaturalTypeOf(std::string_view locationKind) {
+    for (const auto& [kind, info] : Naturals())
+        if (kind == locationKind) return AssetType{info, FindKind(*info)};
+    if (locationKind == "text" || locationKind == "json") return AssetType{&typeid(TextAsset), &TextKind()};
+    return std::nullopt;
+}
+
 void Resources::RegisterErased(const std::type_info& type, Kind kind) {
+    for (const std::string& served : kind.serves) {
+        auto& naturals = Naturals();
+        bool known =
+            std::any_of(naturals.begin(), naturals.end(), [&](const auto& n) { return n.first == served; });
+        if (!known) naturals.emplace_back(served, &type);
+    }
     Kinds()[type] = std::move(kind);
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -94,6 +95,9 @@ public:
     }
     // The erased form of Load.
     static std::shared_ptr<void> Load(std::string_view path, const AssetType& type);
+    // The type a location of `locationKind` reads as when any asset will do: the first type
+    // registered to serve that kind, else TextAsset for "text" and "json"; none otherwise.
+    static std::optional<AssetType> NaturalTypeOf(std::string_view locationKind);
 
     // The asset at `path` (no extension), shared with every other load of the same path and
     // type; null with a warning when there is none, null with an error when it is malformed.
@@ -150,6 +154,7 @@ private:
                                             const Kind* kind);
     static const Kind& TextKind();
     static std::unordered_map<std::type_index, Kind>& Kinds();
+    static std::vector<std::pair<std::string, const std::type_info*>>& Naturals();
     static const Kind* FindKind(const std::type_info& type);
     static void RegisterErased(const std::type_info& type, Kind kind);
     static void NextFrame(std::function<void()> fn);

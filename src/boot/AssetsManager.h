@@ -1,33 +1,115 @@
-// The battle asset manager, as far as the comic player needs it so far: the comic templates
-// cached by their object's name. Pools, soldier and sound caches come with the asset loading.
+// The battle asset manager: soldiers, weapons and effects as pooled scene objects (a pool per key,
+// the copy given back last handed out first), and the caches other features read: soldier
+// templates per side and type, sound clips and comics loaded with the main scene, still frames by
+// path. It also builds the list of assets the "Main" scene loads with.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/SoldierAssetType.h"
+#include "battle/SoldierType.h"
+#include "core/ObjectPool.h"
 #include "core/Singleton.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
-}
+class Texture2D;
+struct AnyAsset;
+}  // namespace engine
+class BaseSoldier;
+class BaseWeapon;
+struct BattleEnemyConfig;
 class UI_Comics;
 
 class AssetsManager : public Singleton<AssetsManager> {
 public:
-    std::map<std::string, engine::Ref<UI_Comics>> comicsAssets;  ///< template name -> comic
+    static constexpr const char* EnemyConfigRootPath = "Config/BattleEnemy/";
+    static constexpr const char* SoldierRootPath = "Prefabs/Soldiers/";
+    static constexpr const char* EffectRootPath = "Effect/";
+    static constexpr const char* WeaponRootPath = "Prefabs/Weapons/";
+    static constexpr const char* InitAssetsPath = "AssetsInit";
 
+    using Pool = ObjectPool<engine::GameObject>;
+
+    std::map<SoldierAssetType, std::map<SoldierType, engine::Ref<BaseSoldier>>> soldiersAssetsCache;
+    std::map<std::string, std::shared_ptr<Pool>> assetsObjPool;    ///< by pool key
+    std::map<int, engine::Ref<engine::GameObject>> battleEffects;  ///< by object key, handed out
+    std::map<int, engine::Ref<BaseWeapon>> instancedWeapons;       ///< by object key, handed out
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> soundAssetsCache;  ///< by clip name
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> StaticFrameMaps;   ///< by path; empty: failed
+    std::map<std::string, engine::Ref<UI_Comics>> comicsAssets;                  ///< by template name
+
+    // The object key: an id the engine keeps stable for the object's life.
+    static int ObjectKey(const engine::Object* obj) { return obj ? obj->GetInstanceID() : 0; }
+
+    // ---- templates and pools
+
+    // The cached template, else "Prefabs/Soldiers/" + side + "/" + type loaded and cached.
+    BaseSoldier* GetSoldierAsset(SoldierAssetType side, SoldierType soldierType);
+    // The same for an id given as a type name or number; an id naming no type gives nothing.
+    BaseSoldier* GetSoldierAsset(SoldierAssetType side, const std::string& solderId);
+    // The first template stored for a side and type stays.
+    void AddSoldierCache(SoldierAssetType side, SoldierType soldierType, BaseSoldier* soldier);
+    // Refuses an existing key ("不能重复创建对象池 = " + key).
+    void CreateObjectPool(const std::string& pool_id, engine::GameObject* obj_template);
+    // An object of the pool with that key; nothing without such a pool.
+    engine::GameObject* ApplyAsset(const std::string& asset_id);
+    // Back to its pool: false (the object destroyed) without a mark or a pool of its id.
+    bool RecyleAsset(engine::GameObject* pool_obj);
+    // Disposes every pool; objects handed out are left alone.
+    void DisposeObjectPool();
+
+    // ---- soldiers, effects, weapons
+
+    // Pool key side + "_" + id; the soldier reset.
+    BaseSoldier* ApplyNewSoldier(SoldierAssetType side, const std::string& solderId);
+    void RecyleSoldier(BaseSoldier* baseSoldier);
+    // An effect from the pool of its name ("Effect/" + name, or the name as a path), returned by
+    // its mark after lifeTime seconds of game time.
+    engine::GameObject* ApplyEffect(const std::string& EffectName, float lifeTime, bool nameIsPath = false);
+    bool RecyleEffect(engine::GameObject* effect);
+    void RecyleAllEffect();
+    void ClearBattleEffects() { battleEffects.clear(); }
+    // A weapon from the pool of its name, reset; nothing when it is no T.
+    template <class T>
+    T* ApplyWeapon(const std::string& weaponName) {
+        return dynamic_cast<T*>(ApplyBaseWeapon(weaponName));
+    }
+    BaseWeapon* ApplyBaseWeapon(const std::string& weaponName);
+    bool RecyleWeapon(BaseWeapon* weapon);
+    void RecyleAllWeapon();
+
+    // ---- caches
+
+    // The per-asset callback of the scene loads with assets: by its path's first match of
+    // "Soldier", "Sound", "Comics" (case-sensitive), the soldier, clip or comic is cached.
+    void OnLoadAsset(const std::string& loadPath, std::shared_ptr<engine::AnyAsset> assetObject);
+    void CacheSoundAssets(std::shared_ptr<engine::AudioClip> sound);
     // Stores the comic under its object's name unless one is stored; nothing for none. `asset`,
     // the loaded template that carries it, is held so the cache keeps the template alive.
     void CacheComicAssets(UI_Comics* comic, std::shared_ptr<engine::GameObject> asset = nullptr);
-    // The cached comic, or null.
+    std::shared_ptr<engine::AudioClip> GetSound(const std::string& sound) const;
     UI_Comics* ApplyComic(const std::string& comicName) const;
+    // A cached texture at once; else loaded, stored (an empty entry for a failed load, so it is
+    // never loaded again) and handed over.
+    void GetStaticFrame(const std::string& file, std::function<void(std::shared_ptr<engine::Texture2D>)> cb);
+    std::shared_ptr<BattleEnemyConfig> FindBattleEnemy(const std::string& configName);
+    // The lines of "AssetsInit" but soldiers, and comic and story lines except on a new player's
+    // first start with comics on.
+    std::vector<std::string> GetInitAssetsPaths();
+    std::string GetSoundPath(const std::string& v) const { return v; }
 
     // Per frame from the game root; nothing to do.
     void Tick() {}
 
 private:
-    std::vector<std::shared_ptr<engine::GameObject>> heldAssets_;
+    std::shared_ptr<engine::GameObject> LoadTemplate(const std::string& path);
+
+    std::vector<std::shared_ptr<engine::GameObject>> heldAssets_;  ///< templates the caches and pools copy
 };

@@ -106,6 +106,24 @@ public:
         return false;
     }
 
+    // The member named `text` (exactly), or whose integer `text` is; false for any other text.
+    template <class E>
+    static bool TryParse(std::string_view text, E& out) {
+        for (const EnumMember<E>& m : EnumMembers(E{}))
+            if (m.name == text) return out = m.value, true;
+        long long number = 0;
+        size_t i = text.starts_with('-') ? 1 : 0;
+        if (i == text.size() || text.size() > 18) return false;
+        for (; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            number = number * 10 + (text[i] - '0');
+        }
+        if (text.starts_with('-')) number = -number;
+        for (const EnumMember<E>& m : EnumMembers(E{}))
+            if (static_cast<long long>(m.value) == number) return out = m.value, true;
+        return false;
+    }
+
 private:
     template <class E>
     static const EnumMember<E>* Find(E value) {

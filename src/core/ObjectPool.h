@@ -2,6 +2,7 @@
 // pool. T is GameObject or a component class. Apply hands out the copy given back last.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -52,8 +53,14 @@ public:
     }
 
     // Deactivates the copy and keeps it under the holder. A null is kept too and later handed
-    // out as null.
+    // out as null. A copy the pool holds already is ignored with a log line: held twice, it would
+    // be handed out twice.
     void Recyle(T* obj) {
+        if (obj && std::any_of(poolCahce.begin(), poolCahce.end(),
+                               [obj](const engine::Ref<T>& k) { return k == obj; })) {
+            engine::Debug::Log(pool_id_ + ": already holds " + ObjectOf(obj)->name() + "; not kept twice");
+            return;
+        }
         if (obj) {
             engine::GameObject* go = ObjectOf(obj);
             go->SetActive(false);

@@ -1,34 +1,22 @@
 #include "core/PoolObjectMark.h"
 
-#include "engine/base/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "boot/AssetsManager.h"
 #include "engine/core/Time.h"
-
-namespace {
-struct PoolRecycler {
-    PoolObjectMark::Recycler recycle;
-};
-}  // namespace
-
-void PoolObjectMark::SetRecycler(Recycler recycler) {
-    engine::Runtime::Current().Module<PoolRecycler>().recycle = std::move(recycler);
-}
 
 void PoolObjectMark::EnableAutoRecyle(float time) {
     autoRecyleTime = time;
-    autoRecyleTimer = 0;
     autoRecyle = true;
+}
+
+void PoolObjectMark::onRecyle() {
+    autoRecyle = false;
+    autoRecyleTimer = 0;
 }
 
 void PoolObjectMark::FixedUpdate() {
     if (!autoRecyle) return;
     autoRecyleTimer += engine::Time::deltaTime();
     if (autoRecyleTimer < autoRecyleTime) return;
+    AssetsManager::Instance()->RecyleAsset(gameObject());
     autoRecyle = false;
-    const Recycler& recycle = engine::Runtime::Current().Module<PoolRecycler>().recycle;
-    if (recycle)
-        recycle(gameObject());
-    else
-        engine::Debug::LogWarning("PoolObjectMark: nothing to hand \"" + gameObject()->name() + "\" back to");
 }

@@ -306,10 +306,19 @@ std::string SaveDataMgr::GetUploadText(const SaveJsonData& data) {
 void SaveDataMgr::FixedUpdate() {
     std::lock_guard<std::mutex> guard(lock_);
     ++fixedSteps_;
+    WriteDirty(false);
+}
+
+void SaveDataMgr::WriteDirtyNow() {
+    std::lock_guard<std::mutex> guard(lock_);
+    WriteDirty(true);
+}
+
+void SaveDataMgr::WriteDirty(bool ignoreBackoff) {
     for (auto& [type, record] : saveDataDic) {
         if (!record->IsDitty()) continue;
         auto it = backoff_.find(record.get());
-        if (it != backoff_.end() && fixedSteps_ < it->second.nextStep) continue;
+        if (!ignoreBackoff && it != backoff_.end() && fixedSteps_ < it->second.nextStep) continue;
         std::string error;
         if (RealSaveData(*record, error)) {
             record->ResetDirty();

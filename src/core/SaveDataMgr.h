@@ -106,6 +106,8 @@ public:
     static std::string FILEPATH(const std::string& fileName);
 
     void FixedUpdate() override;
+    // Writes every dirty record now, whatever its back-off (before the store's writes go off).
+    void WriteDirtyNow();
     static void ResetForTests();
 
 protected:
@@ -118,6 +120,7 @@ private:
         long nextStep = 0;
     };
 
+    void WriteDirty(bool ignoreBackoff);
     std::shared_ptr<SaveJsonData> Find(std::type_index type) const;
     void Put(std::type_index type, std::shared_ptr<SaveJsonData> record);
     std::shared_ptr<SaveJsonData> Load(std::type_index type, const Factory& make);

@@ -42,6 +42,9 @@ public:
     std::optional<std::map<int, std::shared_ptr<Intensify>>> CacheIntensifies;
 
     bool InCliam = false;  ///< a reward fly effect is running
+    // The player's very-low-quality choice ("onlinetindel_VeryLowQualityMark" = 1): the device
+    // counts as low-end. The game loop reads it from the store when the root is created.
+    bool VeryLowQualityMark = false;
 
     void Awake() override;
     void OnDestroy() override;

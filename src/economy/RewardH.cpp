@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "boot/AssetsLoaderMgr.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
@@ -85,6 +86,9 @@ std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UIS
     // Card, god card, avatar frame, decoration and miracle pictures come from their tables,
     // which the card and hub features load; until they do these kinds show no sprite.
     if (*path == '\0') return nullptr;
+    if (auto sprite = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::Sprite>(path))
+        return sprite;
+    // A picture the tree lacks still shows as its labelled placeholder.
     return engine::Sprite::LoadOrPlaceholder(path);
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <exception>
 
+#include "boot/AssetsLoaderMgr.h"
+#include "boot/AssetsManager.h"
 #include "data/LocalizationHelper.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -32,12 +34,16 @@ engine::Routine StillAfterDelay(engine::Ref<NewGIFPlay> self, std::string path) 
         lower.erase(at, 7);
         name.erase(at, 7);
     }
-    auto texture = engine::Resources::Load<engine::Texture2D>("StaticFrame/" + name);
-    if (!texture) {
-        engine::Debug::LogWarning("Can't Find " + path);
-        co_return;
-    }
-    raw->texture(texture);
+    engine::Ref<engine::RawImage> target(raw);
+    AssetsManager::Instance()->GetStaticFrame("StaticFrame/" + name,
+                                              [target, path](std::shared_ptr<engine::Texture2D> texture) {
+                                                  if (!texture) {
+                                                      engine::Debug::LogWarning("Can't Find " + path);
+                                                      return;
+                                                  }
+                                                  if (engine::RawImage* image = target.get())
+                                                      image->texture(texture);
+                                              });
 }
 
 }  // namespace
@@ -91,7 +97,8 @@ void NewGIFPlay::OnPathChange() {
 void NewGIFPlay::LoadGifConfig(std::function<void(bool)> done) {
     try {
         if (_gif_path.empty()) return done(false);
-        if (auto text = engine::Resources::Load<engine::TextAsset>(_gif_path + "_config"))
+        if (auto text =
+                AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::TextAsset>(_gif_path + "_config"))
             gifConfig = std::make_shared<CM_GIF::GifConfigData>(GIFResHelper::LoadGifConfig(*text));
         if (!gifConfig) return done(false);
         if (gifConfig->renderType != RenderType::NoRenderer) {
@@ -163,16 +170,17 @@ void NewGIFPlay::ReloadImageList(std::function<void(bool)> done) {
             continue;
         }
         std::string path = _gif_path + "/f-" + std::to_string(a);
+        AssetsLoaderMgr* loader = AssetsLoaderMgr::Instance();
         if (raw) {
-            engine::Resources::LoadAsync<engine::Texture2D>(path)->onCompleted(
-                [fill, finish, a](engine::ResourceRequest<engine::Texture2D>& r) {
-                    fill(a - 1, r.asset());
+            loader->LoadAssetAsyncFromResources<engine::Texture2D>(
+                path, [fill, finish, a](std::shared_ptr<engine::Texture2D> t) {
+                    fill(a - 1, std::move(t));
                     finish();
                 });
         } else {
-            engine::Resources::LoadAsync<engine::Sprite>(path)->onCompleted(
-                [fill, finish, a](engine::ResourceRequest<engine::Sprite>& r) {
-                    fill(a - 1, r.asset());
+            loader->LoadAssetAsyncFromResources<engine::Sprite>(
+                path, [fill, finish, a](std::shared_ptr<engine::Sprite> t) {
+                    fill(a - 1, std::move(t));
                     finish();
                 });
         }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "boot/AssetsLoaderMgr.h"
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 
 void SoundMgr::Awake() {
@@ -31,10 +31,7 @@ void SoundMgr::CheckAAddRootPath(std::string& file_path) {
 
 void SoundMgr::LoadAudioClip(const std::string& file_path,
                              std::function<void(std::shared_ptr<engine::AudioClip>)> cb) {
-    auto request = engine::Resources::LoadAsync<engine::AudioClip>(file_path);
-    request->onCompleted([cb = std::move(cb)](engine::ResourceRequest<engine::AudioClip>& done) {
-        if (cb) cb(done.asset());
-    });
+    AssetsLoaderMgr::Instance()->LoadAudioClipAsync(AssetsLoaderMgr::GetLoadPath(file_path), std::move(cb));
 }
 
 void SoundMgr::LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop,

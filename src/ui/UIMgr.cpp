@@ -1,6 +1,13 @@
 #include "ui/UIMgr.h"
 
 #include "battle/BaseSoldier.h"
+#include "battle/BaseWeapon.h"
+#include "boot/AssetsLoadConfig.h"
+#include "boot/AssetsLoaderMgr.h"
+#include "boot/LowEndDeviceAdapter.h"
+#include "boot/MeshCombineHelper.h"
+#include "boot/MeshCombineHelperEX.h"
+#include "boot/UI_LoadScene.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -92,14 +99,14 @@ engine::Transform* UIMgr::GetParentTF(bool inRoot) {
 
 void UIMgr::TryAsyncLoadGO(const std::string& uiName, TemplateCallback callBack) {
     std::string path = UI_Root_Path + uiName;
-    if (IsAsyncTemplate && IsAsyncTemplate(path)) {
-        auto request = engine::Resources::LoadAsync<engine::GameObject>(path);
-        request->onCompleted([callBack](engine::ResourceRequest<engine::GameObject>& r) {
-            if (callBack) callBack(r.asset());
-        });
+    if (AssetsLoadConfig::GetIsAsync(path, AssetsFromType::UI)) {
+        AssetsLoaderMgr::Instance()->LoadAssetAsyncFromResources<engine::GameObject>(
+            path, [callBack](std::shared_ptr<engine::GameObject> tpl) {
+                if (callBack) callBack(std::move(tpl));
+            });
         return;
     }
-    if (callBack) callBack(engine::Resources::Load<engine::GameObject>(path));
+    if (callBack) callBack(AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(path));
 }
 
 UIBase* UIMgr::OpenScreen(const std::string& key, bool inRoot, const Typing& typing) {
@@ -108,7 +115,8 @@ UIBase* UIMgr::OpenScreen(const std::string& key, bool inRoot, const Typing& typ
     if (ui) {
         if (typing.is && !typing.is(ui)) return nullptr;
     } else {
-        auto tpl = engine::Resources::Load<engine::GameObject>(UI_Root_Path + key);
+        auto tpl =
+            AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(UI_Root_Path + key);
         engine::GameObject* copy = tpl ? engine::Instantiate(tpl.get(), parent) : nullptr;
         ui = copy ? (typing.component ? typing.component(copy) : copy->GetComponent<UIBase>()) : nullptr;
         if (!ui) {
@@ -192,8 +200,9 @@ bool UIMgr::MakeChild(const std::shared_ptr<engine::GameObject>& tpl, const std:
 }
 
 bool UIMgr::CreateUI(const std::string& uiName, const std::string& uiParentName, engine::Transform* cParent) {
-    return MakeChild(engine::Resources::Load<engine::GameObject>(UI_Root_Path + uiName), uiName, uiParentName,
-                     cParent);
+    return MakeChild(
+        AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(UI_Root_Path + uiName),
+        uiName, uiParentName, cParent);
 }
 
 void UIMgr::TryAsyncCreateUI(const std::string& uiName, const std::string& uiParentName,
@@ -373,6 +382,12 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<DiamondBtnScaleEffect>();
     engine::PrefabLoader::RegisterComponent<UIDrawLine>();
     engine::PrefabLoader::RegisterComponent<UI_GameArchive>();
+    engine::PrefabLoader::RegisterComponent<NewGIFPlay>();
+    engine::PrefabLoader::RegisterComponent<UI_LoadScene>();
+    engine::PrefabLoader::RegisterComponent<BaseWeapon>();
+    engine::PrefabLoader::RegisterComponent<Tolvex::LowEndDeviceAdapter>();
+    engine::PrefabLoader::RegisterComponent<MeshCombineHelper>();
+    engine::PrefabLoader::RegisterComponent<MeshCombineHelperEX>();
     UI_ComicsPlay::RegisterComponents();
     BaseSoldier::RegisterComponents();
 }

@@ -40,9 +40,6 @@ public:
     std::vector<std::string> ignoreView{"EventSystem", "Ref", "VersionPlatform"};  ///< kept by ClearAllUI
     bool blockTouch = false;
 
-    // Whether a template path loads asynchronously; the asset-load table sets it. Unset: never.
-    static inline std::function<bool(const std::string& path)> IsAsyncTemplate;
-
     // The key of a screen class: its name without any namespace.
     template <class T>
     static std::string GetUIName() {

@@ -1,5 +1,6 @@
 #include "ui/UI_2DEffect.h"
 
+#include "boot/AssetsLoaderMgr.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "platform/SdkMgr.h"
@@ -66,17 +67,19 @@ void UI_2DEffect::NextFrame() {
         if (size_t at = path.find("{0}"); at != std::string::npos) path.replace(at, 3, FormatNumber(number));
         // Every frame loads, frame 0 included, whatever the number format.
         engine::Ref<UI_2DEffect> self(this);
-        engine::Resources::LoadAsync<engine::Sprite>(path)->onCompleted(
-            [self](engine::ResourceRequest<engine::Sprite>& r) {
+        AssetsLoaderMgr::Instance()->LoadAssetAsyncFromResources<engine::Sprite>(
+            path,
+            [self](std::shared_ptr<engine::Sprite> sprite) {
                 UI_2DEffect* fx = self.get();
                 if (!fx || !fx->image) return;
-                if (r.asset() && fx->isPlaying) {
-                    fx->image->sprite(r.asset());
+                if (sprite && fx->isPlaying) {
+                    fx->image->sprite(sprite);
                     fx->image->enabled(true);
                 } else {
                     fx->image->enabled(false);
                 }
-            });
+            },
+            true);
     }
     ++curFrameIndex;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AssetsLoadConfig.h"
 #include "boot/LoadSceneManager.h"
 #include "core/AppSecrets.h"
 #include "core/LogMgr.h"
@@ -89,7 +90,7 @@ protected:
         ::UI_Warn::ResetForTests();
         ::UIMgr::ResetForTests();
         ::LocalizationManager::ResetForTests();
-        ::UIMgr::IsAsyncTemplate = nullptr;
+        ::AssetsLoadConfig::ResetForTests();
         ::NetTime::ResetForTests();
         ::SaveDataMgr::ResetForTests();
         Fennick::TaskCoroutineManager::ResetForTests();

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "boot/AssetsManager.h"
 #include "core/ObjectPool.h"
 #include "core/PoolManager.h"
 #include "core/PoolObjectMark.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/World.h"
@@ -122,31 +124,46 @@ TEST_F(ObjectPool, DisposeDestroysKeptCopiesAndTheHolder) {
     EXPECT_NE(engine::GameObject::Find("ObjectPools"), nullptr);
 }
 
-TEST_F(ObjectPool, AutoRecycleHandsTheObjectBackOnTheFixedStep) {
-    auto pool = ::ObjectPool<engine::GameObject>::CreateObjectPool("bullets", templ);
-    std::vector<engine::GameObject*> handedBack;
-    PoolObjectMark::SetRecycler([&](engine::GameObject* go) {
-        handedBack.push_back(go);
-        pool->Recyle(go);
-    });
-    engine::GameObject* shot = pool->Apply();
+TEST_F(ObjectPool, AutoRecycleHandsTheObjectToTheAssetManagerOnTheFixedStep) {
+    AssetsManager::ResetForTests();
+    AssetsManager* assets = AssetsManager::Instance();
+    assets->CreateObjectPool("bullets", templ);
+    auto& pool = *assets->assetsObjPool.at("bullets");
+    engine::GameObject* shot = assets->ApplyAsset("bullets");
     PoolObjectMark* mark = shot->GetComponent<PoolObjectMark>();
     Frames(1);  // Start
     mark->EnableAutoRecyle(0.1f);
     Seconds(0.05);
-    EXPECT_TRUE(handedBack.empty());
+    EXPECT_TRUE(pool.Cache().empty());
     Seconds(0.1);
-    EXPECT_EQ(handedBack, (std::vector<engine::GameObject*>{shot}));
+    ASSERT_EQ(pool.Cache().size(), 1u);
+    EXPECT_EQ(pool.Cache()[0].get(), shot);
     EXPECT_FALSE(mark->autoRecyle);
+    EXPECT_EQ(mark->autoRecyleTimer, 0);
     EXPECT_FALSE(shot->activeSelf());
 
     // A reused copy counts afresh.
-    EXPECT_EQ(pool->Apply(), shot);
+    EXPECT_EQ(assets->ApplyAsset("bullets"), shot);
     mark->EnableAutoRecyle(0.1f);
     Seconds(0.05);
-    EXPECT_EQ(handedBack.size(), 1u);
+    EXPECT_TRUE(pool.Cache().empty());
     Seconds(0.1);
-    EXPECT_EQ(handedBack.size(), 2u);
+    EXPECT_EQ(pool.Cache().size(), 1u);
+    AssetsManager::ResetForTests();
+}
+
+TEST_F(ObjectPool, ACopyGivenBackTwiceIsHeldOnce) {
+    auto pool = ::ObjectPool<engine::GameObject>::CreateObjectPool("bullets", templ);
+    engine::GameObject* a = pool->Apply();
+    engine::GameObject* b = pool->Apply();
+    pool->Recyle(a);
+    pool->Recyle(a);
+    EXPECT_TRUE(engine::Debug::CaptureContains("bullets: already holds"));
+    pool->Recyle(b);
+    EXPECT_EQ(pool->Cache().size(), 2u);
+    EXPECT_EQ(pool->Apply(), b);
+    EXPECT_EQ(pool->Apply(), a);
+    EXPECT_NE(pool->Apply(), a) << "the pool is empty: a new copy";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/AnyAsset.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundlePacker.h"
 #include "engine/assets/Catalogue.h"
@@ -18,6 +19,7 @@
 #include "engine/core/TextAsset.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/UiSystem.h"
 #include "support/BundleTree.h"
 #include "support/DevServerFixture.h"
@@ -28,6 +30,7 @@ namespace fs = std::filesystem;
 using engine::AssetBundle;
 using engine::AsyncOperationHandle;
 using engine::AsyncOperationStatus;
+using AssetType = engine::Resources::AssetType;
 using engine::Bundles;
 using engine::Debug;
 using engine::GameObject;
@@ -256,6 +259,25 @@ TEST_F(BundlesPacked, LocatesByKeyAndKindAndReadsHeldBundlesAfresh) {
     EXPECT_NE(a, b) << "each synchronous read decodes again";
     EXPECT_EQ(a->text(), "first line\nsecond line\n");
     EXPECT_FALSE(config->LoadAsset<TextAsset>("Config/Nothing.txt"));
+}
+
+TEST_F(BundlesPacked, AnyAssetReadsALocationAsItsNaturalType) {
+    Start(tree.out().string());
+    const AssetType any = Bundles::TypeOfAsset<engine::AnyAsset>();
+    EXPECT_EQ(Bundles::Locate("assets/bundles/prefabs/ui/ui_probe", any).size(), 1u);
+    AsyncOperationHandle probe = Bundles::LoadAssetAsync("assets/bundles/prefabs/ui/ui_probe", any);
+    AsyncOperationHandle notes = Bundles::LoadAssetAsync("assets/bundles/config/notes", any);
+    RunUntilDone(*runtime, probe);
+    RunUntilDone(*runtime, notes);
+    ASSERT_TRUE(probe.ResultAs<engine::AnyAsset>());
+    EXPECT_TRUE(probe.ResultAs<engine::AnyAsset>()->As<GameObject>());
+    EXPECT_FALSE(probe.ResultAs<engine::AnyAsset>()->As<TextAsset>());
+    EXPECT_TRUE(notes.ResultAs<engine::AnyAsset>()->As<TextAsset>());
+    auto config = LoadBundle(tree.KeyOf("art"));
+    ASSERT_TRUE(config);
+    auto icon = std::static_pointer_cast<engine::AnyAsset>(config->LoadAsset("Sprites/Icon.png", any));
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->As<engine::Texture2D>());
 }
 
 TEST_F(BundlesPacked, ProgressRisesWhileALargeBundleArrives) {

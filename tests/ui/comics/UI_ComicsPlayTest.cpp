@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "boot/AssetsLoadConfig.h"
 #include "boot/AssetsManager.h"
 #include "core/SaveDataMgr.h"
 #include "core/TimerManager.h"
@@ -66,7 +67,7 @@ protected:
     }
     static void ResetStatics() {
         UIMgr::ResetForTests();
-        UIMgr::IsAsyncTemplate = nullptr;
+        AssetsLoadConfig::ResetForTests();
         TimerManager::ResetForTests();
         SoundMgr::ResetForTests();
         AssetsManager::ResetForTests();

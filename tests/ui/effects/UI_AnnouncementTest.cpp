@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boot/AssetsLoadConfig.h"
 #include "core/TimerManager.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/PrefabLoader.h"
@@ -18,7 +19,7 @@ protected:
         ScreenTest::SetUp();
         UIMgr::ResetForTests();
         TimerManager::ResetForTests();
-        UIMgr::IsAsyncTemplate = nullptr;
+        AssetsLoadConfig::ResetForTests();
         engine::PrefabLoader::RegisterComponent<::UI_Announcement>();
         Fennick::AnnouncementCfg announcement;
         announcement.announcementText =

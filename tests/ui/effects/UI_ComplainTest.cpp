@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/AssetsLoadConfig.h"
 #include "core/TimerManager.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/PrefabLoader.h"
@@ -39,7 +40,7 @@ protected:
         TimerManager::ResetForTests();
         TipManager::ResetForTests();
         AnalyticsCtrl::ResetForTests();
-        UIMgr::IsAsyncTemplate = nullptr;
+        AssetsLoadConfig::ResetForTests();
         engine::PrefabLoader::RegisterComponent<::UI_Complain>();
         UIMgr::TryAsyncOpen<::UI_Complain>("", [this](::UI_Complain* u) { ui = u; });
         Frames(2);

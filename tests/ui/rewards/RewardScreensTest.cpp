@@ -1,6 +1,7 @@
 // The reward result screen and the reward tip bubble, opened through the screen manager.
 #include <gtest/gtest.h>
 
+#include "boot/AssetsLoadConfig.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         UIMgr::ResetForTests();
-        UIMgr::IsAsyncTemplate = nullptr;
+        AssetsLoadConfig::ResetForTests();
         engine::PrefabLoader::RegisterComponent<Item_Reward>();
         engine::PrefabLoader::RegisterComponent<::UI_RewardShow>();
         engine::PrefabLoader::RegisterComponent<::UI_RewardTips>();

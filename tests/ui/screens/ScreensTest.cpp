@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AssetsLoadConfig.h"
 #include "core/TimerManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
@@ -32,11 +33,11 @@ protected:
         TimerManager::ResetForTests();
         TipManager::ResetForTests();
         UI_Retry::ResetForTests();
-        UIMgr::IsAsyncTemplate = nullptr;
+        AssetsLoadConfig::ResetForTests();
         mgr = UIMgr::Instance();
     }
     void TearDown() override {
-        UIMgr::IsAsyncTemplate = nullptr;
+        AssetsLoadConfig::ResetForTests();
         engine::SpawnPool::DestroyAll();
         ScreenTest::TearDown();
     }
@@ -98,7 +99,8 @@ TEST_F(UIMgr, ChildScreensCloseDeepestFirst) {
 }
 
 TEST_F(UIMgr, AnAsyncTemplateOpenedTwiceEndsWithOneScreen) {
-    ::UIMgr::IsAsyncTemplate = [](const std::string& path) { return path == "Prefabs/UI/UI_Retry"; };
+    ::AssetsLoadConfig::jsonCfg =
+        std::make_shared<JsonAssetsLoadConfig>(JsonAssetsLoadConfig{{"UI/UI_Retry"}, {}});
     std::vector<::UI_Retry*> answers;
     mgr->TryAsyncOpenUI<::UI_Retry>("", true, [&](::UI_Retry* r) { answers.push_back(r); });
     mgr->TryAsyncOpenUI<::UI_Retry>("", true, [&](::UI_Retry* r) { answers.push_back(r); });

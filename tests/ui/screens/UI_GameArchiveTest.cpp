@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AssetsLoadConfig.h"
 #include "core/AppSecrets.h"
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
@@ -33,7 +34,7 @@ void ResetStatics() {
     UIMgr::ResetForTests();
     TimerManager::ResetForTests();
     TipManager::ResetForTests();
-    UIMgr::IsAsyncTemplate = nullptr;
+    AssetsLoadConfig::ResetForTests();
 }
 
 // 2023-11-15 06:13:20.123 in Shanghai.
