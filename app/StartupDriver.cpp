@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "boot/LoadingSceneCtrl.h"
+#include "boot/MaintenanceMgr.h"
 #include "core/AppSecrets.h"
 #include "core/LogMgr.h"
 #include "core/PlayerPrefsExtend.h"
@@ -14,6 +16,7 @@
 #include "economy/MainMissionData.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
 #include "net/AccountManager.h"
@@ -23,6 +26,7 @@
 #include "platform/AnalyticsCtrl.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
+#include "platform/ModuleMsgMgr.h"
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
 
@@ -35,13 +39,33 @@ std::string PlayerField(std::string PlayerData::*field) {
 
 }  // namespace
 
-StartupDriver* StartupDriver::Start(const Options& options) {
-    if (!options.gateway.empty()) Http::ReleaseServer = options.gateway;
+void StartupDriver::RegisterScene(const Options& options) {
     if (!options.openId.empty()) AppSecrets::Set("DesktopOpenId", options.openId);
+    engine::SceneManager::RegisterScene(kSceneName, [] { Create(); });
+    engine::StateDump::Register("playerId", [] { return PlayerField(&PlayerData::playerId); });
+    engine::StateDump::Register("ttUserId", [] { return PlayerField(&PlayerData::ttUserId); });
+    engine::StateDump::Register("platform", [] { return Fennick::PlatformManager::DumpState(); });
+    engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
+    engine::StateDump::Register("netTimeSynced",
+                                [] { return std::string(NetTime::isFirsSynctOver() ? "true" : "false"); });
+}
 
-    // Start-up starts the platform layer first, then logs in through the platform; the chain
-    // waits for that login, whose open id the game-server login sends.
-    Fennick::SdkMgr::Instance()->init([] { Fennick::SdkMgr::Instance()->login(nullptr, true); });
+StartupDriver* StartupDriver::Create() {
+    const auto& cfg = Fennick::SdkMgr::Instance()->remotePublishCfg;
+    bool online = !Http::ReleaseServerOverride.empty();
+    if (cfg && cfg->serverDict)
+        if (auto it = cfg->serverDict->find("ReleaseServer");
+            it != cfg->serverDict->end() && !it->second.empty())
+            online = true;
+
+    // The start scene's objects; the poll and those below are kept across scene loads.
+    MaintenanceMgr::Instance();
+    engine::GameObject::Create("ModuleMsgMgr")->AddComponent<Fennick::ModuleMsgMgr>();
+    if (StartupDriver* kept = engine::FindObjectOfType<StartupDriver>()) {
+        kept->online_ = online;
+        kept->chainPending_ = true;
+        return kept;
+    }
 
     // The start scene's analytics objects: the vocabulary's component and the helper.
     engine::Object::DontDestroyOnLoad(
@@ -55,18 +79,12 @@ StartupDriver* StartupDriver::Start(const Options& options) {
     auto* host = engine::GameObject::Create("StartupDriver");
     engine::Object::DontDestroyOnLoad(host);
     StartupDriver* driver = host->AddComponent<StartupDriver>();
-    driver->online_ = !options.gateway.empty();
+    driver->online_ = online;
 
     engine::Ref<StartupDriver> self(driver);
     GameManager::startGameHook = [self] {
         if (self) self->chainPending_ = true;
     };
-    engine::StateDump::Register("playerId", [] { return PlayerField(&PlayerData::playerId); });
-    engine::StateDump::Register("ttUserId", [] { return PlayerField(&PlayerData::ttUserId); });
-    engine::StateDump::Register("platform", [] { return Fennick::PlatformManager::DumpState(); });
-    engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
-    engine::StateDump::Register("netTimeSynced",
-                                [] { return std::string(NetTime::isFirsSynctOver() ? "true" : "false"); });
     return driver;
 }
 
@@ -88,7 +106,10 @@ void StartupDriver::RunChain() {
     LoadRecords();
     ApplyCachePlayer();
     AccountManager* account = AccountManager::Instance();
-    if (!account || !online_) return;
+    if (!account || !online_) {
+        LoadingSceneCtrl::Close();
+        return;
+    }
     const unsigned run = chainRun_;
     engine::Ref<StartupDriver> self(this);
     account->getRequestServer(
@@ -156,6 +177,7 @@ void StartupDriver::PullExtraData() {
 
 void StartupDriver::StartClock(bool retryLogin) {
     NetTime::Instance()->Init();
+    LoadingSceneCtrl::Close();
     GameManager* root = GameManager::Instance();
     if (retryLogin && root && root->PlayerData && root->PlayerData->playerId.empty())
         if (AccountManager* account = AccountManager::Instance()) account->getRequestServer(nullptr);

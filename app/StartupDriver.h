@@ -1,9 +1,10 @@
-// The least start-up of the game on the desktop host, until the game root runs its own chain:
-// start the platform layer and log in through it, then load the records, adopt a cached account,
-// log in, pull the cloud save and the extra record, then start the server clock, push once after
-// the first synchronisation when the device never pushed, and once per whole second report the
-// play-time milestones and check the automatic push. A restart after a restore or an account
-// change runs the chain again in place.
+// The least start-up of the game on the desktop host, until the game root runs its own chain. It
+// lives on the start scene "StartScene", which the loading screen loads once the platform, the
+// publish configuration, the bundles and the platform login are in place: load the records, adopt
+// a cached account, log in, pull the cloud save and the extra record, then start the server clock
+// and close the loading screen, push once after the first synchronisation when the device never
+// pushed, and once per whole second report the play-time milestones and check the automatic push.
+// A restart after a restore or an account change runs the chain again in place.
 #pragma once
 
 #include <string>
@@ -12,16 +13,20 @@
 
 class StartupDriver : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kSceneName = "StartScene";
+
     struct Options {
-        std::string gateway;  ///< the gateway's base address; empty: none known, so no login
-        std::string openId;   ///< the desktop login identity; empty keeps the setting
+        std::string openId;  ///< the desktop login identity; empty keeps the setting
     };
 
-    // Creates the driver and the objects the chain needs, registers the player's ids with the
-    // state dump, and runs the chain from the first frame on. Until the publish configuration
-    // names the gateway, only a gateway given here starts the login; without one the game
-    // plays on its local records.
-    static StartupDriver* Start(const Options& options);
+    // Registers the start scene, whose builder calls Create, and the state dump's player and
+    // platform keys.
+    static void RegisterScene(const Options& options);
+    // Creates the driver and the objects of the start scene, and runs the chain from the next
+    // frame on; online when the publish configuration named a gateway (or the program was given
+    // one), else the game plays on its local records. Built again after a restart in place, it
+    // finds the kept objects and runs the chain again.
+    static StartupDriver* Create();
 
     void Update() override;
 

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "StartupDriver.h"
+#include "boot/LoadingSceneCtrl.h"
 #include "core/AppSecrets.h"
 #include "data/DataCheck.h"
 #include "engine/base/Debug.h"
+#include "engine/base/NetFormat.h"
 #include "engine/core/Player.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -20,9 +22,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/PrefabLoader.h"
-#include "engine/ui/UiRoot.h"
+#include "net/Http.h"
+#include "platform/AppCfg.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ struct Flags {
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string profile;
-    std::string cdn;
-    std::string gateway;  ///< the login gateway, until the publish configuration names it
+    std::string cdn;      ///< the base of the publish configuration and the bundles
+    std::string gateway;  ///< replaces the gateway the publish configuration names
     std::string openId;
     std::string screenshot;
 };
@@ -142,11 +143,15 @@ int main(int argc, char** argv) {
     }
     if (!flags.fast) runtime.SetClock(std::make_unique<engine::RealClock>());
     InstallBackend(flags);
-    // Until the game's start-up scene is wired in, the program shows the UI test screen.
-    if (engine::SceneManager::GetActiveScene().name.empty())
-        engine::PrefabLoader::Instantiate("Prefabs/UI/UI_TestScreen",
-                                          engine::UiRoot::Create().canvas->transform());
-    StartupDriver::Start({flags.gateway, flags.openId});
+    if (!flags.cdn.empty()) {
+        // "…/cdn/" and "…/cdn" name one base: the configuration's address adds its own "/".
+        while (flags.cdn.size() > 1 && flags.cdn.back() == '/') flags.cdn.pop_back();
+        Fennick::AppCfg::CDNDomain(flags.cdn);
+    }
+    Http::ReleaseServerOverride = flags.gateway;
+    LoadingSceneCtrl::RegisterScene();
+    StartupDriver::RegisterScene({flags.openId});
+    engine::SceneManager::LoadScene(LoadingSceneCtrl::kSceneName);
 
     engine::StateDump::Register("frameCount", [] { return std::to_string(engine::Time::frameCount()); });
     engine::StateDump::Register("time", [] {
@@ -159,6 +164,8 @@ int main(int argc, char** argv) {
         std::snprintf(buf, sizeof buf, "%.6f", engine::Time::unscaledTime());
         return std::string(buf);
     });
+    engine::StateDump::Register("timeScale",
+                                [] { return engine::NetFormat::ShortestFloat(engine::Time::timeScale()); });
 
     engine::RunOptions run;
     run.frames = flags.frames;

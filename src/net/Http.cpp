@@ -229,6 +229,7 @@ engine::Routine Http::Get(std::string url, Data data, Response response) {
 
 void Http::ResetForTests() {
     ReleaseServer = DefaultReleaseServer = kReleaseGateway;
+    ReleaseServerOverride.clear();
     TestServer = DefaultTestServer = kTestGateway;
     LocalIP = kLocalIP;
     AccountServer.clear();

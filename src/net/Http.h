@@ -45,6 +45,9 @@ public:
     static inline std::string ReleaseServer = kReleaseGateway;  ///< base address of the gateway paths
     static inline std::string DefaultReleaseServer = kReleaseGateway;
     static inline std::string TestServer = kTestGateway;
+    // The program's --gateway: replaces the configuration's "ReleaseServer" as the configuration
+    // is applied; empty: the configuration's serves.
+    static inline std::string ReleaseServerOverride;
     static inline std::string DefaultTestServer = kTestGateway;
     // A development server on the LAN: a base address holding it gets no "api/" suffix.
     static inline std::string LocalIP = kLocalIP;

@@ -129,6 +129,7 @@ void SdkMgr::ApplyPublicConfig() {
         Http::SetRemoteServerDict(
             std::map<std::string, std::string>(cfg.serverDict->begin(), cfg.serverDict->end()));
     }
+    if (!Http::ReleaseServerOverride.empty()) Http::ReleaseServer = Http::ReleaseServerOverride;
     if (cfg.shareCfg) LogMgr::LogNormal("sharecfg: " + engine::ToJson(*cfg.shareCfg));
     HandleSubscribeList();
     LogMgr::LogNormal("GetPublicConfig End");

@@ -4,6 +4,8 @@
 #include "battle/BaseWeapon.h"
 #include "boot/AssetsLoadConfig.h"
 #include "boot/AssetsLoaderMgr.h"
+#include "boot/BoxPanel.h"
+#include "boot/LoadingSceneCtrl.h"
 #include "boot/LowEndDeviceAdapter.h"
 #include "boot/MeshCombineHelper.h"
 #include "boot/MeshCombineHelperEX.h"
@@ -384,6 +386,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_GameArchive>();
     engine::PrefabLoader::RegisterComponent<NewGIFPlay>();
     engine::PrefabLoader::RegisterComponent<UI_LoadScene>();
+    engine::PrefabLoader::RegisterComponent<LoadingSceneCtrl>();
+    engine::PrefabLoader::RegisterComponent<BoxPanel>();
+    engine::PrefabLoader::RegisterComponent<ImageBoxCustom>();
     engine::PrefabLoader::RegisterComponent<BaseWeapon>();
     engine::PrefabLoader::RegisterComponent<Tolvex::LowEndDeviceAdapter>();
     engine::PrefabLoader::RegisterComponent<MeshCombineHelper>();

@@ -1,5 +1,6 @@
-// The program's start-up against a devserver: it registers, logs in and syncs the clock, and a
-// second run with the same profile logs in as the account the first one created.
+// The program's start-up against a devserver found through its CDN alone: the loading steps, the
+// first-load bundles, the login and the clock, and a second run with the same profile that logs
+// in as the account the first one created and downloads nothing.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -52,23 +53,35 @@ protected:
     }
 };
 
-TEST_F(Startup, TwoRunsWithOneProfileLogInAsOneAccountAndSyncTheClock) {
+// A fresh profile starts from the CDN alone: the publish configuration names the servers, the
+// first-load bundles come down once and are kept for the next run.
+TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     testsupport::TempDir profile;
-    const std::string args =
-        "--headless --seconds 5 --fast --dump-state --profile " + profile.str() + " --gateway " + ApiUrl("");
+    const std::string common = "--headless --seconds 15 --fast --dump-state --profile " + profile.str();
+    // "…/cdn/" and "…/cdn" name the same base.
+    const std::string cdn[] = {CdnUrl(""), BaseUrl() + "/cdn"};
+    const int downloads[] = {3, 0};
     std::string firstId;
-    for (int run = 1; run <= 2; ++run) {
+    for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         int status = 0;
-        nlohmann::json dump = RunGame(args, status);
+        nlohmann::json dump = RunGame(common + " --cdn " + cdn[run], status);
         ASSERT_EQ(status, 0);
         ASSERT_TRUE(dump.is_object()) << dump.dump();
+        EXPECT_EQ(dump["loadingSteps"],
+                  nlohmann::json({"LoadingCfg", "LoadingBundle", "LoadingScene", "PullCloudData"}));
+        EXPECT_EQ(dump["scene"], "StartScene");
+        EXPECT_EQ(dump["publishConfigVersion"], "1.0.0");
+        EXPECT_EQ(dump["heldBundles"], nlohmann::json({"config", "newconfig", "prefabs"}));
+        EXPECT_EQ(dump["bundleDownloads"], downloads[run]);
+        EXPECT_EQ(dump["maintenance"], false);
+        EXPECT_EQ(dump["timeScale"], 1);
         const std::string playerId = dump.value("playerId", "");
         EXPECT_FALSE(playerId.empty());
         EXPECT_EQ(dump.value("ttUserId", ""), playerId);
         EXPECT_EQ(dump.value("netTimeSynced", false), true);
-        EXPECT_EQ(dump.value("frameCount", 0), 300);
-        if (run == 1) firstId = playerId;
+        EXPECT_EQ(dump.value("frameCount", 0), 900);
+        if (run == 0) firstId = playerId;
         EXPECT_EQ(playerId, firstId);
     }
     // The second run found the account of the first: the server holds one.
@@ -77,7 +90,8 @@ TEST_F(Startup, TwoRunsWithOneProfileLogInAsOneAccountAndSyncTheClock) {
 
 TEST_F(Startup, AnotherOpenIdIsAnotherPlayer) {
     testsupport::TempDir a, b;
-    const std::string common = "--headless --seconds 3 --fast --dump-state --gateway " + ApiUrl("");
+    const std::string common =
+        "--headless --seconds 3 --fast --dump-state --cdn " + CdnUrl("") + " --gateway " + ApiUrl("");
     int status = 0;
     nlohmann::json first = RunGame(common + " --profile " + a.str() + " --open-id player-a", status);
     ASSERT_EQ(status, 0);
@@ -89,18 +103,40 @@ TEST_F(Startup, AnotherOpenIdIsAnotherPlayer) {
     EXPECT_EQ(CountRows("accounts"), 2);
 }
 
-TEST_F(Startup, WithoutAServerTheGameRunsToItsEndUnregistered) {
-    testsupport::TempDir profile;
-    int status = 0;
-    // Nothing listens on port 1 of the loopback.
-    nlohmann::json dump = RunGame("--headless --seconds 2 --fast --dump-state --profile " + profile.str() +
-                                      " --gateway http://127.0.0.1:1/api/",
-                                  status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(dump.is_object()) << dump.dump();
-    EXPECT_EQ(dump.value("frameCount", 0), 120);
-    EXPECT_EQ(dump.value("playerId", "x"), "");
-    EXPECT_EQ(dump.value("netTimeSynced", true), false);
+TEST_F(Startup, WithoutAReachableServerTheGameRunsToItsEndUnregistered) {
+    struct Case {
+        const char* what;
+        std::string args;
+        const char* scene;
+        nlohmann::json steps;
+        nlohmann::json version;
+    } cases[] = {
+        // No CDN: the configuration cannot be fetched and its retry box stays.
+        {"no cdn", "", "LoadingScene", {"LoadingCfg"}, nullptr},
+        // Nothing listens on port 1 of the loopback: the gateway given replaces the
+        // configuration's, so the start reaches its scene but nobody logs in.
+        {"dead gateway",
+         " --cdn " + CdnUrl("") + " --gateway http://127.0.0.1:1/api/",
+         "StartScene",
+         {"LoadingCfg", "LoadingBundle", "LoadingScene", "PullCloudData"},
+         "1.0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir profile;
+        int status = 0;
+        nlohmann::json dump =
+            RunGame("--headless --seconds 2 --fast --dump-state --profile " + profile.str() + c.args, status);
+        ASSERT_EQ(status, 0);
+        ASSERT_TRUE(dump.is_object()) << dump.dump();
+        EXPECT_EQ(dump.value("frameCount", 0), 120);
+        EXPECT_EQ(dump["scene"], c.scene);
+        EXPECT_EQ(dump["loadingSteps"], c.steps);
+        EXPECT_EQ(dump["publishConfigVersion"], c.version);
+        EXPECT_EQ(dump.value("playerId", "x"), "");
+        EXPECT_EQ(dump.value("netTimeSynced", true), false);
+    }
+    EXPECT_EQ(CountRows("accounts"), 0);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "boot/LoadingSceneCtrl.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
 #include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Clipboard.h"
 #include "platform/host/PlatformFixture.h"
@@ -139,12 +141,13 @@ TEST_F(EditorManager, FixedAnswers) {
 }
 
 TEST_F(EditorManager, KillEndsTheProgramOrRestartsItInPlace) {
+    // A restart in place loads the loading scene again.
     int restarts = 0;
-    GameManager::startGameHook = [&] { ++restarts; };
+    engine::SceneManager::RegisterScene(LoadingSceneCtrl::kSceneName, [&] { ++restarts; });
     int answered = 0;
     editor.killApplication(true, [&](int code, const std::optional<std::string>&) { answered += code; });
     EXPECT_EQ(answered, 1);
-    Frames(1);
+    Frames(2);
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(engine::Application::quitRequested());
 
