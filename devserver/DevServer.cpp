@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kApi = "/api/";
 // The mail service has a host of its own in production; here its paths sit under /mail/ too.
 constexpr std::string_view kMail = "/mail/";
+// So do the maker's side services, under /side/.
+constexpr std::string_view kSide = "/side/";
 constexpr std::string_view kCdn = "/cdn/";
 // Past this, cpp-httplib itself refuses a body and drops the connection; up to it an oversized
 // body is read and thrown away, so the client still gets its envelope.
@@ -157,13 +159,14 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
                           bool tooLarge) {
     ApiReply reply;
     const bool mail = req.path.starts_with(kMail);
-    if (!req.path.starts_with(kApi) && !mail) {
+    const bool side = req.path.starts_with(kSide);
+    if (!req.path.starts_with(kApi) && !mail && !side) {
         reply = ApiReply::Fail(Code::UnknownPath, "unknown path");
     } else if (tooLarge) {
         reply = ApiReply::Fail(Code::BodyTooLarge, "body too large");
     } else {
         ApiRequest api{req.method,
-                       mail ? req.path.substr(1) : req.path.substr(kApi.size()),
+                       mail || side ? req.path.substr(1) : req.path.substr(kApi.size()),
                        nlohmann::ordered_json::object(),
                        req.get_header_value("Authorization"),
                        body,
@@ -176,7 +179,8 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
             for (const auto& [key, value] : req.params) api.data[key] = value;
         } else {
             auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
-            readable = !parsed.is_discarded() && parsed.is_object();
+            // A side service may take a list (the subscription jobs).
+            readable = !parsed.is_discarded() && (parsed.is_object() || (side && parsed.is_array()));
             if (readable) api.data = std::move(parsed);
             // The test paths echo a body that is no JSON (an enciphered one) as it came.
             if (testScript_ && api.path.starts_with("test/")) readable = true;

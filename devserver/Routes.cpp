@@ -7,6 +7,7 @@
 #include "devserver/PlayerApi.h"
 #include "devserver/Router.h"
 #include "devserver/SaveDataApi.h"
+#include "devserver/SideApi.h"
 #include "devserver/TestApi.h"
 
 namespace devserver {
@@ -26,6 +27,9 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "mail/game/email/user/get", Access::Gateway, &MailApi::List},
         {"POST", "mail/game/email/status/update", Access::Gateway, &MailApi::UpdateStatus},
         {"GET", "mail/game/announcement/category/maintenance", Access::Gateway, &MailApi::Maintenance},
+        // The side services take their bearer token and answer their own envelope themselves.
+        {"POST", "side/game/user/readyScenario/send", Access::Gateway, &SideApi::ReadyScenario},
+        {"POST", "side/addJob/", Access::Gateway, &SideApi::AddJob},
         {"POST", "user/updateUserInfoCountry", Access::Token, &LedgerApi::UpdateUserInfo},
         {"GET", "user/getUserInfoCountry", Access::Token, &LedgerApi::GetUserInfo},
         {"POST", "SuperCard/ConvertGiantPoint", Access::Token, &LedgerApi::ConvertGiantPoint},

@@ -183,6 +183,14 @@ void Store::Session::AddId(std::string_view playerId, std::string_view id, IdKin
         .Step();
 }
 
+std::vector<std::string> Store::Session::OpenIdsOf(std::string_view playerId) {
+    Statement s(store_.db_, "SELECT id FROM ids WHERE playerId = ? AND kind != ?");
+    s.Bind(playerId).Bind(static_cast<std::int64_t>(IdKind::Player));
+    std::vector<std::string> ids;
+    while (s.Step()) ids.push_back(s.Text(0));
+    return ids;
+}
+
 TokenPair Store::Session::IssueTokens(std::string_view playerId, std::int64_t now, std::int64_t accessTtl,
                                       std::int64_t refreshTtl) {
     Statement(store_.db_, "DELETE FROM tokens WHERE expires <= ?").Bind(now).Step();

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
 
@@ -51,6 +52,8 @@ public:
         // A new account with a fresh player id, and openId as its registered credential.
         std::string CreateAccount(std::string_view openId);
         void AddId(std::string_view playerId, std::string_view id, IdKind kind);
+        // The open ids the account registered or bound with.
+        std::vector<std::string> OpenIdsOf(std::string_view playerId);
 
         // Tokens are kept as SHA-256 digests only; a reply is the one place a token appears.
         TokenPair IssueTokens(std::string_view playerId, std::int64_t now, std::int64_t accessTtl,

@@ -308,7 +308,8 @@ void PlayerData::EnterNewEpoch() {
     SetDirty();
     Fennick::EventManager::Instance()->DispatchEvent("NotifyEpochChange", epoch);
     if (epoch > 1)
-        DirectOutcomeManager::RequestByType(DirectOutcomeType::OfflineReward, DirectFromType::EnterNewEpoch);
+        DirectOutcomeManager::Instance()->RequestByType(DirectOutcomeType::OfflineReward,
+                                                        DirectFromType::EnterNewEpoch);
     Counter::onEvent("enter_new_age", nlohmann::ordered_json{{"age_id", epoch}});
 }
 

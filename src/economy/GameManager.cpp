@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PrefabLoader.h"
+#include "platform/FeedSubscribeCtrl.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_ComicsPlay.h"
 
@@ -148,6 +149,12 @@ void GameManager::ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targ
 void GameManager::StartPower() {
     isStarted = true;
     ReCalculatePower();
+}
+
+bool GameManager::ShowOfflinePanel(const std::string& from) {
+    const bool direct = from == "DirectOutcome";
+    if (FeedSubscribeCtrl::Instance()->LaunchData.HasData() && !direct) return false;
+    return direct;
 }
 
 void GameManager::OpenComics() {

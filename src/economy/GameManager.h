@@ -72,6 +72,11 @@ public:
     // and the development screen join it with the economy loop.
     void StartPower();
 
+    // Whether the offline-income screen will open for this source. A feed launch blocks it unless
+    // the feed outcome asks ("DirectOutcome"), which always gets it. The offline time and the
+    // screen itself come with the economy loop; until then no other source opens it.
+    bool ShowOfflinePanel(const std::string& from);
+
     // The only opener of the comic player: opens it and plays "Comics_1". Nothing calls it.
     static void OpenComics();
 

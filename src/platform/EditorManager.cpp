@@ -95,7 +95,7 @@ LaunchOptions EditorManager::getLaunchOptions() {
     invite.openId = login ? login->openId : std::string();
     invite.type = "InviteFriend";
     options.query["InviteFriend"] = engine::ToJson(invite);
-    if (DirectOutcomeManager::IsTest) {
+    if (DirectOutcomeManager::Instance()->IsTest) {
         options.scene = "013041";
         if (!_requestFeedSubscribeData) _requestFeedSubscribeData = RequestFeedSubscribeData{};
         options.query["feed_game_scene"] = std::to_string(_requestFeedSubscribeData->Scene);

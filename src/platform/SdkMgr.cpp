@@ -217,7 +217,7 @@ void SdkMgr::onEnterMain() {
     MiniGameManager::Instance()->OnEnterMain(nullptr);
     Shop::MicroPaymentManager::Instance()->OnEnterMain(nullptr);
     FeedSubscribeCtrl::Instance()->OnEnterMain();
-    DirectOutcomeManager::OnEnterMain();
+    DirectOutcomeManager::Instance()->OnEnterMain();
     FirstChargeManager::Instance()->OnEnterMain();
     UIMgr* ui = UIMgr::Instance();
     refreshPlatfromSizeRatio(ui->canvasWidth, ui->canvasHeight);

@@ -45,6 +45,9 @@ public:
 
     std::string GetFileName() const override { return "WarData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<WarData>(); }
+    // Seconds left of the shared harvest cool-down (0 or less: ready). The cool-down's length
+    // comes with the campaign map's table; until then there is none and defaultValue answers.
+    double GetHavestCarrotCoolTime(double defaultValue) const { return defaultValue; }
 
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, curWarLevel, curArea, areaOutlineList, areaOccupyDict, areaShowDict,

@@ -290,17 +290,11 @@ TEST_F(SdkMgr, SizeRatiosComeFromTheHostSizeTheScreenAndTheCanvas) {
 TEST_F(SdkMgr, MainSceneEntryRunsTheHostFeatureHooksInOrder) {
     sdk->onEnterMain();
     const char* order[] = {
-        "GameManager_LoadMainScne onEnterMain",
-        "ShortcutCtrl OnEnterMain",
-        "MiniGameManager OnEnterMain",
+        "GameManager_LoadMainScne onEnterMain", "ShortcutCtrl OnEnterMain",  "MiniGameManager OnEnterMain",
         "MicroPaymentManager OnEnterMain",
-        "FeedSubscribeCtrl OnEnterMain",
-        "DirectOutcomeManager OnEnterMain",
-        "FirstChargeManager OnEnterMain",
-        "refreshPlatfromSizeRatio",
-        "SidebarCtrl OnEnterMain",
-        "InviteFriendCtrl OnEnterMain",
-        "ShareCtrl CheckShareQuery",
+        "OnRefreshLaunchOptions 1111",  // the feed launch is read on every host
+        "FirstChargeManager OnEnterMain",       "refreshPlatfromSizeRatio",  "SidebarCtrl OnEnterMain",
+        "InviteFriendCtrl OnEnterMain",         "ShareCtrl CheckShareQuery",
     };
     size_t at = 0;
     for (const auto& e : engine::Debug::Captured())
@@ -329,11 +323,13 @@ TEST_F(SdkMgr, StartsOnceAndPassesTheHostEventsToTheBus) {
 
     ASSERT_TRUE(host->touchEnd);
     for (bool devTest : {false, true}) {
-        sdk->remotePublishCfg.emplace().devTest = devTest;
+        auto& cfg = sdk->remotePublishCfg.emplace();
+        cfg.devTest = devTest;
+        cfg.openSubscribe = true;  // with no templates the prompt has nothing to ask
         sdk->canSendSubscribe = true;
         engine::Debug::ClearCapture();
         host->touchEnd({});
-        EXPECT_TRUE(engine::Debug::CaptureContains("SubscribeCom Subscribe"));
+        EXPECT_TRUE(engine::Debug::CaptureContains("没有配置订阅id或已经订阅过了"));
         EXPECT_EQ(sdk->canSendSubscribe, devTest) << "armed again only in test mode";
     }
     EXPECT_EQ(touches, 2);

@@ -51,7 +51,7 @@ TEST_F(EditorManager, LaunchOptionsCarryTheInvitationAndInTestModeTheFeedEntry) 
     EXPECT_EQ(engine::ToJson(editor.getLaunchOptions()),
               R"({"scene":"","query":{"InviteFriend":)" + nlohmann::json(invite).dump() + "}}");
 
-    DirectOutcomeManager::IsTest = true;
+    DirectOutcomeManager::Instance()->IsTest = true;
     EXPECT_EQ(engine::ToJson(editor.getLaunchOptions()),
               R"({"scene":"013041","query":{"InviteFriend":)" + nlohmann::json(invite).dump() +
                   R"(,"feed_game_scene":"0","feed_game_extra":"[\"1\"]"}})");

@@ -18,9 +18,11 @@
 #include "engine/sdk/SdkStandIns.h"
 #include "platform/AppCfg.h"
 #include "platform/DirectOutcomeManager.h"
+#include "platform/FeedSubscribeCtrl.h"
 #include "platform/ModuleMsgMgr.h"
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
+#include "platform/SubscribeCom.h"
 #include "support/EngineFixture.h"
 
 namespace platformtest {
@@ -61,6 +63,9 @@ public:
 inline void ResetPlatformStatics() {
     AppSecrets::ResetForTests();
     Fennick::LogMgr::ResetForTests();
+    // Before the bus: these registered on it.
+    FeedSubscribeCtrl::ResetForTests();
+    Fennick::SubscribeCom::ResetForTests();
     Fennick::EventManager::ResetForTests();
     Fennick::TaskCoroutineManager::ResetForTests();
     TimerManager::ResetForTests();

@@ -1,0 +1,96 @@
+#include "devserver/SideApi.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ApiReply Side(int code, std::string msg, Json data = nullptr) {
+    ApiReply reply{code, msg, nullptr};
+    Json envelope = {{"code", code}, {"msg", std::move(msg)}, {"data", std::move(data)}};
+    reply.rawBody = envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return reply;
+}
+
+// Sets ctx.account from the bearer token, or answers the refusal.
+std::optional<ApiReply> SideCaller(ApiContext& ctx) {
+    constexpr std::string_view kBearer = "Bearer ";
+    const std::string& auth = ctx.request.authorization;
+    std::optional<std::string> account;
+    if (auth.starts_with(kBearer))
+        account = ctx.db.AccountOfToken(std::string_view(auth).substr(kBearer.size()), false, ctx.now);
+    if (!account) return Side(SideApi::Code::Unauthorized, "unauthorized");
+    ctx.account = *account;
+    return std::nullopt;
+}
+
+// The host's raw id is the game's open id before the client id appended to it, so an own open
+// id that begins with the given one counts too.
+bool IsCallersOpenId(ApiContext& ctx, const std::string& id) {
+    if (id.empty()) return false;
+    for (const std::string& own : ctx.db.OpenIdsOf(ctx.account))
+        if (own.starts_with(id)) return true;
+    return false;
+}
+
+bool SideText(const Json& data, const char* key, bool required = true) {
+    auto it = data.find(key);
+    return it != data.end() && it->is_string() && (!required || !it->get_ref<const std::string&>().empty());
+}
+
+bool SideInteger(const Json& data, const char* key) {
+    auto it = data.find(key);
+    return it != data.end() && it->is_number_integer();
+}
+
+void SideAppend(ApiContext& ctx, const char* name, const Json& items) {
+    Json list = Json::array();
+    if (auto text = ctx.db.GetData(ctx.account, name)) {
+        Json stored = Json::parse(*text, nullptr, false);
+        if (stored.is_array()) list = std::move(stored);
+    }
+    for (const Json& item : items) list.push_back(item);
+    ctx.db.PutData(ctx.account, name, list.dump());
+}
+
+}  // namespace
+
+ApiReply SideApi::ReadyScenario(ApiContext& ctx) {
+    if (auto refused = SideCaller(ctx)) return *refused;
+    const Json& data = ctx.request.data;
+    if (!data.is_object() || !SideText(data, "appid") || !SideText(data, "openid") ||
+        !SideInteger(data, "scene") || !SideText(data, "extra", false) || !SideInteger(data, "timestamp"))
+        return Side(Code::Malformed, "appid, openid, scene, content_ids, extra and timestamp are required");
+    auto ids = data.find("content_ids");
+    if (ids == data.end() || !ids->is_array()) return Side(Code::Malformed, "content_ids is a list of texts");
+    for (const Json& id : *ids)
+        if (!id.is_string()) return Side(Code::Malformed, "content_ids is a list of texts");
+    if (!IsCallersOpenId(ctx, data["openid"].get<std::string>()))
+        return Side(Code::Refused, "not your open id");
+    SideAppend(ctx, kFeedScenarios, Json::array({data}));
+    return Side(Code::Success, "");
+}
+
+ApiReply SideApi::AddJob(ApiContext& ctx) {
+    if (auto refused = SideCaller(ctx)) return *refused;
+    const Json& jobs = ctx.request.data;
+    if (!jobs.is_array() || jobs.empty())
+        return Side(Code::Malformed, "a non-empty list of jobs is required");
+    for (const Json& job : jobs) {
+        if (!job.is_object() || !SideText(job, "appid") || !SideText(job, "touser") ||
+            !SideText(job, "template_id") || !SideText(job, "date"))
+            return Side(Code::Malformed, "appid, touser, template_id and date are required");
+        auto values = job.find("data");
+        if (values != job.end() && !values->is_object()) return Side(Code::Malformed, "data is an object");
+        if (!IsCallersOpenId(ctx, job["touser"].get<std::string>()))
+            return Side(Code::Refused, "not your open id");
+    }
+    SideAppend(ctx, kSubscribeJobs, jobs);
+    return Side(Code::Success, "");
+}
+
+}  // namespace devserver

@@ -1,0 +1,93 @@
+// The host-only features against the mini-game host stand-in: the game client reset as against
+// any devserver of its own, the host's platform installed under a tag ("dy" unless a test says
+// otherwise) and started the way a web build starts it, the player logged in on the host and
+// signed in on the devserver, the side services pointed at that devserver, the server clock
+// pinned and a game root with a fresh player record.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/SaveDataMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdk/MiniGameHost.h"
+#include "engine/sdk/SdkStandIns.h"
+#include "platform/DirectOutcomeManager.h"
+#include "platform/FeedSubscribeCtrl.h"
+#include "platform/PlatformManager.h"
+#include "platform/RecordCtrl.h"
+#include "platform/SdkMgr.h"
+#include "platform/SideService.h"
+#include "platform/SubscribeCom.h"
+#include "support/GameServerFixture.h"
+#include "support/MiniGamePlatform.h"
+
+namespace minigametest {
+
+// 2024-03-05 07:08:09 on the server clock.
+inline const engine::DateTime kHostNow{2024, 3, 5, 7, 8, 9};
+
+// The host features' singletons and what they registered.
+inline void ResetHostFeatures() {
+    FeedSubscribeCtrl::ResetForTests();
+    DirectOutcomeManager::ResetForTests();
+    Fennick::SubscribeCom::ResetForTests();
+    Fennick::RecordCtrl::ResetForTests();
+    Fennick::PlatformManager::ResetForTests();
+    Fennick::EventManager::ResetForTests();
+}
+
+class MiniGameHostTest : public testsupport::GameServerFixture {
+protected:
+    // The tag the test's host runs under.
+    virtual std::string HostTag() const { return "dy"; }
+
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ResetStatics();
+        ResetHostFeatures();
+        NetTime::SetNowForTests(kHostNow);
+        engine::Random::InitState(7);
+        for (const char* setting :
+             {Fennick::SideService::kFeedServiceSetting, Fennick::SideService::kSubscribeJobSetting})
+            AppSecrets::Set(setting, BaseUrl() + "/side/");
+        // The web player keeps the platform a web build set from outside.
+        engine::SdkStandIns::Override(R"({"runningPlatform": "WebGLPlayer"})");
+        platform = testsupport::MiniGamePlatform::Install(HostTag());
+        sdk = Fennick::SdkMgr::Instance();
+        sdk->init(nullptr);
+        sdk->remotePublishCfg.emplace();
+        sdk->login(nullptr, true);
+        player = SignIn(sdk->loginInfo->openId);
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = std::make_shared<PlayerData>();
+        engine::Debug::ClearCapture();
+    }
+    void TearDown() override {
+        ResetHostFeatures();
+        GameServerFixture::TearDown();
+    }
+
+    engine::MiniGameHost& host() { return engine::MiniGameHost::Current(); }
+    // The captured log lines that hold `text`, in order.
+    static std::vector<std::string> LinesWith(std::string_view text) {
+        std::vector<std::string> lines;
+        for (const auto& e : engine::Debug::Captured())
+            if (e.message.find(text) != std::string::npos) lines.push_back(e.message);
+        return lines;
+    }
+
+    std::shared_ptr<testsupport::MiniGamePlatform> platform;
+    Fennick::SdkMgr* sdk = nullptr;
+    testsupport::DevServerPlayer player;
+    GameManager* root = nullptr;
+};
+
+}  // namespace minigametest
