@@ -157,6 +157,22 @@ bool GameManager::ShowOfflinePanel(const std::string& from) {
     return direct;
 }
 
+void GameManager::GetPower(const BigNumber& power, const std::function<void()>& doSomeThing,
+                           const std::string& /*method*/) {
+    if (PlayerData) {
+        PlayerData->_power = (BigNumber::Parse(PlayerData->_power) + power).ToString();
+        PlayerData->_totalPower = (BigNumber::Parse(PlayerData->_totalPower) + power).ToString();
+    }
+    if (doSomeThing) doSomeThing();
+}
+
+bool GameManager::getIsNewUser() const {
+    if (!PlayerData) return false;
+    int sum = 0;
+    for (int level : PlayerData->objectLevel) sum += level;
+    return sum == 1;
+}
+
 void GameManager::OpenComics() {
     UIMgr::TryAsyncOpen<UI_ComicsPlay>("", [](UI_ComicsPlay* ui) {
         if (ui) ui->SetComic("Comics_1");

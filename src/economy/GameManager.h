@@ -77,6 +77,13 @@ public:
     // screen itself come with the economy loop; until then no other source opens it.
     bool ShowOfflinePanel(const std::string& from);
 
+    // Adds the amount to the player's power (coins), then runs doSomeThing. The income loop and
+    // its change event come with the economy loop; until then the record's balance takes it.
+    void GetPower(const BigNumber& power, const std::function<void()>& doSomeThing = nullptr,
+                  const std::string& method = "");
+    // True exactly when the player's industry levels sum to 1 (nothing built beyond the start).
+    bool getIsNewUser() const;
+
     // The only opener of the comic player: opens it and plays "Comics_1". Nothing calls it.
     static void OpenComics();
 

@@ -8,6 +8,8 @@
 #include "data/LocalizationHelper.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/Sprite.h"
+#include "net/GlobalMgr.h"
+#include "ui/RewardHelper.h"
 
 namespace {
 
@@ -124,4 +126,16 @@ std::string RewardH::GetAmount(const RewardConfig& config, bool usePrefix) {
             if (amount == 1) return "";
             return usePrefix ? engine::NetFormat::Format("x{0}", amount) : std::to_string(amount);
     }
+}
+
+void RewardH::GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
+                        bool gainFromServer) {
+    std::vector<RewardConfig> grants;
+    for (const RewardConfig& r : list) {
+        // Credited by the server with the claim itself: not asked for again.
+        if (gainFromServer && (r.type == T::Diamond || r.type == T::GiantPoint)) continue;
+        grants.push_back(r);
+    }
+    RewardHelper::GainReward(grants, nullptr, getType);
+    GlobalMgr::Instance()->SyncUserInfo();
 }

@@ -1,9 +1,10 @@
-// Rewards as the screens show them: the icon of a kind in either style, the tip text and the
-// amount text. Granting comes with the economy's reward work.
+// Rewards as the screens show them (the icon of a kind in either style, the tip text and the
+// amount text) and granted. The grant of each kind comes with the economy's reward work.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/RewardConfig.h"
 #include "ui/UISystemType.h"
@@ -23,4 +24,10 @@ public:
     // The localized tip: description + "tips", "noAD_des" for SkipAdTime.
     static std::string GetDes(GameRewardType type);
     static std::string GetAmount(const RewardConfig& config, bool usePrefix);
+    // Grants the list, combined by kind, under the source label, then re-reads the server-kept
+    // counters. gainFromServer: the server already credited its server-kept kinds for this claim.
+    // So far the kinds the reward helper knows are granted (diamonds through the ledger, coins,
+    // iron and new cards locally).
+    static void GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
+                          bool gainFromServer = false);
 };

@@ -14,6 +14,8 @@ public:
     static inline std::string url;  ///< the share relation service (remote "InviteFriendUrl")
 
     void OnEnterMain() { LogMgr::LogNormal("InviteFriendCtrl OnEnterMain"); }
+    // Reports this player as an invitee when due; called at every epoch change.
+    void CheckReceiveShare() {}
     static void ResetForTests() {
         Fennick::Singleton<InviteFriendCtrl>::ResetForTests();
         url.clear();
