@@ -1,5 +1,6 @@
 // The desktop host with a record of the requests that reach the platform (vibrations, ends and
-// restarts, account bindings) and a binding answer a test steers; installed as the current host.
+// restarts, account bindings, logins) and the binding and login answers a test steers; installed
+// as the current host.
 // Header-only, for the game test programs alone.
 #pragma once
 
@@ -19,6 +20,9 @@ public:
     std::vector<bool> kills;            ///< killApplication's isTryRestart, in order
     std::vector<std::string> boundIds;  ///< bindGameUserId's ids
     std::pair<bool, std::string> bindAnswer{true, ""};
+    enum class Login { Adult, Minor, Fail, Never };
+    Login loginAnswer = Login::Adult;  ///< how the next logins answer
+    int logins = 0;                    ///< logins asked
 
     // Makes a new recording host the current one and returns it.
     static std::shared_ptr<RecordingPlatform> Install() {
@@ -35,6 +39,24 @@ public:
     void killApplication(bool isTryRestart, Fennick::CodeTextCallback cb) override {
         kills.push_back(isTryRestart);
         if (cb) cb(1, std::nullopt);
+    }
+    void login(const Fennick::PlatformArgs& args, LoginCallback callback) override {
+        ++logins;
+        switch (loginAnswer) {
+            case Login::Adult:
+                return EditorManager::login(args, std::move(callback));
+            case Login::Minor:
+                return EditorManager::login(args, [callback](const std::optional<Fennick::LoginInfo>& info) {
+                    Fennick::LoginInfo minor = *info;
+                    minor.isAdult = false;
+                    if (callback) callback(minor);
+                });
+            case Login::Fail:
+                if (callback) callback(std::nullopt);
+                return;
+            case Login::Never:
+                return;
+        }
     }
     void bindGameUserId(const std::string& gameUserId, OkTextCallback cb) override {
         boundIds.push_back(gameUserId);

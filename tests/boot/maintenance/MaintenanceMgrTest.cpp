@@ -11,8 +11,6 @@
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -20,6 +18,7 @@
 #include "net/HttpOperate.h"
 #include "platform/SdkMgr.h"
 #include "support/DevServerFixture.h"
+#include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
 
@@ -106,15 +105,7 @@ TEST_F(MaintenanceMgr, ANoticeFreezesTheGameAndEndsItAfterFiveSecondsOfRealTime)
     GameSeconds(130);
     EXPECT_EQ(Hits(kNotice), before) << "no request once in maintenance";
 
-    if (const char* dir = std::getenv("SCREENSHOT_DIR"); dir && *dir) {
-        auto backend =
-            std::make_unique<engine::OffscreenRenderer>(engine::Screen::width(), engine::Screen::height());
-        engine::OffscreenRenderer* raw = backend.get();
-        ASSERT_TRUE(engine::RenderBackend::Install(std::move(backend)));
-        Frames(1);
-        EXPECT_TRUE(raw->SaveScreenshot(std::string(dir) + "/MaintenanceMgr_notice.png"));
-        engine::RenderBackend::Uninstall();
-    }
+    testsupport::Shot(*runtime, "MaintenanceMgr_notice");
 }
 
 TEST_F(MaintenanceMgr, AFailedAnswerIsLoggedAndPollingGoesOn) {
