@@ -9,6 +9,8 @@
 #include "engine/net/WebRequest.h"
 #include "support/DevServerFixture.h"
 
+namespace bundle_pack_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,3 +102,5 @@ TEST_F(BundlePack, AManifestNamingSettingsIsRefusedAtStart) {
     EXPECT_EQ(server->port(), 0);
     EXPECT_NE(server->error().find("exited before listening"), std::string::npos) << server->error();
 }
+
+}  // namespace bundle_pack_test

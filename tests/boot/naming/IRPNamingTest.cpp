@@ -7,6 +7,8 @@
 
 #include "support/EngineFixture.h"
 
+namespace irpnaming_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,3 +100,5 @@ TEST(IRPNaming, NamesThatClashAreReportedWithBothPaths) {
               std::string::npos)
         << registry.errors[1];
 }
+
+}  // namespace irpnaming_test
