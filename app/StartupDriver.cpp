@@ -29,6 +29,7 @@
 #include "platform/ModuleMsgMgr.h"
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
+#include "platform/TapTapManager.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void StartupDriver::RegisterScene(const Options& options) {
     engine::StateDump::Register("playerId", [] { return PlayerField(&PlayerData::playerId); });
     engine::StateDump::Register("ttUserId", [] { return PlayerField(&PlayerData::ttUserId); });
     engine::StateDump::Register("platform", [] { return Fennick::PlatformManager::DumpState(); });
+    engine::StateDump::Register("storeSdk", [] { return Fennick::TapTapManager::DumpState(); });
     engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
     engine::StateDump::Register("netTimeSynced",
                                 [] { return std::string(NetTime::isFirsSynctOver() ? "true" : "false"); });

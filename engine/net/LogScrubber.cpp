@@ -30,6 +30,9 @@ constexpr std::array<ExactName, 4> kExactNames{{
 
 enum class Secret { None, Any, TextOnly, Identity };
 
+// Whole names that carry an account identity too: the publisher's account id.
+constexpr std::array<std::string_view, 1> kIdentityNames{"uniqueid"};
+
 char ScrubLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -55,6 +58,8 @@ Secret SecretOf(std::string_view name) {
     for (size_t at = 0; at < name.size(); ++at)
         for (std::string_view word : kIdentityWords)
             if (ScrubMatchesAt(name, at, word)) return Secret::Identity;
+    for (std::string_view whole : kIdentityNames)
+        if (name.size() == whole.size() && ScrubMatchesAt(name, 0, whole)) return Secret::Identity;
     for (size_t at = 0; at < name.size(); ++at)
         for (std::string_view word : kSecretWords)
             if (ScrubMatchesAt(name, at, word)) return Secret::Any;

@@ -13,9 +13,10 @@ public:
     // A name is a credential when it contains "token", "secret", "password", "passwd", "sign"
     // or "auth", or is "sessionKey" or "analyticsId" (the analytics access token); "code" and
     // "anonymous_code" (the login codes of a platform login record) only when their value is
-    // text, so an integer "code" (a result code) stays. A name holding "openid" is an account
-    // identity: its text value becomes IdentityDigest of it, so the lines of one account still
-    // match without naming it. Letter case never matters. Where such a name stands as
+    // text, so an integer "code" (a result code) stays. A name holding "openid", or the name
+    // "uniqueId" (the publisher's account id), is an account identity: its text value becomes
+    // IdentityDigest of it, so the lines of one account still match without naming it. Letter
+    // case never matters. Where such a name stands as
     // - a JSON member (`"name": value`, also `\"name\": \"value\"` inside a JSON string) or a
     //   query or form pair (`name=value`), its value becomes "***";
     // - a header (`Name: value`) alone on its line, the line is dropped; inline (as in

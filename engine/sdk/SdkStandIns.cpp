@@ -1,9 +1,11 @@
 #include "engine/sdk/SdkStandIns.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Debug.h"
 #include "engine/base/Json.h"
@@ -20,6 +22,43 @@ using Json = nlohmann::ordered_json;
 struct SdkStandInsState {
     bool loaded = false;
     Json settings = Json::object();
+};
+
+// The stand-ins' delayed answers, run by a frame-start hook of the runtime.
+class SdkStandInTimers {
+public:
+    SdkStandInTimers() {
+        Runtime::Current().AddFrameStartHook([this] { RunDue(); });
+    }
+    void Add(double realSeconds, std::function<void()> fn) {
+        // Strictly after now: an answer never arrives inside the call that asked.
+        due_.push_back({Time::realtimeSinceStartup() + realSeconds, seq_++, std::move(fn)});
+    }
+
+private:
+    struct Due {
+        double at;
+        long seq;
+        std::function<void()> fn;
+    };
+    void RunDue() {
+        const double now = Time::realtimeSinceStartup();
+        std::vector<Due> ready;
+        for (auto it = due_.begin(); it != due_.end();) {
+            if (it->at <= now + 1e-9) {
+                ready.push_back(std::move(*it));
+                it = due_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::sort(ready.begin(), ready.end(),
+                  [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.seq < b.seq; });
+        for (Due& d : ready)
+            if (d.fn) d.fn();
+    }
+    std::vector<Due> due_;
+    long seq_ = 0;
 };
 
 // Objects merge member by member; any other value replaces what was there.
@@ -108,6 +147,10 @@ double SdkStandIns::GetNumber(std::string_view path, double fallback) {
 
 void SdkStandIns::Override(std::string_view jsonText) {
     MergeStandInText(StandInState().settings, jsonText, "an override");
+}
+
+void SdkStandIns::After(double realSeconds, std::function<void()> fn) {
+    Runtime::Current().Module<SdkStandInTimers>().Add(realSeconds, std::move(fn));
 }
 
 RuntimePlatform Application::platform() {

@@ -4,6 +4,7 @@
 // can run the store host on its stand-ins. Read once per runtime.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ public:
     static double GetNumber(std::string_view path, double fallback);
     // Merges a JSON object text over this runtime's settings, as a profile file would (tests).
     static void Override(std::string_view jsonText);
+
+    // How the stand-ins answer later, as an SDK's thread would hand its answer to the main
+    // thread: fn runs at the start of the first frame at least `realSeconds` of real time from
+    // now (0: the next frame), in the order they came due.
+    static void After(double realSeconds, std::function<void()> fn);
 };
 
 }  // namespace engine

@@ -10,13 +10,16 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/JsonReflect.h"
+#include "engine/sdk/AdsMediation.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
+#include "platform/AnalyticsCtrl.h"
 #include "platform/CounterHelper.h"
 #include "platform/SdkMgr.h"
 #include "platform/TTImpl.h"
+#include "platform/TolvexAgent.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Retry.h"
 
@@ -161,7 +164,12 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     for (const Waiter& w : waiting)
         if (w.cbk) w.cbk(data);
     if (!refresh) {
-        // The ads SDK would take the analytics distinct id here; the desktop has none.
+        // The ads SDK names the player by the analytics distinct id, for its videos and its own
+        // analytics alike.
+        if (std::optional<std::string> distinctId = AnalyticsCtrl::Instance()->GetDistinctId()) {
+            if (TolvexAgent* agent = TolvexAgent::Instance()) agent->setUserId(*distinctId);
+            engine::AdsMediation::AnalyticsSetUserId(*distinctId);
+        }
         CounterHelper::LogOut();
         CounterHelper::Login(data.playerId);
     }

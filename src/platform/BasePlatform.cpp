@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/LoadingSceneCtrl.h"
 #include "core/LogMgr.h"
 #include "engine/base/Json.h"
+#include "engine/core/Time.h"
 #include "engine/render/Clipboard.h"
 #include "platform/AppCfg.h"
 #include "platform/SdkButton.h"
@@ -99,6 +101,21 @@ void BasePlatform::LogTips(const std::string& text, const std::function<void(boo
 void BasePlatform::CopyToClipboard(const std::string& text, const std::function<void(int)>& cb) {
     engine::Clipboard::SetText(text);
     if (cb) cb(1);
+}
+
+void BasePlatform::EndProgram(bool isTryRestart, const CodeTextCallback& cb) {
+    if (cb) cb(1, std::nullopt);
+    // A program cannot sit behind a box that says it will close: it ends, or restarts in place
+    // when asked to try.
+    if (isTryRestart)
+        LoadingSceneCtrl::RestartInPlace();
+    else
+        engine::Application::Quit();
+}
+
+void BasePlatform::ClearCacheDone(const CodeTextCallback& cb) {
+    LogMgr::LogNormal("清理资源完成");
+    if (cb) cb(1, std::nullopt);
 }
 
 }  // namespace Fennick

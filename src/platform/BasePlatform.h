@@ -102,6 +102,11 @@ protected:
     static void LogTips(const std::string& text, const std::function<void(bool)>& cb);
     // The system clipboard, then cb(1).
     static void CopyToClipboard(const std::string& text, const std::function<void(int)>& cb);
+    // The end of the hosts that run as a program here: cb(1), then the program ends after this
+    // frame, or with isTryRestart restarts in place.
+    static void EndProgram(bool isTryRestart, const CodeTextCallback& cb);
+    // The cache clear of those hosts: nothing is held apart from the bundles, so a log line, cb(1).
+    static void ClearCacheDone(const CodeTextCallback& cb);
 };
 
 }  // namespace Fennick

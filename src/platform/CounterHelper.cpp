@@ -25,7 +25,7 @@ void CounterHelper::OnEnable() {
     enabledOnce_ = true;
     ConfigManager::GetConfig();
     AnalyticsCtrl::Instance()->OnStart();
-    TolvexAgent::Instance()->init(AppSecrets::Get("AdsAppKey"));
+    if (TolvexAgent* agent = TolvexAgent::Instance()) agent->init(AppSecrets::Get("AdsAppKey"));
 }
 
 void CounterHelper::Track(const std::string& eventName, const Properties& eventData) {

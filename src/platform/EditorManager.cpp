@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/LoadingSceneCtrl.h"
 #include "core/AppSecrets.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
@@ -164,18 +163,11 @@ void EditorManager::checkFeedSubscribe(const CheckFeedSubscribeData&, CodeTextCa
 }
 
 void EditorManager::killApplication(bool isTryRestart, CodeTextCallback cb) {
-    if (cb) cb(1, std::nullopt);
-    // A desktop program cannot sit behind a box that says it will close: it ends, or restarts in
-    // place when asked to try.
-    if (isTryRestart)
-        LoadingSceneCtrl::RestartInPlace();
-    else
-        engine::Application::Quit();
+    EndProgram(isTryRestart, cb);
 }
 
 void EditorManager::clearCache(CodeTextCallback cb) {
-    LogMgr::LogNormal("清理资源完成");
-    if (cb) cb(1, std::nullopt);
+    ClearCacheDone(cb);
 }
 
 RequestFeedSubscribeData EditorManager::GetDefaultRequestFeedSubscribeData(int) const {

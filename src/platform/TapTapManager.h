@@ -1,5 +1,7 @@
-// The host of the Android store build. So far it answers with the store build's fixed results;
-// its SDK start, the publisher login and binding, and its videos come with the SDK bridge.
+// The host of the Android store build: it starts the publisher SDK, the store SDK and the video
+// network SDK in that order, logs the player in and binds the game user id through the
+// publisher SDK, shows videos through the video network, and answers every other operation with
+// the store build's fixed results.
 #pragma once
 
 #include "platform/BasePlatform.h"
@@ -8,13 +10,17 @@ namespace Fennick {
 
 class TapTapManager : public BasePlatform {
 public:
-    // Until the SDK bridge stands: started at once, with no SDK behind it.
+    TapTapManager();
+
+    // The chain "TapTapManager initSdk": the publisher SDK, then (when it started) the store SDK
+    // and the video network; callback when the chain is over, whatever the answers.
     void initSdk(const PlatformArgs& args, Action callback) override;
     void share(const PlatformArgs& args, Action callback) override;
     void showBanner(const PlatformArgs& args, Action callback) override;
     void hideBanner(const PlatformArgs& args, Action callback) override;
     void showInsertAd(const PlatformArgs& args, Action callback) override;
-    // Until the ads SDK stands: no ad at all (step 1, failed, "当前没有广告!").
+    // Through the video network while the remote isEnabelTopOn is on (the ad id is not used);
+    // else no ad at all (step 1, failed, "当前没有广告!").
     void showVideoAd(const PlatformArgs& args, VideoCallback callback) override;
     void otherFun(const PlatformArgs& args, Action callback) override;
     void shark(const PlatformArgs& args, Action callback) override;
@@ -23,7 +29,7 @@ public:
     bool hasVerify(const PlatformArgs& args, Action callback) override;
     // The client id, "taptap", 375 x 812; Release and no system name (so it counts as iOS).
     PlatformInfo getPlatformInfo() override;
-    // Until the publisher bridge stands: no login.
+    // The publisher's login: openId = its uniqueId; none for a failed or unreadable answer.
     void login(const PlatformArgs& args, LoginCallback callback) override;
     void getUserInfo(std::function<void(const PlatformUserInfo&)> callback) override;
     void showTips(const std::string& text, std::function<void(bool)> cb) override;
@@ -37,6 +43,14 @@ public:
     void checkCanNavigateScene(const std::string& text, CodeTextCallback cb) override;
     void navigateToScene(const std::string& text, CodeTextCallback cb) override;
     void requestSubscribe(const RequestSubscribeParam& param, CodeTextCallback cb) override;
+    // cb(true, the SDK's message) once the publisher bound the id, else cb(false, its message).
+    void bindGameUserId(const std::string& gameUserId, OkTextCallback cb) override;
+    // As on the desktop: cb(1), then the program ends or restarts in place.
+    void killApplication(bool isTryRestart, CodeTextCallback cb) override;
+    void clearCache(CodeTextCallback cb) override;
+
+    // The store SDKs for the state dump: {"publisherCalls", "storeInit", "adsInit", "videoLoads"}.
+    static std::string DumpState();
 };
 
 }  // namespace Fennick

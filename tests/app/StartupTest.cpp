@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -101,6 +102,26 @@ TEST_F(Startup, AnotherOpenIdIsAnotherPlayer) {
     EXPECT_FALSE(first.value("playerId", "").empty());
     EXPECT_NE(first.value("playerId", ""), second.value("playerId", ""));
     EXPECT_EQ(CountRows("accounts"), 2);
+}
+
+TEST_F(Startup, AProfileNamingAndroidRunsTheStoreHostOnItsStandIns) {
+    testsupport::TempDir profile;
+    std::ofstream(profile.path() / "SdkStandIns.json") << R"({"runningPlatform": "Android"})";
+    int status = 0;
+    nlohmann::json dump =
+        RunGame("--headless --seconds 10 --fast --dump-state --open-id store-player --profile " +
+                    profile.str() + " --cdn " + CdnUrl(""),
+                status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(dump.is_object()) << dump.dump();
+    EXPECT_EQ(dump["platform"].value("name", ""), "taptap");
+    const nlohmann::json& store = dump["storeSdk"];
+    // The game login binds the player id at the publisher.
+    EXPECT_EQ(store["publisherCalls"], nlohmann::json({"initSdk", "login", "bindGameUserId"}));
+    EXPECT_EQ(store.value("storeInit", false), true);
+    EXPECT_EQ(store.value("adsInit", false), true);
+    EXPECT_GE(store.value("videoLoads", 0), 1);
+    EXPECT_FALSE(dump.value("playerId", "").empty());
 }
 
 TEST_F(Startup, WithoutAReachableServerTheGameRunsToItsEndUnregistered) {

@@ -26,6 +26,8 @@ TEST(LogScrubber, MasksCredentialsInEveryForm) {
          R"({"originalOpenId":"raw-id","Openid":"o","openId":null,"query":{"InviteFriend":"{\"openId\":\"o\"}"}})",
          R"({"originalOpenId":"e921d443","Openid":"65c74c15","openId":null,"query":{"InviteFriend":"{\"openId\":\"65c74c15\"}"}})"},
         {"open id in a query", "http://h/x?openid=raw-id&b=2", "http://h/x?openid=e921d443&b=2"},
+        {"publisher account inside its answer", R"({"code":0,"res":"{\"uniqueId\":\"raw-id\",\"age\":18}"})",
+         R"({"code":0,"res":"{\"uniqueId\":\"e921d443\",\"age\":18}"})"},
         {"analytics token", R"({"analyticsId":"ge-token-1","debugAnalytics":false})",
          R"({"analyticsId":"***","debugAnalytics":false})"},
         {"letter case", R"({"Token":"abc","AUTHORIZATION":"Game-x"})",

@@ -3,7 +3,9 @@
 
 #include "AccountFixture.h"
 #include "data/ConfigManager.h"
+#include "engine/base/Debug.h"
 #include "engine/base/JsonReflect.h"
+#include "engine/sdk/AdsMediation.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
 #include "platform/AnalyticsCtrl.h"
@@ -79,12 +81,16 @@ TEST_F(AccountManager, AFreshLoginLogsTheAnalyticsInAgainARefreshDoesNotAndAFail
         return n;
     };
     EXPECT_EQ(logins(), 1);
+    // The ads SDK names the player by the analytics distinct id.
+    EXPECT_EQ(engine::AdsMediation::AnalyticsUserId(), "phtu360767");
 
+    engine::AdsMediation::AnalyticsSetUserId("before-refresh");
     bool refreshed = false;
     account->Login(
         {{"playerId", id}}, [&](const RegisterUser&) { refreshed = true; }, true);
     ASSERT_TRUE(Pump([&] { return refreshed; }));
     EXPECT_EQ(logins(), 1);
+    EXPECT_EQ(engine::AdsMediation::AnalyticsUserId(), "before-refresh");
 
     TTImpl::_loginType = LoginType::SwitchAccount;
     Script(ApiService::PlayerLogin, ordered_json::array({{{"code", 403}, {"message", "refused"}}}));

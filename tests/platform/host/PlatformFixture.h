@@ -15,14 +15,18 @@
 #include "core/TimerManager.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
+#include "engine/sdk/AdsMediation.h"
 #include "engine/sdk/SdkStandIns.h"
 #include "platform/AppCfg.h"
 #include "platform/DirectOutcomeManager.h"
 #include "platform/FeedSubscribeCtrl.h"
 #include "platform/ModuleMsgMgr.h"
 #include "platform/PlatformManager.h"
+#include "platform/QerraSdkMgr.h"
 #include "platform/SdkMgr.h"
 #include "platform/SubscribeCom.h"
+#include "platform/TopOnSdkMgr.h"
+#include "platform/TopOnVidoe.h"
 #include "support/EngineFixture.h"
 
 namespace platformtest {
@@ -74,6 +78,10 @@ inline void ResetPlatformStatics() {
     Fennick::ModuleMsgMgr::ResetForTests();
     DirectOutcomeManager::ResetForTests();
     Fennick::SdkMgr::ResetForTests();
+    Tolvex::QerraSdkMgr::ResetForTests();
+    TopOnSdkMgr::ResetForTests();
+    TopOnVidoe::ResetForTests();
+    engine::AdsMediationEvents::ResetForTests();
     GameManager::startGameHook = nullptr;
     engine::Debug::ClearCapture();
 }

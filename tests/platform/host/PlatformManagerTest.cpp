@@ -42,6 +42,8 @@ TEST_F(PlatformManager, ChoosesTheHostByTheRunningPlatformOfTheStandIns) {
         if (c.preset) platforms->currentPlatform = preset;
         int started = 0;
         platforms->initPlatform([&] { ++started; });
+        // The store host's SDKs answer on later frames.
+        Frames(5);
         Fennick::BasePlatform* host = platforms->currentPlatform.get();
         switch (c.host) {
             case Editor:
