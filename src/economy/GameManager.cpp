@@ -105,6 +105,10 @@ void GameManager::clearGame() {
     InCliam = false;
 }
 
+void GameManager::SetTargetFrameRate(int v) {
+    engine::Application::targetFrameRate(v);
+}
+
 void GameManager::StartGameFromPullData() {
     if (startGameHook) startGameHook();
 }

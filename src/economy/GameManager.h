@@ -45,6 +45,7 @@ public:
     // The player's very-low-quality choice ("onlinetindel_VeryLowQualityMark" = 1): the device
     // counts as low-end. The game loop reads it from the store when the root is created.
     bool VeryLowQualityMark = false;
+    bool LowQualityMark = false;  ///< the device runs in low quality; the game loop decides it at start-up
 
     void Awake() override;
     void OnDestroy() override;
@@ -62,6 +63,7 @@ public:
     // that the program's start-up sets; without one, nothing.
     static void StartGameFromPullData();
     static inline std::function<void()> startGameHook;
+    static void SetTargetFrameRate(int v);
 
     // Recomputes the income per second of every industry from the current multipliers.
     void ReCalculatePower();
