@@ -9,6 +9,8 @@
 #include <string>
 
 #include "StartupDriver.h"
+#include "battle/BattleGameScene.h"
+#include "battle/BattleManager.h"
 #include "boot/LoadingSceneCtrl.h"
 #include "core/AppSecrets.h"
 #include "data/DataCheck.h"
@@ -151,6 +153,8 @@ int main(int argc, char** argv) {
     Http::ReleaseServerOverride = flags.gateway;
     LoadingSceneCtrl::RegisterScene();
     StartupDriver::RegisterScene({flags.openId});
+    BattleGameScene::RegisterScenes();
+    BattleManager::RegisterStateDump();
     engine::SceneManager::LoadScene(LoadingSceneCtrl::kSceneName);
 
     engine::StateDump::Register("frameCount", [] { return std::to_string(engine::Time::frameCount()); });

@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BasePVPAI.h"
 #include "battle/BaseSkill.h"
+#include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
 #include "battle/ContinousSkill.h"
+#include "battle/DragCamera.h"
 #include "battle/HeroSkillAgent.h"
 #include "battle/ICircleBodySize.h"
 #include "battle/IRectBodySize.h"
 #include "battle/ISoldierBodySize.h"
 #include "battle/ISoldierMove.h"
 #include "battle/NavMove.h"
+#include "battle/PressRaycast.h"
 #include "battle/RemoteSoldierProperty.h"
 #include "battle/SectorCollider.h"
+#include "battle/SoldierGroup.h"
+#include "battle/SoldierIndex.h"
 #include "battle/SoldierProperty.h"
 #include "battle/StateKeyRegistry.h"
+#include "battle/UI_Battle.h"
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -43,6 +50,13 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<IRectBodySize>();
     engine::PrefabLoader::RegisterComponent<SectorCollider>();
     engine::PrefabLoader::RegisterComponent<TweenAnima>();
+    engine::PrefabLoader::RegisterComponent<SoldierIndex>();
+    engine::PrefabLoader::RegisterComponent<SoldierGroup>();
+    engine::PrefabLoader::RegisterComponent<BattleGameScene>();
+    engine::PrefabLoader::RegisterComponent<BasePVPAI>();
+    engine::PrefabLoader::RegisterComponent<DragCamera>();
+    engine::PrefabLoader::RegisterComponent<PressRaycast>();
+    engine::PrefabLoader::RegisterComponent<UI_Battle>();
 }
 
 void BaseSoldier::Awake() {

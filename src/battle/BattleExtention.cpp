@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BaseSoldier.h"
+#include "battle/SoldierIndex.h"
 #include "core/EnumExtension.h"
 
 namespace {
@@ -76,4 +78,10 @@ bool BattleExtention::HaveHpBar(SoldierType type) {
 
 bool BattleExtention::isCountable(SoldierType type) {
     return HasBattleMarker(type, kBattleCountable);
+}
+
+SoldierIndex* BattleExtention::GetSoldierIndex(BaseSoldier* soldier) {
+    if (!engine::IsAlive(soldier)) return nullptr;
+    if (auto* index = soldier->GetComponent<SoldierIndex>()) return index;
+    return soldier->gameObject()->AddComponent<SoldierIndex>();
 }

@@ -1,8 +1,11 @@
 // What a unit type's markers say: heroes, bosses, world bosses, units without a health bar and
-// units that count as kills.
+// units that count as kills; and a soldier's numbered tag.
 #pragma once
 
 #include "battle/SoldierType.h"
+
+class BaseSoldier;
+class SoldierIndex;
 
 class BattleExtention {
 public:
@@ -14,4 +17,6 @@ public:
     // False for world bosses and units marked to go without one.
     static bool HaveHpBar(SoldierType type);
     static bool isCountable(SoldierType type);
+    // The soldier's SoldierIndex, attached first when it has none; null for no soldier.
+    static SoldierIndex* GetSoldierIndex(BaseSoldier* soldier);
 };

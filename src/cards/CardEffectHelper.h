@@ -1,7 +1,9 @@
-// What the player's cards add to other features, as far as the player record asks so far. The
-// giant-card work computes these from the owned cards; until then no card grants anything,
-// unless a test says otherwise.
+// What the player's cards add to other features, as far as the player record and the battle
+// scene ask so far. The giant-card work computes these from the owned cards; until then no card
+// grants anything, unless a test says otherwise.
 #pragma once
+
+#include "battle/SoldierType.h"
 
 class CardEffectHelper {
 public:
@@ -9,6 +11,8 @@ public:
     static int GetExtraRevCDCount() { return extraRevCDCount_; }
     // Extra giant points per super revolution from the player's cards.
     static int GetExtraSuperRevolutionGiantPoint() { return extraSuperRevolutionGiantPoint_; }
+    // Whether the cards let the unit's group ignore terrain; no card does so far.
+    static bool IgnoreTerrain(SoldierType /*soldierType*/) { return false; }
 
     static void SetForTests(int extraRevCDCount, int extraSuperRevolutionGiantPoint = 0) {
         extraRevCDCount_ = extraRevCDCount;

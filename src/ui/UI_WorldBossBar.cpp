@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleManager.h"
+
 void UI_WorldBossBar::SetIcon(std::shared_ptr<engine::Sprite> picture) {
     if (Icon) Icon->sprite(std::move(picture));
 }
@@ -84,7 +86,7 @@ void UI_WorldBossBar::Start() {
 }
 
 void UI_WorldBossBar::Update() {
-    if (InBattle()) return;
+    if (BattleManager::Instance()->InBattle()) return;
     if (boxEffect) boxEffect->SetActive(false);
     if (boxCanvas) boxCanvas->sortingOrder(-1);
 }

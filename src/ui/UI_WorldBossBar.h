@@ -2,7 +2,6 @@
 // and a counter of the segments broken so far.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/BigNumber.h"
@@ -15,8 +14,6 @@
 class UI_WorldBossBar : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "UI_WorldBossBar";
-    // Whether a battle runs; the battle manager plugs in here.
-    static inline std::function<bool()> InBattle = [] { return false; };
 
     engine::Ref<engine::Image> Icon;
     std::vector<engine::Ref<engine::Image>> fillImages;

@@ -1,0 +1,81 @@
+// The registered soldiers of one camp, keyed by the soldier's instance id, in registration order.
+// Removing a soldier while the registry is being walked only marks it: the walk skips it and it
+// leaves after the outermost walk, so a death reported during a walk never breaks that walk.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class BaseSoldier;
+
+class SoldierRegistry {
+public:
+    // The key a soldier is registered under; 0 for none.
+    static int KeyOf(const BaseSoldier* soldier);
+
+    // False, changing nothing, for none or a soldier already registered.
+    bool Add(BaseSoldier* soldier);
+    // False when the key is not registered.
+    bool Remove(int key);
+    bool Remove(const BaseSoldier* soldier) { return Remove(KeyOf(soldier)); }
+    bool Contains(int key) const { return index_.count(key) != 0; }
+    bool Contains(const BaseSoldier* soldier) const { return Contains(KeyOf(soldier)); }
+    // The registered soldier of that key; null when none (or when its object is gone).
+    BaseSoldier* Get(int key) const;
+    size_t size() const { return index_.size(); }
+    bool empty() const { return index_.empty(); }
+    void clear();
+
+    // Calls fn(BaseSoldier*) for every registered soldier, in registration order. Soldiers added
+    // during the walk are not visited; soldiers removed during it are skipped from then on.
+    template <class F>
+    void ForEach(F&& fn) {
+        WalkScope scope(*this);
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (entries_[i].removed) continue;
+            if (BaseSoldier* s = entries_[i].soldier.get()) fn(s);
+        }
+    }
+    // The first registered soldier that pred(BaseSoldier*) accepts; null when none does.
+    template <class P>
+    BaseSoldier* FindIf(P&& pred) {
+        WalkScope scope(*this);
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (entries_[i].removed) continue;
+            if (BaseSoldier* s = entries_[i].soldier.get(); s && pred(s)) return s;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        int key = 0;
+        engine::Ref<BaseSoldier> soldier;
+        bool removed = false;
+    };
+    class WalkScope {
+    public:
+        explicit WalkScope(SoldierRegistry& r) : r_(r) { ++r_.walking_; }
+        ~WalkScope() {
+            if (--r_.walking_ == 0 && r_.marked_ > 0) r_.Compact();
+        }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+    private:
+        SoldierRegistry& r_;
+    };
+
+    // Drops the marked entries and renumbers the index.
+    void Compact();
+
+    std::vector<Entry> entries_;
+    std::unordered_map<int, size_t> index_;  ///< key -> position in entries_, registered ones only
+    int walking_ = 0;                        ///< walks under way
+    size_t marked_ = 0;                      ///< entries removed but not yet dropped
+};
