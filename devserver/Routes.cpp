@@ -30,6 +30,9 @@ const std::vector<Route>& ApiRoutes() {
         // The side services take their bearer token and answer their own envelope themselves.
         {"POST", "side/game/user/readyScenario/send", Access::Gateway, &SideApi::ReadyScenario},
         {"POST", "side/addJob/", Access::Gateway, &SideApi::AddJob},
+        {"POST", "side/rank/api/encryptedData", Access::Gateway, &SideApi::ClubReadOut},
+        {"POST", "side/game/share/relation", Access::Gateway, &SideApi::ShareRelation},
+        {"POST", "side/game/share/amount", Access::Gateway, &SideApi::ShareAmount},
         {"POST", "user/updateUserInfoCountry", Access::Token, &LedgerApi::UpdateUserInfo},
         {"GET", "user/getUserInfoCountry", Access::Token, &LedgerApi::GetUserInfo},
         {"POST", "SuperCard/ConvertGiantPoint", Access::Token, &LedgerApi::ConvertGiantPoint},

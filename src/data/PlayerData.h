@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,7 +195,8 @@ public:
     std::vector<std::string> FuncUnlocked;
     std::vector<std::string> UnlockedFunc;
     std::map<std::string, int> commonCountDict;
-    std::map<std::string, Fennick::ShareQueryItem> shareQueryDict;
+    // The share that brought this player in, by kind; the key stays with no item once reported.
+    std::map<std::string, std::optional<Fennick::ShareQueryItem>> shareQueryDict;
     int siderbarAwardGetCount = 0;
     std::string lastUploadArchiveTime = "0";
     std::vector<int> tjCounterCache;

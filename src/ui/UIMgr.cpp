@@ -19,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "minigames/UI_MiniGame.h"
+#include "platform/OpenAbility.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
 #include "ui/Item_EmailReward.h"
@@ -394,5 +396,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<MeshCombineHelper>();
     engine::PrefabLoader::RegisterComponent<MeshCombineHelperEX>();
     UI_ComicsPlay::RegisterComponents();
+    engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
+    OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
 }

@@ -5,24 +5,32 @@
 // pinned and a game root with a fresh player record.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "core/SaveDataMgr.h"
+#include "data/NetExtraDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/sdk/MiniGameHost.h"
 #include "engine/sdk/SdkStandIns.h"
+#include "engine/ui/Screen.h"
 #include "platform/DirectOutcomeManager.h"
 #include "platform/FeedSubscribeCtrl.h"
+#include "platform/GameClubCtrl.h"
+#include "platform/InviteFriendCtrl.h"
 #include "platform/PlatformManager.h"
 #include "platform/RecordCtrl.h"
 #include "platform/SdkMgr.h"
+#include "platform/ShareCtrl.h"
 #include "platform/SideService.h"
 #include "platform/SubscribeCom.h"
 #include "support/GameServerFixture.h"
@@ -39,6 +47,10 @@ inline void ResetHostFeatures() {
     DirectOutcomeManager::ResetForTests();
     Fennick::SubscribeCom::ResetForTests();
     Fennick::RecordCtrl::ResetForTests();
+    Fennick::GameClubCtrl::ResetForTests();
+    Fennick::InviteFriendCtrl::ResetForTests();
+    Fennick::ShareCtrl::ResetForTests();
+    NetExtraDataMgr::ResetForTests();
     Fennick::PlatformManager::ResetForTests();
     Fennick::EventManager::ResetForTests();
 }
@@ -56,7 +68,8 @@ protected:
         NetTime::SetNowForTests(kHostNow);
         engine::Random::InitState(7);
         for (const char* setting :
-             {Fennick::SideService::kFeedServiceSetting, Fennick::SideService::kSubscribeJobSetting})
+             {Fennick::SideService::kFeedServiceSetting, Fennick::SideService::kSubscribeJobSetting,
+              Fennick::SideService::kGameClubServiceSetting, "InviteFriendUrl"})
             AppSecrets::Set(setting, BaseUrl() + "/side/");
         // The web player keeps the platform a web build set from outside.
         engine::SdkStandIns::Override(R"({"runningPlatform": "WebGLPlayer"})");
@@ -68,6 +81,7 @@ protected:
         player = SignIn(sdk->loginInfo->openId);
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = std::make_shared<PlayerData>();
+        root->PlayerData->ttUserId = player.id;
         engine::Debug::ClearCapture();
     }
     void TearDown() override {
@@ -76,6 +90,23 @@ protected:
     }
 
     engine::MiniGameHost& host() { return engine::MiniGameHost::Current(); }
+    // The screens need the UI root and the screen manager.
+    static void PrepareScreens() {
+        PrepareUi();
+        UIMgr::Instance();
+    }
+    // Writes SCREENSHOT_DIR/<name>.png of the screen when SCREENSHOT_DIR is set.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("SCREENSHOT_DIR");
+        if (!dir || !*dir) return;
+        auto backend =
+            std::make_unique<engine::OffscreenRenderer>(engine::Screen::width(), engine::Screen::height());
+        engine::OffscreenRenderer* raw = backend.get();
+        ASSERT_TRUE(engine::RenderBackend::Install(std::move(backend)));
+        Frames(1);
+        EXPECT_TRUE(raw->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+        engine::RenderBackend::Uninstall();
+    }
     // The captured log lines that hold `text`, in order.
     static std::vector<std::string> LinesWith(std::string_view text) {
         std::vector<std::string> lines;

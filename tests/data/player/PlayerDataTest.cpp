@@ -25,7 +25,9 @@ struct FillEveryField {
     }
     void operator()(const char*, UpgradeMode& v) { v = UpgradeMode::Max; }
     void operator()(const char*, CardType& v) { v = CardType::God; }
-    void operator()(const char* key, Fennick::ShareQueryItem& v) { v = {"open", key, "{\"x\":1}"}; }
+    void operator()(const char* key, std::optional<Fennick::ShareQueryItem>& v) {
+        v = Fennick::ShareQueryItem{"open", key, "{\"x\":1}"};
+    }
     template <class T>
     void operator()(const char* key, std::vector<T>& v) {
         T e{};
@@ -138,7 +140,7 @@ TEST_F(PlayerData, EveryFieldSurvivesTheSaveManager) {
     Frames(2, 0.02);  // the fixed-step write pass
     auto copy = StoredCopy();
     EXPECT_EQ(Json(*copy), before);
-    EXPECT_EQ(copy->shareQueryDict.at("k_shareQueryDict").type, "shareQueryDict");
+    EXPECT_EQ(copy->shareQueryDict.at("k_shareQueryDict")->type, "shareQueryDict");
     EXPECT_EQ(copy->showGiantType.at("k_showGiantType"), CardType::God);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/Crypto.h"
 #include "support/RouterFixture.h"
 
 namespace side_api_test {
@@ -15,6 +16,9 @@ using SideCode = devserver::SideApi::Code;
 
 constexpr const char* kFeed = "side/game/user/readyScenario/send";
 constexpr const char* kJobs = "side/addJob/";
+constexpr const char* kClub = "side/rank/api/encryptedData";
+constexpr const char* kRelation = "side/game/share/relation";
+constexpr const char* kAmount = "side/game/share/amount";
 
 class SideApi : public testsupport::RouterFixture {
 protected:
@@ -31,8 +35,10 @@ protected:
         EXPECT_TRUE(r.rawBody) << "the side services answer their own envelope";
         if (!r.rawBody) return {};
         ordered_json e = ordered_json::parse(*r.rawBody);
-        EXPECT_EQ(e.size(), 3u);
-        EXPECT_TRUE(e.contains("code") && e.contains("msg") && e.contains("data")) << e.dump();
+        std::vector<std::string> keys;
+        for (auto it = e.begin(); it != e.end(); ++it) keys.push_back(it.key());
+        keys.resize(3);
+        EXPECT_EQ(keys, (std::vector<std::string>{"code", "msg", "data"})) << e.dump();
         return e;
     }
     static ordered_json Scenario(const std::string& openid) {
@@ -50,6 +56,18 @@ protected:
         auto db = store->Begin();
         auto text = db.GetData(p.id, name);
         return text ? ordered_json::parse(*text) : ordered_json::array();
+    }
+
+    static ordered_json Relation(const std::string& invitee, const std::string& sharer) {
+        return {{"appid", "tindelhostappqzrxw"},
+                {"invitee_id", invitee},
+                {"sharer_id", sharer},
+                {"platform", "wexin"},
+                {"data", ""}};
+    }
+    ordered_json Amount(const std::string& userId, const Player& caller) {
+        return Call(kAmount, {{"appid", "tindelhostappqzrxw"}, {"user_id", userId}, {"platform", "wexin"}},
+                    "Bearer " + caller.token);
     }
 
     Player a, b;
@@ -91,6 +109,56 @@ TEST_F(SideApi, RefusesCallersWithoutATokenAndIdsOfOthers) {
     for (const Case& c : cases) EXPECT_EQ(Call(c.path, c.body, c.auth)["code"], c.code) << c.name;
     EXPECT_TRUE(Kept(a, devserver::SideApi::kSubscribeJobs).empty()) << "all jobs or none";
     EXPECT_TRUE(Kept(a, devserver::SideApi::kFeedScenarios).empty());
+}
+
+TEST_F(SideApi, ShareRelationsCountEachInviteeOncePerSharer) {
+    Player c = Login("hostC_clientid");
+    // B and C report A as their sharer; B twice.
+    for (const auto& [invitee, caller] :
+         {std::pair{"hostB_clientid", &b}, {"hostB_clientid", &b}, {"hostC_clientid", &c}})
+        EXPECT_EQ(Call(kRelation, Relation(invitee, "hostA_clientid"), "Bearer " + caller->token)["code"],
+                  SideCode::Success);
+    ordered_json amount = Amount("hostA_clientid", a);
+    EXPECT_EQ(amount["code"], SideCode::Success);
+    EXPECT_EQ(amount["total"], 2);
+    EXPECT_EQ(Amount("hostB_clientid", b)["total"], 0);
+
+    struct Case {
+        const char* name;
+        ordered_json body;
+        const Player* caller;
+        int code;
+    } cases[] = {
+        {"an invitee that is not the caller", Relation("hostC_clientid", "hostB_clientid"), &a,
+         SideCode::Refused},
+        {"a self-invitation", Relation("hostA_clientid", "hostA_clientid"), &a, SideCode::Refused},
+        {"the host's raw id as the invitee", Relation("hostC", "hostB_clientid"), &c, SideCode::Refused},
+        {"an unknown sharer", Relation("hostC_clientid", "nobody"), &c, SideCode::NotFound},
+        {"no sharer", ordered_json{{"appid", "x"}, {"invitee_id", "hostC_clientid"}}, &c,
+         SideCode::Malformed},
+        {"no token", Relation("hostC_clientid", "hostB_clientid"), nullptr, SideCode::Unauthorized},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Call(kRelation, k.body, k.caller ? "Bearer " + k.caller->token : "")["code"], k.code)
+            << k.name;
+    EXPECT_EQ(Amount("hostB_clientid", b)["total"], 0) << "none of them counted";
+    EXPECT_EQ(Amount("hostA_clientid", a)["total"], 2);
+    EXPECT_EQ(Amount("hostA_clientid", b)["code"], SideCode::Refused) << "another account's count";
+}
+
+TEST_F(SideApi, TheClubRecordIsReadOut) {
+    const ordered_json list = ordered_json::array({{{"dataType", {{"type", 1}}}, {"value", 1700000000}}});
+    auto body = [&](const std::string& data, const std::string& openid) {
+        return ordered_json{
+            {"appid", "tindelhostappqzrxw"}, {"encryptedData", data}, {"iv", "aXY="}, {"openid", openid}};
+    };
+    const std::string record = engine::Crypto::Base64Encode(ordered_json{{"dataList", list}}.dump());
+    ordered_json answer = Call(kClub, body(record, "hostA"), "Bearer " + a.token);
+    EXPECT_EQ(answer["code"], SideCode::Success);
+    EXPECT_EQ(answer["data"]["dataList"], list);
+    EXPECT_EQ(Call(kClub, body(record, "hostB"), "Bearer " + a.token)["code"], SideCode::Refused);
+    EXPECT_EQ(Call(kClub, body("not base64!", "hostA"), "Bearer " + a.token)["code"], SideCode::Malformed);
+    EXPECT_EQ(Call(kClub, body(record, "hostA"), "")["code"], SideCode::Unauthorized);
 }
 
 }  // namespace side_api_test

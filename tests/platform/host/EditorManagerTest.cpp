@@ -47,7 +47,7 @@ TEST_F(EditorManager, LogsInAnAdultWhoseOpenIdEndsInTheEditorSuffixOnce) {
 TEST_F(EditorManager, LaunchOptionsCarryTheInvitationAndInTestModeTheFeedEntry) {
     Fennick::SdkMgr::Instance()->loginInfo.emplace().openId = "me_editor_1mvtnzoeqhrdjsyklui";
     const std::string invite =
-        R"({"openId":"me_editor_1mvtnzoeqhrdjsyklui","type":"InviteFriend","data":""})";
+        R"({"openId":"me_editor_1mvtnzoeqhrdjsyklui","type":"InviteFriend","data":null})";
     EXPECT_EQ(engine::ToJson(editor.getLaunchOptions()),
               R"({"scene":"","query":{"InviteFriend":)" + nlohmann::json(invite).dump() + "}}");
 
