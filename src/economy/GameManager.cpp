@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PrefabLoader.h"
 #include "platform/FeedSubscribeCtrl.h"
+#include "platform/RecordCtrl.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_ComicsPlay.h"
 
@@ -148,6 +149,10 @@ void GameManager::ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targ
                             engine::Random::Range(duration + 0.3f, duration + 0.7f)});
     }
     StartCoroutine(Fly(flights, effect, std::move(onComplete), this));
+}
+
+void GameManager::Update() {
+    Fennick::RecordCtrl::Instance()->update(engine::Time::deltaTime());
 }
 
 void GameManager::StartPower() {

@@ -49,6 +49,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The per-frame step: the screen recorder's length check. The rest of the tick comes with
+    // the economy loop.
+    void Update() override;
 
     // With true: the pending count is cleared, the player record takes its snapshot
     // (doBeforeSave) and the held records are marked dirty for the save manager's next write

@@ -1,5 +1,5 @@
-// Screen recording of the Douyin host, so far only whether it is offered; the recorder comes
-// with the host features.
+// Screen recording of the Douyin host, so far only whether it is offered and the frame tick; the
+// recorder comes with the host features.
 #pragma once
 
 #include "core/Singleton.h"
@@ -9,6 +9,9 @@ namespace Fennick {
 class RecordCtrl : public Fennick::Singleton<RecordCtrl> {
 public:
     bool enabled = false;  ///< set by the platform start: the "dy" host off iOS
+
+    // The game root's frame tick: a recording's time limit; there is no recorder yet.
+    void update(float /*deltaTime*/) {}
 };
 
 }  // namespace Fennick
