@@ -71,6 +71,17 @@ SDL_Surface* NewSurface(int w, int h) {
     return s;
 }
 
+// A copy of a run's picture narrowed to `width` pixels, its height kept; filtered, so thin strokes
+// stay visible. Null when it can't be made.
+SDL_Surface* NarrowedTextRun(SDL_Surface* s, int width) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, s->h, 32, s->format->format);
+    if (out && SDL_SoftStretchLinear(s, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    return out;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
@@ -174,8 +185,19 @@ SDL_Texture* Painter::TextTexture(Text* text, float ppu) {
         if (!s) continue;
         TTF_Font* f = fonts_->At(px, run.style);
         int ascent = f ? TTF_FontAscent(f) : px;
-        SDL_Rect dst{static_cast<int>(std::lround((run.x - b.x) * ppu)),
-                     static_cast<int>(std::lround((run.y - b.y + run.ascent) * ppu)) - ascent, s->w, s->h};
+        int x0 = static_cast<int>(std::lround((run.x - b.x) * ppu));
+        int x1 = std::min(w, static_cast<int>(std::ceil((run.x + run.width - b.x) * ppu)));
+        // The layout measures the face linearly, but the face drawn at a whole pixel size with
+        // hinted advances is often a little wider: narrowed to the run's own slot, the run's
+        // last glyph is neither cut at the label's edge nor drawn over the next run.
+        if (int slot = std::max(1, x1 - x0); s->w > slot) {
+            if (SDL_Surface* narrow = NarrowedTextRun(s, slot)) {
+                SDL_FreeSurface(s);
+                s = narrow;
+            }
+        }
+        SDL_Rect dst{x0, static_cast<int>(std::lround((run.y - b.y + run.ascent) * ppu)) - ascent, s->w,
+                     s->h};
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(s, nullptr, block, &dst);
         SDL_FreeSurface(s);

@@ -7,7 +7,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ScreenTestSupport.h"
 #include "engine/core/SpriteRenderer.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 namespace offscreen_renderer_test {
@@ -97,6 +101,75 @@ TEST_F(OffscreenRenderer, DrawsPlaceholdersForMissingPicturesAndTexts) {
     for (int y = static_cast<int>(c.y) - 20; y < c.y + 20; ++y)
         for (int x = static_cast<int>(c.x) - 43; x < c.x + 43; ++x) lit += Pixel(s, x, y).r > 200;
     EXPECT_GT(lit, 200);
+}
+
+// A one-line label in a box exactly as wide as its layout, at sizes where the face drawn at its
+// rounded pixel size runs wider than the layout's advances: the last glyph still shows in its own
+// slot (told apart from the others by a stroke they lack), and nothing is drawn past the box.
+TEST_F(OffscreenRenderer, DrawsTheLastGlyphOfALineThatFillsItsBox) {
+    struct Case {
+        const char* name;
+        std::string text;
+        char32_t last;
+        int size;
+        FontStyle style;
+    };
+    auto repeat = [](const std::string& glyph, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += glyph;
+        return out;
+    };
+    // Low glyphs then a tall one; flat strokes then an upright one.
+    const Case cases[] = {
+        {"latin", repeat("m", 30) + "l", U'l', 23, FontStyle::Normal},
+        {"two_runs", "<color=#ffffff>" + repeat("m", 15) + "</color>" + repeat("m", 15) + "l", U'l', 23,
+         FontStyle::Normal},
+        {"cjk", repeat("一", 30) + "丨", U'丨', 23, FontStyle::Normal},
+    };
+    std::vector<GameObject*> labels;
+    float y = 200;
+    for (const Case& c : cases) {
+        GameObject* label = GameObject::CreateWith<RectTransform>(c.name, canvas());
+        label->transformAs<RectTransform>()->anchoredPosition({0, y -= 100});
+        auto* text = label->AddComponent<Text>();
+        text->text(c.text);
+        text->fontSize(c.size);
+        text->fontStyle(c.style);
+        text->color(Color::white());
+        auto* fit = label->AddComponent<ContentSizeFitter>();
+        fit->horizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        fit->verticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        labels.push_back(label);
+    }
+    Frames(1);
+
+    const float k = 540.0f / 750.0f;  // pixels a canvas unit
+    SDL_Surface* s = renderer->surface();
+    auto lit = [&](float x0, float x1, float y0, float y1) {
+        int n = 0;
+        for (int py = std::max(0, static_cast<int>(y0)); py <= static_cast<int>(y1) && py < s->h; ++py)
+            for (int px = std::max(0, static_cast<int>(x0)); px <= static_cast<int>(x1) && px < s->w; ++px)
+                n += Pixel(s, px, py).r > 120;
+        return n;
+    };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(labels[i]->GetComponent<Text>()->layout().lineCount, 1);
+        Vector2 q[4];
+        RectTransformUtility::ScreenCorners(labels[i]->transformAs<RectTransform>(), root.camera, q);
+        float left = std::min(q[0].x, q[2].x), right = std::max(q[0].x, q[2].x);
+        float top = std::max(q[0].y, q[2].y), bottom = std::min(q[0].y, q[2].y);
+        const FontMetrics& m = FontMetrics::Current();
+        float em = static_cast<float>(c.size) * k;
+        float baseline = top - m.Ascent(c.size) * k;
+        float slot = m.Advance(c.last, c.size, c.style) * k;
+        // Between the low glyphs' top and the last glyph's.
+        EXPECT_GT(lit(right - slot, right, baseline + 0.74f * em, baseline + 0.8f * em), 0);
+        EXPECT_EQ(lit(right + 2, right + 20, bottom, top), 0);
+        EXPECT_GT(lit(left, right, bottom, top), 0);
+    }
+    Shot("text_last_glyph");
 }
 
 TEST_F(OffscreenRenderer, WritesThePictureAsPng) {
