@@ -67,6 +67,10 @@ void AdsMediationEvents::onRewardedVideoAdClosed(const std::string&) {
     onRewardedVideoAdClosedEvent.Invoke();
 }
 
+void AdsMediationEvents::onRewardedVideoAdEnded(const std::string&) {
+    onRewardedVideoAdEndedEvent.Invoke();
+}
+
 void AdsMediationEvents::onRewardedVideoAvailabilityChanged(const std::string& available) {
     onRewardedVideoAvailabilityChangedEvent.Invoke(available == "true");
 }
@@ -75,6 +79,7 @@ void AdsMediationEvents::ResetForTests() {
     onRewardedVideoAdOpenedEvent.RemoveAllListeners();
     onRewardedVideoAdRewardedEvent.RemoveAllListeners();
     onRewardedVideoAdClosedEvent.RemoveAllListeners();
+    onRewardedVideoAdEndedEvent.RemoveAllListeners();
     onRewardedVideoAvailabilityChangedEvent.RemoveAllListeners();
 }
 
@@ -85,6 +90,10 @@ AdsMediationAgent* AdsMediation::Agent() {
         if (state.agent) state.agent->start();
     }
     return state.agent.get();
+}
+
+void AdsMediation::SetAgentForTests(std::unique_ptr<AdsMediationAgent> agent) {
+    Mediation().agent = std::move(agent);
 }
 
 void AdsMediation::SetAgentFactory(AgentFactory factory) {

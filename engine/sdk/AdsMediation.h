@@ -94,6 +94,7 @@ public:
     static inline Event<> onRewardedVideoAdOpenedEvent;
     static inline Event<AdsPlacement> onRewardedVideoAdRewardedEvent;
     static inline Event<> onRewardedVideoAdClosedEvent;
+    static inline Event<> onRewardedVideoAdEndedEvent;
     static inline Event<bool> onRewardedVideoAvailabilityChangedEvent;
 
     // The hub of the loaded scenes, made (and kept across scene loads) when there is none.
@@ -103,6 +104,7 @@ public:
     // The placement record as JSON; a text that is no record raises nothing (logged).
     void onRewardedVideoAdRewarded(const std::string& placementJson);
     void onRewardedVideoAdClosed(const std::string& empty);
+    void onRewardedVideoAdEnded(const std::string& empty);
     // "true" or "false".
     void onRewardedVideoAvailabilityChanged(const std::string& available);
 
@@ -118,6 +120,8 @@ public:
     static AdsMediationAgent* Agent();
     // The maker of the build's agent, installed once when the program loads.
     static void SetAgentFactory(AgentFactory factory);
+    // Replaces this runtime's agent (tests that need an agent answering otherwise).
+    static void SetAgentForTests(std::unique_ptr<AdsMediationAgent> agent);
 
     // The package's analytics side: started with the app key, told the user and shown impressions.
     static void AnalyticsInit(const std::string& appKey);

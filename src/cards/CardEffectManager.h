@@ -1,4 +1,5 @@
-// The card effects rolled at the moment they apply, as far as the player record asks so far.
+// The card effects rolled at the moment they apply, as far as the player record and the ad flow
+// ask so far.
 // The giant-card work rolls them from the owned cards; until then none fires, unless a test
 // makes it.
 #pragma once
@@ -10,5 +11,12 @@ public:
     // The effect that doubles the iron of an industry upgrade: 1 when it fires, else 0.
     int getMoreIron() { return moreIronRoll; }
 
-    int moreIronRoll = 0;  ///< what getMoreIron answers until the card effects exist
+    // The lucky ad skip (effect 20 with the remote share): true when it fires.
+    bool getADRandom() { return adRandomRoll; }
+    // The total chance of the lucky ad skip, for display.
+    float GetTotalAdRandom() const { return totalAdRandom; }
+
+    int moreIronRoll = 0;        ///< what getMoreIron answers until the card effects exist
+    bool adRandomRoll = false;   ///< what getADRandom answers until then
+    float totalAdRandom = 0.0f;  ///< what GetTotalAdRandom answers until then
 };

@@ -15,3 +15,13 @@ std::shared_ptr<engine::Texture2D> CardUtils::GetSprite(const std::string& id) c
     const GodCard* card = GetCardByID(id, false);
     return card ? card->GetAvatar() : nullptr;
 }
+
+std::optional<CardCache> CardUtils::GetEffectGiantId(int effectType) const {
+    auto it = effectGiants.find(effectType);
+    if (it == effectGiants.end()) return std::nullopt;
+    return it->second;
+}
+
+bool CardUtils::OwnGiant(const std::string&) const {
+    return false;
+}

@@ -3,8 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "cards/CardCache.h"
 #include "cards/GodCard.h"
 #include "core/Singleton.h"
 
@@ -21,4 +23,12 @@ public:
     const GodCard* GetCardByID(const std::string& id, bool isGod) const;
     // The giant card's picture; null when the card is unknown.
     std::shared_ptr<engine::Texture2D> GetSprite(const std::string& id) const;
+    // The card to credit for an effect of that type; none when no card grants it. Until the card
+    // effects exist, the cards of effectGiants.
+    std::optional<CardCache> GetEffectGiantId(int effectType) const;
+    // Whether the player's card record lists the giant; until the game root holds the card
+    // record, none is listed.
+    bool OwnGiant(const std::string& id) const;
+
+    std::map<int, CardCache> effectGiants;  ///< effect type -> the card that grants it (tests)
 };

@@ -15,6 +15,9 @@
 #include "engine/ui/PrefabLoader.h"
 #include "platform/FeedSubscribeCtrl.h"
 #include "platform/RecordCtrl.h"
+#include "shop/AdFreeManager.h"
+#include "shop/MicroPaymentManager.h"
+#include "shop/Purchaser.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_ComicsPlay.h"
 
@@ -180,6 +183,23 @@ bool GameManager::getIsNewUser() const {
     int sum = 0;
     for (int level : PlayerData->objectLevel) sum += level;
     return sum == 1;
+}
+
+void GameManager::GetAdState(const std::function<void(bool state, const std::string& source)>& cb,
+                             Shop::VideoADName adName) {
+    auto answer = [cb, adName](bool held, const std::string& source) {
+        if (!held && adName != Shop::VideoADName::Common &&
+            Shop::MicroPaymentManager::Instance()->GetIsSelectByAdName(adName)) {
+            if (cb) cb(true, "3");
+            return;
+        }
+        if (cb) cb(held, source);
+    };
+    if (AdFreeManager::Instance()->IsNewModeEnabled) {
+        AdFreeManager::Instance()->GetNoAdCardStatus([answer](bool held) { answer(held, "1"); });
+        return;
+    }
+    Purchaser::QueryCardState(ShopCard::免广告卡, [answer](bool held) { answer(held, "2"); });
 }
 
 void GameManager::OpenComics() {

@@ -17,6 +17,7 @@
 #include "economy/MainMissionData.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "shop/VideoADName.h"
 
 namespace engine {
 class Transform;
@@ -88,6 +89,11 @@ public:
                   const std::string& method = "");
     // True exactly when the player's industry levels sum to 1 (nothing built beyond the start).
     bool getIsNewUser() const;
+    // Whether the player may skip the ad adName stands for, with its source: "1" the ad-free uses
+    // of the new mode, "2" the no-ad card; (true, "3") when not exempt and the player chose to
+    // pay instead of this ad (never for Common).
+    void GetAdState(const std::function<void(bool state, const std::string& source)>& cb,
+                    Shop::VideoADName adName);
 
     // The only opener of the comic player: opens it and plays "Comics_1". Nothing calls it.
     static void OpenComics();

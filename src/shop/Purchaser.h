@@ -1,15 +1,24 @@
-// The shop's purchase flow, as far as the player record calls it so far: the no-ad duration and
-// the gift-pack unlock. The shop work completes it; until then an unlock is logged and kept in
-// a list that tests read.
+// The shop's purchase flow, as far as the player record and the ad flow call it so far: the
+// no-ad duration, the gift-pack unlock and the card-state query. The shop work completes it;
+// until then an unlock is logged and kept in a list that tests read, and the card state is what
+// activeCards holds.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <vector>
 
+#include "shop/ShopCard.h"
 #include "shop/ShopProduct.h"
 
 class Purchaser {
 public:
     static inline int NoADTime = 0;  ///< seconds of a no-ad period
+    // The cards active for the player, until the pack layer reads the server's card state.
+    static inline std::set<ShopCard> activeCards;
+
+    // Calls back whether the card is active; false while no player record is loaded.
+    static void QueryCardState(ShopCard card, const std::function<void(bool)>& cb, bool force = false);
 
     // Makes the gift pack show once and starts its display countdown.
     static void UnlockGift(ShopProduct product);
@@ -17,6 +26,7 @@ public:
     static const std::vector<ShopProduct>& Unlocked() { return unlocked_; }
     static void ResetForTests() {
         NoADTime = 0;
+        activeCards.clear();
         unlocked_.clear();
     }
 

@@ -1,11 +1,14 @@
 #include "ui/TipManager.h"
 
 #include "core/LogMgr.h"
+#include "data/LocalizationHelper.h"
+#include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpawnPool.h"
 #include "engine/ui/Sprite.h"
+#include "platform/ADHelper.h"
 #include "ui/Tips.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardPanel.h"
@@ -17,6 +20,15 @@ void TipManager::ShowNotification(const std::string& message, float duration) {
 void TipManager::ShowNotification(const std::string& title, const std::string& message,
                                   std::shared_ptr<engine::Sprite> sprite, float duration) {
     Raise("Tip1", title, message, std::move(sprite), duration);
+}
+
+void TipManager::ShowADNotification() {
+    std::string text = LocalizationHelper::GetWord("广告加载中");
+    const float wait = ADHelper::Instance()->GetNextADResetTime();
+    if (wait > 0)
+        text = engine::NetFormat::Format("{0}: {1}s", LocalizationHelper::GetWord("广告等待中"),
+                                         static_cast<int>(wait));
+    ShowNotification(text, normalDuration);
 }
 
 void TipManager::ShowNotification(const std::string& title, const std::string& message, int targetId,

@@ -28,6 +28,9 @@ public:
     // The icon is the item icon ObjectIconPath + targetId.
     static void ShowNotification(const std::string& title, const std::string& message, int targetId,
                                  float duration = normalDuration);
+    // The toast of a rewarded video that is not ready: the word of "广告加载中", or during the
+    // video cool-down the word of "广告等待中" with the whole seconds left ("{0}: {1}s").
+    static void ShowADNotification();
 
     static const std::vector<Notification>& Shown() { return shown_; }
     static void ResetForTests() { shown_.clear(); }

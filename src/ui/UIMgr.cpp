@@ -20,7 +20,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
 #include "minigames/UI_MiniGame.h"
+#include "platform/ADBtn.h"
+#include "platform/ADSprite.h"
 #include "platform/OpenAbility.h"
+#include "shop/UI_ADTicket_2.h"
+#include "shop/UI_ADTicket_Use.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
 #include "ui/Item_EmailReward.h"
@@ -395,6 +399,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Tolvex::LowEndDeviceAdapter>();
     engine::PrefabLoader::RegisterComponent<MeshCombineHelper>();
     engine::PrefabLoader::RegisterComponent<MeshCombineHelperEX>();
+    engine::PrefabLoader::RegisterComponent<UI_ADTicket_Use>();
+    engine::PrefabLoader::RegisterComponent<UI_ADTicket_2>();
+    engine::PrefabLoader::RegisterComponent<ADBtn>();
+    engine::PrefabLoader::RegisterComponent<ADSprite>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     OpenAbility::RegisterComponents();
