@@ -10,6 +10,7 @@
 #include "battle/BattleManager.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DragCamera.h"
+#include "battle/FormationManager.h"
 #include "battle/HeroSkillAgent.h"
 #include "battle/ICircleBodySize.h"
 #include "battle/IRectBodySize.h"
@@ -23,6 +24,7 @@
 #include "battle/SoldierIndex.h"
 #include "battle/SoldierProperty.h"
 #include "battle/StateKeyRegistry.h"
+#include "battle/UIHeroItem.h"
 #include "battle/UI_Battle.h"
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +59,8 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<DragCamera>();
     engine::PrefabLoader::RegisterComponent<PressRaycast>();
     engine::PrefabLoader::RegisterComponent<UI_Battle>();
+    engine::PrefabLoader::RegisterComponent<UIHeroItem>();
+    engine::PrefabLoader::RegisterComponent<FormationManager>();
 }
 
 void BaseSoldier::Awake() {

@@ -51,7 +51,8 @@ void BattleGameScene::RegisterScenes() {
             if (!engine::Shader::Find(kObstacleShader)) engine::Shader::Register(kObstacleShader);
             engine::GameObject* root = engine::PrefabLoader::Instantiate(kTemplateFolder + name);
             if (!root) {
-                Fennick::LogMgr::LogError("battle scene ", name, ": no template ", kTemplateFolder, name);
+                Fennick::LogMgr::LogError("battle scene " + name + ": no template " +
+                                          std::string(kTemplateFolder) + name);
                 return;
             }
             root->name(kRootName);
@@ -151,7 +152,7 @@ BasePVPAI* BattleGameScene::SetPVPAI(const std::string& className) {
     auto tpl = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(path);
     engine::GameObject* copy = tpl ? engine::Instantiate(tpl.get(), transform()) : nullptr;
     curPVPAI = copy ? copy->GetComponent<BasePVPAI>() : nullptr;
-    if (!curPVPAI) Fennick::LogMgr::LogError("SetPVPAI: no commander at ", path);
+    if (!curPVPAI) Fennick::LogMgr::LogError("SetPVPAI: no commander at " + path);
     return curPVPAI.get();
 }
 

@@ -4,6 +4,10 @@
 
 #include "cards/CardManager.h"
 #include "core/EnumExtension.h"
+#include "core/SaveDataMgr.h"
+#include "economy/GameManager.h"
+#include "military/MilitaryData.h"
+#include "military/MilitaryManager.h"
 
 namespace {
 
@@ -14,6 +18,11 @@ constexpr int kEffectArmyAtkSpd = 8;
 constexpr int kEffectNavyHp = 45;
 constexpr int kEffectNavyAtk = 46;
 constexpr int kEffectNavyAtkSpd = 47;
+
+int HelperPlayerEpoch() {
+    GameManager* root = GameManager::Instance();
+    return root && root->PlayerData ? root->PlayerData->epoch : 1;
+}
 
 }  // namespace
 
@@ -60,3 +69,27 @@ BigNumber BattleHelper::GetGaintAtkRate(SoldierType soldierType) {
 double BattleHelper::GetGaintATKSPDRate(SoldierType soldierType) {
     return ArmyAndNavyRate(kEffectArmyAtkSpd, kEffectNavyAtkSpd, soldierType);
 }
+
+bool BattleHelper::SoldierToE_ECOPH(std::string_view oldSoldier) {
+    return HelperPlayerEpoch() >= 5 && !oldSoldier.empty() && oldSoldier[0] < 'E';
+}
+
+bool BattleHelper::SoldierToG_ECOPH(std::string_view oldSoldier) {
+    return HelperPlayerEpoch() >= 7 && !oldSoldier.empty() && oldSoldier[0] < 'F';
+}
+
+std::string BattleHelper::SyncEpochSoldierType(int /*oldEcoph*/, const std::string& id) {
+    const SoldierGroupType group = SoldierType2GroupType(id);
+    if (group == SoldierGroupType::None) return id;
+    const int number = static_cast<int>(group);
+    int epoch = HelperPlayerEpoch();
+    auto record = SaveDataMgr::Instance()->LoadPlayerData<MilitaryData>();
+    if (auto it = record->soldierTypeEpochDict.find(std::to_string(number));
+        it != record->soldierTypeEpochDict.end())
+        epoch = it->second;
+    std::vector<std::string> ids = MilitaryManager::Instance()->GetIdList(number, epoch);
+    if (ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) return id;
+    return ids.front();
+}
+
+void BattleHelper::SetBodyPVPMaterial(BaseSoldier* /*soldier*/, bool /*self*/) {}

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "battle/SoldierGroupType.h"
 #include "battle/SoldierType.h"
 #include "core/BigNumber.h"
+
+class BaseSoldier;
 
 class BattleHelper {
 public:
@@ -29,6 +32,18 @@ public:
     static BigNumber GetGaintHpRate(SoldierType soldierType);
     static BigNumber GetGaintAtkRate(SoldierType soldierType);
     static double GetGaintATKSPDRate(SoldierType soldierType);
+
+    // A saved soldier id the player's epoch has left behind: from epoch 5 an id of epochs A to D,
+    // from epoch 7 one of A to E.
+    static bool SoldierToE_ECOPH(std::string_view oldSoldier);
+    static bool SoldierToG_ECOPH(std::string_view oldSoldier);
+    // The id brought to the epoch its group has reached (the military record's, else the
+    // player's): the id when that epoch lists it, else the epoch's first id of the group. Ids
+    // of no group (heroes) stay. `oldEcoph` is not used.
+    static std::string SyncEpochSoldierType(int oldEcoph, const std::string& id);
+    // The soldier's side materials. The soldier asset entries carry no camp materials yet, so
+    // every renderer keeps its own; the battle queries work completes it.
+    static void SetBodyPVPMaterial(BaseSoldier* soldier, bool self);
 
 private:
     static double ArmyAndNavyRate(int armyEffect, int navyEffect, SoldierType soldierType);

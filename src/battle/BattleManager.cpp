@@ -69,6 +69,11 @@ engine::Camera* BattleManager::HighLayerCamera() {
     return BattleCameraAt(highLayerCamera_, "RenderCameras/HighLayerCamrea");
 }
 
+LastFromationData& BattleManager::lastFromationData() {
+    if (!lastFormation_) lastFormation_ = SaveDataMgr::Instance()->LoadPlayerData<LastFormationSave>();
+    return lastFormation_->formationData;
+}
+
 void BattleManager::PauseBattle() {
     engine::Time::timeScale(0);
 }
@@ -109,7 +114,7 @@ void BattleManager::RefreshGIFAnima() {
 
 void BattleManager::onLoadBattleScene(const std::vector<std::any>& ps) {
     BattleTimeScale(1);
-    lastFromationData = SaveDataMgr::Instance()->LoadPlayerData<LastFormationSave>()->formationData;
+    lastFormation_ = SaveDataMgr::Instance()->LoadPlayerData<LastFormationSave>();
     BattleGameScene* scene = GameSceneRoot();
     if (engine::Transform* pcRoot = scene ? scene->PCGroup.get() : nullptr) {
         engine::GameObject* group = engine::GameObject::Create("Group", pcRoot);

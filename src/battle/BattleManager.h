@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,16 @@
 #include "core/BigNumber.h"
 #include "core/MonoSingleton.h"
 #include "core/TickData.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class Camera;
-}
+class ParticleSystem;
+}  // namespace engine
 class BaseSoldier;
 class BattleGameScene;
+struct BattleEnemyConfig;
 class SoldierGroup;
 class UI_Battle;
 
@@ -81,7 +86,8 @@ public:
     CountableDeadEnemy countableDeadEnemy;
     std::map<BattleCamp, SoldierRegistry> livingWeaponSoldier;  ///< living weapons per camp
     int64_t battleStart = 0;  ///< server time of the campaign entry, whole seconds since 1970 local time
-    LastFromationData lastFromationData;  ///< the saved last formation, taken at each scene step
+    // The saved last formation: the record's, taken at each scene step.
+    LastFromationData& lastFromationData();
     std::function<void(SoldierType, int)> onSoldierDieCountdown;  ///< the last soldier of a type died
     bool underExiting = false;                                    ///< an exit runs; further exits are ignored
     // The camera of "RenderCameras/HighLayerCamrea", looked up on first use in each scene.
@@ -159,6 +165,95 @@ public:
     // The world-boss battle's outcome; the outcome work computes and logs it.
     WolrdBossResult GetWolrdBossResult() { return {}; }
 
+    // ---- battle start and the soldier registry
+
+    // Collects both sides' groups and opens the HUD; once it is open, registers every soldier,
+    // hands the HUD its skills, notes the fighting unit types and begins the battle.
+    void InitBattle(bool collect_pc_types);
+    // The bulk registration at battle start, from empty registries.
+    void RegisterSoldider(bool collect_pc_types);
+    // A soldier that appears during the battle; one already registered is ignored.
+    void RegisterSoldider(BattleCamp camp, BaseSoldier* soldier);
+    // In battle from here on: the battle-deciding counts and health totals of both sides, every
+    // soldier's onBattleBegin, the player's army JSON, the enemy commander and the timed effects.
+    void BeginBattle();
+    // A launched plane that decides the battle counts for its camp.
+    void AddSpecialSoldierCount(BaseSoldier* soldier);
+    // Whether the soldier decides the battle: endBattleSpecial, and not in the air on land nor
+    // hidden at sea.
+    bool IsBattleDeciding(const BaseSoldier& soldier) const;
+    void RegisterLivingWeapon(BaseSoldier* weapon);
+    // The hostile camp's living weapons; none when that camp never registered one.
+    SoldierRegistry* GetHLivingWeapon(BattleCamp camp);
+    // The registered soldiers of the other camp, walked in place.
+    SoldierRegistry& GetHostilitySoldiers(BattleCamp camp) {
+        return camp == BattleCamp::PC ? aiTotalSoldiers : pcTotalSoldiers;
+    }
+    bool ContainHostilitySoldierGroup(BattleCamp camp, SoldierGroupType group, bool isDead);
+    // The first registered hero of the camp itself.
+    BaseSoldier* GetHeroSoldier(BattleCamp camp);
+    // The first hero standing in the camp's group object, registered or not.
+    BaseSoldier* GetHeroSoldierInScene(BattleCamp camp);
+    // The soldier on the index-th child of the camp's group object.
+    BaseSoldier* FindSoldierByGroupIndex(BattleCamp camp, int index);
+    // Living health over the battle's total; 0 while there is no total.
+    float GetPCHpRatio();
+    float GetAIHpRatio();
+    void SetPCSoldierLayer(const std::string& layer);
+    void SetAISoldierLayer(const std::string& layer);
+    // A skill button pressed: NoSoldier when no soldier of the type lives; Succeed when the
+    // skill is aimed first (the mask and the target marker shown); DriectUse when it fired at once.
+    UseSkillResult ShowSkillHint(SoldierType soldierType, int heroSkillId);
+    // Fires the pending skill at the target marker, 0.1 above it, from every living soldier of
+    // its type, the battle speed restored first.
+    void RealUseSkill();
+    void AIUseSkill(SoldierType soldierType, engine::Vector3 point);
+    // A battle effect gets the low-end adapter, thinning its particles on weak devices.
+    static void OnHandleEffect(engine::ParticleSystem* effect);
+    // A death report: in battle, the dead leaves its registry and its side's counts; the outcome
+    // work decides victory and defeat here.
+    void OnSoldierDead(bool switchDead, BaseSoldier* soldier);
+    // The upload of the player's arena army; the request lands with the outcome work.
+    void UploadBattle(const GroupSerializeData& /*army*/) {}
+
+    // ---- spawning, population and the last formation
+
+    BaseSoldier* GenerateSoldier_AI_ByBattleEnemy(const std::string& id, engine::Vector3 position,
+                                                  engine::Vector3 forward, int level,
+                                                  const BigNumber& levelRate);
+    void GenerateSoldierAll_AI_ByBattlenemy(const BattleEnemyConfig& config, int level,
+                                            const BigNumber& levelRate);
+    // The campaign's enemy army at its level and rate; false when it has no configuration.
+    bool GenerateSoldierAll_AI_PVE();
+    bool GeneratePVP_AI();
+    // True when every soldier of the army could be spawned. The enemy side stands at the
+    // layout's arena position facing -z with the army's stats; the player's side takes the
+    // player's own stats and population.
+    bool GenerateSoldiersByGroupData(BattleCamp camp, const GroupSerializeData& army);
+    // A placed player soldier at (x, 0, z); none without a template.
+    BaseSoldier* GenerateSoldier_PC(const std::string& id, engine::Vector3 position, int level,
+                                    bool setProperty);
+    // A player soldier's level, stats and, for a hero, its card skills. Level -1: the player's.
+    void Set_PS_Property(BaseSoldier* soldier, int level);
+    void AddPCPopulation(const std::string& id);
+    void ReducePCPopulation(const std::string& id, int count);
+    std::vector<BaseSoldier*> ReplaceSoldiers(const std::vector<BaseSoldier*>& soldiers,
+                                              const std::string& raw_id, const std::string& replace_id,
+                                              int level);
+    // Every placed player soldier back to its pool, its population refunded.
+    void CollectPCSoldierAsset();
+    void CleanLastFormationData() { CollectPCSoldierAsset(); }
+    // After a campaign or arena win: the player's army at battle start becomes the last formation.
+    void UpdateLastFromationData();
+    bool CanUseLastFormation();
+    // Places the last formation again, its ids brought to the present; without one, a toast.
+    void LoadLastFormationData();
+    // Brings every saved id to the present in place; the ids to offer, heroes and repeats left out.
+    std::vector<std::string> SyncLastGroupData(int save_ecoph, GroupSerializeData& army);
+    GroupSerializeData GetPC_GSData_InGame();
+    std::optional<GroupSerializeData> GetCurPC_GSData();
+    std::optional<GroupSerializeData> GetCurAI_GSData();
+
 private:
     // Loads "Main" with the exits' extra assets; when it has loaded, unused assets go,
     // underExiting clears, then `then` runs.
@@ -167,7 +262,23 @@ private:
     void TickEffect();
     // Each frame at sea in battle.
     void RevealInvisables();
+    // The two card effects of a battle's start: the attack boost (58) and the recovery (59).
+    void CheckBattleTickEffect();
+    void onAtkUpTick(TickData& tick);
+    void onAtkUpOver(TickData& tick);
+    void onRecoverHp(TickData& tick);
+    // Every soldier of the group begins; the side's deciding count and full health are summed.
+    void BeginGroup(SoldierGroup& group, float& special, BigNumber& total);
+    // Registers one camp's soldiers of its groups.
+    void RegisterGroups(const std::vector<engine::Ref<SoldierGroup>>& groups, bool pc, bool collect_pc_types);
+    // The first SoldierGroup under a side's root.
+    SoldierGroup* SideGroup(bool pc);
+    // The living registered soldiers of the camp and type.
+    std::vector<BaseSoldier*> LivingOfType(BattleCamp camp, SoldierType type);
+    float HpRatio(SoldierRegistry& registry, const BigNumber& total);
 
+    std::shared_ptr<LastFormationSave> lastFormation_;  ///< the record lastFromationData reads
+    std::vector<engine::Ref<BaseSoldier>> atkBoosted_;  ///< the soldiers the running boost raised
     float battleTimeScale_ = 1;
     bool inBattle_ = false;
     engine::Ref<BattleGameScene> gameSceneRoot_;

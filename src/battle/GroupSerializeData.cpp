@@ -30,12 +30,16 @@ int ArmyPlayerEpoch() {
     return root && root->PlayerData ? root->PlayerData->epoch : 1;
 }
 
-bool IsArmySoldierId(const std::string& id) {
+}  // namespace
+
+bool GroupSerializeData::IsSoldierId(std::string_view id) {
     std::optional<SoldierType> type = EnumExtension::FromName<SoldierType>(id);
     return type && *type != SoldierType::Invalid && *type != SoldierType::MaxCount;
 }
 
-}  // namespace
+double GroupSerializeData::ValidAtkSpd(double rate) {
+    return std::isfinite(rate) && rate > 0 ? rate : 1;
+}
 
 int GroupSerializeData::SoldierCap() {
     auto collection = engine::Resources::Load<EnemyEcophCollection>(EnemyEcophCollection::AssetPath);
@@ -104,7 +108,7 @@ void GroupSerializeData::Sanitize() {
         soldierDatas.resize(cap);
     }
     std::erase_if(soldierDatas, [](const SoldierSerializeData& s) {
-        if (IsArmySoldierId(s.soliderID)) return false;
+        if (IsSoldierId(s.soliderID)) return false;
         LogMgr::LogWaring("GroupSerializeData: soldier with unknown id \"" + s.soliderID + "\" dropped");
         return true;
     });
@@ -131,7 +135,7 @@ void GroupSerializeData::Sanitize() {
             BigNumber value(*text);
             if (std::isnan(value.Number) || value < BigNumber::Zero()) *text = "0e0";
         }
-        if (!std::isfinite(s.soldierAtkSpd) || s.soldierAtkSpd <= 0) {
+        if (ValidAtkSpd(s.soldierAtkSpd) != s.soldierAtkSpd) {
             LogMgr::LogWaring("GroupSerializeData: attack speed rate of " + s.soliderID + " read as 1");
             s.soldierAtkSpd = 1;
         }

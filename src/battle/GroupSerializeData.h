@@ -43,6 +43,10 @@ public:
 
     // The cap of SerializeData and FromJson.
     static int SoldierCap();
+    // Whether the id names a unit type.
+    static bool IsSoldierId(std::string_view id);
+    // An attack-speed rate as the armies keep it: 1 for one that is not finite or not above 0.
+    static double ValidAtkSpd(double rate);
 
     template <class V>
     void VisitFields(V&& v) {

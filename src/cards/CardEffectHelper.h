@@ -13,6 +13,8 @@ public:
     static int GetExtraSuperRevolutionGiantPoint() { return extraSuperRevolutionGiantPoint_; }
     // Whether the cards let the unit's group ignore terrain; no card does so far.
     static bool IgnoreTerrain(SoldierType /*soldierType*/) { return false; }
+    // The extra navy population cap the cards grant; none so far.
+    static int GetExtraNavyPop() { return 0; }
 
     static void SetForTests(int extraRevCDCount, int extraSuperRevolutionGiantPoint = 0) {
         extraRevCDCount_ = extraRevCDCount;

@@ -41,6 +41,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "military/MilitaryManager.h"
 
 namespace {
 
@@ -178,6 +179,14 @@ void CheckIndexing(Tables& tables) {
     epoch.problems = TakeProblems();
     epoch.rows = static_cast<int>(cm->epochConfig.size());
     tables.push_back(std::move(epoch));
+
+    // A fresh reader, so the table is parsed (and its problems reported) here.
+    MilitaryManager military;
+    DataCheck::Table soldiers{MilitaryManager::SoldierTablePath, 0, {}};
+    military.ReadSoldierConfig();
+    soldiers.problems = TakeProblems();
+    soldiers.rows = static_cast<int>(military.soldierConfigDict.size());
+    tables.push_back(std::move(soldiers));
 
     cm->LoadData();
     DataCheck::Table rest{"ConfigManager.LoadData", 0, {}};

@@ -1,9 +1,12 @@
 // The expedition service, as far as the currency ledger and the soldiers need it so far: the
-// expedition record (loaded on creation), writing it at once, and the hero multiplier.
+// expedition record (loaded on creation), writing it at once, the hero multiplier and the note of
+// the unit types that fought.
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "battle/SoldierType.h"
 #include "core/BigNumber.h"
 #include "core/MonoSingleton.h"
 #include "military/CrusadeSaveData.h"
@@ -19,6 +22,10 @@ public:
     // the card rates; until then it is militaryRate.
     BigNumber GetMilitaryRate() const { return militaryRate; }
     BigNumber militaryRate = BigNumber::One();
+
+    // In expedition battles, notes which unit type fought for each group type; the expedition
+    // work keeps them.
+    void SetBattleSoldierTypes(const std::vector<SoldierType>& /*soldierTypes*/) {}
 
 protected:
     void onGetInstance() override;

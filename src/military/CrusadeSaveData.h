@@ -1,5 +1,6 @@
-// The expedition run: level, difficulty, shop and treasure state and the expedition points. The run's enemy,
-// army and gifts are kept as stored until the expedition declares them.
+// The expedition run: level, difficulty, shop and treasure state, the expedition points and the
+// soldier groups it was bound with. The run's enemy and gifts are kept as stored until the
+// expedition declares them.
 #pragma once
 
 #include <map>
@@ -7,6 +8,15 @@
 #include <vector>
 
 #include "core/SaveJsonData.h"
+
+// One soldier group the expedition was bound with.
+struct CrusadeUseSoldier {
+    int groupType = 0;  ///< the group-type number
+    std::vector<std::string> soldierIDs;
+    int soldierLv = 0;
+    int soldierCount = 0;  ///< soldiers of the group the run may place
+    ENGINE_FIELDS(groupType, soldierIDs, soldierLv, soldierCount)
+};
 
 class CrusadeSaveData : public SaveJsonData {
 public:
@@ -27,6 +37,7 @@ public:
     bool firstPassEpoch7Difficulty = false;
     bool firstPassEpoch7Common = false;
     bool showRed = true;
+    std::vector<CrusadeUseSoldier> useSoldiers;
 
     std::string GetFileName() const override { return "CrusadeData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<CrusadeSaveData>(); }
@@ -36,5 +47,5 @@ public:
                        shopItemState, treasureState, expeditionCoin, usedEnemyConfigs, curDifficulty,
                        noAdRewardCounter, completedCommonDifficulty, firstPassCommonDifficulty,
                        firstPassDifficultDifficulty, firstPassEpoch7Difficulty, firstPassEpoch7Common,
-                       showRed)
+                       showRed, useSoldiers)
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattleManager.h"
+
 #include "core/TimerManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -30,7 +32,7 @@ void UI_PressBtn::OnBeginDrag(engine::PointerEventData&) {
 
 void UI_PressBtn::OnEndDrag(engine::PointerEventData&) {
     if (!interactable) return;
-    RealUseSkill();
+    BattleManager::Instance()->RealUseSkill();
     ReccoverScale();
 }
 

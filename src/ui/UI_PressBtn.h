@@ -18,8 +18,6 @@ public:
     static constexpr const char* kTypeName = "UI_PressBtn";
     // Actions are compared by identity, so the same action is listed once.
     using Action = std::shared_ptr<const std::function<void()>>;
-    // Uses the selected skill now; the battle manager plugs in here.
-    static inline std::function<void()> RealUseSkill = [] {};
 
     bool interactable = true;
     engine::Ref<engine::Image> image;

@@ -107,7 +107,7 @@ TEST_F(BattleManager, LoadingABattleSceneMakesBothGroupsAndResetsTheBattle) {
     EXPECT_EQ(mgr->countableDeadEnemy.Count(), 0);
     EXPECT_EQ(mgr->BattleTimeScale(), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ(mgr->lastFromationData.saveEcoph, 3);
+    EXPECT_EQ(mgr->lastFromationData().saveEcoph, 3);
     EXPECT_TRUE(engine::Debug::CaptureContains("Battle Mode = PVE"));
 }
 

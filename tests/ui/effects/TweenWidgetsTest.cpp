@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/BaseSoldier.h"
+#include "battle/BattleManager.h"
 #include "core/TimerManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventData.h"
@@ -82,23 +84,31 @@ TEST_F(UI_Enlarge, PulsesOnRealTime) {
     EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 0.02f);
 }
 
+// A soldier that counts the skills it is told to use.
+class SkillUser : public BaseSoldier {
+public:
+    void onUseSkill(engine::Vector3) override { ++used; }
+    int used = 0;
+};
+
 class UI_PressBtn : public uitest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         TimerManager::ResetForTests();
     }
-    void TearDown() override {
-        ::UI_PressBtn::RealUseSkill = [] {};
-        UiTest::TearDown();
-    }
 };
 
 TEST_F(UI_PressBtn, TapDragAndInteractable) {
     auto* go = Box("skill", canvas(), {0, 0}, {100, 100});
     auto* btn = go->AddComponent<::UI_PressBtn>();
-    int calls = 0, skills = 0;
-    ::UI_PressBtn::RealUseSkill = [&] { ++skills; };
+    // The drag's end fires the battle's pending skill.
+    auto* user = engine::GameObject::Create("user")->AddComponent<SkillUser>();
+    user->soldierType = SoldierType::A1;
+    BattleManager::Instance()->pcTotalSoldiers.Add(user);
+    BattleManager::Instance()->curSkillSoldierType = SoldierType::A1;
+    int calls = 0;
+    const int& skills = user->used;
     auto action = std::make_shared<const std::function<void()>>([&] { ++calls; });
     btn->AddClickListener(action);
     btn->AddClickListener(action);

@@ -1,0 +1,117 @@
+// A battle scene loaded as the common scene step leaves it, with the design tables, a game root
+// of the asked epoch, and test-unit templates standing in for the soldier templates of the ids a
+// test names (each a copy of the test unit with that type, group type and hero flag).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "battle/BaseSoldier.h"
+#include "battle/BattleGameScene.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleManager.h"
+#include "battle/FormationManager.h"
+#include "battle/SoldierGroup.h"
+#include "battle/SoldierProperty.h"
+#include "boot/AssetsManager.h"
+#include "boot/LoadSceneManager.h"
+#include "cards/CardManager.h"
+#include "core/EnumExtension.h"
+#include "core/SaveDataMgr.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/ScreenTestSupport.h"
+#include "engine/ui/Screen.h"
+#include "military/CrusadeManager.h"
+#include "military/MilitaryManager.h"
+#include "support/BattleTestUnit.h"
+#include "ui/SoundMgr.h"
+#include "ui/UIMgr.h"
+
+namespace battletest {
+
+class BattleSceneTest : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Screen::SetResolution(750, 1334);
+        UIMgr::Instance();  // keeps the canvas across the scene load, as the game's does
+        BattleGameScene::RegisterScenes();
+        configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+        engine::Object::DontDestroyOnLoad(configs->gameObject());
+        configs->battleConfig->Init();
+        configs->skillConfig->Init();
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        engine::Object::DontDestroyOnLoad(root->gameObject());
+        root->PlayerData = std::make_shared<PlayerData>();
+        root->PlayerData->epoch = 1;
+        mgr = BattleManager::Instance();
+        mgr->SetBattleMode(BattleMode::PVE);
+        engine::SceneManager::LoadScene("Scene_grass_plain");
+        Frames(1);
+        mgr->onLoadBattleScene({});
+        unit = testsupport::TestUnitTemplate();
+        ASSERT_NE(unit, nullptr);
+    }
+    void TearDown() override {
+        testsupport::TestUnit::nextSkill = nullptr;
+        CardManager::ResetForTests();
+        SoundMgr::ResetForTests();
+        LoadSceneManager::ResetForTests();
+        UIMgr::ResetForTests();
+        AssetsManager::ResetForTests();
+        MilitaryManager::ResetForTests();
+        CrusadeManager::ResetForTests();
+        FormationManager::ResetForTests();
+        SaveDataMgr::ResetForTests();
+        ScreenTest::TearDown();
+    }
+
+    // A template for the id on a side: the test unit with the id's type and group type.
+    BaseSoldier* Template(const std::string& id, SoldierAssetType side = SoldierAssetType::Player) {
+        SoldierType type = EnumExtension::FromName<SoldierType>(id).value_or(SoldierType::Invalid);
+        engine::GameObject* go = engine::Instantiate(unit);
+        go->SetActive(false);
+        auto* soldier = go->GetComponent<BaseSoldier>();
+        soldier->soldierType = type;
+        soldier->soldierGroupType = BattleHelper::SoldierType2GroupType(type);
+        soldier->isHero = id.starts_with("_");
+        AssetsManager::Instance()->AddSoldierCache(side, type, soldier);
+        made.insert({side, id});
+        return soldier;
+    }
+    // A unit of the id as a pool hands it out, in the side's group, with health and attack.
+    BaseSoldier* Unit(const std::string& id, BattleCamp camp, BigNumber hp = 100, BigNumber atk = 10) {
+        const SoldierAssetType side =
+            camp == BattleCamp::PC ? SoldierAssetType::Player : SoldierAssetType::Enemy;
+        if (!made.count({side, id})) Template(id, side);
+        BaseSoldier* s = AssetsManager::Instance()->ApplyNewSoldier(side, id);
+        Group(camp)->DirectAddSoldier(s);
+        s->SetSoldierHp(hp);
+        s->SetSoldierAtk(atk);
+        s->soldierProperty->ResetHealth();
+        return s;
+    }
+    SoldierGroup* Group(BattleCamp camp) {
+        BattleGameScene* scene = mgr->GameSceneRoot();
+        engine::Transform* side = camp == BattleCamp::PC ? scene->PCGroup.get() : scene->AIGroup.get();
+        return side->GetChild(0)->GetComponent<SoldierGroup>();
+    }
+    static void Kill(BaseSoldier* s) { s->soldierProperty->Damage(DamageType::Near, BigNumber(1, 10)); }
+
+    ConfigManager* configs = nullptr;
+    GameManager* root = nullptr;
+    BattleManager* mgr = nullptr;
+    engine::GameObject* unit = nullptr;
+    std::set<std::pair<SoldierAssetType, std::string>> made;  ///< templates made so far
+};
+
+}  // namespace battletest
