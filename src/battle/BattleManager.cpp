@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
+#include "hub/UI_Main.h"
 #include "platform/SdkMgr.h"
 #include "ui/NewGIFPlay.h"
 #include "ui/SoundMgr.h"
@@ -253,6 +254,7 @@ void BattleManager::ExitBattleScene(bool isWin, bool /*finishBattle*/) {
             break;
         default:
             LoadMainFromBattle([] {
+                if (UI_Main* main = UIMgr::Find<UI_Main>()) main->RefreshButtonState();
                 UIMgr* screens = UIMgr::Instance();
                 screens->OpenUI<UIBase>("UI_World");
                 screens->OpenUI<UIBase>("UI_TeacherFriend");
