@@ -438,15 +438,7 @@ TEST_F(BattleGameScene, AForestBattleWithSoldiersPlaced) {
     EXPECT_FALSE(scene->obs_List.empty()) << "trees before the soldiers fade";
     mgr->InBattle(false);
 
-    const char* dir = std::getenv("SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    auto backend =
-        std::make_unique<engine::OffscreenRenderer>(engine::Screen::width(), engine::Screen::height());
-    engine::OffscreenRenderer* raw = backend.get();
-    ASSERT_TRUE(engine::RenderBackend::Install(std::move(backend)));
-    Frames(1);
-    EXPECT_TRUE(raw->SaveScreenshot(std::string(dir) + "/BattleGameScene_grass_forest.png"));
-    engine::RenderBackend::Uninstall();
+    Shot("BattleGameScene_grass_forest");
 }
 
 }  // namespace battle_game_scene_test
