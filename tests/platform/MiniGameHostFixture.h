@@ -18,6 +18,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/sdk/MiniGameHost.h"
@@ -31,7 +32,9 @@
 #include "platform/RecordCtrl.h"
 #include "platform/SdkMgr.h"
 #include "platform/ShareCtrl.h"
+#include "platform/ShortcutCtrl.h"
 #include "platform/SideService.h"
+#include "platform/SidebarCtrl.h"
 #include "platform/SubscribeCom.h"
 #include "support/GameServerFixture.h"
 #include "support/MiniGamePlatform.h"
@@ -51,6 +54,8 @@ inline void ResetHostFeatures() {
     Fennick::InviteFriendCtrl::ResetForTests();
     Fennick::ShareCtrl::ResetForTests();
     NetExtraDataMgr::ResetForTests();
+    Fennick::SidebarCtrl::ResetForTests();
+    ShortcutCtrl::ResetForTests();
     Fennick::PlatformManager::ResetForTests();
     Fennick::EventManager::ResetForTests();
 }
@@ -59,6 +64,8 @@ class MiniGameHostTest : public testsupport::GameServerFixture {
 protected:
     // The tag the test's host runs under.
     virtual std::string HostTag() const { return "dy"; }
+    // The device's system name the host reports ("iOS 17" is an iOS device).
+    virtual std::string SystemName() const { return "Android"; }
 
     void SetUp() override {
         DevServerFixture::SetUp();
@@ -74,6 +81,7 @@ protected:
         // The web player keeps the platform a web build set from outside.
         engine::SdkStandIns::Override(R"({"runningPlatform": "WebGLPlayer"})");
         platform = testsupport::MiniGamePlatform::Install(HostTag());
+        host().systemName = SystemName();
         sdk = Fennick::SdkMgr::Instance();
         sdk->init(nullptr);
         sdk->remotePublishCfg.emplace();
@@ -90,6 +98,15 @@ protected:
     }
 
     engine::MiniGameHost& host() { return engine::MiniGameHost::Current(); }
+    // Runs frames until no request has been in flight for three frames in a row, so the answers
+    // and whatever they led to have arrived.
+    static bool Settle() {
+        int quiet = 0;
+        return testsupport::PumpUntil([&] {
+            quiet = engine::WebRequest::InFlight() == 0 ? quiet + 1 : 0;
+            return quiet >= 3;
+        });
+    }
     // The screens need the UI root and the screen manager.
     static void PrepareScreens() {
         PrepareUi();

@@ -55,10 +55,8 @@ protected:
     NetExtraData& Extra() { return *NetExtraDataMgr::Instance()->GetNetExtraData(); }
     // Claims through the button and waits for the ledger's answer.
     void Claim(const engine::Ref<engine::Button>& button) {
-        const int before = Hits("user/updateUserInfoCountry");
         button->onClick().Invoke();
-        testsupport::PumpUntil([&] { return Hits("user/updateUserInfoCountry") > before; });
-        Frames(3);
+        ASSERT_TRUE(Settle());
     }
 };
 

@@ -46,12 +46,10 @@ protected:
     }
     bool HasInviterKey() { return root->PlayerData->shareQueryDict.contains("InviteFriend"); }
     void DevTest(bool on) { sdk->remotePublishCfg->devTest = on; }
-    // The next epoch, and the report it may send.
+    // The next epoch, and the answer to the report it may send.
     void NextEpoch() {
-        const int before = Hits(kRelation);
         MainMissionManager::Instance()->EnterNewEpoch();
-        testsupport::PumpUntil([&] { return Hits(kRelation) > before; }, 2);
-        Frames(2);
+        ASSERT_TRUE(Settle());
     }
 
     Fennick::InviteFriendCtrl* invite = nullptr;
@@ -166,8 +164,8 @@ TEST_F(InviteFriendCtrl, TestModeForgetsTheInviterAndSkipsTheEpochWait) {
     LaunchFrom(ShareFrom("sharer_open"));
     ASSERT_TRUE(Inviter()) << "the entry emptied the record first";
     invite->CheckReceiveShare();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(kRelation) == 1; }));
-    Frames(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Hits(kRelation), 1);
     EXPECT_FALSE(Inviter());
 }
 
