@@ -14,7 +14,7 @@ struct CapRow {
 // Entry types: 1 diamonds, 2 expedition points, 3 arena points, 4 giant points, 5 diamond bags,
 // 6 research, 7 revolutions, 8 daily-mission claims, 9 expedition wins, 10 ad tickets, 11 single
 // draws, 12 sign-ins, 13/14 buckets, 18 iron blocks by ad, 20-24 prop and draw tickets, 25 relics.
-constexpr std::array<CapRow, 27> kCapRows{{
+constexpr std::array<CapRow, 29> kCapRows{{
     {GrantCaps::kDefaultLabel, GrantCaps::kAnyType, 10000},
     {GrantCaps::kDefaultLabel, 1, 5000},
     {GrantCaps::kDefaultLabel, 12, 1},  // one sign-in a day
@@ -44,6 +44,9 @@ constexpr std::array<CapRow, 27> kCapRows{{
     {"GameClub_DZPL", GrantCaps::kAnyType, 0},
     {"InviteFriend", 1, 3300},
     {"InviteFriend", GrantCaps::kAnyType, 0},
+    // The sidebar's awards (once and daily) and the shortcut's, which is granted under this label.
+    {"Sidebar", 1, 200},
+    {"Sidebar", GrantCaps::kAnyType, 0},
 }};
 
 const CapRow* FindRow(std::string_view label, int type) {

@@ -8,10 +8,15 @@
 #include "platform/FeedSubscribeBtn.h"
 #include "platform/GameClubCtrl.h"
 #include "platform/InviteFriendCtrl.h"
+#include "platform/RecordBtn.h"
 #include "platform/SdkMgr.h"
+#include "platform/ShortcutBtn.h"
+#include "platform/SidebarBtn.h"
 #include "platform/SubscribeCom.h"
 #include "platform/UI_GameClub.h"
 #include "platform/UI_InviteFriend.h"
+#include "platform/UI_SidebarGuide.h"
+#include "platform/UI_WelfareCenter.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
@@ -36,6 +41,13 @@ void OpenAbility::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<FeedSubscribeBtn>();
     engine::PrefabLoader::RegisterComponent<UI_GameClub>();
     engine::PrefabLoader::RegisterComponent<UI_InviteFriend>();
+    engine::PrefabLoader::RegisterComponent<RecordBtn>();
+    engine::PrefabLoader::RegisterComponent<SidebarBtn>();
+    engine::PrefabLoader::RegisterComponent<ShortcutBtn>();
+    engine::PrefabLoader::RegisterComponent<UI_SidebarGuide>();
+    engine::PrefabLoader::RegisterComponent<UI_WelfareCenter>();
+    engine::PrefabLoader::RegisterComponent<SidebarPage>();
+    engine::PrefabLoader::RegisterComponent<AddShortcutPage>();
 }
 
 void OpenAbility::OnEnable() {

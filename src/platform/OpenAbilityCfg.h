@@ -2,6 +2,7 @@
 // key ("Once", "OneDay") -> the rewards of that award.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,4 +16,8 @@ struct OpenAbilityCfg {
 
     std::map<std::string, std::vector<RewardConfig>> RewardDict;
     ENGINE_FIELDS(RewardDict)
+
+    // Loads the record at the address (through the asset loader) and hands it over; nothing, with
+    // an error line naming the address, when there is none or its text does not read.
+    static void Load(const char* address, std::function<void(OpenAbilityCfg)> onLoaded);
 };

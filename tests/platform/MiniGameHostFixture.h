@@ -5,7 +5,6 @@
 // pinned and a game root with a fresh player record.
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +37,7 @@
 #include "platform/SubscribeCom.h"
 #include "support/GameServerFixture.h"
 #include "support/MiniGamePlatform.h"
+#include "support/Screenshot.h"
 
 namespace minigametest {
 
@@ -113,16 +113,12 @@ protected:
         UIMgr::Instance();
     }
     // Writes SCREENSHOT_DIR/<name>.png of the screen when SCREENSHOT_DIR is set.
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("SCREENSHOT_DIR");
-        if (!dir || !*dir) return;
-        auto backend =
-            std::make_unique<engine::OffscreenRenderer>(engine::Screen::width(), engine::Screen::height());
-        engine::OffscreenRenderer* raw = backend.get();
-        ASSERT_TRUE(engine::RenderBackend::Install(std::move(backend)));
-        Frames(1);
-        EXPECT_TRUE(raw->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-        engine::RenderBackend::Uninstall();
+    void Shot(const std::string& name) { testsupport::Shot(*runtime, name); }
+    // Pulls the extra record (none on the devserver yet: a new one) and waits for it.
+    void PullExtraRecord() {
+        bool pulled = false;
+        NetExtraDataMgr::Instance()->RefreshNetExtraData([&](bool ok) { pulled = ok; });
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pulled; }));
     }
     // The captured log lines that hold `text`, in order.
     static std::vector<std::string> LinesWith(std::string_view text) {

@@ -37,9 +37,7 @@ protected:
         GameClubCtrl::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         PrepareScreens();
-        bool pulled = false;
-        NetExtraDataMgr::Instance()->RefreshNetExtraData([&](bool ok) { pulled = ok; });
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return pulled; }));
+        PullExtraRecord();
     }
     ::UI_GameClub* Open() {
         ::UI_GameClub* ui = UIMgr::Instance()->OpenUI<::UI_GameClub>();

@@ -64,9 +64,7 @@ protected:
         InviteFriendCtrl::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         PrepareScreens();
-        bool pulled = false;
-        NetExtraDataMgr::Instance()->RefreshNetExtraData([&](bool ok) { pulled = ok; });
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return pulled; }));
+        PullExtraRecord();
     }
     ::UI_InviteFriend* Open(int count) {
         invite->tempRelationUserTotal(count);
