@@ -15,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
+#include "support/Screenshot.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -209,6 +210,26 @@ TEST_F(Utils, CopyShowsAToastOnSuccess) {
 }
 
 class GameUtils : public gametest::GameTest {};
+
+// The toast template the game ships: the text lands in its label and the mask follows the flag.
+TEST_F(GameUtils, TheShippedToastTemplateShowsItsText) {
+    engine::UiRoot::Create();
+    engine::Screen::SetResolution(750, 1334);
+    ::Utils::ShowPopups("没有上次阵容数据", 2.0f, false);
+    ::Utils::ShowPopups("已添加到剪切板", -120.0f, 2.0f, true);
+    ASSERT_EQ(::Utils::popupsList.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        engine::GameObject* toast = ::Utils::popupsList[i].get();
+        ASSERT_NE(toast, nullptr);
+        auto* label = toast->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), i == 0 ? "没有上次阵容数据" : "已添加到剪切板");
+        ASSERT_NE(toast->GetComponent<engine::Image>(), nullptr);
+        EXPECT_EQ(toast->GetComponent<engine::Image>()->raycastTarget(), i == 1);
+    }
+    testsupport::Shot(*runtime, "UI_Popups");
+    ::Utils::ClearAllPopups();
+}
 
 TEST_F(GameUtils, ShopIsOpenByPublishConfigurationAndPlatform) {
     struct Case {
