@@ -29,6 +29,7 @@
 #include "platform/ModuleMsgMgr.h"
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
+#include "platform/TTImpl.h"
 #include "platform/TapTapManager.h"
 
 namespace {
@@ -63,6 +64,11 @@ StartupDriver* StartupDriver::Create() {
     // The start scene's objects; the poll and those below are kept across scene loads.
     MaintenanceMgr::Instance();
     engine::GameObject::Create("ModuleMsgMgr")->AddComponent<Fennick::ModuleMsgMgr>();
+    if (!TTImpl::Instance) {
+        engine::GameObject* store = engine::GameObject::Create("TTImpl");
+        engine::Object::DontDestroyOnLoad(store);
+        store->AddComponent<TTImpl>();
+    }
     if (StartupDriver* kept = engine::FindObjectOfType<StartupDriver>()) {
         kept->online_ = online;
         kept->chainPending_ = true;
@@ -198,6 +204,9 @@ void StartupDriver::StartClock(bool retryLogin) {
 void StartupDriver::OnClockSynced() {
     GameManager* root = GameManager::Instance();
     AccountManager* account = AccountManager::Instance();
+    // The game root asks for the app configuration once the main scene is ready; until it does,
+    // the driver asks once the server clock runs.
+    if (TTImpl::Instance) TTImpl::Instance->RequestConfig();
     if (!root || !root->PlayerData || !account) return;
     if (root->PlayerData->pullSaveDataUpdated == "-1") account->PushSaveData(true, nullptr, "首次");
 }

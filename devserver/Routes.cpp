@@ -18,6 +18,7 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "player/playerLogin", Access::Gateway, &PlayerApi::Login},
         {"POST", "player/playerBind", Access::Token, &PlayerApi::Bind},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
+        {"GET", "version/config/getAppConfig", Access::Token, &GameApi::GetAppConfig},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -55,6 +57,13 @@ public:
     // stand-ins' settings name another ("runningPlatform"). Defined with those settings, in
     // engine/sdk/SdkStandIns.cpp.
     static RuntimePlatform platform();
+    // Opens an http:// or https:// address in the system browser (xdg-open, the address as its
+    // one argument, no shell) while a window runs; headless, the request is only recorded. Any
+    // other address is refused with a log line: false. Defined with the window backend, in
+    // engine/render/OpenURL.cpp.
+    static bool OpenURL(const std::string& url);
+    // The addresses OpenURL accepted this runtime.
+    static const std::vector<std::string>& openedURLs();
 };
 
 }  // namespace engine

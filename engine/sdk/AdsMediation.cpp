@@ -13,11 +13,10 @@ namespace {
 
 struct AdsMediationState {
     std::unique_ptr<AdsMediationAgent> agent;
-    bool analyticsStarted = false;
-    bool analyticsPaused = false;
+    int analyticsStarts = 0;
     std::string analyticsUserId;
     std::string analyticsUserInfo;
-    std::vector<std::string> impressions;
+    std::vector<AdsMediation::Impression> impressions;
 };
 
 AdsMediationState& Mediation() {
@@ -71,6 +70,10 @@ void AdsMediationEvents::onRewardedVideoAdEnded(const std::string&) {
     onRewardedVideoAdEndedEvent.Invoke();
 }
 
+void AdsMediationEvents::onImpressionDataReady(const std::string& impressionJson) {
+    onImpressionDataReadyEvent.Invoke(impressionJson);
+}
+
 void AdsMediationEvents::onRewardedVideoAvailabilityChanged(const std::string& available) {
     onRewardedVideoAvailabilityChangedEvent.Invoke(available == "true");
 }
@@ -80,6 +83,7 @@ void AdsMediationEvents::ResetForTests() {
     onRewardedVideoAdRewardedEvent.RemoveAllListeners();
     onRewardedVideoAdClosedEvent.RemoveAllListeners();
     onRewardedVideoAdEndedEvent.RemoveAllListeners();
+    onImpressionDataReadyEvent.RemoveAllListeners();
     onRewardedVideoAvailabilityChangedEvent.RemoveAllListeners();
 }
 
@@ -101,7 +105,7 @@ void AdsMediation::SetAgentFactory(AgentFactory factory) {
 }
 
 void AdsMediation::AnalyticsInit(const std::string&) {
-    Mediation().analyticsStarted = true;
+    ++Mediation().analyticsStarts;
     Debug::Log("AdsMediation analytics: started");
 }
 void AdsMediation::AnalyticsSetUserId(const std::string& userId) {
@@ -110,17 +114,11 @@ void AdsMediation::AnalyticsSetUserId(const std::string& userId) {
 void AdsMediation::AnalyticsSetUserInfo(const std::string& userInfoJson) {
     Mediation().analyticsUserInfo = userInfoJson;
 }
-void AdsMediation::AnalyticsTrackImpression(const std::string& impressionJson) {
-    Mediation().impressions.push_back(impressionJson);
+void AdsMediation::AnalyticsTrackImpression(const std::string& mediation, const std::string& impressionJson) {
+    Mediation().impressions.push_back({mediation, impressionJson});
 }
-void AdsMediation::AnalyticsPause(bool pause) {
-    Mediation().analyticsPaused = pause;
-}
-bool AdsMediation::AnalyticsStarted() {
-    return Mediation().analyticsStarted;
-}
-bool AdsMediation::AnalyticsPaused() {
-    return Mediation().analyticsPaused;
+int AdsMediation::AnalyticsStarts() {
+    return Mediation().analyticsStarts;
 }
 const std::string& AdsMediation::AnalyticsUserId() {
     return Mediation().analyticsUserId;
@@ -128,7 +126,7 @@ const std::string& AdsMediation::AnalyticsUserId() {
 const std::string& AdsMediation::AnalyticsUserInfo() {
     return Mediation().analyticsUserInfo;
 }
-const std::vector<std::string>& AdsMediation::AnalyticsImpressions() {
+const std::vector<AdsMediation::Impression>& AdsMediation::AnalyticsImpressions() {
     return Mediation().impressions;
 }
 

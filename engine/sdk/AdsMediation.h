@@ -95,6 +95,7 @@ public:
     static inline Event<AdsPlacement> onRewardedVideoAdRewardedEvent;
     static inline Event<> onRewardedVideoAdClosedEvent;
     static inline Event<> onRewardedVideoAdEndedEvent;
+    static inline Event<std::string> onImpressionDataReadyEvent;  ///< an ad's impression data as JSON
     static inline Event<bool> onRewardedVideoAvailabilityChangedEvent;
 
     // The hub of the loaded scenes, made (and kept across scene loads) when there is none.
@@ -105,6 +106,7 @@ public:
     void onRewardedVideoAdRewarded(const std::string& placementJson);
     void onRewardedVideoAdClosed(const std::string& empty);
     void onRewardedVideoAdEnded(const std::string& empty);
+    void onImpressionDataReady(const std::string& impressionJson);
     // "true" or "false".
     void onRewardedVideoAvailabilityChanged(const std::string& available);
 
@@ -123,17 +125,20 @@ public:
     // Replaces this runtime's agent (tests that need an agent answering otherwise).
     static void SetAgentForTests(std::unique_ptr<AdsMediationAgent> agent);
 
-    // The package's analytics side: started with the app key, told the user and shown impressions.
+    // The package's analytics side: started with the app key, told the user and the impressions
+    // of the ads shown (with the name of the mediation that showed them).
+    struct Impression {
+        std::string mediation;
+        std::string data;  ///< JSON
+    };
     static void AnalyticsInit(const std::string& appKey);
     static void AnalyticsSetUserId(const std::string& userId);
     static void AnalyticsSetUserInfo(const std::string& userInfoJson);
-    static void AnalyticsTrackImpression(const std::string& impressionJson);
-    static void AnalyticsPause(bool pause);
-    static bool AnalyticsStarted();
-    static bool AnalyticsPaused();
+    static void AnalyticsTrackImpression(const std::string& mediation, const std::string& impressionJson);
+    static int AnalyticsStarts();  ///< initialisations this runtime
     static const std::string& AnalyticsUserId();
     static const std::string& AnalyticsUserInfo();
-    static const std::vector<std::string>& AnalyticsImpressions();
+    static const std::vector<Impression>& AnalyticsImpressions();
 };
 
 }  // namespace engine

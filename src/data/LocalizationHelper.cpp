@@ -1,6 +1,7 @@
 #include "data/LocalizationHelper.h"
 
 #include "engine/ui/Font.h"
+#include "platform/TTImpl.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ std::shared_ptr<engine::Font> LocalizationHelper::GetFont() {
         !config.Fonts[static_cast<size_t>(slot)].empty())
         return engine::Font::Named(config.Fonts[static_cast<size_t>(slot)]);
     return config.NormalFont.empty() ? engine::Font::Default() : engine::Font::Named(config.NormalFont);
+}
+
+std::string LocalizationHelper::StoredSuffix() {
+    return TTImpl::GetResSuffix();
 }
 
 std::string LocalizationHelper::LanguageSuffix() {

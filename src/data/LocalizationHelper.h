@@ -22,8 +22,6 @@ class Font;
 
 class LocalizationHelper {
 public:
-    static constexpr const char* kResSuffixKey = "ResSuffix";
-
     // The word of `id` with backslash-n as a line break and double quotes dropped, composite-
     // formatted with `format` when values are given. A missing or empty word returns `id` as it
     // is, placeholders unfilled.
@@ -54,8 +52,8 @@ public:
 
     // The suffix of the current language's resources: "_En", "_Korean", "_JA"; empty for Chinese.
     static std::string LanguageSuffix();
-    // The resource suffix stored under "ResSuffix" (empty when absent).
-    static std::string StoredSuffix() { return PlayerPrefsExtend::GetString(kResSuffixKey, ""); }
+    // The resource suffix the app configuration stored (empty when none).
+    static std::string StoredSuffix();
 
     // resPath + language suffix, else resPath + "_" + stored suffix (when one is stored), else
     // resPath; none when none of them exists.

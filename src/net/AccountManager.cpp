@@ -66,6 +66,7 @@ void AccountManager::SendRegister(const std::string& localId) {
                 return;
             }
             const std::string& playerId = reply.data.playerId;
+            if (TTImpl::Instance) TTImpl::Instance->User = {};
             if (localId.empty()) CounterHelper::DNTrack("CreateRole", playerId);
             Http::AccountServer = reply.data.dnsServer;
             self->LoginRegistered(playerId);
@@ -161,6 +162,8 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
         root->PlayerData->SetDirty();
     }
     _registerUser = data;
+    // The pending account switch is over once an account logged in.
+    if (TTImpl::Instance) TTImpl::Instance->User = {};
     for (const Waiter& w : waiting)
         if (w.cbk) w.cbk(data);
     if (!refresh) {

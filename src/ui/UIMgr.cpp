@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "hub/UI_BindSuccess.h"
 #include "minigames/UI_MiniGame.h"
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
@@ -403,6 +404,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_ADTicket_2>();
     engine::PrefabLoader::RegisterComponent<ADBtn>();
     engine::PrefabLoader::RegisterComponent<ADSprite>();
+    engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     OpenAbility::RegisterComponents();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -87,6 +88,34 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     }
     // The second run found the account of the first: the server holds one.
     EXPECT_EQ(CountRows("accounts"), 1);
+}
+
+// The analytics SDK starts with the configuration's token and writes the start-up's events; the
+// token itself never reaches the file.
+TEST_F(Startup, AFreshStartWritesTheLoadingAndPlayTimeEventsButNotTheToken) {
+    testsupport::TempDir profile;
+    int status = 0;
+    nlohmann::json dump = RunGame(
+        "--headless --seconds 5 --fast --dump-state --profile " + profile.str() + " --cdn " + CdnUrl(""),
+        status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(dump.is_object()) << dump.dump();
+    EXPECT_EQ(dump["analytics"].value("started", false), true);
+    std::ifstream in(profile.path() / "analytics.jsonl");
+    std::map<std::string, nlohmann::json> firstOf;
+    std::string line, all;
+    while (std::getline(in, line)) {
+        all += line + "\n";
+        nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_discarded() || entry.value("kind", "") != "track") continue;
+        firstOf.emplace(entry.value("event", ""), entry["properties"]);
+    }
+    EXPECT_EQ(firstOf["Loading_start"], nlohmann::json({{"version", 1}}));
+    EXPECT_EQ(firstOf["Loading_finish"], nlohmann::json({{"version", 1}}));
+    EXPECT_TRUE(firstOf.count("load_time"));
+    EXPECT_TRUE(firstOf.count("game_start"));
+    EXPECT_EQ(firstOf["game_time"], nlohmann::json({{"play_time", 1}}));
+    EXPECT_EQ(all.find("ge-dev-7Hq2Lm9Xw4Zt"), std::string::npos);
 }
 
 TEST_F(Startup, AnotherOpenIdIsAnotherPlayer) {
