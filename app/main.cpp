@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "StartupDriver.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "boot/LoadingSceneCtrl.h"
 #include "core/AppSecrets.h"
 #include "data/DataCheck.h"
+#include "economy/StartScene.h"
 #include "engine/base/Debug.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Player.h"
@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
     }
     Http::ReleaseServerOverride = flags.gateway;
     LoadingSceneCtrl::RegisterScene();
-    StartupDriver::RegisterScene({flags.openId});
+    if (!flags.openId.empty()) AppSecrets::Set("DesktopOpenId", flags.openId);
+    StartScene::Register();
     BattleGameScene::RegisterScenes();
     BattleManager::RegisterStateDump();
     engine::SceneManager::LoadScene(LoadingSceneCtrl::kSceneName);

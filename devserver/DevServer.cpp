@@ -55,7 +55,10 @@ bool DevServer::Bind(std::string& error) {
         testScript_ = std::make_unique<TestScript>();
         settings_.testScript = testScript_.get();
     }
-    router_ = std::make_unique<Router>(*store_, settings_, options_.clock);
+    Router::Clock clock = options_.clock;
+    if (TestScript* script = testScript_.get())
+        clock = [base = options_.clock, script] { return base() + script->ClockOffset(); };
+    router_ = std::make_unique<Router>(*store_, settings_, std::move(clock));
 
     auto http = std::make_unique<HttpServer>();
     HttpServer& server = *http;

@@ -25,7 +25,8 @@ ApiReply Router::Dispatch(const ApiRequest& request) const {
     int delayMs = 0;
     bool failCommit = false;
     TestScript* script = settings_.testScript;
-    if (script && request.path != "test/script" && request.path != "test/hits") {
+    if (script && request.path != "test/script" && request.path != "test/hits" &&
+        request.path != "test/clock") {
         if (auto answer = script->Next(request.path)) {
             if (answer->code || answer->rawBody || answer->httpStatus != 200) {
                 return {answer->code.value_or(Code::Success),

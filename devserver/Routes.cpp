@@ -48,6 +48,7 @@ const std::vector<Route>& TestRoutes() {
     static const std::vector<Route> routes = {
         {"POST", "test/script", Access::Gateway, &TestApi::Script},
         {"GET", "test/hits", Access::Gateway, &TestApi::Hits},
+        {"POST", "test/clock", Access::Gateway, &TestApi::Clock},
         {"GET", "test/echo", Access::Gateway, &TestApi::Echo},
         {"POST", "test/echo", Access::Gateway, &TestApi::Echo},
         {"GET", "test/other", Access::Gateway, &TestApi::Echo},

@@ -11,6 +11,15 @@ ApiReply TestApi::Script(ApiContext& ctx) {
     return {Code::Success, "", nullptr};
 }
 
+ApiReply TestApi::Clock(ApiContext& ctx) {
+    const nlohmann::ordered_json& data = ctx.request.data;
+    auto it = data.is_object() ? data.find("advanceSeconds") : data.end();
+    if (it == data.end() || !it->is_number_integer())
+        return ApiReply::Fail(Code::MalformedBody, "advanceSeconds: an integer is needed");
+    const std::int64_t offset = ctx.settings.testScript->AdvanceClock(it->get<std::int64_t>());
+    return {Code::Success, "", {{"offsetSeconds", offset}}};
+}
+
 ApiReply TestApi::Hits(ApiContext& ctx) {
     return {Code::Success, "", ctx.settings.testScript->Hits()};
 }

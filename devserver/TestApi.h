@@ -1,5 +1,6 @@
 // The paths of a server started with --test-routes, for the client's integration tests:
-// scripting the answers of any path, reading how often each was asked, and an echo.
+// scripting the answers of any path, reading how often each was asked, moving the server's
+// clock, and an echo.
 #pragma once
 
 #include "devserver/Router.h"
@@ -10,6 +11,9 @@ class TestApi {
 public:
     // POST "test/script" {path, answers}: see TestScript::Queue.
     static ApiReply Script(ApiContext& ctx);
+    // POST "test/clock" {"advanceSeconds": integer}: moves the test clock by that many seconds
+    // (back when negative); answers {"offsetSeconds"}, the clock's offset from now on.
+    static ApiReply Clock(ApiContext& ctx);
     // GET "test/hits": {path: requests so far}, the test paths included.
     static ApiReply Hits(ApiContext& ctx);
     // GET and POST "test/echo" and "test/other": {method, path, data, body, headers, account}.

@@ -1,9 +1,12 @@
 // What the tests of a client tell a server started with --test-routes: for a path, the answers
 // of its next requests, in order (a failure code, an HTTP status, a body that is no envelope, a
-// stall), and how often each path was asked. Shared by the serving threads behind its own lock.
+// stall), how often each path was asked, and the test clock's offset. Shared by the serving threads behind
+// its own lock.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -36,6 +39,11 @@ public:
     std::optional<Answer> Next(const std::string& path);
     nlohmann::ordered_json Hits() const;  ///< {path: requests so far}
 
+    // The test clock: seconds added to the server's clock for every dated rule and the time it
+    // answers; "test/clock" moves it.
+    std::int64_t ClockOffset() const { return clockOffset_.load(); }
+    std::int64_t AdvanceClock(std::int64_t seconds) { return clockOffset_ += seconds; }
+
     // Waits, unless the server stops first.
     void Stall(int ms);
     void Stop();
@@ -46,6 +54,7 @@ private:
     bool stopping_ = false;
     std::map<std::string, std::deque<Answer>> answers_;
     std::map<std::string, int> hits_;
+    std::atomic<std::int64_t> clockOffset_{0};
 };
 
 }  // namespace devserver

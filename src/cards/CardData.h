@@ -25,6 +25,8 @@ public:
 
     std::string GetFileName() const override { return "CardData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override;
+    // The one-time conversion of old giant points, which the card work fills in.
+    void CheckConvertGaintPoint() {}
 
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, giantPoint, group, lockedGroup, giantStar, slotDict, singleDrawCount,

@@ -21,6 +21,10 @@ public:
 
     // The record, or null with an error naming the id.
     const GodCard* GetCardByID(const std::string& id, bool isGod) const;
+    // A parameter of the card's skill at a star; 0 until the cards carry their skills.
+    double GetSkillParam(const std::string& /*id*/, bool /*isGod*/, int /*star*/, int /*index*/) const {
+        return 0;
+    }
     // The giant card's picture; null when the card is unknown.
     std::shared_ptr<engine::Texture2D> GetSprite(const std::string& id) const;
     // The card to credit for an effect of that type; none when no card grants it. Until the card

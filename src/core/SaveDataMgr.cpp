@@ -1,6 +1,7 @@
 #include "core/SaveDataMgr.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "core/AppSecrets.h"
 #include "core/FileUtils.h"
@@ -188,6 +189,32 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::Load(std::type_index type, const Fact
     }
     Put(type, record);
     record->OnFirstLoad();
+    return record;
+}
+
+std::shared_ptr<SaveJsonData> SaveDataMgr::ReplaceUnreadable(std::type_index type, const Factory& make,
+                                                             const std::string& why) {
+    std::shared_ptr<SaveJsonData> record = make();
+    const std::string fileName = record->GetFileName();
+    const std::string key = FILEPATH(fileName);
+    engine::Debug::LogError("存档读取失败: " + fileName + ": " + why + "; a copy is kept under " +
+                            BackupPath(fileName) + " and the record starts from its default");
+    try {
+        if (PlayerPrefsExtend::HasKey(key)) KeepBackup(fileName, GetJsonValue(key));
+    } catch (const std::exception& e) {
+        // The stored text cannot even be read back: there is nothing to keep a copy of.
+        engine::Debug::LogError("存档备份失败: " + fileName + ": " + e.what());
+    }
+    MarkDamaged(fileName);
+    try {
+        record = MakeDefault(make);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("存档出错: " + fileName + ": its default does not build: " + e.what());
+        record->isFirstLoad(true);
+    }
+    std::string error;
+    if (!RealSaveData(*record, error)) engine::Debug::LogError("存档出错: " + fileName + ": " + error);
+    Put(type, record);
     return record;
 }
 

@@ -47,6 +47,14 @@ public:
         return std::static_pointer_cast<T>(LoadFromText(
             typeid(T), [] { return std::make_shared<T>(); }, playerData));
     }
+    // A record whose loading threw: the unreadable-record rule. Its stored text is kept as a
+    // backup, its class is damaged for the run, and its default (or, should that throw too, a
+    // plainly constructed record) is cached and written in its place.
+    template <class T>
+    std::shared_ptr<T> ReplaceUnreadable(const std::string& why) {
+        return std::static_pointer_cast<T>(ReplaceUnreadable(
+            typeid(T), [] { return std::make_shared<T>(); }, why));
+    }
     // Replaces the record by a fresh default, written at once.
     template <class T>
     std::shared_ptr<T> ReLoadPlayerData() {
@@ -127,6 +135,8 @@ private:
     std::shared_ptr<SaveJsonData> LoadFromText(std::type_index type, const Factory& make,
                                                const std::string& text);
     std::shared_ptr<SaveJsonData> Reload(std::type_index type, const Factory& make);
+    std::shared_ptr<SaveJsonData> ReplaceUnreadable(std::type_index type, const Factory& make,
+                                                    const std::string& why);
     std::shared_ptr<SaveJsonData> ParseStored(const Factory& make, std::string& text);
     std::shared_ptr<SaveJsonData> DecodeStored(const Factory& make, const std::string& text,
                                                std::string& error);

@@ -289,9 +289,8 @@ double PlayerData::getProjectEvolve(int id) const {
 BigNumber PlayerData::getNextRevolutionPower() const {
     GameManager* root = Root();
     if (!root) return forceGetNextRevolutionPower(0);
-    if (root->nextRevolutionPower == BigNumber::Zero())
-        root->nextRevolutionPower = forceGetNextRevolutionPower(0);
-    return root->nextRevolutionPower;
+    if (root->revolutionPower == BigNumber::Zero()) root->revolutionPower = forceGetNextRevolutionPower(0);
+    return root->revolutionPower;
 }
 
 BigNumber PlayerData::forceGetNextRevolutionPower(int more) const {

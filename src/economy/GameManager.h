@@ -1,7 +1,7 @@
-// The game root, as far as the design tables, the player record, the localization and the game
-// utilities need it so far: the loaded records, the running economy values that the record's
-// snapshot copies, the generated research entries, the save request, the language alignment
-// at start-up and the reward fly effect. The game loop completes it.
+// The game root: the one object of the start scene, kept across scene loads. It loads every save
+// record and holds them for the whole game, runs the start-up chain into the main scene, ticks the
+// game each frame, pays the power income every second of game time and for the time the game was
+// closed, and keeps the power economy's running values with their multiplier stores.
 #pragma once
 
 #include <functional>
@@ -17,76 +17,243 @@
 #include "economy/MainMissionData.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Event.h"
 #include "shop/VideoADName.h"
+#include "ui/RedDot/RedDotManagerInitData.h"
 
 namespace engine {
 class Transform;
 }
+class ArenaData;
+class BattlePassData;
+class CardData;
+class ChristmasData;
+class ClueData;
+class DailyMissionData;
+class FestivalData;
+class GiantPropData;
+class GoblinsSaveData;
+class GuideData;
+class IMActivityData;
+class LastFormationSave;
+class MealData;
+class MilitaryData;
+class MiracleSaveData;
+class MissionData;
+class PlotData;
+class PurchaseData;
+class SigninData;
+class WarData;
 
 class GameManager : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kLowQualityMarkKey = "onlinetindel_LowQualityMark";
+    static constexpr const char* kVeryLowQualityMarkKey = "onlinetindel_VeryLowQualityMark";
+    static constexpr const char* kChainName = "GameManager_LoadMainScne";
+    static constexpr const char* kMainScene = "Main";
+
     // The live game root, or null before the start scene creates it.
     static GameManager* Instance();
 
-    std::shared_ptr<::PlayerData> PlayerData;            ///< null until the records have loaded
-    std::shared_ptr<::MainMissionData> MainMissionData;  ///< null until the records have loaded
+    static inline int saveCount = 0;   ///< deferred save requests not yet flushed
+    static inline int cheatCount = 0;  ///< taps on the info screen's hidden cheat switch
 
-    // Running economy values; a map that is none does not exist yet.
-    BigNumber nextRevolutionPower;  ///< the next revolution threshold; zero = recompute
-    std::optional<std::map<std::string, BigNumber>> industryCost;            ///< upgrade cost per cost key
-    std::optional<std::map<std::string, BigNumber>> industryUnlockAddition;  ///< level-bonus multipliers
-    std::optional<std::map<std::string, std::map<std::string, BigNumber>>>
-        intensifyAddition;                                                    ///< kind → target
-    std::optional<std::map<std::string, BigNumber>> CacheCardEffectAddition;  ///< "project_" + industry id
-    BigNumber powerPerMult = BigNumber::One();                                ///< the income multiplier
-    // Generated research entries by id; none after teardown.
-    std::optional<std::map<int, std::shared_ptr<Intensify>>> CacheIntensifies;
+    // The held records: loaded by LoadAllData, shared with every feature, dropped by clearGame.
+    std::shared_ptr<::PlayerData> PlayerData;
+    std::shared_ptr<::WarData> WarData;
+    std::shared_ptr<::MilitaryData> MilitaryData;
+    std::shared_ptr<::MainMissionData> MainMissionData;
+    std::shared_ptr<::DailyMissionData> DailyMissionData;
+    std::shared_ptr<::GuideData> GuideData;
+    std::shared_ptr<::PlotData> PlotData;
+    std::shared_ptr<::CardData> CardData;
+    std::shared_ptr<::ClueData> ClueData;
+    std::shared_ptr<::ArenaData> ArenaData;
+    std::shared_ptr<::MealData> MealData;
+    std::shared_ptr<::SigninData> SigninData;
+    std::shared_ptr<LastFormationSave> LastFormationData;
+    std::shared_ptr<::PurchaseData> PurchaseData;
+    std::shared_ptr<::MissionData> MissionData;
+    std::shared_ptr<::BattlePassData> BattlePassData;
+    std::shared_ptr<::IMActivityData> IMActivityData;
+    std::shared_ptr<::GiantPropData> GiantPropData;
+    std::shared_ptr<::GoblinsSaveData> GoblinsSaveData;
+    std::shared_ptr<ChristmasData> _christmasData;
+    std::shared_ptr<FestivalData> _festivalData;
+    std::shared_ptr<::MiracleSaveData> MiracleSaveData;
 
-    bool InCliam = false;  ///< a reward fly effect is running
+    std::shared_ptr<::PlayerData> getPlayerData() const { return PlayerData; }
+    std::shared_ptr<::WarData> getWarData() const { return WarData; }
+    std::shared_ptr<::MilitaryData> getMilitaryData() const { return MilitaryData; }
+    std::shared_ptr<::MainMissionData> getMainMissionData() const { return MainMissionData; }
+    std::shared_ptr<::DailyMissionData> getDailyMissionData() const { return DailyMissionData; }
+    std::shared_ptr<::GuideData> GetGuideData() const { return GuideData; }
+    std::shared_ptr<::PlotData> GetPlotData() const { return PlotData; }
+    std::shared_ptr<::CardData> GetCardData() const { return CardData; }
+    std::shared_ptr<::ClueData> GetClueData() const { return ClueData; }
+    std::shared_ptr<::ArenaData> GetArenaData() const { return ArenaData; }
+    std::shared_ptr<::MealData> GetMealData() const { return MealData; }
+    std::shared_ptr<::SigninData> GetSigninData() const { return SigninData; }
+    std::shared_ptr<LastFormationSave> GetLastFormationData() const { return LastFormationData; }
+    std::shared_ptr<::PurchaseData> getPurchaseData() const { return PurchaseData; }
+    std::shared_ptr<::MissionData> GetMissionData() const { return MissionData; }
+    std::shared_ptr<::BattlePassData> GetBattlePassData() const { return BattlePassData; }
+    std::shared_ptr<::IMActivityData> GetIMActivityData() const { return IMActivityData; }
+    std::shared_ptr<::GiantPropData> GetGiantPropData() const { return GiantPropData; }
+    std::shared_ptr<::GoblinsSaveData> GetGoblinsSaveData() const { return GoblinsSaveData; }
+    std::shared_ptr<ChristmasData> GetHalloweenData() const { return _christmasData; }
+    std::shared_ptr<FestivalData> GetFestivalData() const { return _festivalData; }
+    std::shared_ptr<::MiracleSaveData> GetMiracleSaveData() const { return MiracleSaveData; }
+    bool isPlayerData() const { return PlayerData != nullptr; }
+
+    // Flags and shared values.
+    bool isloadedData = false;  ///< the data-prepared step has run
+    bool isStarted = false;     ///< the power task runs
+    bool LowQualityMark = false;
     // The player's very-low-quality choice ("onlinetindel_VeryLowQualityMark" = 1): the device
-    // counts as low-end. The game loop reads it from the store when the root is created.
+    // counts as low-end. Read from the store when the root is created.
     bool VeryLowQualityMark = false;
-    bool LowQualityMark = false;  ///< the device runs in low quality; the game loop decides it at start-up
+    bool bossActivityOpen = false;
+    double cacheBossScore = 0;
+    int arenaPointTotal = 0;
+    bool showGiftRedPoint = false;
+    bool revolutionEnable = true;
+    bool InCliam = false;  ///< a reward fly effect is running
+    // The start scene's root starts the game on its first frame; a root made on its own (a tool,
+    // a test) waits until StartGame is called.
+    bool startOnFirstFrame = false;
+    std::unique_ptr<RedDotSystem::RedDotManagerInitData> _redDotInitData;
+
+    // The power economy's running values.
+    BigNumber curPower;                         ///< spendable balance
+    BigNumber totalPower;                       ///< everything ever earned
+    BigNumber powerPerSec;                      ///< income per second, the sum over the industries
+    std::map<int, BigNumber> powerObjectSec;    ///< income per second by industry id
+    double doubleBenefitEffect = 1;             ///< 1, or 2 + the card bonus while double income runs
+    BigNumber powerPerMult = BigNumber::One();  ///< the food-double multiplier
+    BigNumber _RevolutionBonus;                 ///< below 1: not read from the record yet
+    BigNumber revolutionPower;                  ///< the next revolution threshold; zero = recompute
+    int epochLimit = 0;                         ///< the epochs' level cap; 0 = recompute
+    // Multiplier stores by "project_{id}" key; a store that is none has not been built yet.
+    std::optional<std::map<std::string, BigNumber>> industryCost;            ///< next-level cost base
+    std::optional<std::map<std::string, BigNumber>> industryUnlockAddition;  ///< milestones
+    std::optional<std::map<std::string, std::map<std::string, BigNumber>>>
+        intensifyAddition;  ///< research kind name → industry key
+    std::optional<std::map<std::string, BigNumber>> CacheCardEffectAddition;
+    std::optional<std::map<std::string, BigNumber>> _revIndustryAddition;       ///< by "O{id}"
+    std::optional<std::map<int, std::shared_ptr<Intensify>>> CacheIntensifies;  ///< generated research
+    engine::Event<const std::string&> OnPowerChangeCb;  ///< told the balance's text after each change
+
+    // The frame tick and the income task.
+    int realtimeSinceStartupS = 0;  ///< the last whole real second the per-second block ran
+    bool unloadDirty = false;
+    bool canChangeOffline = false;  ///< each income tick stamps the offline time
+    // What the offline screen offered this run: the counted seconds and the amount.
+    struct OfflineOffer {
+        double seconds = 0;
+        BigNumber power;
+    };
+    std::optional<OfflineOffer> offlineOffered;
 
     void Awake() override;
-    void OnDestroy() override;
-    // The per-frame step: the screen recorder's length check. The rest of the tick comes with
-    // the economy loop.
+    void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
-    // With true: the pending count is cleared, the player record takes its snapshot
-    // (doBeforeSave) and the held records are marked dirty for the save manager's next write
-    // pass. With false: one more pending save, which the game loop flushes on a timer.
-    static void Save(bool isRefresh);
-    int PendingSaves() const { return pendingSaves_; }
+    // ---- start-up chain and lifecycle ----
 
-    // The account-switch teardown: the running economy values and the references to the
-    // records go, so nothing of the old account is written after the store is wiped.
-    void clearGame();
-    // Runs the start again in place (design tables, records, start-up chain) through the hook
-    // that the program's start-up sets; without one, nothing.
+    // The state-dump keys of the running game: the player's ids, the server clock's first
+    // synchronisation, the economy's values and the offline offer of this run.
+    static void RegisterDumpKeys();
+
+    // Loads the design tables, then the records, then runs the chain into the main scene.
+    void StartGame();
+    // The account layer's restart in place (after clearGame): the same start, from its first step.
     static void StartGameFromPullData();
-    static inline std::function<void()> startGameHook;
+    // Loads every record in order, each in its own guard.
+    void LoadAllData();
+    void LoadData();
+    // Drops the running game's state before a restart.
+    void clearGame();
     static void SetTargetFrameRate(int v);
+    void OnApplicationPauseEvent(bool pauseStatus);
+    // The daily-mission counter of an industry (id + 1) for ids 1..10; else 0.
+    static int GetDailyMissionTypeById(int id);
+    void ReloadIMActivityData();
+    void ReloadGoblinsSaveData();
+    void CheckCachePlayer();
+    void onQualityConfig();
+    // Aligns the localisation with the stored language: "ZH_CN", "ZH_HK" and "EN" switch it.
+    void CheckLanguage();
+    // The main scene has loaded: start the server clock and wait for its first answer.
+    void InitGame();
+    // The server clock answered: the economy's values, the user name, the main-scene hook, the
+    // offline screen, the first push.
+    void OnGetRquestServer();
+    // Migrations, the economy's rebuild, the power task, the managers.
+    void OnFinishLoad();
 
-    // Recomputes the income per second of every industry from the current multipliers.
-    void ReCalculatePower();
-    int ReCalculatePowerCount() const { return reCalculatePowerCount_; }
+    // ---- frame tick, save requests, the power task ----
 
-    bool isStarted = false;  ///< the power task has begun
-    // Begins the power task: marks it started and recomputes the income. The income routine
-    // and the development screen join it with the economy loop.
+    // With false: one more deferred request. With true: the immediate save over the held records.
+    static void Save(bool isRefresh);
+    void SetUnloadDirty() { unloadDirty = true; }
     void StartPower();
+    // One second of the income task: the play time, the second's income and the offline stamp.
+    void IncomeTick();
 
-    // Whether the offline-income screen will open for this source. A feed launch blocks it unless
-    // the feed outcome asks ("DirectOutcome"), which always gets it. The offline time and the
-    // screen itself come with the economy loop; until then no other source opens it.
-    bool ShowOfflinePanel(const std::string& from);
+    // ---- the power economy ----
 
-    // Adds the amount to the player's power (coins), then runs doSomeThing. The income loop and
-    // its change event come with the economy loop; until then the record's balance takes it.
     void GetPower(const BigNumber& power, const std::function<void()>& doSomeThing = nullptr,
                   const std::string& method = "");
+    bool CostPower(const BigNumber& power, const std::function<void()>& doSomeThing = nullptr,
+                   const std::string& method = "");
+    void AddSecondPower(double second, const std::string& method = "");
+    // Copies the balance into the player record once the start has read it from there.
+    static void SyncPowerToPlayer();
+    // The server-ready step's reading of the balance from the record (and the cost cache's
+    // reset); the balance is written back from then on.
+    void ReadPowerFromRecord();
+    void ReCalculatePower();
+
+    static std::string parseKey(int id);
+    BigNumber getPowerObjectAdd(int id) const;
+    void powerObjectAddMultiply(int id, const BigNumber& num);
+    BigNumber getIntensifyAdd(const std::string& type, int id) const;
+    void intensifyAddMultiply(const std::string& type, int id, const BigNumber& num);
+    BigNumber getCardMoreAdditionEffect(int id) const;
+    void addCardMoreAdditionEffect(int id, const BigNumber& addition);
+    BigNumber GetRevIndustryAddition(int industryId);
+    void AddRevIndustryAddition(int industryId, const BigNumber& addition);
+    BigNumber GetRevolutionBonus();
+    void AddRevolutionBonus(const BigNumber& number);
+    static double getEquipmentAdd(int /*id*/) { return 1; }
+
+    float GetDoubleBenefitRestTime() const;
+    void SyncDoubleBenefitTime();
+    void SyncTechnologyTime();
+    void getIntensify(int id, bool forceRecalculate);
+    void getIntensify(const std::vector<int>& ids);
+    int GetEpochLevelLimit();
+    // Rebuilds the multiplier stores from the player record (the data-prepared step).
+    void RebuildEconomy();
+
+    // ---- offline income ----
+
+    // Decides whether the offline screen opens (after 1 s of real time) and freezes the stamp.
+    bool ShowOfflinePanel(const std::string& from);
+    // The counted time away split into double-income seconds (returned) and normal ones.
+    float GetDoubleBenefitOfflineTime(float& normalTime) const;
+    // Raw seconds since the offline stamp; 0 for a stamp that reads as never.
+    double getOfflineTime() const;
+    double GetDoubleOfflineRewardRestTime() const;
+
+    // ---- side services ----
+
     // True exactly when the player's industry levels sum to 1 (nothing built beyond the start).
     bool getIsNewUser() const;
     // Whether the player may skip the ad adName stands for, with its source: "1" the ad-free uses
@@ -97,10 +264,6 @@ public:
 
     // The only opener of the comic player: opens it and plays "Comics_1". Nothing calls it.
     static void OpenComics();
-
-    // Aligns the UI-text package with the stored language: "ZH_HK" and "EN" set it (remembered
-    // and forced); "ZH_CN", "KO" and "JA" leave it as it is.
-    void CheckLanguage();
 
     // The reward fly effect: `num` copies of the template fly from startPos to targetPos under
     // `parent` (unscaled time), then onComplete runs. Needs the scene objects "UICamera" and
@@ -121,7 +284,26 @@ public:
     ENGINE_COMPONENT(GameManager, engine::MonoBehaviour)
 
 private:
-    int pendingSaves_ = 0;
-    int reCalculatePowerCount_ = 0;
+    void OnConfigLoaded();
+    void RunLoadMainChain();
+    // Asks for the main scene at the end of the frame; a refused request is asked again once
+    // the running load is over.
+    engine::Routine LoadMainScene(unsigned run);
+    void ApplyLowQualityMark();
+    void CheckUserName();
+    void SeedDiamondCarrots();
+    void PerSecond(int second);
+    // The main screen's world bar follows the campaign level; its lock explains itself on a press.
+    void RefreshWorldBar();
+    engine::Routine IncomeTask();
+    void LogUserIds() const;
+    void PruneCacheIntensifies();
+    std::map<std::string, BigNumber>& RevIndustryAdditions();
+
     std::vector<AwardEffect> awardEffects_;
+    engine::Coroutine calculateThread;  ///< the running income task
+    unsigned chainRun_ = 0;             ///< answers of an earlier run of the chain are dropped
+    bool online_ = false;               ///< this run logged in: pulls, pushes and retries of the login
+    int firstSyncHandle_ = 0;           ///< the server clock's first-sync listener
+    bool powerRead_ = false;            ///< the server-ready step has read the balance from the record
 };

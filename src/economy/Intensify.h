@@ -2,8 +2,10 @@
 // by how much, and its cost of intensifyCost × 10^(3 × square).
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/BigNumber.h"
 #include "core/EnumExtension.h"
@@ -23,9 +25,16 @@ struct Intensify {
     BigNumber intensifyNumBig;  ///< cache of intensifyNum, filled on first use
     BigNumber costInteger;      ///< cache of the cost, filled on first use
 
+    // The value as a big number, parsed on first use (while the cache still reads zero).
+    BigNumber GetIntensifyNum();
+    // intensifyCost × 10^(3 × square), computed on first use.
+    BigNumber getIntensifyCost();
+
     // "id,intensifyObject,type number,intensifyNum,intensifyCost,square": the form a generated
     // entry is saved in.
     std::string ToJson() const;
+    // The entry of that form; none for an empty text or one whose six fields do not read.
+    static std::shared_ptr<Intensify> FromJson(std::string_view text);
 
     ENGINE_FIELDS(id, intensifyObject, intensifyType, intensifyNum, intensifyCost, square)
 };

@@ -19,5 +19,8 @@ struct ObjectLevelAdd {
     int proAddType = 0;      ///< target industry, 0 = all
     std::string proAddNum;   ///< the multiplier as decimal text
     BigNumber proAddNumBig;  ///< cache of proAddNum, filled on first use
+
+    // The multiplier, parsed on first use (while the cache still reads zero).
+    BigNumber GetProAddNum();
     ENGINE_FIELDS(proLevel, proAddLable, proAddType, proAddNum)
 };

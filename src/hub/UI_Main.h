@@ -1,16 +1,39 @@
-// The main screen, as far as the feed-launch outcomes and the battle exits reach it so far: the
-// doors to the campaign map and to the card screen, and the refresh of its buttons. The main
-// screen's issue completes it with its template and rows.
+// The main screen, as far as the game root, the offline screens, the feed-launch outcomes and the
+// battle exits use it so far: the balance and the income per second, refreshed on every change of
+// the balance; the world, development and military bars that reward icons fly to; the button that
+// offers a stored second offline claim; the doors to the campaign map and to the card screen, and
+// the refresh of its buttons. The main-screen work builds the rest of it.
 #pragma once
 
 #include <functional>
 
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
 class UI_War;
 
 class UI_Main : public UIBase {
 public:
+    engine::Ref<engine::Text> powerNum;  ///< the balance
+    engine::Ref<engine::Text> PowerPer;  ///< coins per second
+    engine::Ref<engine::Button> Bar_World;
+    engine::Ref<engine::Button> Bar_Develop;
+    engine::Ref<engine::Button> Bar_Military;
+    engine::Ref<engine::Button> btnDoubleOfflineReward;  ///< the stored second offline claim
+
+    // The main screen while the screen manager holds it; null otherwise.
+    static UI_Main* Find();
+
+    void Awake() override;
+    void OnView() override;
+    void OnDestroy() override;
+
+    // Writes the balance and the income per second.
+    void RefreshPower();
+    // Shows the second-claim button while its hour runs.
+    void ShowDoubleOfflineRewardButton();
     // Opens the campaign map screen and hands it to cb (none when it did not open).
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
     // Opens the card collection screen; the card screens come with their own issue.
@@ -18,5 +41,9 @@ public:
     // Shows the side buttons the player's progress opens; the main-screen work fills it.
     void RefreshButtonState() {}
 
-    ENGINE_COMPONENT(UI_Main, UIBase)
+    ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
+                            btnDoubleOfflineReward)
+
+private:
+    int powerListener_ = 0;
 };

@@ -41,17 +41,13 @@ std::shared_ptr<SaveJsonData> CachedRecord(SaveDataMgr& mgr) {
     return mgr.LoadPlayerData<T>();
 }
 
-// The game root's own player and main-mission records win over the cache.
-std::shared_ptr<SaveJsonData> LivePlayerData(SaveDataMgr& mgr) {
-    GameManager* root = GameManager::Instance();
-    if (root && root->PlayerData) return root->PlayerData;
-    return mgr.LoadPlayerData<::PlayerData>();
-}
-
-std::shared_ptr<SaveJsonData> LiveMainMissionData(SaveDataMgr& mgr) {
-    GameManager* root = GameManager::Instance();
-    if (root && root->MainMissionData) return root->MainMissionData;
-    return mgr.LoadPlayerData<::MainMissionData>();
+// A record the game root holds is read through its accessor; the cache answers for the others
+// and while the root holds none.
+template <class T, std::shared_ptr<T> (GameManager::*Held)() const>
+std::shared_ptr<SaveJsonData> HeldRecord(SaveDataMgr& mgr) {
+    if (GameManager* root = GameManager::Instance())
+        if (std::shared_ptr<T> held = (root->*Held)()) return held;
+    return mgr.LoadPlayerData<T>();
 }
 
 std::shared_ptr<SaveJsonData> LiveVersion(SaveDataMgr& mgr) {
@@ -79,34 +75,51 @@ InfoMember Row(const char* name, std::string AccountInfo::*text, bool always, Li
     return {name, text, always, live, &DecodeRecord<T>, typeid(T)};
 }
 
+template <class T, std::shared_ptr<T> (GameManager::*Held)() const>
+InfoMember HeldRow(const char* name, std::string AccountInfo::*text, bool always) {
+    return Row<T>(name, text, always, &HeldRecord<T, Held>);
+}
+
 const std::vector<InfoMember>& InfoMembers() {
     static const std::vector<InfoMember> rows = {
-        Row<::PlayerData>("PlayerData", &AccountInfo::PlayerData, true, &LivePlayerData),
-        Row<::WarData>("WarData", &AccountInfo::WarData, true),
-        Row<::MilitaryData>("MilitaryData", &AccountInfo::MilitaryData, true),
-        Row<::MainMissionData>("MainMissionData", &AccountInfo::MainMissionData, true, &LiveMainMissionData),
-        Row<::DailyMissionData>("DailyMissionData", &AccountInfo::DailyMissionData, true),
-        Row<::GuideData>("GuideData", &AccountInfo::GuideData, true),
-        Row<::PlotData>("PlotData", &AccountInfo::PlotData, true),
-        Row<::CardData>("CardData", &AccountInfo::CardData, true),
-        Row<::ClueData>("ClueData", &AccountInfo::ClueData, true),
-        Row<::ArenaData>("ArenaData", &AccountInfo::ArenaData, true),
-        Row<::MealData>("MealData", &AccountInfo::MealData, true),
-        Row<::SigninData>("SigninData", &AccountInfo::SigninData, true),
+        HeldRow<::PlayerData, &GameManager::getPlayerData>("PlayerData", &AccountInfo::PlayerData, true),
+        HeldRow<::WarData, &GameManager::getWarData>("WarData", &AccountInfo::WarData, true),
+        HeldRow<::MilitaryData, &GameManager::getMilitaryData>("MilitaryData", &AccountInfo::MilitaryData,
+                                                               true),
+        HeldRow<::MainMissionData, &GameManager::getMainMissionData>("MainMissionData",
+                                                                     &AccountInfo::MainMissionData, true),
+        HeldRow<::DailyMissionData, &GameManager::getDailyMissionData>("DailyMissionData",
+                                                                       &AccountInfo::DailyMissionData, true),
+        HeldRow<::GuideData, &GameManager::GetGuideData>("GuideData", &AccountInfo::GuideData, true),
+        HeldRow<::PlotData, &GameManager::GetPlotData>("PlotData", &AccountInfo::PlotData, true),
+        HeldRow<::CardData, &GameManager::GetCardData>("CardData", &AccountInfo::CardData, true),
+        HeldRow<::ClueData, &GameManager::GetClueData>("ClueData", &AccountInfo::ClueData, true),
+        HeldRow<::ArenaData, &GameManager::GetArenaData>("ArenaData", &AccountInfo::ArenaData, true),
+        HeldRow<::MealData, &GameManager::GetMealData>("MealData", &AccountInfo::MealData, true),
+        HeldRow<::SigninData, &GameManager::GetSigninData>("SigninData", &AccountInfo::SigninData, true),
         Row<::SaveVersion>("SaveVersion", &AccountInfo::SaveVersion, false, &LiveVersion),
-        Row<LastFormationSave>("LastFormationData", &AccountInfo::LastFormationData, false),
+        HeldRow<LastFormationSave, &GameManager::GetLastFormationData>(
+            "LastFormationData", &AccountInfo::LastFormationData, false),
         Row<CrusadeSaveData>("crusadeSaveData", &AccountInfo::crusadeSaveData, false),
-        Row<::PurchaseData>("PurchaseData", &AccountInfo::PurchaseData, false),
-        Row<::MissionData>("MissionData", &AccountInfo::MissionData, false),
-        Row<::BattlePassData>("BattlePassData", &AccountInfo::BattlePassData, false),
+        HeldRow<::PurchaseData, &GameManager::getPurchaseData>("PurchaseData", &AccountInfo::PurchaseData,
+                                                               false),
+        HeldRow<::MissionData, &GameManager::GetMissionData>("MissionData", &AccountInfo::MissionData, false),
+        HeldRow<::BattlePassData, &GameManager::GetBattlePassData>("BattlePassData",
+                                                                   &AccountInfo::BattlePassData, false),
         Row<TFData>("TfData", &AccountInfo::TfData, false),
         Row<::LinkageData>("LinkageData", &AccountInfo::LinkageData, false),
-        Row<::IMActivityData>("IMActivityData", &AccountInfo::IMActivityData, false),
-        Row<GoblinsSaveData>("GoblinsSavaData", &AccountInfo::GoblinsSavaData, false),
-        Row<::GiantPropData>("GiantPropData", &AccountInfo::GiantPropData, false),
-        Row<::ChristmasData>("ChristmasData", &AccountInfo::ChristmasData, false),
-        Row<::MiracleSaveData>("MiracleSaveData", &AccountInfo::MiracleSaveData, false),
-        Row<::FestivalData>("FestivalData", &AccountInfo::FestivalData, false),
+        HeldRow<::IMActivityData, &GameManager::GetIMActivityData>("IMActivityData",
+                                                                   &AccountInfo::IMActivityData, false),
+        HeldRow<GoblinsSaveData, &GameManager::GetGoblinsSaveData>("GoblinsSavaData",
+                                                                   &AccountInfo::GoblinsSavaData, false),
+        HeldRow<::GiantPropData, &GameManager::GetGiantPropData>("GiantPropData", &AccountInfo::GiantPropData,
+                                                                 false),
+        HeldRow<::ChristmasData, &GameManager::GetHalloweenData>("ChristmasData", &AccountInfo::ChristmasData,
+                                                                 false),
+        HeldRow<::MiracleSaveData, &GameManager::GetMiracleSaveData>("MiracleSaveData",
+                                                                     &AccountInfo::MiracleSaveData, false),
+        HeldRow<::FestivalData, &GameManager::GetFestivalData>("FestivalData", &AccountInfo::FestivalData,
+                                                               false),
     };
     return rows;
 }

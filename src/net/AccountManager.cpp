@@ -212,7 +212,7 @@ void AccountManager::ReStart() {
 void AccountManager::RestartGame() {
     // The desktop host cannot end and relaunch the app, so whatever isNotRestartGame says the
     // start chain reruns in place when the game root can do it.
-    if (GameManager::Instance() && GameManager::startGameHook) {
+    if (GameManager::Instance()) {
         GameManager::StartGameFromPullData();
         return;
     }

@@ -30,8 +30,11 @@ PlayerData* Player() {
     return root ? root->PlayerData.get() : nullptr;
 }
 
-template <class T>
+// A record the game root holds, through its accessor; the cache answers while it holds none.
+template <class T, std::shared_ptr<T> (GameManager::*Held)() const>
 std::shared_ptr<T> Record() {
+    if (GameManager* root = GameManager::Instance())
+        if (std::shared_ptr<T> held = (root->*Held)()) return held;
     return SaveDataMgr::Instance()->LoadPlayerData<T>();
 }
 
@@ -103,11 +106,11 @@ void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
     if (!infoBody) return;
     const UserInfoBody& b = *infoBody;
     PlayerData* player = Player();
-    auto card = Record<CardData>();
-    auto arena = Record<ArenaData>();
-    auto mission = Record<MissionData>();
-    auto signin = Record<SigninData>();
-    auto war = Record<WarData>();
+    auto card = Record<CardData, &GameManager::GetCardData>();
+    auto arena = Record<ArenaData, &GameManager::GetArenaData>();
+    auto mission = Record<MissionData, &GameManager::GetMissionData>();
+    auto signin = Record<SigninData, &GameManager::GetSigninData>();
+    auto war = Record<WarData, &GameManager::getWarData>();
     CrusadeManager* crusade = CrusadeManager::Instance();
 
     if (player) {

@@ -1,10 +1,12 @@
 #include "ui/LowQualityAdapt.h"
 
+#include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "ui/NewGIFPlay.h"
 
 void LowQualityAdapt::Awake() {
-    if (!LowQualityMark) return;
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->LowQualityMark) return;
     if (auto* gif = gameObject()->GetComponent<NewGIFPlay>()) {
         gif->Pause();
         gif->UnloadAsset();

@@ -10,6 +10,9 @@
 #include "boot/MeshCombineHelper.h"
 #include "boot/MeshCombineHelperEX.h"
 #include "boot/UI_LoadScene.h"
+#include "data/LocalizationtText.h"
+#include "economy/UI_DoubleOfflineReward.h"
+#include "economy/UI_Offline.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
 #include "hub/UI_BindSuccess.h"
+#include "hub/UI_Main.h"
 #include "minigames/UI_MiniGame.h"
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
@@ -368,6 +372,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_GlobalMask>();
     engine::PrefabLoader::RegisterComponent<UI_FadeOut>();
     engine::PrefabLoader::RegisterComponent<UI_RewardPanel>();
+    engine::PrefabLoader::RegisterComponent<LocalizationtText>();
+    engine::PrefabLoader::RegisterComponent<UI_Main>();
+    engine::PrefabLoader::RegisterComponent<UI_Offline>();
+    engine::PrefabLoader::RegisterComponent<UI_DoubleOfflineReward>();
     engine::PrefabLoader::RegisterComponent<Tips>();
     engine::PrefabLoader::RegisterComponent<CToggle>();
     engine::PrefabLoader::RegisterComponent<UIAdaptation>();

@@ -1,6 +1,7 @@
 #include "ui/UI_2DEffect.h"
 
 #include "boot/AssetsLoaderMgr.h"
+#include "economy/GameManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "platform/SdkMgr.h"
@@ -103,7 +104,9 @@ void UI_2DEffect::Stop() {
     if (continuePlayBGM) {
         if (auto* sound = SoundMgr::HeldInstance()) {
             sound->StopSound();
-            if (IsMusicOn()) sound->SetBgmMute(false);
+            // The music comes back unless the player switched it off.
+            GameManager* root = GameManager::Instance();
+            if (!root || !root->PlayerData || root->PlayerData->musicSwitch != 0) sound->SetBgmMute(false);
         }
     }
     if (image) {

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kTypeName = "UI_2DEffect";
     using FrameEvent = std::function<void(int)>;
 
-    // The player's music switch; the game root points this at the player record.
-    static inline std::function<bool()> IsMusicOn = [] { return true; };
     // The remote publish switch "isEnableFrameAni".
     static bool IsEnableFrameAni();
 

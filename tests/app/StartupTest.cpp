@@ -1,6 +1,7 @@
 // The program's start-up against a devserver found through its CDN alone: the loading steps, the
 // first-load bundles, the login and the clock, and a second run with the same profile that logs
-// in as the account the first one created and downloads nothing.
+// in as the account the first one created and downloads nothing; the game root's chain into the
+// main scene, its income, and the offline income it offers after the server's clock moved.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "core/BigNumber.h"
 #include "support/DevServerFixture.h"
 
 namespace startup_test {
@@ -35,7 +37,11 @@ nlohmann::json RunGame(const std::string& args, int& status) {
 
 class Startup : public testsupport::DevServerFixture {
 protected:
-    std::vector<std::string> ExtraArgs() const override { return {"--quiet"}; }
+    // The test paths too: the server's clock moves between two runs.
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
+    static BigNumber Big(const nlohmann::json& dump, const char* key) {
+        return BigNumber::Parse(dump.value(key, std::string("0")));
+    }
 
     // Rows of a table of the devserver's store.
     int CountRows(const std::string& table) {
@@ -56,13 +62,14 @@ protected:
 };
 
 // A fresh profile starts from the CDN alone: the publish configuration names the servers, the
-// first-load bundles come down once and are kept for the next run.
+// bundles come down once and are kept for the next run.
 TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     testsupport::TempDir profile;
     const std::string common = "--headless --seconds 15 --fast --dump-state --profile " + profile.str();
     // "…/cdn/" and "…/cdn" name the same base.
     const std::string cdn[] = {CdnUrl(""), BaseUrl() + "/cdn"};
-    const int downloads[] = {3, 0};
+    // The three first-load bundles, then "art" for the main scene's music.
+    const int downloads[] = {4, 0};
     std::string firstId;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
@@ -72,7 +79,7 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
         ASSERT_TRUE(dump.is_object()) << dump.dump();
         EXPECT_EQ(dump["loadingSteps"],
                   nlohmann::json({"LoadingCfg", "LoadingBundle", "LoadingScene", "PullCloudData"}));
-        EXPECT_EQ(dump["scene"], "StartScene");
+        EXPECT_EQ(dump["scene"], "Main");
         EXPECT_EQ(dump["publishConfigVersion"], "1.0.0");
         EXPECT_EQ(dump["heldBundles"], nlohmann::json({"config", "newconfig", "prefabs"}));
         EXPECT_EQ(dump["bundleDownloads"], downloads[run]);
@@ -164,7 +171,8 @@ TEST_F(Startup, WithoutAReachableServerTheGameRunsToItsEndUnregistered) {
         // No CDN: the configuration cannot be fetched and its retry box stays.
         {"no cdn", "", "LoadingScene", {"LoadingCfg"}, nullptr},
         // Nothing listens on port 1 of the loopback: the gateway given replaces the
-        // configuration's, so the start reaches its scene but nobody logs in.
+        // configuration's, so the start reaches its scene but nobody logs in, and the chain waits
+        // at its login.
         {"dead gateway",
          " --cdn " + CdnUrl("") + " --gateway http://127.0.0.1:1/api/",
          "StartScene",
@@ -187,6 +195,38 @@ TEST_F(Startup, WithoutAReachableServerTheGameRunsToItsEndUnregistered) {
         EXPECT_EQ(dump.value("netTimeSynced", true), false);
     }
     EXPECT_EQ(CountRows("accounts"), 0);
+}
+
+TEST_F(Startup, TheGameReachesTheMainSceneEarnsAndOffersWhatItEarnedWhileClosed) {
+    testsupport::TempDir profile;
+    const std::string common =
+        "--headless --fast --dump-state --profile " + profile.str() + " --cdn " + CdnUrl("");
+    int status = 0;
+    nlohmann::json first = RunGame(common + " --seconds 120", status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(first.is_object()) << first.dump();
+    EXPECT_EQ(first.value("scene", ""), "Main");
+    EXPECT_EQ(first.value("isStarted", false), true);
+    const BigNumber perSecond = Big(first, "powerPerSec");
+    EXPECT_GT(perSecond, BigNumber::Zero());
+    const double inGame = first.value("inGameTime", 0.0);
+    EXPECT_GT(inGame, 100);
+    EXPECT_GE(Big(first, "totalPower"), perSecond * inGame);
+    EXPECT_TRUE(first["offlinePanel"].is_null()) << "a new player was never away";
+
+    // Two hours pass on the server while the game is closed.
+    AdvanceClock(7200);
+    nlohmann::json second = RunGame(common + " --seconds 10", status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(second.is_object()) << second.dump();
+    const nlohmann::json& offer = second["offlinePanel"];
+    ASSERT_TRUE(offer.is_object()) << second.dump();
+    const double seconds = offer.value("seconds", 0.0);
+    EXPECT_GE(seconds, 6900);
+    EXPECT_LE(seconds, 7300);
+    const double expected = (Big(second, "powerPerSec") * seconds).ToDouble();
+    EXPECT_NEAR(BigNumber::Parse(offer.value("power", std::string("0"))).ToDouble(), expected,
+                expected * 0.01);
 }
 
 }  // namespace

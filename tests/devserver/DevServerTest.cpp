@@ -130,4 +130,32 @@ TEST_F(DevServer, ServesManyConcurrentLoginsWithDistinctTokens) {
     for (const auto& [open, ids] : accounts) EXPECT_EQ(ids.size(), 1u) << open << " got one account";
 }
 
+// A server with the test paths: its clock moves for tests that need server time to pass.
+class TestClock : public DevServer {
+protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
+    std::string DirectAuthorization() const override { return token.empty() ? "" : "Game-" + token; }
+    long long Stamp() { return Direct("GET", "game/getTimeStamp")["data"].value("timeStamp", 0LL); }
+    std::string token;
+};
+
+TEST_F(TestClock, MovesTheTimeStampAndEveryDatedRule) {
+    token = Login("clock").token;
+    const long long before = Stamp();
+    AdvanceClock(3600);
+    const long long after = Stamp();
+    EXPECT_GE(after - before, 3600);
+    EXPECT_LT(after - before, 3600 + 60);
+    // The access token lives two hours: on the moved clock it has run out.
+    AdvanceClock(3601);
+    EXPECT_EQ(Direct("GET", "game/getTimeStamp").value("code", 0), 704);
+    token.clear();
+    // Back again; a body without an integer is refused and moves nothing.
+    EXPECT_EQ(Direct("POST", "test/clock", {{"advanceSeconds", -7201}})["data"].value("offsetSeconds", -1LL),
+              0);
+    EXPECT_EQ(Direct("POST", "test/clock", {{"advanceSeconds", "10"}}).value("code", 0), 422);
+    EXPECT_EQ(Direct("POST", "test/clock", {{"advanceSeconds", 0}})["data"].value("offsetSeconds", -1LL), 0);
+    EXPECT_EQ(Hits("test/clock"), 0) << "a control path, never counted";
+}
+
 }  // namespace dev_server_test

@@ -30,4 +30,10 @@ inline std::vector<AnalyticsLine> AnalyticsLines(std::string_view kind = "track"
     return out;
 }
 
+// The game root's play-time reports of each whole second, which every test running frames with a
+// root gets besides the lines it looks at.
+inline bool IsPlayTimeReport(const AnalyticsLine& line) {
+    return line.eventId == "game_time" || line.eventId == "online_estimate";
+}
+
 }  // namespace testsupport

@@ -57,6 +57,11 @@ int DevServerFixture::Hits(const std::string& path) {
     return Direct("GET", "test/hits")["data"].value(path, 0);
 }
 
+void DevServerFixture::AdvanceClock(long long seconds) {
+    auto reply = Direct("POST", "test/clock", {{"advanceSeconds", seconds}});
+    ASSERT_EQ(reply.value("code", 0), 1) << reply.dump();
+}
+
 DevServerPlayer DevServerFixture::Login(const std::string& openId) {
     auto reply = Direct("POST", "player/playerLogin", {{"fbUserId", openId}});
     EXPECT_EQ(reply.value("code", 0), 1) << reply.dump();

@@ -171,6 +171,8 @@ protected:
     // The next answers of a path; these two need the server's "--test-routes".
     void Script(const std::string& path, const nlohmann::ordered_json& answers);
     int Hits(const std::string& path);  ///< how often the server was asked for a path
+    // Moves the server's clock ("test/clock", also with "--test-routes") by that many seconds.
+    void AdvanceClock(long long seconds);
     // Logs an account in (a new one for an unknown open id).
     DevServerPlayer Login(const std::string& openId);
 

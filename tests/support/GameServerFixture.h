@@ -96,7 +96,6 @@ protected:
         Fennick::TaskCoroutineManager::ResetForTests();
         ::DailyManager::ResetForTests();
         ::LoadSceneManager::ResetForTests();
-        ::GameManager::startGameHook = nullptr;
     }
 
     // The desktop host's platform login, as the start-up runs it: the game login sends its id.

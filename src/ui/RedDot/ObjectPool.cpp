@@ -4,13 +4,15 @@
 
 namespace RedDotSystem {
 
+// Both live until the process ends and are never destroyed: the red-dot model, a static
+// singleton itself, returns its nodes here while the program exits.
 ObjectPool& ObjectPool::Singleton() {
-    static ObjectPool pool;
+    static ObjectPool& pool = *new ObjectPool;
     return pool;
 }
 
 std::unordered_map<std::type_index, ObjectPool::Factory>& ObjectPool::Factories() {
-    static std::unordered_map<std::type_index, Factory> factories;
+    static auto& factories = *new std::unordered_map<std::type_index, Factory>;
     return factories;
 }
 

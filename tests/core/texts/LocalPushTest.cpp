@@ -46,6 +46,7 @@ TEST_F(LocalPush, DatedNoticeIsOnlyLogged) {
 TEST_F(LocalPush, RevolutionNoticeFallsAtTheEndOfTheWait) {
     auto* gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     gm->PlayerData = std::make_shared<PlayerData>();
+    engine::Debug::ClearCapture();                // the root's own start-up lines
     gm->PlayerData->cacheTechnologyDuration = 0;  // nothing to wait for
     ::LocalPush::SendRevolutionNotification();
     EXPECT_TRUE(engine::Debug::Captured().empty());

@@ -340,7 +340,7 @@ TEST_F(PlayerData, NextRevolutionThresholdIsKeptUntilReset) {
     EXPECT_EQ(record().getNextRevolutionPower(), BigNumber(1.6, 13));  // 1e12 × 4²
     record().unlockTechnology = 3;
     EXPECT_EQ(record().getNextRevolutionPower(), BigNumber(1.6, 13));  // kept
-    root->nextRevolutionPower = BigNumber::Zero();
+    root->revolutionPower = BigNumber::Zero();
     EXPECT_EQ(record().getNextRevolutionPower(), BigNumber(6.4, 13));
     EXPECT_EQ(record().forceGetNextRevolutionPower(1), BigNumber(2.56, 14));
 }
@@ -434,10 +434,10 @@ TEST_F(PlayerData, SnapshotBeforeSaveCopiesTheRunningValues) {
     EXPECT_EQ(r.powerPerMult_BigNumber, BigNumber(3, 20).ToString());
 
     GameManager::Save(false);
-    EXPECT_EQ(root->PendingSaves(), 1);
+    EXPECT_EQ(GameManager::saveCount, 1);
     r.ResetDirty();
     GameManager::Save(true);
-    EXPECT_EQ(root->PendingSaves(), 0);
+    EXPECT_EQ(GameManager::saveCount, 0);
     EXPECT_TRUE(r.IsDitty());
 }
 
@@ -515,10 +515,12 @@ TEST_F(PlayerData, RewardCoinAddReadsAtLeastOne) {
         record().RewardCoinAdd = c.stored;
         EXPECT_EQ(record().GetRewardCoinAdd(), c.read) << c.stored;
     }
+    // The income follows: the first industry at level 1 earns its base of 1 a second, doubled.
+    engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
     record().RewardCoinAdd = "0.5";
     record().GainRewardCoinAdd(2);
     EXPECT_EQ(record().RewardCoinAdd, BigNumber(2).ToString());
-    EXPECT_EQ(root->ReCalculatePowerCount(), 1);
+    EXPECT_EQ(root->powerPerSec, BigNumber(2));
 }
 
 TEST_F(PlayerData, LanguageSetterSaves) {

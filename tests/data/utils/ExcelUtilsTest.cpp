@@ -15,37 +15,14 @@
 #include "data/utils/XlsxWriter.h"
 #include "engine/base/Debug.h"
 #include "support/EngineFixture.h"
+#include "support/WorkbookFolder.h"
 
 using engine::Debug;
 using engine::LogType;
 
-namespace {
-
-// Runs each test in a fresh folder holding "Documents/", the importers' workbook folder.
-class WorkbookFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::filesystem::create_directories(dir_.path() / "Documents");
-        std::filesystem::current_path(dir_.path());
-        ::ExcelUtils::ResetForTests();
-        Debug::ClearCapture();
-    }
-    void TearDown() override {
-        ::ExcelUtils::ResetForTests();
-        std::filesystem::current_path(old_);
-    }
-    static std::string Doc(const std::string& name) { return "Documents/" + name + ".xlsx"; }
-
-    testsupport::TempDir dir_;
-    std::filesystem::path old_;
-};
-
-}  // namespace
-
 // Each suite is named after the class it tests.
 namespace excel_utils {
-class ExcelUtils : public WorkbookFolder {};
+class ExcelUtils : public testsupport::WorkbookFolder {};
 
 TEST_F(ExcelUtils, ReadsBackEveryCellKindAsWritten) {
     for (bool inlineStrings : {false, true}) {
@@ -119,7 +96,7 @@ TEST_F(ExcelUtils, MissingAndBrokenWorkbooks) {
 }  // namespace excel_utils
 
 namespace arena_store {
-class ArenaStore : public WorkbookFolder {};
+class ArenaStore : public testsupport::WorkbookFolder {};
 
 TEST_F(ArenaStore, RowsFromRowThreeSkippingEmptyTypes) {
     {
@@ -153,7 +130,7 @@ TEST_F(ArenaStore, RowsFromRowThreeSkippingEmptyTypes) {
 }  // namespace arena_store
 
 namespace stage_reward {
-class StageReward : public WorkbookFolder {};
+class StageReward : public testsupport::WorkbookFolder {};
 
 TEST_F(StageReward, StageAndRankRewardRows) {
     {
@@ -181,7 +158,7 @@ TEST_F(StageReward, StageAndRankRewardRows) {
 }  // namespace stage_reward
 
 namespace boss_reward {
-class WorldBossReward : public WorkbookFolder {};
+class WorldBossReward : public testsupport::WorkbookFolder {};
 
 TEST_F(WorldBossReward, StagesGroupHealthStages) {
     {
@@ -215,7 +192,7 @@ TEST_F(WorldBossReward, StagesGroupHealthStages) {
 }  // namespace boss_reward
 
 namespace make_unit {
-class ConfigManager : public WorkbookFolder {};
+class ConfigManager : public testsupport::WorkbookFolder {};
 
 TEST_F(ConfigManager, MakeUnitTakesColumnTwoFromRowTwo) {
     {

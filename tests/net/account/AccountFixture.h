@@ -14,41 +14,17 @@
 #include <vector>
 
 #include "core/CoroutineManager.h"
-#include "core/IPlayerPrefs.h"
 #include "data/PlayerData.h"
 #include "engine/net/WebRequest.h"
 #include "support/GameServerFixture.h"
+#include "support/MapPrefs.h"
 #include "ui/UI_Message.h"
 
 namespace accounttest {
 
 using nlohmann::ordered_json;
 
-// A preference store in a map, so a test can see every key.
-class MapPrefs : public IPlayerPrefs {
-public:
-    std::map<std::string, std::string> values;
-
-    bool SetInt(const std::string& k, int32_t v) override { return values[k] = std::to_string(v), true; }
-    int32_t GetInt(const std::string& k, int32_t d) override {
-        auto it = values.find(k);
-        return it == values.end() ? d : std::stoi(it->second);
-    }
-    void SetFloat(const std::string& k, float v) override { values[k] = std::to_string(v); }
-    float GetFloat(const std::string& k, float d) override {
-        auto it = values.find(k);
-        return it == values.end() ? d : std::stof(it->second);
-    }
-    void SetString(const std::string& k, const std::string& v) override { values[k] = v; }
-    std::string GetString(const std::string& k, const std::string& d) override {
-        auto it = values.find(k);
-        return it == values.end() ? d : it->second;
-    }
-    void DeleteKey(const std::string& k) override { values.erase(k); }
-    void DeleteAll(bool) override { values.clear(); }
-    void Save() override {}
-    bool HasKey(const std::string& k) override { return values.count(k) > 0; }
-};
+using MapPrefs = testsupport::MapPrefs;
 
 class AccountFixture : public testsupport::GameServerFixture {
 protected:

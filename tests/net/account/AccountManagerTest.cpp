@@ -232,15 +232,17 @@ TEST_F(AccountManager, ReStartClosesScreensAndTimersAndRestartGameRerunsTheStart
     EXPECT_EQ(root->PlayerData, nullptr);
     EXPECT_FALSE(SaveDataMgr::Instance()->ExistsValue(SaveDataMgr::FILEPATH("PlayerData.json")));
 
-    // Without a start hook the platform is asked to restart; with one the start reruns here.
+    // With a game root the start reruns here: the records are loaded again (fresh ones, as the
+    // store was wiped). Without one the platform is asked to restart.
     auto host = testsupport::RecordingPlatform::Install();
     ::AccountManager::RestartGame();
-    EXPECT_EQ(host->kills, std::vector<bool>{true});
-    int starts = 0;
-    GameManager::startGameHook = [&] { ++starts; };
+    ASSERT_NE(root->PlayerData, nullptr);
+    EXPECT_TRUE(root->PlayerData->playerId.empty());
+    EXPECT_TRUE(host->kills.empty());
+    engine::Object::DestroyImmediate(root->gameObject());
+    root = nullptr;
     ::AccountManager::RestartGame();
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(host->kills.size(), 1u);
+    EXPECT_EQ(host->kills, std::vector<bool>{true});
 }
 
 }  // namespace

@@ -92,12 +92,14 @@ protected:
         PumpFrames(3);
         return store;
     }
-    // A start hook as the program's: the records are read again.
-    void CountRestarts(int& restarts) {
-        GameManager::startGameHook = [this, &restarts] {
-            ++restarts;
-            root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
-        };
+    // The restarts in place since `from` (a count of the log): each run of the start logs the
+    // player's ids once, right after it has loaded the records again.
+    static int Restarts(size_t from) {
+        const auto& lines = engine::Debug::Captured();
+        int runs = 0;
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].message.find(" userid: ") != std::string::npos) ++runs;
+        return runs;
     }
 };
 
@@ -117,8 +119,7 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     StartAndLogin();
     ASSERT_EQ(root->PlayerData->ttUserId, id);  // the same open id is the same player
     ASSERT_EQ(root->PlayerData->diamond, 0);
-    int restarts = 0;
-    CountRestarts(restarts);
+    const size_t logFrom = engine::Debug::Captured().size();
     Pulled pulled;
     Pull(pulled);
     ASSERT_TRUE(Pump([&] { return pulled.calls == 1; }));
@@ -126,7 +127,7 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     EXPECT_EQ(pulled.msg, "10");  // a restart follows
     UI_Message* box = AwaitBox(LocalizationHelper::GetWord("拉取存档成功"));
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(Restarts(logFrom), 0);
     // Until the writing is over, every confirm only says so and the box stays.
     TipManager::ResetForTests();
     box->btnConfirm->onClick().Invoke();
@@ -134,7 +135,7 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     ASSERT_EQ(TipManager::Shown().size(), 2u);
     EXPECT_EQ(TipManager::Shown().back().message, "正在写入！请稍等！");
     EXPECT_TRUE(box->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(Pump([&] { return restarts == 1; }));
+    ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));
     PumpFrames(3);
     EXPECT_FALSE(UIMgr::Instance()->FindUI<UI_Message>() &&
                  UIMgr::Instance()->FindUI<UI_Message>()->gameObject()->activeInHierarchy());
@@ -144,7 +145,13 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     EXPECT_EQ(root->PlayerData->pullSaveDataUpdated, stamp);
     const ordered_json onB = Document();
     ASSERT_EQ(onB.size(), 26u);
-    for (auto it = onA.begin(); it != onA.end(); ++it) EXPECT_EQ(onB[it.key()], it.value()) << it.key();
+    // The start that followed the restore added this device's id to the player record; the
+    // other records are as the first device pushed them.
+    EXPECT_EQ(root->PlayerData->cacheDeviceId, std::vector<std::string>{DeviceInfo::getDeviceId()});
+    for (auto it = onA.begin(); it != onA.end(); ++it) {
+        if (it.key() == "PlayerData") continue;
+        EXPECT_EQ(onB[it.key()], it.value()) << it.key();
+    }
 
     // Pulling again finds the cloud save current: nothing changes, the start goes on.
     Pulled again;
@@ -159,13 +166,13 @@ TEST_F(CloudSave, TheChoiceScreenRestoresTheCloudSaveOrKeepsTheDevicesOwn) {
     root->PlayerData->diamond = 77;
     account->OnFirstSeletctPullOver();
     ASSERT_TRUE(Push());
-    for (int choice : {1, 0}) {
+    // The cloud save first: a device that keeps its own pushes it on its schedule.
+    for (int choice : {0, 1}) {
         SCOPED_TRACE(choice);
         NewDevice();
         StartAndLogin();
         root->PlayerData->diamond = 3;
-        int restarts = 0;
-        CountRestarts(restarts);
+        const size_t logFrom = engine::Debug::Captured().size();
         std::string msg;
         account->PullSaveData(User{root->PlayerData->ttUserId, ""}, LoginChannel::TapTap, true,
                               [&](bool, const std::string& m) { msg = m; });
@@ -178,10 +185,10 @@ TEST_F(CloudSave, TheChoiceScreenRestoresTheCloudSaveOrKeepsTheDevicesOwn) {
         if (choice == 1) {
             EXPECT_TRUE(account->firstSeletctPullOver());
             PumpFrames(240);
-            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(Restarts(logFrom), 0);
             EXPECT_EQ(root->PlayerData->diamond, 3);
         } else {
-            ASSERT_TRUE(Pump([&] { return restarts == 1; }));
+            ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));
             EXPECT_EQ(root->PlayerData->diamond, 77);
         }
     }
@@ -321,8 +328,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         bool loggedIn = false;
         account->getRequestServer([&] { loggedIn = true; });
         ASSERT_TRUE(Pump([&] { return loggedIn; }));
-        int restarts = 0;
-        CountRestarts(restarts);
+        const size_t logFrom = engine::Debug::Captured().size();
         const int uploadsBefore = Hits(ApiService::UploadSaveData);
         // The refresh login replaces the record's account again; the start's login decides.
         if (c.refreshFirst) Script(ApiService::PullSaveData, ordered_json::array({{{"code", 704}}}));
@@ -338,8 +344,8 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
             ASSERT_TRUE(engine::FromJson(store->values["CachePlayer"], cache));
             EXPECT_EQ(cache.ttUserId, id);
             EXPECT_EQ(cache.loginType, "TapTap");
-            EXPECT_EQ(restarts, 0);
-            ASSERT_TRUE(Pump([&] { return restarts == 1; }));  // a second later
+            EXPECT_EQ(Restarts(logFrom), 0);
+            ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));  // a second later
         }
         PumpFrames(3);
         ASSERT_TRUE(Pump([] { return engine::WebRequest::InFlight() == 0; }));
@@ -349,7 +355,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
             EXPECT_FALSE(store->values.count("CachePlayer"));
             ASSERT_NE(root->PlayerData, nullptr);
             EXPECT_EQ(root->PlayerData->diamond, 5);
-            EXPECT_EQ(restarts, 0);
+            EXPECT_EQ(Restarts(logFrom), 0);
         }
     }
 }

@@ -89,6 +89,7 @@ std::vector<std::string> GlobalMgr::Tracked() {
 std::vector<std::string> GlobalMgr::Reports() {
     std::vector<std::string> out;
     for (const auto& e : testsupport::AnalyticsLines()) {
+        if (testsupport::IsPlayTimeReport(e)) continue;
         ordered_json data = ordered_json::parse(e.data);
         data.erase("moneyleft");
         out.push_back(e.eventId + " " + data.dump());

@@ -20,7 +20,8 @@ namespace {
 // "event {properties}" of every event tracked since the last call.
 std::vector<std::string> CounterTestEvents() {
     std::vector<std::string> out;
-    for (const auto& e : testsupport::AnalyticsLines()) out.push_back(e.eventId + " " + e.data);
+    for (const auto& e : testsupport::AnalyticsLines())
+        if (!testsupport::IsPlayTimeReport(e)) out.push_back(e.eventId + " " + e.data);
     engine::AnalyticsSdk::ClearLinesForTests();
     return out;
 }

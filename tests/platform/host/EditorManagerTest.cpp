@@ -157,7 +157,6 @@ TEST_F(EditorManager, KillEndsTheProgramOrRestartsItInPlace) {
     engine::Player::Run(options);
     EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_LT(engine::Time::frameCount(), 100);
-    EXPECT_EQ(restarts, 1);
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ inline void ResetPlatformStatics() {
     TopOnSdkMgr::ResetForTests();
     TopOnVidoe::ResetForTests();
     engine::AdsMediationEvents::ResetForTests();
-    GameManager::startGameHook = nullptr;
     engine::Debug::ClearCapture();
 }
 

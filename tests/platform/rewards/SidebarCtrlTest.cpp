@@ -176,7 +176,7 @@ TEST_F(UI_SidebarGuide, TheConfirmPaysThePowerOnceTheCoinsLand) {
     EXPECT_TRUE(guide->btnConfirm->interactable());
     Shot("UI_SidebarGuide");
 
-    const std::string power = root->PlayerData->_power;
+    const BigNumber power = root->curPower;
     guide->btnConfirm->onClick().Invoke();
     EXPECT_EQ(sidebar->state, Status::Over);
     EXPECT_FALSE(guide->gameObject()->activeSelf()) << "hidden while the coins fly";
@@ -188,7 +188,7 @@ TEST_F(UI_SidebarGuide, TheConfirmPaysThePowerOnceTheCoinsLand) {
 
     Seconds(3);
     EXPECT_EQ(root->PlayerData->siderbarAwardGetCount, 1);
-    EXPECT_EQ(root->PlayerData->_power, (BigNumber::Parse(power) + BigNumber::Parse("10000")).ToString());
+    EXPECT_EQ(root->curPower, power + BigNumber::Parse("10000")) << "the balance of the game root";
     EXPECT_FALSE(UIMgr::Instance()->ContainUI("UI_SidebarGuide"));
     EXPECT_TRUE(sidebar->getIsGetOver());
 }

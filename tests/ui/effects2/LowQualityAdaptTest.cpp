@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/GameManager.h"
 #include "engine/ui/UiTestSupport.h"
 #include "ui/LowQualityAdapt.h"
 #include "ui/NewGIFPlay.h"
@@ -10,9 +11,9 @@ namespace {
 
 class LowQualityAdapt : public uitest::UiTest {
 protected:
-    void TearDown() override {
-        ::LowQualityAdapt::LowQualityMark = false;
-        uitest::UiTest::TearDown();
+    // The game root holds the device's quality mark.
+    void MarkLowQuality() {
+        engine::GameObject::Create("GameManager")->AddComponent<::GameManager>()->LowQualityMark = true;
     }
     // An object holding a frame player and the adapter, created as a template would be:
     // fields set before the object wakes.
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(LowQualityAdapt, LowQualityStopsThePlayerAndFixesTheSize) {
-    ::LowQualityAdapt::LowQualityMark = true;
+    MarkLowQuality();
     engine::RectTransform* render = nullptr;
     auto* gif = Make(render);
     EXPECT_TRUE(gif->isPause());
@@ -50,7 +51,7 @@ TEST_F(LowQualityAdapt, NormalQualityLeavesEverythingAlone) {
 }
 
 TEST_F(LowQualityAdapt, WithoutAPlayerOnlyTheSizeChanges) {
-    ::LowQualityAdapt::LowQualityMark = true;
+    MarkLowQuality();
     auto* go = Box("still", canvas(), {0, 0}, {300, 200});
     go->SetActive(false);
     auto* adapt = go->AddComponent<::LowQualityAdapt>();
