@@ -12,6 +12,13 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward) {
+    const float horizontal = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    if (horizontal < 1e-12f && std::fabs(forward.y) < 1e-12f) return identity();
+    return Euler(-std::atan2(forward.y, horizontal) * kRad2Deg, std::atan2(forward.x, forward.z) * kRad2Deg,
+                 0);
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     // Applied to a vector: first Z, then X, then Y, so q = qY * qX * qZ.
     Quaternion qx = AngleAxis(xDeg, Vector3::right());

@@ -125,6 +125,8 @@ struct Quaternion {
     // Rotation about Z, then X, then Y (as the engine applies Euler angles).
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
+    // The rotation that turns forward (+Z) onto `forward`, with no roll; identity for a zero vector.
+    static Quaternion LookRotation(Vector3 forward);
     Vector3 eulerAngles() const;  ///< each in [0, 360)
     Quaternion operator*(const Quaternion& q) const;
     Vector3 operator*(Vector3 v) const;

@@ -10,13 +10,16 @@
 #include "battle/BattleManager.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DragCamera.h"
+#include "battle/ExplosionWeapon.h"
 #include "battle/FormationManager.h"
 #include "battle/HeroSkillAgent.h"
+#include "battle/HostWeapon.h"
 #include "battle/ICircleBodySize.h"
 #include "battle/IRectBodySize.h"
 #include "battle/ISoldierBodySize.h"
 #include "battle/ISoldierMove.h"
 #include "battle/NavMove.h"
+#include "battle/ParabolaWeapon.h"
 #include "battle/PressRaycast.h"
 #include "battle/RemoteSoldierProperty.h"
 #include "battle/SectorCollider.h"
@@ -61,6 +64,13 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Battle>();
     engine::PrefabLoader::RegisterComponent<UIHeroItem>();
     engine::PrefabLoader::RegisterComponent<FormationManager>();
+    engine::PrefabLoader::RegisterComponent<HostWeapon>();
+    engine::PrefabLoader::RegisterComponent<DepartWeapon>();
+    engine::PrefabLoader::RegisterComponent<FiredWeapon>();
+    engine::PrefabLoader::RegisterComponent<ExplosionWeapon>();
+    engine::PrefabLoader::RegisterComponent<DotWeapon>();
+    engine::PrefabLoader::RegisterComponent<ParabolaWeapon>();
+    engine::PrefabLoader::RegisterComponent<CannonballWeapon>();
 }
 
 void BaseSoldier::Awake() {
