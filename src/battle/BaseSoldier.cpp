@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/AntiChargeSoldier.h"
 #include "battle/BasePVPAI.h"
 #include "battle/BaseSkill.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
+#include "battle/BombWeapon.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DragCamera.h"
 #include "battle/ExplosionWeapon.h"
@@ -19,10 +21,13 @@
 #include "battle/ISoldierBodySize.h"
 #include "battle/ISoldierMove.h"
 #include "battle/NavMove.h"
+#include "battle/NearSoldier.h"
 #include "battle/ParabolaWeapon.h"
 #include "battle/PressRaycast.h"
+#include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
 #include "battle/SectorCollider.h"
+#include "battle/ShieldSoldier.h"
 #include "battle/SoldierGroup.h"
 #include "battle/SoldierIndex.h"
 #include "battle/SoldierProperty.h"
@@ -71,6 +76,11 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<DotWeapon>();
     engine::PrefabLoader::RegisterComponent<ParabolaWeapon>();
     engine::PrefabLoader::RegisterComponent<CannonballWeapon>();
+    engine::PrefabLoader::RegisterComponent<NearSoldier>();
+    engine::PrefabLoader::RegisterComponent<RemoteSoldier>();
+    engine::PrefabLoader::RegisterComponent<ShieldSoldier>();
+    engine::PrefabLoader::RegisterComponent<AntiChargeSoldier>();
+    engine::PrefabLoader::RegisterComponent<BombWeapon>();
 }
 
 void BaseSoldier::Awake() {

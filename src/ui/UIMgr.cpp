@@ -45,6 +45,7 @@
 #include "ui/UIDrawLine.h"
 #include "ui/UIEventListener.h"
 #include "ui/UI_Announcement.h"
+#include "ui/UI_BombHint.h"
 #include "ui/UI_ComicsPlay.h"
 #include "ui/UI_Complain.h"
 #include "ui/UI_ConfirmAgain.h"
@@ -371,6 +372,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Warn>();
     engine::PrefabLoader::RegisterComponent<UI_GlobalMask>();
     engine::PrefabLoader::RegisterComponent<UI_FadeOut>();
+    engine::PrefabLoader::RegisterComponent<UI_BombHint>();
     engine::PrefabLoader::RegisterComponent<UI_RewardPanel>();
     engine::PrefabLoader::RegisterComponent<LocalizationtText>();
     engine::PrefabLoader::RegisterComponent<UI_Main>();

@@ -1,0 +1,39 @@
+#include "battle/ShieldSoldier.h"
+
+#include "battle/BattleManager.h"
+#include "battle/SoldierProperty.h"
+#include "engine/base/Random.h"
+#include "engine/core/ParticleSystem.h"
+#include "ui/SoundMgr.h"
+
+void ShieldSoldier::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
+    SoldierProperty* property = soldierProperty.get();
+    if (!property) return;
+    if (damageType != DamageType::Remote || !isOpenShield) {
+        property->Damage(damageType, atk_dmg);
+        return;
+    }
+    property->Damage(DamageType::Remote, atk_dmg * BigNumber(dmgRduRate));
+    onShield();
+}
+
+void ShieldSoldier::Reset() {
+    NearSoldier::Reset();
+    if (engine::GameObject* effect = shieldEffect.get()) effect->SetActive(false);
+}
+
+void ShieldSoldier::onShield() {
+    engine::GameObject* effect = shieldEffect.get();
+    if (!effect) return;
+    auto* particles = effect->GetComponent<engine::ParticleSystem>();
+    if (particles) BattleManager::OnHandleEffect(particles);
+    if (effect->activeSelf()) {
+        if (!particles || particles->time() < 0.5f) return;
+        effect->SetActive(false);
+    }
+    effect->SetActive(true);
+    if (particles) particles->Play();
+    if (!shieldSounds.empty())
+        SoundMgr::Instance()->PlaySoundSingleTrack(
+            shieldSounds[engine::Random::Range(0, static_cast<int>(shieldSounds.size()))]);
+}
