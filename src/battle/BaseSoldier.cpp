@@ -34,6 +34,9 @@
 #include "battle/StateKeyRegistry.h"
 #include "battle/UIHeroItem.h"
 #include "battle/UI_Battle.h"
+#include "battle/UI_BattleFormation_New.h"
+#include "battle/UI_BattleFormation_SelectSoldierPanel.h"
+#include "battle/UI_BattleFormation_SoldierItem_New.h"
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -67,6 +70,9 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<DragCamera>();
     engine::PrefabLoader::RegisterComponent<PressRaycast>();
     engine::PrefabLoader::RegisterComponent<UI_Battle>();
+    engine::PrefabLoader::RegisterComponent<UI_BattleFormation_New>();
+    engine::PrefabLoader::RegisterComponent<UI_BattleFormation_SoldierItem_New>();
+    engine::PrefabLoader::RegisterComponent<UI_BattleFormation_SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UIHeroItem>();
     engine::PrefabLoader::RegisterComponent<FormationManager>();
     engine::PrefabLoader::RegisterComponent<HostWeapon>();

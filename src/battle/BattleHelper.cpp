@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/BaseSoldier.h"
+#include "battle/BattleExtention.h"
+#include "battle/BattleGameScene.h"
+#include "battle/BattleManager.h"
+#include "cards/CardEffectManager.h"
 #include "cards/CardManager.h"
 #include "core/EnumExtension.h"
 #include "core/SaveDataMgr.h"
@@ -18,6 +23,11 @@ constexpr int kEffectArmyAtkSpd = 8;
 constexpr int kEffectNavyHp = 45;
 constexpr int kEffectNavyAtk = 46;
 constexpr int kEffectNavyAtkSpd = 47;
+constexpr int kEffectArmySkillCD = 31;
+constexpr int kEffectArmyInitCD = 33;
+constexpr int kEffectNavyInitCD = 49;
+constexpr int kEffectNavySkillCD = 50;
+constexpr int kLastPlaceableType = 95;
 
 int HelperPlayerEpoch() {
     GameManager* root = GameManager::Instance();
@@ -51,8 +61,9 @@ double BattleHelper::GetMilitaryEffectRate(int effectType, SoldierType soldierTy
     return rate;
 }
 
-double BattleHelper::ArmyAndNavyRate(int armyEffect, int navyEffect, SoldierType soldierType) {
-    double rate = GetMilitaryEffectRate(armyEffect, soldierType, 1);
+double BattleHelper::ArmyAndNavyRate(int armyEffect, int navyEffect, SoldierType soldierType,
+                                     double initValue) {
+    double rate = GetMilitaryEffectRate(armyEffect, soldierType, initValue);
     if (IsNavy(EnumExtension::GetName(soldierType)))
         rate += GetMilitaryEffectRate(navyEffect, soldierType, 0);
     return rate;
@@ -70,6 +81,46 @@ double BattleHelper::GetGaintATKSPDRate(SoldierType soldierType) {
     return ArmyAndNavyRate(kEffectArmyAtkSpd, kEffectNavyAtkSpd, soldierType);
 }
 
+double BattleHelper::GetGaintINITCD(SoldierType soldierType) {
+    return ArmyAndNavyRate(kEffectArmyInitCD, kEffectNavyInitCD, soldierType, 0);
+}
+
+double BattleHelper::GetGaintSKILLCD(SoldierType soldierType) {
+    return ArmyAndNavyRate(kEffectArmySkillCD, kEffectNavySkillCD, soldierType, 0);
+}
+
+bool BattleHelper::isSoldierGroupValid(BattleCamp camp) {
+    BattleManager* mgr = BattleManager::Instance();
+    BattleGameScene* scene = mgr->GameSceneRoot();
+    engine::Transform* side = !scene                   ? nullptr
+                              : camp == BattleCamp::PC ? scene->PCGroup.get()
+                                                       : scene->AIGroup.get();
+    if (!side || side->childCount() == 0) return false;
+    engine::Transform* group = side->GetChild(0);
+    for (int i = 0; i < group->childCount(); ++i) {
+        auto* soldier = group->GetChild(i)->GetComponent<BaseSoldier>();
+        if (!soldier) continue;
+        if (mgr->inSea ? !soldier->isInvisable : !soldier->inAir) return true;
+    }
+    return false;
+}
+
+std::vector<SoldierType> BattleHelper::GetCanPlaceHeroType(bool inSea) {
+    std::vector<SoldierType> land;
+    for (const EnumMember<SoldierType>& m : EnumMembers(SoldierType{})) {
+        const int n = static_cast<int>(m.value);
+        if (n < 1 || n > kLastPlaceableType || !BattleExtention::isHero(m.value)) continue;
+        if (!CardEffectManager::Instance()->GetSoldierSkills(m.value).empty()) land.push_back(m.value);
+    }
+    std::sort(land.begin(), land.end());
+    if (!inSea) return land;
+    std::vector<SoldierType> heroes;
+    for (SoldierType type : land)
+        if (auto sea = EnumExtension::FromName<SoldierType>(EnumExtension::GetName(type) + "_Sea"))
+            heroes.push_back(*sea);
+    return heroes;
+}
+
 bool BattleHelper::SoldierToE_ECOPH(std::string_view oldSoldier) {
     return HelperPlayerEpoch() >= 5 && !oldSoldier.empty() && oldSoldier[0] < 'E';
 }
@@ -82,11 +133,8 @@ std::string BattleHelper::SyncEpochSoldierType(int /*oldEcoph*/, const std::stri
     const SoldierGroupType group = SoldierType2GroupType(id);
     if (group == SoldierGroupType::None) return id;
     const int number = static_cast<int>(group);
-    int epoch = HelperPlayerEpoch();
     auto record = SaveDataMgr::Instance()->LoadPlayerData<MilitaryData>();
-    if (auto it = record->soldierTypeEpochDict.find(std::to_string(number));
-        it != record->soldierTypeEpochDict.end())
-        epoch = it->second;
+    const int epoch = record->SoldierTypeEpoch(number, HelperPlayerEpoch());
     std::vector<std::string> ids = MilitaryManager::Instance()->GetIdList(number, epoch);
     if (ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) return id;
     return ids.front();

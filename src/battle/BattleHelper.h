@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/BattleCamp.h"
 #include "battle/SoldierGroupType.h"
 #include "battle/SoldierType.h"
 #include "core/BigNumber.h"
@@ -32,6 +34,16 @@ public:
     static BigNumber GetGaintHpRate(SoldierType soldierType);
     static BigNumber GetGaintAtkRate(SoldierType soldierType);
     static double GetGaintATKSPDRate(SoldierType soldierType);
+    // Seconds the cards take off a type's first skill wait and off its skill cool-down (0 without
+    // cards), navy effects added for a navy unit.
+    static double GetGaintINITCD(SoldierType soldierType);
+    static double GetGaintSKILLCD(SoldierType soldierType);
+
+    // The side can fight: its group object holds a soldier that is, at sea, not invisible, or, on
+    // land, not in the air.
+    static bool isSoldierGroupValid(BattleCamp camp);
+    // The heroes whose skills the cards unlock, in ascending order; at sea their sea variants.
+    static std::vector<SoldierType> GetCanPlaceHeroType(bool inSea);
 
     // A saved soldier id the player's epoch has left behind: from epoch 5 an id of epochs A to D,
     // from epoch 7 one of A to E.
@@ -46,5 +58,6 @@ public:
     static void SetBodyPVPMaterial(BaseSoldier* soldier, bool self);
 
 private:
-    static double ArmyAndNavyRate(int armyEffect, int navyEffect, SoldierType soldierType);
+    static double ArmyAndNavyRate(int armyEffect, int navyEffect, SoldierType soldierType,
+                                  double initValue = 1);
 };

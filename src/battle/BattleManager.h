@@ -242,11 +242,13 @@ public:
                                               int level);
     // Every placed player soldier back to its pool, its population refunded.
     void CollectPCSoldierAsset();
-    void CleanLastFormationData() { CollectPCSoldierAsset(); }
+    // CollectPCSoldierAsset, then the formation screen's population display.
+    void CleanLastFormationData();
     // After a campaign or arena win: the player's army at battle start becomes the last formation.
     void UpdateLastFromationData();
     bool CanUseLastFormation();
-    // Places the last formation again, its ids brought to the present; without one, a toast.
+    // Places the last formation again, its ids brought to the present, each class of the
+    // formation screen switched to the variant the army holds; without one, a toast.
     void LoadLastFormationData();
     // Brings every saved id to the present in place; the ids to offer, heroes and repeats left out.
     std::vector<std::string> SyncLastGroupData(int save_ecoph, GroupSerializeData& army);

@@ -16,6 +16,8 @@
 #include "battle/HeroSkillAgent.h"
 #include "battle/SoldierGroup.h"
 #include "battle/SoldierProperty.h"
+#include "battle/UI_BattleFormation_New.h"
+#include "battle/UI_BattleFormation_SoldierItem_New.h"
 #include "boot/AssetsManager.h"
 #include "cards/CardEffectManager.h"
 #include "core/EnumExtension.h"
@@ -29,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "military/MilitaryManager.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -263,6 +266,12 @@ void BattleManager::CollectPCSoldierAsset() {
     if (!groups.empty()) groups.front()->soldiers.clear();
 }
 
+void BattleManager::CleanLastFormationData() {
+    CollectPCSoldierAsset();
+    if (UI_BattleFormation_New* screen = UIMgr::Instance()->FindUI<UI_BattleFormation_New>())
+        screen->RefreshPopulation();
+}
+
 void BattleManager::UpdateLastFromationData() {
     if (CurBattleMode != BattleMode::PVE && CurBattleMode != BattleMode::PVP) return;
     LastFromationData& data = lastFromationData();
@@ -302,9 +311,26 @@ void BattleManager::LoadLastFormationData() {
         CollectPCSoldierAsset();
         GroupSerializeData army;
         if (GroupSerializeData::FromJson(data.groupSerializeData, army) && !army.soldierDatas.empty()) {
-            // The formation screen offers the synced ids; the army itself is placed here.
-            SyncLastGroupData(data.saveEcoph, army);
+            const std::vector<std::string> ids = SyncLastGroupData(data.saveEcoph, army);
+            UI_BattleFormation_New* screen = UIMgr::Instance()->FindUI<UI_BattleFormation_New>();
+            if (screen) {
+                // Each class offers the variant the army holds.
+                for (const std::string& id : ids)
+                    for (const engine::Ref<UI_BattleFormation_SoldierItem_New>& item :
+                         screen->GetSoldierItemList())
+                        if (item && std::find(item->soldierIdList.begin(), item->soldierIdList.end(), id) !=
+                                        item->soldierIdList.end()) {
+                            item->SetCurId(id);
+                            break;
+                        }
+                FormationManager* fm = FormationManager::Instance();
+                if (engine::GameObject* current = fm->CurSoldierItem.get())
+                    if (auto* item = current->GetComponent<UI_BattleFormation_SoldierItem_New>())
+                        fm->CurSelectSoldier(item->CurId);
+                screen->RefreshSelectSoldierImage();
+            }
             GenerateSoldiersByGroupData(BattleCamp::PC, army);
+            if (screen) screen->RefreshPopulation();
             return;
         }
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/UI_BattleFormation_New.h"
+#include "battle/UI_BattleFormation_SoldierItem_New.h"
 #include "cards/CardEffectHelper.h"
 #include "cards/CardManager.h"
 #include "core/LogMgr.h"
@@ -10,6 +12,7 @@
 #include "economy/GameManager.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -20,6 +23,23 @@ int FormationEpochPopulation(int epoch) {
     const int index = epoch - 1;
     if (index < 0 || index >= static_cast<int>(configs->epochConfig.size())) return 0;
     return configs->epochConfig[static_cast<size_t>(index)].population;
+}
+
+// The formation screen while it is open; its texts follow the population.
+UI_BattleFormation_New* FormationScreen() {
+    UIMgr* ui = UIMgr::HeldInstance();
+    UI_BattleFormation_New* screen = ui ? ui->FindUI<UI_BattleFormation_New>() : nullptr;
+    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
+}
+
+void FormationRefreshRow(const std::string& id) {
+    if (UI_BattleFormation_New* screen = FormationScreen())
+        if (UI_BattleFormation_SoldierItem_New* item = screen->GetUISoldierItem(id))
+            item->RefreshRemainPopulation();
+}
+
+void FormationRefreshPopulation() {
+    if (UI_BattleFormation_New* screen = FormationScreen()) screen->RefreshPopulation();
 }
 
 int FormationWhole(double v) {
@@ -99,6 +119,7 @@ void FormationManager::AddPopulation_New(const std::string& id, int count) {
     if (!row) return;
     CurPopulation += count * row->repPopulation;
     ReduceRemainPopulation(id, count);
+    FormationRefreshPopulation();
 }
 
 void FormationManager::ReduceRemainPopulation(const std::string& id, int count) {
@@ -106,6 +127,7 @@ void FormationManager::ReduceRemainPopulation(const std::string& id, int count) 
     int32_t* pool = Pool(id, false);
     if (!pool || !row) return;
     *pool = std::max(0, *pool - count * row->repPopulation);
+    FormationRefreshRow(id);
 }
 
 void FormationManager::ReducePopulation_New(const std::string& id, int count) {
@@ -113,6 +135,7 @@ void FormationManager::ReducePopulation_New(const std::string& id, int count) {
     if (!row) return;
     CurPopulation = std::max(0, CurPopulation - count * row->repPopulation);
     AddRemainPopulation(id, count);
+    FormationRefreshPopulation();
 }
 
 void FormationManager::AddRemainPopulation(const std::string& id, int count) {
@@ -120,6 +143,7 @@ void FormationManager::AddRemainPopulation(const std::string& id, int count) {
     int32_t* pool = Pool(id, false);
     if (!pool || !row) return;
     *pool += count * row->repPopulation;
+    FormationRefreshRow(id);
 }
 
 int32_t FormationManager::GetRemainPopulation(const std::string& id) {

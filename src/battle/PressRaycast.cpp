@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -25,4 +27,21 @@ void PressRaycast::OnPointerUp(engine::PointerEventData&) {
 
 void PressRaycast::OnBeginDrag(engine::PointerEventData&) {
     if (onPointerUp) onPointerUp();
+}
+
+engine::Vector3 PressRaycast::FirstPressPoint() {
+    if (engine::Input::touchCount() > 0) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        return {p.x, p.y, 0};
+    }
+    // The desktop host has a mouse and no touches; a held button stands for the finger.
+    if (engine::Input::GetMouseButton(0)) return engine::Input::mousePosition();
+    return {-10000, -10000, 10000};
+}
+
+std::optional<engine::RaycastHit> PressRaycast::CastGround(const engine::Camera* camera,
+                                                           engine::Vector3 screenPoint) {
+    if (!camera) return std::nullopt;
+    return engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), kRayLength,
+                                    engine::LayerMask::GetMask({"BattleGround"}));
 }

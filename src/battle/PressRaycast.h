@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ public:
     int raycastMask = -1;                  ///< the layers the ray sees
     std::function<void(engine::Vector2 pressPosition, const engine::RaycastHit& hit)> onRaycast;
     std::function<void()> onPointerUp;
+
+    // The screen point the battle's placing and aiming rays go through: the first touch; on a
+    // host without touches, the mouse while its primary button is held; else the off-screen
+    // point (-10000, -10000) at depth 10000.
+    static engine::Vector3 FirstPressPoint();
+    // The ray from the camera through the screen point, up to kRayLength, against "BattleGround".
+    static std::optional<engine::RaycastHit> CastGround(const engine::Camera* camera,
+                                                        engine::Vector3 screenPoint);
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -4,6 +4,7 @@
 // fires and every factor is neutral (multipliers 1, bonuses 0), unless a test sets one.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "battle/SoldierType.h"
@@ -14,8 +15,11 @@ class CardEffectManager : public Singleton<CardEffectManager> {
 public:
     // The effect that doubles the iron of an industry upgrade: 1 when it fires, else 0.
     int getMoreIron() { return moreIronRoll; }
-    // The hero skill ids the cards unlock for a hero type; none so far.
-    std::vector<int> GetSoldierSkills(SoldierType /*heroType*/) const { return {}; }
+    // The hero skill ids the cards unlock for a hero type; none unless a test sets them.
+    std::vector<int> GetSoldierSkills(SoldierType heroType) const {
+        auto it = soldierSkills.find(heroType);
+        return it == soldierSkills.end() ? std::vector<int>{} : it->second;
+    }
     // Extra strength of double income, added to 2.
     double getDoubleBenefitAddition() const { return doubleBenefitAddition; }
     // Extra minutes of double income per start or extension.
@@ -41,4 +45,5 @@ public:
     float totalAdRandom = 0.0f;        ///< what GetTotalAdRandom answers until then
     double doubleBenefitAddition = 0;  ///< what getDoubleBenefitAddition answers until then
     float doubleBenefitMinutes = 0;    ///< what getDoubleBenefitTime answers until then
+    std::map<SoldierType, std::vector<int>> soldierSkills;  ///< what GetSoldierSkills answers until then
 };

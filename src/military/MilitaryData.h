@@ -13,6 +13,12 @@ class MilitaryData : public SaveJsonData {
 public:
     std::map<std::string, int> soldierTypeEpochDict;  ///< group-type number as text -> the epoch it reached
 
+    // The epoch the type has reached; `fallback` while the record has no entry for it.
+    int SoldierTypeEpoch(int type, int fallback) const {
+        auto it = soldierTypeEpochDict.find(std::to_string(type));
+        return it == soldierTypeEpochDict.end() ? fallback : it->second;
+    }
+
     std::string GetFileName() const override { return "MilitaryData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<MilitaryData>(); }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "battle/HeroConfig.h"
 #include "boot/AssetsLoaderMgr.h"
@@ -14,6 +16,7 @@
 #include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/TextAsset.h"
+#include "military/SoldierConfig_AssetItem.h"
 
 namespace {
 
@@ -153,6 +156,39 @@ int MilitaryManager::GetSoliderRealLevelById(std::string_view id) {
     // Level 1 would give a later epoch's kind a negative exponent, and negative stats.
     const EachSoldierConfig_CSV* c = GetSoldierCsvConfigById(id);
     return c ? 1 - SoldierEpochOffset(c->epoch) : 1;
+}
+
+int MilitaryManager::GetTypeCount(int epoch) {
+    ReadSoldierConfig();
+    std::set<int> types;
+    for (const auto& [id, c] : soldierConfigDict)
+        if (c.belongType == SoldierBelongType::Player && c.epoch >= 1 && c.epoch <= epoch && c.type >= 1 &&
+            c.type <= 4)
+            types.insert(c.type);
+    return static_cast<int>(types.size());
+}
+
+std::vector<std::string> MilitaryManager::GetEmbattleId(int type, int epoch, bool isSelectNavy) {
+    std::vector<std::string> ids = GetIdList(type, epoch);
+    if (!isSelectNavy) return ids;
+    if (epoch != 7 || ids.size() < 4) return {};
+    return {ids[2], ids[3]};
+}
+
+std::vector<std::string> MilitaryManager::GetAllSoldierIdByEpoch(int epoch) {
+    ReadSoldierConfig();
+    std::vector<std::string> ids;
+    for (const auto& [id, c] : soldierConfigDict)
+        if (c.belongType == SoldierBelongType::Player && c.epoch == epoch && c.type >= 1 && c.type <= 4)
+            ids.push_back(id);
+    return ids;
+}
+
+const EachSoldierConfig_AssetItem* MilitaryManager::GetSoldierAssetItemConfigById(std::string_view id) {
+    ConfigManager* configs = ConfigManager::Instance();
+    const std::optional<SoldierType> type = EnumExtension::FromName<SoldierType>(id);
+    if (!configs || !configs->soldierConfig || !type) return nullptr;
+    return configs->soldierConfig->GetConfig(*type);
 }
 
 std::vector<std::string> MilitaryManager::GetIdList(int type, int epoch) {

@@ -12,6 +12,8 @@
 #include "engine/base/OrderedMap.h"
 #include "military/EachSoldierConfig_CSV.h"
 
+struct EachSoldierConfig_AssetItem;
+
 class MilitaryManager : public Singleton<MilitaryManager> {
 public:
     static constexpr const char* SoldierTablePath = "Config/Soldier/soldier";
@@ -42,6 +44,15 @@ public:
     int GetSoliderRealLevelById(std::string_view id);
     // The Player ids of that type and epoch, in row order.
     std::vector<std::string> GetIdList(int type, int epoch);
+    // The soldier classes (types 1 to 4) the Player rows of that epoch and the earlier ones offer.
+    int GetTypeCount(int epoch);
+    // The ids a formation offers for the class: GetIdList on land; at sea none, except in epoch 7,
+    // whose third and fourth ids of the class are its navy variants.
+    std::vector<std::string> GetEmbattleId(int type, int epoch, bool isSelectNavy);
+    // The Player ids of every class of that epoch, in row order.
+    std::vector<std::string> GetAllSoldierIdByEpoch(int epoch);
+    // The id's asset entry (icon and texts), or none.
+    const EachSoldierConfig_AssetItem* GetSoldierAssetItemConfigById(std::string_view id);
     double GetMilitaryPower() const { return 0; }
 
 private:

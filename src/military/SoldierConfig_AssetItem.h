@@ -2,16 +2,23 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/SoldierType.h"
 #include "engine/base/Reflect.h"
 
+namespace engine {
+class Sprite;
+}
+
 struct EachSoldierConfig_AssetItem {
     std::string id;            ///< the SoldierType member name
     std::string icon;          ///< sprite path
     std::string passivityDes;  ///< passive-skill text key
+    // The icon in the player's language.
+    std::shared_ptr<engine::Sprite> GetIconByLocalize() const;
     ENGINE_FIELDS(id, icon, passivityDes)
 };
 

@@ -16,6 +16,7 @@ public:
     static inline int NoADTime = 0;  ///< seconds of a no-ad period
     // The cards active for the player, until the pack layer reads the server's card state.
     static inline std::set<ShopCard> activeCards;
+    static inline bool lastSmallCardState = false;  ///< the small monthly card is active
 
     // Calls back whether the card is active; false while no player record is loaded.
     static void QueryCardState(ShopCard card, const std::function<void(bool)>& cb, bool force = false);
@@ -27,6 +28,7 @@ public:
     static void ResetForTests() {
         NoADTime = 0;
         activeCards.clear();
+        lastSmallCardState = false;
         unlocked_.clear();
     }
 

@@ -30,6 +30,8 @@
 #include "platform/OpenAbility.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
+#include "shop/UI_VIP_Pop.h"
+#include "tutorial/UI_Guide3.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
 #include "ui/Item_EmailReward.h"
@@ -45,6 +47,7 @@
 #include "ui/UIDrawLine.h"
 #include "ui/UIEventListener.h"
 #include "ui/UI_Announcement.h"
+#include "ui/UI_BeginWhite.h"
 #include "ui/UI_BombHint.h"
 #include "ui/UI_ComicsPlay.h"
 #include "ui/UI_Complain.h"
@@ -55,6 +58,7 @@
 #include "ui/UI_LuckyPopups_New.h"
 #include "ui/UI_Message.h"
 #include "ui/UI_Network.h"
+#include "ui/UI_PressBtn.h"
 #include "ui/UI_Retry.h"
 #include "ui/UI_Reward.h"
 #include "ui/UI_RewardPanel.h"
@@ -64,6 +68,7 @@
 #include "ui/UI_RewardTips2.h"
 #include "ui/UI_VersionPlatform.h"
 #include "ui/UI_Warn.h"
+#include "ui/UI_WorldBossBar.h"
 
 void UIMgr::onGetInstance() {
     RegisterComponents();
@@ -400,6 +405,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<LowQualityAdapt>();
     engine::PrefabLoader::RegisterComponent<DiamondBtnScaleEffect>();
     engine::PrefabLoader::RegisterComponent<UIDrawLine>();
+    engine::PrefabLoader::RegisterComponent<UI_PressBtn>();
+    engine::PrefabLoader::RegisterComponent<UI_BeginWhite>();
+    engine::PrefabLoader::RegisterComponent<UI_WorldBossBar>();
     engine::PrefabLoader::RegisterComponent<UI_GameArchive>();
     engine::PrefabLoader::RegisterComponent<NewGIFPlay>();
     engine::PrefabLoader::RegisterComponent<UI_LoadScene>();
@@ -415,6 +423,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ADBtn>();
     engine::PrefabLoader::RegisterComponent<ADSprite>();
     engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
+    engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide3>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     OpenAbility::RegisterComponents();

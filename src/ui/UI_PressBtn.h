@@ -1,5 +1,6 @@
 // The battle skill button: a tap or a drag start runs its actions and pops it larger; the drag
-// end fires the selected skill and shrinks it back.
+// end fires the selected skill and shrinks it back. Presses, releases and drag moves are its own
+// and do nothing, so they never reach the screen behind it.
 #pragma once
 
 #include <functional>
@@ -11,8 +12,11 @@
 #include "engine/ui/Image.h"
 
 class UI_PressBtn : public engine::MonoBehaviour,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler,
                     public engine::IPointerClickHandler,
                     public engine::IBeginDragHandler,
+                    public engine::IDragHandler,
                     public engine::IEndDragHandler {
 public:
     static constexpr const char* kTypeName = "UI_PressBtn";
@@ -32,8 +36,11 @@ public:
     // Shrinks back after animaDuration plus one fixed step of real time.
     void ResetScale();
 
+    void OnPointerDown(engine::PointerEventData&) override {}
+    void OnPointerUp(engine::PointerEventData&) override {}
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData&) override {}
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
     ENGINE_COMPONENT_FIELDS(UI_PressBtn, engine::MonoBehaviour, interactable, image, Scale, animaDuration)

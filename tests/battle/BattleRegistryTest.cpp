@@ -76,9 +76,12 @@ TEST_F(BattleRegistry, TheStartRegistersBothSidesAndCountsEveryType) {
     EXPECT_FLOAT_EQ(mgr->pcSpecialSoldierCount, 4);
     EXPECT_EQ(mgr->lastPlayerBattleGroup.soldierDatas.size(), 4u);
 
-    EXPECT_EQ(ui->registeredHealthBars.size(), 7u);
-    EXPECT_EQ(ui->battleSkills, mgr->pcBattleSoldierTypes);
-    EXPECT_EQ(ui->heroSkills, hero->heroSkillAgent.get());
+    int bars = 0;
+    for (SoldierRegistry* side : {&mgr->pcTotalSoldiers, &mgr->aiTotalSoldiers})
+        side->ForEach([&](BaseSoldier* s) { bars += ui->HealthBarOf(s) ? 1 : 0; });
+    EXPECT_EQ(bars, 7) << "every soldier got its bar";
+    EXPECT_EQ(ui->ui_skills_map.size(), 2u) << "a button per fighting type";
+    EXPECT_TRUE(ui->ui_skills_map.count(SoldierType::C11) && ui->ui_skills_map.count(SoldierType::C21));
     EXPECT_EQ(mgr->GetHeroSoldier(BattleCamp::PC), hero);
     EXPECT_EQ(mgr->GetHeroSoldierInScene(BattleCamp::PC), hero);
     EXPECT_EQ(mgr->FindSoldierByGroupIndex(BattleCamp::PC, 0), a);
@@ -86,7 +89,8 @@ TEST_F(BattleRegistry, TheStartRegistersBothSidesAndCountsEveryType) {
 
     // The last of a type that dies retires its skill button.
     Kill(probe);
-    EXPECT_EQ(ui->dieCountdowns, (std::vector<std::pair<SoldierType, int>>{{SoldierType::C21, 0}}));
+    EXPECT_TRUE(ui->ui_skills_map.at(SoldierType::C21)->disposed());
+    EXPECT_FALSE(ui->ui_skills_map.at(SoldierType::C11)->disposed());
     EXPECT_EQ(mgr->pcTotalSoldiers.size(), 3u);
     EXPECT_FLOAT_EQ(mgr->pcSpecialSoldierCount, 3);
     EXPECT_FLOAT_EQ(mgr->GetPCHpRatio(), 1250.0f / 1350);
@@ -187,11 +191,13 @@ TEST_F(BattleRegistry, SkillsFireFromTheLivingAtTheMarker) {
     EXPECT_FALSE(ui->isShowSkillHint);
     EXPECT_FALSE(scene->skillUsed->gameObject()->activeSelf());
     EXPECT_FALSE(ui->hollowOutMask->activeSelf());
-    EXPECT_EQ(ui->skillsUnderCD, std::vector<SoldierType>{SoldierType::C21});
+    const std::shared_ptr<UI_Skill> aimed = ui->ui_skills_map.at(SoldierType::C21);
+    EXPECT_TRUE(aimed->underCD);
+    EXPECT_FLOAT_EQ(aimed->skillCDTime, 15) << "the use cool-down replaced the first one";
 
     EXPECT_EQ(mgr->ShowSkillHint(SoldierType::C11, -1), UseSkillResult::DriectUse);
     EXPECT_EQ(melee->skills, 1);
-    EXPECT_EQ(ui->skillScaleRecoveries, std::vector<bool>{true});
+    EXPECT_FLOAT_EQ(ui->ui_skills_map.at(SoldierType::C11)->skillCDTime, 20);
 
     // A button whose soldiers are all dead changes nothing.
     Kill(first);
@@ -203,7 +209,7 @@ TEST_F(BattleRegistry, SkillsFireFromTheLivingAtTheMarker) {
 
     mgr->AIUseSkill(SoldierType::A2, {0, 0, 5});
     EXPECT_EQ(enemy->skills, 1);
-    EXPECT_EQ(ui->skillsUnderCD.size(), 2u) << "the commander keeps its own timing";
+    EXPECT_FLOAT_EQ(aimed->skillCDTime, 15) << "the commander keeps its own timing";
 }
 
 TEST_F(BattleRegistry, ADeadLivingWeaponGoesBackToItsPoolNextFrame) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,26 +39,48 @@
 
 namespace battletest {
 
+// The design tables, a game root of epoch 1 and "Scene_grass_plain" in the mode, as the common
+// scene step leaves it; `frame` runs one frame.
+inline void LoadBattleScene(BattleMode mode, const std::function<void()>& frame, ConfigManager*& configs,
+                            GameManager*& root, BattleManager*& mgr) {
+    UIMgr::Instance();  // keeps the canvas across the scene load, as the game's does
+    BattleGameScene::RegisterScenes();
+    configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+    engine::Object::DontDestroyOnLoad(configs->gameObject());
+    configs->battleConfig->Init();
+    configs->skillConfig->Init();
+    root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::Object::DontDestroyOnLoad(root->gameObject());
+    root->PlayerData = std::make_shared<PlayerData>();
+    root->PlayerData->epoch = 1;
+    mgr = BattleManager::Instance();
+    mgr->SetBattleMode(mode);
+    engine::SceneManager::LoadScene("Scene_grass_plain");
+    frame();
+    mgr->onLoadBattleScene({});
+}
+
+// The asset pools' template for the id on a side: a copy of the test unit with the id's type,
+// group type and hero flag.
+inline BaseSoldier* MakeTemplate(engine::GameObject* unit, const std::string& id, SoldierAssetType side) {
+    SoldierType type = EnumExtension::FromName<SoldierType>(id).value_or(SoldierType::Invalid);
+    engine::GameObject* go = engine::Instantiate(unit);
+    go->SetActive(false);
+    auto* soldier = go->GetComponent<BaseSoldier>();
+    soldier->soldierType = type;
+    soldier->soldierGroupType = BattleHelper::SoldierType2GroupType(type);
+    soldier->isHero = id.starts_with("_");
+    AssetsManager::Instance()->AddSoldierCache(side, type, soldier);
+    return soldier;
+}
+
 class BattleSceneTest : public uitest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
         engine::Screen::SetResolution(750, 1334);
-        UIMgr::Instance();  // keeps the canvas across the scene load, as the game's does
-        BattleGameScene::RegisterScenes();
-        configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
-        engine::Object::DontDestroyOnLoad(configs->gameObject());
-        configs->battleConfig->Init();
-        configs->skillConfig->Init();
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        engine::Object::DontDestroyOnLoad(root->gameObject());
-        root->PlayerData = std::make_shared<PlayerData>();
-        root->PlayerData->epoch = 1;
-        mgr = BattleManager::Instance();
-        mgr->SetBattleMode(BattleMode::PVE);
-        engine::SceneManager::LoadScene("Scene_grass_plain");
-        Frames(1);
-        mgr->onLoadBattleScene({});
+        LoadBattleScene(
+            BattleMode::PVE, [this] { Frames(1); }, configs, root, mgr);
         unit = testsupport::TestUnitTemplate();
         ASSERT_NE(unit, nullptr);
     }
@@ -77,16 +100,8 @@ protected:
 
     // A template for the id on a side: the test unit with the id's type and group type.
     BaseSoldier* Template(const std::string& id, SoldierAssetType side = SoldierAssetType::Player) {
-        SoldierType type = EnumExtension::FromName<SoldierType>(id).value_or(SoldierType::Invalid);
-        engine::GameObject* go = engine::Instantiate(unit);
-        go->SetActive(false);
-        auto* soldier = go->GetComponent<BaseSoldier>();
-        soldier->soldierType = type;
-        soldier->soldierGroupType = BattleHelper::SoldierType2GroupType(type);
-        soldier->isHero = id.starts_with("_");
-        AssetsManager::Instance()->AddSoldierCache(side, type, soldier);
         made.insert({side, id});
-        return soldier;
+        return MakeTemplate(unit, id, side);
     }
     // A unit of the id as a pool hands it out, in the side's group, with health and attack.
     BaseSoldier* Unit(const std::string& id, BattleCamp camp, BigNumber hp = 100, BigNumber atk = 10) {

@@ -62,24 +62,6 @@ bool GlobalMgr::Settle() {
     return Pump([] { return engine::WebRequest::InFlight() == 0; });
 }
 
-std::vector<std::string> GlobalMgr::SentBodies(const std::string& path) {
-    const std::string head = "POST -> ";
-    const std::string plain = "原始数据: ";
-    std::vector<std::string> bodies;
-    for (const engine::LogEntry& line : engine::Debug::Captured()) {
-        const std::string& m = line.message;
-        size_t at = m.find(head);
-        if (at == std::string::npos) continue;
-        size_t end = m.find('\n', at);
-        if (!m.substr(at, end - at).ends_with("/" + path)) continue;
-        size_t from = m.find(plain, end);
-        if (from == std::string::npos) continue;
-        from += plain.size();
-        bodies.push_back(m.substr(from, m.find('\n', from) - from));
-    }
-    return bodies;
-}
-
 std::vector<std::string> GlobalMgr::Tracked() {
     std::vector<std::string> events;
     for (const auto& e : testsupport::AnalyticsLines()) events.push_back(e.eventId + " " + e.data);

@@ -46,8 +46,6 @@ protected:
     // Frames until nothing is in flight (a sync started by a change included).
     bool Settle();
 
-    // The bodies of the POSTs to a path, in send order, as the request log shows them.
-    static std::vector<std::string> SentBodies(const std::string& path);
     // The analytics events tracked so far, as "event {properties}" texts.
     static std::vector<std::string> Tracked();
     // The same without the balance, which depends on the mirrors of earlier requests.
