@@ -365,10 +365,10 @@ bool Painter::DrawQuads(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, cons
 
 void Painter::PaintWorld() {
     Camera* cam = Camera::main();
-    auto toScreen = [&](Vector3 w) {
+    auto project = [&](const Camera* through, Vector3 w) {
         Vector2 s;
-        if (cam) {
-            Vector3 p = cam->WorldToScreenPoint(w);
+        if (through) {
+            Vector3 p = through->WorldToScreenPoint(w);
             s = {p.x, p.y};
         } else {
             // Without a main camera: the camera's default view, 10 units high.
@@ -377,6 +377,7 @@ void Painter::PaintWorld() {
         }
         return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
     };
+    auto toScreen = [&](Vector3 w) { return project(cam, w); };
     struct Entry {
         int order;
         Component* c;
@@ -434,8 +435,15 @@ void Painter::PaintWorld() {
             auto share = [n](int i) {
                 return n > 1 ? static_cast<float>(std::min(i, n - 1)) / static_cast<float>(n - 1) : 0.0f;
             };
+            // A line drawn on a screen-space canvas is seen through the canvas's camera.
+            const Canvas* canvas = lr->GetComponentInParent<Canvas>();
+            const Canvas* top = canvas ? canvas->rootCanvas() : nullptr;
+            const Camera* through =
+                top && top->renderMode() == RenderMode::ScreenSpaceCamera ? top->worldCamera() : nullptr;
+            std::function<SDL_FPoint(Vector3)> lineToScreen = toScreen;
+            if (through) lineToScreen = [&, through](Vector3 w) { return project(through, w); };
             Polyline(
-                n, lr->loop(), toScreen, [&](int i) { return lr->WorldPosition(i); },
+                n, lr->loop(), lineToScreen, [&](int i) { return lr->WorldPosition(i); },
                 [&](int i) { return lr->WidthAt(share(i)); }, [&](int i) { return lr->ColorAt(share(i)); });
         } else if (auto* tr = dynamic_cast<TrailRenderer*>(e.c)) {
             // Newest point first: the start width and colour belong to the head of the trail.
