@@ -11,6 +11,7 @@
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "boot/LoadingSceneCtrl.h"
+#include "cards/CardUtils.h"
 #include "core/AppSecrets.h"
 #include "data/DataCheck.h"
 #include "economy/StartScene.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     StartScene::Register();
     BattleGameScene::RegisterScenes();
     BattleManager::RegisterStateDump();
+    CardUtils::RegisterStateDump();
     engine::SceneManager::LoadScene(LoadingSceneCtrl::kSceneName);
 
     engine::StateDump::Register("frameCount", [] { return std::to_string(engine::Time::frameCount()); });

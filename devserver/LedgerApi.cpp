@@ -42,6 +42,7 @@ struct Ledger {
     std::map<int, std::int64_t> kept;
     std::int64_t dailySignIn = 0;
     std::int64_t day = -1;
+    bool superCardsConverted = false;  ///< the old super cards have been paid once
 
     std::int64_t Get(int t) const {
         auto it = kept.find(t);
@@ -64,6 +65,7 @@ Ledger Load(ApiContext& ctx) {
                 if (value.is_number_integer()) ledger.kept[std::stoi(key)] = value.get<std::int64_t>();
             ledger.dailySignIn = doc.value("dailySignIn", std::int64_t{0});
             ledger.day = doc.value("day", std::int64_t{-1});
+            ledger.superCardsConverted = doc.value("superCardsConverted", false);
         }
     }
     std::int64_t today = DayOf(ctx.now);
@@ -79,7 +81,10 @@ Ledger Load(ApiContext& ctx) {
 void Save(ApiContext& ctx, const Ledger& ledger) {
     ordered_json kept = ordered_json::object();
     for (const auto& [t, value] : ledger.kept) kept[std::to_string(t)] = value;
-    ordered_json doc = {{"kept", kept}, {"dailySignIn", ledger.dailySignIn}, {"day", ledger.day}};
+    ordered_json doc = {{"kept", kept},
+                        {"dailySignIn", ledger.dailySignIn},
+                        {"day", ledger.day},
+                        {"superCardsConverted", ledger.superCardsConverted}};
     ctx.db.PutData(ctx.account, kLedger, doc.dump());
 }
 
@@ -153,9 +158,13 @@ void SaveGranted(ApiContext& ctx, const Granted& granted) {
 
 // Applies the entries to a copy; the ledger changes only when every balance stays in range and,
 // for a labelled change, every gain stays within its label's cap of the day (GrantCaps).
-ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional<std::string_view> label) {
+// A once-only change (the super-card conversion) answers success without paying again.
+ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional<std::string_view> label,
+               bool superCardConversion = false) {
     Ledger ledger = Load(ctx);
+    if (superCardConversion && ledger.superCardsConverted) return {Code::Success, "", true};
     Ledger next = ledger;
+    next.superCardsConverted = next.superCardsConverted || superCardConversion;
     Granted granted = label ? LoadGranted(ctx) : Granted{};
     const std::string bucket(label ? GrantCaps::Bucket(*label) : std::string_view());
     for (const Entry& e : entries) {
@@ -241,7 +250,7 @@ ApiReply LedgerApi::GetUserInfo(ApiContext& ctx) {
 ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {
     auto count = IntOf(ctx.request.data, "count");
     if (!count || *count < 0) return ApiReply::Fail(Code::MalformedBody, "count missing");
-    return Apply(ctx, {{type::GiantPoint, *count, kGain}}, kConvertLabel);
+    return Apply(ctx, {{type::GiantPoint, *count, kGain}}, kConvertLabel, true);
 }
 
 ApiReply LedgerApi::GetDrawActivityInfo(ApiContext& ctx) {

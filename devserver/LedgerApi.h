@@ -20,7 +20,8 @@ public:
     static ApiReply UpdateUserInfo(ApiContext& ctx);
     // GET "user/getUserInfoCountry": every kept value (the client's UserInfoBody).
     static ApiReply GetUserInfo(ApiContext& ctx);
-    // POST "SuperCard/ConvertGiantPoint" {count}: adds count giant points; data true.
+    // POST "SuperCard/ConvertGiantPoint" {count}: adds count giant points once per account; a
+    // later call answers true and adds nothing.
     static ApiReply ConvertGiantPoint(ApiContext& ctx);
     // GET "draw/getDrawActivityInfo", "linkage/draw/...", "halloween/draw/...": a DrawActivity.
     static ApiReply GetDrawActivityInfo(ApiContext& ctx);

@@ -1,23 +1,36 @@
-// The card service, as far as the battle and the start-up ask it so far: the active card effects
-// of a type and the start-up hook. The giant-card work builds them from the owned cards, miracles
-// included; until then there are none, unless a test sets some.
+// The card service, as far as the battle, the card queries and the start-up ask it so far: the
+// listed card effects by type and the start-up hook. The effect rebuild fills the lists from the
+// owned cards, miracles included; until then they stay empty, unless a test fills them.
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "cards/AdditionData.h"
+#include "cards/EffectType.h"
 #include "core/Singleton.h"
 
 class CardManager : public Singleton<CardManager> {
 public:
     // The start-up hook that rebuilds the card effects; there are none to build yet.
     void InitConfig() {}
-    // A new list of the active effects of that type; empty when none.
+    // A new list of the active effects of that type: the plain ones, then the god cards'; empty
+    // when none.
     std::vector<AdditionData> GetAdditionList(int effectType) const {
-        auto it = additions.find(effectType);
-        return it == additions.end() ? std::vector<AdditionData>{} : it->second;
+        std::vector<AdditionData> list;
+        const std::string key = std::to_string(effectType);
+        for (const auto* held : {&addition, &addition_super})
+            if (auto it = held->find(key); it != held->end())
+                list.insert(list.end(), it->second.begin(), it->second.end());
+        return list;
+    }
+    std::vector<AdditionData> GetAdditionList(EffectType type) const {
+        return GetAdditionList(static_cast<int>(type));
     }
 
-    std::map<int, std::vector<AdditionData>> additions;  ///< by effect type, until the card effects exist
+    // The listed effects by the type's number as decimal text: of giants, groups, slots and
+    // miracles, and of god cards.
+    std::map<std::string, std::vector<AdditionData>> addition;
+    std::map<std::string, std::vector<AdditionData>> addition_super;
 };

@@ -1,14 +1,26 @@
-// Card look-ups by id over the giant and god card tables.
+// The card query helper: card rows and groups by id, the small tests on the player's giants,
+// giant points of duplicates, chance rolls, the card credited for a lucky event, the minister
+// slot red dots, the two card scores and the super-card rules. Its four lookup maps are built
+// on first use from the card tables, in table order, and kept.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "cards/CardCache.h"
+#include "cards/CardGroup.h"
+#include "cards/EffectType.h"
 #include "cards/GodCard.h"
+#include "cards/GodCardScoreData.h"
 #include "core/Singleton.h"
+#include "engine/base/OrderedMap.h"
+
+class CardConfig;
+class SuperCardConfig;
+struct SuperCardUpgradeItem;
 
 namespace engine {
 class Texture2D;
@@ -16,23 +28,81 @@ class Texture2D;
 
 class CardUtils : public Singleton<CardUtils> {
 public:
-    std::map<std::string, GodCard> giantCards;  ///< by id
-    std::map<std::string, GodCard> godCards;    ///< by id
+    using CardMap = engine::OrderedMap<std::string, GodCard>;
 
-    // The record, or null with an error naming the id.
-    const GodCard* GetCardByID(const std::string& id, bool isGod) const;
-    // A parameter of the card's skill at a star; 0 until the cards carry their skills.
-    double GetSkillParam(const std::string& /*id*/, bool /*isGod*/, int /*star*/, int /*index*/) const {
-        return 0;
-    }
-    // The giant card's picture; null when the card is unknown.
-    std::shared_ptr<engine::Texture2D> GetSprite(const std::string& id) const;
-    // The card to credit for an effect of that type; none when no card grants it. Until the card
-    // effects exist, the cards of effectGiants.
+    // The tables and settings in use: the held ones, unless a test gave its own.
+    const SuperCardConfig& Tables();
+    CardConfig& Settings();
+    // Uses these tables and settings from now on (null keeps the held one) and drops the maps.
+    void UseConfigForTests(std::shared_ptr<SuperCardConfig> tables,
+                           std::shared_ptr<CardConfig> settings = nullptr);
+
+    const CardMap& GetGiantCards();
+    const CardMap& GetGodCards();
+    const engine::OrderedMap<std::string, CardGroup>& GetCardGroups();
+    const engine::OrderedMap<int, GodCardStarScoreData>& GetGodCardStarScoreData();
+    // The row, or null with an error naming the id.
+    const GodCard* GetCardByID(const std::string& cardID, bool isGod);
+    const CardGroup* GetCardGroupByID(const std::string& groupID);
+
+    bool OwnGiant(const std::string& id);
+    bool ReachMaxStar(const std::string& id);
+    // Owned and the giant points reach the next star's cost; false at a star without a cost.
+    bool GiantPointEnough(const std::string& id);
+    // Every member owned; an empty group counts as complete, an unknown one does not.
+    bool CompleteGroupGiant(const std::string& groupId);
+    // Giant points a duplicate is worth; 0 with an error line for an unknown card or max level.
+    int GetTransGiantPoint(const std::string& id);
+    int GetTransGiantPointByCount(const std::string& id, int count);
+    // A uniformly random owned giant; "" when none is owned.
+    std::string GetRanGainGiantId();
+
+    // A roll in [0, 1] below p.
+    static bool ProbEvent(double p);
+    // The sum of c1 of the active type-21 effects.
+    double GetAdditionProbCoe() const;
+    // The card to credit for an effect of that type: a random god card granting it, else a random
+    // giant; groups and miracles are never credited.
     std::optional<CardCache> GetEffectGiantId(int effectType) const;
-    // Whether the player's card record lists the giant; until the game root holds the card
-    // record, none is listed.
-    bool OwnGiant(const std::string& id) const;
+    std::optional<CardCache> GetEffectGiantId(EffectType type) const {
+        return GetEffectGiantId(static_cast<int>(type));
+    }
 
-    std::map<int, CardCache> effectGiants;  ///< effect type -> the card that grants it (tests)
+    // An unseated owned giant would do better in the slot (any, when it is empty).
+    bool ShowRedPoint_AdditionCardSlot(int industryIndex);
+    bool ShowRedPoint_AdditionCardPage();
+
+    int CalculateGiantCardScore();
+    int CalculateGodCardScore();
+
+    const SuperCardUpgradeItem* GETSuperCardUpgrade(const std::string& id, int level);
+    // The held card's next step can be paid now.
+    bool SuperGiantCanLevelUp(const std::string& id);
+    int GetSuperCardHighStar();
+    // The chips and giant points of one surplus copy at that level: the first convert row of
+    // that star; (0, 0) when none.
+    std::pair<int, int> GetGodCardConvertResult(int level);
+
+    // A coefficient of the skill of that star (0 when the card, star or coefficient is missing).
+    double GetSkillParam(const std::string& id, bool isGod, int star, int index);
+    // The giant card's picture; null when the card is unknown.
+    std::shared_ptr<engine::Texture2D> GetSprite(const std::string& id);
+
+    // The "cards" key of the state dump: the table sizes, the owned giants, the slot keys in
+    // order, the migration flag, the card score and the held god cards.
+    static void RegisterStateDump();
+
+private:
+    void Build();
+
+    std::shared_ptr<SuperCardConfig> tables_;
+    std::shared_ptr<CardConfig> settings_;
+    bool built_ = false;
+    CardMap _giantCards;
+    CardMap _godCards;
+    engine::OrderedMap<std::string, CardGroup> _cardGroups;
+    engine::OrderedMap<int, GodCardStarScoreData> _godCardLevelScoreData;
+    // Id indexes into the two card maps, which never change once built.
+    std::unordered_map<std::string, const GodCard*> giantIndex_;
+    std::unordered_map<std::string, const GodCard*> godIndex_;
 };

@@ -142,10 +142,22 @@ void CheckHeld(Tables& tables) {
     Check<BattleConfig_AssetItem>(tables, BattleConfig_AssetItem::AssetPath, [](BattleConfig_AssetItem& b) {
         return static_cast<int>(b.soldierInCellCountConfig.size() + b.soldierPlaceSpaces.size());
     });
-    Check<CardConfig>(tables, CardConfig::AssetPath, [](CardConfig& c) {
-        return static_cast<int>(c.upgradePoint.size() + c.transPoint.size() + c.rateConfig.size());
-    });
-    Check<SuperCardConfig>(tables, SuperCardConfig::AssetPath, [](SuperCardConfig&) { return 0; });
+    Check<CardConfig>(
+        tables, CardConfig::AssetPath,
+        [](CardConfig& c) {
+            return static_cast<int>(c.upgradePoint.size() + c.transPoint.size() + c.rateConfig.size());
+        },
+        [](CardConfig& c, std::vector<std::string>& problems) {
+            for (std::string& p : c.CheckRows()) problems.push_back(std::move(p));
+        });
+    Check<SuperCardConfig>(
+        tables, SuperCardConfig::AssetPath,
+        [](SuperCardConfig& s) {
+            return static_cast<int>(s.GiantCards.size() + s.GodCards.size() + s.CardGroups.size());
+        },
+        [](SuperCardConfig& s, std::vector<std::string>& problems) {
+            for (std::string& p : s.CheckRows()) problems.push_back(std::move(p));
+        });
     Check<MealConfig>(tables, MealConfig::AssetPath,
                       [](MealConfig& m) { return static_cast<int>(m.mealConfig.size()); });
     Check<ExpeditionConfig>(tables, ExpeditionConfig::AssetPath, [](ExpeditionConfig&) { return 0; });

@@ -1,10 +1,25 @@
-// The leaderboards, as far as the start-up chain asks them so far: their start. The leaderboard
-// work uploads the rank scores here.
+// The leaderboards, as far as the start-up chain and the cards ask them so far: their start and
+// the card reports. The reports are recorded, not sent, until the leaderboard work uploads them.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/Singleton.h"
+
+enum class UploadRankInfoType { WinCommonArena = 2, GiantCount = 3 };
 
 class RankListManager : public Singleton<RankListManager> {
 public:
     void Init() {}
+    // Recomputes the card score (giant score + god-card score) and records it when it grew.
+    void TryReportTindelScoreToServer();
+    void ReportRankInfoToServer(UploadRankInfoType type, const std::string& typeValue) {
+        rankInfoReports.emplace_back(type, typeValue);
+    }
+
+    int tindelScore = 0;                  ///< the last card score recorded
+    std::vector<int> tindelScoreReports;  ///< every card score that grew, in order
+    std::vector<std::pair<UploadRankInfoType, std::string>> rankInfoReports;
 };

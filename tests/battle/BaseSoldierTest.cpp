@@ -218,11 +218,11 @@ TEST_F(BaseSoldier, TheMoverSetsItsSpeedEveryFrameAndKeepsTheAgentsHeight) {
 }
 
 TEST_F(BaseSoldier, StatsScaleOnlyThePlayersSide) {
-    CardManager::Instance()->additions[7] = {{{1, 3}, {0.5}},
-                                             {{2}, {4}}};     // attack: Near, Mount +50 %; Remote +400 %
-    CardManager::Instance()->additions[6] = {{{1}, {0.25}}};  // health: Near +25 %
-    CardManager::Instance()->additions[46] = {{{1}, {0.2}}};  // navy attack: Near +20 %
-    CardManager::Instance()->additions[8] = {{{1}, {0.1}}};   // attack speed: Near +10 %
+    CardManager::Instance()->addition["7"] = {{{1, 3}, {0.5}},
+                                              {{2}, {4}}};     // attack: Near, Mount +50 %; Remote +400 %
+    CardManager::Instance()->addition["6"] = {{{1}, {0.25}}};  // health: Near +25 %
+    CardManager::Instance()->addition["46"] = {{{1}, {0.2}}};  // navy attack: Near +20 %
+    CardManager::Instance()->addition["8"] = {{{1}, {0.1}}};   // attack speed: Near +10 %
     CrusadeManager::Instance()->militaryRate = 3;
     struct Case {
         const char* name;

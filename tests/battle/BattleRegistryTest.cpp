@@ -120,7 +120,7 @@ TEST_F(BattleRegistry, ASummonAddsHealthOutsideWorldBossBattles) {
 }
 
 TEST_F(BattleRegistry, TheAttackBoostLastsOnGameTimeAndRestoresEveryBase) {
-    CardManager::Instance()->additions[58] = {AdditionData{{}, {5, 0.2}}, AdditionData{{}, {3, 0.3}}};
+    CardManager::Instance()->addition["58"] = {AdditionData{{}, {5, 0.2}}, AdditionData{{}, {3, 0.3}}};
     BaseSoldier* a = Unit("C11", BattleCamp::PC, 100, 10);
     BaseSoldier* b = Unit("C21", BattleCamp::PC, 100, 20);
     UI_Battle* ui = Start();
@@ -149,7 +149,7 @@ TEST_F(BattleRegistry, TheAttackBoostLastsOnGameTimeAndRestoresEveryBase) {
 }
 
 TEST_F(BattleRegistry, TheRecoveryHealsTheLivingOnceAndNeverAfterTheBattle) {
-    CardManager::Instance()->additions[59] = {AdditionData{{}, {2, 0.25}}};
+    CardManager::Instance()->addition["59"] = {AdditionData{{}, {2, 0.25}}};
     BaseSoldier* a = Unit("C11", BattleCamp::PC, 100);
     BaseSoldier* b = Unit("C21", BattleCamp::PC, 100);
     Start();

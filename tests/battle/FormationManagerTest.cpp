@@ -84,7 +84,7 @@ TEST_F(FormationManager, APlacementFitsUnderTheEpochsCap) {
         fm->CurPopulation = c.used;
         EXPECT_EQ(fm->canPlaceSoldier(c.id, false), c.fits) << c.used << " " << c.id;
     }
-    CardManager::Instance()->additions[5] = {AdditionData{{}, {2.9}}, AdditionData{{}, {1}}};
+    CardManager::Instance()->addition["5"] = {AdditionData{{}, {2.9}}, AdditionData{{}, {1}}};
     EXPECT_EQ(::FormationManager::GetAdditionPop(), 3) << "whole numbers, toward zero";
     fm->CurPopulation = 99;
     EXPECT_TRUE(fm->canPlaceSoldier("B3", false));
@@ -118,8 +118,8 @@ TEST_F(FormationManager, PopulationMovesWithPlacementsAndStopsAtZero) {
 }
 
 TEST_F(FormationManager, CardEffectsWidenAClassPoolOncePerTarget) {
-    CardManager::Instance()->additions[30] = {AdditionData{{1, 3}, {2.7}}, AdditionData{{1}, {3}}};
-    CardManager::Instance()->additions[48] = {AdditionData{{1}, {10}}};
+    CardManager::Instance()->addition["30"] = {AdditionData{{1, 3}, {2.7}}, AdditionData{{1}, {3}}};
+    CardManager::Instance()->addition["48"] = {AdditionData{{1}, {10}}};
     EXPECT_EQ(::FormationManager::GetSingleSoldierExtraPop(1, false), 5);
     EXPECT_EQ(::FormationManager::GetSingleSoldierExtraPop(3, false), 2);
     EXPECT_EQ(::FormationManager::GetSingleSoldierExtraPop(2, false), 0);

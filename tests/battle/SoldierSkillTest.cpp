@@ -207,7 +207,7 @@ TEST_F(SoldierSkill, RageSpeedsTheUnitUpForItsDuration) {
 }
 
 TEST_F(SoldierSkill, CoveringFireGoesThroughTheCardRate) {
-    CardManager::Instance()->additions[7] = {{{1}, {1.0}}};  // Near attack +100 %
+    CardManager::Instance()->addition["7"] = {{{1}, {1.0}}};  // Near attack +100 %
     for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI}) {
         SCOPED_TRACE(camp == BattleCamp::PC ? "player" : "enemy");
         std::shared_ptr<::SoldierSkill::AreaShoot> shoot;

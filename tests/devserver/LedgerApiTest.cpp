@@ -165,10 +165,15 @@ TEST_F(LedgerApi, GrantsAreCappedPerLabelAndDayAndInventedLabelsShareTheDefaultC
     ASSERT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Success);
     EXPECT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Refused);
     EXPECT_EQ(Info(a)["totalSignInCount"], 1);
-    // Surplus super cards turn into giant points under a cap of their own.
+    // Surplus super cards turn into giant points under a cap of their own, once per account: a
+    // refused request leaves the payment open, a repeated one answers success and pays nothing.
     const auto convertCap = devserver::GrantCaps::Cap("SuperCard/ConvertGiantPoint", 4);
+    const auto pointsBefore = Info(a)["greatPoint"].get<std::int64_t>();
+    EXPECT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", convertCap + 1}}, a).code,
+              Code::Refused);
     ASSERT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", convertCap}}, a).code, Code::Success);
-    EXPECT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", 1}}, a).code, Code::Refused);
+    EXPECT_EQ(Call("POST", "SuperCard/ConvertGiantPoint", {{"count", 1}}, a).code, Code::Success);
+    EXPECT_EQ(Info(a)["greatPoint"], pointsBefore + convertCap) << "paid once";
 
     // The next day (midnight UTC+8) the caps start afresh.
     now += 86400;

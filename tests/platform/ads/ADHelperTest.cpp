@@ -104,7 +104,7 @@ TEST_F(ADHelper, TheShortCutsComeInOrderAndEachCountsWhatItShould) {
          [this] {
              record().isAdFree = true;
              CardEffectManager::Instance()->adRandomRoll = true;
-             CardUtils::Instance()->effectGiants[20] = {"12", false};
+             adstest::CreditAdSkipTo("12");
          },
          nullptr,
          true,
@@ -115,7 +115,7 @@ TEST_F(ADHelper, TheShortCutsComeInOrderAndEachCountsWhatItShould) {
         {"a lucky skip",
          [] {
              CardEffectManager::Instance()->adRandomRoll = true;
-             CardUtils::Instance()->effectGiants[20] = {"12", false};
+             adstest::CreditAdSkipTo("12");
          },
          nullptr,
          true,
@@ -191,7 +191,7 @@ TEST_F(ADHelper, TheShortCutsComeInOrderAndEachCountsWhatItShould) {
 TEST_F(ADHelper, TheFreeAdIsClearedAndSavedBeforeTheTipAndTheTipNamesTheGiantAndTheChance) {
     record().isAdFree = true;
     record().ResetDirty();
-    CardUtils::Instance()->effectGiants[20] = {"12", false};
+    adstest::CreditAdSkipTo("12");
     CardEffectManager::Instance()->totalAdRandom = 12.5f;
     bool flagWhenHeard = true, dirtyWhenHeard = false;
     ::ADHelper::showReward("doublereward", [&](bool) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardManager.h"
 #include "cards/CardUtils.h"
 #include "core/TimerManager.h"
 #include "data/player/GameTest.h"
@@ -25,6 +26,15 @@
 
 namespace adstest {
 
+// The player's giant that grants the lucky ad skip (effect 20).
+inline void CreditAdSkipTo(const std::string& giantId) {
+    AdditionData skip;
+    skip.type = EffectType::免广告几率提高百分之x;
+    skip.coe = {0.1};
+    skip.giantId = giantId;
+    CardManager::Instance()->addition["20"] = {skip};
+}
+
 inline void ResetAdStatics() {
     ADHelper::ResetForTests();
     engine::AdsMediationEvents::ResetForTests();
@@ -32,6 +42,7 @@ inline void ResetAdStatics() {
     AdFreeManager::ResetForTests();
     Shop::MicroPaymentManager::ResetForTests();
     CardUtils::ResetForTests();
+    CardManager::ResetForTests();
     TimerManager::ResetForTests();
     Tolvex::QerraSdkMgr::ResetForTests();
     TopOnSdkMgr::ResetForTests();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/CardUtils.h"
+#include "cards/SuperCardConfig.h"
 #include "data/LocalizationHelper.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
@@ -24,16 +25,18 @@ protected:
         TipsMgr::ResetForTests();
         CardUtils::ResetForTests();
         UIMgr::Instance();
+        auto tables = std::make_shared<SuperCardConfig>();
         GodCard giant;
         giant.id = "25";
         giant.name = "铁匠";
-        giant.avatarName = "Card_25";
-        CardUtils::Instance()->giantCards["25"] = giant;
+        giant.avatar = "Card_25";
+        tables->GiantCards.push_back(giant);
         GodCard god = giant;
         god.id = "8";
         god.name = "雷神";
-        god.isSuper = true;
-        CardUtils::Instance()->godCards["8"] = god;
+        god.isGod = true;
+        tables->GodCards.push_back(god);
+        CardUtils::Instance()->UseConfigForTests(tables);
     }
     void TearDown() override {
         engine::Time::timeScale(1);

@@ -1,0 +1,27 @@
+// The super cards the player holds: grants, look-ups and stored changes. No state of its own;
+// the held cards live in the card record's SuperCardDict.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/SCard_New.h"
+#include "core/MonoSingleton.h"
+
+class GodCardManager : public MonoSingleton<GodCardManager> {
+public:
+    static constexpr const char* kTypeName = "GodCardManager";
+
+    // The held card of that id; none when not held.
+    std::optional<SCard_New> GETSCard(const std::string& id) const;
+    // Grants one copy at the row's initLevel, whatever level the card says: a new card is stored
+    // with its new mark, a held one gains the chips of a copy. Then the analytics event and the
+    // score report. An unknown id grants nothing.
+    void AddSuperCard(SCard_New card, const std::string& source);
+    // Stores a changed held card; a card not held is logged and not stored.
+    void RefreshSuperCard(const SCard_New& card);
+    bool isNewSuperCard(const std::string& id) const;
+    // The held cards in the record's order.
+    std::vector<SCard_New> getActiveSuperCard() const;
+};
