@@ -11,8 +11,8 @@ struct AdditionData {
     std::vector<int> fixedCoe;  ///< the targets (industry ids, soldier group types, …), per type
     std::vector<double> coe;    ///< the coefficients, in the template's placeholder order
     EffectType type = EffectType::x项目产出增加y倍;
-    std::string des{};               ///< the type's description template
-    std::string giantId{};           ///< the source card; empty for groups and miracles
+    std::string des{};             ///< the type's description template
+    std::string giantId{};         ///< the source card; empty for groups and miracles
     std::string groupId = "null";  ///< the source group; "null" for every other source
     bool isGod = false;            ///< the source is a god card
     int miracleId = 0;             ///< the source miracle; 0 otherwise

@@ -59,13 +59,13 @@ std::string CardData::GetSlotGiantId(const std::string& slotId) {
     if (slotDict.empty()) FillCardSlots(slotDict);
     auto it = slotDict.find(slotId);
     if (it != slotDict.end()) return it->second;
-    Fennick::LogMgr::LogError("没有这个卡槽: ", slotId);
+    Fennick::LogMgr::LogError("没有这个卡槽: " + slotId);
     return "";
 }
 
 void CardData::GainGiant(const std::string& giantId, int star) {
     if (giantStar.contains(giantId)) {
-        Fennick::LogMgr::LogError("已拥有伟Tindel ", giantId);
+        Fennick::LogMgr::LogError("已拥有伟Tindel " + giantId);
         return;
     }
     giantStar.insert_or_assign(giantId, star);
@@ -78,12 +78,12 @@ void CardData::GainGiant(const std::string& giantId, int star) {
 void CardData::UpgradeStar(const std::string& giantId) {
     auto it = giantStar.find(giantId);
     if (it == giantStar.end()) {
-        Fennick::LogMgr::LogError("未拥有伟Tindel ", giantId, ", 无法升星");
+        Fennick::LogMgr::LogError("未拥有伟Tindel " + giantId + ", 无法升星");
         return;
     }
     const GodCard* row = CardUtils::Instance()->GetCardByID(giantId, false);
     if (!row || it->second >= row->TopLevel()) {
-        Fennick::LogMgr::LogError("伟Tindel ", giantId, " 已达最高星级");
+        Fennick::LogMgr::LogError("伟Tindel " + giantId + " 已达最高星级");
         return;
     }
     const int star = ++it->second;
@@ -92,7 +92,7 @@ void CardData::UpgradeStar(const std::string& giantId) {
     if (engine::NetFormat::TryParseInt(giantId, id))
         Counter::OnLevelUp(LevelUp::giant, static_cast<int>(id), star, star - 1, 1);
     else
-        Fennick::LogMgr::LogNormal("升星上报失败: ", giantId);
+        Fennick::LogMgr::LogNormal("升星上报失败: " + giantId);
     RankListManager::Instance()->TryReportTindelScoreToServer();
 }
 
@@ -154,7 +154,7 @@ void CardData::ConvertDataToNewSuperCard() {
         const SCard& first = *copies.front();
         if (SuperCardDict.contains(first.CardID)) {
             // Already migrated: the held card stays as it is.
-            Fennick::LogMgr::LogError("神卡已转换过: ", first.CardID);
+            Fennick::LogMgr::LogError("神卡已转换过: " + first.CardID);
             continue;
         }
         SCard_New card(first.CardID, first.level);

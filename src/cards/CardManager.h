@@ -13,8 +13,9 @@
 
 class CardManager : public Singleton<CardManager> {
 public:
-    // The start-up hook that rebuilds the card effects; there are none to build yet.
-    void InitConfig() {}
+    // The start-up hook that rebuilds the card effects; there are none to build yet beyond
+    // forgetting the kept slot rates.
+    void InitConfig();
     // A new list of the active effects of that type: the plain ones, then the god cards'; empty
     // when none.
     std::vector<AdditionData> GetAdditionList(int effectType) const {

@@ -26,7 +26,8 @@ std::vector<std::string> CardSkillListParts(std::string text) {
 
 std::optional<EffectType> CardSkill::GetSkillType(std::string_view owner) const {
     std::optional<EffectType> type = EffectTypeFromName(SkillType);
-    if (!type) Fennick::LogMgr::LogError("未知的技能类型 ", SkillType, ", 当前错误ID: ", std::string(owner));
+    if (!type)
+        Fennick::LogMgr::LogError("未知的技能类型 " + SkillType + ", 当前错误ID: " + std::string(owner));
     return type;
 }
 
@@ -50,7 +51,7 @@ std::optional<CardSkill> CardSkill::Parse(const std::string& type, const std::st
     for (const std::string& part : CardSkillListParts(fixedCoe)) {
         int64_t value = 0;
         if (!engine::NetFormat::TryParseInt(part, value) || value < INT32_MIN || value > INT32_MAX) {
-            Fennick::LogMgr::LogError("技能目标不是整数: ", part);
+            Fennick::LogMgr::LogError("技能目标不是整数: " + part);
             return std::nullopt;
         }
         skill.fixCode.push_back(static_cast<int>(value));
@@ -58,7 +59,7 @@ std::optional<CardSkill> CardSkill::Parse(const std::string& type, const std::st
     for (const std::string& part : CardSkillListParts(skillParam)) {
         double value = 0;
         if (!engine::NetFormat::TryParseDouble(part, value)) {
-            Fennick::LogMgr::LogError("技能参数不是数字: ", part);
+            Fennick::LogMgr::LogError("技能参数不是数字: " + part);
             return std::nullopt;
         }
         skill.skillParam.push_back(value);

@@ -53,6 +53,7 @@ void CardUtils::UseConfigForTests(std::shared_ptr<SuperCardConfig> tables,
         settings_ = std::move(settings);
     }
     built_ = false;
+    slotRates_.clear();
 }
 
 void CardUtils::Build() {
@@ -138,7 +139,7 @@ bool CardUtils::GiantPointEnough(const std::string& id) {
     const auto& costs = Settings().upgradeGiantPoint;
     auto cost = costs.find(star->second);
     if (cost == costs.end()) {
-        Fennick::LogMgr::LogError("升星消耗配置中找不到此星级：", star->second);
+        Fennick::LogMgr::LogError("升星消耗配置中找不到此星级：" + std::to_string(star->second));
         return false;
     }
     return data->giantPoint >= cost->second;
@@ -157,7 +158,7 @@ int CardUtils::GetTransGiantPoint(const std::string& id) {
     const auto& points = Settings().transGiantPoint;
     auto it = points.find(row->maxLevel);
     if (it == points.end()) {
-        Fennick::LogMgr::LogError("分解配置中找不到此稀有度：", row->maxLevel);
+        Fennick::LogMgr::LogError("分解配置中找不到此稀有度：" + std::to_string(row->maxLevel));
         return 0;
     }
     return it->second;
@@ -200,16 +201,31 @@ std::optional<CardCache> CardUtils::GetEffectGiantId(int effectType) const {
     return CardCache{from[pick], god};
 }
 
+double CardUtils::CachedSlotRate(const std::string& giantId, int star, int industryIndex) {
+    if (industryIndex < 1 || industryIndex > CardConfig::SlotCount)
+        return SlotUtils::GetSlotRate(giantId, industryIndex);
+    auto kept = slotRates_.find(giantId);
+    if (kept == slotRates_.end() || kept->second.star != star) {
+        KeptSlotRates rates{star, {}};
+        for (int i = 1; i <= CardConfig::SlotCount; ++i)
+            rates.byIndustry[i - 1] = SlotUtils::GetSlotRate(giantId, i);
+        kept = slotRates_.insert_or_assign(giantId, rates).first;
+    }
+    return kept->second.byIndustry[industryIndex - 1];
+}
+
 bool CardUtils::ShowRedPoint_AdditionCardSlot(int industryIndex) {
     std::shared_ptr<CardData> data = CardData::Current();
     if (!data) return false;
-    const std::string seated = SlotUtils::IsEmpty(industryIndex)
-                                   ? std::string()
-                                   : data->GetSlotGiantId(std::to_string(industryIndex));
-    const double seatedRate = seated.empty() ? 0 : SlotUtils::GetSlotRate(seated, industryIndex);
+    std::string seated;
+    double seatedRate = 0;
+    if (!SlotUtils::IsEmpty(industryIndex)) {
+        seated = data->GetSlotGiantId(std::to_string(industryIndex));
+        seatedRate = CachedSlotRate(seated, data->giantStar.find(seated)->second, industryIndex);
+    }
     for (const auto& [giant, star] : data->giantStar) {
         if (SlotUtils::GetSlotGiantState(industryIndex, giant) != -1) continue;
-        if (seated.empty() || SlotUtils::GetSlotRate(giant, industryIndex) > seatedRate) return true;
+        if (seated.empty() || CachedSlotRate(giant, star, industryIndex) > seatedRate) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 // on first use from the card tables, in table order, and kept.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ public:
         return GetEffectGiantId(static_cast<int>(type));
     }
 
+    // The slot rate of a giant at a star for an industry (SlotUtils::GetSlotRate), kept per giant
+    // and star: the rate reads nothing else that changes while the game runs.
+    double CachedSlotRate(const std::string& giantId, int star, int industryIndex);
+    // Forgets the kept slot rates; every effect rebuild calls it.
+    void ClearSlotRateCache() { slotRates_.clear(); }
     // An unseated owned giant would do better in the slot (any, when it is empty).
     bool ShowRedPoint_AdditionCardSlot(int industryIndex);
     bool ShowRedPoint_AdditionCardPage();
@@ -105,4 +111,9 @@ private:
     // Id indexes into the two card maps, which never change once built.
     std::unordered_map<std::string, const GodCard*> giantIndex_;
     std::unordered_map<std::string, const GodCard*> godIndex_;
+    struct KeptSlotRates {
+        int star = 0;
+        std::array<double, 10> byIndustry{};
+    };
+    std::unordered_map<std::string, KeptSlotRates> slotRates_;
 };

@@ -14,7 +14,8 @@ std::vector<CardSkill> GodCard::GetActiveCardSkills(int level) const {
     for (int star = initLevel; star <= last; ++star) {
         if (star < 1 || static_cast<size_t>(star) > Skills.size()) {
             // The row is shorter than its stars; the data check reports it.
-            Fennick::LogMgr::LogError("no skill for star ", star, " 当前错误ID: ", id, ", ", name);
+            Fennick::LogMgr::LogError("no skill for star " + std::to_string(star) + " 当前错误ID: " + id +
+                                      ", " + name);
             break;
         }
         const CardSkill& skill = Skills[star - 1];

@@ -15,7 +15,7 @@ namespace {
 std::optional<int> SlotGiantStar(const CardData& data, const std::string& giantId) {
     auto it = data.giantStar.find(giantId);
     if (it != data.giantStar.end()) return it->second;
-    Fennick::LogMgr::LogWaring("卡槽中的伟Tindel未拥有: ", giantId);
+    Fennick::LogMgr::LogWaring("卡槽中的伟Tindel未拥有: " + giantId);
     return std::nullopt;
 }
 
@@ -70,12 +70,12 @@ double SlotUtils::GetRarityAndStarRate(const std::string& giantId) {
     const auto& rates = CardUtils::Instance()->Settings().rateDict;
     auto byRarity = rates.find(rarity);
     if (byRarity == rates.end()) {
-        Fennick::LogMgr::LogWaring("卡槽加成配置中找不到此稀有度：", rarity);
+        Fennick::LogMgr::LogWaring("卡槽加成配置中找不到此稀有度：" + std::to_string(rarity));
         return 1;
     }
     auto rate = byRarity->second.find(star);
     if (rate == byRarity->second.end()) {
-        Fennick::LogMgr::LogWaring("卡槽加成配置中找不到此星级：", star);
+        Fennick::LogMgr::LogWaring("卡槽加成配置中找不到此星级：" + std::to_string(star));
         return 1;
     }
     return static_cast<double>(rate->second);

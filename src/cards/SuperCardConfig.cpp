@@ -40,7 +40,9 @@ public:
 
 private:
     int Fail(int col) {
-        if (ok_) Fennick::LogMgr::LogError(sheet_.Name(), ": row ", row_, " column ", col, " is no number");
+        if (ok_)
+            Fennick::LogMgr::LogError(sheet_.Name() + ": row " + std::to_string(row_) + " column " +
+                                      std::to_string(col) + " is no number");
         ok_ = false;
         return 0;
     }
@@ -93,7 +95,8 @@ std::optional<std::vector<GodCard>> ReadSuperCardRows(const ExcelWorksheet& shee
             if (!cells.Text(12).empty()) {
                 std::optional<GainWay> way = EnumFromName<GainWay>(cells.Text(12));
                 if (!way) {
-                    Fennick::LogMgr::LogError(sheet.Name(), ": row ", r, " GainWay ", cells.Text(12));
+                    Fennick::LogMgr::LogError(sheet.Name() + ": row " + std::to_string(r) + " GainWay " +
+                                              cells.Text(12));
                     return false;
                 }
                 card.GainWay = *way;
@@ -251,14 +254,15 @@ const SuperCardUpgradeItem* SuperCardConfig::GETSuperCardUpgrade(const std::stri
     for (const GodCard& row : GodCards) {
         if (row.id != cardId) continue;
         if (row.costType < 0 || static_cast<size_t>(row.costType) >= CardUpgrades.size()) {
-            Fennick::LogMgr::LogError("神卡 ", cardId, " 的升级消耗列不存在: ", row.costType);
+            Fennick::LogMgr::LogError("神卡 " + cardId +
+                                      " 的升级消耗列不存在: " + std::to_string(row.costType));
             return nullptr;
         }
         for (const SuperCardUpgradeItem& item : CardUpgrades[row.costType].itemList)
             if (item.star == level) return &item;
         return nullptr;
     }
-    Fennick::LogMgr::LogError("未找到对应神卡 ", cardId, " 配置");
+    Fennick::LogMgr::LogError("未找到对应神卡 " + cardId + " 配置");
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // or error, and keeps the shape the features rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -73,6 +74,11 @@ protected:
         std::ofstream(root.path() / "Config" / "ObjectConfig.json")
             << R"({"ObjectLevelAdd_3":[{"proLevel":20},{"proLevel":10}]})";
         std::ofstream(root.path() / "REFU" / "GSelfArmy.json") << R"({"lv":[1,2],"atk":[1.5]})";
+        std::filesystem::create_directories(root.path() / "Config" / "Giant");
+        std::ofstream(root.path() / "Config" / "Giant" / "CardConfig.json")
+            << R"({"slotConfig":[{}],"rateConfig":[{"rarity":1,"star":1,"rate":1.1},{"rarity":1,"star":1,"rate":2}]})";
+        std::ofstream(root.path() / "Config" / "Giant" / "SuperCardConfig.json")
+            << R"({"GiantCards":[{"id":"2","maxLevel":3,"Skills":[{"SkillType":"x"},{"SkillType":"x"}]}]})";
         engine::RuntimeOptions o;
         o.assetsRoot = root.str();
         return o;
@@ -98,6 +104,22 @@ TEST_F(DataCheck, NamesEveryFailingTable) {
               (std::vector<std::string>{"its columns differ in length"}));
     ASSERT_TRUE(Find(tables, "Config/Config"));
     EXPECT_FALSE(Find(tables, "Config/Config")->problems.empty());  // missing
+
+    const ::DataCheck::Table* cards = Find(tables, "Config/Giant/SuperCardConfig");
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->problems,
+              (std::vector<std::string>{"GiantCards[0] id 2: ids must run 1, 2, 3, … in order",
+                                        "GiantCards[0] id 2: fewer Skills than its top star 3",
+                                        "GiantCards[0] id 2 star 1: unknown SkillType x",
+                                        "GiantCards[0] id 2 star 2: unknown SkillType x"}));
+    const ::DataCheck::Table* settings = Find(tables, "Config/Giant/CardConfig");
+    ASSERT_TRUE(settings);
+    EXPECT_NE(
+        std::find(settings->problems.begin(), settings->problems.end(), "slotConfig has 1 entries, not 10"),
+        settings->problems.end());
+    EXPECT_NE(std::find(settings->problems.begin(), settings->problems.end(),
+                        "rateConfig[1] repeats rarity 1 star 1"),
+              settings->problems.end());
 
     std::ostringstream out;
     EXPECT_EQ(::DataCheck::Print(out), 1);

@@ -1,0 +1,113 @@
+// The second super-card migration against a devserver of its own: the surplus old copies are
+// paid in giant points once, the flag and the cloud push follow the server's success, a refusal
+// changes nothing, a rerun pays nothing more and a new player asks nothing.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cards/CardData.h"
+#include "cards/CardManager.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCardManager.h"
+#include "cards/SuperCardConfig.h"
+#include "data/PlayerData.h"
+#include "net/ApiService.h"
+#include "social/RankListManager.h"
+#include "engine/net/WebRequest.h"
+#include "support/GameServerFixture.h"
+
+namespace card_migration_test {
+
+using nlohmann::ordered_json;
+
+class CardData : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        PrepareUi();
+        player = SignIn("open-cards");
+        ASSERT_FALSE(player.id.empty());
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->PlayerData->ttUserId = player.id;  // a bound account pushes its save
+        root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
+        engine::GameObject::Create("AccountManager")->AddComponent<AccountManager>()->OnFirstSeletctPullOver();
+        CardUtils::ResetForTests();
+        RankListManager::ResetForTests();
+        auto tables = std::make_shared<SuperCardConfig>();
+        tables->CardConverts = {{3, 4, 30}, {5, 6, 50}};
+        CardUtils::Instance()->UseConfigForTests(tables);
+        cards().SuperCards = {SCard("A", 3), SCard("A", 5), SCard("B", 1), SCard("A", 3)};
+    }
+    void TearDown() override {
+        CardUtils::ResetForTests();
+        RankListManager::ResetForTests();
+        GameServerFixture::TearDown();
+    }
+    std::string DirectAuthorization() const override { return "Game-" + player.token; }
+
+    ::CardData& cards() { return *root->CardData; }
+    int ServerGiantPoints() {
+        ordered_json reply = Direct("GET", "user/getUserInfoCountry");
+        return reply["data"].value("greatPoint", -1);
+    }
+    bool Settle() {
+        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
+    }
+
+    testsupport::DevServerPlayer player;
+    GameManager* root = nullptr;
+};
+
+TEST_F(CardData, TheGrantSetsTheFlagAndPushesOnceItSucceeded) {
+    cards().CheckConvertGaintPoint();
+    EXPECT_FALSE(cards().addGaintPointSuccess) << "nothing is decided before the server answers";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return cards().addGaintPointSuccess; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ServerGiantPoints(), 2 * 30) << "two surplus copies at level 3";
+    EXPECT_GE(Hits(ApiService::UploadSaveData), 1);
+    EXPECT_TRUE(engine::Debug::CaptureContains("Can't Find UI by Name = UI_SuperCardConvertSuccess"))
+        << "the screen comes with the super card screens";
+
+    // The flag lost (a crash before the local save): the rerun is answered and pays nothing more.
+    cards().addGaintPointSuccess = false;
+    cards().CheckConvertGaintPoint();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return cards().addGaintPointSuccess; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 2);
+    EXPECT_EQ(ServerGiantPoints(), 60);
+}
+
+TEST_F(CardData, ARefusedGrantChangesNothing) {
+    Script("SuperCard/ConvertGiantPoint", ordered_json::array({{{"code", 500}}}));
+    cards().CheckConvertGaintPoint();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("SuperCard/ConvertGiantPoint") == 1; }));
+    ASSERT_TRUE(Settle());
+    Frames(30);
+    EXPECT_FALSE(cards().addGaintPointSuccess);
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
+    EXPECT_EQ(ServerGiantPoints(), 0);
+}
+
+TEST_F(CardData, WithoutPaidCopiesNoRequestIsSent) {
+    struct Case {
+        const char* name;
+        std::vector<SCard> copies;
+        int pushes;
+    };
+    for (const Case& c : {Case{"a new player", {}, 0},
+                          Case{"copies without a convert row", {SCard("A", 2), SCard("A", 2)}, 1}}) {
+        SCOPED_TRACE(c.name);
+        cards().SuperCards = c.copies;
+        cards().addGaintPointSuccess = false;
+        const int before = Hits(ApiService::UploadSaveData);
+        cards().CheckConvertGaintPoint();
+        EXPECT_TRUE(cards().addGaintPointSuccess) << "set at once";
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Hits(ApiService::UploadSaveData) - before, c.pushes);
+    }
+    EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 0);
+}
+
+}  // namespace card_migration_test
