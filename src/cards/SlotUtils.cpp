@@ -8,6 +8,7 @@
 #include "cards/CardData.h"
 #include "cards/CardUtils.h"
 #include "core/LogMgr.h"
+#include "engine/base/NetFormat.h"
 
 namespace {
 
@@ -53,8 +54,11 @@ int SlotUtils::GetSlotIndex(const std::string& giantId) {
     std::shared_ptr<CardData> data = CardData::Current();
     if (!data) return -1;
     data->GetSlotGiantId("1");  // fills an empty map first
-    for (const auto& [slot, seated] : data->slotDict)
-        if (seated == giantId) return std::stoi(slot);
+    for (const auto& [slot, seated] : data->slotDict) {
+        int64_t index = 0;
+        // A key that is no number (a hand-edited record) names no slot.
+        if (seated == giantId && engine::NetFormat::TryParseInt(slot, index)) return static_cast<int>(index);
+    }
     return -1;
 }
 
