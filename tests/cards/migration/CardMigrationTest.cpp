@@ -11,9 +11,9 @@
 #include "cards/GodCardManager.h"
 #include "cards/SuperCardConfig.h"
 #include "data/PlayerData.h"
+#include "engine/net/WebRequest.h"
 #include "net/ApiService.h"
 #include "social/RankListManager.h"
-#include "engine/net/WebRequest.h"
 #include "support/GameServerFixture.h"
 
 namespace card_migration_test {
@@ -32,7 +32,9 @@ protected:
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PlayerData->ttUserId = player.id;  // a bound account pushes its save
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
-        engine::GameObject::Create("AccountManager")->AddComponent<AccountManager>()->OnFirstSeletctPullOver();
+        engine::GameObject::Create("AccountManager")
+            ->AddComponent<AccountManager>()
+            ->OnFirstSeletctPullOver();
         CardUtils::ResetForTests();
         RankListManager::ResetForTests();
         auto tables = std::make_shared<SuperCardConfig>();
