@@ -10,6 +10,7 @@
 #include "cards/CardUtils.h"
 #include "cards/GodCardManager.h"
 #include "cards/SuperCardConfig.h"
+#include "cards/UI_SuperCardConvertSuccess.h"
 #include "data/PlayerData.h"
 #include "engine/net/WebRequest.h"
 #include "net/ApiService.h"
@@ -79,6 +80,17 @@ TEST_F(CardData, TheGrantSetsTheFlagAndPushesOnceItSucceeded) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 2);
     EXPECT_EQ(ServerGiantPoints(), 60);
+}
+
+TEST_F(CardData, TheScreenShowsThePaidPointsAndTheChipsOfEverySurplusCopy) {
+    auto* screen =
+        engine::GameObject::Create("UI_SuperCardConvertSuccess")->AddComponent<UI_SuperCardConvertSuccess>();
+    UIMgr::Instance()->UICaches["UI_SuperCardConvertSuccess"] = screen;
+    cards().CheckConvertGaintPoint();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return cards().addGaintPointSuccess; }));
+    EXPECT_EQ(screen->shownGiantPoint, 60);
+    EXPECT_EQ(screen->shownChips, (engine::OrderedMap<std::string, int>{{"A", 2 * 4}}))
+        << "both surplus copies, as the first migration credited them";
 }
 
 TEST_F(CardData, ARefusedGrantChangesNothing) {
