@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/SoldierType.h"
+#include "cards/AdditionData.h"
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
 
@@ -35,6 +36,18 @@ public:
     // Extra level cap of an industry.
     int GetIndustryLevelLimit(int /*industryId*/) const { return 0; }
 
+    // An industry's revolution contribution (1 = none), and the card entries behind it.
+    BigNumber GetRevIndustryAddition(int industryId) const {
+        auto it = revIndustryAddition.find(industryId);
+        return it == revIndustryAddition.end() ? BigNumber::One() : it->second;
+    }
+    std::vector<AdditionData> GetRevIndustryAddList(int industryId) const {
+        auto it = revIndustryAddList.find(industryId);
+        return it == revIndustryAddList.end() ? std::vector<AdditionData>{} : it->second;
+    }
+    // Extra revolution cool-down skips per day.
+    int getRevolutionCDTime() const { return revolutionCDTime; }
+
     // The lucky ad skip (effect 20 with the remote share): true when it fires.
     bool getADRandom() { return adRandomRoll; }
     // The total chance of the lucky ad skip, for display.
@@ -46,4 +59,7 @@ public:
     double doubleBenefitAddition = 0;  ///< what getDoubleBenefitAddition answers until then
     float doubleBenefitMinutes = 0;    ///< what getDoubleBenefitTime answers until then
     std::map<SoldierType, std::vector<int>> soldierSkills;  ///< what GetSoldierSkills answers until then
+    std::map<int, BigNumber> revIndustryAddition;           ///< by industry, until then
+    std::map<int, std::vector<AdditionData>> revIndustryAddList;  ///< by industry, until then
+    int revolutionCDTime = 0;  ///< what getRevolutionCDTime answers until then
 };

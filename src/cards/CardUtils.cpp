@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
@@ -312,4 +313,9 @@ void CardUtils::RegisterStateDump() {
         out["superCards"] = held;
         return out.dump();
     });
+}
+
+std::string CardUtils::GetRedFontStr(const std::string& text) {
+    static const std::regex number(R"(\d+(\.\d+)?)");
+    return std::regex_replace(text, number, "<color=#FF0000>$&</color>");
 }

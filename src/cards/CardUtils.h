@@ -60,6 +60,8 @@ public:
 
     // A roll in [0, 1] below p.
     static bool ProbEvent(double p);
+    // The text with every run of digits (and its decimal point) in red colour tags.
+    static std::string GetRedFontStr(const std::string& text);
     // The sum of c1 of the active type-21 effects.
     double GetAdditionProbCoe() const;
     // The card to credit for an effect of that type: a random god card granting it, else a random

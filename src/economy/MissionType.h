@@ -2,4 +2,10 @@
 // The mission tracker completes the table.
 #pragma once
 
-enum class MissionType { InVaild = 0, 观看广告 = 10005, 跳过广告 = 10006 };
+enum class MissionType {
+    InVaild = 0,
+    今日变革x次 = 1004,
+    累计变革x次 = 1007,
+    观看广告 = 10005,
+    跳过广告 = 10006
+};

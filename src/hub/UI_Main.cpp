@@ -2,11 +2,14 @@
 
 #include "core/LogMgr.h"
 #include "core/Utils.h"
+#include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
 #include "economy/UI_DoubleOfflineReward.h"
+#include "economy/UI_Intensify.h"
 #include "engine/core/GameObject.h"
 #include "ui/UIMgr.h"
+#include "ui/UI_2DEffect.h"
 #include "warmap/UI_War.h"
 
 UI_Main* UI_Main::Find() {
@@ -19,6 +22,14 @@ void UI_Main::Awake() {
         btnDoubleOfflineReward->onClick().RemoveAllListeners();
         btnDoubleOfflineReward->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_DoubleOfflineReward>(); });
     }
+    if (btnResearch) {
+        engine::Ref<UI_Main> self(this);
+        btnResearch->onClick().RemoveAllListeners();
+        btnResearch->onClick().AddListener([self] {
+            if (self) self->OnResearchButtonDown();
+        });
+    }
+    HideMask();
 }
 
 void UI_Main::OnView() {
@@ -63,4 +74,34 @@ void UI_Main::OnWarButtonDown(std::function<void(UI_War*)> cb) {
 
 void UI_Main::OnCardButtonDown() {
     Fennick::LogMgr::LogNormal("UI_Main OnCardButtonDown");
+}
+
+void UI_Main::OnResearchButtonDown() {
+    UIMgr::TryAsyncOpen<UI_Intensify>();
+}
+
+bool UI_Main::CheckIntensifyPage() {
+    GameManager* root = GameManager::Instance();
+    ConfigManager* tables = ConfigManager::Instance();
+    if (!root || !root->PlayerData || !tables) return false;
+    const PlayerData& player = *root->PlayerData;
+    const int first =
+        player.lockIntensifyCache.empty() ? player.maxIntensifyID + 1 : player.lockIntensifyCache.front();
+    std::shared_ptr<Intensify> row = tables->getIntensifyById(first);
+    return row && root->curPower >= row->getIntensifyCost();
+}
+
+bool UI_Main::CheckRevolutionPage() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return false;
+    return root->PlayerData->getTechnologyResetTime() < 0.5f &&
+           root->totalPower >= root->PlayerData->getNextRevolutionPower();
+}
+
+void UI_Main::ShowMask() {
+    if (mask) mask->SetActive(true);
+}
+
+void UI_Main::HideMask() {
+    if (mask) mask->SetActive(false);
 }

@@ -1,8 +1,10 @@
-// The main screen, as far as the game root, the offline screens, the feed-launch outcomes and the
-// battle exits use it so far: the balance and the income per second, refreshed on every change of
-// the balance; the world, development and military bars that reward icons fly to; the button that
-// offers a stored second offline claim; the doors to the campaign map and to the card screen, and
-// the refresh of its buttons. The main-screen work builds the rest of it.
+// The main screen, as far as the game root, the offline screens, the feed-launch outcomes, the
+// battle exits and the research screen use it so far: the balance and the income per second,
+// refreshed on every change of the balance; the world, development and military bars and the
+// giant button that reward icons fly to; the button that offers a stored second offline claim;
+// the doors to the campaign map, the card screen and the research screen with the research and
+// revolution checks behind its red points; the input mask and the revolution frame effect; the
+// refresh of its buttons. The main-screen work builds the rest of it.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
+#include "ui/UI_2DEffect.h"
 
 class UI_War;
 
@@ -22,6 +25,10 @@ public:
     engine::Ref<engine::Button> Bar_Develop;
     engine::Ref<engine::Button> Bar_Military;
     engine::Ref<engine::Button> btnDoubleOfflineReward;  ///< the stored second offline claim
+    engine::Ref<engine::Button> btnResearch;             ///< the door to the research screen
+    engine::Ref<engine::Button> giant_btn;               ///< the giant points' target
+    engine::Ref<engine::GameObject> mask;                ///< the input mask
+    engine::Ref<UI_2DEffect> revolutionEffect;           ///< the revolution frame effect
 
     // The main screen while the screen manager holds it; null otherwise.
     static UI_Main* Find();
@@ -38,11 +45,21 @@ public:
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
     // Opens the card collection screen; the card screens come with their own issue.
     void OnCardButtonDown();
+    // Opens the research screen.
+    void OnResearchButtonDown();
+    // Whether the coins in hand reach the cost of the first open research.
+    static bool CheckIntensifyPage();
+    // Whether a revolution is ready: off cooldown and the total power at its threshold.
+    static bool CheckRevolutionPage();
+    void ShowMask();
+    void HideMask();
+    // Redraws the epoch progress; the epoch work fills it.
+    void RefreshTotalProgress() {}
     // Shows the side buttons the player's progress opens; the main-screen work fills it.
     void RefreshButtonState() {}
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
-                            btnDoubleOfflineReward)
+                            btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect)
 
 private:
     int powerListener_ = 0;

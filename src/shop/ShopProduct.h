@@ -2,4 +2,4 @@
 // as the code built so far names them; the shop work lists all 66.
 #pragma once
 
-enum class ShopProduct { 伟Tindel养成礼包 = 6 };
+enum class ShopProduct { 伟Tindel养成礼包 = 6, 科研礼包 = 26 };

@@ -10,9 +10,20 @@
 #include "boot/MeshCombineHelper.h"
 #include "boot/MeshCombineHelperEX.h"
 #include "boot/UI_LoadScene.h"
+#include "cards/TindelHeader.h"
 #include "data/LocalizationtText.h"
+#include "economy/EffectItem.h"
+#include "economy/EquipmentItem.h"
+#include "economy/IndustryPage.h"
+#include "economy/IntensifyItem.h"
+#include "economy/RevolutionPage.h"
+#include "economy/RevolutionTindelItem.h"
 #include "economy/UI_DoubleOfflineReward.h"
+#include "economy/UI_History.h"
+#include "economy/UI_Intensify.h"
 #include "economy/UI_Offline.h"
+#include "economy/UI_RevolutionChoosePanel.h"
+#include "economy/UI_RevolutionSuccess.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -28,6 +39,7 @@
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
 #include "platform/OpenAbility.h"
+#include "shop/Item_MicroPayment.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
 #include "shop/UI_VIP_Pop.h"
@@ -46,6 +58,7 @@
 #include "ui/UIAdaptation.h"
 #include "ui/UIDrawLine.h"
 #include "ui/UIEventListener.h"
+#include "ui/UI_2DEffect.h"
 #include "ui/UI_Announcement.h"
 #include "ui/UI_BeginWhite.h"
 #include "ui/UI_BombHint.h"
@@ -383,6 +396,19 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Main>();
     engine::PrefabLoader::RegisterComponent<UI_Offline>();
     engine::PrefabLoader::RegisterComponent<UI_DoubleOfflineReward>();
+    engine::PrefabLoader::RegisterComponent<UI_Intensify>();
+    engine::PrefabLoader::RegisterComponent<IntensifyItem>();
+    engine::PrefabLoader::RegisterComponent<RevolutionPage>();
+    engine::PrefabLoader::RegisterComponent<UI_RevolutionChoosePanel>();
+    engine::PrefabLoader::RegisterComponent<UI_RevolutionSuccess>();
+    engine::PrefabLoader::RegisterComponent<RevolutionTindelItem>();
+    engine::PrefabLoader::RegisterComponent<TindelHeader>();
+    engine::PrefabLoader::RegisterComponent<UI_History>();
+    engine::PrefabLoader::RegisterComponent<EquipmentItem>();
+    engine::PrefabLoader::RegisterComponent<IndustryPage>();
+    engine::PrefabLoader::RegisterComponent<EffectItem>();
+    engine::PrefabLoader::RegisterComponent<Item_MicroPayment>();
+    engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
     engine::PrefabLoader::RegisterComponent<Tips>();
     engine::PrefabLoader::RegisterComponent<CToggle>();
     engine::PrefabLoader::RegisterComponent<UIAdaptation>();

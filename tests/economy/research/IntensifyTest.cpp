@@ -1,0 +1,187 @@
+// The research screen: the list of open research, single research counted by the server (and
+// refunded when it refuses), one-click runs as far as the coins reach, and the tabs.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ResearchFixture.h"
+#include "data/LocalizationHelper.h"
+#include "economy/ObjectCap.h"
+#include "ui/UI_RewardPanel.h"
+
+namespace intensify_test {
+
+using nlohmann::ordered_json;
+
+class UI_Intensify : public researchtest::ResearchFixture {};
+
+TEST_F(UI_Intensify, ListsThePassedOverIdsFirstThenTheOnesAfterTheHighest) {
+    player().maxIntensifyID = 5;
+    player().lockIntensifyCache = {3};
+    Coins(CostOf(9));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Listed(screen), (std::vector<int>{3, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_FALSE(screen->noneHolder->activeSelf());
+    EXPECT_TRUE(screen->BtnEnhancement->interactable()) << "row 3 is affordable";
+    Shot("UI_Intensify_research");
+
+    // Research 9 through its button: counted on the server, then done.
+    IntensifyItem* nine = screen->ActiveItems()[4];
+    ASSERT_EQ(nine->intensify->id, 9);
+    ASSERT_TRUE(nine->canUpgrade);
+    Click(nine->btnIntensify->gameObject());
+    ASSERT_TRUE(Until([&] { return Listed(screen).size() == 10 && Listed(screen)[4] == 10; }));
+    EXPECT_EQ(player().lockIntensifyCache, (std::vector<int>{3, 6, 7, 8}));
+    EXPECT_EQ(player().maxIntensifyID, 9);
+    EXPECT_EQ(Listed(screen), (std::vector<int>{3, 6, 7, 8, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(root->curPower, BigNumber::Zero());
+    EXPECT_EQ(ServerCount("researchCount"), 1);
+    EXPECT_EQ(EpochComManager::Instance()->reported,
+              (std::vector<std::pair<ECType, int>>{{ECType::Tech, 1}}));
+    EXPECT_EQ(root->DailyMissionData->intensifyCount, 1);
+}
+
+TEST_F(UI_Intensify, ARowFollowsTheCoinsAndNamesWhatItDoes) {
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    IntensifyItem* first = screen->ActiveItems()[0];
+    ASSERT_EQ(first->intensify->id, 1);
+    EXPECT_EQ(first->IntensifyDesc->text(),
+              LocalizationHelper::GetWord("x产业收益xy", ObjectCap::GetIndustryName(1), "3"));
+    Coins(CostOf(1) - BigNumber(1.0));
+    EXPECT_FALSE(first->canUpgrade);
+    EXPECT_FALSE(first->btnIntensify->interactable());
+    EXPECT_EQ(first->btnText->text(), LocalizationHelper::GetWord("项目升级金币不足、研究金币不足"));
+    EXPECT_FALSE(screen->BtnEnhancement->interactable());
+    Coins(CostOf(1));
+    EXPECT_TRUE(first->btnIntensify->interactable());
+    EXPECT_EQ(first->btnText->text(), LocalizationHelper::GetWord("研究"));
+    EXPECT_TRUE(screen->BtnEnhancement->interactable());
+    EXPECT_EQ(screen->BtnEnhancementText->text(), LocalizationHelper::GetWord("一键研究"));
+}
+
+TEST_F(UI_Intensify, TheCheapeningRowReadsItsPercentAndDividesLevelPricesByAHundred) {
+    player().maxIntensifyID = 10;
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    IntensifyItem* row = screen->ActiveItems()[0];
+    ASSERT_EQ(row->intensify->id, 11);
+    EXPECT_EQ(row->IntensifyDesc->text(),
+              LocalizationHelper::GetWord("x产业升级便宜y%", ObjectCap::GetIndustryName(0), "99"));
+    const ObjectCap& population = ConfigManager::Instance()->ObjectCaps->at(0);
+    const BigNumber before = population.getUpgradePower_New(1);
+    Coins(CostOf(11));
+    Click(row->btnIntensify->gameObject());
+    ASSERT_TRUE(Until([&] { return player().maxIntensifyID == 11; }));
+    const BigNumber after = population.getUpgradePower_New(1);
+    EXPECT_NEAR((before / after).ToDouble(), 100.0, 1e-6);
+}
+
+TEST_F(UI_Intensify, ARefusedResearchGivesTheCoinsBack) {
+    Coins(CostOf(1));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    IntensifyItem* first = screen->ActiveItems()[0];
+    Click(first->btnIntensify->gameObject());
+    EXPECT_EQ(root->curPower, BigNumber::Zero()) << "paid before the server answers";
+    EXPECT_FALSE(first->changeState);
+    ASSERT_TRUE(Until([&] { return root->curPower == CostOf(1); }));
+    EXPECT_TRUE(first->changeState) << "the row follows the coins again";
+    EXPECT_EQ(player().maxIntensifyID, 0);
+    EXPECT_EQ(Listed(screen)[0], 1);
+    EXPECT_TRUE(EpochComManager::Instance()->reported.empty());
+    EXPECT_EQ(ServerCount("researchCount"), 0);
+}
+
+TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
+    // The list reads 1, 2, 9, 3, 11, …: after 1 and 2 the coins would still buy 3, but 9 comes first.
+    player().maxIntensifyID = 10;
+    player().lockIntensifyCache = {1, 2, 9, 3};
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    Coins(CostOf(1) + CostOf(2) + CostOf(3));
+    ASSERT_EQ(Listed(screen)[2], 9);
+    Click(screen->BtnEnhancement->gameObject());
+    EXPECT_TRUE(screen->inAnim);
+    EXPECT_TRUE(main->mask->activeSelf());
+    EXPECT_TRUE(UI_RewardPanel::IsBlockingClicks());
+    EXPECT_EQ(screen->CheckFastEnhancementCount(), 2);
+    ASSERT_TRUE(Until([&] { return !screen->inAnim; }));
+    EXPECT_EQ(player().lockIntensifyCache, (std::vector<int>{9, 3}));
+    EXPECT_EQ(root->curPower, CostOf(3));
+    EXPECT_EQ(Listed(screen), (std::vector<int>{9, 3, 11, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_FALSE(main->mask->activeSelf());
+    EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
+    EXPECT_EQ(ServerCount("researchCount"), 2) << "one count of two";
+    EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
+    EXPECT_EQ(EpochComManager::Instance()->reported,
+              (std::vector<std::pair<ECType, int>>{{ECType::Tech, 2}}));
+}
+
+TEST_F(UI_Intensify, OneClickWithNothingAffordableOrARefusedCountChangesNothing) {
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    // Nothing affordable: the run ends at once without asking the server.
+    Coins(CostOf(1) - BigNumber(1.0));
+    screen->OneClickEnhancement();
+    EXPECT_FALSE(screen->inAnim);
+    EXPECT_FALSE(main->mask->activeSelf());
+    EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
+    EXPECT_EQ(Hits("user/updateUserInfoCountry"), 0);
+
+    // A refused count: nothing researched or paid, the list back as it was.
+    Coins(CostOf(1) + CostOf(2));
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    Click(screen->BtnEnhancement->gameObject());
+    ASSERT_TRUE(Until([&] { return !screen->inAnim; }));
+    Seconds(1);
+    EXPECT_EQ(root->curPower, CostOf(1) + CostOf(2));
+    EXPECT_EQ(player().maxIntensifyID, 0);
+    EXPECT_EQ(Listed(screen)[0], 1);
+    EXPECT_TRUE(screen->BtnEnhancement->interactable());
+    EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
+    EXPECT_TRUE(EpochComManager::Instance()->reported.empty());
+}
+
+TEST_F(UI_Intensify, TheTutorialResearchPaysAndResearchesWithoutTheServer) {
+    Coins(CostOf(1));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->ActiveItems()[0]->Upgrade_StandAlone(true));
+    EXPECT_EQ(player().maxIntensifyID, 1);
+    EXPECT_EQ(root->curPower, BigNumber::Zero());
+    Seconds(1);
+    EXPECT_EQ(Hits("user/updateUserInfoCountry"), 0);
+    EXPECT_EQ(Listed(screen)[0], 2);
+    EXPECT_FALSE(screen->ActiveItems()[0]->Upgrade_StandAlone(true)) << "not affordable";
+}
+
+TEST_F(UI_Intensify, TheTabsSwitchPanelsAndTheRedPointsFollowTheMainScreensChecks) {
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->RedPoint_Intensify->activeSelf());
+    Coins(CostOf(1));
+    EXPECT_TRUE(screen->RedPoint_Intensify->activeSelf());
+    EXPECT_FALSE(screen->RedPoint_Revolution->activeSelf());
+    EXPECT_FALSE(screen->BarIntensify->interactable()) << "the selected bar";
+
+    Click(screen->BarRevolution->gameObject());
+    EXPECT_TRUE(screen->RevolutionPanel->activeSelf());
+    EXPECT_FALSE(screen->IntensifyPanel->activeSelf());
+    EXPECT_TRUE(screen->BarIntensify->interactable());
+    EXPECT_FALSE(screen->BarRevolution->interactable());
+    Shot("UI_Intensify_revolution");
+
+    Click(screen->BarIndustry->gameObject());
+    EXPECT_TRUE(screen->IndustryPanel->activeSelf());
+    EXPECT_FALSE(screen->RevolutionPanel->activeSelf());
+    EXPECT_GT(screen->history->LineCount(), 0);
+    Shot("UI_Intensify_industry");
+
+    Click(screen->BtnClose->gameObject());
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+}  // namespace intensify_test
