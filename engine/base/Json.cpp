@@ -75,9 +75,7 @@ JsonResult ParseJson(std::string_view text, Json& out) {
     out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (!out.is_discarded()) return JsonResult::Ok();
     out = nullptr;
-    ErrorSax sax;
-    Json::sax_parse(text.begin(), text.end(), &sax);
-    return JsonResult::Fail("malformed JSON: " + sax.message);
+    return json_detail::SyntaxError(text);
 }
 
 std::string DumpJson(const Json& value, JsonWriteOptions options) {
@@ -121,8 +119,14 @@ std::string Context::PathText() const {
     return text;
 }
 
-void Context::WrongType(const char* expected, const Json& got) {
-    std::string what = std::string("expected ") + expected + ", got " + got.type_name();
+JsonResult SyntaxError(std::string_view text) {
+    ErrorSax sax;
+    Json::sax_parse(text.begin(), text.end(), &sax);
+    return JsonResult::Fail("malformed JSON: " + sax.message);
+}
+
+void Context::WrongType(const char* expected, const char* got) {
+    std::string what = std::string("expected ") + expected + ", got " + got;
     if (AtTop()) {
         message = what;
         return;

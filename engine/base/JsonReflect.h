@@ -1,5 +1,6 @@
-// Reading and writing reflected structs (Reflect.h field lists) as JSON over
-// nlohmann::ordered_json. Heavy: include it only from .cpp files that (de)serialize.
+// Reading and writing reflected structs (Reflect.h field lists) as JSON texts, straight
+// between text and fields, or as nlohmann::ordered_json documents. Heavy: include it only from
+// .cpp files that (de)serialize.
 //
 //   struct Body { int code = 0; std::string msg; ENGINE_FIELDS(code, msg) };
 //   std::string text = engine::ToJson(body);
@@ -35,6 +36,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Reflect.h"
 
@@ -74,8 +76,9 @@ public:
     bool AtTop() const { return path_.empty(); }
     std::string PathText() const;
 
-    // Records a value of the wrong type; logged as a warning unless it is the whole value.
-    void WrongType(const char* expected, const Json& got);
+    // Records a value of the wrong type (`got` names its kind); logged as a warning unless it is
+    // the whole value.
+    void WrongType(const char* expected, const char* got);
     // Records a value that cannot be written.
     void Unwritable(const char* why);
 
@@ -100,6 +103,164 @@ public:
 
 private:
     Context& ctx_;
+};
+
+// The codecs read from a source and write to a sink, each either a document or a text, with
+// the same calls. A source's read takes exactly one value, also when it fails.
+
+// A value of a document.
+class DocIn {
+public:
+    explicit DocIn(const Json& value) : value_(&value) {}
+
+    JsonKind Kind() const {
+        switch (value_->type()) {
+            case Json::value_t::null:
+                return JsonKind::Null;
+            case Json::value_t::boolean:
+                return JsonKind::Boolean;
+            case Json::value_t::number_integer:
+            case Json::value_t::number_unsigned:
+            case Json::value_t::number_float:
+                return JsonKind::Number;
+            case Json::value_t::string:
+                return JsonKind::String;
+            case Json::value_t::array:
+                return JsonKind::Array;
+            case Json::value_t::object:
+                return JsonKind::Object;
+            default:
+                return JsonKind::Other;
+        }
+    }
+    const char* TypeName() const { return value_->type_name(); }
+    void Skip() {}
+    bool Bool() { return value_->get<bool>(); }
+    JsonNumber Number() {
+        JsonNumber n;
+        if (value_->is_number_unsigned()) {
+            n.u = value_->get<std::uint64_t>();
+        } else if (value_->is_number_integer()) {
+            n.type = JsonNumber::Type::Integer;
+            n.i = value_->get<std::int64_t>();
+        } else {
+            n.type = JsonNumber::Type::Float;
+            n.d = value_->get<double>();
+        }
+        return n;
+    }
+    void String(std::string& out) { out = value_->get_ref<const std::string&>(); }
+    size_t SizeHint() const { return value_->size(); }
+    size_t CountElements() const { return value_->size(); }
+    // f(DocIn& element, size_t index) -> bool; false stops.
+    template <class F>
+    void Elements(F&& f) {
+        for (size_t i = 0; i < value_->size(); ++i) {
+            DocIn element((*value_)[i]);
+            if (!f(element, i)) return;
+        }
+    }
+    // f(std::string_view key, DocIn& value) -> bool; false stops.
+    template <class F>
+    void Members(F&& f) {
+        for (auto it = value_->begin(); it != value_->end(); ++it) {
+            DocIn member(it.value());
+            if (!f(std::string_view(it.key()), member)) return;
+        }
+    }
+    template <class F>
+    decltype(auto) WithDocument(F&& f) {
+        return f(*value_);
+    }
+    void Document(Json& out) { out = *value_; }
+
+private:
+    const Json* value_;
+};
+
+// The next value of a checked text.
+class TextIn {
+public:
+    explicit TextIn(JsonTextReader& reader) : r_(reader) {}
+
+    JsonKind Kind() { return r_.Peek(); }
+    const char* TypeName() { return JsonKindName(r_.Peek()); }
+    void Skip() { r_.Skip(); }
+    bool Bool() { return r_.Bool(); }
+    JsonNumber Number() { return r_.Number(); }
+    void String(std::string& out) { r_.String(out); }
+    size_t SizeHint() const { return 0; }
+    size_t CountElements() { return r_.CountElements(); }
+    template <class F>
+    void Elements(F&& f) {
+        r_.Enter();
+        for (size_t i = 0; r_.More(); ++i) {
+            if (f(*this, i)) continue;
+            while (r_.More()) r_.Skip();
+            return;
+        }
+    }
+    template <class F>
+    void Members(F&& f) {
+        std::string scratch;  // an escaped key; one per level, as keys name the path below
+        r_.Enter();
+        while (r_.More()) {
+            if (f(r_.Key(scratch), *this)) continue;
+            while (r_.More()) {
+                r_.Key(scratch);
+                r_.Skip();
+            }
+            return;
+        }
+    }
+    template <class F>
+    decltype(auto) WithDocument(F&& f) {
+        Json value;
+        r_.Document(value);
+        return f(static_cast<const Json&>(value));
+    }
+    void Document(Json& out) { r_.Document(out); }
+
+private:
+    JsonTextReader& r_;
+};
+
+// Builds a document.
+class DocOut {
+public:
+    explicit DocOut(Json& root) : root_(root) {}
+
+    void Null() { Place() = nullptr; }
+    void Bool(bool v) { Place() = v; }
+    void Int(std::int64_t v) { Place() = v; }
+    void UInt(std::uint64_t v) { Place() = v; }
+    void Double(double v) { Place() = v; }
+    void String(std::string_view v) { Place() = std::string(v); }
+    void BeginArray() { Open(Json::array()); }
+    void EndArray() { open_.pop_back(); }
+    void BeginObject() { Open(Json::object()); }
+    void Key(std::string_view key) { key_.assign(key); }
+    void EndObject() { open_.pop_back(); }
+    void Document(const Json& value) { Place() = value; }
+
+private:
+    // Where the next value goes. A container moves only its own elements when it grows, and
+    // those are closed by then, so the open ones stay put.
+    Json& Place() {
+        if (open_.empty()) return root_;
+        Json& parent = *open_.back();
+        if (parent.is_array()) return parent.emplace_back();
+        return parent[key_];
+    }
+    void Open(Json value) {
+        Json& slot = Place();
+        slot = std::move(value);
+        open_.push_back(&slot);
+    }
+
+    Json& root_;
+    std::vector<Json*> open_;
+    std::string key_;
 };
 
 template <class T>
@@ -127,80 +288,97 @@ struct IsNullable<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
-template <class T>
-bool WriteValue(Json& out, const T& value, Context& ctx) {
+template <class T, class Out>
+bool WriteValue(Out& out, const T& value, Context& ctx) {
     return Codec<T>::Write(out, value, ctx);
 }
-template <class T>
-bool ReadValue(const Json& in, T& value, Context& ctx) {
+template <class T, class In>
+bool ReadValue(In& in, T& value, Context& ctx) {
     return Codec<T>::Read(in, value, ctx);
+}
+
+// A value of the wrong kind: recorded and passed over.
+template <class In>
+bool Mismatch(In& in, Context& ctx, const char* expected) {
+    ctx.WrongType(expected, in.TypeName());
+    in.Skip();
+    return false;
 }
 
 template <class T>
 requires HasAdapter<T>
 struct Codec<T> {
-    static bool Write(Json& out, const T& v, Context&) {
-        JsonAdapter<T>::Write(out, v);
+    template <class Out>
+    static bool Write(Out& out, const T& v, Context&) {
+        Json value;
+        JsonAdapter<T>::Write(value, v);
+        out.Document(value);
         return true;
     }
-    static bool Read(const Json& in, T& v, Context& ctx) {
-        T tmp = v;
-        if (!JsonAdapter<T>::Read(in, tmp)) {
-            ctx.WrongType("its text form", in);
-            return false;
-        }
-        v = std::move(tmp);
-        return true;
+    template <class In>
+    static bool Read(In& in, T& v, Context& ctx) {
+        return in.WithDocument([&](const Json& value) {
+            T tmp = v;
+            if (!JsonAdapter<T>::Read(value, tmp)) {
+                ctx.WrongType("its text form", value.type_name());
+                return false;
+            }
+            v = std::move(tmp);
+            return true;
+        });
     }
 };
 
 template <>
 struct Codec<bool> {
-    static bool Write(Json& out, bool v, Context&) {
-        out = v;
+    template <class Out>
+    static bool Write(Out& out, bool v, Context&) {
+        out.Bool(v);
         return true;
     }
-    static bool Read(const Json& in, bool& v, Context& ctx) {
-        if (!in.is_boolean()) {
-            ctx.WrongType("a boolean", in);
-            return false;
-        }
-        v = in.get<bool>();
+    template <class In>
+    static bool Read(In& in, bool& v, Context& ctx) {
+        if (in.Kind() != JsonKind::Boolean) return Mismatch(in, ctx, "a boolean");
+        v = in.Bool();
         return true;
     }
 };
 
 template <Integer T>
 requires(!HasAdapter<T>) struct Codec<T> {
-    static bool Write(Json& out, T v, Context&) {
+    template <class Out>
+    static bool Write(Out& out, T v, Context&) {
         if constexpr (std::is_signed_v<T>)
-            out = static_cast<std::int64_t>(v);
+            out.Int(static_cast<std::int64_t>(v));
         else
-            out = static_cast<std::uint64_t>(v);
+            out.UInt(static_cast<std::uint64_t>(v));
         return true;
     }
-    static bool Read(const Json& in, T& v, Context& ctx) {
-        if (in.is_number_unsigned()) {
-            auto u = in.get<std::uint64_t>();
-            if (std::in_range<T>(u)) return v = static_cast<T>(u), true;
-        } else if (in.is_number_integer()) {
-            auto s = in.get<std::int64_t>();
-            if (std::in_range<T>(s)) return v = static_cast<T>(s), true;
-        } else if (in.is_number_float()) {
+    template <class In>
+    static bool Read(In& in, T& v, Context& ctx) {
+        constexpr const char* expected = "an integer in range";
+        if (in.Kind() != JsonKind::Number) return Mismatch(in, ctx, expected);
+        JsonNumber n = in.Number();
+        if (n.type == JsonNumber::Type::Unsigned) {
+            if (std::in_range<T>(n.u)) return v = static_cast<T>(n.u), true;
+        } else if (n.type == JsonNumber::Type::Integer) {
+            if (std::in_range<T>(n.i)) return v = static_cast<T>(n.i), true;
+        } else {
             // An integral value written as a float (1.0, 3e2) is still that integer.
-            double d = in.get<double>();
             constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
             constexpr double hiExclusive = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
-            if (std::trunc(d) == d && d >= lo && d < hiExclusive) return v = static_cast<T>(d), true;
+            if (std::trunc(n.d) == n.d && n.d >= lo && n.d < hiExclusive)
+                return v = static_cast<T>(n.d), true;
         }
-        ctx.WrongType("an integer in range", in);
+        ctx.WrongType(expected, "number");
         return false;
     }
 };
 
 template <std::floating_point T>
 requires(!HasAdapter<T>) struct Codec<T> {
-    static bool Write(Json& out, T v, Context& ctx) {
+    template <class Out>
+    static bool Write(Out& out, T v, Context& ctx) {
         if (!std::isfinite(v)) {
             ctx.Unwritable(std::isnan(v) ? "NaN" : "infinite");
             return false;
@@ -211,9 +389,9 @@ requires(!HasAdapter<T>) struct Codec<T> {
             auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
             double d = 0;
             std::from_chars(buf, end, d);
-            out = d;
+            out.Double(d);
         } else {
-            out = static_cast<double>(v);
+            out.Double(static_cast<double>(v));
         }
         return true;
     }
@@ -225,15 +403,15 @@ requires(!HasAdapter<T>) struct Codec<T> {
         else
             return std::numeric_limits<double>::infinity();
     }
-    static bool Read(const Json& in, T& v, Context& ctx) {
-        if (in.is_number()) {
-            double d = in.get<double>();
-            if (std::fabs(d) < RoundsBelow()) {
-                v = static_cast<T>(d);
-                return true;
-            }
+    template <class In>
+    static bool Read(In& in, T& v, Context& ctx) {
+        if (in.Kind() != JsonKind::Number) return Mismatch(in, ctx, "a number");
+        double d = in.Number().AsDouble();
+        if (std::fabs(d) < RoundsBelow()) {
+            v = static_cast<T>(d);
+            return true;
         }
-        ctx.WrongType("a number", in);
+        ctx.WrongType("a number", "number");
         return false;
     }
 };
@@ -241,8 +419,12 @@ requires(!HasAdapter<T>) struct Codec<T> {
 template <class T>
 requires std::is_enum_v<T> &&(!HasAdapter<T>)struct Codec<T> {
     using U = std::underlying_type_t<T>;
-    static bool Write(Json& out, T v, Context& ctx) { return Codec<U>::Write(out, static_cast<U>(v), ctx); }
-    static bool Read(const Json& in, T& v, Context& ctx) {
+    template <class Out>
+    static bool Write(Out& out, T v, Context& ctx) {
+        return Codec<U>::Write(out, static_cast<U>(v), ctx);
+    }
+    template <class In>
+    static bool Read(In& in, T& v, Context& ctx) {
         U u{};
         if (!Codec<U>::Read(in, u, ctx)) return false;
         v = static_cast<T>(u);
@@ -252,31 +434,33 @@ requires std::is_enum_v<T> &&(!HasAdapter<T>)struct Codec<T> {
 
 template <>
 struct Codec<std::string> {
-    static bool Write(Json& out, const std::string& v, Context&) {
-        out = v;
+    template <class Out>
+    static bool Write(Out& out, const std::string& v, Context&) {
+        out.String(v);
         return true;
     }
-    static bool Read(const Json& in, std::string& v, Context& ctx) {
-        if (!in.is_string()) {
-            ctx.WrongType("a string", in);
-            return false;
-        }
-        v = in.get_ref<const std::string&>();
+    template <class In>
+    static bool Read(In& in, std::string& v, Context& ctx) {
+        if (in.Kind() != JsonKind::String) return Mismatch(in, ctx, "a string");
+        in.String(v);
         return true;
     }
 };
 
 template <class T>
 struct Codec<std::optional<T>> {
-    static bool Write(Json& out, const std::optional<T>& v, Context& ctx) {
+    template <class Out>
+    static bool Write(Out& out, const std::optional<T>& v, Context& ctx) {
         if (!v) {
-            out = nullptr;
+            out.Null();
             return true;
         }
         return WriteValue(out, *v, ctx);
     }
-    static bool Read(const Json& in, std::optional<T>& v, Context& ctx) {
-        if (in.is_null()) {
+    template <class In>
+    static bool Read(In& in, std::optional<T>& v, Context& ctx) {
+        if (in.Kind() == JsonKind::Null) {
+            in.Skip();
             v.reset();
             return true;
         }
@@ -289,15 +473,18 @@ struct Codec<std::optional<T>> {
 
 template <class T>
 struct Codec<std::shared_ptr<T>> {
-    static bool Write(Json& out, const std::shared_ptr<T>& v, Context& ctx) {
+    template <class Out>
+    static bool Write(Out& out, const std::shared_ptr<T>& v, Context& ctx) {
         if (!v) {
-            out = nullptr;
+            out.Null();
             return true;
         }
         return WriteValue(out, *v, ctx);
     }
-    static bool Read(const Json& in, std::shared_ptr<T>& v, Context& ctx) {
-        if (in.is_null()) {
+    template <class In>
+    static bool Read(In& in, std::shared_ptr<T>& v, Context& ctx) {
+        if (in.Kind() == JsonKind::Null) {
+            in.Skip();
             v.reset();
             return true;
         }
@@ -310,30 +497,31 @@ struct Codec<std::shared_ptr<T>> {
 
 template <class T, class A>
 struct Codec<std::vector<T, A>> {
-    static bool Write(Json& out, const std::vector<T, A>& v, Context& ctx) {
-        out = Json::array();
+    template <class Out>
+    static bool Write(Out& out, const std::vector<T, A>& v, Context& ctx) {
+        out.BeginArray();
         size_t i = 0;
         for (const T& e : v) {
             Scope s(ctx, i++);
-            Json item;
-            if (!WriteValue(item, e, ctx)) return false;
-            out.push_back(std::move(item));
+            if (!WriteValue(out, e, ctx)) return false;
         }
+        out.EndArray();
         return true;
     }
-    static bool Read(const Json& in, std::vector<T, A>& v, Context& ctx) {
-        if (!in.is_array()) {
-            ctx.WrongType("an array", in);
-            return false;
-        }
+    template <class In>
+    static bool Read(In& in, std::vector<T, A>& v, Context& ctx) {
+        if (in.Kind() != JsonKind::Array) return Mismatch(in, ctx, "an array");
         std::vector<T, A> tmp;
-        tmp.reserve(in.size());
-        for (size_t i = 0; i < in.size(); ++i) {
+        tmp.reserve(in.SizeHint());
+        bool ok = true;
+        in.Elements([&](auto& element, size_t i) {
             Scope s(ctx, i);
             T e{};
-            if (!ReadValue(in[i], e, ctx)) return false;
+            if (!ReadValue(element, e, ctx)) return ok = false;
             tmp.push_back(std::move(e));
-        }
+            return true;
+        });
+        if (!ok) return false;
         v = std::move(tmp);
         return true;
     }
@@ -342,26 +530,27 @@ struct Codec<std::vector<T, A>> {
 // A fixed-size array travels as a JSON array of exactly that many elements.
 template <class T, size_t N>
 struct Codec<std::array<T, N>> {
-    static bool Write(Json& out, const std::array<T, N>& v, Context& ctx) {
-        out = Json::array();
+    template <class Out>
+    static bool Write(Out& out, const std::array<T, N>& v, Context& ctx) {
+        out.BeginArray();
         for (size_t i = 0; i < N; ++i) {
             Scope s(ctx, i);
-            Json item;
-            if (!WriteValue(item, v[i], ctx)) return false;
-            out.push_back(std::move(item));
+            if (!WriteValue(out, v[i], ctx)) return false;
         }
+        out.EndArray();
         return true;
     }
-    static bool Read(const Json& in, std::array<T, N>& v, Context& ctx) {
-        if (!in.is_array() || in.size() != N) {
-            ctx.WrongType("an array of its fixed length", in);
-            return false;
-        }
+    template <class In>
+    static bool Read(In& in, std::array<T, N>& v, Context& ctx) {
+        if (in.Kind() != JsonKind::Array || in.CountElements() != N)
+            return Mismatch(in, ctx, "an array of its fixed length");
         std::array<T, N> tmp = v;
-        for (size_t i = 0; i < N; ++i) {
+        bool ok = true;
+        in.Elements([&](auto& element, size_t i) {
             Scope s(ctx, i);
-            if (!ReadValue(in[i], tmp[i], ctx)) return false;
-        }
+            return ok = ReadValue(element, tmp[i], ctx);
+        });
+        if (!ok) return false;
         v = std::move(tmp);
         return true;
     }
@@ -373,7 +562,7 @@ struct MapKey;
 template <>
 struct MapKey<std::string> {
     static std::string Text(const std::string& k) { return k; }
-    static bool Parse(const std::string& text, std::string& k) {
+    static bool Parse(std::string_view text, std::string& k) {
         k = text;
         return true;
     }
@@ -381,7 +570,7 @@ struct MapKey<std::string> {
 template <Integer K>
 struct MapKey<K> {
     static std::string Text(K k) { return std::to_string(k); }
-    static bool Parse(const std::string& text, K& k) {
+    static bool Parse(std::string_view text, K& k) {
         const char* end = text.data() + text.size();
         auto [p, ec] = std::from_chars(text.data(), end, k);
         return ec == std::errc() && p == end && !text.empty();
@@ -392,32 +581,33 @@ template <class M>
 struct MapCodec {
     using K = typename M::key_type;
     using V = typename M::mapped_type;
-    static bool Write(Json& out, const M& m, Context& ctx) {
-        out = Json::object();
+    template <class Out>
+    static bool Write(Out& out, const M& m, Context& ctx) {
+        out.BeginObject();
         for (const auto& [k, value] : m) {
             std::string key = MapKey<K>::Text(k);
             Scope s(ctx, std::string_view(key));
-            if (!WriteValue(out[key], value, ctx)) return false;
+            out.Key(key);
+            if (!WriteValue(out, value, ctx)) return false;
         }
+        out.EndObject();
         return true;
     }
-    static bool Read(const Json& in, M& m, Context& ctx) {
-        if (!in.is_object()) {
-            ctx.WrongType("an object", in);
-            return false;
-        }
+    template <class In>
+    static bool Read(In& in, M& m, Context& ctx) {
+        if (in.Kind() != JsonKind::Object) return Mismatch(in, ctx, "an object");
         M tmp;
-        for (auto it = in.begin(); it != in.end(); ++it) {
-            Scope s(ctx, std::string_view(it.key()));
+        bool ok = true;
+        in.Members([&](std::string_view text, auto& member) {
+            Scope s(ctx, text);
             K key{};
-            if (!MapKey<K>::Parse(it.key(), key)) {
-                ctx.WrongType("a decimal integer key", it.value());
-                return false;
-            }
+            if (!MapKey<K>::Parse(text, key)) return ok = Mismatch(member, ctx, "a decimal integer key");
             V value{};
-            if (!ReadValue(it.value(), value, ctx)) return false;
+            if (!ReadValue(member, value, ctx)) return ok = false;
             tmp.insert_or_assign(std::move(key), std::move(value));
-        }
+            return true;
+        });
+        if (!ok) return false;
         m = std::move(tmp);
         return true;
     }
@@ -430,49 +620,77 @@ struct Codec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_map<K,
 template <class K, class V>
 struct Codec<OrderedMap<K, V>> : MapCodec<OrderedMap<K, V>> {};
 
+inline bool SameKey(const char* declared, std::string_view key) {
+    return std::char_traits<char>::length(declared) == key.size() &&
+           std::char_traits<char>::compare(declared, key.data(), key.size()) == 0;
+}
+
 template <class T>
 requires Reflected<T> &&(!HasAdapter<T>)struct Codec<T> {
-    static bool Write(Json& out, const T& v, Context& ctx) {
-        out = Json::object();
+    template <class Out>
+    static bool Write(Out& out, const T& v, Context& ctx) {
+        out.BeginObject();
         bool ok = true;
+        [[maybe_unused]] std::vector<std::string_view> written;
         v.VisitFields([&](const char* key, const auto& member) {
             if (!ok) return;
             Scope s(ctx, std::string_view(key));
-            ok = WriteValue(out[key], member, ctx);
+            out.Key(key);
+            ok = WriteValue(out, member, ctx);
+            if constexpr (KeepsUnknown<T>) written.push_back(key);
         });
         if (!ok) return false;
         if constexpr (KeepsUnknown<T>) {
-            for (const auto& [key, value] : v.JsonUnknownMembers().members().items())
-                if (!out.contains(key)) out[key] = value;
-        }
-        return true;
-    }
-    static bool Read(const Json& in, T& v, Context& ctx) {
-        if (!in.is_object()) {
-            ctx.WrongType("an object", in);
-            return false;
-        }
-        [[maybe_unused]] std::vector<std::string_view> declared;
-        v.VisitFields([&](const char* key, auto& member) {
-            using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (KeepsUnknown<T>) declared.push_back(key);
-            auto it = in.find(key);
-            if (it == in.end()) return;
-            if (it->is_null() && !IsNullable<M>::value) return;
-            Scope s(ctx, std::string_view(key));
-            ReadValue(*it, member, ctx);  // a wrong type leaves the member as it was
-        });
-        if constexpr (KeepsUnknown<T>) {
-            Json& extra = v.JsonUnknownMembers().members();
-            for (auto it = in.begin(); it != in.end(); ++it) {
-                bool known = false;
-                for (std::string_view d : declared) known = known || d == it.key();
-                if (!known) extra[it.key()] = it.value();
+            for (const auto& [key, value] : v.JsonUnknownMembers().members().items()) {
+                bool declared = false;
+                for (std::string_view w : written) declared = declared || w == key;
+                if (declared) continue;
+                out.Key(key);
+                out.Document(value);
             }
         }
+        out.EndObject();
+        return true;
+    }
+    // Members in the order of the text; a declared one is read into its field, a null on a
+    // field that cannot be null is passed over.
+    template <class In>
+    static bool Read(In& in, T& v, Context& ctx) {
+        if (in.Kind() != JsonKind::Object) return Mismatch(in, ctx, "an object");
+        in.Members([&](std::string_view key, auto& member) {
+            bool found = false;
+            v.VisitFields([&](const char* name, auto& field) {
+                if (found || !SameKey(name, key)) return;
+                found = true;
+                using M = std::remove_cvref_t<decltype(field)>;
+                if (!IsNullable<M>::value && member.Kind() == JsonKind::Null) return member.Skip();
+                Scope s(ctx, std::string_view(name));
+                ReadValue(member, field, ctx);  // a wrong type leaves the field as it was
+            });
+            if (!found) {
+                if constexpr (KeepsUnknown<T>)
+                    member.Document(v.JsonUnknownMembers().members()[std::string(key)]);
+                else
+                    member.Skip();
+            }
+            return true;
+        });
         return true;
     }
 };
+
+template <class T, class In>
+JsonResult ReadResult(In& in, T& out, std::string_view source) {
+    Context ctx;
+    ctx.source = source;
+    if (!ReadValue(in, out, ctx)) return JsonResult::Fail(ctx.message);
+    JsonResult result;
+    result.warnings = ctx.warnings;
+    return result;
+}
+
+// The error result of a text the reader refused, worded by the document's parser.
+JsonResult SyntaxError(std::string_view text);
 
 }  // namespace json_detail
 
@@ -484,7 +702,8 @@ template <class T>
 nlohmann::ordered_json Write(const T& value, JsonResult* result = nullptr) {
     json_detail::Context ctx;
     nlohmann::ordered_json out;
-    bool ok = json_detail::WriteValue(out, value, ctx);
+    json_detail::DocOut sink(out);
+    bool ok = json_detail::WriteValue(sink, value, ctx);
     if (!ok) {
         out = nullptr;
         if (!result) Debug::LogError(ctx.message);
@@ -497,23 +716,22 @@ nlohmann::ordered_json Write(const T& value, JsonResult* result = nullptr) {
 // wrong kind (an array for a struct); wrong fields inside are warnings prefixed by `source`.
 template <class T>
 JsonResult Read(const nlohmann::ordered_json& in, T& out, std::string_view source = {}) {
-    json_detail::Context ctx;
-    ctx.source = source;
-    if (!json_detail::ReadValue(in, out, ctx)) return JsonResult::Fail(ctx.message);
-    JsonResult result;
-    result.warnings = ctx.warnings;
-    return result;
+    json_detail::DocIn doc(in);
+    return json_detail::ReadResult(doc, out, source);
 }
 
 }  // namespace json
 
-// The JSON text of `value` in `out`; on failure `out` is empty and the result names the key.
+// The JSON text of `value` in `out`, written as it goes; on failure `out` is empty and the
+// result names the key.
 template <class T>
 JsonResult ToJson(const T& value, std::string& out, JsonWriteOptions options = {}) {
-    JsonResult result;
-    nlohmann::ordered_json j = json::Write(value, &result);
-    out = result ? DumpJson(j, options) : std::string();
-    return result;
+    json_detail::Context ctx;
+    out.clear();
+    json_detail::JsonTextWriter sink(out, options);
+    if (json_detail::WriteValue(sink, value, ctx)) return JsonResult::Ok();
+    out.clear();
+    return JsonResult::Fail(ctx.message);
 }
 
 // The JSON text of `value`, or an empty text with a logged error when it cannot be written.
@@ -524,11 +742,14 @@ std::string ToJson(const T& value, JsonWriteOptions options = {}) {
     return out;
 }
 
+// Reads the text straight into `out`, without a document; a malformed text fails first,
+// leaving `out` as it was.
 template <class T>
 JsonResult FromJson(std::string_view text, T& out, std::string_view source = {}) {
-    nlohmann::ordered_json j;
-    if (JsonResult r = ParseJson(text, j); !r) return r;
-    return json::Read(j, out, source);
+    json_detail::JsonTextReader reader(text);
+    if (!reader.Check()) return json_detail::SyntaxError(text);
+    json_detail::TextIn in(reader);
+    return json_detail::ReadResult(in, out, source);
 }
 
 template <class T>

@@ -12,6 +12,27 @@ bool isContinuation(unsigned char c, unsigned char lo = 0x80, unsigned char hi =
     return c >= lo && c <= hi;
 }
 
+// The lead byte's sequence: how many continuation bytes follow and the range of the first
+// (overlong forms, encoded surrogates and code points past U+10FFFF are ill-formed).
+bool leadByte(unsigned char c0, int& need, unsigned char& lo, unsigned char& hi) {
+    lo = 0x80;
+    hi = 0xBF;
+    if (c0 >= 0xC2 && c0 <= 0xDF) {
+        need = 1;
+    } else if (c0 >= 0xE0 && c0 <= 0xEF) {
+        need = 2;
+        if (c0 == 0xE0) lo = 0xA0;
+        if (c0 == 0xED) hi = 0x9F;  // no encoded surrogates
+    } else if (c0 >= 0xF0 && c0 <= 0xF4) {
+        need = 3;
+        if (c0 == 0xF0) lo = 0x90;
+        if (c0 == 0xF4) hi = 0x8F;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Decodes the code point at s[i] and advances i. An ill-formed sequence yields U+FFFD and
 // consumes its maximal subpart (at least one byte), as the Unicode standard recommends.
 char32_t decodeNext(std::string_view s, size_t& i) {
@@ -21,25 +42,12 @@ char32_t decodeNext(std::string_view s, size_t& i) {
         return c0;
     }
     int need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    char32_t cp;
-    if (c0 >= 0xC2 && c0 <= 0xDF) {
-        need = 1;
-        cp = c0 & 0x1F;
-    } else if (c0 >= 0xE0 && c0 <= 0xEF) {
-        need = 2;
-        cp = c0 & 0x0F;
-        if (c0 == 0xE0) lo = 0xA0;
-        if (c0 == 0xED) hi = 0x9F;  // no encoded surrogates
-    } else if (c0 >= 0xF0 && c0 <= 0xF4) {
-        need = 3;
-        cp = c0 & 0x07;
-        if (c0 == 0xF0) lo = 0x90;
-        if (c0 == 0xF4) hi = 0x8F;
-    } else {
+    unsigned char lo, hi;
+    if (!leadByte(c0, need, lo, hi)) {
         ++i;
         return kReplacement;
     }
+    char32_t cp = c0 & (0x7F >> (need + 1));
     ++i;
     for (int k = 0; k < need; ++k) {
         if (i >= s.size()) return kReplacement;
@@ -52,6 +60,18 @@ char32_t decodeNext(std::string_view s, size_t& i) {
 }
 
 }  // namespace
+
+size_t SequenceLength(std::string_view utf8, size_t i) {
+    const auto c0 = static_cast<unsigned char>(utf8[i]);
+    if (c0 < 0x80) return 1;
+    int need;
+    unsigned char lo, hi;
+    if (!leadByte(c0, need, lo, hi) || utf8.size() - i <= static_cast<size_t>(need)) return 0;
+    if (!isContinuation(static_cast<unsigned char>(utf8[i + 1]), lo, hi)) return 0;
+    for (int k = 2; k <= need; ++k)
+        if (!isContinuation(static_cast<unsigned char>(utf8[i + k]))) return 0;
+    return static_cast<size_t>(need) + 1;
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

@@ -31,6 +31,9 @@ ptrdiff_t LastIndexOf(std::string_view hay, std::string_view needle);
 // the lengths (so supplementary characters sort before U+E000..U+FFFF).
 int CompareOrdinal(std::string_view a, std::string_view b);
 
+// Bytes of the well-formed UTF-8 sequence at utf8[i] (i inside the text), 0 when it is ill-formed.
+size_t SequenceLength(std::string_view utf8, size_t i);
+
 // Appends one code point as UTF-8. Surrogate code points are written as they are (three bytes),
 // which only a caller that joins split pairs again may want.
 void AppendUtf8(std::string& out, char32_t cp);

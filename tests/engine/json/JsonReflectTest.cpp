@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -383,6 +384,168 @@ TEST_F(JsonReflect, DateTimeTravelsAsDecimalTicks) {
         EXPECT_EQ(back.at, s.at) << bad;
         EXPECT_EQ(Warnings(), 1u) << bad;
     }
+}
+
+// A record of every kind of field, keeping what it does not declare, and an array of them.
+struct Mixed {
+    std::string text;
+    double real = 0;
+    std::int64_t whole = 0;
+    std::uint64_t count = 0;
+    float small = 0;
+    std::array<int, 2> pair{};
+    std::vector<std::string> words;
+    std::map<int, bool> flags;
+    std::optional<double> maybe;
+    Point at;
+    ENGINE_FIELDS(text, real, whole, count, small, pair, words, flags, maybe, at)
+    ENGINE_JSON_KEEP_UNKNOWN
+};
+
+struct MixedList {
+    std::vector<Mixed> items;
+    ENGINE_FIELDS(items)
+};
+
+TEST_F(JsonReflect, TextReadAcceptsExactlyWhatTheDocumentParserAccepts) {
+    std::string deep(5000, '[');
+    std::string deepClosed = deep + std::string(5000, ']');
+    const std::string texts[] = {"",
+                                 " ",
+                                 "{}",
+                                 " [ 1 , 2 ]\n\t\r",
+                                 "\xEF\xBB\xBF{}",
+                                 "\xEF\xBB{}",
+                                 " \xEF\xBB\xBF{}",
+                                 std::string("{}\0junk", 7),
+                                 std::string("\0", 1),
+                                 std::string("[1,\0]", 5),
+                                 "[1,]",
+                                 "[,1]",
+                                 "[1 2]",
+                                 "[1]]",
+                                 "{\"a\" 1}",
+                                 "{\"a\":1,}",
+                                 "{\"a\":1}}",
+                                 "{1:2}",
+                                 "{\"a\":}",
+                                 "01",
+                                 "-",
+                                 "-0",
+                                 "1.",
+                                 ".5",
+                                 "+1",
+                                 "1e",
+                                 "1e+",
+                                 "1E5",
+                                 "-1.5e-3",
+                                 "1e400",
+                                 "-1e400",
+                                 "1e-400",
+                                 "123456789012345678901234567890",
+                                 std::string(400, '9'),
+                                 "18446744073709551616",
+                                 "-9223372036854775809",
+                                 "\"\\ud83d\\ude00\"",
+                                 "\"\\ud83d\"",
+                                 "\"\\ude00\"",
+                                 "\"\\ud83d\\u0041\"",
+                                 "\"\\x\"",
+                                 "\"\\u12G4\"",
+                                 "\"\\u00\"",
+                                 "\"a\tb\"",
+                                 "\"\x7f\"",
+                                 "\"\xc3\xa9\"",
+                                 "\"\xc0\xaf\"",
+                                 "\"\xed\xa0\x80\"",
+                                 "\"\xf4\x90\x80\x80\"",
+                                 "\"\xe2\x82\"",
+                                 "\"\xf0\x9f\x98\x80\"",
+                                 "\"\\/\\b\\f\\n\\r\\t\\\"\\\\\"",
+                                 "\"unterminated",
+                                 "[\"a\\\"]",
+                                 "{\"\\u0000\":1}",
+                                 "tru",
+                                 "true",
+                                 "nulll",
+                                 "[true false]",
+                                 "1 2",
+                                 "{\"a\":{\"b\":[1,{\"c\":null}],\"d\":\"\"}}",
+                                 deep,
+                                 deepClosed,
+                                 "/* c */ 1"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
+        nlohmann::ordered_json doc;
+        bool documentTakes = engine::ParseJson(text, doc).ok;
+        Mixed probe;
+        JsonResult r = FromJson(text, probe);
+        EXPECT_EQ(r.error.find("malformed JSON") == std::string::npos, documentTakes) << r.error;
+    }
+}
+
+TEST_F(JsonReflect, TextReadMatchesReadingTheDocument) {
+    const char* texts[] = {
+        R"({"text":"a\"b\\c\/\u00e9\ud83d\ude00\u0000z","real":-0,"whole":-9223372036854775808,)"
+        R"("count":18446744073709551615,"small":0.1,"pair":[3,4],"words":["x","\u4e2d"],)"
+        R"("flags":{"1":true,"-2":false},"maybe":null,"at":"5,6"})",
+        R"({"real":1e-400,"whole":3.0,"count":1e2,"small":3.4028236e38,"pair":[1,2,3],"maybe":2})",
+        R"({"real":18446744073709551616,"whole":-1.5,"count":-1,"words":["a",1],"flags":{"x":true}})",
+        R"({"text":5,"pair":"no","at":7,"maybe":"m","flags":[],"words":null,"real":"1"})",
+        R"({"later":{"a":[1,{"b":null}],"e":1.5e-7},"text":"t","\u0041key":[],"x":-0.0})",
+        R"({"items":[{"text":"a","extra":{"n":[1,2]}},{"whole":"bad"},{"real":2.5}]})",
+        R"({"items":[{"text":"a"},7,{"text":"c"}]})",
+        R"({ "text" : "spaced" , "pair" : [ 1 , 2 ] , "words" : [ ] , "flags" : { } })"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        nlohmann::ordered_json doc;
+        ASSERT_TRUE(engine::ParseJson(text, doc));
+        Debug::ClearCapture();
+        Mixed fromText;
+        fromText.words = {"kept"};
+        Mixed fromDoc = fromText;
+        JsonResult a = FromJson(text, fromText);
+        size_t textWarnings = Warnings();
+        Debug::ClearCapture();
+        JsonResult b = engine::json::Read(doc, fromDoc);
+        EXPECT_EQ(Warnings(), textWarnings);
+        EXPECT_EQ(a.ok, b.ok);
+        EXPECT_EQ(a.warnings, b.warnings);
+        EXPECT_EQ(ToJson(fromText), ToJson(fromDoc));
+
+        MixedList listFromText, listFromDoc;
+        EXPECT_EQ(FromJson(text, listFromText).warnings, engine::json::Read(doc, listFromDoc).warnings);
+        EXPECT_EQ(ToJson(listFromText), ToJson(listFromDoc));
+    }
+}
+
+TEST_F(JsonReflect, TextWriteMatchesDumpingTheDocument) {
+    Mixed m;
+    m.text = "q\"\\\b\f\n\r\t\x01\x1f\x7f/中😀";
+    m.real = -0.0;
+    m.whole = -9223372036854775807 - 1;
+    m.count = 18446744073709551615u;
+    m.small = 1e-5f;
+    m.pair = {-1, 2};
+    m.flags = {{-3, true}, {4, false}};
+    m.maybe = 1.5e20;
+    m.at = {1, -2};
+    m.JsonUnknownMembers().members() = {{"later", {{"a", {1, 2e-9, nlohmann::ordered_json::object()}}}},
+                                        {"empty", nlohmann::ordered_json::array()},
+                                        {"text", "declared, so not written twice"},
+                                        {"s", "x\xff"}};
+    Mixed bare;
+    bare.words = {"a\xff", "b"};
+    MixedList list{{m, bare, Mixed{}}};
+    for (bool pretty : {false, true})
+        for (bool asciiOnly : {false, true})
+            for (bool netExponent : {false, true}) {
+                engine::JsonWriteOptions o{
+                    .pretty = pretty, .asciiOnly = asciiOnly, .netExponent = netExponent};
+                SCOPED_TRACE(testing::Message() << pretty << asciiOnly << netExponent);
+                EXPECT_EQ(ToJson(list, o), engine::DumpJson(engine::json::Write(list), o));
+                EXPECT_EQ(ToJson(MixedList{}, o), engine::DumpJson(engine::json::Write(MixedList{}), o));
+            }
 }
 
 class Json : public JsonReflect {};
