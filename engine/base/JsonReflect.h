@@ -657,16 +657,22 @@ requires Reflected<T> &&(!HasAdapter<T>)struct Codec<T> {
     template <class In>
     static bool Read(In& in, T& v, Context& ctx) {
         if (in.Kind() != JsonKind::Object) return Mismatch(in, ctx, "an object");
+        size_t expected = 0;  // texts mostly keep the declared order: try the next field first
         in.Members([&](std::string_view key, auto& member) {
             bool found = false;
-            v.VisitFields([&](const char* name, auto& field) {
-                if (found || !SameKey(name, key)) return;
-                found = true;
-                using M = std::remove_cvref_t<decltype(field)>;
-                if (!IsNullable<M>::value && member.Kind() == JsonKind::Null) return member.Skip();
-                Scope s(ctx, std::string_view(name));
-                ReadValue(member, field, ctx);  // a wrong type leaves the field as it was
-            });
+            for (int pass = 0; pass < 2 && !found; ++pass) {
+                size_t index = 0;
+                v.VisitFields([&](const char* name, auto& field) {
+                    const size_t at = index++;
+                    if (found || (pass == 0 && at != expected) || !SameKey(name, key)) return;
+                    found = true;
+                    expected = at + 1;
+                    using M = std::remove_cvref_t<decltype(field)>;
+                    if (!IsNullable<M>::value && member.Kind() == JsonKind::Null) return member.Skip();
+                    Scope s(ctx, std::string_view(name));
+                    ReadValue(member, field, ctx);  // a wrong type leaves the field as it was
+                });
+            }
             if (!found) {
                 if constexpr (KeepsUnknown<T>)
                     member.Document(v.JsonUnknownMembers().members()[std::string(key)]);

@@ -1,5 +1,7 @@
 #include "engine/base/JsonText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +13,18 @@
 namespace engine::json_detail {
 
 namespace {
+
+// Bytes that stand for themselves inside a string and in the writer's output: printable
+// ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kJsonTextPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool JsonTextPlain(char c) {
+    return kJsonTextPlain[static_cast<unsigned char>(c)];
+}
 
 bool JsonTextIsSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -101,13 +115,11 @@ const char* JsonTextCheckString(const char* p, const char* end) {
     std::string_view text(p, static_cast<size_t>(end - p));
     ++p;
     while (p < end) {
+        while (p < end && JsonTextPlain(*p)) ++p;
+        if (p == end) return nullptr;
         const auto c = static_cast<unsigned char>(*p);
         if (c == '"') return p + 1;
         if (c < 0x20) return nullptr;
-        if (c < 0x80 && c != '\\') {
-            ++p;
-            continue;
-        }
         if (c >= 0x80) {
             size_t n = utf16::SequenceLength(text, static_cast<size_t>(p - text.data()));
             if (n == 0) return nullptr;
@@ -269,8 +281,12 @@ bool JsonTextReader::Check() {
             default: {
                 bool isFloat;
                 const char* last = JsonTextNumberEnd(p, end, isFloat);
+                if (!last) return false;
+                // Only an exponent or some 300 digits can reach past the double range.
                 JsonNumber number;
-                if (!last || !JsonTextNumberValue(p, last, isFloat, number)) return false;
+                bool mayOverflow = last - p > 300 ||
+                                   std::find_if(p, last, [](char c) { return c == 'e' || c == 'E'; }) != last;
+                if (mayOverflow && !JsonTextNumberValue(p, last, isFloat, number)) return false;
                 p = last;
                 break;
             }
@@ -414,15 +430,8 @@ void JsonTextWriter::Double(double value) {
 void JsonTextWriter::String(std::string_view value) {
     BeforeValue();
     size_t plain = 0;
+    while (plain < value.size() && JsonTextPlain(value[plain]) && value[plain] != 0x7F) ++plain;
     bool wide = false;
-    for (; plain < value.size(); ++plain) {
-        const auto c = static_cast<unsigned char>(value[plain]);
-        if (c < 0x20 || c == '"' || c == '\\' || c == 0x7F) break;
-        if (c >= 0x80) {
-            wide = true;
-            break;
-        }
-    }
     if (plain == value.size()) {
         out_ += '"';
         out_.append(value);

@@ -549,6 +549,16 @@ double NetFormat::RoundAwayFromZero(double value, int digits) {
 bool NetFormat::TryParseDouble(std::string_view text, double& result) {
     const std::string_view s = TrimAsciiWhite(text);
     const size_t n = s.size();
+    // Most texts are already what std::from_chars reads: no '+', no group commas, in range.
+    if (const size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+        first < n && s[first] >= '0' && s[first] <= '9' && s.find(',') == s.npos) {
+        double value = 0;
+        const auto r = std::from_chars(s.data(), s.data() + n, value);
+        if (r.ec == std::errc() && r.ptr == s.data() + n) {
+            result = value == 0 ? 0.0 : value;
+            return true;
+        }
+    }
     size_t i = 0;
     std::string clean;  // sign, digits, point and exponent, as std::from_chars reads them
     clean.reserve(n + 12);

@@ -14,6 +14,7 @@
 //   }
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -81,8 +82,17 @@ public:
     // The member named exactly `name`; none for any other text, numbers included.
     template <class E>
     static std::optional<E> FromName(std::string_view name) {
-        for (const EnumMember<E>& m : EnumMembers(E{}))
-            if (m.name == name) return m.value;
+        // Army texts name every soldier: the names sorted once (the first of equal names wins).
+        static const std::vector<std::pair<std::string_view, E>> byName = [] {
+            std::vector<std::pair<std::string_view, E>> index;
+            for (const EnumMember<E>& m : EnumMembers(E{})) index.emplace_back(m.name, m.value);
+            std::stable_sort(index.begin(), index.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            return index;
+        }();
+        auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                                   [](const auto& entry, std::string_view n) { return entry.first < n; });
+        if (it != byName.end() && it->first == name) return it->second;
         return std::nullopt;
     }
 

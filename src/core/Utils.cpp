@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -130,10 +131,10 @@ std::string Utils::Vector2ToString(engine::Vector2 v) {
 namespace {
 
 // The first `count` comma-separated parts as floats; none when one is missing or no number.
-std::optional<std::vector<float>> Floats(const std::string& text, size_t count) {
-    std::vector<float> values;
+std::optional<std::array<float, 3>> Floats(const std::string& text, size_t count) {
+    std::array<float, 3> values{};
     size_t start = 0;
-    while (values.size() < count) {
+    for (size_t k = 0; k < count; ++k) {
         if (start > text.size()) return std::nullopt;
         size_t end = text.find(',', start);
         if (end == std::string::npos) end = text.size();
@@ -143,7 +144,7 @@ std::optional<std::vector<float>> Floats(const std::string& text, size_t count) 
         // A finite number past the float range overflows, as the float parser has it (and its
         // conversion would be undefined).
         if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-        values.push_back(static_cast<float>(v));
+        values[k] = static_cast<float>(v);
         start = end + 1;
     }
     return values;
