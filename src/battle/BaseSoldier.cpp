@@ -12,8 +12,11 @@
 #include "battle/BombWeapon.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DragCamera.h"
+#include "battle/ElectricWeapon.h"
 #include "battle/ExplosionWeapon.h"
+#include "battle/FallDownWeapon.h"
 #include "battle/FormationManager.h"
+#include "battle/GunShootWeapon.h"
 #include "battle/HeroSkillAgent.h"
 #include "battle/HostWeapon.h"
 #include "battle/ICircleBodySize.h"
@@ -27,11 +30,16 @@
 #include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
 #include "battle/SectorCollider.h"
+#include "battle/SettorWeaponAttach.h"
 #include "battle/ShieldSoldier.h"
 #include "battle/SoldierGroup.h"
 #include "battle/SoldierIndex.h"
 #include "battle/SoldierProperty.h"
 #include "battle/StateKeyRegistry.h"
+#include "battle/StraightExWeapon.h"
+#include "battle/StraightWeapon.h"
+#include "battle/ThroughWeapon.h"
+#include "battle/TrackWeapon.h"
 #include "battle/UIHeroItem.h"
 #include "battle/UI_Battle.h"
 #include "battle/UI_BattleFormation_New.h"
@@ -50,6 +58,10 @@
 #include "engine/ui/TemplateFields.h"
 #include "military/CrusadeManager.h"
 #include "net/NetTime.h"
+#include "units/ground/ArcherCavalry.h"
+#include "units/ground/Cavalry.h"
+#include "units/ground/Gunner.h"
+#include "units/ground/ShieldCavalry.h"
 #include "units/ground/TweenAnima.h"
 
 BaseSoldier::~BaseSoldier() = default;
@@ -82,11 +94,26 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<DotWeapon>();
     engine::PrefabLoader::RegisterComponent<ParabolaWeapon>();
     engine::PrefabLoader::RegisterComponent<CannonballWeapon>();
+    engine::PrefabLoader::RegisterComponent<FallDownWeapon>();
+    engine::PrefabLoader::RegisterComponent<GunShootWeapon>();
+    engine::PrefabLoader::RegisterComponent<StraightWeapon>();
+    engine::PrefabLoader::RegisterComponent<StraightExWeapon>();
+    engine::PrefabLoader::RegisterComponent<ThroughWeapon>();
+    engine::PrefabLoader::RegisterComponent<TrackWeapon>();
+    engine::PrefabLoader::RegisterComponent<ElectricWeapon>();
+    engine::PrefabLoader::RegisterComponent<SettorWeaponAttach>();
     engine::PrefabLoader::RegisterComponent<NearSoldier>();
     engine::PrefabLoader::RegisterComponent<RemoteSoldier>();
     engine::PrefabLoader::RegisterComponent<ShieldSoldier>();
     engine::PrefabLoader::RegisterComponent<AntiChargeSoldier>();
     engine::PrefabLoader::RegisterComponent<BombWeapon>();
+    engine::PrefabLoader::RegisterComponent<CavalryProperty>();
+    engine::PrefabLoader::RegisterComponent<Cavalry>();
+    engine::PrefabLoader::RegisterComponent<ShieldCavalryProperty>();
+    engine::PrefabLoader::RegisterComponent<ShieldCavalry>();
+    engine::PrefabLoader::RegisterComponent<ArcherCavalryProperty>();
+    engine::PrefabLoader::RegisterComponent<ArcherCavalry>();
+    engine::PrefabLoader::RegisterComponent<Gunner>();
 }
 
 void BaseSoldier::Awake() {

@@ -3,7 +3,7 @@
 #include "battle/BaseSoldier.h"
 #include "battle/BattleManager.h"
 #include "boot/AssetsManager.h"
-#include "engine/base/Random.h"
+#include "core/PoolObjectMark.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "ui/SoundMgr.h"
@@ -46,14 +46,16 @@ void DepartWeapon::PlayEffect(engine::Collider* other) {
 }
 
 void DepartWeapon::PlaySound() {
-    if (hitSounds.empty()) return;
-    const auto& sound = hitSounds[engine::Random::Range(0, static_cast<int>(hitSounds.size()))];
-    SoundMgr::Instance()->PlayTrackSound(soundPlayTrack, sound);
+    SoundMgr::Instance()->PlayRandomTrackSound(soundPlayTrack, hitSounds);
 }
 
 void DepartWeapon::BackToPool() {
     gameObject()->SetActive(false);
-    AssetsManager::Instance()->RecyleWeapon(this);
+    // A fresh copy that belongs to no pool is gone for good instead.
+    if (GetComponent<PoolObjectMark>())
+        AssetsManager::Instance()->RecyleWeapon(this);
+    else
+        engine::Object::Destroy(gameObject());
 }
 
 void DepartWeapon::SpawnExplosion(const std::string& templateName, bool syncToward) const {

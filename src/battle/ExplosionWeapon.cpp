@@ -4,7 +4,6 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/BattleManager.h"
-#include "engine/base/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -24,10 +23,7 @@ void ExplosionWeapon::OnEnable() {
     if (cameraShake)
         if (engine::Camera* camera = BattleManager::Instance()->BattleMainCamera())
             if (auto* shake = camera->GetComponent<engine::CameraShake>()) shake->Shake();
-    if (!hitSounds.empty()) {
-        const auto& sound = hitSounds[engine::Random::Range(0, static_cast<int>(hitSounds.size()))];
-        SoundMgr::Instance()->PlayTrackSound(SoldierGroupType::Machine, sound);
-    }
+    SoundMgr::Instance()->PlayRandomTrackSound(SoldierGroupType::Machine, hitSounds);
 }
 
 void ExplosionWeapon::FrameStep() {

@@ -49,9 +49,7 @@ void NearSoldier::OnWeaponEnter(HostWeapon* dmgWeapon, engine::Collider* other) 
 }
 
 void NearSoldier::PlayHitSound() {
-    if (HitSounds.empty()) return;
-    SoundMgr::Instance()->PlayTrackSound(
-        soldierGroupType, HitSounds[engine::Random::Range(0, static_cast<int>(HitSounds.size()))]);
+    SoundMgr::Instance()->PlayRandomTrackSound(soldierGroupType, HitSounds);
 }
 
 void NearSoldier::PlayHitEffect(engine::Collider* other) {

@@ -3,7 +3,6 @@
 #include "battle/FiredWeapon.h"
 #include "battle/SoldierProperty.h"
 #include "boot/AssetsManager.h"
-#include "engine/base/Random.h"
 #include "ui/SoundMgr.h"
 
 FiredWeapon* RemoteSoldier::Shoot(engine::Vector3 startPosition, engine::Vector3 targetPosition,
@@ -14,8 +13,6 @@ FiredWeapon* RemoteSoldier::Shoot(engine::Vector3 startPosition, engine::Vector3
     shot->weaponAttack = soldierProperty ? soldierProperty->Attack : BigNumber();
     shot->Fire(soldierGroupType, startPosition, targetPosition, flyTime);
     shot->gameObject()->SetActive(true);
-    if (playSound && !ShootSound.empty())
-        SoundMgr::Instance()->PlayTrackSound(
-            soldierGroupType, ShootSound[engine::Random::Range(0, static_cast<int>(ShootSound.size()))]);
+    if (playSound) SoundMgr::Instance()->PlayRandomTrackSound(soldierGroupType, ShootSound);
     return shot;
 }

@@ -2,7 +2,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/SoldierProperty.h"
-#include "engine/base/Random.h"
 #include "engine/core/ParticleSystem.h"
 #include "ui/SoundMgr.h"
 
@@ -33,7 +32,5 @@ void ShieldSoldier::onShield() {
     }
     effect->SetActive(true);
     if (particles) particles->Play();
-    if (!shieldSounds.empty())
-        SoundMgr::Instance()->PlaySoundSingleTrack(
-            shieldSounds[engine::Random::Range(0, static_cast<int>(shieldSounds.size()))]);
+    SoundMgr::Instance()->PlayRandomSoundSingleTrack(shieldSounds);
 }

@@ -179,6 +179,26 @@ bool AssetsManager::RecyleWeapon(BaseWeapon* weapon) {
     return RecyleAsset(obj);
 }
 
+BaseWeapon* AssetsManager::CreateWeaponCopy(const std::string& weaponName) {
+    // A one-off copy: the template need not outlive it.
+    auto tpl = weaponName.empty() ? nullptr
+                                  : AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(
+                                        std::string(WeaponRootPath) + weaponName);
+    if (!tpl) {
+        engine::Debug::LogError("没有武器模板 " + weaponName);
+        return nullptr;
+    }
+    engine::GameObject* obj = engine::Instantiate(tpl.get());
+    auto* weapon = obj ? obj->GetComponent<BaseWeapon>() : nullptr;
+    if (!weapon) {
+        if (obj) engine::Object::Destroy(obj);
+        return nullptr;
+    }
+    obj->SetActive(false);
+    weapon->Reset();
+    return weapon;
+}
+
 void AssetsManager::RecyleAllWeapon() {
     auto handedOut = std::move(instancedWeapons);
     instancedWeapons.clear();

@@ -83,6 +83,9 @@ public:
     }
     BaseWeapon* ApplyBaseWeapon(const std::string& weaponName);
     bool RecyleWeapon(BaseWeapon* weapon);
+    // A fresh copy of the weapon template, reset and inactive, that no pool tracks; null when the
+    // template has no weapon.
+    BaseWeapon* CreateWeaponCopy(const std::string& weaponName);
     void RecyleAllWeapon();
 
     // ---- caches

@@ -4,6 +4,7 @@
 
 #include "boot/AssetsLoaderMgr.h"
 #include "core/LogMgr.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -125,6 +126,16 @@ void SoundMgr::PlaySoundSingleTrack(const std::string& soundName) {
     LoadAudioClip(path, [self](std::shared_ptr<engine::AudioClip> clip) {
         if (self && clip) self->NewVoice(clip, false);
     });
+}
+
+void SoundMgr::PlayRandomTrackSound(SoldierGroupType track, const std::vector<std::string>& sounds) {
+    if (sounds.empty()) return;
+    PlayTrackSound(track, sounds[engine::Random::Range(0, static_cast<int>(sounds.size()))]);
+}
+
+void SoundMgr::PlayRandomSoundSingleTrack(const std::vector<std::string>& sounds) {
+    if (sounds.empty()) return;
+    PlaySoundSingleTrack(sounds[engine::Random::Range(0, static_cast<int>(sounds.size()))]);
 }
 
 void SoundMgr::PlayLoopSoundSingleTrack(const std::string& soundName,

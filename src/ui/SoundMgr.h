@@ -57,6 +57,9 @@ public:
     void PlayCardSound(const std::string& fileName) { PlaySound(fileName, 1, false); }
     void PlayTrackSound(SoldierGroupType track, const std::string& soundName);
     void PlaySoundSingleTrack(const std::string& soundName);
+    // One of `sounds` drawn at random; nothing when the list is empty.
+    void PlayRandomTrackSound(SoldierGroupType track, const std::vector<std::string>& sounds);
+    void PlayRandomSoundSingleTrack(const std::vector<std::string>& sounds);
     // cb gets the looping voice, or null (muted, or no clip).
     void PlayLoopSoundSingleTrack(const std::string& soundName, std::function<void(engine::AudioSource*)> cb);
     void StopLoopSoundSingleTrack(engine::AudioSource* aus);

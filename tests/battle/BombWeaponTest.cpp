@@ -29,11 +29,8 @@ protected:
         ASSERT_NE(tpl, nullptr);
         BattleManager::Instance()->InBattle(true);
         for (float x : {-3.0f, 3.0f}) {
-            TestUnit* u = engine::Instantiate(tpl)->GetComponent<TestUnit>();
-            u->Reset();
-            u->transform()->position({x, 0, 40});  // far from where the bomb lands
-            u->SetSoldierHp(100);
-            u->soldierProperty->ResetHealth();
+            // Far from where the bomb lands.
+            TestUnit* u = testsupport::SpawnTestUnit(tpl, {x, 0, 40}, BattleCamp::PC);
             BattleManager::Instance()->GetHostilitySoldiers(BattleCamp::AI).Add(u);
             players.push_back(u);
         }
@@ -60,7 +57,7 @@ protected:
         engine::Time::timeScale(1);
         EngineTest::TearDown();
     }
-    double Lost(int i) const { return 100 - players[i]->soldierProperty->CurHealth().ToDouble(); }
+    double Lost(int i) const { return testsupport::HealthLost(players[i]); }
 
     engine::GameObject* tpl = nullptr;
     std::vector<TestUnit*> players;

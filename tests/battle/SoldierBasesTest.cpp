@@ -49,16 +49,7 @@ protected:
         SoundMgr::ResetForTests();
         EngineTest::TearDown();
     }
-    TestUnit* Enemy(engine::Vector3 at) {
-        engine::GameObject* go = engine::Instantiate(tpl);
-        go->transform()->position(at);
-        auto* unit = go->GetComponent<TestUnit>();
-        unit->Reset();
-        unit->soldierCamp = BattleCamp::AI;
-        unit->SetSoldierHp(100);
-        unit->soldierProperty->ResetHealth();
-        return unit;
-    }
+    TestUnit* Enemy(engine::Vector3 at) { return testsupport::SpawnTestUnit(tpl, at); }
     template <class S>
     S* Swordsman(const std::string& extra = "") {
         engine::GameObject* parsed =
@@ -71,9 +62,7 @@ protected:
         s->soldierProperty->ResetHealth();
         return s;
     }
-    static double Lost(const BaseSoldier* unit) {
-        return 100 - unit->soldierProperty->CurHealth().ToDouble();
-    }
+    static double Lost(const BaseSoldier* unit) { return testsupport::HealthLost(unit); }
     // One swing: the weapon on for a step, then off with its counter reset.
     void Swing(NearSoldier* s) {
         s->ActiveWeapon();

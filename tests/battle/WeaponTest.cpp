@@ -1,19 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/BaseSoldier.h"
 #include "battle/BattleManager.h"
+#include "battle/ElectricWeapon.h"
 #include "battle/ExplosionWeapon.h"
+#include "battle/FallDownWeapon.h"
+#include "battle/GunShootWeapon.h"
 #include "battle/ParabolaWeapon.h"
+#include "battle/SettorWeaponAttach.h"
 #include "battle/SoldierProperty.h"
+#include "battle/StraightExWeapon.h"
+#include "battle/StraightWeapon.h"
+#include "battle/ThroughWeapon.h"
+#include "battle/TrackWeapon.h"
 #include "boot/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CameraShake.h"
+#include "engine/ui/PrefabLoader.h"
 #include "support/BattleTestUnit.h"
 #include "support/EngineFixture.h"
 #include "ui/SoundMgr.h"
@@ -45,18 +55,9 @@ protected:
     }
 
     TestUnit* Enemy(engine::Vector3 at, BattleCamp camp = BattleCamp::AI) {
-        engine::GameObject* go = engine::Instantiate(tpl);
-        go->transform()->position(at);
-        auto* unit = go->GetComponent<TestUnit>();
-        unit->Reset();
-        unit->soldierCamp = camp;
-        unit->SetSoldierHp(100);
-        unit->soldierProperty->ResetHealth();
-        return unit;
+        return testsupport::SpawnTestUnit(tpl, at, camp);
     }
-    static double Lost(const BaseSoldier* unit) {
-        return 100 - unit->soldierProperty->CurHealth().ToDouble();
-    }
+    static double Lost(const BaseSoldier* unit) { return testsupport::HealthLost(unit); }
     template <class W>
     W* Take(const std::string& name) {
         W* weapon = AssetsManager::Instance()->ApplyWeapon<W>(name);
@@ -226,6 +227,166 @@ TEST_F(Weapons, ABurningAreaPulseThatKillsLeavesTheOthersDamaged) {
     Frames(60, kStep);  // entry and one pulse: both dead, and nothing broke the pulse
     EXPECT_TRUE(a->isDead());
     EXPECT_TRUE(b->isDead());
+}
+
+// Every kind launched from a point to a target: where its flight ends, after how long, and what it
+// leaves there.
+TEST_F(Weapons, EveryProjectileKindEndsItsFlightAtTheTarget) {
+    struct Case {
+        const char* name;
+        bool leavesBlast;
+    };
+    const Case cases[] = {{"Stone", false},  {"Cannonball", true}, {"FallStrike", true},
+                          {"Bullet", false}, {"Rocket", true},     {"Shell", true}};
+    const engine::Vector3 start(0, 0.9f, 0), target(0, 0.9f, 10);
+    for (float scale : {1.0f, 2.0f}) {
+        engine::Time::timeScale(scale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale));
+            auto* shot = Take<FiredWeapon>(c.name);
+            ASSERT_NE(shot, nullptr);
+            engine::Ref<FiredWeapon> alive = shot;
+            shot->Fire(SoldierGroupType::Remote, start, target, 1);
+            const int frames = static_cast<int>(1 / (kStep * scale) + 0.5);
+            Frames(frames - 1, kStep);
+            EXPECT_TRUE(HandedOut(shot)) << "ended early";
+            Frames(3, kStep);  // within a step; the bullet goes back one step after it arrives
+            if (alive) {
+                EXPECT_FALSE(HandedOut(shot));
+            }
+            std::vector<ExplosionWeapon*> blasts = engine::FindObjectsOfType<ExplosionWeapon>();
+            EXPECT_EQ(blasts.size(), c.leavesBlast ? 1u : 0u);
+            for (ExplosionWeapon* b : blasts) {
+                EXPECT_NEAR((b->transform()->position() - target).magnitude(), 0, 0.45f);
+                EXPECT_EQ(b->weaponAttack, BigNumber(10));
+            }
+            Frames(static_cast<int>(2.1 / (kStep * scale)), kStep);  // the blasts are gone
+            EXPECT_TRUE(engine::FindObjectsOfType<ExplosionWeapon>().empty());
+        }
+    }
+    // The shell took itself out for good, and its blast was no pool's.
+    EXPECT_TRUE(AssetsManager::Instance()->instancedWeapons.empty());
+}
+
+TEST_F(Weapons, AHomingRocketFliesOnToItsDeadTargetsLastPoint) {
+    TestUnit* target = Enemy({4, 0, 12});
+    auto* rocket = Take<StraightWeapon>("Rocket");
+    rocket->Fire(SoldierGroupType::Machine, {0, 0.9f, 0}, target, 10.0f);
+    EXPECT_TRUE(rocket->isFellow);
+    Frames(10, kStep);
+    const engine::Vector3 last = target->soliderModel->transform()->position();
+    target->soldierProperty->Damage(DamageType::Real, BigNumber(1000));
+    ASSERT_TRUE(target->isDead());
+    target->transform()->position({-20, 0, 0});  // the body moves off; the rocket does not follow
+    Frames(60, kStep);
+    EXPECT_FALSE(HandedOut(rocket));
+    auto blasts = Out<ExplosionWeapon>();
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_LT((blasts[0]->transform()->position() - last).magnitude(), 0.01f);
+}
+
+TEST_F(Weapons, ATrackingMissileHitsItsTargetOrReturnsOnceItIsDead) {
+    for (bool targetDies : {false, true}) {
+        SCOPED_TRACE(targetDies);
+        TestUnit* target = Enemy({0, 0, 6});
+        auto* missile = Take<TrackWeapon>("Missile");
+        missile->Fire(SoldierGroupType::Machine, {0, 0.9f, 0}, target, 0);
+        Frames(5, kStep);
+        ASSERT_TRUE(HandedOut(missile));
+        if (targetDies) {
+            target->soldierProperty->Damage(DamageType::Real, BigNumber(1000));
+            const double before = Lost(target);
+            Frames(1, kStep);
+            EXPECT_FALSE(HandedOut(missile));
+            EXPECT_EQ(Lost(target), before);
+        } else {
+            Frames(60, kStep);
+            EXPECT_FALSE(HandedOut(missile));
+            EXPECT_EQ(Lost(target), 10);
+        }
+        engine::Object::Destroy(target->gameObject());
+        Frames(1, kStep);
+    }
+}
+
+TEST_F(Weapons, ABoltPiercesItsHitCountAndKnocksUpTheDead) {
+    for (int atk : {10, 500}) {
+        SCOPED_TRACE(atk);
+        std::vector<TestUnit*> row;
+        for (int i = 0; i < 5; ++i) row.push_back(Enemy({0, 0, 2.0f + 2.0f * i}));
+        auto* bolt = Take<ThroughWeapon>("Bolt");
+        ASSERT_EQ(bolt->damageCount, 3);
+        bolt->weaponAttack = BigNumber(atk);
+        bolt->transform()->position({0, 0.9f, 0});
+        bolt->Fire(SoldierGroupType::Remote, {0, 0, 1}, 10, 2);
+        Frames(100, kStep);
+        EXPECT_FALSE(HandedOut(bolt));
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const bool hit = i < 3;
+            EXPECT_EQ(Lost(row[i]), hit ? std::min(atk, 100) : 0);
+            if (atk == 500) {
+                EXPECT_EQ(row[i]->curStateName == "TestUnitAI+FloatDead", hit);
+            }
+            if (hit && atk == 10) {
+                EXPECT_GT(row[i]->transform()->position().z, 2.0f + 2.0f * i + 0.5f);  // knocked back
+            }
+        }
+        for (TestUnit* u : row) engine::Object::Destroy(u->gameObject());
+        Frames(1, kStep);
+    }
+}
+
+TEST_F(Weapons, AStraightShotTouchingAnythingOutsideABattleReturnsAtOnce) {
+    TestUnit* enemy = Enemy({0, 0, 3});
+    BattleManager::Instance()->InBattle(false);
+    auto* rocket = Take<StraightWeapon>("Rocket");
+    rocket->Fire(SoldierGroupType::Machine, {0, 0.9f, 0}, {0, 0.9f, 10}, 1);
+    Frames(20, kStep);  // reaches the enemy at about 0.3 s
+    EXPECT_FALSE(HandedOut(rocket));
+    EXPECT_FALSE(rocket->flight.isFly);
+    EXPECT_TRUE(Out<ExplosionWeapon>().empty());
+    EXPECT_EQ(Lost(enemy), 0);
+}
+
+TEST_F(Weapons, ABeamGrowsAtItsAttackSpeedAndKeepsItsLength) {
+    auto* go = engine::GameObject::Create("Beam");
+    auto* capsule = go->AddComponent<engine::CapsuleCollider>();
+    capsule->isTrigger(true);
+    capsule->direction(2);
+    auto* beam = go->AddComponent<ElectricWeapon>();
+    beam->Collider = capsule;
+    beam->OpenAoe = true;
+    beam->Reset();
+    EXPECT_EQ(beam->damageCount, 2147483647);
+    beam->setFireDuration(2);
+    Frames(50, kStep);
+    EXPECT_NEAR(capsule->height(), 12.5f, 0.3f);
+    EXPECT_NEAR(capsule->center().z, capsule->height() / 2, 1e-4f);
+    Frames(100, kStep);
+    EXPECT_NEAR(capsule->height(), 25, 0.3f);
+    const float grown = capsule->height();
+    Frames(50, kStep);
+    EXPECT_EQ(capsule->height(), grown);
+}
+
+TEST_F(Weapons, ABurningAreaFedByASectorKeepsASoldierThatLeavesTheCone) {
+    engine::GameObject* parsed = engine::PrefabLoader::Parse(R"({"name": "Flame", "components": {
+        "SectorCollider": {"angle": 60, "distance": 3, "height": 4},
+        "DotWeapon": {"weaponDamageType": 5, "cameraShake": false, "lifeTime": 10, "colliderTime": 10},
+        "SettorWeaponAttach": {}}})",
+                                                             "Flame");
+    ASSERT_NE(parsed, nullptr);
+    auto* flame = engine::Instantiate(parsed)->GetComponent<DotWeapon>();
+    flame->Reset();
+    flame->weaponCamp = BattleCamp::PC;
+    flame->weaponAttack = BigNumber(10);
+    TestUnit* enemy = Enemy({0, 0, 2});
+    Frames(5, kStep);
+    EXPECT_EQ(Lost(enemy), 10);  // the entry
+    enemy->transform()->position({0, 0, -10});
+    Frames(110, kStep);  // out of the cone, and two pulses later
+    EXPECT_EQ(Lost(enemy), 30);
 }
 
 }  // namespace weapon_test

@@ -16,6 +16,7 @@
 #include "battle/BaseAI.h"
 #include "battle/BaseSkill.h"
 #include "battle/BaseSoldier.h"
+#include "battle/SoldierProperty.h"
 #include "battle/SoldierState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PrefabLoader.h"
@@ -126,6 +127,24 @@ inline engine::GameObject* TestUnitTemplate() {
     std::stringstream text;
     text << in.rdbuf();
     return engine::PrefabLoader::Parse(text.str(), "tests/fixtures/battle/TestUnit.json");
+}
+
+// A copy of the test unit as a pool hands it out: at `at`, of `camp`, with `hp` health, full.
+inline TestUnit* SpawnTestUnit(engine::GameObject* tpl, engine::Vector3 at, BattleCamp camp = BattleCamp::AI,
+                               int hp = 100) {
+    engine::GameObject* go = engine::Instantiate(tpl);
+    go->transform()->position(at);
+    auto* unit = go->GetComponent<TestUnit>();
+    unit->Reset();
+    unit->soldierCamp = camp;
+    unit->SetSoldierHp(hp);
+    unit->soldierProperty->ResetHealth();
+    return unit;
+}
+
+// Health lost from a full `hp`.
+inline double HealthLost(const BaseSoldier* unit, double hp = 100) {
+    return hp - unit->soldierProperty->CurHealth().ToDouble();
 }
 
 }  // namespace testsupport
