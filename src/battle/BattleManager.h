@@ -162,8 +162,20 @@ public:
     void ExitFromFriendBattle(bool isWin);
     void ExitFromLinkage(bool isWin);
     void ExitFromPlaceSoldier();
-    // The world-boss battle's outcome; the outcome work computes and logs it.
-    WolrdBossResult GetWolrdBossResult() { return {}; }
+    // ---- deaths, victory, defeat and results
+
+    // The world-boss battle's outcome: the levels the boss's damage passed, the running sum of
+    // its health levels compared strictly; logged. (1, 0, 0) and a log line without a boss.
+    WolrdBossResult GetWolrdBossResult();
+    // Speed 1, out of battle, and every soldier of both sides told the battle ended.
+    void EndBattle();
+    // The HUD's result, the last formation stored, the mode's win work, the kill log.
+    void onBattleWin();
+    // The HUD's result, the mode's loss work, the commander packs on sale from epoch 2, the log.
+    void onBattleLose();
+    // The expedition's results, each only in its mode.
+    void onCrusadeWin();
+    void onCrusadeLose();
 
     // ---- battle start and the soldier registry
 
@@ -210,8 +222,8 @@ public:
     void AIUseSkill(SoldierType soldierType, engine::Vector3 point);
     // A battle effect gets the low-end adapter, thinning its particles on weak devices.
     static void OnHandleEffect(engine::ParticleSystem* effect);
-    // A death report: in battle, the dead leaves its registry and its side's counts; the outcome
-    // work decides victory and defeat here.
+    // A death report: in battle, the dead leaves its registry and its side's counts; then the
+    // victory test (before the defeat test) may end the battle.
     void OnSoldierDead(bool switchDead, BaseSoldier* soldier);
     // The upload of the player's arena army; the request lands with the outcome work.
     void UploadBattle(const GroupSerializeData& /*army*/) {}

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/BaseSoldier.h"
-#include "battle/BattleExtention.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/HeroConfig.h"
@@ -389,22 +388,4 @@ void BattleManager::OnHandleEffect(engine::ParticleSystem* effect) {
     auto* adapter = effect->GetComponent<Tolvex::LowEndDeviceAdapter>();
     if (!adapter) adapter = effect->gameObject()->AddComponent<Tolvex::LowEndDeviceAdapter>();
     adapter->OnAdd(Fennick::BitMaskOptions::Option_1);
-}
-
-void BattleManager::OnSoldierDead(bool /*switchDead*/, BaseSoldier* soldier) {
-    if (!inBattle_ || !soldier) return;
-    if (soldier->soldierCamp == BattleCamp::AI) {
-        if (IsBattleDeciding(*soldier)) aiSpecialSoldierCount -= 1;
-        aiTotalSoldiers.Remove(soldier);
-        const bool counted = CurBattleMode == BattleMode::PVE || CurBattleMode == BattleMode::PVP ||
-                             CurBattleMode == BattleMode::CRUSADE;
-        if (counted && BattleExtention::isCountable(soldier->soldierType)) countableDeadEnemy.CalCount(1);
-        return;
-    }
-    if (IsBattleDeciding(*soldier)) pcSpecialSoldierCount -= 1;
-    pcTotalSoldiers.Remove(soldier);
-    auto it = pcBattleSoldierCounts.find(soldier->soldierType);
-    if (it == pcBattleSoldierCounts.end()) return;
-    it->second -= 1;
-    if (it->second == 0 && onSoldierDieCountdown) onSoldierDieCountdown(soldier->soldierType, 0);
 }

@@ -17,6 +17,8 @@ public:
     static bool IgnoreTerrain(SoldierType /*soldierType*/) { return false; }
     // The extra navy population cap the cards grant; none so far.
     static int GetExtraNavyPop() { return 0; }
+    // The levels the cards add to a group type; none so far.
+    static int GetSoldierAddLevel(int /*group*/, bool /*inSea*/) { return 0; }
 
     static void SetForTests(int extraRevCDCount, int extraSuperRevolutionGiantPoint = 0,
                             double revolutionBaseAddition = 0) {

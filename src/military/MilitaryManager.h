@@ -3,6 +3,7 @@
 // epoch. The military work adds the levels, upgrades and military power.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,13 @@ public:
     // The id's asset entry (icon and texts), or none.
     const EachSoldierConfig_AssetItem* GetSoldierAssetItemConfigById(std::string_view id);
     double GetMilitaryPower() const { return 0; }
+    // The military level of a group type (1 to 4), at sea from epoch 7. The military record keeps
+    // no levels yet, so each group stands at groupLevels' entry, 1 by default.
+    int GetLevel(int group, bool /*inSea*/) const {
+        auto it = groupLevels.find(group);
+        return it == groupLevels.end() ? 1 : it->second;
+    }
+    std::map<int, int> groupLevels;
 
 private:
     float SoldierStat(std::string_view id, int level, bool attack);

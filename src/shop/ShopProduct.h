@@ -2,4 +2,12 @@
 // as the code built so far names them; the shop work lists all 66.
 #pragma once
 
-enum class ShopProduct { 伟Tindel养成礼包 = 6, 科研礼包 = 26 };
+enum class ShopProduct {
+    伟Tindel养成礼包 = 6,
+    科研礼包 = 26,
+    // The commander packs a lost battle puts on sale.
+    InfantryCommander = 55,
+    RangedCommander = 56,
+    CavalryCommander = 57,
+    ArtilleryCommander = 58,
+};

@@ -1,5 +1,6 @@
-// The leaderboards, as far as the start-up chain and the cards ask them so far: their start and
-// the card reports. The reports are recorded, not sent, until the leaderboard work uploads them.
+// The leaderboards, as far as the start-up chain, the cards and the expedition's win ask them so
+// far: their start, the card reports and the expedition reports. The reports are recorded, not
+// sent, until the leaderboard work uploads them.
 #pragma once
 
 #include <string>
@@ -22,4 +23,8 @@ public:
     int tindelScore = 0;                  ///< the last card score recorded
     std::vector<int> tindelScoreReports;  ///< every card score that grew, in order
     std::vector<std::pair<UploadRankInfoType, std::string>> rankInfoReports;
+    void ReportExpeditionDataToServer() { ++expeditionReports; }
+    void ReportRankInfoExpeditionDataToServer() { ++expeditionRankInfoReports; }
+    int expeditionReports = 0;
+    int expeditionRankInfoReports = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/UIDrawLine.h"
 
+#include "battle/BattleHelper.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -17,7 +18,8 @@ void UIDrawLine::Awake() {
 
     rect.reset(gameObject()->transformAs<engine::RectTransform>());
     if (rect) {
-        float height = DrawRatio() * RectHeight * UIMgr::Instance()->canvasHeight;
+        // The strip shrinks as the battle camera rises.
+        float height = BattleHelper::GetDrawRatio() * RectHeight * UIMgr::Instance()->canvasHeight;
         rect->sizeDelta({rect->sizeDelta().x, height});
     }
 }

@@ -18,10 +18,6 @@ class UIDrawLine : public engine::MonoBehaviour,
 public:
     static constexpr const char* kTypeName = "UIDrawLine";
 
-    // The battle's draw ratio (1 below camera height 10, else 10 / height). The battle installs
-    // its own; the UI library cannot reach the battle camera.
-    static inline std::function<float()> DrawRatio = [] { return 1.0f; };
-
     engine::Ref<engine::RectTransform> rect;
     float RectHeight = 0.3f;  ///< share of the canvas height
     engine::Ref<engine::LineRenderer> lineRenderer;

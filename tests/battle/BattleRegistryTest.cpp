@@ -40,12 +40,6 @@ protected:
         property->ResetHealth();
         return probe;
     }
-    // Starts the battle as the placement screen's button does, the HUD opened.
-    UI_Battle* Start() {
-        mgr->InitBattle(true);
-        for (int i = 0; i < 10 && !mgr->InBattle(); ++i) Frames(1);
-        return mgr->battleUI.get();
-    }
 };
 
 TEST_F(BattleRegistry, TheStartRegistersBothSidesAndCountsEveryType) {
@@ -240,6 +234,7 @@ TEST_F(BattleRegistry, ADeadLivingWeaponGoesBackToItsPoolNextFrame) {
 TEST_F(BattleRegistry, ADeathDuringAWalkKeepsTheWalkWhole) {
     std::vector<BaseSoldier*> pcs;
     for (int i = 0; i < 4; ++i) pcs.push_back(Unit("C11", BattleCamp::PC));
+    Unit("A1", BattleCamp::AI);  // so the deaths end no battle
     Start();
     std::vector<BaseSoldier*> visited;
     mgr->GetHostilitySoldiers(BattleCamp::AI).ForEach([&](BaseSoldier* s) {

@@ -18,6 +18,7 @@
 #include "battle/FormationManager.h"
 #include "battle/SoldierGroup.h"
 #include "battle/SoldierProperty.h"
+#include "battle/UI_Battle.h"
 #include "boot/AssetsManager.h"
 #include "boot/LoadSceneManager.h"
 #include "cards/CardManager.h"
@@ -121,6 +122,12 @@ protected:
         return side->GetChild(0)->GetComponent<SoldierGroup>();
     }
     static void Kill(BaseSoldier* s) { s->soldierProperty->Damage(DamageType::Near, BigNumber(1, 10)); }
+    // Starts the battle as the placement screen's button does, the HUD opened.
+    UI_Battle* Start() {
+        mgr->InitBattle(true);
+        for (int i = 0; i < 10 && !mgr->InBattle(); ++i) Frames(1);
+        return mgr->battleUI.get();
+    }
 
     ConfigManager* configs = nullptr;
     GameManager* root = nullptr;

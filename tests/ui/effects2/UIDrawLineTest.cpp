@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/LineRenderer.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/UiTestSupport.h"
 #include "ui/UIDrawLine.h"
@@ -14,7 +16,7 @@ namespace {
 class UIDrawLine : public uitest::UiTest {
 protected:
     void TearDown() override {
-        ::UIDrawLine::DrawRatio = [] { return 1.0f; };
+        BattleManager::ResetForTests();
         uitest::UiTest::TearDown();
     }
     // A 600-wide strip centred on the canvas; its local rectangle is -300..300 x -h/2..h/2.
@@ -35,7 +37,11 @@ protected:
 };
 
 TEST_F(UIDrawLine, StripHeightFollowsDrawRatioAndCanvas) {
-    ::UIDrawLine::DrawRatio = [] { return 0.5f; };
+    // The battle camera 20 high: a ratio of 0.5.
+    auto* rig = engine::GameObject::Create("RenderCameras");
+    auto* cam = engine::GameObject::Create("NormalLayerCamera", rig->transform());
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->position({0, 20, 0});
     auto* l = Strip();
     EXPECT_FLOAT_EQ(l->rect->sizeDelta().x, 600);
     EXPECT_FLOAT_EQ(l->rect->sizeDelta().y, 0.5f * 0.3f * UIMgr::Instance()->canvasHeight);

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleSceneFixture.h"
+#include "data/WorldBossConfig.h"
+#include "military/CrusadeManager.h"
+#include "shop/Purchaser.h"
+#include "support/EngineFixture.h"
+#include "units/special/IWorldBoss.h"
+
+namespace battle_outcome_test {
+
+class BattleOutcome : public battletest::BattleSceneTest {
+protected:
+    void TearDown() override {
+        Purchaser::ResetForTests();
+        BattleSceneTest::TearDown();
+    }
+    // Every soldier of both sides gone, for the next round in the same scene.
+    void Clear() {
+        for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI}) {
+            for (const auto& s : Group(camp)->soldiers)
+                if (s) engine::Object::Destroy(s->gameObject());
+            Group(camp)->soldiers.clear();
+        }
+        mgr->SetBattleMode(BattleMode::PVE);
+        Frames(1);
+    }
+};
+
+TEST_F(BattleOutcome, AnArenaIsWonOnDecidingUnitsAloneACampaignNot) {
+    for (BattleMode mode : {BattleMode::PVP, BattleMode::PVE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        mgr->SetBattleMode(mode);
+        Unit("C11", BattleCamp::PC);
+        BaseSoldier* foot = Unit("A1", BattleCamp::AI);
+        BaseSoldier* flier = Unit("A2", BattleCamp::AI);
+        flier->inAir = true;  // on land a flier does not decide the battle
+        UI_Battle* hud = Start();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_FLOAT_EQ(mgr->aiSpecialSoldierCount, 1);
+        Kill(foot);
+        EXPECT_EQ(mgr->InBattle(), mode != BattleMode::PVP);
+        if (mode == BattleMode::PVE) {
+            EXPECT_FALSE(hud->shownResult.has_value());
+            Kill(flier);
+            EXPECT_FALSE(mgr->InBattle());
+        }
+        EXPECT_EQ(hud->shownResult, std::optional<bool>(true));
+        EXPECT_TRUE(engine::Debug::CaptureContains("共击杀敌人=>"));
+        hud->shownResult.reset();
+        Clear();
+    }
+}
+
+TEST_F(BattleOutcome, TwoDeathsThatEmptyBothSidesEndTheBattleOnce) {
+    for (bool enemyFirst : {true, false}) {
+        SCOPED_TRACE(enemyFirst);
+        BaseSoldier* mine = Unit("C11", BattleCamp::PC);
+        BaseSoldier* theirs = Unit("A1", BattleCamp::AI);
+        UI_Battle* hud = Start();
+        ASSERT_NE(hud, nullptr);
+        Kill(enemyFirst ? theirs : mine);
+        Kill(enemyFirst ? mine : theirs);  // the same frame; ignored
+        EXPECT_EQ(hud->shownResult, std::optional<bool>(enemyFirst));
+        // The second report changed no count.
+        EXPECT_FLOAT_EQ(enemyFirst ? mgr->pcSpecialSoldierCount : mgr->aiSpecialSoldierCount, 1);
+        hud->shownResult.reset();
+        Clear();
+    }
+}
+
+TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
+    for (int epoch : {1, 2}) {
+        SCOPED_TRACE(epoch);
+        root->PlayerData->epoch = epoch;
+        BaseSoldier* mine = Unit("C11", BattleCamp::PC);
+        Unit("A1", BattleCamp::AI);
+        Start();
+        Kill(mine);
+        EXPECT_FALSE(mgr->InBattle());
+        EXPECT_EQ(Purchaser::Unlocked().size(), epoch == 1 ? 0u : 4u);
+        Clear();
+    }
+    EXPECT_EQ(Purchaser::Unlocked(),
+              (std::vector<ShopProduct>{ShopProduct::InfantryCommander, ShopProduct::RangedCommander,
+                                        ShopProduct::CavalryCommander, ShopProduct::ArtilleryCommander}));
+}
+
+TEST_F(BattleOutcome, AnExpeditionBooksItsLossesAndKeepsALostLevelsSurvivors) {
+    mgr->SetBattleMode(BattleMode::CRUSADE);
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    crusade->crusadeSave->useSoldiers = {{1, {"C11"}, 1, 5}};
+    crusade->curBattleEnemy = "Crusade_1";
+    BaseSoldier* a = Unit("C11", BattleCamp::PC);
+    BaseSoldier* b = Unit("C11", BattleCamp::PC);
+    Unit("A1", BattleCamp::AI);
+    Unit("A1", BattleCamp::AI);
+    Start();
+    Kill(a);
+    EXPECT_EQ(crusade->bookedLosses[SoldierGroupType::Near], 1);
+    Kill(b);
+    EXPECT_FALSE(mgr->InBattle());
+    EXPECT_TRUE(crusade->bookedLosses.empty()) << "applied";
+    EXPECT_EQ(crusade->crusadeSave->useSoldiers[0].soldierCount, 3);
+    EXPECT_EQ(crusade->syncedLevelEnemy, "Crusade_1");
+    EXPECT_EQ(crusade->syncedSurvivors, 2);
+    EXPECT_EQ(crusade->CrusadeLevelIndex(), 1);
+}
+
+TEST_F(BattleOutcome, AnExpeditionLossWithoutAnEnemyGroupStopsAtItsLogLine) {
+    mgr->SetBattleMode(BattleMode::CRUSADE);
+    BaseSoldier* mine = Unit("C11", BattleCamp::PC);
+    Unit("A1", BattleCamp::AI);
+    Start();
+    mgr->aiSoldGroups.clear();
+    Kill(mine);
+    EXPECT_TRUE(engine::Debug::CaptureContains("AI Group 为空！！！"));
+    EXPECT_TRUE(CrusadeManager::Instance()->syncedLevelEnemy.empty());
+}
+
+// A boss whose damage and steps the test picks.
+class ScriptedBoss : public BaseSoldier, public IWorldBoss {
+public:
+    void SetStepProperty(int) override {}
+    BigNumber DamageSumUp() override { return damage; }
+    const WorldBossConfig* bossConfig() override { return &config; }
+    BigNumber damage;
+    WorldBossConfig config;
+};
+
+class WolrdBossResult : public testsupport::EngineTest {};
+
+TEST_F(WolrdBossResult, TheDamagePassesTheLevelsItExceeds) {
+    struct Case {
+        double damage;
+        std::vector<std::vector<std::string>> steps;
+        int mainStep, subStep, totalSteps;
+    };
+    const Case cases[] = {
+        {0, {{"100"}}, 2, 0, 0},
+        {300, {{"100", "200"}, {"300"}}, 3, 0, 2},  // equal to the running total 300: passed
+        {301, {{"100", "200"}, {"300"}}, 3, 0, 2},
+        {601, {{"100", "200"}, {"300"}}, 3, 1, 3},  // above every level
+        {50, {}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        auto* boss = engine::GameObject::Create("Boss")->AddComponent<ScriptedBoss>();
+        boss->damage = BigNumber(c.damage);
+        for (const auto& levels : c.steps) {
+            WorldBossProperty step;
+            step.hp_bm_levels = levels;
+            boss->config.worldBossProperties.push_back(step);
+        }
+        BattleManager::Instance()->curWorldBoss = boss;
+        const auto result = BattleManager::Instance()->GetWolrdBossResult();
+        EXPECT_EQ(result.totalDamage, BigNumber(c.damage));
+        EXPECT_EQ(result.mainStep, c.mainStep);
+        EXPECT_EQ(result.subStep, c.subStep);
+        EXPECT_EQ(result.totalSteps, c.totalSteps);
+        engine::Object::DestroyImmediate(boss->gameObject());
+    }
+}
+
+}  // namespace battle_outcome_test
