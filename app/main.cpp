@@ -1,15 +1,18 @@
 // The game on the desktop host: parses the flags, creates the runtime and runs the loop.
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleRunner.h"
 #include "boot/LoadingSceneCtrl.h"
 #include "cards/CardUtils.h"
 #include "core/AppSecrets.h"
@@ -42,13 +45,19 @@ struct Flags {
     std::string gateway;  ///< replaces the gateway the publish configuration names
     std::string openId;
     std::string screenshot;
+    std::string battle;  ///< MODE:ARG of one headless battle
+    std::string army;    ///< the player's army file of that battle
+    std::optional<int> seed;
 };
 
 void Usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: tindels [--headless] [--profile DIR] [--cdn URL] [--gateway URL] [--frames N]\n"
-                 "               [--seconds S] [--fast] [--open-id ID] [--dump-state] [--screenshot FILE]\n"
-                 "       tindels --check-data\n");
+    std::fprintf(
+        out,
+        "usage: tindels [--headless] [--profile DIR] [--cdn URL] [--gateway URL] [--frames N]\n"
+        "               [--seconds S] [--fast] [--open-id ID] [--dump-state] [--screenshot FILE]\n"
+        "       tindels --check-data\n"
+        "       tindels --headless --battle MODE:ARG --army FILE [--seed N] [--seconds S] [--profile DIR]\n"
+        "               [--dump-state]\n");
 }
 
 std::string DefaultProfile() {
@@ -86,6 +95,16 @@ bool Parse(int argc, char** argv, Flags& f) {
             if (!value(f.openId)) return false;
         } else if (a == "--screenshot") {
             if (!value(f.screenshot)) return false;
+        } else if (a == "--battle") {
+            if (!value(f.battle)) return false;
+        } else if (a == "--army") {
+            if (!value(f.army)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || n < INT32_MIN || n > INT32_MAX) return false;
+            f.seed = static_cast<int>(n);
         } else if (a == "--frames") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -118,6 +137,58 @@ void InstallBackend(const Flags& f) {
     engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
 }
 
+// A temporary profile folder, removed at the end.
+struct TempProfile {
+    std::string path;
+    TempProfile() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tindels-battle-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) path = made;
+    }
+    ~TempProfile() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    TempProfile(const TempProfile&) = delete;
+    TempProfile& operator=(const TempProfile&) = delete;
+};
+
+// One battle on the manual clock in its own profile (a temporary one unless --profile), reported
+// under the dump's "battle" key.
+int RunBattle(const Flags& flags) {
+    if (flags.army.empty() || !BattleRunner::ParseSpec(flags.battle)) {
+        std::fprintf(stderr,
+                     "tindels: --battle needs MODE:ARG (PVE:NAME[:LEVEL:RATE], PVP:FILE, "
+                     "FRIENDBATTLE:FILE) and --army FILE\n");
+        return 2;
+    }
+    std::optional<TempProfile> temp;
+    engine::RuntimeOptions options;
+    if (flags.profile.empty()) {
+        temp.emplace();
+        options.profileDir = temp->path;
+    } else {
+        options.profileDir = flags.profile;
+    }
+    int exitCode = 1;
+    {
+        engine::Runtime runtime(options);
+        engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
+        BattleGameScene::RegisterScenes();
+        BattleManager::RegisterStateDump();
+        BattleRunner::Options run;
+        run.battle = flags.battle;
+        run.armyFile = flags.army;
+        run.seed = flags.seed;
+        if (flags.seconds) run.seconds = *flags.seconds;
+        const BattleRunner::Result result = BattleRunner::Run(runtime, run);
+        exitCode = result.exitCode;
+        const std::string battle = BattleRunner::ToJson(result);
+        engine::StateDump::Register("battle", [battle] { return battle; });
+        std::printf("%s\n", engine::StateDump::Collect().c_str());
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +199,7 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    if (!flags.battle.empty()) return RunBattle(flags);
     if (flags.checkData) {
         engine::Runtime runtime;  // the assets only; its preference store stays in memory
         return DataCheck::Print(std::cout);

@@ -225,8 +225,11 @@ public:
     // A death report: in battle, the dead leaves its registry and its side's counts; then the
     // victory test (before the defeat test) may end the battle.
     void OnSoldierDead(bool switchDead, BaseSoldier* soldier);
-    // The upload of the player's arena army; the request lands with the outcome work.
-    void UploadBattle(const GroupSerializeData& /*army*/) {}
+    // Sends the player's arena defence army ("arena/user/battleUpload"); the answer is ignored.
+    void UploadBattle(const GroupSerializeData& army);
+    // Submits a world-boss score and step ("activity/submitActivity_v2"); resultCbk, when given,
+    // gets whether the server accepted it.
+    void ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk);
 
     // ---- spawning, population and the last formation
 

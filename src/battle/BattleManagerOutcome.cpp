@@ -1,5 +1,8 @@
 // The battle manager's deaths, victory and defeat, each mode's win and loss work, and the
 // world-boss result.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "battle/BaseSoldier.h"
@@ -11,12 +14,17 @@
 #include "data/WorldBossConfig.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "military/CrusadeManager.h"
+#include "military/MilitaryManager.h"
+#include "net/ApiService.h"
+#include "net/HttpUtils.h"
 #include "platform/CounterHelper.h"
 #include "shop/Purchaser.h"
+#include "social/ArenaData.h"
 #include "social/RankListManager.h"
 #include "ui/UIMgr.h"
 #include "units/special/IWorldBoss.h"
@@ -162,4 +170,40 @@ BattleManager::WolrdBossResult BattleManager::GetWolrdBossResult() {
         "World Boss Result total = {0},main = {1},sub = {2},total steps = {3}", result.totalDamage.ToString(),
         result.mainStep, result.subStep, result.totalSteps));
     return result;
+}
+
+void BattleManager::ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk) {
+    // Damage beyond the float range became infinity, which no JSON text can carry.
+    constexpr float kMaxScore = std::numeric_limits<float>::max();
+    if (std::isnan(score)) score = 0;
+    score = std::clamp(score, -kMaxScore, kMaxScore);
+    GameManager* root = GameManager::Instance();
+    nlohmann::ordered_json body;
+    body["activityId"] = ActivityId;
+    body["score"] = engine::json::Write(score);
+    body["userId"] = root && root->PlayerData ? root->PlayerData->playerId : std::string();
+    body["step"] = step;
+    // The ticket info in the answer belongs to the activity; only the code matters here.
+    MonoExtension::PostRaw(
+        HttpUtils::Instance(), "activity/submitActivity_v2", std::move(body),
+        [resultCbk](const HttpEnvelope& res) {
+            if (resultCbk) resultCbk(res.code == ResultCode::Success);
+        },
+        true, true, false);
+}
+
+void BattleManager::UploadBattle(const GroupSerializeData& army) {
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<::ArenaData> arena = root ? root->GetArenaData() : nullptr;
+    // The player's arena name, else the player's own: the server shows it to the other players.
+    std::string name = arena ? arena->arenaUserName : std::string();
+    if (name.empty() && root && root->PlayerData) name = root->PlayerData->userName;
+    nlohmann::ordered_json body;
+    body["arenaPower"] = 0;
+    body["name"] = name;
+    body["detail"] = army.ToJson();
+    body["playerPower"] = BigNumber(MilitaryManager::Instance()->GetMilitaryPower()).ToString();
+    body["id"] = arena ? arena->arenaUserId : std::string();
+    MonoExtension::PostRaw(HttpUtils::Instance(), "arena/user/battleUpload", std::move(body), nullptr, true,
+                           false, false);
 }

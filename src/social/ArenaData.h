@@ -8,10 +8,11 @@ class ArenaData : public SaveJsonData {
 public:
     int CompetitivePoints = 0;  ///< mirrored from the server's user info
     std::string arenaUserName;  ///< the player's name in the arena
+    std::string arenaUserId;    ///< the player's id in the arena, given by the server
 
     std::string GetFileName() const override { return "ArenaData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<ArenaData>(); }
 
     SAVE_JSON_DATA_DECL
-    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints, arenaUserName)
+    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints, arenaUserName, arenaUserId)
 };

@@ -107,10 +107,25 @@ TEST(Program, DumpNamesTheHostThatTheStandInSettingsChose) {
 }
 
 TEST(Program, BadFlagsGiveUsageAndCodeTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames abc", "--seconds -1"}) {
+    for (const char* args :
+         {"--bogus", "--frames", "--frames abc", "--seconds -1", "--battle PVX:x --army a.json",
+          "--battle PVP:b.json", "--battle PVP:b.json --army a.json --seed x"}) {
         Result r = RunProgram(args);
         EXPECT_EQ(r.status, 2) << args;
     }
+}
+
+TEST(Program, ABattleWithoutSoldiersReportsNoWinner) {
+    testsupport::TempDir dir;
+    const std::string army = dir.str() + "/army.json";
+    std::ofstream(army) << R"({"soldierDatas": [{"soliderID": "Nobody", "soliderPos": "0,0,0"}]})";
+    Result r = RunProgram("--headless --battle PVP:" + army + " --army " + army + " --seed 3 --dump-state");
+    EXPECT_EQ(r.status, 1);
+    auto j = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << r.out;
+    EXPECT_EQ(j["battle"]["winner"], "none");
+    EXPECT_EQ(j["battle"]["mode"], "PVP");
+    EXPECT_EQ(j["battle"]["frames"], 1);
 }
 
 }  // namespace

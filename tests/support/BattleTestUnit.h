@@ -16,6 +16,8 @@
 #include "battle/BaseAI.h"
 #include "battle/BaseSkill.h"
 #include "battle/BaseSoldier.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleManager.h"
 #include "battle/SoldierProperty.h"
 #include "battle/SoldierState.h"
 #include "engine/core/GameObject.h"
@@ -119,14 +121,86 @@ public:
     ENGINE_COMPONENT(TestUnit, BaseSoldier)
 };
 
+// A test unit that fights: it walks to the nearest living hostile and, once within its
+// AttackDistance, deals its Attack as Near damage every AttackCD seconds of game time.
+class FighterAI : public TestUnitAI {
+public:
+    class FightState : public SoldierState {
+    public:
+        void Stay(FSMCore&, float timeHeap) override {
+            BaseSoldier* self = soldier;
+            if (!self || self->isDead() || !self->soldierProperty) return;
+            BaseSoldier* target = Nearest(self);
+            if (!target) {
+                self->StopMove();
+                return;
+            }
+            if (!BattleHelper::isSoldiersInRange(self->soldierProperty->AttackDistance, self, target, true)) {
+                self->MoveTo(target->transform()->position());
+                return;
+            }
+            self->StopMove();
+            cd += timeHeap;
+            if (cd < self->soldierProperty->AttackCD) return;
+            cd = 0;
+            target->onGetDamage(self->soldierProperty->Attack, DamageType::Near);
+        }
+        float cd = 0;
+
+    private:
+        static BaseSoldier* Nearest(BaseSoldier* self) {
+            BaseSoldier* best = nullptr;
+            float bestDistance = 0;
+            BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).ForEach([&](BaseSoldier* s) {
+                if (!s || s->isDead()) return;
+                const float d = (s->transform()->position() - self->transform()->position()).sqrMagnitude();
+                if (!best || d < bestDistance) {
+                    best = s;
+                    bestDistance = d;
+                }
+            });
+            return best;
+        }
+    };
+
+    void InitAI(CFSM& cFSM) override {
+        TestUnitAI::InitAI(cFSM);
+        AddState<FightState>(cFSM);
+    }
+};
+
+class FighterUnit : public TestUnit {
+public:
+    static constexpr const char* kTypeName = "FighterUnit";
+
+    std::unique_ptr<BaseAI> GetAI() override { return std::make_unique<FighterAI>(); }
+    void onBattleBegin() override {
+        FreezeMove(false);
+        SwitchState(GetAIName() + "+FightState");
+    }
+
+    ENGINE_COMPONENT(FighterUnit, TestUnit)
+};
+
+inline engine::GameObject* ParseUnitFixture(const std::string& file) {
+    std::ifstream in(std::string(TINDELS_TEST_FIXTURES) + "/battle/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::PrefabLoader::Parse(text.str(), "tests/fixtures/battle/" + file);
+}
+
+// The fighting unit's template (tests/fixtures/battle/FighterUnit.json), parsed once per runtime.
+inline engine::GameObject* FighterUnitTemplate() {
+    BaseSoldier::RegisterComponents();
+    engine::PrefabLoader::RegisterComponent<FighterUnit>();
+    return ParseUnitFixture("FighterUnit.json");
+}
+
 // The test unit's template, parsed once per runtime; its components registered first.
 inline engine::GameObject* TestUnitTemplate() {
     BaseSoldier::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<TestUnit>();
-    std::ifstream in(TINDELS_TEST_FIXTURES "/battle/TestUnit.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return engine::PrefabLoader::Parse(text.str(), "tests/fixtures/battle/TestUnit.json");
+    return ParseUnitFixture("TestUnit.json");
 }
 
 // A copy of the test unit as a pool hands it out: at `at`, of `camp`, with `hp` health, full.

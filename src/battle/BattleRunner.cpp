@@ -1,0 +1,199 @@
+#include "battle/BattleRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "battle/BattleGameScene.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleManager.h"
+#include "battle/GroupSerializeData.h"
+#include "battle/SoldierGroup.h"
+#include "boot/AssetsManager.h"
+#include "core/EnumExtension.h"
+#include "data/BattleEnemyConfig.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+constexpr const char* kRunnerDefaultScene = "Scene_grass_plain";
+
+std::vector<std::string_view> RunnerSplit(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t colon; (colon = text.find(':', start)) != std::string_view::npos; start = colon + 1)
+        parts.push_back(text.substr(start, colon - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+bool RunnerReadArmy(const std::string& file, GroupSerializeData& army) {
+    std::ifstream in(file);
+    if (!in) {
+        engine::Debug::LogError("battle: cannot read the army " + file);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::JsonResult read = GroupSerializeData::FromJson(text.str(), army);
+    if (!read.ok) engine::Debug::LogError("battle: the army " + file + " does not read: " + read.error);
+    return read.ok;
+}
+
+// What the start scene would have made: the design tables and a game root with default records.
+void RunnerPrepareGame() {
+    if (!ConfigManager::Instance()) {
+        auto* configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+        engine::Object::DontDestroyOnLoad(configs->gameObject());
+        configs->battleConfig->Init();
+        configs->skillConfig->Init();
+    }
+    if (!GameManager::Instance()) {
+        auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        engine::Object::DontDestroyOnLoad(root->gameObject());
+    }
+    GameManager* root = GameManager::Instance();
+    if (!root->PlayerData) {
+        root->PlayerData = std::make_shared<PlayerData>();
+        root->PlayerData->epoch = 1;
+    }
+    UIMgr::Instance();
+}
+
+int RunnerGroupSize(BattleManager* mgr, BattleCamp camp) {
+    BattleGameScene* scene = mgr->GameSceneRoot();
+    engine::Transform* side = !scene                   ? nullptr
+                              : camp == BattleCamp::PC ? scene->PCGroup.get()
+                                                       : scene->AIGroup.get();
+    SoldierGroup* group =
+        side && side->childCount() > 0 ? side->GetChild(0)->GetComponent<SoldierGroup>() : nullptr;
+    int count = 0;
+    if (group)
+        for (const auto& s : group->soldiers)
+            if (s) ++count;
+    return count;
+}
+
+}  // namespace
+
+std::optional<BattleRunner::Spec> BattleRunner::ParseSpec(std::string_view battle) {
+    const std::vector<std::string_view> parts = RunnerSplit(battle);
+    if (parts.size() < 2 || parts[1].empty()) return std::nullopt;
+    Spec spec;
+    spec.arg = std::string(parts[1]);
+    if (parts[0] == "PVP" || parts[0] == "FRIENDBATTLE") {
+        if (parts.size() != 2) return std::nullopt;
+        spec.mode = parts[0] == "PVP" ? BattleMode::PVP : BattleMode::FRIENDBATTLE;
+        return spec;
+    }
+    if (parts[0] != "PVE" || (parts.size() != 2 && parts.size() != 4)) return std::nullopt;
+    if (parts.size() == 4) {
+        auto [end, error] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), spec.level);
+        if (error != std::errc() || end != parts[2].data() + parts[2].size() || spec.level < 0)
+            return std::nullopt;
+        double rate = 0;
+        auto [rateEnd, rateError] = std::from_chars(parts[3].data(), parts[3].data() + parts[3].size(), rate);
+        if (rateError != std::errc() || rateEnd != parts[3].data() + parts[3].size() || !(rate > 0))
+            return std::nullopt;
+        spec.rate = BigNumber(rate);
+    }
+    return spec;
+}
+
+BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& options) {
+    Result result;
+    const std::optional<Spec> spec = ParseSpec(options.battle);
+    if (!spec) {
+        engine::Debug::LogError("battle: cannot read --battle " + options.battle);
+        result.exitCode = 2;
+        return result;
+    }
+    result.mode = EnumExtension::GetName(spec->mode);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    RunnerPrepareGame();
+    auto frame = [&] {
+        runtime.RunFrames(1, options.frameDelta);
+        ++result.frames;
+    };
+
+    GroupSerializeData army;
+    if (!RunnerReadArmy(options.armyFile, army)) return result;
+    BattleManager* mgr = BattleManager::Instance();
+    std::string scene = kRunnerDefaultScene;
+    std::shared_ptr<BattleEnemyConfig> enemyConfig;
+    GroupSerializeData enemyArmy;
+    if (spec->mode == BattleMode::PVE) {
+        enemyConfig = AssetsManager::Instance()->FindBattleEnemy(spec->arg);
+        if (!enemyConfig) {
+            engine::Debug::LogError("battle: no campaign army " + spec->arg);
+            return result;
+        }
+        scene = BattleHelper::FromatBattleSceneStr("grass", enemyConfig->battleSceneType);
+        mgr->CurEnemyGroup = spec->arg;
+        mgr->CurEnemyGroupLevel = spec->level;
+        mgr->CurEnemyLevelRate = spec->rate;
+    } else {
+        if (!RunnerReadArmy(spec->arg, enemyArmy)) return result;
+        if (!enemyArmy.hostScene.empty()) scene = enemyArmy.hostScene;
+    }
+    if (!engine::SceneManager::HasScene(scene)) scene = kRunnerDefaultScene;
+
+    mgr->SetBattleMode(spec->mode);
+    engine::SceneManager::LoadScene(scene);
+    frame();
+    mgr->onLoadBattleScene({});
+    mgr->GenerateSoldiersByGroupData(BattleCamp::PC, army);
+    if (enemyConfig) {
+        mgr->GenerateSoldierAll_AI_ByBattlenemy(*enemyConfig, spec->level, spec->rate);
+    } else {
+        mgr->CurPVPEnemyData = enemyArmy;
+        mgr->GeneratePVP_AI();
+    }
+    if (RunnerGroupSize(mgr, BattleCamp::PC) == 0 || RunnerGroupSize(mgr, BattleCamp::AI) == 0) {
+        engine::Debug::LogError("battle: a side has no soldier");
+        return result;
+    }
+
+    mgr->InitBattle(true);
+    for (int i = 0; i < 60 && !mgr->InBattle(); ++i) frame();
+    const double begin = engine::Time::time();
+    while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) frame();
+    result.battleSeconds = engine::Time::time() - begin;
+    result.pcAlive = static_cast<int>(mgr->pcTotalSoldiers.size());
+    result.aiAlive = static_cast<int>(mgr->aiTotalSoldiers.size());
+    result.kills = mgr->countableDeadEnemy.Count();
+    if (!mgr->InBattle()) {
+        const bool won =
+            spec->mode == BattleMode::PVP ? mgr->aiSpecialSoldierCount == 0 : mgr->aiTotalSoldiers.empty();
+        if (won)
+            result.winner = "PC";
+        else if (mgr->pcSpecialSoldierCount == 0)
+            result.winner = "AI";
+    }
+    result.exitCode = result.winner == "none" ? 1 : 0;
+    return result;
+}
+
+std::string BattleRunner::ToJson(const Result& result) {
+    nlohmann::ordered_json j;
+    j["mode"] = result.mode;
+    j["winner"] = result.winner;
+    j["battleSeconds"] = result.battleSeconds;
+    j["frames"] = result.frames;
+    j["pcAlive"] = result.pcAlive;
+    j["aiAlive"] = result.aiAlive;
+    j["kills"] = result.kills;
+    return j.dump();
+}

@@ -1,0 +1,50 @@
+// The headless battle driver of the developer tools: one battle of a player's army file against a
+// campaign army or another army file, on the manual clock, until it ends or its time runs out.
+// Until the mode entries exist it does their work: the mode, the scene, both armies, the start.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/BattleMode.h"
+#include "core/BigNumber.h"
+
+namespace engine {
+class Runtime;
+}
+
+class BattleRunner {
+public:
+    // "PVE:NAME[:LEVEL:RATE]", "PVP:FILE2" or "FRIENDBATTLE:FILE2".
+    struct Spec {
+        BattleMode mode = BattleMode::PVE;
+        std::string arg;  ///< the campaign army's name, or the enemy's army file
+        int level = 1;
+        BigNumber rate = BigNumber::One();
+    };
+    struct Options {
+        std::string battle;  ///< MODE:ARG
+        std::string armyFile;
+        std::optional<int> seed;
+        double seconds = 300;            ///< the most battle time, game seconds
+        double frameDelta = 1.0 / 30.0;  ///< the battle's frame rate
+    };
+    struct Result {
+        std::string mode;
+        std::string winner = "none";  ///< "PC", "AI" or "none"
+        double battleSeconds = 0;     ///< game time from the battle's begin
+        long frames = 0;
+        int pcAlive = 0;
+        int aiAlive = 0;
+        int kills = 0;
+        int exitCode = 1;  ///< 0 with a winner, 1 without or when a side has no soldier, 2 bad flags
+    };
+
+    // None for a spec that does not read.
+    static std::optional<Spec> ParseSpec(std::string_view battle);
+    // Runs the battle in the runtime, which must run on the manual clock.
+    static Result Run(engine::Runtime& runtime, const Options& options);
+    // The "battle" object of the state dump.
+    static std::string ToJson(const Result& result);
+};

@@ -1,0 +1,161 @@
+#include "battle/BattleRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "battle/BattleGameScene.h"
+#include "battle/BattleHelper.h"
+#include "battle/BattleManager.h"
+#include "battle/FormationManager.h"
+#include "battle/GroupSerializeData.h"
+#include "boot/AssetsManager.h"
+#include "boot/LoadSceneManager.h"
+#include "cards/CardManager.h"
+#include "core/EnumExtension.h"
+#include "core/SaveDataMgr.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "engine/render/ScreenTestSupport.h"
+#include "engine/ui/Screen.h"
+#include "military/CrusadeManager.h"
+#include "military/MilitaryManager.h"
+#include "support/BattleTestUnit.h"
+#include "support/EngineFixture.h"
+#include "ui/SoundMgr.h"
+#include "ui/UIMgr.h"
+
+namespace battle_runner_test {
+
+class BattleRunner : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Screen::SetResolution(750, 1334);
+        BattleGameScene::RegisterScenes();
+        tpl = testsupport::FighterUnitTemplate();
+        ASSERT_NE(tpl, nullptr);
+        for (const char* id : {"C11", "A1"})
+            for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy}) {
+                engine::GameObject* go = engine::Instantiate(tpl);
+                go->SetActive(false);
+                engine::Object::DontDestroyOnLoad(go);  // the runner loads its scene
+                auto* soldier = go->GetComponent<BaseSoldier>();
+                soldier->soldierType = *EnumExtension::FromName<SoldierType>(id);
+                soldier->soldierGroupType = ::BattleHelper::SoldierType2GroupType(soldier->soldierType);
+                AssetsManager::Instance()->AddSoldierCache(side, soldier->soldierType, soldier);
+            }
+    }
+    void TearDown() override {
+        CardManager::ResetForTests();
+        SoundMgr::ResetForTests();
+        LoadSceneManager::ResetForTests();
+        UIMgr::ResetForTests();
+        AssetsManager::ResetForTests();
+        MilitaryManager::ResetForTests();
+        CrusadeManager::ResetForTests();
+        FormationManager::ResetForTests();
+        SaveDataMgr::ResetForTests();
+        ScreenTest::TearDown();
+    }
+    // An army file of `count` soldiers of the id in a row, with the given stats.
+    std::string Army(const std::string& name, const std::string& id, int count, double atk, double hp) {
+        GroupSerializeData army;
+        for (int i = 0; i < count; ++i) {
+            SoldierSerializeData s;
+            s.soliderID = id;
+            s.soliderPos = std::to_string(i * 1.5 - count * 0.75) + ",0,0";
+            s.soliderAtk = atk;
+            s.soliderHp = hp;
+            s.soldierLevel = 1;
+            s.soldierAtkSpd = 1;
+            army.soldierDatas.push_back(s);
+        }
+        const std::string path = dir.str() + "/" + name + ".json";
+        std::ofstream(path) << army.ToJson();
+        return path;
+    }
+    ::BattleRunner::Result Run(const std::string& battle, const std::string& armyFile, int seed = 1) {
+        ::BattleRunner::Options options;
+        options.battle = battle;
+        options.armyFile = armyFile;
+        options.seed = seed;
+        options.seconds = 120;
+        return ::BattleRunner::Run(*runtime, options);
+    }
+
+    testsupport::TempDir dir;
+    engine::GameObject* tpl = nullptr;
+};
+
+TEST_F(BattleRunner, AStrongSideWinsALoneSoldierLoses) {
+    struct Case {
+        int pcCount, aiCount;
+        double aiAtk, aiHp;
+        const char* winner;
+    };
+    for (const Case& c : {Case{4, 1, 1, 10, "PC"}, Case{1, 4, 1e6, 1e6, "AI"}}) {
+        SCOPED_TRACE(c.winner);
+        const auto result = Run("PVP:" + Army("enemy", "A1", c.aiCount, c.aiAtk, c.aiHp),
+                                Army("mine", "C11", c.pcCount, 0, 0));
+        EXPECT_EQ(result.mode, "PVP");
+        EXPECT_EQ(result.winner, c.winner);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_GT(result.battleSeconds, 0);
+        EXPECT_LT(result.battleSeconds, 120);
+        EXPECT_EQ(std::string(c.winner) == "PC" ? result.aiAlive : result.pcAlive, 0);
+        EXPECT_GT(std::string(c.winner) == "PC" ? result.pcAlive : result.aiAlive, 0);
+    }
+}
+
+TEST_F(BattleRunner, OneSeedGivesTheSameBattle) {
+    const std::string enemy = Army("enemy", "A1", 3, 20, 200);
+    const std::string mine = Army("mine", "C11", 3, 0, 0);
+    const std::string first = ::BattleRunner::ToJson(Run("PVP:" + enemy, mine, 7));
+    const std::string second = ::BattleRunner::ToJson(Run("PVP:" + enemy, mine, 7));
+    EXPECT_EQ(first, second);
+    const auto j = nlohmann::json::parse(first);
+    for (const char* key : {"mode", "winner", "battleSeconds", "frames", "pcAlive", "aiAlive", "kills"})
+        EXPECT_TRUE(j.contains(key)) << key;
+}
+
+TEST_F(BattleRunner, AnArmyOfUnknownIdsOrABadSpecEndsWithoutABattle) {
+    const auto unknown = Run("PVP:" + Army("enemy", "A1", 1, 1, 10), Army("mine", "Nobody", 2, 0, 0));
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.winner, "none");
+    EXPECT_TRUE(engine::Debug::CaptureContains("battle: a side has no soldier"));
+    EXPECT_EQ(Run("PVX:x", "mine.json").exitCode, 2);
+    EXPECT_EQ(Run("PVE:NoSuchArmy", Army("mine", "C11", 1, 0, 0)).exitCode, 1);
+}
+
+TEST(BattleRunnerSpec, ReadsTheModesAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        bool ok;
+        BattleMode mode;
+        int level;
+    };
+    for (const Case& c :
+         {Case{"PVE:Ecoph1_1", true, BattleMode::PVE, 1},
+          Case{"PVE:Ecoph1_1:5:2.5", true, BattleMode::PVE, 5},
+          Case{"PVP:army.json", true, BattleMode::PVP, 1},
+          Case{"FRIENDBATTLE:army.json", true, BattleMode::FRIENDBATTLE, 1},
+          Case{"PVE:Ecoph1_1:5", false, BattleMode::PVE, 0}, Case{"PVE:x:a:1", false, BattleMode::PVE, 0},
+          Case{"PVE:x:1:0", false, BattleMode::PVE, 0}, Case{"PVP:", false, BattleMode::PVP, 0},
+          Case{"PVP:a:b", false, BattleMode::PVP, 0}, Case{"WORLDBOSS:x", false, BattleMode::PVE, 0},
+          Case{"", false, BattleMode::PVE, 0}}) {
+        SCOPED_TRACE(c.text);
+        const auto spec = ::BattleRunner::ParseSpec(c.text);
+        ASSERT_EQ(spec.has_value(), c.ok);
+        if (!spec) continue;
+        EXPECT_EQ(spec->mode, c.mode);
+        EXPECT_EQ(spec->level, c.level);
+    }
+    EXPECT_EQ(::BattleRunner::ParseSpec("PVE:Ecoph1_1:5:2.5")->rate, BigNumber(2.5));
+}
+
+}  // namespace battle_runner_test
