@@ -176,6 +176,10 @@ public:
     // The expedition's results, each only in its mode.
     void onCrusadeWin();
     void onCrusadeLose();
+    // The crossover's results: a win earns the challenge points from the server and, only when
+    // that succeeds, counts the challenge; a loss counts it in the total only.
+    void onLinkageWin();
+    void onLinkageLose();
 
     // ---- battle start and the soldier registry
 

@@ -11,6 +11,7 @@
 #include "battle/SoldierGroup.h"
 #include "battle/UI_Battle.h"
 #include "core/TaskCoroutineManager.h"
+#include "data/ConfigManager.h"
 #include "data/WorldBossConfig.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
@@ -18,10 +19,14 @@
 #include "engine/base/NetFormat.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "events/passes/LinkageConfig.h"
+#include "events/passes/LinkageHelper.h"
+#include "events/passes/LinkageManager.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
 #include "net/ApiService.h"
 #include "net/HttpUtils.h"
+#include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "shop/Purchaser.h"
 #include "social/ArenaData.h"
@@ -46,6 +51,17 @@ void OutcomeTrackExpedition(bool win) {
     body["result"] = win;
     CounterHelper::Track("expedition_finish", body);
     CounterHelper::Track("expedition", body);
+}
+
+void OutcomeTrackLinkage(const char* result) {
+    std::shared_ptr<LinkageData> data = LinkageManager::Instance()->GetLinkageData();
+    Counter::Properties body;
+    body["linktype"] = "参与每日挑战";
+    body["id"] = data->challengeCount;
+    body["result"] = result;
+    body["finish"] = LinkageHelper::FinsihTodayMission() && !LinkageHelper::CanChallenge();
+    body["point"] = data->linkagePoint;
+    Counter::onEventV3("quillo_game_link_vizorerod", body);
 }
 
 void OutcomeTellBattleEnd(const std::vector<engine::Ref<SoldierGroup>>& groups) {
@@ -100,12 +116,14 @@ void BattleManager::onBattleWin() {
     if (UI_Battle* hud = battleUI.get()) hud->ShowResult(true);
     UpdateLastFromationData();
     onCrusadeWin();
+    onLinkageWin();
     engine::Debug::Log(engine::NetFormat::Format("共击杀敌人=>{0}", countableDeadEnemy.Count()));
 }
 
 void BattleManager::onBattleLose() {
     if (UI_Battle* hud = battleUI.get()) hud->ShowResult(false);
     onCrusadeLose();
+    onLinkageLose();
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && root->PlayerData->epoch > 1)
         for (ShopProduct pack : {ShopProduct::InfantryCommander, ShopProduct::RangedCommander,
@@ -137,6 +155,33 @@ void BattleManager::onCrusadeLose() {
     crusade->RealReduceSoldiers();
     crusade->SyncCursadeLevel(crusade->curBattleEnemy, enemies);
     Fennick::TaskCoroutineManager::CustomStartCoroutine(OutcomeOpenLater("UI_ExpeditionLose"));
+}
+
+void BattleManager::onLinkageWin() {
+    if (CurBattleMode != BattleMode::LINKAGE) return;
+    ConfigManager* configs = ConfigManager::Instance();
+    const int points =
+        configs && configs->linkageConfig ? configs->linkageConfig->challengeGainLinkagePoint : 0;
+    LinkageManager::Instance()->GainLinkagePoint(points, false, [](bool ok) {
+        if (!ok) return;  // the record stays as it was
+        LinkageManager* linkage = LinkageManager::Instance();
+        std::shared_ptr<LinkageData> data = linkage->GetLinkageData();
+        data->challengeCount += 1;
+        data->todayChallengeCount += 1;
+        data->enemyGroup.clear();
+        data->enemyGroup = LinkageHelper::GetBattleEnemyConfig();
+        linkage->SaveLinkageData();
+        OutcomeTrackLinkage("win");
+    });
+}
+
+void BattleManager::onLinkageLose() {
+    if (CurBattleMode != BattleMode::LINKAGE) return;
+    LinkageManager* linkage = LinkageManager::Instance();
+    // A lost challenge uses no daily attempt.
+    linkage->GetLinkageData()->challengeCount += 1;
+    linkage->SaveLinkageData();
+    OutcomeTrackLinkage("lose");
 }
 
 BattleManager::WolrdBossResult BattleManager::GetWolrdBossResult() {

@@ -5,6 +5,7 @@
 
 #include "BattleSceneFixture.h"
 #include "data/WorldBossConfig.h"
+#include "events/passes/LinkageManager.h"
 #include "military/CrusadeManager.h"
 #include "shop/Purchaser.h"
 #include "support/EngineFixture.h"
@@ -16,6 +17,7 @@ class BattleOutcome : public battletest::BattleSceneTest {
 protected:
     void TearDown() override {
         Purchaser::ResetForTests();
+        LinkageManager::ResetForTests();
         BattleSceneTest::TearDown();
     }
     // Every soldier of both sides gone, for the next round in the same scene.
@@ -87,6 +89,19 @@ TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
     EXPECT_EQ(Purchaser::Unlocked(),
               (std::vector<ShopProduct>{ShopProduct::InfantryCommander, ShopProduct::RangedCommander,
                                         ShopProduct::CavalryCommander, ShopProduct::ArtilleryCommander}));
+}
+
+TEST_F(BattleOutcome, ALostCrossoverCountsInTheTotalOnly) {
+    mgr->SetBattleMode(BattleMode::LINKAGE);
+    std::shared_ptr<LinkageData> data = LinkageManager::Instance()->GetLinkageData();
+    data->challengeCount = 4;
+    data->todayChallengeCount = 2;
+    BaseSoldier* mine = Unit("C11", BattleCamp::PC);
+    Unit("A1", BattleCamp::AI);
+    Start();
+    Kill(mine);
+    EXPECT_EQ(data->challengeCount, 5);
+    EXPECT_EQ(data->todayChallengeCount, 2);
 }
 
 TEST_F(BattleOutcome, AnExpeditionBooksItsLossesAndKeepsALostLevelsSurvivors) {

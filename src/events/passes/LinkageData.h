@@ -1,4 +1,5 @@
-// The crossover event; its work declares the fields, members it does not know yet are kept as stored.
+// The crossover event's record, as far as the battle's results need it so far; the crossover
+// work declares the rest, members it does not know yet are kept as stored.
 #pragma once
 
 #include "core/SaveJsonData.h"
@@ -8,5 +9,11 @@ public:
     std::string GetFileName() const override { return "LinkageData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<LinkageData>(); }
 
+    int challengeCount = 0;       ///< crossover battles fought in total, won or lost
+    int todayChallengeCount = 0;  ///< challenges won today
+    std::string enemyGroup;       ///< the enemy army chosen for the next challenge
+    int linkagePoint = 0;
+
     SAVE_JSON_DATA_DECL
+    ENGINE_FIELDS_BASE(SaveJsonData, challengeCount, todayChallengeCount, enemyGroup, linkagePoint)
 };

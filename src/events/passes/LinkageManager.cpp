@@ -1,0 +1,35 @@
+#include "events/passes/LinkageManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/SaveDataMgr.h"
+#include "net/ApiService.h"
+#include "net/HttpUtils.h"
+
+std::shared_ptr<LinkageData> LinkageManager::GetLinkageData() {
+    if (!data_) data_ = SaveDataMgr::Instance()->LoadPlayerData<LinkageData>();
+    return data_;
+}
+
+void LinkageManager::SaveLinkageData() {
+    if (std::shared_ptr<LinkageData> data = GetLinkageData()) SaveDataMgr::Instance()->SavePlayerData(*data);
+}
+
+void LinkageManager::GainLinkagePoint(int gainLinkagePoint, bool isCheatGain,
+                                      std::function<void(bool)> result) {
+    nlohmann::ordered_json body;
+    body["linkagePoint"] = gainLinkagePoint;
+    body["isCheatGain"] = isCheatGain;
+    MonoExtension::PostRaw(
+        HttpUtils::Instance(), "linkage/getLinkagePoint", std::move(body),
+        [gainLinkagePoint, result](const HttpEnvelope& res) {
+            const bool ok = res.code == ResultCode::Success;
+            if (ok) {
+                LinkageManager* self = LinkageManager::Instance();
+                self->GetLinkageData()->linkagePoint += gainLinkagePoint;
+                self->SaveLinkageData();
+            }
+            if (result) result(ok);
+        },
+        true, true, true);
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/GroupSerializeData.h"
+#include "core/SaveDataMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
+#include "events/passes/LinkageManager.h"
+#include "platform/AppCfg.h"
+#include "social/ArenaData.h"
+#include "support/GameServerFixture.h"
+
+namespace battle_server_test {
+
+using nlohmann::ordered_json;
+
+class BattleServer : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        PrepareUi();
+        SignIn("open-battle");
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->PlayerData->playerId = "p-7";
+        root->PlayerData->userName = "Lin";
+        Fennick::AppCfg::isHttpLog = true;
+    }
+    void TearDown() override {
+        BattleManager::ResetForTests();
+        LinkageManager::ResetForTests();
+        GameServerFixture::TearDown();
+    }
+    static bool Settle() {
+        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
+    }
+    static ordered_json Body(const std::string& path, size_t index = 0) {
+        const std::vector<std::string> bodies = SentBodies(path);
+        return index < bodies.size() ? ordered_json::parse(bodies[index]) : ordered_json();
+    }
+
+    GameManager* root = nullptr;
+};
+
+TEST_F(BattleServer, TheScoreSubmissionAnswersWhetherTheServerTookIt) {
+    BattleManager* mgr = BattleManager::Instance();
+    mgr->ActivityId = "boss-3";
+    Script("activity/submitActivity_v2", ordered_json::array({{{"code", 1}}, {{"code", 400}}}));
+    std::vector<bool> heard;
+    mgr->ConfirmActivity(12.5f, 4, [&](bool ok) { heard.push_back(ok); });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Body("activity/submitActivity_v2"),
+              ordered_json({{"activityId", "boss-3"}, {"score", 12.5}, {"userId", "p-7"}, {"step", 4}}));
+    // Damage past the float range goes as the largest float, never as an infinity.
+    mgr->ConfirmActivity(std::numeric_limits<float>::infinity(), 9, [&](bool ok) { heard.push_back(ok); });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(static_cast<float>(Body("activity/submitActivity_v2", 1)["score"].get<double>()),
+              std::numeric_limits<float>::max());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Hits("activity/submitActivity_v2"), 2) << "no retry";
+}
+
+TEST_F(BattleServer, TheArenaUploadSendsTheArmyUnderTheArenaName) {
+    GroupSerializeData army;
+    SoldierSerializeData s;
+    s.soliderID = "C11";
+    s.soliderPos = "0,0,1";
+    army.soldierDatas = {s};
+    struct Case {
+        std::string arenaName;
+        std::string sent;
+    };
+    size_t index = 0;
+    for (const Case& c : {Case{"Lin of Ur", "Lin of Ur"}, Case{"", "Lin"}}) {
+        SCOPED_TRACE(c.sent);
+        auto arena = std::make_shared<ArenaData>();
+        arena->arenaUserName = c.arenaName;
+        arena->arenaUserId = "a-9";
+        root->ArenaData = arena;
+        Script("arena/user/battleUpload", ordered_json::array({{{"code", 400}}}));
+        BattleManager::Instance()->UploadBattle(army);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Body("arena/user/battleUpload", index++), ordered_json({{"arenaPower", 0},
+                                                                          {"name", c.sent},
+                                                                          {"detail", army.ToJson()},
+                                                                          {"playerPower", "0"},
+                                                                          {"id", "a-9"}}));
+        // A failed upload changes nothing.
+        EXPECT_EQ(arena->arenaUserName, c.arenaName);
+    }
+    EXPECT_EQ(Hits("arena/user/battleUpload"), 2);
+}
+
+TEST_F(BattleServer, ACrossoverWinCountsOnlyWhenThePointsArrive) {
+    BattleManager* mgr = BattleManager::Instance();
+    mgr->SetBattleMode(BattleMode::LINKAGE);
+    std::shared_ptr<LinkageData> data = LinkageManager::Instance()->GetLinkageData();
+    data->enemyGroup = "Linkage_2";
+    Script("linkage/getLinkagePoint", ordered_json::array({{{"code", 500}}, {{"code", 1}}}));
+    mgr->onLinkageWin();
+    ASSERT_TRUE(Settle());
+    // Refused: the record keeps what it had.
+    EXPECT_EQ(data->challengeCount, 0);
+    EXPECT_EQ(data->todayChallengeCount, 0);
+    EXPECT_EQ(data->enemyGroup, "Linkage_2");
+    EXPECT_EQ(Body("linkage/getLinkagePoint"), ordered_json({{"linkagePoint", 0}, {"isCheatGain", false}}));
+    mgr->onLinkageWin();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(data->challengeCount, 1);
+    EXPECT_EQ(data->todayChallengeCount, 1);
+    EXPECT_TRUE(data->enemyGroup.empty()) << "cleared for the next choice";
+}
+
+}  // namespace battle_server_test
