@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleSceneFixture.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
@@ -40,26 +41,12 @@ protected:
         tpl = testsupport::FighterUnitTemplate();
         ASSERT_NE(tpl, nullptr);
         for (const char* id : {"C11", "A1"})
-            for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy}) {
-                engine::GameObject* go = engine::Instantiate(tpl);
-                go->SetActive(false);
-                engine::Object::DontDestroyOnLoad(go);  // the runner loads its scene
-                auto* soldier = go->GetComponent<BaseSoldier>();
-                soldier->soldierType = *EnumExtension::FromName<SoldierType>(id);
-                soldier->soldierGroupType = ::BattleHelper::SoldierType2GroupType(soldier->soldierType);
-                AssetsManager::Instance()->AddSoldierCache(side, soldier->soldierType, soldier);
-            }
+            for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy})
+                // Kept across the scene the runner loads.
+                engine::Object::DontDestroyOnLoad(battletest::MakeTemplate(tpl, id, side)->gameObject());
     }
     void TearDown() override {
-        CardManager::ResetForTests();
-        SoundMgr::ResetForTests();
-        LoadSceneManager::ResetForTests();
-        UIMgr::ResetForTests();
-        AssetsManager::ResetForTests();
-        MilitaryManager::ResetForTests();
-        CrusadeManager::ResetForTests();
-        FormationManager::ResetForTests();
-        SaveDataMgr::ResetForTests();
+        battletest::ResetBattleHolders();
         ScreenTest::TearDown();
     }
     // An army file of `count` soldiers of the id in a row, with the given stats.

@@ -75,6 +75,19 @@ inline BaseSoldier* MakeTemplate(engine::GameObject* unit, const std::string& id
     return soldier;
 }
 
+// Every holder a battle fills, so that no test sees another's.
+inline void ResetBattleHolders() {
+    CardManager::ResetForTests();
+    SoundMgr::ResetForTests();
+    LoadSceneManager::ResetForTests();
+    UIMgr::ResetForTests();
+    AssetsManager::ResetForTests();
+    MilitaryManager::ResetForTests();
+    CrusadeManager::ResetForTests();
+    FormationManager::ResetForTests();
+    SaveDataMgr::ResetForTests();
+}
+
 class BattleSceneTest : public uitest::ScreenTest {
 protected:
     void SetUp() override {
@@ -87,15 +100,7 @@ protected:
     }
     void TearDown() override {
         testsupport::TestUnit::nextSkill = nullptr;
-        CardManager::ResetForTests();
-        SoundMgr::ResetForTests();
-        LoadSceneManager::ResetForTests();
-        UIMgr::ResetForTests();
-        AssetsManager::ResetForTests();
-        MilitaryManager::ResetForTests();
-        CrusadeManager::ResetForTests();
-        FormationManager::ResetForTests();
-        SaveDataMgr::ResetForTests();
+        ResetBattleHolders();
         ScreenTest::TearDown();
     }
 

@@ -21,13 +21,10 @@ namespace bomb_weapon_test {
 
 using testsupport::TestUnit;
 
-class BombWeapon : public testsupport::EngineTest {
+class BombWeapon : public testsupport::InBattleTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        tpl = testsupport::TestUnitTemplate();
-        ASSERT_NE(tpl, nullptr);
-        BattleManager::Instance()->InBattle(true);
+        InBattleTest::SetUp();
         for (float x : {-3.0f, 3.0f}) {
             // Far from where the bomb lands.
             TestUnit* u = testsupport::SpawnTestUnit(tpl, {x, 0, 40}, BattleCamp::PC);
@@ -51,15 +48,12 @@ protected:
         bomb->ShowHint();
     }
     void TearDown() override {
-        AssetsManager::ResetForTests();
-        SoundMgr::ResetForTests();
         Fennick::TaskCoroutineManager::ResetForTests();
         engine::Time::timeScale(1);
-        EngineTest::TearDown();
+        InBattleTest::TearDown();
     }
     double Lost(int i) const { return testsupport::HealthLost(players[i]); }
 
-    engine::GameObject* tpl = nullptr;
     std::vector<TestUnit*> players;
     ::BombWeapon* bomb = nullptr;
 };

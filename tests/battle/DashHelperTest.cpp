@@ -39,19 +39,8 @@ std::string RiderJson(const std::string& cls, const std::string& property, int c
       "children": [{"name": "Charge", "active": false}]})";
 }
 
-class DashHelpers : public testsupport::EngineTest {
+class DashHelpers : public testsupport::InBattleTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        tpl = testsupport::TestUnitTemplate();
-        ASSERT_NE(tpl, nullptr);
-        BattleManager::Instance()->InBattle(true);
-    }
-    void TearDown() override {
-        AssetsManager::ResetForTests();
-        SoundMgr::ResetForTests();
-        EngineTest::TearDown();
-    }
     template <class S>
     S* Rider(const std::string& property, BattleCamp camp = BattleCamp::PC) {
         engine::GameObject* parsed =
@@ -63,13 +52,9 @@ protected:
         s->soldierProperty->ResetHealth();
         return s;
     }
-    TestUnit* Enemy(engine::Vector3 at) { return testsupport::SpawnTestUnit(tpl, at); }
-    static double Lost(const BaseSoldier* unit) { return testsupport::HealthLost(unit); }
     static void Touch(BaseSoldier* rider, BaseSoldier* other) {
         rider->OnTriggerEnter(other->modelCollider.get());
     }
-
-    engine::GameObject* tpl = nullptr;
 };
 
 // Each charging unit: during a Dash every enemy touched is hit; outside it one per hurtCD.

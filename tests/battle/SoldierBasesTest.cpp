@@ -36,20 +36,8 @@ std::string SwordsmanJson(const std::string& cls, const std::string& extra) {
       ]})";
 }
 
-class SoldierBases : public testsupport::EngineTest {
+class SoldierBases : public testsupport::InBattleTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        tpl = testsupport::TestUnitTemplate();
-        ASSERT_NE(tpl, nullptr);
-        BattleManager::Instance()->InBattle(true);
-    }
-    void TearDown() override {
-        AssetsManager::ResetForTests();
-        SoundMgr::ResetForTests();
-        EngineTest::TearDown();
-    }
-    TestUnit* Enemy(engine::Vector3 at) { return testsupport::SpawnTestUnit(tpl, at); }
     template <class S>
     S* Swordsman(const std::string& extra = "") {
         engine::GameObject* parsed =
@@ -62,7 +50,6 @@ protected:
         s->soldierProperty->ResetHealth();
         return s;
     }
-    static double Lost(const BaseSoldier* unit) { return testsupport::HealthLost(unit); }
     // One swing: the weapon on for a step, then off with its counter reset.
     void Swing(NearSoldier* s) {
         s->ActiveWeapon();
@@ -71,8 +58,6 @@ protected:
         s->weapon->ResetDamageCount();
         Frames(1, kStep);
     }
-
-    engine::GameObject* tpl = nullptr;
 };
 
 TEST_F(SoldierBases, ASwingHitsOneEnemyOrAllWithAOE) {

@@ -34,13 +34,10 @@ using testsupport::TestUnit;
 
 constexpr double kStep = 0.02;  // one fixed step a frame at time scale 1
 
-class Weapons : public testsupport::EngineTest {
+class Weapons : public testsupport::InBattleTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        tpl = testsupport::TestUnitTemplate();
-        ASSERT_NE(tpl, nullptr);
-        BattleManager::Instance()->InBattle(true);
+        InBattleTest::SetUp();
         auto* rig = engine::GameObject::Create("RenderCameras");
         auto* cam = engine::GameObject::Create("NormalLayerCamera");
         cam->transform()->SetParent(rig->transform());
@@ -48,16 +45,10 @@ protected:
         shake = cam->AddComponent<engine::CameraShake>();
     }
     void TearDown() override {
-        AssetsManager::ResetForTests();
-        SoundMgr::ResetForTests();
         engine::Time::timeScale(1);
-        EngineTest::TearDown();
+        InBattleTest::TearDown();
     }
 
-    TestUnit* Enemy(engine::Vector3 at, BattleCamp camp = BattleCamp::AI) {
-        return testsupport::SpawnTestUnit(tpl, at, camp);
-    }
-    static double Lost(const BaseSoldier* unit) { return testsupport::HealthLost(unit); }
     template <class W>
     W* Take(const std::string& name) {
         W* weapon = AssetsManager::Instance()->ApplyWeapon<W>(name);
@@ -80,7 +71,6 @@ protected:
         return found;
     }
 
-    engine::GameObject* tpl = nullptr;
     engine::CameraShake* shake = nullptr;
 };
 

@@ -20,9 +20,12 @@
 #include "battle/BattleManager.h"
 #include "battle/SoldierProperty.h"
 #include "battle/SoldierState.h"
+#include "boot/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
+#include "support/EngineFixture.h"
+#include "ui/SoundMgr.h"
 
 namespace testsupport {
 
@@ -220,5 +223,27 @@ inline TestUnit* SpawnTestUnit(engine::GameObject* tpl, engine::Vector3 at, Batt
 inline double HealthLost(const BaseSoldier* unit, double hp = 100) {
     return hp - unit->soldierProperty->CurHealth().ToDouble();
 }
+
+// A battle running with no scene: the test unit's template ready, the battle manager in battle.
+class InBattleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        tpl = TestUnitTemplate();
+        ASSERT_NE(tpl, nullptr);
+        BattleManager::Instance()->InBattle(true);
+    }
+    void TearDown() override {
+        AssetsManager::ResetForTests();
+        SoundMgr::ResetForTests();
+        EngineTest::TearDown();
+    }
+    TestUnit* Enemy(engine::Vector3 at, BattleCamp camp = BattleCamp::AI) {
+        return SpawnTestUnit(tpl, at, camp);
+    }
+    static double Lost(const BaseSoldier* unit) { return HealthLost(unit); }
+
+    engine::GameObject* tpl = nullptr;
+};
 
 }  // namespace testsupport
