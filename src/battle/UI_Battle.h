@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battle/BattleMode.h"
+#include "battle/PressRaycast.h"
 #include "battle/SoldierType.h"
 #include "battle/UI_HealthBar.h"
 #include "battle/UI_Skill.h"
@@ -39,7 +40,6 @@
 
 class BaseSoldier;
 class HeroSkillAgent;
-class PressRaycast;
 
 // An event with one untyped argument that templates may bind; no code raises it.
 using CustomEvent = engine::Event<std::any>;

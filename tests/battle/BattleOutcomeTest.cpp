@@ -20,6 +20,14 @@ protected:
         LinkageManager::ResetForTests();
         BattleSceneTest::TearDown();
     }
+    // The results the HUD showed once its delay of real time passed.
+    std::vector<bool> Results(::UI_Battle* hud) {
+        Seconds(2.1);
+        std::vector<bool> shown;
+        for (const auto& [mode, win] : hud->resultsShown) shown.push_back(win);
+        hud->resultsShown.clear();
+        return shown;
+    }
     // Every soldier of both sides gone, for the next round in the same scene.
     void Clear() {
         for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI}) {
@@ -46,13 +54,11 @@ TEST_F(BattleOutcome, AnArenaIsWonOnDecidingUnitsAloneACampaignNot) {
         Kill(foot);
         EXPECT_EQ(mgr->InBattle(), mode != BattleMode::PVP);
         if (mode == BattleMode::PVE) {
-            EXPECT_FALSE(hud->shownResult.has_value());
             Kill(flier);
             EXPECT_FALSE(mgr->InBattle());
         }
-        EXPECT_EQ(hud->shownResult, std::optional<bool>(true));
+        EXPECT_EQ(Results(hud), std::vector<bool>{true});
         EXPECT_TRUE(engine::Debug::CaptureContains("共击杀敌人=>"));
-        hud->shownResult.reset();
         Clear();
     }
 }
@@ -66,10 +72,9 @@ TEST_F(BattleOutcome, TwoDeathsThatEmptyBothSidesEndTheBattleOnce) {
         ASSERT_NE(hud, nullptr);
         Kill(enemyFirst ? theirs : mine);
         Kill(enemyFirst ? mine : theirs);  // the same frame; ignored
-        EXPECT_EQ(hud->shownResult, std::optional<bool>(enemyFirst));
         // The second report changed no count.
         EXPECT_FLOAT_EQ(enemyFirst ? mgr->pcSpecialSoldierCount : mgr->aiSpecialSoldierCount, 1);
-        hud->shownResult.reset();
+        EXPECT_EQ(Results(hud), std::vector<bool>{enemyFirst});
         Clear();
     }
 }

@@ -64,9 +64,9 @@ TEST_F(BattleQueries, IdsScenesAndObstacleExemptions) {
 
 TEST_F(BattleQueries, NavyUnitsAddTheNavyCardEffects) {
     CardManager* cards = CardManager::Instance();
-    cards->additions[6] = {{{1}, {0.3}}, {{1}, {0.2}}, {{2}, {5}}};  // army health, Near only
-    cards->additions[45] = {{{1}, {0.2}}};                           // navy health
-    cards->additions[33] = {{{1}, {1.5}}};                           // start-up time
+    cards->addition["6"] = {{{1}, {0.3}}, {{1}, {0.2}}, {{2}, {5}}};  // army health, Near only
+    cards->addition["45"] = {{{1}, {0.2}}};                           // navy health
+    cards->addition["33"] = {{{1}, {1.5}}};                           // start-up time
     EXPECT_EQ(::BattleHelper::GetGaintHpRate(SoldierType::G51), BigNumber(1.7));
     EXPECT_EQ(::BattleHelper::GetGaintHpRate(SoldierType::C11), BigNumber(1.5));
     EXPECT_EQ(::BattleHelper::GetHpAdditionDatas(SoldierType::G51).size(), 3u);

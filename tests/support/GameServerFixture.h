@@ -144,26 +144,6 @@ protected:
         ::Http::AccountServer = BaseUrl() + "/";
         return player;
     }
-
-    // The bodies of the POSTs to a path, in send order, as the request log shows them (the log
-    // must be on: Fennick::AppCfg::isHttpLog).
-    static std::vector<std::string> SentBodies(const std::string& path) {
-        const std::string head = "POST -> ";
-        const std::string plain = "原始数据: ";
-        std::vector<std::string> bodies;
-        for (const engine::LogEntry& line : engine::Debug::Captured()) {
-            const std::string& m = line.message;
-            size_t at = m.find(head);
-            if (at == std::string::npos) continue;
-            size_t end = m.find('\n', at);
-            if (!m.substr(at, end - at).ends_with("/" + path)) continue;
-            size_t from = m.find(plain, end);
-            if (from == std::string::npos) continue;
-            from += plain.size();
-            bodies.push_back(m.substr(from, m.find('\n', from) - from));
-        }
-        return bodies;
-    }
 };
 
 }  // namespace testsupport
