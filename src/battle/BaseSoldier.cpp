@@ -25,6 +25,13 @@
 #include "battle/ISoldierMove.h"
 #include "battle/NavMove.h"
 #include "battle/NearSoldier.h"
+#include "battle/NormalLevelAI.h"
+#include "battle/NormalPVPAI.h"
+#include "battle/Obs_AntiAir.h"
+#include "battle/Obs_AntiDash.h"
+#include "battle/Obs_AntiMissile.h"
+#include "battle/Obs_AntiSpeed.h"
+#include "battle/Obs_AntiWeapon.h"
 #include "battle/ParabolaWeapon.h"
 #include "battle/PressRaycast.h"
 #include "battle/RemoteSoldier.h"
@@ -63,6 +70,7 @@
 #include "units/ground/Gunner.h"
 #include "units/ground/ShieldCavalry.h"
 #include "units/ground/TweenAnima.h"
+#include "units/special/TrackingMissile.h"
 
 BaseSoldier::~BaseSoldier() = default;
 
@@ -79,6 +87,8 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<SoldierGroup>();
     engine::PrefabLoader::RegisterComponent<BattleGameScene>();
     engine::PrefabLoader::RegisterComponent<BasePVPAI>();
+    engine::PrefabLoader::RegisterComponent<NormalLevelAI>();
+    engine::PrefabLoader::RegisterComponent<NormalPVPAI>();
     engine::PrefabLoader::RegisterComponent<DragCamera>();
     engine::PrefabLoader::RegisterComponent<PressRaycast>();
     engine::PrefabLoader::RegisterComponent<UI_Battle>();
@@ -114,6 +124,12 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ArcherCavalryProperty>();
     engine::PrefabLoader::RegisterComponent<ArcherCavalry>();
     engine::PrefabLoader::RegisterComponent<Gunner>();
+    engine::PrefabLoader::RegisterComponent<TrackingMissile>();
+    engine::PrefabLoader::RegisterComponent<Obs_AntiAir>();
+    engine::PrefabLoader::RegisterComponent<Obs_AntiSpeed>();
+    engine::PrefabLoader::RegisterComponent<Obs_AntiDash>();
+    engine::PrefabLoader::RegisterComponent<Obs_AntiMissile>();
+    engine::PrefabLoader::RegisterComponent<Obs_AntiWeapon>();
 }
 
 void BaseSoldier::Awake() {

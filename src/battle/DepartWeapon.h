@@ -40,9 +40,10 @@ public:
                             effectDuration, syncEffectToward, closeToPoint, soundPlayTrack, hitSounds,
                             canBeObs)
 
-protected:
     // Hidden and given back to its pool.
     void BackToPool();
+
+protected:
     // A soldier of another camp that passes the filters; null for anything else.
     BaseSoldier* HostileOf(engine::Collider* other) const;
     // Whether the battle manager says a battle runs.
