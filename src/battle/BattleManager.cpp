@@ -96,9 +96,14 @@ void BattleManager::SetFrameRate(bool isEnter) {
 
 void BattleManager::CloseOtherUI() {
     UIMgr* ui = UIMgr::Instance();
+    closedByEntry_.clear();
     for (const char* name : {"UI_Main", "UI_War", "UI_Military", "UI_Giant", "UI_World", "UI_Boss",
-                             "UI_Expedition", "UI_NewNoADPop", "UI_ADTicket_2"})
+                             "UI_Expedition", "UI_NewNoADPop", "UI_ADTicket_2"}) {
+        auto it = ui->UICaches.find(name);
+        if (it != ui->UICaches.end() && it->second && it->second->gameObject()->activeSelf())
+            closedByEntry_.push_back(name);
         ui->CloseUI(name, false);
+    }
 }
 
 void BattleManager::RefreshGIFAnima() {
@@ -283,30 +288,10 @@ void BattleManager::LoadMainFromBattle(std::function<void()> then) {
         true);
 }
 
-void BattleManager::ExitFromPVE(bool /*isWin*/, bool /*finishBattle*/) {
-    LoadMainFromBattle(nullptr);
-}
-
-void BattleManager::ExitFromPVP(bool /*isWin*/, bool /*finishBattle*/) {
-    LoadMainFromBattle(nullptr);
-}
-
-void BattleManager::ExitFromWorldBoss(const WolrdBossResult& /*result*/, bool /*finishBattle*/) {
-    LoadMainFromBattle(nullptr);
-}
-
 void BattleManager::ExitFromCrusade(bool /*isWin*/) {
     LoadMainFromBattle(nullptr);
 }
 
-void BattleManager::ExitFromFriendBattle(bool /*isWin*/) {
-    LoadMainFromBattle(nullptr);
-}
-
 void BattleManager::ExitFromLinkage(bool /*isWin*/) {
-    LoadMainFromBattle(nullptr);
-}
-
-void BattleManager::ExitFromPlaceSoldier() {
     LoadMainFromBattle(nullptr);
 }

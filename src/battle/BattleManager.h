@@ -36,6 +36,7 @@ class ParticleSystem;
 class BaseSoldier;
 class BattleGameScene;
 struct BattleEnemyConfig;
+struct WorldBossConfig;
 class SoldierGroup;
 class UI_Battle;
 
@@ -119,7 +120,7 @@ public:
     // 30 frames a second on entering a battle, 60 on leaving, unless high frame rates are on.
     static void SetFrameRate(bool isEnter);
     // Closes, without destroying, the main screens a battle replaces.
-    static void CloseOtherUI();
+    void CloseOtherUI();
     // Unless the game runs in low quality, restarts the industry rows' animations.
     static void RefreshGIFAnima();
     // The extra assets every exit loads "Main" with: none.
@@ -129,14 +130,32 @@ public:
     // each side's root (the enemy's in camp AI, not turned), the kill counter reset, then the
     // handler of the current mode. `ps` carries the entry's data.
     void onLoadBattleScene(const std::vector<std::any>& ps);
-    // The mode handlers; the mode entries bring what each prepares.
-    void onLoadScene_PVE() {}
-    void OnLoadScene_PVP() {}
-    void onLoadScene_WorldBoss(const std::vector<std::any>& /*ps*/) {}
+    // ---- mode entries: each closes the main screens, enters the battle frame rate, sets the mode
+    // and loads its scene behind the loading screen, whose loaded step is onLoadBattleScene(ps).
+
+    // A campaign tile's battle. Without the enemy army nothing loads and the player is put back.
+    void EnterPVE(const std::string& enemyGroup, int enemyGroupLevel, const BigNumber& enemyLevelRate,
+                  int pcAvgLevel, const std::string& battleScene);
+    // An arena battle against a stored army, at sea on "Scene_ocean_plain", else "Scene_grass_plain".
+    void EnterPVP(const GroupSerializeData& army, int pcAvgLevel);
+    // A world-boss battle on the boss's scene and terrain.
+    void EnterWorldBoss(const WorldBossConfig& bossConfig, const std::string& activityId);
+    // Sparring against a friend's stored army on "Scene_grass_plain".
+    void EnterFriendBattle(const GroupSerializeData& army);
+    // Placing the camp friends fight, on "Scene_grass_plain".
+    void EnterPlaceSoldier();
+    // A recorded battle's scene with the recorder's own loaded step. Only a battle scene's name
+    // loads; any other is logged and refused (false).
+    bool EnterReplay(const std::string& sceneID, std::function<void()> enterCallback);
+
+    // The mode handlers, run by the common scene step.
+    void onLoadScene_PVE();
+    void OnLoadScene_PVP();
+    void onLoadScene_WorldBoss(const std::vector<std::any>& ps);
     void onLoadScene_Crusade(const std::vector<std::any>& /*ps*/) {}
     void onLoadScene_Linkage(const std::vector<std::any>& /*ps*/) {}
-    void OnLoadScene_FriendBattle(const std::vector<std::any>& /*ps*/) {}
-    void OnLoadScene_PlaceSoldier() {}
+    void OnLoadScene_FriendBattle(const std::vector<std::any>& ps);
+    void OnLoadScene_PlaceSoldier();
 
     // Living weapons that died go back to their pools; outside battles too.
     void TickRecyleDeadWeapon();
@@ -276,6 +295,13 @@ public:
     std::optional<GroupSerializeData> GetCurAI_GSData();
 
 private:
+    // The entries' shared steps: the battle scene behind the loading screen with ps for its
+    // handler; the formation screen, refreshed for the sea once open; an entry refused before
+    // any load, with the screens it closed back, the menu frame rate, no mode and a toast.
+    void LoadBattleScene(const std::string& sceneName, std::vector<std::any> ps);
+    void OpenBattleFormation();
+    void RefuseEntry(const std::string& log);
+    std::vector<std::string> closedByEntry_;  ///< the screens CloseOtherUI hid, to put them back
     // Loads "Main" with the exits' extra assets; when it has loaded, unused assets go,
     // underExiting clears, then `then` runs.
     void LoadMainFromBattle(std::function<void()> then);

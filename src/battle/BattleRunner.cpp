@@ -13,6 +13,7 @@
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
+#include "battle/UI_BattleFormation_New.h"
 #include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
 #include "data/BattleEnemyConfig.h"
@@ -24,11 +25,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "ui/UIMgr.h"
 
 namespace {
 
-constexpr const char* kRunnerDefaultScene = "Scene_grass_plain";
+constexpr const char* kRunnerStartButton = "Bottom/BeginBattle";
 
 std::vector<std::string_view> RunnerSplit(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -131,42 +134,39 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     GroupSerializeData army;
     if (!RunnerReadArmy(options.armyFile, army)) return result;
     BattleManager* mgr = BattleManager::Instance();
-    std::string scene = kRunnerDefaultScene;
-    std::shared_ptr<BattleEnemyConfig> enemyConfig;
-    GroupSerializeData enemyArmy;
     if (spec->mode == BattleMode::PVE) {
-        enemyConfig = AssetsManager::Instance()->FindBattleEnemy(spec->arg);
-        if (!enemyConfig) {
-            engine::Debug::LogError("battle: no campaign army " + spec->arg);
-            return result;
-        }
-        scene = BattleHelper::FromatBattleSceneStr("grass", enemyConfig->battleSceneType);
-        mgr->CurEnemyGroup = spec->arg;
-        mgr->CurEnemyGroupLevel = spec->level;
-        mgr->CurEnemyLevelRate = spec->rate;
+        mgr->EnterPVE(spec->arg, spec->level, spec->rate, 1, "grass");
     } else {
+        GroupSerializeData enemyArmy;
         if (!RunnerReadArmy(spec->arg, enemyArmy)) return result;
-        if (!enemyArmy.hostScene.empty()) scene = enemyArmy.hostScene;
+        if (spec->mode == BattleMode::PVP)
+            mgr->EnterPVP(enemyArmy, 1);
+        else
+            mgr->EnterFriendBattle(enemyArmy);
     }
-    if (!engine::SceneManager::HasScene(scene)) scene = kRunnerDefaultScene;
-
-    mgr->SetBattleMode(spec->mode);
-    engine::SceneManager::LoadScene(scene);
-    frame();
-    mgr->onLoadBattleScene({});
+    // The entry's scene step opens the formation screen; a refused entry leaves the mode unset.
+    UI_BattleFormation_New* formation = nullptr;
+    for (int i = 0; i < 600 && mgr->CurBattleMode != BattleMode::NOT_IN_BATTLE && !formation; ++i) {
+        frame();
+        formation = UIMgr::Instance()->FindUI<UI_BattleFormation_New>();
+    }
+    if (!formation) {
+        engine::Debug::LogError("battle: no formation screen for " + options.battle);
+        return result;
+    }
     mgr->GenerateSoldiersByGroupData(BattleCamp::PC, army);
-    if (enemyConfig) {
-        mgr->GenerateSoldierAll_AI_ByBattlenemy(*enemyConfig, spec->level, spec->rate);
-    } else {
-        mgr->CurPVPEnemyData = enemyArmy;
-        mgr->GeneratePVP_AI();
-    }
     if (RunnerGroupSize(mgr, BattleCamp::PC) == 0 || RunnerGroupSize(mgr, BattleCamp::AI) == 0) {
         engine::Debug::LogError("battle: a side has no soldier");
         return result;
     }
 
-    mgr->InitBattle(true);
+    engine::Transform* start = formation->transform()->Find(kRunnerStartButton);
+    auto* button = start ? start->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::Debug::LogError(std::string("battle: the formation screen has no ") + kRunnerStartButton);
+        return result;
+    }
+    button->onClick().Invoke();
     for (int i = 0; i < 60 && !mgr->InBattle(); ++i) frame();
     const double begin = engine::Time::time();
     while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) frame();

@@ -29,6 +29,13 @@ void UI_Main::Awake() {
             if (self) self->OnResearchButtonDown();
         });
     }
+    if (Bar_War) {
+        engine::Ref<UI_Main> self(this);
+        Bar_War->onClick().RemoveAllListeners();
+        Bar_War->onClick().AddListener([self] {
+            if (self) self->OnWarButtonDown();
+        });
+    }
     HideMask();
 }
 

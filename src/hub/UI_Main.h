@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::Button> Bar_World;
     engine::Ref<engine::Button> Bar_Develop;
     engine::Ref<engine::Button> Bar_Military;
+    engine::Ref<engine::Button> Bar_War;                 ///< the campaign map
     engine::Ref<engine::Button> btnDoubleOfflineReward;  ///< the stored second offline claim
     engine::Ref<engine::Button> btnResearch;             ///< the door to the research screen
     engine::Ref<engine::Button> giant_btn;               ///< the giant points' target
@@ -59,7 +60,7 @@ public:
     void RefreshButtonState() {}
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
-                            btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect)
+                            Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect)
 
 private:
     int powerListener_ = 0;

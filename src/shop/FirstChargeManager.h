@@ -2,6 +2,9 @@
 // with the shop.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/LogMgr.h"
 #include "core/Singleton.h"
 
@@ -9,4 +12,7 @@ class FirstChargeManager : public Singleton<FirstChargeManager> {
 public:
     // Fetches the gift's state when the gift is enabled.
     void OnEnterMain() { Fennick::LogMgr::LogNormal("FirstChargeManager OnEnterMain"); }
+    // Offers the gift from that place; the shop work opens it, until then the places are kept.
+    void CheckOpenFirstChargeUI(const std::string& from) { offeredFrom.push_back(from); }
+    std::vector<std::string> offeredFrom;
 };

@@ -1,15 +1,19 @@
 // The tutorial's record; the tutorial declares its fields, members it does not know yet are kept as stored.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/SaveJsonData.h"
 
 class GuideData : public SaveJsonData {
 public:
     bool isArenaGuideShown = false;  ///< the arena guide has run (the new-player funnel stops then)
+    std::vector<std::string> conditionList{"None"};  ///< the guide conditions reached, in order
 
     std::string GetFileName() const override { return "GuideData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<GuideData>(); }
 
-    ENGINE_FIELDS_BASE(SaveJsonData, isArenaGuideShown)
+    ENGINE_FIELDS_BASE(SaveJsonData, isArenaGuideShown, conditionList)
     SAVE_JSON_DATA_DECL
 };

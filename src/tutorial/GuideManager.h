@@ -1,9 +1,11 @@
-// The tutorial's guide runner, as far as the game root and the battle screens ask it so far:
-// whether a guide screen runs and which guide is current. The tutorial work builds the guides;
-// until then none runs and no guide is current.
+// The tutorial's guide runner, as far as the game root and the battles ask it so far: whether a
+// guide screen runs, which guide is current, moving on to the next, the conditions reached and the
+// pending guide's screen. The tutorial work builds the guides; until then none runs, no guide is
+// current and ShowGuide only counts its calls.
 #pragma once
 
 #include "core/MonoSingleton.h"
+#include "tutorial/GuideCondition.h"
 #include "tutorial/GuideType.h"
 
 class GuideManager : public MonoSingleton<GuideManager> {
@@ -23,4 +25,12 @@ public:
 
     bool InGuide = false;
     GuideType CurGuideType = GuideType::Max;
+    int showGuideCalls = 0;
+
+    // The next guide; Max stays Max.
+    void NextGuide();
+    // Records the condition in the tutorial record once and saves; true the first time.
+    bool ReachCondition(GuideCondition condition);
+    // Opens the pending guide's screen once its condition is met.
+    void ShowGuide() { ++showGuideCalls; }
 };

@@ -12,6 +12,7 @@ public:
     int skillGuide1Calls = 0;
     int formationGuide1Calls = 0;
     int formationGuide2Calls = 0;
+    int initFormationGuideCalls = 0;
 
     // The first battle-skill step.
     void SkillGuide1() { ++skillGuide1Calls; }
@@ -19,6 +20,8 @@ public:
     void ConinueBattleFormationGuide1() { ++formationGuide1Calls; }
     // The begin-battle step.
     void ConinueBattleFormationGuide2() { ++formationGuide2Calls; }
+    // The formation step, started when the campaign's formation screen opens.
+    void InitBattleFormationGuide() { ++initFormationGuideCalls; }
 
     ENGINE_COMPONENT(UI_Guide3, UIBase)
 };

@@ -82,6 +82,7 @@
 #include "ui/UI_VersionPlatform.h"
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
+#include "warmap/UI_War.h"
 
 void UIMgr::onGetInstance() {
     RegisterComponents();
@@ -394,6 +395,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RewardPanel>();
     engine::PrefabLoader::RegisterComponent<LocalizationtText>();
     engine::PrefabLoader::RegisterComponent<UI_Main>();
+    engine::PrefabLoader::RegisterComponent<UI_War>();
     engine::PrefabLoader::RegisterComponent<UI_Offline>();
     engine::PrefabLoader::RegisterComponent<UI_DoubleOfflineReward>();
     engine::PrefabLoader::RegisterComponent<UI_Intensify>();

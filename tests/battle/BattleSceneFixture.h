@@ -55,10 +55,12 @@ inline void LoadBattleScene(BattleMode mode, const std::function<void()>& frame,
     root->PlayerData = std::make_shared<PlayerData>();
     root->PlayerData->epoch = 1;
     mgr = BattleManager::Instance();
-    mgr->SetBattleMode(mode);
+    // The common step alone: the modes' handlers open screens and spawn, which the entries test.
+    mgr->SetBattleMode(BattleMode::NOT_IN_BATTLE);
     engine::SceneManager::LoadScene("Scene_grass_plain");
     frame();
     mgr->onLoadBattleScene({});
+    mgr->SetBattleMode(mode);
 }
 
 // The asset pools' template for the id on a side: a copy of the test unit with the id's type,
