@@ -187,14 +187,6 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional
     return {Code::Success, "", true};
 }
 
-bool CheatAllowed(ApiContext& ctx) {
-    for (const std::string& id : ctx.settings.cheatAllow) {
-        if (id == ctx.account) return true;
-        if (auto found = ctx.db.FindId(id); found && found->playerId == ctx.account) return true;
-    }
-    return false;
-}
-
 // The sample featured cards of this server's draw activity.
 ordered_json InfoBody(std::int64_t cutdown, const std::vector<std::pair<const char*, double>>& cards) {
     ordered_json list = ordered_json::array();

@@ -85,4 +85,22 @@ ApiReply PlayerApi::Bind(ApiContext& ctx) {
     return {Code::Success, "", RegisterUser(ctx, ctx.account)};
 }
 
+ApiReply PlayerApi::Rename(ApiContext& ctx) {
+    auto name = PlayerText(ctx.request.data, "name");
+    if (!name) return ApiReply::Fail(Code::MalformedBody, "name is no text");
+    if (name->find_first_not_of(" \t\r\n") == std::string::npos) return Missing("name");
+    auto holder = ctx.db.NameHolder(*name);
+    if (holder && *holder != ctx.account) return ApiReply::Fail(NameTaken, "name taken");
+    ctx.db.SetName(ctx.account, *name);
+    return {Code::Success, "", nullptr};
+}
+
+ApiReply PlayerApi::SendEpochProgress(ApiContext& ctx) {
+    auto it = ctx.request.data.find("curEpoch");
+    if (it == ctx.request.data.end() || !it->is_number_integer())
+        return ApiReply::Fail(Code::MalformedBody, "curEpoch is no whole number");
+    ctx.db.PutData(ctx.account, EpochKey, std::to_string(it->get<std::int64_t>()));
+    return {Code::Success, "", nullptr};
+}
+
 }  // namespace devserver

@@ -1,5 +1,6 @@
 // The login gateway: registration, login (with token refresh) and binding of platform ids.
-// The platform open id ("fbUserId") is the only credential the wire carries.
+// The platform open id ("fbUserId") is the only credential the wire carries. Also the player's
+// name, unique across accounts, and the epoch reported to friends.
 #pragma once
 
 #include "devserver/Router.h"
@@ -17,6 +18,14 @@ public:
     // POST "player/playerBind" {fbUserId, playerId}: makes fbUserId an id of the caller's own
     // account (the caller's token decides which account that is).
     static ApiReply Bind(ApiContext& ctx);
+    // POST "player/rename" {name}: the caller's name; 1022 when another account holds it, 422
+    // when blank.
+    static ApiReply Rename(ApiContext& ctx);
+    // POST "friend/sendEpochProgress" {curEpoch}: the caller's epoch as its friends see it.
+    static ApiReply SendEpochProgress(ApiContext& ctx);
+
+    static constexpr int NameTaken = 1022;
+    static constexpr const char* EpochKey = "epoch";  ///< account data name of the reported epoch
 };
 
 }  // namespace devserver

@@ -11,6 +11,14 @@ nlohmann::ordered_json ApiReply::Envelope() const {
     return {{"code", code}, {"message", message}, {"data", data}};
 }
 
+bool CheatAllowed(ApiContext& ctx) {
+    for (const std::string& id : ctx.settings.cheatAllow) {
+        if (id == ctx.account) return true;
+        if (auto found = ctx.db.FindId(id); found && found->playerId == ctx.account) return true;
+    }
+    return false;
+}
+
 Router::Router(Store& store, ServerSettings& settings, Clock clock)
     : store_(store), settings_(settings), clock_(std::move(clock)) {}
 

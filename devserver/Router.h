@@ -71,6 +71,9 @@ struct ApiContext {
     std::string account;  ///< the caller's player id on token paths; empty on gateway paths
 };
 
+// Whether the caller's account is on the debug allow-list (--cheat-allow), by any of its ids.
+bool CheatAllowed(ApiContext& ctx);
+
 using ApiHandler = ApiReply (*)(ApiContext&);
 
 enum class Access {

@@ -1,6 +1,7 @@
 // Every path the devserver answers. Gateway paths need no token; all others need a valid access
 // token and work on its account. "player/playerBind" goes to the gateway's address but changes an
 // account, so it needs the caller's token too.
+#include "devserver/ArenaApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
@@ -17,6 +18,8 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "player/playerRegister", Access::Gateway, &PlayerApi::Register},
         {"POST", "player/playerLogin", Access::Gateway, &PlayerApi::Login},
         {"POST", "player/playerBind", Access::Token, &PlayerApi::Bind},
+        {"POST", "player/rename", Access::Token, &PlayerApi::Rename},
+        {"POST", "friend/sendEpochProgress", Access::Token, &PlayerApi::SendEpochProgress},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
         {"GET", "version/config/getAppConfig", Access::Token, &GameApi::GetAppConfig},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
@@ -40,6 +43,9 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
         {"GET", "linkage/draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
         {"GET", "halloween/draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
+        {"POST", "arena/robot/addRobot", Access::Token, &ArenaApi::AddRobot},
+        {"GET", "arena/robot/getAllRobot", Access::Token, &ArenaApi::GetAllRobot},
+        {"POST", "arena/robot/removeRobot", Access::Token, &ArenaApi::RemoveRobot},
     };
     return routes;
 }

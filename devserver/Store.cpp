@@ -15,6 +15,11 @@ CREATE TABLE IF NOT EXISTS tokens(digest TEXT PRIMARY KEY, playerId TEXT NOT NUL
                                   expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS account_data(playerId TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
                                         PRIMARY KEY(playerId, name));
+CREATE TABLE IF NOT EXISTS player_names(name TEXT PRIMARY KEY, playerId TEXT NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS robots(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, arenaId TEXT NOT NULL,
+                                  arenaRank INTEGER NOT NULL, arenaScore INTEGER NOT NULL,
+                                  arenaPower REAL NOT NULL, detail TEXT NOT NULL, isDeleted INTEGER NOT NULL,
+                                  addedBy TEXT NOT NULL);
 )";
 
 std::string Hex(const unsigned char* bytes, size_t n) {
@@ -57,6 +62,10 @@ public:
         Check(sqlite3_bind_int64(stmt_, ++index_, value));
         return *this;
     }
+    Statement& Bind(double value) {
+        Check(sqlite3_bind_double(stmt_, ++index_, value));
+        return *this;
+    }
     // True while a row is there.
     bool Step() {
         int rc = sqlite3_step(stmt_);
@@ -69,6 +78,7 @@ public:
         return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
     }
     std::int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+    double Real(int col) const { return sqlite3_column_double(stmt_, col); }
 
 private:
     void Check(int rc) {
@@ -234,6 +244,56 @@ void Store::Session::PutData(std::string_view playerId, std::string_view name, s
         .Bind(name)
         .Bind(value)
         .Step();
+}
+
+std::optional<std::string> Store::Session::NameHolder(std::string_view name) {
+    Statement s(store_.db_, "SELECT playerId FROM player_names WHERE name = ?");
+    s.Bind(name);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void Store::Session::SetName(std::string_view playerId, std::string_view name) {
+    Statement(store_.db_, "DELETE FROM player_names WHERE playerId = ?").Bind(playerId).Step();
+    Statement(store_.db_, "INSERT INTO player_names(name, playerId) VALUES(?, ?)")
+        .Bind(name)
+        .Bind(playerId)
+        .Step();
+}
+
+std::int64_t Store::Session::AddRobot(const Robot& robot) {
+    Statement(
+        store_.db_,
+        "INSERT INTO robots(name, arenaId, arenaRank, arenaScore, arenaPower, detail, isDeleted, addedBy) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?, ?)")
+        .Bind(robot.name)
+        .Bind(robot.arenaId)
+        .Bind(robot.arenaRank)
+        .Bind(robot.arenaScore)
+        .Bind(robot.arenaPower)
+        .Bind(robot.detail)
+        .Bind(std::int64_t{robot.isDeleted})
+        .Bind(robot.addedBy)
+        .Step();
+    return sqlite3_last_insert_rowid(store_.db_);
+}
+
+std::vector<Robot> Store::Session::Robots(bool withDeleted) {
+    Statement s(
+        store_.db_,
+        "SELECT id, name, arenaId, arenaRank, arenaScore, arenaPower, detail, isDeleted, addedBy FROM robots "
+        "WHERE isDeleted = 0 OR ? ORDER BY id");
+    s.Bind(std::int64_t{withDeleted});
+    std::vector<Robot> out;
+    while (s.Step())
+        out.push_back({s.Int(0), s.Text(1), s.Text(2), s.Int(3), s.Int(4), s.Real(5), s.Text(6),
+                       s.Int(7) != 0, s.Text(8)});
+    return out;
+}
+
+bool Store::Session::RemoveRobot(std::int64_t id) {
+    Statement(store_.db_, "UPDATE robots SET isDeleted = 1 WHERE id = ? AND isDeleted = 0").Bind(id).Step();
+    return sqlite3_changes(store_.db_) > 0;
 }
 
 }  // namespace devserver

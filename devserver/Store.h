@@ -25,6 +25,19 @@ struct TokenPair {
     std::string token, refreshToken;
 };
 
+// An arena robot: a named army every player can meet in the arena.
+struct Robot {
+    std::int64_t id = 0;
+    std::string name;
+    std::string arenaId;
+    std::int64_t arenaRank = 0;
+    std::int64_t arenaScore = 0;
+    double arenaPower = 0;
+    std::string detail;  ///< the army JSON
+    bool isDeleted = false;
+    std::string addedBy;  ///< the player id of the account that added it
+};
+
 class Store {
 public:
     // Opens (creating when missing) "devserver.sqlite" in dataDir; null with `error` set on failure.
@@ -65,6 +78,17 @@ public:
         // Named data of one account; no call reaches another account's rows.
         std::optional<std::string> GetData(std::string_view playerId, std::string_view name);
         void PutData(std::string_view playerId, std::string_view name, std::string_view value);
+
+        // Player names are unique across accounts: the account that holds a name, and an
+        // account's change of name (its old name is freed).
+        std::optional<std::string> NameHolder(std::string_view name);
+        void SetName(std::string_view playerId, std::string_view name);
+
+        // The shared robot table. A removed robot stays as a deleted row.
+        std::int64_t AddRobot(const Robot& robot);
+        std::vector<Robot> Robots(bool withDeleted = false);
+        // False when no live robot has that id.
+        bool RemoveRobot(std::int64_t id);
 
     private:
         friend class Store;

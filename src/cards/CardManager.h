@@ -1,6 +1,7 @@
-// The card service, as far as the battle, the card queries and the start-up ask it so far: the
-// listed card effects by type and the start-up hook. The effect rebuild fills the lists from the
-// owned cards, miracles included; until then they stay empty, unless a test fills them.
+// The card service, as far as the battle, the card queries, the start-up and the reward grants ask
+// it so far: the listed card effects by type, the start-up hook and a giant card gained. The effect rebuild
+// fills the lists from the owned cards, miracles included; until then they stay empty, unless a test fills
+// them.
 #pragma once
 
 #include <map>
@@ -16,6 +17,10 @@ public:
     // The start-up hook that rebuilds the card effects; there are none to build yet beyond
     // forgetting the kept slot rates.
     void InitConfig();
+    // A giant card gained: a new one joins the player's giants at star 1 (the card work gives its
+    // initial star and new-card steps) and the records are saved; an owned one turns into its
+    // duplicate giant points through the server.
+    void GainCard(const std::string& cardId, const std::string& reason);
     // A new list of the active effects of that type: the plain ones, then the god cards'; empty
     // when none.
     std::vector<AdditionData> GetAdditionList(int effectType) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "data/AlogyConfig.h"
@@ -11,6 +12,7 @@
 #include "data/BuildingDetail.h"
 #include "data/BuildingHp.h"
 #include "data/BuildingTotal.h"
+#include "data/CSVUtils.h"
 #include "data/ChristmasBattlePassReward.h"
 #include "data/ConfigManager.h"
 #include "data/CrusadeLevelConfig.h"
@@ -37,6 +39,7 @@
 #include "data/MiracleUpgradeConfig.h"
 #include "data/NewYearBattlePassReward.h"
 #include "data/QualityConfig.h"
+#include "economy/MissionMgr.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -211,6 +214,22 @@ void CheckIndexing(Tables& tables) {
     if (!rest.problems.empty()) tables.push_back(std::move(rest));
 }
 
+// The mission type table: one row per tracker type, each id a type.
+void CheckMissionTable(Tables& tables) {
+    engine::Debug::ClearCapture();
+    std::map<std::string, MissionConfig> rows;
+    MissionMgr::ParseMissionConfig(rows);
+    DataCheck::Table t{std::string(CSVUtils::CSVDir) + MissionMgr::TablePath, static_cast<int>(rows.size()),
+                       TakeProblems()};
+    for (const auto& [id, row] : rows)
+        if (!EnumExtension::FromName<MissionType>(EnumExtension::GetName(row.type)))
+            t.problems.push_back("id " + id + " is no mission type");
+    for (const EnumMember<MissionType>& m : EnumMembers(MissionType{}))
+        if (m.value != MissionType::InVaild && !rows.contains(std::to_string(static_cast<int>(m.value))))
+            t.problems.push_back("type " + std::string(m.name) + " has no row");
+    tables.push_back(std::move(t));
+}
+
 void CheckRecords(Tables& tables) {
     Check<CrusadeLevelConfig>(tables, CrusadeLevelConfig::AssetPath, [](CrusadeLevelConfig& c) {
         return static_cast<int>(c.crusadeLevelDiffculties.size());
@@ -292,6 +311,7 @@ std::vector<DataCheck::Table> DataCheck::Run() {
     Tables tables;
     CheckHeld(tables);
     CheckIndexing(tables);
+    CheckMissionTable(tables);
     CheckRecords(tables);
     CheckColumnTables(tables);
     return tables;

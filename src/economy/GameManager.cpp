@@ -32,6 +32,7 @@
 #include "economy/MainMissionManager.h"
 #include "economy/MiracleSaveData.h"
 #include "economy/MissionData.h"
+#include "economy/MissionMgr.h"
 #include "economy/PlotData.h"
 #include "economy/StartScene.h"
 #include "engine/assets/AnyAsset.h"
@@ -45,8 +46,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/LogScrubber.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PrefabLoader.h"
 #include "events/goblins/GoblinsManager.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/im/IMActivityData.h"
@@ -81,10 +80,7 @@
 #include "platform/RecordCtrl.h"
 #include "platform/SdkMgr.h"
 #include "platform/TTImpl.h"
-#include "shop/AdFreeManager.h"
-#include "shop/MicroPaymentManager.h"
 #include "shop/PurchaseData.h"
-#include "shop/Purchaser.h"
 #include "social/ArenaData.h"
 #include "social/RankListManager.h"
 #include "tutorial/GuideData.h"
@@ -102,46 +98,6 @@
 namespace {
 // A Ref, so a root that went with its runtime (a test's) reads as none.
 engine::Ref<GameManager> instance;
-
-// One flying copy: it scatters to a point near the start, then flies to the target.
-struct Flight {
-    engine::Ref<engine::GameObject> copy;
-    engine::Vector3 scatterTo;
-    float scatterTime = 0;
-    float flyTime = 0;
-};
-
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
-    return engine::Vector3::Lerp(a, b, std::clamp(t, 0.0f, 1.0f));
-}
-
-engine::Routine Fly(std::shared_ptr<std::vector<Flight>> flights, GameManager::AwardEffect effect,
-                    std::function<void()> onComplete, engine::Ref<GameManager> root) {
-    double elapsed = 0;
-    bool flying = true;
-    while (flying) {
-        co_yield nullptr;
-        elapsed += engine::Time::unscaledDeltaTime();
-        flying = false;
-        for (Flight& f : *flights) {
-            engine::GameObject* go = f.copy.get();
-            if (!go) continue;
-            auto t = static_cast<float>(elapsed);
-            if (t < f.scatterTime) {
-                go->transform()->position(Lerp(effect.startPos, f.scatterTo, t / f.scatterTime));
-                flying = true;
-            } else if (t < f.scatterTime + f.flyTime) {
-                go->transform()->position(
-                    Lerp(f.scatterTo, effect.targetPos, (t - f.scatterTime) / f.flyTime));
-                flying = true;
-            } else {
-                engine::Object::Destroy(go);
-            }
-        }
-    }
-    if (onComplete) onComplete();
-    if (effect.autoState && root) root->InCliam = false;
-}
 
 // Loads one record in its own guard: a record whose loading throws takes the save manager's rule
 // for an unreadable record, and the others still load.
@@ -698,59 +654,11 @@ void GameManager::clearGame() {
     CrusadeManager::Close();
     IMActivityManager::Instance()->Close();
     IMActivityManager::Instance()->DestroyInstance();
+    MissionMgr::Close();
     if (ConfigManager* tables = ConfigManager::Instance()) tables->loadFinish = false;
 }
 
 // ---- side services ----
-
-void GameManager::ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targetPos,
-                                  engine::Transform* parent, const std::string& templatePath,
-                                  int siblingIndex, int num, std::function<void()> onComplete, float duration,
-                                  bool autoState, bool mask) {
-    InCliam = true;
-    if (!engine::GameObject::Find("UICamera") || !engine::GameObject::Find("Canvas")) return;
-    AwardEffect effect{startPos, targetPos, templatePath, siblingIndex, num, duration, autoState, mask};
-    awardEffects_.push_back(effect);
-    auto original = engine::PrefabLoader::Load(templatePath);
-    auto flights = std::make_shared<std::vector<Flight>>();
-    for (int i = 0; i < num && original; ++i) {
-        engine::GameObject* copy = engine::Instantiate(original.get(), parent);
-        if (auto* image = copy->GetComponent<engine::Image>()) image->raycastTarget(mask);
-        if (siblingIndex != -1) copy->transform()->SetSiblingIndex(siblingIndex);
-        copy->transform()->position(startPos);
-        float angle = engine::Random::Range(0.0f, 6.2831853f);
-        float radius = engine::Random::Range(0.0f, 1.0f);
-        engine::Vector3 scatterTo{startPos.x + radius * std::cos(angle),
-                                  startPos.y + radius * std::sin(angle), startPos.z};
-        flights->push_back({copy, scatterTo, engine::Random::Range(duration - 0.1f, duration + 0.1f),
-                            engine::Random::Range(duration + 0.3f, duration + 0.7f)});
-    }
-    StartCoroutine(Fly(flights, effect, std::move(onComplete), this));
-}
-
-bool GameManager::getIsNewUser() const {
-    if (!PlayerData) return false;
-    int sum = 0;
-    for (int level : PlayerData->objectLevel) sum += level;
-    return sum == 1;
-}
-
-void GameManager::GetAdState(const std::function<void(bool state, const std::string& source)>& cb,
-                             Shop::VideoADName adName) {
-    auto answer = [cb, adName](bool held, const std::string& source) {
-        if (!held && adName != Shop::VideoADName::Common &&
-            Shop::MicroPaymentManager::Instance()->GetIsSelectByAdName(adName)) {
-            if (cb) cb(true, "3");
-            return;
-        }
-        if (cb) cb(held, source);
-    };
-    if (AdFreeManager::Instance()->IsNewModeEnabled) {
-        AdFreeManager::Instance()->GetNoAdCardStatus([answer](bool held) { answer(held, "1"); });
-        return;
-    }
-    Purchaser::QueryCardState(ShopCard::免广告卡, [answer](bool held) { answer(held, "2"); });
-}
 
 void GameManager::OpenComics() {
     UIMgr::TryAsyncOpen<UI_ComicsPlay>("", [](UI_ComicsPlay* ui) {

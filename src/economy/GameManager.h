@@ -27,6 +27,8 @@ class Transform;
 }
 class ArenaData;
 class BattlePassData;
+class GroupSerializeData;
+struct RobotData;
 class CardData;
 class ChristmasData;
 class ClueData;
@@ -265,9 +267,10 @@ public:
     // The only opener of the comic player: opens it and plays "Comics_1". Nothing calls it.
     static void OpenComics();
 
-    // The reward fly effect: `num` copies of the template fly from startPos to targetPos under
-    // `parent` (unscaled time), then onComplete runs. Needs the scene objects "UICamera" and
-    // "Canvas"; without them only InCliam is set.
+    // The reward flight: `num` icons of the template scatter around startPos, then fly to
+    // targetPos under `parent`, on real time; at the end the callback runs (and InCliam clears
+    // when autoSetState). Without the scene's "UICamera" camera or "Canvas" canvas nothing flies:
+    // the callback runs at once and InCliam clears.
     struct AwardEffect {
         engine::Vector3 startPos, targetPos;
         std::string templatePath;
@@ -278,8 +281,47 @@ public:
     };
     void ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targetPos, engine::Transform* parent,
                          const std::string& templatePath, int siblingIndex, int num,
-                         std::function<void()> onComplete, float duration, bool autoState, bool mask);
+                         std::function<void()> callback, float duration, bool autoSetState, bool useMask);
+    // The same with a hop: up from the start, straight to the target, a last hop above it.
+    void ShowAwardEffect_TargetPos(engine::Vector3 startPos, engine::Vector3 targetPos,
+                                   engine::Transform* parent, const std::string& templatePath,
+                                   int siblingIndex, int num, std::function<void()> callback, float duration,
+                                   bool autoSetState);
     const std::vector<AwardEffect>& AwardEffects() const { return awardEffects_; }
+
+    static constexpr const char* kFallbackName = "无名氏";
+    // Renames the player. Another account's name: overCB(false). A failed call retries with the
+    // fallback name twice, then keeps the name locally; overCB hears the outcome once. The
+    // current name (or none) changes nothing and calls nobody.
+    void RenameEX(const std::string& newName, int failCount, std::function<void(bool)> overCB);
+    // One rename call, without toast, loading mark or retry: (success, response code).
+    void Rename(const std::string& newName, std::function<void(bool ok, int code)> result);
+    // Tells the friends the player's epoch; only for a bound account, the reply is ignored.
+    void UploadEpoch();
+
+    // Miracle lists: unlocked (counted for the main missions once), taken, and both together.
+    void getEquipment(int id);
+    void gainEquipment(int id);
+    int GetUnlockMiracleCount() const;
+
+    // Main food: the income of one award, its bonus percent now and after one more, and an
+    // award's total (a zero total is one award, additional -1 the current bonus).
+    BigNumber GetMainFoodTimesNumber() const;
+    int GetMainFoodAdditional() const;
+    int GetMainFoodInfo() const { return GetMainFoodAdditional(); }
+    int GetMainFoodNextAdditional() const;
+    BigNumber GetMainFoodTotalNumber(BigNumber totalNumber, int additional) const;
+
+    // Arena robots on the game server. UploadRobot hears "" on success, else the message.
+    void UploadRobot(const std::string& name, const std::string& score,
+                     const GroupSerializeData& groupSerializeData,
+                     std::function<void(const std::string&)> cbk);
+    void GetAllRobot(std::function<void(const std::vector<RobotData>&)> cbk);
+    void RemoveRobot(const std::string& robotId, std::function<void(bool)> cbk);
+
+    // The developer cheats behind the info screen's cheat button.
+    enum class CheatType { OneHourPower = 0, SixHourPower = 1, OneYear = 2, TestPower = 3 };
+    void DoCheat(CheatType cheatType);
 
     ENGINE_COMPONENT(GameManager, engine::MonoBehaviour)
 

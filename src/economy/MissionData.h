@@ -1,5 +1,7 @@
-// The mission tracker's counters.
+// The mission tracker's counters: daily ones, cleared by the daily reset, and cumulative ones.
 #pragma once
+
+#include <string>
 
 #include "core/SaveJsonData.h"
 
@@ -29,6 +31,13 @@ public:
     int revCompensate = 0;
 
     std::string GetFileName() const override { return "MissionData.json"; }
+    // Clears the daily counters and today's target epoch, then saves every record.
+    void ResetData();
+    // Today's epoch whose last hard expedition counts: chosen among 3 .. the player's epoch on
+    // the first read; 0 while the player is in epoch 2 or lower.
+    int getDiffExpeditionTargetEpoch();
+    // The localized name of that epoch; empty while there is none.
+    std::string getDiffExpeditionTargetEpochName();
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<MissionData>(); }
 
     SAVE_JSON_DATA_DECL

@@ -1,15 +1,32 @@
 #include "economy/RewardH.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "boot/AssetsLoaderMgr.h"
+#include "cards/CardManager.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCardManager.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
+#include "core/MonoExt.h"
 #include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
+#include "economy/EquipmentManager.h"
+#include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/ShortcutExtensions.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "events/im/IMActivityManager.h"
 #include "net/GlobalMgr.h"
-#include "ui/RewardHelper.h"
+#include "shop/UI_ChoiceCard.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -107,9 +124,13 @@ std::string RewardH::GetAmount(const RewardConfig& config, bool usePrefix) {
             return usePrefix ? engine::NetFormat::Format("{0}m", amount)
                              : LocalizationHelper::GetWord("x分钟收益", amount);
         case T::Giant:
-        case T::God:
-            // The card's localized name comes with the card tables; its id stands in.
-            return LocalizationHelper::GetWord(config.param) + suffix;
+        case T::God: {
+            // A card the tables do not hold yet shows its id.
+            CardUtils* cards = CardUtils::Instance();
+            const auto& table = config.type == T::God ? cards->GetGodCards() : cards->GetGiantCards();
+            auto card = table.find(config.param);
+            return (card != table.end() ? card->second.GetCardName() : config.param) + suffix;
+        }
         case T::SkipAdTime:
             return engine::NetFormat::Format("{0:00}{1}", amount / 3600, LocalizationHelper::GetWord("时"));
         case T::GodChoice:
@@ -128,14 +149,263 @@ std::string RewardH::GetAmount(const RewardConfig& config, bool usePrefix) {
     }
 }
 
+namespace {
+
+// The reward keys of server data: the kind and whether the key's parameter is kept.
+struct RewardKey {
+    const char* key;
+    GameRewardType type;
+    bool keepsParam;
+};
+constexpr RewardKey kRewardKeys[] = {
+    {"coins", T::Coin, false},
+    {"diamonds", T::Diamond, false},
+    {"frozen", T::Iron, false},
+    {"Iron", T::Iron, false},
+    {"giant", T::Giant, true},
+    {"giantPoints", T::GiantPoint, false},
+    {"expeditionPoint", T::ExpeditionPoint, false},
+    {"arenaPoint", T::ArenaPoint, false},
+    {"goldBucket", T::GoldBucket, false},
+    {"adTicket", T::AdTicket, false},
+    {"God", T::God, true},
+    {"SkipAdTime", T::SkipAdTime, true},
+    {"GodChoice", T::GodChoice, true},
+    {"SSRChoice", T::SSRChoice, true},
+    {"GiantProp", T::GiantProp, true},
+    {"PropTicket", T::PropTicket, false},
+    {"LowPropChocieTicket", T::LowPropChoiceTicket, false},
+    {"HighPropChoiceTicket", T::HighPropChoiceTicket, false},
+    {"IMTurntableKey", T::IMTurntableKey, true},
+    {"IMExpPoint", T::IMExpPoint, true},
+    {"AvatarFrame", T::AvatarFrame, true},
+    {"SkyDrawTicket", T::SkyDrawTicket, true},
+    {"CoinAdd", T::CoinAdd, true},
+    {"GroundDrawTicket", T::GroundDrawTicket, true},
+};
+
+// The id of a param that must be a decimal integer; none, with an error line, otherwise.
+std::optional<int> RewardId(const RewardConfig& config) {
+    const std::string& text = config.param;
+    bool digits = !text.empty();
+    for (size_t i = 0; i < text.size() && digits; ++i)
+        digits = (text[i] >= '0' && text[i] <= '9') || (i == 0 && text[i] == '-' && text.size() > 1);
+    int64_t value = 0;
+    if (digits && engine::NetFormat::TryParseInt(text, value) && value >= INT32_MIN && value <= INT32_MAX)
+        return static_cast<int>(value);
+    Fennick::LogMgr::LogError("RewardH.Gain: ", EnumExtension::GetName(config.type),
+                              " needs a decimal id, not '", text, "'; nothing is granted");
+    return std::nullopt;
+}
+
+bool NeverMerged(GameRewardType type) {
+    switch (type) {
+        case T::Giant:
+        case T::God:
+        case T::GiantProp:
+        case T::AvatarFrame:
+        case T::CoinAdd:
+        case T::Decorate:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void OpenChoice(GameRewardType kind, UI_ChoiceCard::PickCallback onPick) {
+    UIMgr::TryAsyncOpen<UI_ChoiceCard>("", [kind, onPick = std::move(onPick)](UI_ChoiceCard* screen) {
+        if (screen) screen->ChoiceSet(kind, onPick, false);
+    });
+}
+
+}  // namespace
+
+void RewardH::GetRewardConfigByParams(const std::string& key, int count, const std::string& param,
+                                      std::vector<RewardConfig>& result) {
+    for (const RewardKey& k : kRewardKeys)
+        if (key == k.key) {
+            result.emplace_back(k.type, count, k.keepsParam ? param : std::string());
+            return;
+        }
+    Fennick::LogMgr::LogError("GetRewardConfigByStr:", key, count, param);
+}
+
+void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer) {
+    GameManager* root = GameManager::Instance();
+    PlayerData* player = root ? root->PlayerData.get() : nullptr;
+    GlobalMgr* ledger = GlobalMgr::Instance();
+    const int amount = config.amount;
+    // Server-kept kinds are asked of the ledger without waiting, unless the server credited them.
+    auto server = [&](const std::function<void()>& ask) {
+        if (!gainFromServer) ask();
+    };
+    switch (config.type) {
+        case T::Coin:
+            if (root) root->AddSecondPower(static_cast<double>(amount) * 60, "Normal");
+            GameManager::Save(true);
+            break;
+        case T::Diamond:
+            server([&] { ledger->GainDiamond(amount, getType); });
+            break;
+        case T::Iron:
+            if (player) player->GainBudget(amount, getType);
+            break;
+        case T::Giant:
+            for (int i = 0; i < amount; ++i) CardManager::Instance()->GainCard(config.param, getType);
+            break;
+        case T::GiantPoint:
+            server([&] { ledger->GainGiantPoint(amount, getType); });
+            break;
+        case T::ExpeditionPoint:
+            server([&] { ledger->GainExpeditionPoint(amount, getType); });
+            break;
+        case T::ArenaPoint:
+            server([&] { ledger->GainArenaPoint(amount, getType); });
+            break;
+        case T::GoldBucket:
+            server([&] { ledger->GainBucket(true, amount, getType); });
+            break;
+        case T::CommonBucket:
+            server([&] { ledger->GainBucket(false, amount, getType); });
+            break;
+        case T::AdTicket:
+            server([&] { ledger->GainAdTicket(getType, amount); });
+            break;
+        case T::God:
+            for (int i = 0; i < amount; ++i)
+                GodCardManager::Instance()->AddSuperCard(SCard_New(config.param), getType);
+            break;
+        case T::GodChoice:
+        case T::SSRChoice:
+            OpenChoice(config.type, [getType, gainFromServer](const RewardConfig& picked) {
+                Gain(picked, getType, gainFromServer);
+            });
+            break;
+        case T::PropTicket:
+            server([&] { ledger->GainPropTicket(amount, getType); });
+            break;
+        case T::LowPropChoiceTicket:
+            server([&] { ledger->GainLowPropChoiceTicket(amount, getType); });
+            break;
+        case T::HighPropChoiceTicket:
+            server([&] { ledger->GainHighPropChoiceTicket(amount, getType); });
+            break;
+        case T::IMTurntableKey:
+            server([&] { IMActivityManager::Instance()->AddKey(amount); });
+            break;
+        case T::IMExpPoint:
+            server([&] {
+                IMActivityManager* im = IMActivityManager::Instance();
+                im->AddExpPoint(im->ExpPointPerMin() * amount);
+            });
+            break;
+        case T::AvatarFrame:
+            if (std::optional<int> id = RewardId(config); id && player) player->GainAvatarFrame(*id);
+            break;
+        case T::SkyDrawTicket:
+            server([&] { ledger->GainSkyDrawTicket(amount, getType); });
+            break;
+        case T::CoinAdd:
+            if (player) player->GainRewardCoinAdd(BigNumber(static_cast<double>(amount)));
+            break;
+        case T::Decorate:
+            if (std::optional<int> id = RewardId(config); id && player) player->GainDecorate(*id);
+            break;
+        case T::GroundDrawTicket:
+            server([&] { ledger->GainGroundDrawTicket(amount, getType); });
+            break;
+        case T::AlogyExp:
+            if (std::optional<int> id = RewardId(config))
+                EquipmentManager::Instance()->GainMiracleExp(*id, amount, getType);
+            break;
+        case T::AlogyRelic:
+            server([&] { ledger->GainAlogyRelic(amount, getType); });
+            break;
+        default:
+            Fennick::LogMgr::LogError("没有此类型奖励：" + EnumExtension::GetName(config.type));
+            break;
+    }
+}
+
 void RewardH::GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
                         bool gainFromServer) {
-    std::vector<RewardConfig> grants;
-    for (const RewardConfig& r : list) {
-        // Credited by the server with the claim itself: not asked for again.
-        if (gainFromServer && (r.type == T::Diamond || r.type == T::GiantPoint)) continue;
-        grants.push_back(r);
-    }
-    RewardHelper::GainReward(grants, nullptr, getType);
+    for (const RewardConfig& reward : GetCombineRewardList(list)) Gain(reward, getType, gainFromServer);
     GlobalMgr::Instance()->SyncUserInfo();
+}
+
+std::vector<RewardConfig> RewardH::GetCombineRewardList(const std::vector<RewardConfig>& list) {
+    std::vector<RewardConfig> merged, separate;
+    for (const RewardConfig& reward : list) {
+        if (NeverMerged(reward.type)) {
+            separate.push_back(reward);
+            continue;
+        }
+        // Miracle experience belongs to its miracle: it merges only with the same one.
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const RewardConfig& m) {
+            return m.type == reward.type && (reward.type != T::AlogyExp || m.param == reward.param);
+        });
+        if (same == merged.end())
+            merged.push_back(reward);
+        else
+            same->amount += reward.amount;
+    }
+    merged.insert(merged.end(), separate.begin(), separate.end());
+    return merged;
+}
+
+void RewardH::ConfirmChoiceReward(std::vector<RewardConfig> list,
+                                  std::function<void(std::vector<RewardConfig>)> callback) {
+    auto choice = std::find_if(list.begin(), list.end(), [](const RewardConfig& r) {
+        return r.type == T::GodChoice || r.type == T::SSRChoice;
+    });
+    if (choice == list.end()) {
+        if (callback) callback(std::move(list));
+        return;
+    }
+    const size_t at = static_cast<size_t>(choice - list.begin());
+    auto held = std::make_shared<std::vector<RewardConfig>>(std::move(list));
+    OpenChoice((*held)[at].type, [held, at, callback = std::move(callback)](const RewardConfig& picked) {
+        RewardConfig& entry = (*held)[at];
+        if (entry.amount > 1)
+            --entry.amount;
+        else
+            held->erase(held->begin() + static_cast<std::ptrdiff_t>(at));
+        held->push_back(picked);
+        ConfirmChoiceReward(std::move(*held), callback);
+    });
+}
+
+void RewardH::GetRewardIcon(const RewardConfig& config,
+                            std::function<void(std::shared_ptr<engine::Sprite>)> callback) {
+    if (!callback) return;
+    if (config.type != T::Coin && config.type != T::Diamond && config.type != T::Iron) {
+        callback(GetIcon(config, UISystemType::Common));
+        return;
+    }
+    const std::string address =
+        "Assets/Bundles/NewSprites/Icon/RewardIcon/" + EnumExtension::GetName(config.type) + ".png";
+    AssetsLoaderMgr::Instance()->LoadAssetAsync<engine::Sprite>(
+        address, [config, callback](std::shared_ptr<engine::Sprite> sprite) {
+            callback(sprite ? sprite : GetIcon(config, UISystemType::Common));
+        });
+}
+
+void RewardH::ShowRewardTip(engine::MonoBehaviour* host, engine::GameObject* tip, const RewardConfig& config,
+                            engine::Transform* anchor) {
+    if (!tip || !anchor) return;
+    tip->SetActive(true);
+    tip->transform()->position(anchor->position());
+    tip->transform()->SetParent(anchor, true);
+    if (auto* text = tip->GetComponentInChildren<engine::Text>()) text->text(GetDes(config.type));
+    engine::DOKill(tip->transform());
+    auto* group = tip->GetComponent<engine::CanvasGroup>();
+    if (group) group->alpha(1);
+    if (!host) return;
+    engine::Ref<engine::GameObject> held(tip);
+    MonoExt::RegisterTimer(host, 2, [held] {
+        engine::GameObject* live = held.get();
+        if (!live) return;
+        if (auto* fade = live->GetComponent<engine::CanvasGroup>()) fade->alpha(0);
+        live->SetActive(false);
+    });
 }

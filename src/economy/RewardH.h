@@ -1,7 +1,10 @@
-// Rewards as the screens show them (the icon of a kind in either style, the tip text and the
-// amount text) and granted. The grant of each kind comes with the economy's reward work.
+// Rewards of every feature: the reward keys of server data turned into records, the grant of one
+// reward or a list (server-kept kinds through the ledger, without waiting; the others on their
+// records), merging by kind, the choice of a card for a card-choice reward, and the icon, tip and
+// amount text of a reward cell. Stateless.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +13,11 @@
 #include "ui/UISystemType.h"
 
 namespace engine {
+class GameObject;
+class MonoBehaviour;
 class Sprite;
-}
+class Transform;
+}  // namespace engine
 
 class RewardH {
 public:
@@ -24,10 +30,35 @@ public:
     // The localized tip: description + "tips", "noAD_des" for SkipAdTime.
     static std::string GetDes(GameRewardType type);
     static std::string GetAmount(const RewardConfig& config, bool usePrefix);
-    // Grants the list, combined by kind, under the source label, then re-reads the server-kept
-    // counters. gainFromServer: the server already credited its server-kept kinds for this claim.
-    // So far the kinds the reward helper knows are granted (diamonds through the ledger, coins,
-    // iron and new cards locally).
+
+    // Appends the record of one reward key ("coins", "frozen", "giant", …; exact case) to result;
+    // an unknown key appends nothing and logs.
+    static void GetRewardConfigByParams(const std::string& key, int count, const std::string& param,
+                                        std::vector<RewardConfig>& result);
+    // Grants one reward under the reason label. gainFromServer: the server already credited its
+    // server-kept part with this claim, so those kinds are not asked for again.
+    static void Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer = false);
+    // Merges the list, grants each entry in order, then re-reads the server-kept counters.
     static void GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
                           bool gainFromServer = false);
+    // A new list: rewards of one kind summed in the order their kinds first appear (miracle
+    // experience only with its miracle), then the kinds that are never merged, in order.
+    static std::vector<RewardConfig> GetCombineRewardList(const std::vector<RewardConfig>& list);
+    // Has the player turn each card-choice reward of the list into concrete cards, then calls back
+    // with the list.
+    static void ConfirmChoiceReward(std::vector<RewardConfig> list,
+                                    std::function<void(std::vector<RewardConfig>)> callback);
+    // The reward's icon, possibly on a later frame (coins, diamonds and iron from the bundles).
+    static void GetRewardIcon(const RewardConfig& config,
+                              std::function<void(std::shared_ptr<engine::Sprite>)> callback);
+    // Shows the reward's tip on the tip object at the anchor for 2 s of real time.
+    static void ShowRewardTip(engine::MonoBehaviour* host, engine::GameObject* tip,
+                              const RewardConfig& config, engine::Transform* anchor);
+};
+
+// The merge of RewardH written as an extension of reward lists.
+struct RewardConfigEx {
+    static std::vector<RewardConfig> Combine(const std::vector<RewardConfig>& list) {
+        return RewardH::GetCombineRewardList(list);
+    }
 };

@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/MissionMgr.h"
 #include "economy/UI_DoubleOfflineReward.h"
 #include "economy/UI_Intensify.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@ UI_Main* UI_Main::Find() {
 }
 
 void UI_Main::Awake() {
+    MissionMgr::Instance()->Init();
+    if (GameManager* root = GameManager::Instance()) root->UploadEpoch();
     if (btnDoubleOfflineReward) {
         btnDoubleOfflineReward->onClick().RemoveAllListeners();
         btnDoubleOfflineReward->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_DoubleOfflineReward>(); });

@@ -9,10 +9,11 @@ public:
     int CompetitivePoints = 0;  ///< mirrored from the server's user info
     std::string arenaUserName;  ///< the player's name in the arena
     std::string arenaUserId;    ///< the player's id in the arena, given by the server
+    int bestRank = 20;          ///< the best season rank claimed so far; smaller is better
 
     std::string GetFileName() const override { return "ArenaData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<ArenaData>(); }
 
     SAVE_JSON_DATA_DECL
-    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints, arenaUserName, arenaUserId)
+    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints, arenaUserName, arenaUserId, bestRank)
 };

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cards/CardManager.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/Sprite.h"
 #include "net/GlobalMgr.h"
@@ -25,7 +28,6 @@ void LogIconError(GameRewardType type, const std::string& coe) {
 }  // namespace
 
 void RewardHelper::ResetForTests() {
-    localGrants_.clear();
     OwnsCard = nullptr;
     OwnedCardPoints = nullptr;
 }
@@ -74,13 +76,14 @@ void RewardHelper::GainReward(const std::vector<RewardConfig>& rewards, std::fun
 
 void RewardHelper::GrantLocal(const RewardMap& rewards, const std::vector<std::string>& newCards,
                               const std::string& getType) {
+    GameManager* root = GameManager::Instance();
     for (const auto& [type, value] : rewards) {
-        if (type == GameRewardType::Iron) localGrants_.push_back({type, value, "获得奖励"});
+        if (type == GameRewardType::Iron && root && root->PlayerData)
+            root->PlayerData->GainBudget(ToInt(value), "获得奖励");
         // Coins are minutes of income.
-        if (type == GameRewardType::Coin)
-            localGrants_.push_back({type, std::to_string(ToInt(value) * 60), "Normal"});
+        if (type == GameRewardType::Coin && root) root->AddSecondPower(ToInt(value) * 60.0, "Normal");
     }
-    for (const std::string& id : newCards) localGrants_.push_back({GameRewardType::Giant, id, getType});
+    for (const std::string& id : newCards) CardManager::Instance()->GainCard(id, getType);
 }
 
 RewardHelper::RewardMap RewardHelper::ConvertListToDictionary_MergeValues(

@@ -1,5 +1,6 @@
 // Grants the small reward maps of the club, invitation and meal rewards (server-kept kinds first
-// through the ledger, then coins, iron and new cards locally) and gives the icons and texts of
+// through the ledger, then coins to the game root's balance, iron to the player record and new
+// cards to the card manager) and gives the icons and texts of
 // the sign-in and campaign-map widgets.
 #pragma once
 
@@ -34,14 +35,6 @@ public:
     // Kind -> value text (an amount; a card id for Giant), in the order the caller added them.
     using RewardMap = std::vector<std::pair<GameRewardType, std::string>>;
 
-    // A grant done on this device, in order; the income, budget and card owners apply them.
-    struct LocalGrant {
-        GameRewardType type;
-        std::string value;   ///< seconds of income for Coin, the amount for Iron, the card id for Giant
-        std::string method;  ///< "Normal" for income, "获得奖励" for iron, the source label for cards
-        bool operator==(const LocalGrant&) const = default;
-    };
-
     static void GainReward(const RewardMap& rewards, std::function<void(bool)> result,
                            const std::string& getType);
     static void GainReward(const std::vector<RewardConfig>& rewards, std::function<void(bool)> result,
@@ -58,12 +51,9 @@ public:
     // Giant points an owned card converts to at its maximum star level.
     static inline std::function<int(const std::string& cardId)> OwnedCardPoints;
 
-    static const std::vector<LocalGrant>& LocalGrants() { return localGrants_; }
     static void ResetForTests();
 
 private:
     static void GrantLocal(const RewardMap& rewards, const std::vector<std::string>& newCards,
                            const std::string& getType);
-
-    static inline std::vector<LocalGrant> localGrants_;
 };

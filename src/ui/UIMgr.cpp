@@ -42,6 +42,7 @@
 #include "shop/Item_MicroPayment.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
+#include "shop/UI_ChoiceCard.h"
 #include "shop/UI_VIP_Pop.h"
 #include "tutorial/UI_Guide3.h"
 #include "ui/CToggle.h"
@@ -411,6 +412,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<EffectItem>();
     engine::PrefabLoader::RegisterComponent<Item_MicroPayment>();
     engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
+    engine::PrefabLoader::RegisterComponent<UI_ChoiceCard>();
     engine::PrefabLoader::RegisterComponent<Tips>();
     engine::PrefabLoader::RegisterComponent<CToggle>();
     engine::PrefabLoader::RegisterComponent<UIAdaptation>();

@@ -1,5 +1,6 @@
-// The IM event's manager, as far as the game root asks it so far: its start for a loaded game,
-// the save of its live tables and its close. The event's work fills them in.
+// The IM event's manager, as far as the game root and the reward grants ask it so far: its start
+// for a loaded game, the save of its live tables, its close, and the keys and experience points a
+// reward adds. The event's work fills them in.
 #pragma once
 
 #include "core/Singleton.h"
@@ -10,4 +11,12 @@ public:
     // Copies the live tables into the event's record; there are none yet.
     void SaveData() {}
     void Close() {}
+    // Turntable keys and experience points into the event's record, saved at once.
+    void AddKey(int count);
+    void AddExpPoint(int points);
+    // The event's experience points per minute of the player's income; the event's tables give it
+    // with the event's work, until then expPointPerMin.
+    int ExpPointPerMin() const { return expPointPerMin; }
+
+    int expPointPerMin = 1;
 };

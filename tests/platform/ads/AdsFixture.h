@@ -11,6 +11,7 @@
 #include "cards/CardUtils.h"
 #include "core/TimerManager.h"
 #include "data/player/GameTest.h"
+#include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "engine/sdk/AdsMediation.h"
 #include "engine/ui/UiRoot.h"
@@ -66,7 +67,7 @@ protected:
         GameTest::SetUp();
         ResetAdStatics();
         ui = engine::UiRoot::Create();
-        MakeRoot();
+        MakeRoot()->MissionData = std::make_shared<MissionData>();
         settings().useOfficialServer = true;
         engine::AnalyticsSdk::ClearLinesForTests();
     }

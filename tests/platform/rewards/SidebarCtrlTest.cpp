@@ -90,6 +90,8 @@ TEST_F(SidebarCtrl, ThePerDayAwardIsTakenOnceADay) {
     EXPECT_EQ(sidebar->state, Status::CanGetAward);
     EXPECT_TRUE(RedDotSystem::GameModel::Singleton().SidebarRewardFunc());
 
+    root->powerPerSec = BigNumber(2);
+    const BigNumber before = root->curPower;
     EXPECT_EQ(Grant([&](auto cb) { sidebar->getAward(cb); }), true);
     EXPECT_EQ(sidebar->state, Status::Over);
     EXPECT_TRUE(Extra().isOneDayGetSidebarGuideAward);
@@ -101,7 +103,7 @@ TEST_F(SidebarCtrl, ThePerDayAwardIsTakenOnceADay) {
     EXPECT_EQ(sidebar->getAwardList()->size(), 2u) << "the OneDay list, taken";
     EXPECT_FALSE(RedDotSystem::GameModel::Singleton().SidebarRewardFunc());
     EXPECT_EQ(Hits(kLedger), 1) << "the diamonds";
-    EXPECT_EQ(RewardHelper::LocalGrants().size(), 1u) << "the coins";
+    EXPECT_EQ(root->curPower, before + BigNumber(2 * 10 * 60)) << "the coins: ten minutes of income";
     EXPECT_TRUE(UIMgr::Instance()->ContainUI("UI_RewardShow"));
     EXPECT_EQ(Tracked("addsidebar"), std::vector<std::string>{R"({"SidebarRewardCount":1})"});
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/CardData.h"
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -17,7 +18,6 @@ namespace reward_helper_test {
 namespace {
 
 using T = GameRewardType;
-using Grant = ::RewardHelper::LocalGrant;
 using nlohmann::ordered_json;
 
 // Server-kept kinds go through the ledger, so a devserver of its own keeps the account's values;
@@ -30,8 +30,10 @@ protected:
         ::RewardHelper::ResetForTests();
         PrepareUi();
         ASSERT_FALSE(SignIn("open-rewards").token.empty());
-        auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+        root->powerPerSec = BigNumber(2);  // coins are minutes of this income
         Fennick::AppCfg::isHttpLog = true;
     }
     void TearDown() override {
@@ -57,27 +59,28 @@ protected:
     bool AwaitResult() {
         return testsupport::PumpUntil([this] { return !results.empty(); });
     }
-    // Records the result callback and the local grants seen at that moment.
+    // Records the result callback and the balance at that moment.
     std::function<void(bool)> Recorder() {
         return [this](bool ok) {
             results.push_back(ok);
-            grantsAtResult = ::RewardHelper::LocalGrants().size();
+            powerAtResult = root->curPower;
         };
     }
+    bool Owns(const std::string& card) const { return root->CardData->giantStar.contains(card); }
     std::vector<bool> results;
-    size_t grantsAtResult = 99;
+    BigNumber powerAtResult{-1.0};
+    GameManager* root = nullptr;
 };
 
 TEST_F(RewardHelper, ServerKeptKindsFirstThenLocalOnes) {
     ::RewardHelper::GainReward({{T::Diamond, "50"}, {T::Coin, "3"}}, Recorder(), GetRewardType::InviteFriend);
-    EXPECT_TRUE(::RewardHelper::LocalGrants().empty());  // nothing local before the server confirms
+    EXPECT_EQ(root->curPower, BigNumber::Zero());  // nothing local before the server confirms
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(Sent(), std::vector<std::string>{
                           R"({"modifyMap":[{"type":1,"num":50,"mode":1}],"getType":"InviteFriend"})"});
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(grantsAtResult, 0u);  // result is told before the local grant
-    EXPECT_EQ(::RewardHelper::LocalGrants(),
-              (std::vector<Grant>{{T::Coin, "180", "Normal"}}));  // minutes of income
+    EXPECT_EQ(powerAtResult, BigNumber::Zero());    // result is told before the local grant
+    EXPECT_EQ(root->curPower, BigNumber(2 * 180));  // three minutes of income
 }
 
 TEST_F(RewardHelper, FailedServerStepGrantsNothingLocally) {
@@ -87,7 +90,8 @@ TEST_F(RewardHelper, FailedServerStepGrantsNothingLocally) {
     EXPECT_EQ(Sent(),
               std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":5,"mode":1}],"getType":"x"})"});
     EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_TRUE(::RewardHelper::LocalGrants().empty());
+    EXPECT_EQ(root->PlayerData->budget, 0);
+    EXPECT_FALSE(Owns("1001"));
 }
 
 TEST_F(RewardHelper, LocalOnlyMapsGrantAtOnce) {
@@ -95,10 +99,9 @@ TEST_F(RewardHelper, LocalOnlyMapsGrantAtOnce) {
                                Recorder(), GetRewardType::ADFinish_Dinner);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(grantsAtResult, 3u);
-    EXPECT_EQ(::RewardHelper::LocalGrants(), (std::vector<Grant>{{T::Coin, "120", "Normal"},
-                                                                 {T::Iron, "7", "获得奖励"},
-                                                                 {T::Giant, "1001", "ADFinish_Dinner"}}));
+    EXPECT_EQ(powerAtResult, BigNumber(2 * 120)) << "granted before the result";
+    EXPECT_EQ(root->PlayerData->budget, 7);
+    EXPECT_TRUE(Owns("1001"));
 }
 
 TEST_F(RewardHelper, OwnedCardBecomesGiantPointsOnTheServer) {
@@ -109,7 +112,8 @@ TEST_F(RewardHelper, OwnedCardBecomesGiantPointsOnTheServer) {
     EXPECT_EQ(Sent(),
               std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":40,"mode":1}],"getType":"x"})"});
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(::RewardHelper::LocalGrants(), (std::vector<Grant>{{T::Giant, "1002", "x"}}));
+    EXPECT_FALSE(Owns("1001"));
+    EXPECT_TRUE(Owns("1002"));
 }
 
 TEST_F(RewardHelper, ListFormMergesAmountsPerKind) {

@@ -1,0 +1,351 @@
+// Granting rewards against a devserver of its own: every kind with and without the server's own
+// credit (server-kept kinds reach the ledger or are skipped, local kinds change their records),
+// merging, the card choices, and the records made from reward keys and kind names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/CardConfig.h"
+#include "cards/CardData.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
+#include "cards/SuperCardConfig.h"
+#include "core/EnumExtension.h"
+#include "core/SaveDataMgr.h"
+#include "data/ConfigManager.h"
+#include "data/PlayerData.h"
+#include "economy/EquipmentManager.h"
+#include "economy/GameManager.h"
+#include "economy/RewardH.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "events/im/IMActivityData.h"
+#include "events/im/IMActivityManager.h"
+#include "net/ApiService.h"
+#include "shop/UI_ChoiceCard.h"
+#include "support/GameServerFixture.h"
+#include "ui/UIMgr.h"
+
+namespace reward_grant_test {
+
+using T = GameRewardType;
+using RC = ::RewardConfig;
+using engine::Debug;
+using engine::LogType;
+using nlohmann::ordered_json;
+
+class RewardH : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        PrepareUi();
+        CardUtils::ResetForTests();
+        EquipmentManager::ResetForTests();
+        IMActivityManager::ResetForTests();
+        token = SignIn("open-grants").token;
+        ASSERT_FALSE(token.empty());
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+        root->IMActivityData = std::make_shared<IMActivityData>();
+        root->powerPerSec = BigNumber(2);
+        auto tables = std::make_shared<SuperCardConfig>();
+        for (const char* id : {"8", "9", "10"}) {
+            GodCard god;
+            god.id = id;
+            god.isGod = true;
+            god.initLevel = 1;
+            tables->GodCards.push_back(god);
+        }
+        for (const char* id : {"1001", "1002", "1003"}) {
+            GodCard giant;
+            giant.id = id;
+            giant.maxLevel = 4;
+            tables->GiantCards.push_back(giant);
+        }
+        auto settings = std::make_shared<CardConfig>();
+        settings->transPoint = {5, 30, 20, 40};  // a duplicate of maxLevel 4 is worth 30
+        CardUtils::Instance()->UseConfigForTests(tables, settings);
+        Debug::ClearCapture();
+    }
+    void TearDown() override {
+        CardUtils::ResetForTests();
+        EquipmentManager::ResetForTests();
+        IMActivityManager::ResetForTests();
+        GameServerFixture::TearDown();
+    }
+    std::string DirectAuthorization() const override { return "Game-" + token; }
+
+    ordered_json Ledger() {
+        ordered_json reply = Direct("GET", ApiService::GetUserInfo);
+        EXPECT_EQ(reply["code"], 1) << reply.dump();
+        return reply["data"];
+    }
+    // Runs frames until the server has been asked for `path` `count` times in all.
+    bool AwaitHits(const std::string& path, int count) {
+        int frame = 0;
+        return testsupport::PumpUntil([&] { return ++frame % 5 == 0 && Hits(path) >= count; }, 20);
+    }
+    UI_ChoiceCard* OpenChoice() {
+        UI_ChoiceCard* screen = nullptr;
+        testsupport::PumpUntil([&] {
+            screen = UIMgr::Instance()->FindUI<UI_ChoiceCard>();
+            return screen && screen->gameObject()->activeInHierarchy() && !screen->CardIds().empty();
+        });
+        return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
+    }
+
+    // The local values a grant may change, as text.
+    std::map<std::string, std::string> Local() const {
+        const PlayerData& p = *root->PlayerData;
+        int chips = 0;
+        for (const auto& [id, card] : root->CardData->SuperCardDict) chips += 1 + card.chipCount;
+        int miracleExp = 0;
+        for (const auto& [id, exp] : EquipmentManager::Instance()->miracleExp) miracleExp += exp;
+        return {{"power", root->curPower.ToString()},
+                {"budget", std::to_string(p.budget)},
+                {"giants", std::to_string(root->CardData->giantStar.size())},
+                {"gods", std::to_string(chips)},
+                {"frames", std::to_string(p.UnLockedAvatarFrame.size())},
+                {"coinAdd", p.RewardCoinAdd},
+                {"decorations", std::to_string(p.decorateList.size())},
+                {"miracleExp", std::to_string(miracleExp)},
+                {"imKeys", std::to_string(root->IMActivityData->keyCount)},
+                {"imExp", std::to_string(root->IMActivityData->expPoint)}};
+    }
+    static std::set<std::string> Changed(const std::map<std::string, std::string>& before,
+                                         const std::map<std::string, std::string>& after) {
+        std::set<std::string> out;
+        for (const auto& [k, v] : after)
+            if (before.at(k) != v) out.insert(k);
+        return out;
+    }
+
+    std::string token;
+    GameManager* root = nullptr;
+};
+
+TEST_F(RewardH, EveryKindWithAndWithoutTheServersOwnCredit) {
+    struct Case {
+        T kind;
+        const char* ledgerKey;  ///< a server-kept kind: its value in the ledger
+        const char* local;      ///< a local kind: the value it changes
+        bool skippedWithServer = false;
+    } cases[] = {
+        {T::Coin, nullptr, "power"},
+        {T::Diamond, "diamond", nullptr},
+        {T::Iron, nullptr, "budget"},
+        {T::Giant, nullptr, "giants"},
+        {T::GiantPoint, "greatPoint", nullptr},
+        {T::ExpeditionPoint, "expeditionPoint", nullptr},
+        {T::ArenaPoint, "arenaPoint", nullptr},
+        {T::GoldBucket, "superBucketAmount", nullptr},
+        {T::CommonBucket, "commonBucketAmount", nullptr},
+        {T::AdTicket, "adTicket", nullptr},
+        {T::God, nullptr, "gods"},
+        {T::LinakgeSkill1, nullptr, nullptr},
+        {T::LinakgeSkill2, nullptr, nullptr},
+        {T::LinkagePoint, nullptr, nullptr},
+        {T::LinakgeSkill3, nullptr, nullptr},
+        {T::LinakgeSkill4, nullptr, nullptr},
+        {T::SkipAdTime, nullptr, nullptr},
+        {T::GodChoice, nullptr, "gods"},
+        {T::SSRChoice, nullptr, "giants"},
+        {T::GiantProp, nullptr, nullptr},
+        {T::PropTicket, "propTicket", nullptr},
+        {T::LowPropChoiceTicket, "lowPropChoiceTicket", nullptr},
+        {T::HighPropChoiceTicket, "highPropChoiceTicket", nullptr},
+        {T::IMTurntableKey, nullptr, "imKeys", true},
+        {T::IMExpPoint, nullptr, "imExp", true},
+        {T::AvatarFrame, nullptr, "frames"},
+        {T::SkyDrawTicket, "skyDrawTicket", nullptr},
+        {T::CoinAdd, nullptr, "coinAdd"},
+        {T::Decorate, nullptr, "decorations"},
+        {T::GroundDrawTicket, "groundDrawTicket", nullptr},
+        {T::AlogyExp, nullptr, "miracleExp"},
+        {T::AlogyRelic, "alogyRelic", nullptr},
+    };
+    ASSERT_EQ(std::size(cases), 32u);
+    int serverKinds = 0;
+    // First as a claim the server already credited, then as a plain grant: the ledger must end
+    // with exactly one grant of each server-kept kind.
+    for (bool fromServer : {true, false}) {
+        int round = fromServer ? 0 : 1;
+        for (const Case& c : cases) {
+            const std::string name = EnumExtension::GetName(c.kind);
+            SCOPED_TRACE(name + (fromServer ? " credited by the server" : " granted"));
+            // Ids the kind needs, different in each round so a second grant is new again.
+            std::string param = c.kind == T::Giant ? (round ? "1002" : "1001")
+                                : c.kind == T::God ? (round ? "9" : "8")
+                                                   : std::to_string(3 + round);
+            root->powerPerSec = BigNumber(2);
+            Debug::ClearCapture();
+            auto before = Local();
+            ::RewardH::Gain({c.kind, 2, param}, "测试", fromServer);
+            if (c.kind == T::GodChoice || c.kind == T::SSRChoice) {
+                UI_ChoiceCard* screen = OpenChoice();
+                ASSERT_NE(screen, nullptr);
+                const std::string pick = screen->CardIds().back();
+                // The pick (the last card, which no plain grant uses) is new in each round.
+                if (c.kind == T::SSRChoice) root->CardData->giantStar.erase(pick);
+                if (c.kind == T::GodChoice) root->CardData->SuperCardDict.erase(pick);
+                before = Local();
+                screen->Pick(pick);
+            }
+            const std::set<std::string> changed = Changed(before, Local());
+            const bool skipped = fromServer && c.skippedWithServer;
+            EXPECT_EQ(changed,
+                      c.local && !skipped ? std::set<std::string>{c.local} : std::set<std::string>{});
+            const bool notGranted = !c.ledgerKey && !c.local;
+            EXPECT_EQ(Debug::CaptureContains("没有此类型奖励：" + name, LogType::Error), notGranted);
+            if (c.ledgerKey && !fromServer) ++serverKinds;
+        }
+    }
+    // Cards are granted in both rounds: each Giant x2 adds a card and turns the copy into points.
+    const int duplicates = 2;
+    ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, serverKinds + duplicates));
+    auto expected = [&](const char* key) {
+        return std::string(key) == "greatPoint" ? 2 + duplicates * 30 : 2;
+    };
+    // A hit counts the request's arrival: the ledger is read once the last one is applied.
+    ordered_json ledger;
+    testsupport::PumpUntil(
+        [&] {
+            ledger = Ledger();
+            for (const Case& c : cases)
+                if (c.ledgerKey && ledger[c.ledgerKey] != expected(c.ledgerKey)) return false;
+            return true;
+        },
+        5);
+    for (const Case& c : cases) {
+        if (c.ledgerKey) {
+            EXPECT_EQ(ledger[c.ledgerKey], expected(c.ledgerKey)) << c.ledgerKey;
+        }
+    }
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), serverKinds + duplicates)
+        << "the credited round asked nothing";
+}
+
+TEST_F(RewardH, CoinsOfNothingStillSaveAndADuplicateGiantTurnsIntoPoints) {
+    ::GameManager::saveCount = 4;
+    root->PlayerData->ResetDirty();
+    const BigNumber before = root->curPower;
+    ::RewardH::Gain({T::Coin, 0, ""}, "测试");
+    EXPECT_EQ(root->curPower, before);
+    EXPECT_EQ(::GameManager::saveCount, 0);
+    EXPECT_TRUE(root->PlayerData->IsDitty()) << "all records saved at once";
+
+    ::RewardH::Gain({T::Giant, 3, "1001"}, "测试");
+    EXPECT_EQ(root->CardData->giantStar["1001"], 1);
+    ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, 2));
+    EXPECT_EQ(Ledger()["greatPoint"], 60) << "the two copies after the first";
+}
+
+TEST_F(RewardH, AnIdThatIsNoDecimalNumberGrantsNothing) {
+    for (T kind : {T::AvatarFrame, T::Decorate, T::AlogyExp})
+        for (const char* param : {"", "x7", "7x", "1.5", "99999999999"}) {
+            Debug::ClearCapture();
+            const auto before = Local();
+            ::RewardH::Gain({kind, 1, param}, "测试");
+            EXPECT_EQ(Local(), before) << EnumExtension::GetName(kind) << " " << param;
+            EXPECT_EQ(Debug::CaptureCount(LogType::Error), 1u) << param;
+        }
+}
+
+TEST_F(RewardH, MergingSumsByKindInFirstOrderAndLeavesTheInputAlone) {
+    const std::vector<RC> list = {
+        {T::Coin, 5}, {T::Giant, 1, "A"}, {T::Coin, 10, "x"}, {T::Giant, 1, "A"}, {T::Diamond, 3}};
+    const std::vector<RC> copy = list;
+    const std::vector<RC> merged = {{T::Coin, 15}, {T::Diamond, 3}, {T::Giant, 1, "A"}, {T::Giant, 1, "A"}};
+    EXPECT_EQ(::RewardH::GetCombineRewardList(list), merged);
+    EXPECT_EQ(RewardConfigEx::Combine(list), merged);
+    EXPECT_EQ(list, copy);
+    // Miracle experience stays with its miracle; never-merged kinds keep their order at the end.
+    EXPECT_EQ(::RewardH::GetCombineRewardList({{T::AlogyExp, 5, "1"},
+                                               {T::Decorate, 1, "2"},
+                                               {T::AlogyExp, 7, "2"},
+                                               {T::AvatarFrame, 1, "3"},
+                                               {T::AlogyExp, 1, "1"},
+                                               {T::Iron, 2, "p"},
+                                               {T::CoinAdd, 2}}),
+              (std::vector<RC>{{T::AlogyExp, 6, "1"},
+                               {T::AlogyExp, 7, "2"},
+                               {T::Iron, 2, "p"},
+                               {T::Decorate, 1, "2"},
+                               {T::AvatarFrame, 1, "3"},
+                               {T::CoinAdd, 2}}));
+}
+
+TEST_F(RewardH, TwoGodChoicesAskTwiceAndGrantTwoCards) {
+    std::vector<RC> confirmed;
+    bool called = false;
+    ::RewardH::ConfirmChoiceReward({{T::Iron, 5}, {T::GodChoice, 2}}, [&](std::vector<RC> list) {
+        confirmed = std::move(list);
+        called = true;
+    });
+    for (const char* pick : {"8", "9"}) {
+        UI_ChoiceCard* screen = OpenChoice();
+        ASSERT_NE(screen, nullptr) << pick;
+        EXPECT_EQ(screen->CardIds(), (std::vector<std::string>{"8", "9", "10"}));
+        EXPECT_FALSE(called);
+        screen->Pick(pick);
+    }
+    ASSERT_TRUE(called);
+    EXPECT_EQ(confirmed, (std::vector<RC>{{T::Iron, 5}, {T::God, 1, "8"}, {T::God, 1, "9"}}));
+
+    ::RewardH::GainMulti(confirmed, "测试");
+    EXPECT_EQ(root->PlayerData->budget, 5);
+    EXPECT_EQ(root->CardData->SuperCardDict.size(), 2u);
+    EXPECT_TRUE(AwaitHits(ApiService::GetUserInfo, 1)) << "the closing sync";
+}
+
+TEST_F(RewardH, RecordsFromRewardKeysAndKindNames) {
+    struct Case {
+        const char* key;
+        RC made;
+    } cases[] = {
+        {"frozen", {T::Iron, 50}},
+        {"Iron", {T::Iron, 50}},
+        {"coins", {T::Coin, 50}},
+        {"giant", {T::Giant, 50, "p"}},
+        {"LowPropChocieTicket", {T::LowPropChoiceTicket, 50}},
+        {"SkipAdTime", {T::SkipAdTime, 50, "p"}},
+        {"CoinAdd", {T::CoinAdd, 50, "p"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<RC> result = {{T::Diamond, 1}};
+        ::RewardH::GetRewardConfigByParams(c.key, 50, "p", result);
+        EXPECT_EQ(result, (std::vector<RC>{{T::Diamond, 1}, c.made})) << c.key;
+    }
+    for (const char* unknown : {"LowPropChoiceTicket", "Frozen", "CommonBucket", ""}) {
+        Debug::ClearCapture();
+        std::vector<RC> result;
+        ::RewardH::GetRewardConfigByParams(unknown, 3, "q", result);
+        EXPECT_TRUE(result.empty()) << unknown;
+        EXPECT_TRUE(Debug::CaptureContains("GetRewardConfigByStr:", LogType::Error)) << unknown;
+        EXPECT_TRUE(Debug::CaptureContains(std::string(" ") + unknown + ", ", LogType::Error)) << unknown;
+    }
+}
+
+class RewardConfig : public testsupport::EngineTest {};
+
+TEST_F(RewardConfig, TheThreeConstructors) {
+    EXPECT_EQ(RC(), RC(T::Coin, 0, ""));
+    EXPECT_EQ(RC::FromName("GodChoice", 2, "x"), RC(T::GodChoice, 2, "x"));
+    EXPECT_EQ(RC::FromName("AlogyRelic", 1), RC(T::AlogyRelic, 1));
+    Debug::ClearCapture();
+    for (const char* name : {"godchoice", "17", "", "Gold"}) {
+        EXPECT_FALSE(RC::FromName(name, 1)) << name;
+        EXPECT_EQ(Debug::CaptureCount(LogType::Error), 1u) << name;
+        Debug::ClearCapture();
+    }
+}
+
+}  // namespace reward_grant_test
