@@ -39,6 +39,7 @@
 #include "data/MiracleUpgradeConfig.h"
 #include "data/NewYearBattlePassReward.h"
 #include "data/QualityConfig.h"
+#include "economy/MainMissionConfig.h"
 #include "economy/MissionMgr.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -179,6 +180,13 @@ void CheckHeld(Tables& tables) {
     Check<SoldierConfig_AssetItem>(
         tables, SoldierConfig_AssetItem::AssetPath,
         [](SoldierConfig_AssetItem& s) { return static_cast<int>(s.soldierConfig_AssetItem.size()); });
+    Check<MainMissionConfig>(
+        tables, MainMissionConfig::AssetPath,
+        [](MainMissionConfig& m) { return static_cast<int>(m.mainMissions.size()); },
+        [](MainMissionConfig& m, std::vector<std::string>& problems) {
+            for (std::string& p : m.Problems(ConfigManager::GetConfig()->openEpochLevel))
+                problems.push_back(std::move(p));
+        });
     Check<DailyMissionConfig_AssetItem>(
         tables, DailyMissionConfig_AssetItem::AssetPath,
         [](DailyMissionConfig_AssetItem& d) { return static_cast<int>(d.eachDailyMission.size()); });

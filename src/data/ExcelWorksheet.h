@@ -22,6 +22,16 @@ public:
     // The last row and column holding a cell (the sheet's dimension end); 0 for an empty sheet.
     int LastRow() const { return lastRow_; }
     int LastColumn() const { return lastCol_; }
+    // The last row of a table starting at firstRow: the sheet's last row, or the row before the
+    // first one whose first cell is empty or 0.
+    int LastDataRow(int firstRow) const {
+        int row = firstRow;
+        for (; row <= lastRow_; ++row) {
+            const std::string& first = Cell(row, 1);
+            if (first.empty() || first == "0") break;
+        }
+        return row - 1;
+    }
 
     void SetCell(int row, int col, std::string text);
 

@@ -1,5 +1,5 @@
 // The main-mission record: the epoch's claimed target steps, what was reported, and the
-// campaign-map levels passed. The main-mission work completes its operations.
+// campaign-map levels passed.
 #pragma once
 
 #include <string>
@@ -15,9 +15,13 @@ public:
     int passLevelCount = 0;                       ///< campaign-map levels passed; the campaign map raises it
     std::vector<int> inReward, revReward, mirReward;  ///< claimed steps of the three targets
 
-    // Reports a completed target once per epoch ("mainTask"). Until the targets and their
-    // progress exist it only keeps the request, for the main-mission work to answer.
-    void sendCounter(MainMissionType type) { sentCounterRequests_.push_back(type); }
+    // The claimed steps of a target kind (miracle ids for UnlockMiricle); an empty list for Null.
+    std::vector<int>& GetRewardList(MainMissionType type);
+    // Records a claim once and marks the record dirty at once, so a quit right after it cannot
+    // let the step be claimed again.
+    void GainReward(MainMissionType type, int step);
+    // Reports a completed target once per epoch ("mainTask"); every request is kept for tests.
+    void sendCounter(MainMissionType type);
     const std::vector<MainMissionType>& SentCounterRequests() const { return sentCounterRequests_; }
 
     std::string GetFileName() const override { return "MainMissionData.json"; }
@@ -29,4 +33,5 @@ public:
 
 private:
     std::vector<MainMissionType> sentCounterRequests_;
+    std::vector<int> noReward_;  ///< handed out, emptied, for Null
 };

@@ -54,12 +54,7 @@ constexpr int kImportFirstRow = 3;  // below the two header rows
 // The rows holding data: from the first data row to the sheet's last row or the first row whose
 // first cell is empty or 0.
 int ImportLastRow(const ExcelWorksheet& sheet) {
-    int row = kImportFirstRow;
-    for (; row <= sheet.LastRow(); ++row) {
-        const std::string& first = sheet.Cell(row, 1);
-        if (first.empty() || first == "0") break;
-    }
-    return row - 1;
+    return sheet.LastDataRow(kImportFirstRow);
 }
 
 // Reads the cells of one row; the first cell that does not read fails the row with a log line.

@@ -5,9 +5,11 @@
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionUtils.h"
 #include "economy/MissionMgr.h"
 #include "economy/UI_DoubleOfflineReward.h"
 #include "economy/UI_Intensify.h"
+#include "economy/UI_MainMission.h"
 #include "engine/core/GameObject.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
@@ -39,6 +41,10 @@ void UI_Main::Awake() {
             if (self) self->OnWarButtonDown();
         });
     }
+    if (btnEpoch) {
+        btnEpoch->onClick().RemoveAllListeners();
+        btnEpoch->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
+    }
     HideMask();
 }
 
@@ -53,6 +59,8 @@ void UI_Main::OnView() {
     }
     RefreshPower();
     ShowDoubleOfflineRewardButton();
+    RefreshEpochName();
+    RefreshTotalProgress();
 }
 
 void UI_Main::OnDestroy() {
@@ -114,4 +122,19 @@ void UI_Main::ShowMask() {
 
 void UI_Main::HideMask() {
     if (mask) mask->SetActive(false);
+}
+
+void UI_Main::RefreshEpochName() {
+    ConfigManager* tables = ConfigManager::Instance();
+    const int epoch = MainMissionUtils::CurEpoch();
+    if (tvEpochName && tables && epoch >= 1 && epoch <= static_cast<int>(tables->epochConfig.size()))
+        tvEpochName->text(
+            LocalizationHelper::GetWord(tables->epochConfig[static_cast<size_t>(epoch - 1)].name));
+}
+
+void UI_Main::RefreshTotalProgress() {
+    if (epochProgress) epochProgress->fillAmount(MainMissionUtils::GetTotalProgress());
+    if (!btnEpoch) return;
+    if (engine::Transform* red = btnEpoch->transform()->Find("RedPoint"))
+        red->gameObject()->SetActive(MainMissionUtils::HasMMReward() || MainMissionUtils::IsAllComplete());
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 #include "ui/UI_2DEffect.h"
@@ -30,6 +31,9 @@ public:
     engine::Ref<engine::Button> giant_btn;               ///< the giant points' target
     engine::Ref<engine::GameObject> mask;                ///< the input mask
     engine::Ref<UI_2DEffect> revolutionEffect;           ///< the revolution frame effect
+    engine::Ref<engine::Button> btnEpoch;                ///< the door to the main missions
+    engine::Ref<engine::Text> tvEpochName;
+    engine::Ref<engine::Image> epochProgress;  ///< the epoch's total progress
 
     // The main screen while the screen manager holds it; null otherwise.
     static UI_Main* Find();
@@ -54,13 +58,15 @@ public:
     static bool CheckRevolutionPage();
     void ShowMask();
     void HideMask();
-    // Redraws the epoch progress; the epoch work fills it.
-    void RefreshTotalProgress() {}
+    void RefreshEpochName();
+    // The epoch's total progress, with the red dot while a reward is due or the epoch can end.
+    void RefreshTotalProgress();
     // Shows the side buttons the player's progress opens; the main-screen work fills it.
     void RefreshButtonState() {}
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
-                            Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect)
+                            Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect,
+                            btnEpoch, tvEpochName, epochProgress)
 
 private:
     int powerListener_ = 0;

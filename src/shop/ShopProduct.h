@@ -5,6 +5,12 @@
 enum class ShopProduct {
     伟Tindel养成礼包 = 6,
     科研礼包 = 26,
+    石器时代限定礼包 = 46,
+    青铜时代限定礼包 = 47,
+    封建时代限定礼包 = 48,
+    蒸汽时代限定礼包 = 49,
+    工业时代限定礼包 = 50,
+    海洋时代限定礼包 = 51,
     // The commander packs a lost battle puts on sale.
     InfantryCommander = 55,
     RangedCommander = 56,

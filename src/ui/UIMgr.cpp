@@ -19,8 +19,12 @@
 #include "economy/RevolutionPage.h"
 #include "economy/RevolutionTindelItem.h"
 #include "economy/UI_DoubleOfflineReward.h"
+#include "economy/UI_EpochEvolve.h"
 #include "economy/UI_History.h"
 #include "economy/UI_Intensify.h"
+#include "economy/UI_MMItem1.h"
+#include "economy/UI_MMItem2.h"
+#include "economy/UI_MainMission.h"
 #include "economy/UI_Offline.h"
 #include "economy/UI_RevolutionChoosePanel.h"
 #include "economy/UI_RevolutionSuccess.h"
@@ -411,6 +415,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<IndustryPage>();
     engine::PrefabLoader::RegisterComponent<EffectItem>();
     engine::PrefabLoader::RegisterComponent<Item_MicroPayment>();
+    engine::PrefabLoader::RegisterComponent<UI_MainMission>();
+    engine::PrefabLoader::RegisterComponent<UI_MMItem1>();
+    engine::PrefabLoader::RegisterComponent<UI_MMItem2>();
+    engine::PrefabLoader::RegisterComponent<UI_EpochEvolve>();
     engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceCard>();
     engine::PrefabLoader::RegisterComponent<Tips>();

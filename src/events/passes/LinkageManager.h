@@ -1,10 +1,13 @@
-// The crossover event's service, as far as the battle's results need it so far: its record and
-// the points a won challenge earns on the server. The crossover work completes it.
+// The crossover event's service, as far as the battle's results and the epochs need it so far:
+// its record, the points a won challenge earns on the server, and the request that opens the
+// event for the player (logged and counted until the crossover work sends it). The crossover work completes
+// it.
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "core/LogMgr.h"
 #include "core/Singleton.h"
 #include "events/passes/LinkageData.h"
 
@@ -17,6 +20,12 @@ public:
     // POST "linkage/getLinkagePoint"; on success the points are added to the record, which is
     // written, and result gets true; on failure result gets false and nothing changes.
     void GainLinkagePoint(int gainLinkagePoint, bool isCheatGain, std::function<void(bool)> result);
+    void OpenPlayerVedOzIdorActivity() {
+        Fennick::LogMgr::LogNormal("LinkageManager OpenPlayerVedOzIdorActivity");
+        ++openRequests;
+    }
+
+    int openRequests = 0;  ///< open requests made so far
 
 private:
     std::shared_ptr<LinkageData> data_;
