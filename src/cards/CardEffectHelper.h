@@ -1,35 +1,26 @@
-// What the player's cards add to other features, as far as the player record and the battle
-// scene ask so far. The giant-card work computes these from the owned cards; until then no card
-// grants anything, unless a test says otherwise.
+// The card effect queries without state: sums over one effect type's entries.
 #pragma once
 
 #include "battle/SoldierType.h"
 
 class CardEffectHelper {
 public:
-    // The extra revolution-cooldown skips that the player's cards grant (0 when none).
-    static int GetExtraRevCDCount() { return extraRevCDCount_; }
-    // Extra giant points per super revolution from the player's cards.
-    static int GetExtraSuperRevolutionGiantPoint() { return extraSuperRevolutionGiantPoint_; }
-    // The extra revolution base that the cards add to the constant factor.
-    static double getRevolutionBaseAddition() { return revolutionBaseAddition_; }
-    // Whether the cards let the unit's group ignore terrain; no card does so far.
-    static bool IgnoreTerrain(SoldierType /*soldierType*/) { return false; }
-    // The extra navy population cap the cards grant; none so far.
-    static int GetExtraNavyPop() { return 0; }
-    // The levels the cards add to a group type; none so far.
-    static int GetSoldierAddLevel(int /*group*/, bool /*inSea*/) { return 0; }
-
-    static void SetForTests(int extraRevCDCount, int extraSuperRevolutionGiantPoint = 0,
-                            double revolutionBaseAddition = 0) {
-        extraRevCDCount_ = extraRevCDCount;
-        extraSuperRevolutionGiantPoint_ = extraSuperRevolutionGiantPoint;
-        revolutionBaseAddition_ = revolutionBaseAddition;
-    }
-    static void ResetForTests() { SetForTests(0, 0, 0); }
-
-private:
-    static inline double revolutionBaseAddition_ = 0;
-    static inline int extraRevCDCount_ = 0;
-    static inline int extraSuperRevolutionGiantPoint_ = 0;
+    static int GetExtraSingleDrawCount();
+    // The extra levels of a soldier type: effect 51 for navy, else 35.
+    static int GetSoldierAddLevel(int soldierType, bool isNavy);
+    static double GetMealRewardMulti();
+    static int GetMealDiamond();
+    static int GetDiamondCarrotCount();
+    // Whether the cards let the unit's group ignore terrain.
+    static bool IgnoreTerrain(SoldierType soldierType);
+    // The ad-ticket cap's extra, the day's free ad gifts included.
+    static int GetExtraAdTicketLimitCount();
+    static int GetExtraSuperRevolutionGiantPoint();
+    static double getRevolutionBaseAddition();
+    static int GetExtraExpeditionPoint();
+    static double GetExpeditionRewardM();
+    // Seconds the common bucket cuts in addition.
+    static int GetExCommonBucketReduceSec();
+    static int GetExtraNavyPop();
+    static int GetExtraRevCDCount();
 };

@@ -1,24 +1,299 @@
 #include "cards/CardManager.h"
 
-#include "cards/CardData.h"
-#include "cards/CardUtils.h"
-#include "economy/GameManager.h"
-#include "net/GlobalMgr.h"
+#include <algorithm>
+#include <cmath>
 
-void CardManager::InitConfig() {
-    CardUtils::Instance()->ClearSlotRateCache();
+#include "cards/CardData.h"
+#include "cards/CardEffectManager.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCardManager.h"
+#include "cards/SlotUtils.h"
+#include "core/LogMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "engine/core/Time.h"
+#include "hub/ClueManager.h"
+#include "net/GlobalMgr.h"
+#include "platform/Counter.h"
+#include "platform/CounterHelper.h"
+#include "warmap/WarData.h"
+
+namespace {
+
+// Appends the targets to a terrain list, or adds the truncated or plain c1 per target to a map.
+template <class V>
+void AddPerTarget(std::map<int, V>& map, const AdditionData& entry, V amount) {
+    for (int t : entry.fixedCoe) {
+        auto [it, fresh] = map.try_emplace(t, amount);
+        if (!fresh) it->second += amount;
+    }
 }
 
-void CardManager::GainCard(const std::string& cardId, const std::string& reason) {
-    GameManager* root = GameManager::Instance();
-    if (!root || !root->CardData || cardId.empty()) return;
+}  // namespace
+
+void CardManager::onGetInstance() {
+    for (const auto& [id, card] : CardUtils::Instance()->GetGiantCards()) {
+        if (card.weight == 0) continue;
+        switch (card.maxLevel) {
+            case 3:
+                giantR.push_back(id);
+                break;
+            case 4:
+                giantSR.push_back(id);
+                break;
+            case 5:
+                giantSSR.push_back(id);
+                break;
+            case 6:
+                giantSSSR.push_back(id);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void CardManager::InitConfig() {
+    CalcAllAddition();
+}
+
+void CardManager::GainCard(const std::string& giantId, const std::string& type) {
     CardUtils* cards = CardUtils::Instance();
-    if (cards->OwnGiant(cardId)) {
-        if (const int points = cards->GetTransGiantPoint(cardId); points > 0)
-            GlobalMgr::Instance()->GainGiantPoint(points, reason);
+    if (!cards->OwnGiant(giantId)) {
+        GainNewCard(giantId, type, true);
         return;
     }
-    root->CardData->giantStar[cardId] = 1;
-    root->CardData->unlockNewGiant = true;
-    GameManager::Save(true);
+    const int points = cards->GetTransGiantPoint(giantId);
+    // The server's counters are the only resend (its retries and retry dialog); a second one here
+    // could pay twice, so a failure is logged and left.
+    GlobalMgr::Instance()->GainReward(
+        {ModifyUserInfoBody(UserInfoType::GiantPoint, points, UpdateMode::Gain)},
+        [giantId, points](bool success) {
+            if (!success)
+                Fennick::LogMgr::LogError("重复巨人转换巨人点失败: " + giantId + " " +
+                                          std::to_string(points));
+        },
+        type);
+}
+
+void CardManager::GainNewCard(const std::string& giantId, const std::string& type, bool autoCalculate) {
+    CardUtils* cards = CardUtils::Instance();
+    std::shared_ptr<CardData> data = CardData::Current();
+    if (!data || cards->OwnGiant(giantId)) return;
+    // The row first: an unknown id must not leave the side effects behind.
+    const GodCard* row = cards->GetCardByID(giantId, false);
+    if (!row) return;
+    GameManager* root = GameManager::Instance();
+    if (giantId == "12" || giantId == "46") {
+        if (giantId == "12") {
+            if (root && root->PlayerData) root->PlayerData->isAdFree = true;
+        } else if (root && root->WarData) {
+            root->WarData->AddDiamondCarrotCount();
+        }
+        GameManager::Save(true);
+    }
+    data->unlockNewGiant = true;
+    data->GainGiant(giantId, row->initLevel);
+    for (const auto& [groupId, group] : cards->GetCardGroups()) {
+        if (std::find(data->group.begin(), data->group.end(), groupId) != data->group.end()) continue;
+        if (cards->CompleteGroupGiant(groupId)) data->GainGroup(groupId);
+    }
+    if (data->giantStar.size() > 9) ClueManager::Instance()->ReachCondition(ClueType::OwnTenGiant, true);
+    if (autoCalculate) CalcAllAddition();
+    Counter::onEventV3("quillo_game_giantget",
+                       Counter::Properties{{"get_type", type}, {"giant_name", row->name}});
+    CounterHelper::Track("giant_get", CounterHelper::Properties{{"source", type}, {"giant_name", row->name}});
+}
+
+void CardManager::Update() {
+    if (activityCutdown <= 0) return;
+    activityCutdown -= engine::Time::deltaTime();
+    if (activityCutdown <= 0) activityCutdown = 0;
+}
+
+void CardManager::ClearAdditions() {
+    addition.clear();
+    addition_super.clear();
+    industryAddition.clear();
+    industryAddition_super.clear();
+    ignoreTerrainAddition_army.clear();
+    ignoreTerrainAddition_navy.clear();
+    ignoreTerrainAddition_army_super.clear();
+    ignoreTerrainAddition_navy_super.clear();
+    industryLevelLimit.clear();
+    industryLevelLimit_Super.clear();
+    militaryLevelLimit.clear();
+    militaryLevelLimit_Super.clear();
+}
+
+void CardManager::CalcAllAddition() {
+    ClearAdditions();
+    CardUtils* cards = CardUtils::Instance();
+    cards->ClearSlotRateCache();
+    if (std::shared_ptr<CardData> data = CardData::Current()) {
+        for (const auto& [giantId, star] : data->giantStar) {
+            const GodCard* row = cards->GetCardByID(giantId, false);
+            if (!row) continue;  // the lookup logged it
+            CalculateAddition(row->GetActiveCardSkills(star), giantId, false, "null", 0);
+        }
+        for (const std::string& groupId : data->group) {
+            if (std::find(data->lockedGroup.begin(), data->lockedGroup.end(), groupId) !=
+                data->lockedGroup.end())
+                continue;
+            const CardGroup* group = cards->GetCardGroupByID(groupId);
+            if (!group) continue;
+            CalculateAddition(group->Skills, "", false, groupId, 0);
+        }
+        for (const SCard_New& held : GodCardManager::Instance()->getActiveSuperCard()) {
+            const GodCard* row = cards->GetCardByID(held.Id, true);
+            if (!row) continue;
+            CalculateAddition(row->GetActiveCardSkills(held.level), row->id, row->isGod, "null", 0);
+        }
+        for (const auto& [key, giantId] : data->slotDict) {
+            int p = 0;
+            try {
+                p = std::stoi(key);
+            } catch (const std::exception&) {
+                Fennick::LogMgr::LogError("大臣槽位不是数字: " + key);
+                continue;
+            }
+            if (SlotUtils::IsEmpty(p)) continue;
+            const double rate =
+                SlotUtils::GetRarityAndStarRate(giantId) * SlotUtils::GetGiantRate(giantId, p);
+            if (rate != 1) {
+                auto [it, fresh] = industryAddition.try_emplace(p, rate);
+                if (!fresh) it->second *= rate;
+            }
+            const int extra = SlotUtils::GetSlotLimitAddition(giantId, p);
+            if (extra > 0) industryLevelLimit[p] += extra;
+        }
+    }
+    CalculateMiracleAddition();
+    CardEffectManager::Instance()->ResetAll();
+    if (GameManager* root = GameManager::Instance()) {
+        root->ReCalculatePower();
+        if (root->PlayerData) root->PlayerData->CheckTechCardEffect();
+    }
+}
+
+void CardManager::CalculateMiracleAddition() {
+    // The miracle record holds no owned miracles yet; their skills join here once it does.
+}
+
+void CardManager::CalculateAddition(std::vector<CardSkill> skills, const std::string& giantId, bool isGod,
+                                    const std::string& groupId, int miracleId) {
+    const std::string owner = giantId.empty() ? groupId : giantId;
+    const size_t original = skills.size();
+    std::vector<size_t> expanded;
+    for (size_t i = 0; i < original; ++i) {
+        const std::optional<EffectType> type = skills[i].GetSkillType(owner);
+        if (!type) continue;
+        const int t = static_cast<int>(*type);
+        if (t != 65 && t != 66 && t != 67) continue;
+        expanded.push_back(i);
+        const CardSkill skill = skills[i];
+        auto part = [&](EffectType to, double c) {
+            CardSkill made;
+            made.SkillType = EnumExtension::GetName(to);
+            made.fixCode = skill.fixCode;
+            made.skillParam = {c};
+            skills.push_back(std::move(made));
+        };
+        if (t == 67) {
+            if (skill.skillParam.empty()) continue;
+            part(EffectType::变革1次x项目产业增加y倍, skill.skillParam[0]);
+            continue;
+        }
+        if (skill.skillParam.size() < 2) {
+            Fennick::LogMgr::LogError("技能参数不足两个: " + owner + " " + skill.SkillType);
+            continue;
+        }
+        if (t == 65) {
+            part(EffectType::x兵种血量增加百分之y, skill.skillParam[0]);
+            part(EffectType::x兵种攻击增加百分之y, skill.skillParam[1]);
+        } else {
+            part(EffectType::海军x兵种血量增加百分之y, skill.skillParam[0]);
+            part(EffectType::海军x兵种攻击增加百分之y, skill.skillParam[1]);
+        }
+    }
+    for (auto it = expanded.rbegin(); it != expanded.rend(); ++it)
+        skills.erase(skills.begin() + static_cast<std::ptrdiff_t>(*it));
+
+    CardUtils* cards = CardUtils::Instance();
+    for (const CardSkill& skill : skills) {
+        const std::optional<EffectType> type = skill.GetSkillType(owner);
+        if (!type) continue;
+        const int t = static_cast<int>(*type);
+        AdditionData entry;
+        entry.type = *type;
+        entry.fixedCoe = skill.fixCode;
+        entry.coe = skill.skillParam;
+        entry.des = cards->GetEffectDescByType(t);
+        entry.giantId = giantId;
+        entry.groupId = groupId;
+        entry.isGod = isGod;
+        entry.miracleId = miracleId;
+        switch (t) {
+            case 0:
+            case 29:
+                AddPerTarget(isGod ? industryAddition_super : industryAddition, entry, entry.coe1());
+                break;
+            case 38:
+            case 52: {
+                std::vector<int>& list =
+                    t == 38 ? (isGod ? ignoreTerrainAddition_army_super : ignoreTerrainAddition_army)
+                            : (isGod ? ignoreTerrainAddition_navy_super : ignoreTerrainAddition_navy);
+                list.insert(list.end(), entry.fixedCoe.begin(), entry.fixedCoe.end());
+                break;
+            }
+            case 61:
+            case 63:
+                AddPerTarget(isGod ? industryLevelLimit_Super : industryLevelLimit, entry,
+                             static_cast<int>(std::trunc(entry.coe1())));
+                break;
+            case 62:
+                AddPerTarget(isGod ? militaryLevelLimit_Super : militaryLevelLimit, entry,
+                             static_cast<int>(std::trunc(entry.coe1())));
+                break;
+            default:
+                (isGod ? addition_super : addition)[std::to_string(t)].push_back(std::move(entry));
+                break;
+        }
+    }
+}
+
+std::vector<AdditionData> CardManager::GetAdditionList(int effectType) const {
+    std::vector<AdditionData> list;
+    const std::string key = std::to_string(effectType);
+    for (const AdditionMap* held : {&addition, &addition_super})
+        if (auto it = held->find(key); it != held->end())
+            list.insert(list.end(), it->second.begin(), it->second.end());
+    return list;
+}
+
+std::vector<AdditionData> CardManager::GetGiantAdditionList(EffectType type) const {
+    auto it = addition.find(std::to_string(static_cast<int>(type)));
+    return it == addition.end() ? std::vector<AdditionData>{} : it->second;
+}
+
+std::vector<AdditionData> CardManager::GetSuperAdditionList(EffectType type) const {
+    auto it = addition_super.find(std::to_string(static_cast<int>(type)));
+    return it == addition_super.end() ? std::vector<AdditionData>{} : it->second;
+}
+
+double CardManager::GetIndustryAddition(int industryId) const {
+    auto plain = industryAddition.find(industryId);
+    double value = plain == industryAddition.end() ? 1.0 : plain->second;
+    if (auto god = industryAddition_super.find(industryId); god != industryAddition_super.end())
+        value *= god->second;
+    return value;
+}
+
+bool CardManager::IgnoreTerrain(bool isNavy, SoldierGroupType group) const {
+    const int g = static_cast<int>(group);
+    auto holds = [g](const std::vector<int>& list) {
+        return std::find(list.begin(), list.end(), g) != list.end();
+    };
+    return isNavy ? holds(ignoreTerrainAddition_navy) || holds(ignoreTerrainAddition_navy_super)
+                  : holds(ignoreTerrainAddition_army) || holds(ignoreTerrainAddition_army_super);
 }

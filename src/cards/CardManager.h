@@ -1,42 +1,99 @@
-// The card service, as far as the battle, the card queries, the start-up and the reward grants ask
-// it so far: the listed card effects by type, the start-up hook and a giant card gained. The effect rebuild
-// fills the lists from the owned cards, miracles included; until then they stay empty, unless a test fills
-// them.
+// The card system's manager: the drawable giants by rarity, the one way a giant enters the
+// collection (a duplicate turns into giant points), the draw activity's countdown, and the owner of
+// the computed card effects, which every change of the owned cards rebuilds from scratch.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "battle/SoldierGroupType.h"
 #include "cards/AdditionData.h"
+#include "cards/CardSkill.h"
 #include "cards/EffectType.h"
-#include "core/Singleton.h"
+#include "core/MonoSingleton.h"
 
-class CardManager : public Singleton<CardManager> {
+class CardManager : public MonoSingleton<CardManager> {
 public:
-    // The start-up hook that rebuilds the card effects; there are none to build yet beyond
-    // forgetting the kept slot rates.
+    static constexpr const char* kTypeName = "CardManager";
+    using AdditionMap = std::map<std::string, std::vector<AdditionData>>;
+
+    // The start-up rebuild of the card effects, once every record is loaded.
     void InitConfig();
-    // A giant card gained: a new one joins the player's giants at star 1 (the card work gives its
-    // initial star and new-card steps) and the records are saved; an owned one turns into its
-    // duplicate giant points through the server.
-    void GainCard(const std::string& cardId, const std::string& reason);
+    // Grants one giant: a new one joins the collection, a duplicate is paid in giant points through
+    // the server. type names the source for the server and analytics.
+    void GainCard(const std::string& giantId, const std::string& type);
+    // Adds a giant the player does not own, with the groups it completes (locked); an owned or
+    // unknown id changes nothing.
+    void GainNewCard(const std::string& giantId, const std::string& type, bool autoCalculate);
+    void Update() override;
+
+    // Rebuilds every effect container from giants, groups, god cards, minister slots and miracles,
+    // in that order, then resets the query caches and recomputes the power.
+    void CalcAllAddition();
+    // The miracle source of the rebuild.
+    void CalculateMiracleAddition();
+    // Expands the composite types of one source's skills and routes them to their containers.
+    void CalculateAddition(std::vector<CardSkill> skills, const std::string& giantId, bool isGod,
+                           const std::string& groupId, int miracleId);
+
     // A new list of the active effects of that type: the plain ones, then the god cards'; empty
     // when none.
-    std::vector<AdditionData> GetAdditionList(int effectType) const {
-        std::vector<AdditionData> list;
-        const std::string key = std::to_string(effectType);
-        for (const auto* held : {&addition, &addition_super})
-            if (auto it = held->find(key); it != held->end())
-                list.insert(list.end(), it->second.begin(), it->second.end());
-        return list;
-    }
+    std::vector<AdditionData> GetAdditionList(int effectType) const;
     std::vector<AdditionData> GetAdditionList(EffectType type) const {
         return GetAdditionList(static_cast<int>(type));
     }
+    std::vector<AdditionData> GetGiantAdditionList(EffectType type) const;
+    std::vector<AdditionData> GetSuperAdditionList(EffectType type) const;
+    // The plain multiplier of the industry (1 when none) times the god cards' one, when present.
+    double GetIndustryAddition(int industryId) const;
+    bool IgnoreTerrain(bool isNavy, SoldierGroupType group) const;
+
+    const AdditionMap& getAdditionByType(bool isSuper) const { return isSuper ? addition_super : addition; }
+    const std::map<int, double>& getIndustryAdditionByType(bool isSuper) const {
+        return isSuper ? industryAddition_super : industryAddition;
+    }
+    const std::vector<int>& getIgnoreTerrainAddition_army(bool isSuper) const {
+        return isSuper ? ignoreTerrainAddition_army_super : ignoreTerrainAddition_army;
+    }
+    const std::vector<int>& getIgnoreTerrainAddition_navy(bool isSuper) const {
+        return isSuper ? ignoreTerrainAddition_navy_super : ignoreTerrainAddition_navy;
+    }
+    const std::map<int, int>& getIndustryLevelLimit(bool isSuper) const {
+        return isSuper ? industryLevelLimit_Super : industryLevelLimit;
+    }
+    const std::map<int, int>& getMilitaryLevelLimit(bool isSuper) const {
+        return isSuper ? militaryLevelLimit_Super : militaryLevelLimit;
+    }
+
+    // The "cards" dump's pools, entries and industryAddition.
+    static void RegisterStateDump();
 
     // The listed effects by the type's number as decimal text: of giants, groups, slots and
     // miracles, and of god cards.
-    std::map<std::string, std::vector<AdditionData>> addition;
-    std::map<std::string, std::vector<AdditionData>> addition_super;
+    AdditionMap addition;
+    AdditionMap addition_super;
+    std::map<int, double> industryAddition;  ///< industry id → output multiplier
+    std::map<int, double> industryAddition_super;
+    std::vector<int> ignoreTerrainAddition_army;  ///< soldier group types
+    std::vector<int> ignoreTerrainAddition_navy;
+    std::vector<int> ignoreTerrainAddition_army_super;
+    std::vector<int> ignoreTerrainAddition_navy_super;
+    std::map<int, int> industryLevelLimit;  ///< industry id → extra levels
+    std::map<int, int> industryLevelLimit_Super;
+    std::map<int, int> militaryLevelLimit;  ///< soldier group type → extra levels
+    std::map<int, int> militaryLevelLimit_Super;
+    // The drawable giants by rarity (maxLevel 3 to 6), in table order; filled once at creation.
+    std::vector<std::string> giantR;
+    std::vector<std::string> giantSR;
+    std::vector<std::string> giantSSR;
+    std::vector<std::string> giantSSSR;
+
+    static inline double activityCutdown = 0;  ///< seconds left of the draw activity
+
+protected:
+    void onGetInstance() override;
+
+private:
+    void ClearAdditions();
 };

@@ -12,6 +12,7 @@
 #include "cards/SuperCardConfig.h"
 #include "core/LogMgr.h"
 #include "data/DataInvariant.h"
+#include "data/LocalizationHelper.h"
 #include "engine/base/Random.h"
 #include "engine/core/StateDump.h"
 #include "engine/ui/Texture2D.h"
@@ -286,6 +287,10 @@ double CardUtils::GetSkillParam(const std::string& id, bool isGod, int star, int
     if (!row || star < 1 || static_cast<size_t>(star) > row->Skills.size() || index < 0) return 0;
     const std::vector<double>& params = row->Skills[star - 1].skillParam;
     return static_cast<size_t>(index) < params.size() ? params[index] : 0;
+}
+
+std::string CardUtils::GetEffectDescByType(int effectType) {
+    return LocalizationHelper::GetWord("技能" + std::to_string(effectType + 1) + "描述");
 }
 
 std::shared_ptr<engine::Texture2D> CardUtils::GetSprite(const std::string& id) {

@@ -91,6 +91,8 @@ public:
     // that star; (0, 0) when none.
     std::pair<int, int> GetGodCardConvertResult(int level);
 
+    // The localized description template of an effect type ("技能{t+1}描述").
+    static std::string GetEffectDescByType(int effectType);
     // A coefficient of the skill of that star (0 when the card, star or coefficient is missing).
     double GetSkillParam(const std::string& id, bool isGod, int star, int index);
     // The giant card's picture; null when the card is unknown.

@@ -223,9 +223,9 @@ void PlayerData::SetLanguage(Language value) {
 void PlayerData::GainBudget(int _coin, const std::string& method) {
     budget += _coin;
     if (method == "升级获取") {
-        int roll = CardEffectManager::Instance()->getMoreIron();
-        budget += _coin * roll;
-        if (_coin > 0 && roll == 1)
+        const bool more = CardEffectManager::Instance()->getMoreIron();
+        if (more) budget += _coin;
+        if (_coin > 0 && more)
             TipsMgr::ShowLuckyTips(LocalizationHelper::GetWord("额外获取x铁块", _coin),
                                    CardCache{"25", false});
     }

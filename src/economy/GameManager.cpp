@@ -646,7 +646,7 @@ void GameManager::clearGame() {
     // Closing a manager destroys it; its next use creates a fresh one.
     GuideManager::Close();
     DailyManager::Close();
-    CardManager::Instance()->DestroyInstance();
+    CardManager::Close();
     MilitaryManager::Instance()->DestroyInstance();
     SigninManager::Instance()->DestroyInstance();
     MainMissionManager::Close();

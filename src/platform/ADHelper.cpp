@@ -159,9 +159,9 @@ void ADHelper::LuckySkip(bool freeAd) {
         done();
         return;
     }
-    const std::string text =
-        LocalizationHelper::GetWord("此次触发免广告") +
-        LocalizationHelper::GetWord("当前免广告总几率", CardEffectManager::Instance()->GetTotalAdRandom());
+    const std::string text = LocalizationHelper::GetWord("此次触发免广告") +
+                             LocalizationHelper::GetWord(
+                                 "当前免广告总几率", CardEffectManager::Instance()->GetTotalAdRandom() * 100);
     TipsMgr::ShowLuckyTips(text, *giant, freeAd, done);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cards/CardManager.h"
+#include "cards/CardUtils.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
@@ -27,10 +28,7 @@ void LogIconError(GameRewardType type, const std::string& coe) {
 
 }  // namespace
 
-void RewardHelper::ResetForTests() {
-    OwnsCard = nullptr;
-    OwnedCardPoints = nullptr;
-}
+void RewardHelper::ResetForTests() {}
 
 void RewardHelper::GainReward(const RewardMap& rewards, std::function<void(bool)> result,
                               const std::string& getType) {
@@ -42,9 +40,9 @@ void RewardHelper::GainReward(const RewardMap& rewards, std::function<void(bool)
                 changes.emplace_back(UserInfoType::GiantPoint, ToInt(value), UpdateMode::Gain);
                 break;
             case GameRewardType::Giant:
-                if (OwnsCard && OwnsCard(value))
+                if (CardUtils::Instance()->OwnGiant(value))
                     changes.emplace_back(UserInfoType::GiantPoint,
-                                         OwnedCardPoints ? OwnedCardPoints(value) : 0, UpdateMode::Gain);
+                                         CardUtils::Instance()->GetTransGiantPoint(value), UpdateMode::Gain);
                 else
                     newCards.push_back(value);
                 break;

@@ -46,11 +46,6 @@ public:
     static std::string GetDes_(GameRewardType rewardType, const std::string& coe, double multi);
     static std::string GetPrefabPath(GameRewardType rewardType);
 
-    // Whether the player already owns a card; the card collection answers once it exists.
-    static inline std::function<bool(const std::string& cardId)> OwnsCard;
-    // Giant points an owned card converts to at its maximum star level.
-    static inline std::function<int(const std::string& cardId)> OwnedCardPoints;
-
     static void ResetForTests();
 
 private:

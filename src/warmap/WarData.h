@@ -48,6 +48,10 @@ public:
     // Seconds left of the shared harvest cool-down (0 or less: ready). The cool-down's length
     // comes with the campaign map's table; until then there is none and defaultValue answers.
     double GetHavestCarrotCoolTime(double defaultValue) const { return defaultValue; }
+    // One more diamond-carrot plot; the campaign map's work adds the plot, until then the call is
+    // only counted.
+    void AddDiamondCarrotCount() { ++addedDiamondCarrotPlots; }
+    int addedDiamondCarrotPlots = 0;  ///< calls of AddDiamondCarrotCount; not stored
 
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, curWarLevel, curArea, areaOutlineList, areaOccupyDict, areaShowDict,

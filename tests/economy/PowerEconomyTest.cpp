@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cards/CardEffectManager.h"
+#include "cards/CardManager.h"
 #include "core/SaveDataMgr.h"
 #include "economy/EconomyFixture.h"
 #include "economy/ObjectCap.h"
@@ -167,8 +168,8 @@ TEST_F(PowerEconomy, ResearchPassedOverStaysOpen) {
 }
 
 TEST_F(PowerEconomy, DoubleIncomeStartsThenExtendsAndEntersIncomeOnTheNextRecalculation) {
-    CardEffectManager::Instance()->doubleBenefitMinutes = 1.5f;
-    CardEffectManager::Instance()->doubleBenefitAddition = 0.5;
+    CardManager::Instance()->addition["22"] = {AdditionData{{}, {1.5}}};
+    CardManager::Instance()->addition["23"] = {AdditionData{{}, {0.5}}};
     root->ReCalculatePower();
     const BigNumber single = root->powerPerSec;
     root->SyncDoubleBenefitTime();

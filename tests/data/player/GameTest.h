@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "cards/CardEffectHelper.h"
 #include "cards/CardEffectManager.h"
+#include "cards/CardManager.h"
 #include "core/AppSecrets.h"
 #include "core/EventManager.h"
 #include "core/LogMgr.h"
@@ -59,7 +59,7 @@ inline void ResetStatics() {
     AnalyticsCtrl::ResetForTests();
     Fennick::AppCfg::ResetForTests();
     UIMgr::ResetForTests();
-    CardEffectHelper::ResetForTests();
+    CardManager::ResetForTests();
     CardEffectManager::ResetForTests();
     Purchaser::ResetForTests();
     TipManager::ResetForTests();

@@ -352,7 +352,7 @@ TEST_F(PlayerData, TechCardEffectEarnsWholePeriodsUpToTheCap) {
     r.CheckTechCardEffect();  // no card effect: nothing
     EXPECT_EQ(r.lastTechCardEffectTime, "0");
 
-    CardEffectHelper::SetForTests(3);
+    CardManager::Instance()->addition["57"] = {AdditionData{{}, {3}}};
     r.techCardEffectCount = 1;
     DateTime t = kNow.AddSeconds(-5.5 * 10800);
     r.lastTechCardEffectTime = ::PlayerData::Stamp(t);
@@ -378,7 +378,7 @@ TEST_F(PlayerData, TechCardEffectEarnsWholePeriodsUpToTheCap) {
 TEST_F(PlayerData, IronBlocksAreSavedAndReported) {
     MakeRoot();
     settings().useOfficialServer = true;
-    CardEffectManager::Instance()->moreIronRoll = 1;
+    CardManager::Instance()->addition["27"] = {AdditionData{{}, {1}}};  // a sure roll
     record().GainBudget(5, "升级获取");
     EXPECT_EQ(record().budget, 10);
     EXPECT_TRUE(record().IsDitty());

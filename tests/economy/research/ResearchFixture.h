@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardEffectHelper.h"
 #include "cards/CardEffectManager.h"
+#include "cards/CardManager.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
@@ -65,7 +65,7 @@ protected:
         GameServerFixture::TearDown();
     }
     static void ResetOwnStatics() {
-        CardEffectHelper::ResetForTests();
+        CardManager::ResetForTests();
         CardEffectManager::ResetForTests();
         Purchaser::ResetForTests();
         EpochComManager::ResetForTests();

@@ -170,11 +170,11 @@ TEST_F(Revolution, TheSuperButtonKeepsToTheDailyCountWithoutTheBenefitCard) {
         EXPECT_EQ(panel->right_Img->activeSelf(), c.card);
     }
     // The tip states what a super revolution grants, with the cards' extra.
-    CardEffectHelper::SetForTests(0, 5);
+    CardManager::Instance()->addition["40"] = {AdditionData{{}, {5.7}}};
     panel->Refresh();
     EXPECT_EQ(panel->giantPoint_txt->text(), "+30<color=#FF0000>(+5)</color>");
     EXPECT_EQ(panel->tips_txt->text(), "发起超级变革将额外获得30+5伟Tindel点和10%的繁荣度");
-    CardEffectHelper::SetForTests(0, 0);
+    CardManager::Instance()->addition.clear();
     panel->Refresh();
     EXPECT_EQ(panel->giantPoint_txt->text(), "+30");
     Shot("UI_RevolutionChoosePanel");
@@ -268,17 +268,17 @@ TEST_F(Revolution, ARefusedCountLeavesEverythingAsItWas) {
 }
 
 TEST_F(Revolution, TheResultDialogListsTheIndustriesTheCardsRaise) {
-    CardEffectManager& cards = *CardEffectManager::Instance();
-    cards.revIndustryAddition = {{2, BigNumber(1.5)}, {5, BigNumber(12.0)}, {7, BigNumber(3.0)}};
     AdditionData giant;
-    giant.fixedCoe = {2};
+    giant.type = EffectType::变革1次x项目产业增加y倍;
+    giant.fixedCoe = {2, 5};
     giant.coe = {0.5};
     giant.giantId = "1001";
-    AdditionData miracle;
+    AdditionData miracle = giant;
     miracle.fixedCoe = {5};
-    miracle.coe = {11};
+    miracle.coe = {10.5};
+    miracle.giantId = "";
     miracle.miracleId = 1001;
-    cards.revIndustryAddList = {{2, {giant}}, {5, {miracle, giant}}};  // 7 has no entries: no line
+    CardManager::Instance()->addition["64"] = {giant, miracle};  // industry 2: 1.5, industry 5: 12
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
     Click(page->btnRevInfo->gameObject());
@@ -290,18 +290,18 @@ TEST_F(Revolution, TheResultDialogListsTheIndustriesTheCardsRaise) {
     EXPECT_EQ(
         dialog->totalTex->text(),
         LocalizationHelper::GetWord(
-            "所有产出x倍", "<color=#0e9236>x" + Utils::GetNumberString(BigNumber(108.0), 1) + "</color>") +
-            "(2x" + Utils::GetNumberString(BigNumber(54.0), 2) + ")");
+            "所有产出x倍", "<color=#0e9236>x" + Utils::GetNumberString(BigNumber(36.0), 1) + "</color>") +
+            "(2x" + Utils::GetNumberString(BigNumber(18.0), 2) + ")");
     auto* second = dialog->tindelItemRoot->GetChild(2)->gameObject()->GetComponent<RevolutionTindelItem>();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->tindelIconRoot->childCount(), 2) << "the miracle once, then the card";
+    EXPECT_EQ(second->tindelIconRoot->childCount(), 2) << "the card, then the miracle once";
     EXPECT_FALSE(second->line->activeSelf()) << "the last line has no separator";
     Shot("UI_RevolutionSuccess");
     Click(dialog->okBtn->gameObject());
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
 
     // Without contributions the dialog is its short self.
-    cards.revIndustryAddition.clear();
+    CardManager::Instance()->addition.clear();
     Click(page->btnRevInfo->gameObject());
     EXPECT_EQ(Dialog()->lineCount, 0);
     EXPECT_FALSE(Dialog()->grid->activeSelf());

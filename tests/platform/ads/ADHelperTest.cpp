@@ -103,8 +103,7 @@ TEST_F(ADHelper, TheShortCutsComeInOrderAndEachCountsWhatItShould) {
         {"the owed free ad beats a lucky draw",
          [this] {
              record().isAdFree = true;
-             CardEffectManager::Instance()->adRandomRoll = true;
-             adstest::CreditAdSkipTo("12");
+             adstest::CreditAdSkipTo("12", 1);
          },
          nullptr,
          true,
@@ -113,10 +112,7 @@ TEST_F(ADHelper, TheShortCutsComeInOrderAndEachCountsWhatItShould) {
          {"ad_request", "noAds"},
          ""},
         {"a lucky skip",
-         [] {
-             CardEffectManager::Instance()->adRandomRoll = true;
-             adstest::CreditAdSkipTo("12");
-         },
+         [] { adstest::CreditAdSkipTo("12", 1); },
          nullptr,
          true,
          false,
@@ -192,7 +188,7 @@ TEST_F(ADHelper, TheFreeAdIsClearedAndSavedBeforeTheTipAndTheTipNamesTheGiantAnd
     record().isAdFree = true;
     record().ResetDirty();
     adstest::CreditAdSkipTo("12");
-    CardEffectManager::Instance()->totalAdRandom = 12.5f;
+    CardManager::Instance()->addition["21"] = {AdditionData{{}, {0.025}}};  // the chance bonus
     bool flagWhenHeard = true, dirtyWhenHeard = false;
     ::ADHelper::showReward("doublereward", [&](bool) {
         flagWhenHeard = record().isAdFree;
@@ -211,7 +207,7 @@ TEST_F(ADHelper, WithoutAGiantOfTheSkipEffectTheSkipsFinishAtOnceWithoutATip) {
         TearDown();
         SetUp();
         record().isAdFree = freeAd;
-        CardEffectManager::Instance()->adRandomRoll = !freeAd;
+        if (!freeAd) adstest::CreditAdSkipTo("", 1);
         int heard = 0;
         ::ADHelper::showReward("food", [&](bool rewarded) { heard += rewarded; });
         EXPECT_EQ(heard, 1);

@@ -27,11 +27,12 @@
 
 namespace adstest {
 
-// The player's giant that grants the lucky ad skip (effect 20).
-inline void CreditAdSkipTo(const std::string& giantId) {
+// The player's giant that grants the lucky ad skip (effect 20); a chance of 1 always skips, and an
+// empty id stands for a group or miracle, which no tip credits.
+inline void CreditAdSkipTo(const std::string& giantId, double chance = 0.1) {
     AdditionData skip;
     skip.type = EffectType::免广告几率提高百分之x;
-    skip.coe = {0.1};
+    skip.coe = {chance};
     skip.giantId = giantId;
     CardManager::Instance()->addition["20"] = {skip};
 }

@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/CardConfig.h"
 #include "cards/CardData.h"
+#include "cards/CardManager.h"
+#include "cards/CardUtils.h"
+#include "cards/SuperCardConfig.h"
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -34,10 +38,25 @@ protected:
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
         root->powerPerSec = BigNumber(2);  // coins are minutes of this income
+        // Giant 1001 of maxLevel 5 and giant 1002 of maxLevel 3.
+        auto tables = std::make_shared<SuperCardConfig>();
+        for (auto [id, maxLevel] : {std::pair{"1001", 5}, std::pair{"1002", 3}}) {
+            GodCard giant;
+            giant.id = id;
+            giant.name = std::string("卡") + id;
+            giant.maxLevel = maxLevel;
+            giant.Skills.resize(static_cast<size_t>(maxLevel));
+            tables->GiantCards.push_back(giant);
+        }
+        auto settings = std::make_shared<CardConfig>();
+        settings->transPoint = {5, 10, 40, 80};
+        CardUtils::Instance()->UseConfigForTests(tables, settings);
         Fennick::AppCfg::isHttpLog = true;
     }
     void TearDown() override {
         ::RewardHelper::ResetForTests();
+        CardUtils::ResetForTests();
+        CardManager::ResetForTests();
         GameServerFixture::TearDown();
     }
     // The change requests sent so far, as their body texts.
@@ -105,14 +124,13 @@ TEST_F(RewardHelper, LocalOnlyMapsGrantAtOnce) {
 }
 
 TEST_F(RewardHelper, OwnedCardBecomesGiantPointsOnTheServer) {
-    ::RewardHelper::OwnsCard = [](const std::string& id) { return id == "1001"; };
-    ::RewardHelper::OwnedCardPoints = [](const std::string&) { return 40; };
+    root->CardData->GainGiant("1001", 1);
     ::RewardHelper::GainReward({{T::Giant, "1001"}, {T::Giant, "1002"}}, Recorder(), "x");
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(Sent(),
               std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":40,"mode":1}],"getType":"x"})"});
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_FALSE(Owns("1001"));
+    EXPECT_EQ(root->CardData->giantStar["1001"], 1) << "the duplicate leaves its star";
     EXPECT_TRUE(Owns("1002"));
 }
 
