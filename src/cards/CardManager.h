@@ -66,9 +66,6 @@ public:
         return isSuper ? militaryLevelLimit_Super : militaryLevelLimit;
     }
 
-    // The "cards" dump's pools, entries and industryAddition.
-    static void RegisterStateDump();
-
     // The listed effects by the type's number as decimal text: of giants, groups, slots and
     // miracles, and of god cards.
     AdditionMap addition;

@@ -316,6 +316,21 @@ void CardUtils::RegisterStateDump() {
         out["addGaintPointSuccess"] = data && data->addGaintPointSuccess;
         out["score"] = cards->CalculateGiantCardScore() + cards->CalculateGodCardScore();
         out["superCards"] = held;
+        // The card manager lives once the game root has built the effects.
+        if (const CardManager* manager = CardManager::HeldInstance()) {
+            out["pools"] = {manager->giantR.size(), manager->giantSR.size(), manager->giantSSR.size(),
+                            manager->giantSSSR.size()};
+            size_t entries = 0;
+            for (const auto* side : {&manager->addition, &manager->addition_super})
+                for (const auto& [type, list] : *side) entries += list.size();
+            out["entries"] = entries;
+            nlohmann::ordered_json industry = nlohmann::ordered_json::object();
+            for (const auto& [id, multiplier] : manager->industryAddition)
+                industry[std::to_string(id)] = manager->GetIndustryAddition(id);
+            for (const auto& [id, multiplier] : manager->industryAddition_super)
+                industry[std::to_string(id)] = manager->GetIndustryAddition(id);
+            out["industryAddition"] = industry;
+        }
         return out.dump();
     });
 }

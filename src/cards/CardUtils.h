@@ -99,7 +99,8 @@ public:
     std::shared_ptr<engine::Texture2D> GetSprite(const std::string& id);
 
     // The "cards" key of the state dump: the table sizes, the owned giants, the slot keys in
-    // order, the migration flag, the card score and the held god cards.
+    // order, the migration flag, the card score, the held god cards, and the card manager's pool
+    // sizes [R, SR, SSR, SSSR], listed entries and industry multipliers.
     static void RegisterStateDump();
 
 private:

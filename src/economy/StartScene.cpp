@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/MaintenanceMgr.h"
+#include "cards/CardUtils.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,7 @@ void StartScene::Register() {
     engine::StateDump::Register("platform", [] { return Fennick::PlatformManager::DumpState(); });
     engine::StateDump::Register("storeSdk", [] { return Fennick::TapTapManager::DumpState(); });
     engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
+    CardUtils::RegisterStateDump();
     GameManager::RegisterDumpKeys();
 }
 
