@@ -155,7 +155,7 @@ struct TempProfile {
 // One battle on the manual clock in its own profile (a temporary one unless --profile), reported
 // under the dump's "battle" key.
 int RunBattle(const Flags& flags) {
-    if (flags.army.empty() || !BattleRunner::ParseSpec(flags.battle)) {
+    if (flags.army.empty() || !BattleRunner::ParseChoice(flags.battle)) {
         std::fprintf(stderr,
                      "tindels: --battle needs MODE:ARG (PVE:NAME[:LEVEL:RATE], PVP:FILE, "
                      "FRIENDBATTLE:FILE) and --army FILE\n");

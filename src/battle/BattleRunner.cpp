@@ -91,39 +91,39 @@ int RunnerGroupSize(BattleManager* mgr, BattleCamp camp) {
 
 }  // namespace
 
-std::optional<BattleRunner::Spec> BattleRunner::ParseSpec(std::string_view battle) {
+std::optional<BattleRunner::Choice> BattleRunner::ParseChoice(std::string_view battle) {
     const std::vector<std::string_view> parts = RunnerSplit(battle);
     if (parts.size() < 2 || parts[1].empty()) return std::nullopt;
-    Spec spec;
-    spec.arg = std::string(parts[1]);
+    Choice choice;
+    choice.arg = std::string(parts[1]);
     if (parts[0] == "PVP" || parts[0] == "FRIENDBATTLE") {
         if (parts.size() != 2) return std::nullopt;
-        spec.mode = parts[0] == "PVP" ? BattleMode::PVP : BattleMode::FRIENDBATTLE;
-        return spec;
+        choice.mode = parts[0] == "PVP" ? BattleMode::PVP : BattleMode::FRIENDBATTLE;
+        return choice;
     }
     if (parts[0] != "PVE" || (parts.size() != 2 && parts.size() != 4)) return std::nullopt;
     if (parts.size() == 4) {
-        auto [end, error] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), spec.level);
-        if (error != std::errc() || end != parts[2].data() + parts[2].size() || spec.level < 0)
+        auto [end, error] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), choice.level);
+        if (error != std::errc() || end != parts[2].data() + parts[2].size() || choice.level < 0)
             return std::nullopt;
         double rate = 0;
         auto [rateEnd, rateError] = std::from_chars(parts[3].data(), parts[3].data() + parts[3].size(), rate);
         if (rateError != std::errc() || rateEnd != parts[3].data() + parts[3].size() || !(rate > 0))
             return std::nullopt;
-        spec.rate = BigNumber(rate);
+        choice.rate = BigNumber(rate);
     }
-    return spec;
+    return choice;
 }
 
 BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& options) {
     Result result;
-    const std::optional<Spec> spec = ParseSpec(options.battle);
-    if (!spec) {
+    const std::optional<Choice> choice = ParseChoice(options.battle);
+    if (!choice) {
         engine::Debug::LogError("battle: cannot read --battle " + options.battle);
         result.exitCode = 2;
         return result;
     }
-    result.mode = EnumExtension::GetName(spec->mode);
+    result.mode = EnumExtension::GetName(choice->mode);
     if (options.seed) engine::Random::InitState(*options.seed);
     RunnerPrepareGame();
     auto frame = [&] {
@@ -134,12 +134,12 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     GroupSerializeData army;
     if (!RunnerReadArmy(options.armyFile, army)) return result;
     BattleManager* mgr = BattleManager::Instance();
-    if (spec->mode == BattleMode::PVE) {
-        mgr->EnterPVE(spec->arg, spec->level, spec->rate, 1, "grass");
+    if (choice->mode == BattleMode::PVE) {
+        mgr->EnterPVE(choice->arg, choice->level, choice->rate, 1, "grass");
     } else {
         GroupSerializeData enemyArmy;
-        if (!RunnerReadArmy(spec->arg, enemyArmy)) return result;
-        if (spec->mode == BattleMode::PVP)
+        if (!RunnerReadArmy(choice->arg, enemyArmy)) return result;
+        if (choice->mode == BattleMode::PVP)
             mgr->EnterPVP(enemyArmy, 1);
         else
             mgr->EnterFriendBattle(enemyArmy);
@@ -176,7 +176,7 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     result.kills = mgr->countableDeadEnemy.Count();
     if (!mgr->InBattle()) {
         const bool won =
-            spec->mode == BattleMode::PVP ? mgr->aiSpecialSoldierCount == 0 : mgr->aiTotalSoldiers.empty();
+            choice->mode == BattleMode::PVP ? mgr->aiSpecialSoldierCount == 0 : mgr->aiTotalSoldiers.empty();
         if (won)
             result.winner = "PC";
         else if (mgr->pcSpecialSoldierCount == 0)

@@ -17,7 +17,7 @@ class Runtime;
 class BattleRunner {
 public:
     // "PVE:NAME[:LEVEL:RATE]", "PVP:FILE2" or "FRIENDBATTLE:FILE2".
-    struct Spec {
+    struct Choice {
         BattleMode mode = BattleMode::PVE;
         std::string arg;  ///< the campaign army's name, or the enemy's army file
         int level = 1;
@@ -41,8 +41,8 @@ public:
         int exitCode = 1;  ///< 0 with a winner, 1 without or when a side has no soldier, 2 bad flags
     };
 
-    // None for a spec that does not read.
-    static std::optional<Spec> ParseSpec(std::string_view battle);
+    // None for a choice that does not read.
+    static std::optional<Choice> ParseChoice(std::string_view battle);
     // Runs the battle in the runtime, which must run on the manual clock.
     static Result Run(engine::Runtime& runtime, const Options& options);
     // The "battle" object of the state dump.

@@ -119,7 +119,7 @@ TEST_F(BattleRunner, AnArmyOfUnknownIdsOrABadSpecEndsWithoutABattle) {
     EXPECT_EQ(Run("PVE:NoSuchArmy", Army("mine", "C11", 1, 0, 0)).exitCode, 1);
 }
 
-TEST(BattleRunnerSpec, ReadsTheModesAndRefusesTheRest) {
+TEST(BattleRunnerChoice, ReadsTheModesAndRefusesTheRest) {
     struct Case {
         const char* text;
         bool ok;
@@ -136,13 +136,13 @@ TEST(BattleRunnerSpec, ReadsTheModesAndRefusesTheRest) {
           Case{"PVP:a:b", false, BattleMode::PVP, 0}, Case{"WORLDBOSS:x", false, BattleMode::PVE, 0},
           Case{"", false, BattleMode::PVE, 0}}) {
         SCOPED_TRACE(c.text);
-        const auto spec = ::BattleRunner::ParseSpec(c.text);
-        ASSERT_EQ(spec.has_value(), c.ok);
-        if (!spec) continue;
-        EXPECT_EQ(spec->mode, c.mode);
-        EXPECT_EQ(spec->level, c.level);
+        const auto choice = ::BattleRunner::ParseChoice(c.text);
+        ASSERT_EQ(choice.has_value(), c.ok);
+        if (!choice) continue;
+        EXPECT_EQ(choice->mode, c.mode);
+        EXPECT_EQ(choice->level, c.level);
     }
-    EXPECT_EQ(::BattleRunner::ParseSpec("PVE:Ecoph1_1:5:2.5")->rate, BigNumber(2.5));
+    EXPECT_EQ(::BattleRunner::ParseChoice("PVE:Ecoph1_1:5:2.5")->rate, BigNumber(2.5));
 }
 
 }  // namespace battle_runner_test
