@@ -64,6 +64,27 @@ void DestroyFlightIcon(const engine::Ref<engine::GameObject>& icon) {
     if (engine::GameObject* go = icon.get()) engine::Object::Destroy(go);
 }
 
+// Marks a claim under way. When nothing can fly, the claim still lands at once and no claim stays
+// blocked; answers whether the flight goes ahead.
+bool BeginFlightOrLand(GameManager& root, const std::function<void()>& callback) {
+    root.InCliam = true;
+    if (FlightSceneReady()) return true;
+    if (callback) callback();
+    root.InCliam = false;
+    return false;
+}
+
+// The callback runs once every icon has arrived; autoSetState ends the claim then.
+void EndFlight(GameManager& root, engine::Sequence& sequence, std::function<void()> callback,
+               bool autoSetState) {
+    sequence.SetUpdate(true);
+    engine::Ref<GameManager> self(&root);
+    sequence.OnComplete([self, callback = std::move(callback), autoSetState] {
+        if (callback) callback();
+        if (autoSetState && self) self->InCliam = false;
+    });
+}
+
 void ToastWord(const std::string& word) {
     TipManager::ShowNotification(LocalizationHelper::GetWord(word), 2.5f);
 }
@@ -76,13 +97,7 @@ void GameManager::ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targ
                                   engine::Transform* parent, const std::string& templatePath,
                                   int siblingIndex, int num, std::function<void()> callback, float duration,
                                   bool autoSetState, bool useMask) {
-    InCliam = true;
-    if (!FlightSceneReady()) {
-        // Nothing can fly: the claim still lands, and no claim stays blocked.
-        if (callback) callback();
-        InCliam = false;
-        return;
-    }
+    if (!BeginFlightOrLand(*this, callback)) return;
     awardEffects_.push_back(
         {startPos, targetPos, templatePath, siblingIndex, num, duration, autoSetState, useMask});
     auto original = num > 0 ? engine::PrefabLoader::Load(templatePath) : nullptr;
@@ -101,24 +116,14 @@ void GameManager::ShowAwardEffect(engine::Vector3 startPos, engine::Vector3 targ
                              ->SetEase(engine::Ease::InOutSine)
                              ->OnComplete([held] { DestroyFlightIcon(held); }));
     }
-    sequence->SetUpdate(true);
-    engine::Ref<GameManager> self(this);
-    sequence->OnComplete([self, callback = std::move(callback), autoSetState] {
-        if (callback) callback();
-        if (autoSetState && self) self->InCliam = false;
-    });
+    EndFlight(*this, *sequence, std::move(callback), autoSetState);
 }
 
 void GameManager::ShowAwardEffect_TargetPos(engine::Vector3 startPos, engine::Vector3 targetPos,
                                             engine::Transform* parent, const std::string& templatePath,
                                             int siblingIndex, int num, std::function<void()> callback,
                                             float duration, bool autoSetState) {
-    InCliam = true;
-    if (!FlightSceneReady()) {
-        if (callback) callback();
-        InCliam = false;
-        return;
-    }
+    if (!BeginFlightOrLand(*this, callback)) return;
     awardEffects_.push_back(
         {startPos, targetPos, templatePath, siblingIndex, num, duration, autoSetState, false});
     auto original = num > 0 ? engine::PrefabLoader::Load(templatePath) : nullptr;
@@ -142,12 +147,7 @@ void GameManager::ShowAwardEffect_TargetPos(engine::Vector3 startPos, engine::Ve
                                         ->OnComplete([held] { DestroyFlightIcon(held); });
                                 }));
     }
-    sequence->SetUpdate(true);
-    engine::Ref<GameManager> self(this);
-    sequence->OnComplete([self, callback = std::move(callback), autoSetState] {
-        if (callback) callback();
-        if (autoSetState && self) self->InCliam = false;
-    });
+    EndFlight(*this, *sequence, std::move(callback), autoSetState);
 }
 
 // ---- renaming and the epoch report ----
