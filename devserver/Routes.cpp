@@ -22,6 +22,7 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "friend/sendEpochProgress", Access::Token, &PlayerApi::SendEpochProgress},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
         {"GET", "version/config/getAppConfig", Access::Token, &GameApi::GetAppConfig},
+        {"GET", "linkage/getPlayerVedOzIdorActivityOpenState", Access::Token, &GameApi::GetLinkageOpenState},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},

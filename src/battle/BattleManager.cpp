@@ -287,11 +287,3 @@ void BattleManager::LoadMainFromBattle(std::function<void()> then) {
         },
         true);
 }
-
-void BattleManager::ExitFromCrusade(bool /*isWin*/) {
-    LoadMainFromBattle(nullptr);
-}
-
-void BattleManager::ExitFromLinkage(bool /*isWin*/) {
-    LoadMainFromBattle(nullptr);
-}

@@ -36,6 +36,7 @@ class ParticleSystem;
 class BaseSoldier;
 class BattleGameScene;
 struct BattleEnemyConfig;
+struct CrusadeLevelData;
 struct WorldBossConfig;
 class SoldierGroup;
 class UI_Battle;
@@ -140,6 +141,15 @@ public:
     void EnterPVP(const GroupSerializeData& army, int pcAvgLevel);
     // A world-boss battle on the boss's scene and terrain.
     void EnterWorldBoss(const WorldBossConfig& bossConfig, const std::string& activityId);
+    // An expedition level on sceneID's environment and the army's terrain, the enemy at the level
+    // and rate. Without the level's army nothing loads and the player is put back.
+    void EnterCrusade(const std::string& sceneID, const CrusadeLevelData& crusadeLevel, int level,
+                      const BigNumber& propRate);
+    // A crossover challenge on sceneID's environment and the army's terrain, the enemy raised by
+    // enemyExLevel, the guest hero with the skills. Without the army, or without the crossover
+    // settings of its epoch, nothing loads and the player is put back.
+    void EnterLinkage(const std::string& sceneID, const std::shared_ptr<BattleEnemyConfig>& battleEnemy,
+                      int enemyExLevel, const std::vector<int>& skills);
     // Sparring against a friend's stored army on "Scene_grass_plain".
     void EnterFriendBattle(const GroupSerializeData& army);
     // Placing the camp friends fight, on "Scene_grass_plain".
@@ -152,8 +162,9 @@ public:
     void onLoadScene_PVE();
     void OnLoadScene_PVP();
     void onLoadScene_WorldBoss(const std::vector<std::any>& ps);
-    void onLoadScene_Crusade(const std::vector<std::any>& /*ps*/) {}
-    void onLoadScene_Linkage(const std::vector<std::any>& /*ps*/) {}
+    // The level's survivors only, when it has saved ones; a level with none left is won at once.
+    void onLoadScene_Crusade(const std::vector<std::any>& ps);
+    void onLoadScene_Linkage(const std::vector<std::any>& ps);
     void OnLoadScene_FriendBattle(const std::vector<std::any>& ps);
     void OnLoadScene_PlaceSoldier();
 

@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "battle/BaseSoldier.h"
+#include "battle/BattleExtention.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
 #include "battle/NormalLevelAI.h"
 #include "battle/NormalPVPAI.h"
+#include "battle/SoldierIndex.h"
+#include "battle/SoldierProperty.h"
 #include "battle/UI_BattleFormation_New.h"
 #include "boot/AssetsManager.h"
 #include "boot/LoadSceneManager.h"
@@ -22,11 +25,19 @@
 #include "data/WorldBossConfig.h"
 #include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "events/passes/LinkageConfig.h"
+#include "events/passes/LinkageManager.h"
+#include "events/passes/UI_Boss.h"
+#include "events/passes/UI_Linkage.h"
+#include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/DailyMissionManager.h"
 #include "hub/DailyMissonType.h"
 #include "hub/UI_Main.h"
+#include "military/CrusadeSaveData.h"
+#include "military/UI_ExpeditionFormation.h"
 #include "net/NetTime.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
@@ -65,6 +76,17 @@ void ModesPlayBattleMusic() {
 
 void ModesOpen(const std::string& name) {
     UIMgr::Instance()->OpenUI<UIBase>(name);
+}
+
+template <class T>
+const T* ModesArg(const std::vector<std::any>& ps, size_t i) {
+    return i < ps.size() ? std::any_cast<T>(&ps[i]) : nullptr;
+}
+
+// A saved unit's health: the text, or the older plain number when the text is below 0.
+BigNumber ModesSavedHealth(const EnemySerializeData& save) {
+    const BigNumber hp(save.curHpBM);
+    return hp < BigNumber::Zero() ? BigNumber(save.curHp) : hp;
 }
 
 }  // namespace
@@ -266,10 +288,10 @@ void BattleManager::onLoadScene_WorldBoss(const std::vector<std::any>& ps) {
 }
 
 void BattleManager::ExitFromWorldBoss(const WolrdBossResult& /*result*/, bool /*finishBattle*/) {
-    LoadMainFromBattle([] {
+    LoadMainFromBattle([activityId = ActivityId] {
         ModesOpen("UI_Main");
         ModesOpen("UI_World");
-        ModesOpen("UI_Boss");
+        UI_Boss::Open(activityId, false);
         RefreshGIFAnima();
     });
 }
@@ -324,6 +346,158 @@ void BattleManager::ExitFromPlaceSoldier() {
         ModesOpen("UI_World");
         ModesOpen("UI_TeacherFriend");
         UIMgr::Instance()->DisposeUI("UI_BattleFormation_New");
+        RefreshGIFAnima();
+    });
+}
+
+// ---- expedition
+
+void BattleManager::EnterCrusade(const std::string& sceneID, const CrusadeLevelData& crusadeLevel, int level,
+                                 const BigNumber& propRate) {
+    CloseOtherUI();
+    SetFrameRate(true);
+    SetBattleMode(BattleMode::CRUSADE);
+    Fennick::LogMgr::LogNormal("battleEnemy = " + crusadeLevel.battleEnemy);
+    std::shared_ptr<BattleEnemyConfig> army =
+        AssetsManager::Instance()->FindBattleEnemy(crusadeLevel.battleEnemy);
+    if (!army) {
+        RefuseEntry("没有此敌人组配置文件：" + crusadeLevel.battleEnemy);
+        return;
+    }
+    inSea = army->inSea;
+    LoadBattleScene(BattleHelper::FromatBattleSceneStr(sceneID, army->battleSceneType),
+                    {crusadeLevel, *army, level, propRate});
+}
+
+void BattleManager::onLoadScene_Crusade(const std::vector<std::any>& ps) {
+    const auto* crusadeLevel = ModesArg<CrusadeLevelData>(ps, 0);
+    const auto* army = ModesArg<BattleEnemyConfig>(ps, 1);
+    const auto* level = ModesArg<int>(ps, 2);
+    const auto* rate = ModesArg<BigNumber>(ps, 3);
+    if (!crusadeLevel || !army || !level || !rate) {
+        Fennick::LogMgr::LogError("onLoadScene_Crusade: the entry's data is missing");
+        return;
+    }
+    // The open may finish after a cleared level's win: the screen then stays closed.
+    auto cleared = std::make_shared<bool>(false);
+    const bool sea = inSea;
+    UIMgr::TryAsyncOpen<UI_ExpeditionFormation>("", [cleared, sea](UI_ExpeditionFormation* screen) {
+        if (!screen) return;
+        if (*cleared)
+            UIMgr::Instance()->CloseUI("UI_ExpeditionFormation", false);
+        else
+            screen->Refresh(sea);
+    });
+    countableDeadEnemy.SyncInit(crusadeLevel->cacheCountableDeadEnemy);
+    ModesPlayArmyMusic(crusadeLevel->battleEnemy);
+
+    auto spawn = [&](size_t i) {
+        const SoldierInfo& info = army->soldiersInfo[i];
+        BaseSoldier* soldier =
+            GenerateSoldier_AI_ByBattleEnemy(EnumExtension::GetName(info.soldierType), info.soldierPosition,
+                                             info.soldierToward, *level, *rate);
+        if (soldier) BattleExtention::GetSoldierIndex(soldier)->SetIndex(static_cast<int32_t>(i));
+        return soldier;
+    };
+    // Units that stand; a missing template does not turn a fight into a free win.
+    int standing = 0;
+    if (crusadeLevel->enemySerializeDatas) {
+        const std::vector<EnemySerializeData>& saves = *crusadeLevel->enemySerializeDatas;
+        for (size_t i = 0; i < saves.size() && i < army->soldiersInfo.size(); ++i) {
+            const BigNumber hp = ModesSavedHealth(saves[i]);
+            if (!(hp > BigNumber::Zero())) continue;
+            ++standing;
+            if (BaseSoldier* soldier = spawn(i); soldier && soldier->soldierProperty)
+                soldier->soldierProperty->SetCurHealth(hp);
+        }
+    } else {
+        for (size_t i = 0; i < army->soldiersInfo.size(); ++i) {
+            ++standing;
+            spawn(i);
+        }
+    }
+    if (standing > 0) return;
+    *cleared = true;
+    UIMgr::Instance()->CloseUI("UI_ExpeditionFormation", false);
+    EndBattle();
+    onBattleWin();
+}
+
+void BattleManager::ExitFromCrusade(bool isWin) {
+    UIMgr* ui = UIMgr::Instance();
+    ui->CloseUI("UI_Battle", true);
+    ui->CloseUI("UI_ExpeditionFormation", true);
+    ui->DisposeUI(isWin ? "UI_ExpeditionWin" : "UI_ExpeditionLose");
+    LoadMainFromBattle([] {
+        if (UI_Main* main = UI_Main::Find()) main->RefreshButtonState();
+        ModesOpen("UI_World");
+        ModesOpen("UI_Expedition");
+        RefreshGIFAnima();
+        GuideManager::Instance()->ShowGuide();
+    });
+}
+
+// ---- crossover
+
+void BattleManager::EnterLinkage(const std::string& sceneID,
+                                 const std::shared_ptr<BattleEnemyConfig>& battleEnemy, int enemyExLevel,
+                                 const std::vector<int>& skills) {
+    CloseOtherUI();
+    SetFrameRate(true);
+    SetBattleMode(BattleMode::LINKAGE);
+    inSea = false;
+    Fennick::LogMgr::LogNormal("battleEnemy = " + LinkageManager::Instance()->GetLinkageData()->enemyGroup);
+    if (!battleEnemy) {
+        RefuseEntry("联动：没有敌人组配置");
+        return;
+    }
+    auto config = engine::Resources::Load<LinkageConfig>(LinkageConfig::AssetPath);
+    if (!config || !config->GetEpochProperty(static_cast<int>(battleEnemy->enemyEcoph))) {
+        RefuseEntry("联动：没有第" + std::to_string(static_cast<int>(battleEnemy->enemyEcoph)) +
+                    "时代的配置");
+        return;
+    }
+    LoadBattleScene(BattleHelper::FromatBattleSceneStr(sceneID, battleEnemy->battleSceneType),
+                    {*battleEnemy, enemyExLevel, skills});
+}
+
+void BattleManager::onLoadScene_Linkage(const std::vector<std::any>& ps) {
+    ModesPlayBattleMusic();
+    BattleGameScene* scene = GameSceneRoot();
+    if (scene) scene->HidePlaceArea();
+    const auto* army = ModesArg<BattleEnemyConfig>(ps, 0);
+    const auto* exLevel = ModesArg<int>(ps, 1);
+    const auto* skills = ModesArg<std::vector<int>>(ps, 2);
+    auto config = engine::Resources::Load<LinkageConfig>(LinkageConfig::AssetPath);
+    const EpochProperty* epoch =
+        army && config ? config->GetEpochProperty(static_cast<int>(army->enemyEcoph)) : nullptr;
+    if (!epoch || !exLevel || !skills) {
+        Fennick::LogMgr::LogError("onLoadScene_Linkage: the entry's data is missing");
+        return;
+    }
+    GenerateSoldierAll_AI_ByBattlenemy(*army, *exLevel + epoch->soldierLevel, BigNumber::One());
+    if (BaseSoldier* hero = GenerateSoldier_PC("_VizoreRod", config->varkelPosition, -1, false)) {
+        hero->SetSoldierAtk(BigNumber(epoch->varkelAtk));
+        hero->SetSoldierHp(BigNumber(epoch->varqelHp));
+        if (hero->soldierProperty) hero->soldierProperty->ResetHealth();
+    }
+    const std::vector<int> skillList = *skills;
+    UIMgr::TryAsyncOpen<UI_LinkagePrebattle>("", [skillList](UI_LinkagePrebattle* screen) {
+        if (screen) screen->SetSkillList(skillList);
+    });
+}
+
+void BattleManager::ExitFromLinkage(bool /*isWin*/) {
+    LoadMainFromBattle([] {
+        ModesOpen("UI_Main");
+        if (UI_Main* main = UI_Main::Find()) main->RefreshButtonState();
+        ModesOpen("UI_Linkage");
+        LinkageManager::Instance()->GetPlayerVedOzIdorActivityState([](const LinkageOpenState& state) {
+            if (UI_Linkage* screen = UIMgr::Instance()->FindUI<UI_Linkage>()) {
+                screen->openState = state;
+                screen->Refresh();
+            }
+        });
         RefreshGIFAnima();
     });
 }

@@ -169,7 +169,7 @@ void BattleManager::onLinkageWin() {
         data->challengeCount += 1;
         data->todayChallengeCount += 1;
         data->enemyGroup.clear();
-        data->enemyGroup = LinkageHelper::GetBattleEnemyConfig();
+        LinkageHelper::GetBattleEnemyConfig();  // the next challenge's army, drawn and stored now
         linkage->SaveLinkageData();
         OutcomeTrackLinkage("win");
     });

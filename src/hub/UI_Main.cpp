@@ -14,6 +14,7 @@
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
 #include "warmap/UI_War.h"
+#include "warmap/UI_World.h"
 
 UI_Main* UI_Main::Find() {
     UIMgr* mgr = UIMgr::HeldInstance();
@@ -39,6 +40,13 @@ void UI_Main::Awake() {
         Bar_War->onClick().RemoveAllListeners();
         Bar_War->onClick().AddListener([self] {
             if (self) self->OnWarButtonDown();
+        });
+    }
+    if (Bar_World) {
+        engine::Ref<UI_Main> self(this);
+        Bar_World->onClick().RemoveAllListeners();
+        Bar_World->onClick().AddListener([self] {
+            if (self) self->OnWorldButtonDown();
         });
     }
     if (btnEpoch) {
@@ -88,6 +96,10 @@ void UI_Main::ShowDoubleOfflineRewardButton() {
 void UI_Main::OnWarButtonDown(std::function<void(UI_War*)> cb) {
     UI_War* war = UIMgr::Instance()->OpenUI<UI_War>();
     if (cb) cb(war);
+}
+
+void UI_Main::OnWorldButtonDown() {
+    UIMgr::Instance()->OpenUI<UI_World>();
 }
 
 void UI_Main::OnCardButtonDown() {

@@ -48,6 +48,8 @@ public:
     void ShowDoubleOfflineRewardButton();
     // Opens the campaign map screen and hands it to cb (none when it did not open).
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
+    // Opens the world page.
+    void OnWorldButtonDown();
     // Opens the card collection screen; the card screens come with their own issue.
     void OnCardButtonDown();
     // Opens the research screen.

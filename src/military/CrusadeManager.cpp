@@ -3,11 +3,26 @@
 #include <algorithm>
 
 #include "battle/BaseSoldier.h"
+#include "battle/BattleManager.h"
 #include "battle/SoldierGroup.h"
+#include "core/LogMgr.h"
 #include "core/SaveDataMgr.h"
 
 void CrusadeManager::onGetInstance() {
     if (!crusadeSave) crusadeSave = SaveDataMgr::Instance()->LoadPlayerData<CrusadeSaveData>();
+    if (crusadeSave) cur_CursadeLevelData = crusadeSave->crusadeLevelData;
+}
+
+bool CrusadeManager::EnterCrusade() {
+    if (!crusadeSave || !cur_CursadeLevelData) {
+        Fennick::LogMgr::LogError("EnterCrusade: no level to fight");
+        return false;
+    }
+    curBattleEnemy = cur_CursadeLevelData->battleEnemy;
+    const std::string scene = crusadeSave->ecoph >= 7 ? "ocean" : "grass";
+    BattleManager::Instance()->EnterCrusade(scene, *cur_CursadeLevelData, crusadeSave->aveSoldierLv,
+                                            BigNumber(crusadeSave->avePropRate));
+    return true;
 }
 
 void CrusadeManager::Save() {

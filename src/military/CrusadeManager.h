@@ -1,7 +1,7 @@
 // The expedition service, as far as the currency ledger, the soldiers and the battle's results
 // need it so far: the expedition record (loaded on creation), writing it at once, the hero
-// multiplier, the note of the unit types that fought, the losses booked during a battle and the
-// level's progress. The expedition work completes it.
+// multiplier, the note of the unit types that fought, the losses booked during a battle, the
+// level's progress and the entry into the level's battle. The expedition work completes it.
 #pragma once
 
 #include <map>
@@ -36,6 +36,12 @@ public:
     int CurDifficulty() const { return crusadeSave ? crusadeSave->curDifficulty : 1; }
     int CrusadeLevelIndex() const { return crusadeSave ? crusadeSave->crusadeLevelIndex : 1; }
     std::string curBattleEnemy;  ///< the current level's enemy army, set by the expedition's entry
+    // The level to fight next: the record's crusadeLevelData while both are set.
+    std::shared_ptr<CrusadeLevelData> cur_CursadeLevelData;
+    // The battle of the level to fight next, at the run's soldier level and enemy rate, "ocean"
+    // from the seventh epoch on, else "grass". Without a level nothing starts (logged, false).
+    // The expedition work adds the level's extra enemy level and the configured scenes.
+    bool EnterCrusade();
 
     // Books losses of a group during the battle; RealReduceSoldiers applies them to the run's
     // soldier counts (never below 0) and saves.

@@ -37,8 +37,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/passes/UI_Boss.h"
+#include "events/passes/UI_Linkage.h"
+#include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_Main.h"
+#include "military/UI_Expedition.h"
+#include "military/UI_ExpeditionFormation.h"
+#include "military/UI_ExpeditionLose.h"
+#include "military/UI_ExpeditionWin.h"
 #include "minigames/UI_MiniGame.h"
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
@@ -48,6 +55,8 @@
 #include "shop/UI_ADTicket_Use.h"
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_VIP_Pop.h"
+#include "social/UI_Arena.h"
+#include "social/UI_TeacherFriend.h"
 #include "tutorial/UI_Guide3.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
@@ -88,6 +97,7 @@
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
 #include "warmap/UI_War.h"
+#include "warmap/UI_World.h"
 
 void UIMgr::onGetInstance() {
     RegisterComponents();
@@ -401,6 +411,16 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<LocalizationtText>();
     engine::PrefabLoader::RegisterComponent<UI_Main>();
     engine::PrefabLoader::RegisterComponent<UI_War>();
+    engine::PrefabLoader::RegisterComponent<UI_World>();
+    engine::PrefabLoader::RegisterComponent<UI_Arena>();
+    engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
+    engine::PrefabLoader::RegisterComponent<UI_Boss>();
+    engine::PrefabLoader::RegisterComponent<UI_Linkage>();
+    engine::PrefabLoader::RegisterComponent<UI_LinkagePrebattle>();
+    engine::PrefabLoader::RegisterComponent<UI_Expedition>();
+    engine::PrefabLoader::RegisterComponent<UI_ExpeditionFormation>();
+    engine::PrefabLoader::RegisterComponent<UI_ExpeditionWin>();
+    engine::PrefabLoader::RegisterComponent<UI_ExpeditionLose>();
     engine::PrefabLoader::RegisterComponent<UI_Offline>();
     engine::PrefabLoader::RegisterComponent<UI_DoubleOfflineReward>();
     engine::PrefabLoader::RegisterComponent<UI_Intensify>();

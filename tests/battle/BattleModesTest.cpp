@@ -2,37 +2,60 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BattleSceneFixture.h"
 #include "battle/BasePVPAI.h"
+#include "battle/BattleExtention.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/NormalLevelAI.h"
 #include "battle/NormalPVPAI.h"
+#include "battle/SoldierGroup.h"
+#include "battle/SoldierIndex.h"
+#include "battle/SoldierProperty.h"
 #include "battle/UI_BattleFormation_New.h"
 #include "boot/AssetsManager.h"
 #include "boot/LoadSceneManager.h"
 #include "core/SaveDataMgr.h"
+#include "data/BattleEnemyConfig.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
+#include "data/WorldBossConfig.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
+#include "events/passes/LinkageManager.h"
+#include "events/passes/UI_Boss.h"
+#include "events/passes/UI_Linkage.h"
+#include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/DailyMissionData.h"
 #include "hub/UI_Main.h"
+#include "military/CrusadeManager.h"
+#include "military/CrusadeSaveData.h"
+#include "military/UI_Expedition.h"
+#include "military/UI_ExpeditionFormation.h"
+#include "military/UI_ExpeditionWin.h"
 #include "shop/Purchaser.h"
+#include "social/UI_Arena.h"
+#include "social/UI_TeacherFriend.h"
+#include "support/BattleTestUnit.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "warmap/UI_War.h"
+#include "warmap/UI_World.h"
 #include "warmap/WarData.h"
 #include "warmap/WarManager.h"
 
@@ -63,11 +86,8 @@ protected:
     void TearDown() override {
         WarManager::exitFromBattle = false;
         Purchaser::ResetForTests();
-        SoundMgr::ResetForTests();
-        LoadSceneManager::ResetForTests();
-        UIMgr::ResetForTests();
-        AssetsManager::ResetForTests();
-        SaveDataMgr::ResetForTests();
+        LinkageManager::ResetForTests();
+        battletest::ResetBattleHolders();
         ScreenTest::TearDown();
     }
     // Frames until the running scene load is over.
@@ -94,14 +114,51 @@ protected:
         if (dynamic_cast<::NormalPVPAI*>(ai)) return "NormalPVPAI";
         return "none";
     }
+    static bool Shown(const std::string& name) {
+        auto it = UIMgr::Instance()->UICaches.find(name);
+        return it != UIMgr::Instance()->UICaches.end() && it->second &&
+               it->second->gameObject()->activeSelf();
+    }
+    static CrusadeLevelData Level(const std::string& army) {
+        CrusadeLevelData level;
+        level.battleEnemy = army;
+        return level;
+    }
     static GroupSerializeData Army(bool sea) {
         GroupSerializeData army;
         army.inSea = sea;
         return army;
     }
 
+    // Test-unit templates for the ids on a side, kept across the scenes the entries load.
+    void Templates(std::initializer_list<const char*> ids, SoldierAssetType side) {
+        if (!unit) unit = testsupport::TestUnitTemplate();
+        for (const char* id : ids)
+            engine::Object::DontDestroyOnLoad(battletest::MakeTemplate(unit, id, side)->gameObject());
+    }
+    // The soldiers standing in a side's group, in spawn order.
+    std::vector<BaseSoldier*> Side(bool pc) const {
+        std::vector<BaseSoldier*> out;
+        BattleGameScene* scene = mgr->GameSceneRoot();
+        engine::Transform* side = scene ? (pc ? scene->PCGroup.get() : scene->AIGroup.get()) : nullptr;
+        if (SoldierGroup* group =
+                side ? side->gameObject()->GetComponentInChildren<SoldierGroup>(true) : nullptr)
+            for (const engine::Ref<BaseSoldier>& soldier : group->soldiers)
+                if (soldier) out.push_back(soldier.get());
+        return out;
+    }
+    template <class T>
+    static T* Screen() {
+        return UIMgr::Instance()->FindUI<T>();
+    }
+    static void Click(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        button->onClick().Invoke();
+    }
+
     GameManager* root = nullptr;
     BattleManager* mgr = nullptr;
+    engine::GameObject* unit = nullptr;
 };
 
 // Each mode: its scene, music, placement screen and commander; then what its exit reopens.
@@ -114,6 +171,7 @@ TEST_F(BattleModes, EachModeLoadsItsSceneWithItsMusicAndCommanderAndItsExitReope
         float volume;
         const char* commander;
         std::vector<std::string> reopened;
+        const char* placement = "UI_BattleFormation_New";
     };
     const std::vector<Case> cases = {
         {"campaign",
@@ -158,6 +216,32 @@ TEST_F(BattleModes, EachModeLoadsItsSceneWithItsMusicAndCommanderAndItsExitReope
          0.25f,
          "none",
          {"UI_World", "UI_TeacherFriend"}},
+        {"expedition",
+         [](BattleManager* m) { m->EnterCrusade("grass", Level("Ecoph1_1"), 1, BigNumber::One()); },
+         "Scene_grass_narrow",
+         "bgm2",
+         0.5f,
+         "none",
+         {"UI_World", "UI_Expedition"},
+         "UI_ExpeditionFormation"},
+        {"expedition boss at sea",
+         [](BattleManager* m) { m->EnterCrusade("ocean", Level("Ecoph1_2"), 1, BigNumber::One()); },
+         "Scene_ocean_forest",
+         "bgm3",
+         0.25f,
+         "none",
+         {"UI_World", "UI_Expedition"},
+         "UI_ExpeditionFormation"},
+        {"crossover",
+         [](BattleManager* m) {
+             m->EnterLinkage("grass", AssetsManager::Instance()->FindBattleEnemy("Ecoph1_1"), 0, {1, 2});
+         },
+         "Scene_grass_narrow",
+         "bgm3",
+         0.25f,
+         "none",
+         {"UI_Main", "UI_Linkage"},
+         "UI_LinkagePrebattle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,7 +253,7 @@ TEST_F(BattleModes, EachModeLoadsItsSceneWithItsMusicAndCommanderAndItsExitReope
         { EXPECT_EQ(Scene(), c.scene); }
         EXPECT_TRUE(Scene().starts_with("Scene_"));
         EXPECT_TRUE(Played(c.music, c.volume));
-        EXPECT_NE(UIMgr::Instance()->FindUI<UI_BattleFormation_New>(), nullptr);
+        EXPECT_TRUE(Shown(c.placement)) << c.placement;
         EXPECT_EQ(Commander(), c.commander);
 
         engine::Debug::ClearCapture();
@@ -228,13 +312,150 @@ TEST_F(BattleModes, AMissingArmyPutsTheScreensBackAndLoadsNothing) {
     Frames(1);
     UI_War* war = UIMgr::Instance()->OpenUI<UI_War>();
     ASSERT_NE(war, nullptr);
-    mgr->EnterPVE("NoSuchArmy", 1, BigNumber::One(), 1, "grass");
+    auto beyond = std::make_shared<BattleEnemyConfig>();
+    beyond->enemyEcoph = Ecoph::Max;  // no crossover settings for it
+    struct Case {
+        const char* what;
+        std::function<void(BattleManager*)> enter;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"campaign", [](BattleManager* m) { m->EnterPVE("NoSuchArmy", 1, BigNumber::One(), 1, "grass"); },
+         "没有此敌人组配置文件：NoSuchArmy"},
+        {"expedition",
+         [](BattleManager* m) { m->EnterCrusade("grass", Level("NoSuchArmy"), 1, BigNumber::One()); },
+         "没有此敌人组配置文件：NoSuchArmy"},
+        {"crossover without an army", [](BattleManager* m) { m->EnterLinkage("grass", nullptr, 0, {}); },
+         "联动：没有敌人组配置"},
+        {"crossover epoch out of range",
+         [beyond](BattleManager* m) { m->EnterLinkage("grass", beyond, 0, {}); }, "联动：没有第11时代的配置"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Debug::ClearCapture();
+        c.enter(mgr);
+        Settle();
+        EXPECT_EQ(Scene(), "Main");
+        EXPECT_TRUE(engine::Debug::CaptureContains(c.log));
+        EXPECT_TRUE(war->gameObject()->activeSelf()) << "the campaign screen is back";
+        EXPECT_EQ(mgr->CurBattleMode, BattleMode::NOT_IN_BATTLE);
+        EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    }
+}
+
+// Saved survivors: only those with health above 0 and a unit at their index stand, with that
+// health and their index; a level with none left is won at once, without placement.
+TEST_F(BattleModes, AnExpeditionLevelSpawnsItsSavedSurvivorsAndACleanedOutLevelIsWonAtOnce) {
+    Templates({"A1", "A2"}, SoldierAssetType::Enemy);
+    auto save = [](const char* bm, double hp = 0) {
+        EnemySerializeData e;
+        e.curHpBM = bm;
+        e.curHp = hp;
+        return e;
+    };
+    struct Stand {
+        int index;
+        BigNumber hp;  ///< 0: full health
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::vector<EnemySerializeData>> saves;
+        std::vector<Stand> standing;
+    };
+    const std::vector<Case> cases = {
+        {"not fought yet", std::nullopt, {{0, BigNumber::Zero()}, {1, BigNumber::Zero()}}},
+        {"a save longer than the army",
+         std::vector{save("5e1"), save("0"), save("7e0")},
+         {{0, BigNumber(50)}}},
+        {"a text below 0 reads the number",
+         std::vector{save("-1e0", 30), save("2e1", 99)},
+         {{0, BigNumber(30)}, {1, BigNumber(20)}}},
+        {"all dead", std::vector{save("0"), save("0", 5)}, {}},
+    };
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    const int levelBefore = crusade->CrusadeLevelIndex();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CrusadeLevelData level = Level("Ecoph1_1");
+        level.enemySerializeDatas = c.saves;
+        level.cacheCountableDeadEnemy = 3;
+        mgr->EnterCrusade("grass", level, 1, BigNumber::One());
+        Settle();
+        EXPECT_EQ(mgr->countableDeadEnemy.init, 3) << "the kills of earlier attempts carry over";
+        const std::vector<BaseSoldier*> enemies = Side(false);
+        ASSERT_EQ(enemies.size(), c.standing.size());
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            EXPECT_EQ(BattleExtention::GetSoldierIndex(enemies[i])->soldierIndex, c.standing[i].index);
+            const BigNumber& want = c.standing[i].hp == BigNumber::Zero()
+                                        ? enemies[i]->soldierProperty->Health
+                                        : c.standing[i].hp;
+            EXPECT_EQ(enemies[i]->soldierProperty->CurHealth(), want);
+        }
+        if (!c.standing.empty()) {
+            EXPECT_TRUE(Shown("UI_ExpeditionFormation"));
+            EXPECT_EQ(crusade->CrusadeLevelIndex(), levelBefore);
+            mgr->ExitBattleScene(false, false);
+            Settle();
+            continue;
+        }
+        EXPECT_FALSE(Shown("UI_ExpeditionFormation")) << "nothing to place";
+        EXPECT_FALSE(mgr->InBattle());
+        EXPECT_EQ(crusade->CrusadeLevelIndex(), levelBefore + 1) << "won";
+        Seconds(1.2);
+        ASSERT_TRUE(Shown("UI_ExpeditionWin"));
+        Click(Screen<UI_ExpeditionWin>()->continue_btn.get());
+        Settle();
+        EXPECT_EQ(Scene(), "Main");
+        EXPECT_EQ(Screen<UI_ExpeditionWin>(), nullptr) << "the win screen is disposed";
+        EXPECT_TRUE(Shown("UI_World"));
+        EXPECT_TRUE(Shown("UI_Expedition"));
+    }
+}
+
+TEST_F(BattleModes, ACrossoverRaisesTheEnemyAndBringsTheGuestHeroWithItsEpochsStats) {
+    Templates({"A1", "A2"}, SoldierAssetType::Enemy);
+    Templates({"_VizoreRod"}, SoldierAssetType::Player);
+    mgr->EnterLinkage("grass", AssetsManager::Instance()->FindBattleEnemy("Ecoph1_1"), 2, {1, 3});
+    Settle();
+    const std::vector<BaseSoldier*> enemies = Side(false);
+    ASSERT_EQ(enemies.size(), 2u);
+    for (BaseSoldier* enemy : enemies) EXPECT_EQ(enemy->soldierLevel(), 12) << "epoch 1's level 10, plus 2";
+    const std::vector<BaseSoldier*> mine = Side(true);
+    ASSERT_EQ(mine.size(), 1u);
+    BaseSoldier* hero = mine.front();
+    EXPECT_EQ(hero->soldierType, SoldierType::_VizoreRod);
+    EXPECT_EQ(hero->soldierProperty->Health, BigNumber(2000));
+    EXPECT_EQ(hero->soldierProperty->CurHealth(), BigNumber(2000)) << "filled";
+    EXPECT_EQ(hero->soldierProperty->Attack, BigNumber(50));
+    const engine::Vector3 at = hero->transform()->position();
+    EXPECT_FLOAT_EQ(at.z, -4);
+    EXPECT_FALSE(mgr->GameSceneRoot()->PlaceArea->gameObject()->activeSelf()) << "the player places nothing";
+    auto* prebattle = Screen<UI_LinkagePrebattle>();
+    ASSERT_NE(prebattle, nullptr);
+    EXPECT_EQ(prebattle->skillList, (std::vector<int>{1, 3}));
+    Shot("UI_LinkagePrebattle");
+    Click(prebattle->beginBtn.get());
+    for (int i = 0; i < 10 && !mgr->InBattle(); ++i) Frames(1);
+    EXPECT_TRUE(mgr->InBattle());
+    EXPECT_EQ(Screen<UI_LinkagePrebattle>(), nullptr);
+}
+
+TEST_F(BattleModes, AWorldBossThatIsNoWorldBossReturnsToMainAndTheBossScreen) {
+    Templates({"A1"}, SoldierAssetType::Enemy);
+    WorldBossConfig config;
+    config.battleSceneName = "grass";
+    SoldierInfo first;
+    first.soldierType = SoldierType::A1;
+    config.bossEnemyConfig.soldiersInfo.push_back(first);
+    mgr->EnterWorldBoss(config, "1");
+    Settle();
+    EXPECT_TRUE(engine::Debug::CaptureContains("无法创建世界Boss"));
+    Seconds(0.2);
     Settle();
     EXPECT_EQ(Scene(), "Main");
-    EXPECT_TRUE(engine::Debug::CaptureContains("没有此敌人组配置文件：NoSuchArmy"));
-    EXPECT_TRUE(war->gameObject()->activeSelf()) << "the campaign screen is back";
     EXPECT_EQ(mgr->CurBattleMode, BattleMode::NOT_IN_BATTLE);
-    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    ASSERT_NE(Screen<UI_Boss>(), nullptr);
+    EXPECT_EQ(Screen<UI_Boss>()->getActivityId(), "1");
 }
 
 // As a player finds it: the main screen's war bar, the campaign screen, an enemy, the formation.
@@ -259,6 +480,88 @@ TEST_F(BattleModes, TheWarBarLeadsThroughTheCampaignScreenIntoACampaignBattle) {
     EXPECT_NE(UIMgr::Instance()->FindUI<UI_BattleFormation_New>(), nullptr);
     EXPECT_EQ(root->WarData->curBattleArea, "2-2");
     Shot("UI_War_battle_formation");
+}
+
+// As a player finds them: the world bar, the world page and its entrances, and the battles behind
+// the expedition and the world-boss challenge.
+TEST_F(BattleModes, TheWorldBarLeadsToTheWorldPagesEntrancesAndTheirBattles) {
+    UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>();
+    ASSERT_NE(main, nullptr);
+    Click(main->Bar_World.get());
+    Frames(2);
+    UI_World* world = Screen<UI_World>();
+    ASSERT_NE(world, nullptr);
+    EXPECT_FALSE(world->item_Linkage->activeSelf()) << "no server says the crossover runs";
+    Shot("UI_World");
+
+    Click(world->btnArena.get());
+    Frames(2);
+    ASSERT_TRUE(Shown("UI_Arena"));
+    Shot("UI_Arena");
+    Click(Screen<UI_Arena>()->quit_btn.get());
+    Frames(2);
+    EXPECT_FALSE(Shown("UI_Arena"));
+
+    Click(world->teachFriend_btn.get());
+    Frames(2);
+    ASSERT_TRUE(Shown("UI_TeacherFriend"));
+    Shot("UI_TeacherFriend");
+    Click(Screen<UI_TeacherFriend>()->back_btn.get());
+    Frames(2);
+    EXPECT_EQ(Screen<UI_TeacherFriend>(), nullptr);
+    EXPECT_TRUE(Shown("UI_World"));
+
+    // With no level to fight the expedition says so; with one, its battle opens for placement.
+    Click(world->expedition_btn.get());
+    Frames(2);
+    ASSERT_TRUE(Shown("UI_Expedition"));
+    Shot("UI_Expedition");
+    Click(Screen<UI_Expedition>()->battle_btn.get());
+    EXPECT_TRUE(engine::Debug::CaptureContains("EnterCrusade: no level to fight"));
+    EXPECT_EQ(mgr->CurBattleMode, BattleMode::NOT_IN_BATTLE);
+    CrusadeManager::Instance()->cur_CursadeLevelData = std::make_shared<CrusadeLevelData>(Level("Ecoph1_1"));
+    Click(Screen<UI_Expedition>()->battle_btn.get());
+    Settle();
+    EXPECT_EQ(Scene(), "Scene_grass_narrow");
+    ASSERT_TRUE(Shown("UI_ExpeditionFormation"));
+    Shot("UI_ExpeditionFormation");
+    Click(Screen<UI_ExpeditionFormation>()->quit_btn.get());
+    Settle();
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_TRUE(Shown("UI_World"));
+    EXPECT_TRUE(Shown("UI_Expedition"));
+
+    Click(world->Item_Boss->GetComponent<engine::Button>());
+    Frames(2);
+    ASSERT_TRUE(Shown("UI_Boss"));
+    Shot("UI_Boss");
+    Click(Screen<UI_Boss>()->btnChallenge.get());
+    Settle();
+    EXPECT_EQ(mgr->CurBattleMode, BattleMode::WORLDBOSS);
+    EXPECT_TRUE(Scene().starts_with("Scene_"));
+}
+
+// The crossover screen's challenge enters today's battle; the exit brings the screen back.
+TEST_F(BattleModes, TheCrossoverScreensChallengeEntersTodaysBattle) {
+    engine::Random::InitState(3);
+    auto* linkage = UIMgr::Instance()->OpenUI<UI_Linkage>();
+    ASSERT_NE(linkage, nullptr);
+    EXPECT_FALSE(linkage->dailyChallenge_btn_noAd->interactable()) << "closed until the state arrives";
+    linkage->openState.open = true;
+    linkage->openState.duringTime = 3 * 3600 + 5;
+    linkage->Refresh();
+    EXPECT_EQ(linkage->linkageDescText->text(), "剩余3小时");
+    Shot("UI_Linkage");
+    Click(linkage->dailyChallenge_btn_noAd.get());
+    Settle();
+    EXPECT_EQ(LinkageManager::Instance()->GetLinkageData()->enemyGroup, "Ecoph1_1") << "drawn and kept";
+    EXPECT_EQ(mgr->CurBattleMode, BattleMode::LINKAGE);
+    EXPECT_TRUE(Shown("UI_LinkagePrebattle"));
+    Click(Screen<UI_LinkagePrebattle>()->quitBtn.get());
+    Settle();
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_TRUE(Opened("UI_Linkage"));
+    EXPECT_EQ(LinkageManager::Instance()->GetLinkageData()->challengeCount, 0) << "left unfought";
 }
 
 TEST_F(BattleModes, AReplayLoadsOnlyABattleScene) {

@@ -116,7 +116,7 @@ TEST_F(BattleServer, ACrossoverWinCountsOnlyWhenThePointsArrive) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(data->challengeCount, 1);
     EXPECT_EQ(data->todayChallengeCount, 1);
-    EXPECT_TRUE(data->enemyGroup.empty()) << "cleared for the next choice";
+    EXPECT_EQ(data->enemyGroup, "Ecoph1_1") << "the next army is drawn at once: epoch 1's one land army";
 }
 
 }  // namespace battle_server_test

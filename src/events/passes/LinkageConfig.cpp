@@ -1,5 +1,6 @@
 #include "events/passes/LinkageConfig.h"
 
+#include "data/Vector3Json.h"  // varkelPosition travels in the asset
 #include "engine/base/JsonReflect.h"
 #include "engine/core/Resources.h"
 
@@ -14,4 +15,9 @@ void LinkageConfig::Init() {
         stageNeedLinkagePointMap.emplace(r.stage, total);
     }
     totalLinkagePoint = total;
+}
+
+const EpochProperty* LinkageConfig::GetEpochProperty(int epoch) const {
+    if (epoch < 1 || epoch > static_cast<int>(epochProperties.size())) return nullptr;
+    return &epochProperties[static_cast<size_t>(epoch - 1)];
 }

@@ -1,5 +1,6 @@
-// The crossover event's settings: the stage rewards with the points each stage needs, indexed
-// in Init.
+// The crossover event's settings: where the guest hero stands and the battle strength of each
+// enemy epoch, the extra enemy levels by points, and the stage rewards with the points each stage
+// needs, indexed in Init.
 #pragma once
 
 #include <map>
@@ -7,6 +8,23 @@
 #include <vector>
 
 #include "engine/base/Reflect.h"
+#include "engine/core/Math.h"
+
+// One enemy epoch's crossover battle: the enemy soldiers' base level, the guest hero's stats.
+struct EpochProperty {
+    int Epoch = 1;
+    int soldierLevel = 1;
+    float varkelAtk = 0;
+    float varqelHp = 0;
+    ENGINE_FIELDS(Epoch, soldierLevel, varkelAtk, varqelHp)
+};
+
+// Levels added to every enemy soldier once the player's points pass the previous entry's.
+struct EnemyLevelRefer {
+    int needLinkagePoint = 0;
+    int exLevel = 0;
+    ENGINE_FIELDS(needLinkagePoint, exLevel)
+};
 
 struct LinkageStageReward {
     std::string stage;         ///< "1" to "4"
@@ -18,6 +36,9 @@ class LinkageConfig {
 public:
     static constexpr const char* AssetPath = "Config/Linkage/LinkageConfig";
 
+    engine::Vector3 varkelPosition{0, 0, -4};      ///< where the guest hero stands in battle
+    std::vector<EpochProperty> epochProperties;    ///< indexed by enemy epoch - 1
+    std::vector<EnemyLevelRefer> enemyLevelRefer;  ///< ascending by points
     int challengeGainLinkagePoint = 0;
     std::vector<LinkageStageReward> rewardList;
 
@@ -28,5 +49,8 @@ public:
     // The first entry per stage wins; a later call keeps the entries it already has.
     void Init();
 
-    ENGINE_FIELDS(challengeGainLinkagePoint, rewardList)
+    // The epoch's entry; none out of range.
+    const EpochProperty* GetEpochProperty(int epoch) const;
+
+    ENGINE_FIELDS(varkelPosition, epochProperties, enemyLevelRefer, challengeGainLinkagePoint, rewardList)
 };

@@ -2,6 +2,8 @@
 // work declares the rest, members it does not know yet are kept as stored.
 #pragma once
 
+#include <vector>
+
 #include "core/SaveJsonData.h"
 
 class LinkageData : public SaveJsonData {
@@ -13,7 +15,8 @@ public:
     int todayChallengeCount = 0;  ///< challenges won today
     std::string enemyGroup;       ///< the enemy army chosen for the next challenge
     int linkagePoint = 0;
+    std::vector<int> skillList;  ///< the guest hero's skills owned (ids 1 to 4)
 
     SAVE_JSON_DATA_DECL
-    ENGINE_FIELDS_BASE(SaveJsonData, challengeCount, todayChallengeCount, enemyGroup, linkagePoint)
+    ENGINE_FIELDS_BASE(SaveJsonData, challengeCount, todayChallengeCount, enemyGroup, linkagePoint, skillList)
 };

@@ -1,7 +1,56 @@
 #include "events/passes/LinkageHelper.h"
 
+#include <algorithm>
+#include <string>
+
+#include "boot/AssetsManager.h"
+#include "core/LogMgr.h"
+#include "data/BattleEnemyConfig.h"
+#include "data/EnemyEcophCollection.h"
+#include "economy/GameManager.h"
+#include "engine/base/Random.h"
+#include "engine/core/Resources.h"
+#include "events/passes/LinkageConfig.h"
 #include "events/passes/LinkageManager.h"
 
-std::string LinkageHelper::GetBattleEnemyConfig() {
-    return LinkageManager::Instance()->GetLinkageData()->enemyGroup;
+std::shared_ptr<BattleEnemyConfig> LinkageHelper::GetBattleEnemyConfig() {
+    LinkageManager* linkage = LinkageManager::Instance();
+    std::shared_ptr<LinkageData> data = linkage->GetLinkageData();
+    if (data->enemyGroup.empty()) {
+        auto table = engine::Resources::Load<EnemyEcophCollection>(EnemyEcophCollection::AssetPath);
+        GameManager* root = GameManager::Instance();
+        const int epoch = root && root->getPlayerData() ? root->getPlayerData()->epoch : 1;
+        const int drawn = engine::Random::Range(1, std::max(1, epoch) + 1);
+        const EnemyEcophData* armies = table ? table->GetEnemyEcophData(drawn) : nullptr;
+        std::vector<std::string> candidates;
+        if (armies)
+            for (size_t i = 0; i < armies->EmemyList.size(); ++i) {
+                const bool boss = i < armies->EnemyIsBoss.size() && armies->EnemyIsBoss[i];
+                const bool sea = i < armies->InSea.size() && armies->InSea[i];
+                if (!boss && !sea) candidates.push_back(armies->EmemyList[i]);
+            }
+        if (candidates.empty()) {
+            Fennick::LogMgr::LogError("LinkageHelper: no land army to fight in epoch " +
+                                      std::to_string(drawn));
+            return nullptr;
+        }
+        data->enemyGroup =
+            candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        linkage->SaveLinkageData();
+    }
+    return AssetsManager::Instance()->FindBattleEnemy(data->enemyGroup);
+}
+
+int LinkageHelper::GetEnemyExLevel() {
+    auto config = engine::Resources::Load<LinkageConfig>(LinkageConfig::AssetPath);
+    if (!config || config->enemyLevelRefer.empty()) return 0;
+    const int points = LinkageManager::Instance()->GetLinkageData()->linkagePoint;
+    const auto& refer = config->enemyLevelRefer;
+    for (size_t i = 0; i < refer.size(); ++i)
+        if (refer[i].needLinkagePoint >= points) return i == 0 ? 0 : refer[i - 1].exLevel;
+    return refer.back().exLevel;
+}
+
+std::vector<int> LinkageHelper::GetSkillList() {
+    return LinkageManager::Instance()->GetLinkageData()->skillList;
 }

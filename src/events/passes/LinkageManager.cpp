@@ -33,3 +33,12 @@ void LinkageManager::GainLinkagePoint(int gainLinkagePoint, bool isCheatGain,
         },
         true, true, true);
 }
+
+void LinkageManager::GetPlayerVedOzIdorActivityState(std::function<void(const LinkageOpenState&)> result) {
+    HttpUtils::Get<LinkageOpenState>(
+        ApiService::GetPlayerVedOzIdorActivityOpenState, nullptr,
+        [result](const ResponseBody<LinkageOpenState>& res) {
+            if (result) result(res.IsSuccess() ? res.data : LinkageOpenState{});
+        },
+        true, true, true);
+}

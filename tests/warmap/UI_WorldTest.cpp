@@ -1,0 +1,55 @@
+#include "warmap/UI_World.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
+#include "events/passes/LinkageManager.h"
+#include "support/GameServerFixture.h"
+#include "ui/UIMgr.h"
+
+namespace ui_world_test {
+
+using nlohmann::ordered_json;
+
+class UI_World : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        PrepareUi();
+        SignIn("open-world");
+    }
+    void TearDown() override {
+        LinkageManager::ResetForTests();
+        UIMgr::ResetForTests();
+        GameServerFixture::TearDown();
+    }
+    static bool Settle() {
+        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
+    }
+};
+
+// The crossover tile follows the server's state each time the page shows, first when it shows.
+TEST_F(UI_World, TheCrossoverTileShowsFirstOnlyWhileTheServerSaysTheEventRuns) {
+    auto* world = UIMgr::Instance()->OpenUI<::UI_World>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(world->item_Linkage->activeSelf()) << "the devserver runs the event all week";
+    EXPECT_EQ(world->item_Linkage->transform()->GetSiblingIndex(), 0);
+
+    const char* path = "linkage/getPlayerVedOzIdorActivityOpenState";
+    for (const ordered_json& answer :
+         {ordered_json{{"code", 1}, {"data", {{"open", true}, {"duringTime", 0}}}},
+          ordered_json{{"code", 1}, {"data", {{"open", false}, {"duringTime", 60}}}},
+          ordered_json{{"code", 500}}}) {
+        SCOPED_TRACE(answer.dump());
+        Script(path, ordered_json::array({answer}));
+        UIMgr::Instance()->CloseUI<::UI_World>();
+        UIMgr::Instance()->OpenUI<::UI_World>();
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(world->item_Linkage->activeSelf());
+    }
+}
+
+}  // namespace ui_world_test
