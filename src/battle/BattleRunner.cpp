@@ -13,6 +13,7 @@
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
+#include "battle/UI_Battle.h"
 #include "battle/UI_BattleFormation_New.h"
 #include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
@@ -171,6 +172,15 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     const double begin = engine::Time::time();
     while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) frame();
     result.battleSeconds = engine::Time::time() - begin;
+    // The result step runs kResultDelay real seconds after the end: the panels' work runs too.
+    const double ended = engine::Time::realtimeSinceStartup();
+    auto resultStepRan = [mgr] {
+        UI_Battle* hud = mgr->battleUI.get();
+        return !hud || !hud->resultsShown.empty();
+    };
+    if (!mgr->InBattle())
+        while (!resultStepRan() && engine::Time::realtimeSinceStartup() - ended < UI_Battle::kResultDelay + 1)
+            runtime.RunFrames(1, options.frameDelta);  // not counted: frames reports the battle's
     result.pcAlive = static_cast<int>(mgr->pcTotalSoldiers.size());
     result.aiAlive = static_cast<int>(mgr->aiTotalSoldiers.size());
     result.kills = mgr->countableDeadEnemy.Count();

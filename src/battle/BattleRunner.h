@@ -1,6 +1,7 @@
 // The headless battle driver of the developer tools: one battle of a player's army file against a
 // campaign army or another army file, on the manual clock, until it ends or its time runs out.
-// Until the mode entries exist it does their work: the mode, the scene, both armies, the start.
+// It enters through the mode's entry, places the army on the formation screen and presses its
+// start; a battle that ended runs on until the HUD's per-mode result step has run.
 #pragma once
 
 #include <optional>
@@ -34,7 +35,7 @@ public:
         std::string mode;
         std::string winner = "none";  ///< "PC", "AI" or "none"
         double battleSeconds = 0;     ///< game time from the battle's begin
-        long frames = 0;
+        long frames = 0;              ///< frames run up to the battle's end
         int pcAlive = 0;
         int aiAlive = 0;
         int kills = 0;

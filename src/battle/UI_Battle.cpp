@@ -162,6 +162,7 @@ void UI_Battle::Start() {
 
 void UI_Battle::OnView() {
     UIBase::OnView();
+    resultsShown.clear();  // a kept HUD starts each battle without a result
     HudSetActive(winPanel.get(), false);
     HudSetActive(losePanel.get(), false);
     const bool worldBoss = BattleManager::Instance()->CurBattleMode == BattleMode::WORLDBOSS;

@@ -96,7 +96,7 @@ public:
     double _lastHpUpdate = 0;               ///< real seconds since start-up of the last camp-bar refresh
     float hpUpdateFreq = 0.1f;              ///< real seconds between camp-bar refreshes
 
-    // What the result stand-ins were asked, in order, until the result panels exist.
+    // The per-mode result steps run since the HUD was last shown, in order.
     std::vector<std::pair<BattleMode, bool>> resultsShown;
 
     // ---- health bars

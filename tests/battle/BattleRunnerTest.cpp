@@ -14,6 +14,7 @@
 #include "battle/BattleManager.h"
 #include "battle/FormationManager.h"
 #include "battle/GroupSerializeData.h"
+#include "battle/UI_Battle.h"
 #include "boot/AssetsManager.h"
 #include "boot/LoadSceneManager.h"
 #include "cards/CardManager.h"
@@ -21,6 +22,7 @@
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Screen.h"
 #include "military/CrusadeManager.h"
@@ -40,7 +42,7 @@ protected:
         BattleGameScene::RegisterScenes();
         tpl = testsupport::FighterUnitTemplate();
         ASSERT_NE(tpl, nullptr);
-        for (const char* id : {"C11", "A1"})
+        for (const char* id : {"C11", "A1", "A2"})
             for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy})
                 // Kept across the scene the runner loads.
                 engine::Object::DontDestroyOnLoad(battletest::MakeTemplate(tpl, id, side)->gameObject());
@@ -117,6 +119,29 @@ TEST_F(BattleRunner, AnArmyOfUnknownIdsOrABadSpecEndsWithoutABattle) {
     EXPECT_TRUE(engine::Debug::CaptureContains("battle: a side has no soldier"));
     EXPECT_EQ(Run("PVX:x", "mine.json").exitCode, 2);
     EXPECT_EQ(Run("PVE:NoSuchArmy", Army("mine", "C11", 1, 0, 0)).exitCode, 1);
+}
+
+// The run ends after the HUD's result step, 2 s of real time after the end; the battle's own time
+// stops at the end.
+TEST_F(BattleRunner, ACampaignRunEndsAfterTheResultStepShowedItsPanel) {
+    struct Case {
+        const char* battle;
+        int count;
+        const char* winner;
+    };
+    for (const Case& c : {Case{"PVE:Ecoph1_1", 6, "PC"}, Case{"PVE:Ecoph1_1:1:1000000", 1, "AI"}}) {
+        SCOPED_TRACE(c.winner);
+        const double before = engine::Time::time();
+        const auto result = Run(c.battle, Army("mine", "C11", c.count, 0, 0));
+        const double total = engine::Time::time() - before;
+        ASSERT_EQ(result.winner, c.winner);
+        EXPECT_GE(total - result.battleSeconds, UI_Battle::kResultDelay) << "the wait is not battle time";
+        UI_Battle* hud = BattleManager::Instance()->battleUI.get();
+        ASSERT_NE(hud, nullptr);
+        const bool win = std::string(c.winner) == "PC";
+        EXPECT_EQ(hud->resultsShown, (std::vector<std::pair<BattleMode, bool>>{{BattleMode::PVE, win}}));
+        EXPECT_TRUE((win ? hud->winPanel : hud->losePanel)->activeSelf());
+    }
 }
 
 TEST(BattleRunnerChoice, ReadsTheModesAndRefusesTheRest) {
