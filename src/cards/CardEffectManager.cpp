@@ -123,13 +123,24 @@ double CardEffectManager::getCardReduce(int id) {
 BigNumber CardEffectManager::getCardLevelReduce(int id, int level) {
     if (!CardIndustryLevelReduce) {
         if (EffectsOf(EffectType::x项目每升y级消耗减少百分之z).empty()) return BigNumber::One();
-        CardIndustryLevelReduce =
-            BuildStepCache(EffectType::x项目每升y级消耗减少百分之z, true, "getCardLevelReduce");
+        CardIndustryLevelReduce.emplace();
+        for (const auto& [target, steps] :
+             BuildStepCache(EffectType::x项目每升y级消耗减少百分之z, true, "getCardLevelReduce")) {
+            std::vector<ReduceStep>& held = (*CardIndustryLevelReduce)[target];
+            for (const auto& [step, factor] : steps)
+                held.push_back({step, BigNumber(factor), -1, BigNumber::One()});
+        }
     }
     BigNumber product = BigNumber::One();
     if (auto it = CardIndustryLevelReduce->find(id); it != CardIndustryLevelReduce->end())
-        for (const auto& [step, factor] : it->second)
-            product *= BigNumber::Pow(BigNumber(factor), level / step);
+        for (ReduceStep& s : it->second) {
+            const int exponent = level / s.step;
+            if (exponent != s.exponent) {
+                s.power = BigNumber::Pow(s.factor, exponent);
+                s.exponent = exponent;
+            }
+            product *= s.power;
+        }
     return product == BigNumber::Zero() ? BigNumber::One() : product;
 }
 

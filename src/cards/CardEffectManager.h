@@ -56,7 +56,15 @@ public:
 private:
     std::optional<std::map<int, std::map<int, double>>> CardIndustryLevelAddition;
     std::optional<std::map<int, double>> CardIndustryReduce;
-    std::optional<std::map<int, std::map<int, double>>> CardIndustryLevelReduce;
+    // One step of a cost reduction: factor^(level / step), the last power kept, since a bulk
+    // purchase asks level after level and the quotient changes only every step levels.
+    struct ReduceStep {
+        int step = 1;
+        BigNumber factor;
+        int exponent = -1;
+        BigNumber power;
+    };
+    std::optional<std::map<int, std::vector<ReduceStep>>> CardIndustryLevelReduce;  ///< by step, ascending
     std::optional<std::map<int, double>> CardUpgradeRandom;
     double CardRevolutionAddition = 0;
     int CardRevolutionCDTime = 0;

@@ -1,6 +1,7 @@
 #include "core/BigNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -389,9 +390,17 @@ BigNumber BigNumber::Pow(const BigNumber& x, int y) {
     if (y == 1) return x;
     if (y == 0) return One();
     // The set bits of y from the highest down, as DevideIntByBinary lists them, without the list.
+    // squares[k] is PowRoot(x, k + 1), squared up once rather than anew for every bit.
+    std::array<BigNumber, 31> squares;
+    int top = 0;
+    squares[0] = x;
+    while (top < 30 && (y >> (top + 1)) != 0) {
+        squares[top + 1] = squares[top] * squares[top];
+        ++top;
+    }
     BigNumber result = One();
-    for (int k = 30; k >= 0; --k)
-        if (y & (1 << k)) result = result * PowRoot(x, k + 1);
+    for (int k = top; k >= 0; --k)
+        if (y & (1 << k)) result = result * squares[k];
     return result;
 }
 

@@ -61,6 +61,18 @@ protected:
     }
 };
 
+// The drawable giants (weight above 0) of the authored card table by max level 3, 4, 5 and 6.
+nlohmann::json DrawablePoolSizes() {
+    nlohmann::json table;
+    std::ifstream(std::string(TINDELS_SOURCE_ASSETS) + "/Config/Giant/SuperCardConfig.json") >> table;
+    std::array<int, 4> sizes{};
+    for (const nlohmann::json& row : table["GiantCards"]) {
+        const int maxLevel = row.value("maxLevel", 0);
+        if (row.value("weight", 0) > 0 && maxLevel >= 3 && maxLevel <= 6) ++sizes[maxLevel - 3];
+    }
+    return sizes;
+}
+
 // A fresh profile starts from the CDN alone: the publish configuration names the servers, the
 // bundles come down once and are kept for the next run.
 TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
@@ -213,6 +225,7 @@ TEST_F(Startup, TheGameReachesTheMainSceneEarnsAndOffersWhatItEarnedWhileClosed)
     EXPECT_GT(inGame, 100);
     EXPECT_GE(Big(first, "totalPower"), perSecond * inGame);
     EXPECT_TRUE(first["offlinePanel"].is_null()) << "a new player was never away";
+    EXPECT_EQ(first["cards"]["pools"], DrawablePoolSizes()) << "the drawable giants by max level 3…6";
 
     // Two hours pass on the server while the game is closed.
     AdvanceClock(7200);

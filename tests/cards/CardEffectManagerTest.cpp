@@ -70,6 +70,23 @@ TEST_F(CardEffectManager, LevelStepsAndCostFactors) {
     EXPECT_EQ(q().getCardLevelReduce(7, 25), BigNumber::One());
 }
 
+TEST_F(CardEffectManager, CostReductionOfSeveralStepsDoesNotDependOnTheOrderOfAsking) {
+    Set(3, {Entry({2}, {10, 0.5}), Entry({2}, {3, 0.1}), Entry({2}, {1, 0.01})});
+    std::vector<BigNumber> fresh;
+    const std::vector<int> levels = {25, 26, 27, 30, 9, 30, 0, 2500, 26};
+    for (int level : levels) {
+        q().ResetAll();
+        fresh.push_back(q().getCardLevelReduce(2, level));
+    }
+    // Ascending steps: 25 of step 1, 8 of step 3, 2 of step 10.
+    EXPECT_TRUE(fresh[0].Equals(BigNumber::One() * BigNumber::Pow(BigNumber(1 - 0.01), 25) *
+                                BigNumber::Pow(BigNumber(1 - 0.1), 8) *
+                                BigNumber::Pow(BigNumber(1 - 0.5), 2)));
+    q().ResetAll();
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_TRUE(q().getCardLevelReduce(2, levels[i]).Equals(fresh[i])) << levels[i];
+}
+
 TEST_F(CardEffectManager, StepsBelowOneAreSkippedWithAWarning) {
     Set(2, {Entry({3}, {0.5, 2}, "tiny")});
     Level(3, 10);
