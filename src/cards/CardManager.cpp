@@ -11,6 +11,7 @@
 #include "core/LogMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/MiracleSaveData.h"
 #include "engine/core/Time.h"
 #include "hub/ClueManager.h"
 #include "net/GlobalMgr.h"
@@ -177,7 +178,13 @@ void CardManager::CalcAllAddition() {
 }
 
 void CardManager::CalculateMiracleAddition() {
-    // The miracle record holds no owned miracles yet; their skills join here once it does.
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->MiracleSaveData) return;
+    for (const MiracleEntity& entity : root->MiracleSaveData->MiracleEntities) {
+        std::vector<CardSkill> skills;
+        for (const MiracleSKill& line : entity.SKills) skills.push_back(line.GetCardSkill());
+        CalculateAddition(std::move(skills), "", false, "null", entity.id);
+    }
 }
 
 void CardManager::CalculateAddition(std::vector<CardSkill> skills, const std::string& giantId, bool isGod,

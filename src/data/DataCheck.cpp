@@ -39,12 +39,16 @@
 #include "data/MiracleUpgradeConfig.h"
 #include "data/NewYearBattlePassReward.h"
 #include "data/QualityConfig.h"
+#include "economy/EquipmentManager.h"
 #include "economy/MainMissionConfig.h"
 #include "economy/MissionMgr.h"
+#include "economy/PlotManager.h"
 #include "engine/base/Debug.h"
+#include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextAsset.h"
 #include "military/MilitaryManager.h"
 
 namespace {
@@ -222,6 +226,26 @@ void CheckIndexing(Tables& tables) {
     if (!rest.problems.empty()) tables.push_back(std::move(rest));
 }
 
+// The miracles' stories: every plot names a miracle of the table and has a paragraph.
+void CheckPlotTable(Tables& tables) {
+    engine::Debug::ClearCapture();
+    DataCheck::Table t{PlotManager::TablePath, 0, {}};
+    auto text = engine::Resources::Load<engine::TextAsset>(PlotManager::TablePath);
+    if (!text) {
+        t.problems.push_back("does not load");
+    } else {
+        auto miracles = engine::Resources::Load<MiracleConfig>(MiracleConfig::AssetPath);
+        for (const auto& [id, plot] : PlotManager::ParseTable(text->text())) {
+            t.rows += static_cast<int>(plot.plotWord.size());
+            int64_t key = 0;
+            if (!engine::NetFormat::TryParseInt(id, key) || !miracles ||
+                !miracles->Get_icon(static_cast<int>(key)))
+                t.problems.push_back("plot " + id + " names no miracle");
+        }
+    }
+    tables.push_back(std::move(t));
+}
+
 // The mission type table: one row per tracker type, each id a type.
 void CheckMissionTable(Tables& tables) {
     engine::Debug::ClearCapture();
@@ -308,7 +332,15 @@ void CheckColumnTables(Tables& tables) {
     CheckColumns<MiracleConfig>(tables, MiracleConfig::AssetPath);
     CheckColumns<MiracleMinimumSkillConfig>(tables, MiracleMinimumSkillConfig::AssetPath);
     CheckColumns<MiracleParamExcelConfig>(tables, MiracleParamExcelConfig::AssetPath);
-    CheckColumns<MiracleSkillConfig>(tables, MiracleSkillConfig::AssetPath);
+    Check<MiracleSkillConfig>(
+        tables, MiracleSkillConfig::AssetPath, [](MiracleSkillConfig& t) { return t.RowCount(); },
+        [](MiracleSkillConfig& t, std::vector<std::string>& problems) {
+            if (!t.ColumnsAligned()) problems.push_back("its columns differ in length");
+            // A fresh manager, so the pool is built (and its rows' problems logged) here.
+            EquipmentManager miracles;
+            for (std::string& p : miracles.TableProblems()) problems.push_back(std::move(p));
+            for (std::string& p : TakeProblems()) problems.push_back(std::move(p));
+        });
     CheckColumns<MiracleUpgradeConfig>(tables, MiracleUpgradeConfig::AssetPath);
     CheckColumns<NewYearBattlePassReward>(tables, NewYearBattlePassReward::AssetPath);
 }
@@ -320,6 +352,7 @@ std::vector<DataCheck::Table> DataCheck::Run() {
     CheckHeld(tables);
     CheckIndexing(tables);
     CheckMissionTable(tables);
+    CheckPlotTable(tables);
     CheckRecords(tables);
     CheckColumnTables(tables);
     return tables;

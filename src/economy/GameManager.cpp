@@ -34,6 +34,7 @@
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "economy/PlotData.h"
+#include "economy/PlotManager.h"
 #include "economy/StartScene.h"
 #include "engine/assets/AnyAsset.h"
 #include "engine/base/JsonReflect.h"
@@ -645,6 +646,7 @@ void GameManager::clearGame() {
     ++chainRun_;
     // Closing a manager destroys it; its next use creates a fresh one.
     GuideManager::Close();
+    PlotManager::Close();
     DailyManager::Close();
     CardManager::Close();
     MilitaryManager::Instance()->DestroyInstance();

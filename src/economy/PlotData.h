@@ -13,6 +13,9 @@ public:
     std::vector<int> unlockPlot;
     std::vector<std::string> conditionList{"None"};
 
+    // Records a plot shown to the end once; the record is marked dirty in any case.
+    void AddWatchedPlot(const std::string& miracleId);
+
     std::string GetFileName() const override { return "PlotData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<PlotData>(); }
 

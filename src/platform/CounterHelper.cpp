@@ -111,8 +111,8 @@ void CounterHelper::PlayerDet(const std::string& btnName, const std::string& pag
     Track("newPlayerDetBeh", data);
 }
 
-void CounterHelper::SendMiracleCounter(int miracleId, int behaviorType, const std::vector<int>& behaviorIns,
-                                       int miracleLevel, int lockNum) {
+void CounterHelper::SendMiracleCounter(int miracleId, const std::string& behaviorType,
+                                       const std::vector<int>& behaviorIns, int miracleLevel, int lockNum) {
     Json data;
     data["miracleId"] = miracleId;
     data["behaviorType"] = behaviorType;

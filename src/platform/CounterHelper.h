@@ -45,8 +45,8 @@ public:
     // since the previous one (at least 1); nothing once the arena guide has run.
     static void PlayerDet(const std::string& btnName, const std::string& page1, const std::string& page2,
                           const std::string& page3, const std::string& page4, const std::string& page5);
-    static void SendMiracleCounter(int miracleId, int behaviorType, const std::vector<int>& behaviorIns,
-                                   int miracleLevel, int lockNum);
+    static void SendMiracleCounter(int miracleId, const std::string& behaviorType,
+                                   const std::vector<int>& behaviorIns, int miracleLevel, int lockNum);
 
     static void ResetForTests() {
         MonoSingleton<CounterHelper>::ResetForTests();

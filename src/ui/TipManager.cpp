@@ -40,7 +40,7 @@ void TipManager::ShowNotification(const std::string& title, const std::string& m
 void TipManager::Raise(const std::string& pool, const std::string& title, const std::string& message,
                        std::shared_ptr<engine::Sprite> icon, float duration) {
     Fennick::LogMgr::LogNormal("TipManager.ShowNotification", message, duration);
-    shown_.push_back({message, duration});
+    shown_.push_back({message, duration, title});
     std::string path = "Prefabs/Item/" + pool;
     UIMgr::Instance()->TryAsyncOpenUI<UI_RewardPanel>("", true, [=](UI_RewardPanel* panel) {
         if (!panel) return;

@@ -19,6 +19,7 @@ public:
     struct Notification {
         std::string message;
         float duration = 0;  ///< seconds
+        std::string title;   ///< empty for a plain notice
     };
 
     // Returns at once; the overlay opens asynchronously.

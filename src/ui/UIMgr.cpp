@@ -26,6 +26,7 @@
 #include "economy/UI_MMItem2.h"
 #include "economy/UI_MainMission.h"
 #include "economy/UI_Offline.h"
+#include "economy/UI_Plot.h"
 #include "economy/UI_RevolutionChoosePanel.h"
 #include "economy/UI_RevolutionSuccess.h"
 #include "engine/base/Debug.h"
@@ -439,6 +440,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_MMItem1>();
     engine::PrefabLoader::RegisterComponent<UI_MMItem2>();
     engine::PrefabLoader::RegisterComponent<UI_EpochEvolve>();
+    engine::PrefabLoader::RegisterComponent<UI_Plot>();
     engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceCard>();
     engine::PrefabLoader::RegisterComponent<Tips>();

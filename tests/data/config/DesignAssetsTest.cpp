@@ -77,6 +77,16 @@ protected:
         std::filesystem::create_directories(root.path() / "Config" / "Giant");
         std::ofstream(root.path() / "Config" / "Giant" / "CardConfig.json")
             << R"({"slotConfig":[{}],"rateConfig":[{"rarity":1,"star":1,"rate":1.1},{"rarity":1,"star":1,"rate":2}]})";
+        std::ofstream(root.path() / "REFU" / "MiracleConfig.json")
+            << R"({"id":[1],"Name":["a"],"icon":["a"],"desc":["a"],"skillCount":[2],"skill":["x兵种攻击增加百分之y"],)"
+               R"("fixcode":["1"],"param":["0.1"],"unit":[1],"skillRarity":[1]})";
+        std::ofstream(root.path() / "REFU" / "MiracleSkillConfig.json")
+            << R"({"id":[1],"skill":["x兵种攻击增加百分之y"],"fixcode":["2"],"param":["0.1,0.2"],"unit":[1],)"
+               R"("random":[true],"weight":[1],"skillRarity":[4]})";
+        std::ofstream(root.path() / "REFU" / "MiracleMinimumSkillConfig.json")
+            << R"({"targetRarity":[4,6],"count":[10,40]})";
+        std::filesystem::create_directories(root.path() / "Config" / "Plot");
+        std::ofstream(root.path() / "Config" / "Plot" / "Plot.csv") << "a,b\nc,d\n1,one\n9,nine\n";
         std::ofstream(root.path() / "Config" / "Giant" / "SuperCardConfig.json")
             << R"({"GiantCards":[{"id":"2","maxLevel":3,"Skills":[{"SkillType":"x"},{"SkillType":"x"}]}]})";
         engine::RuntimeOptions o;
@@ -120,6 +130,15 @@ TEST_F(DataCheck, NamesEveryFailingTable) {
     EXPECT_NE(std::find(settings->problems.begin(), settings->problems.end(),
                         "rateConfig[1] repeats rarity 1 star 1"),
               settings->problems.end());
+
+    const ::DataCheck::Table* pool = Find(tables, "REFU/MiracleSkillConfig");
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->problems, (std::vector<std::string>{
+                                  "miracle 1: the base line x兵种攻击增加百分之y [1] has no candidate line",
+                                  "pity rarity 6 has no random line"}));
+    ASSERT_TRUE(Find(tables, "Config/Plot/Plot"));
+    EXPECT_EQ(Find(tables, "Config/Plot/Plot")->problems,
+              std::vector<std::string>{"plot 9 names no miracle"});
 
     std::ostringstream out;
     EXPECT_EQ(::DataCheck::Print(out), 1);

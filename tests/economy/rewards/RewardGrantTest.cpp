@@ -22,6 +22,7 @@
 #include "data/PlayerData.h"
 #include "economy/EquipmentManager.h"
 #include "economy/GameManager.h"
+#include "economy/MiracleSaveData.h"
 #include "economy/RewardH.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +56,7 @@ protected:
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
         root->IMActivityData = std::make_shared<IMActivityData>();
+        root->MiracleSaveData = std::make_shared<MiracleSaveData>();
         root->powerPerSec = BigNumber(2);
         auto tables = std::make_shared<SuperCardConfig>();
         for (const char* id : {"8", "9", "10"}) {
@@ -108,7 +110,7 @@ protected:
         int chips = 0;
         for (const auto& [id, card] : root->CardData->SuperCardDict) chips += 1 + card.chipCount;
         int miracleExp = 0;
-        for (const auto& [id, exp] : EquipmentManager::Instance()->miracleExp) miracleExp += exp;
+        for (const MiracleExp& e : root->MiracleSaveData->MiracleExps) miracleExp += e.exp;
         return {{"power", root->curPower.ToString()},
                 {"budget", std::to_string(p.budget)},
                 {"giants", std::to_string(root->CardData->giantStar.size())},

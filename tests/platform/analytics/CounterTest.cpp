@@ -92,9 +92,9 @@ TEST_F(Counter, TheVocabularyGoesThroughTheOfficialServerGateExceptWhereItIsSent
         {"noAds", [] { CounterHelper::noAds(); }, {R"(noAds {"type1":1,"type2":2,"type3":3})"}, {}},
         {"SendMiracleCounter",
          [] {
-             CounterHelper::SendMiracleCounter(3, 1, {4, 5}, 2, 0);
+             CounterHelper::SendMiracleCounter(3, "奇迹洗炼", {4, 5}, 2, 0);
          },
-         {R"(miracle {"miracleId":3,"behaviorType":1,"behaviorIns":[4,5],"miracleLevel":2,"lockNum":0})"},
+         {R"(miracle {"miracleId":3,"behaviorType":"奇迹洗炼","behaviorIns":[4,5],"miracleLevel":2,"lockNum":0})"},
          {}},
         {"Login", [] { CounterHelper::Login("p9"); }, {R"(login {"playerId":"p9"})"}, {}},
         {"Guide shown",
