@@ -52,6 +52,8 @@
 #include "battle/UI_BattleFormation_New.h"
 #include "battle/UI_BattleFormation_SelectSoldierPanel.h"
 #include "battle/UI_BattleFormation_SoldierItem_New.h"
+#include "battle/UI_LosePanel.h"
+#include "battle/UI_WinPanel.h"
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -93,6 +95,8 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<PressRaycast>();
     engine::PrefabLoader::RegisterComponent<UI_Battle>();
     engine::PrefabLoader::RegisterComponent<UI_BattleFormation_New>();
+    engine::PrefabLoader::RegisterComponent<UI_WinPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_LosePanel>();
     engine::PrefabLoader::RegisterComponent<UI_BattleFormation_SoldierItem_New>();
     engine::PrefabLoader::RegisterComponent<UI_BattleFormation_SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UIHeroItem>();

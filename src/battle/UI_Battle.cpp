@@ -12,6 +12,8 @@
 #include "battle/PressRaycast.h"
 #include "battle/SkillConfig.h"
 #include "battle/SoldierProperty.h"
+#include "battle/UI_LosePanel.h"
+#include "battle/UI_WinPanel.h"
 #include "core/EnumExtension.h"
 #include "core/GameUtils.h"
 #include "core/LogMgr.h"
@@ -31,12 +33,20 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "military/MilitaryManager.h"
 #include "military/SoldierConfig_AssetItem.h"
+#include "net/NetTime.h"
+#include "platform/Counter.h"
+#include "platform/CounterHelper.h"
+#include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_VIP_Pop.h"
+#include "social/RankListManager.h"
+#include "social/UI_ArenaResult.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/UI_Guide3.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
+#include "warmap/WarData.h"
+#include "warmap/WarManager.h"
 
 namespace {
 
@@ -628,15 +638,77 @@ void UI_Battle::ShowPanel(engine::GameObject* panel) {
     if (panel) panel->SetActive(true);
 }
 
+void UI_Battle::PlayWinParticles() {
+    if (win_ps) win_ps->Play(true);
+}
+
+UI_WinPanel* UI_Battle::WinPanel() const {
+    return winPanel ? winPanel->GetComponent<UI_WinPanel>() : nullptr;
+}
+
+UI_LosePanel* UI_Battle::LosePanel() const {
+    return losePanel ? losePanel->GetComponent<UI_LosePanel>() : nullptr;
+}
+
 void UI_Battle::ShowPVEResult(bool win) {
     resultsShown.emplace_back(BattleMode::PVE, win);
-    ShowPanel(win ? winPanel.get() : losePanel.get());
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<WarData> war = root ? root->getWarData() : nullptr;
+    const int level = war ? war->curWarLevel : 0;
+    if (win) {
+        if (war) {
+            war->winCount += 1;
+            war->SetDirty();
+        }
+        if (winPanel) {
+            ShowPanel(winPanel.get());
+            if (UI_WinPanel* panel = WinPanel()) panel->Refresh();
+            PlayWinParticles();
+        }
+    } else {
+        if (losePanel) {
+            ShowPanel(losePanel.get());
+            HudSetActive(tvPvpTip.get(), false);
+        }
+        std::shared_ptr<PurchaseData> purchases = root ? root->getPurchaseData() : nullptr;
+        if (level > 1 && (!purchases || purchases->buyValhallaCount == 0))
+            Purchaser::UnlockGift(ShopProduct::瓦尔哈拉Ⅰ);
+    }
+    // The panels are up: a failing report only logs.
+    try {
+        BattleManager* mgr = BattleManager::Instance();
+        const int beaten =
+            war && war->enemyCount != 0 ? war->enemyCount - WarManager::Instance()->GetRemainEnemyCount() : 0;
+        Counter::EndBattle(static_cast<int>(BattleMode::PVE), level, beaten, win);
+        Counter::onMapResult(win, static_cast<float>(NetTime::GetNowTimeS() - mgr->battleStart),
+                             mgr->CurEnemyGroup, mgr->CurEnemyGroupLevel);
+    } catch (const std::exception& e) {
+        Fennick::LogMgr::LogError(std::string("ShowPVEResult: ") + e.what());
+    }
 }
 
 void UI_Battle::ShowPVPResult(bool win) {
     resultsShown.emplace_back(BattleMode::PVP, win);
-    ShowPanel(win ? winPanel.get() : losePanel.get());
-    HudSetActive(tvPvpTip.get(), !win);
+    Counter::EndBattle(static_cast<int>(BattleMode::PVP), 0, 0, win);
+    if (win) {
+        if (!winPanel) return;
+        PlayWinParticles();
+        UIMgr::TryAsyncOpen<UI_ArenaResult>("", [](UI_ArenaResult* screen) {
+            if (screen) screen->SubmitArenaWin();
+        });
+        RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::WinCommonArena, 0);
+        RankListManager::Instance()->ReportRankInfoToServer(UploadRankInfoType::WinCommonArena, "");
+        return;
+    }
+    if (losePanel) {
+        ShowPanel(losePanel.get());
+        HudSetActive(tvPvpTip.get(), true);
+    }
+    CounterHelper* helper = CounterHelper::Instance();
+    Counter::onEvent(
+        "arena_challage",
+        Counter::Properties{{"act_type", helper && helper->arenaBattleFromChallenge ? "进攻" : "复仇"},
+                            {"result", false}});
 }
 
 void UI_Battle::ShowWorldBossResult(bool win) {
@@ -646,10 +718,30 @@ void UI_Battle::ShowWorldBossResult(bool win) {
 
 void UI_Battle::ShowFriendBattleResult(bool win) {
     resultsShown.emplace_back(BattleMode::FRIENDBATTLE, win);
-    ShowPanel(win ? winPanel.get() : losePanel.get());
+    if (win) {
+        if (!winPanel) return;
+        ShowPanel(winPanel.get());
+        if (UI_WinPanel* panel = WinPanel()) panel->SetFriendBattleMode();
+        PlayWinParticles();
+        return;
+    }
+    if (!losePanel) return;
+    ShowPanel(losePanel.get());
+    if (UI_LosePanel* panel = LosePanel()) panel->SetFriendBattleMode();
+    HudSetActive(tvPvpTip.get(), false);
 }
 
 void UI_Battle::ShowLinkageResult(bool win) {
     resultsShown.emplace_back(BattleMode::LINKAGE, win);
-    ShowPanel(win ? winPanel.get() : losePanel.get());
+    if (win) {
+        if (!winPanel) return;
+        ShowPanel(winPanel.get());
+        if (UI_WinPanel* panel = WinPanel()) panel->SetLinkageMode();
+        PlayWinParticles();
+        return;
+    }
+    if (!losePanel) return;
+    ShowPanel(losePanel.get());
+    if (UI_LosePanel* panel = LosePanel()) panel->SetLinkageMode();
+    HudSetActive(tvPvpTip.get(), false);
 }

@@ -40,6 +40,8 @@
 
 class BaseSoldier;
 class HeroSkillAgent;
+class UI_LosePanel;
+class UI_WinPanel;
 
 // An event with one untyped argument that templates may bind; no code raises it.
 using CustomEvent = engine::Event<std::any>;
@@ -137,13 +139,16 @@ public:
     void OnShowHpBarButton();
     void ShowResult(bool win);
     static void PlayResultSound(bool win);
-    // The per-mode result stand-ins: each notes its call and shows the victory or defeat panel
-    // (world bosses: the activity panel), whose continue button leaves the battle.
+    // The per-mode result steps, run kResultDelay after the end: each notes its call, then shows
+    // the mode's panel (an arena win its result screen, world bosses the activity panel) with the
+    // mode's analytics; a step whose panel the HUD lacks is skipped.
     void ShowPVEResult(bool win);
     void ShowPVPResult(bool win);
     void ShowWorldBossResult(bool win);
     void ShowFriendBattleResult(bool win);
     void ShowLinkageResult(bool win);
+    UI_WinPanel* WinPanel() const;
+    UI_LosePanel* LosePanel() const;
 
     void Start() override;
     void OnView() override;
@@ -178,6 +183,7 @@ private:
     void ShowModeResult(bool win);
     // Shows the panel, when the template has it.
     static void ShowPanel(engine::GameObject* panel);
+    void PlayWinParticles();
 
     std::map<int, HealthBarEntry> healthBarMap;  ///< by the soldier's instance id
     std::stack<std::shared_ptr<UI_HealthBar>> healthCache;

@@ -1,4 +1,5 @@
-// The shop's purchases; the shop declares its fields, members it does not know yet are kept as stored.
+// The shop's purchases, as far as the battle's results read them so far; the shop declares the rest,
+// members it does not know yet are kept as stored.
 #pragma once
 
 #include "core/SaveJsonData.h"
@@ -8,5 +9,8 @@ public:
     std::string GetFileName() const override { return "PurchaseData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<PurchaseData>(); }
 
+    int buyValhallaCount = 0;  ///< Valhalla packs bought
+
     SAVE_JSON_DATA_DECL
+    ENGINE_FIELDS_BASE(SaveJsonData, buyValhallaCount)
 };

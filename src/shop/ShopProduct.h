@@ -11,6 +11,7 @@ enum class ShopProduct {
     蒸汽时代限定礼包 = 49,
     工业时代限定礼包 = 50,
     海洋时代限定礼包 = 51,
+    瓦尔哈拉Ⅰ = 52,  ///< the first Valhalla pack, offered after a lost campaign battle
     // The commander packs a lost battle puts on sale.
     InfantryCommander = 55,
     RangedCommander = 56,

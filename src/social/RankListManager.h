@@ -1,6 +1,6 @@
 // The leaderboards, as far as the start-up chain, the cards and the expedition's win ask them so
-// far: their start, the card reports and the expedition reports. The reports are recorded, not
-// sent, until the leaderboard work uploads them.
+// far: their start, the card reports, the arena win's reports and the expedition reports. The reports are
+// recorded, not sent, until the leaderboard work uploads them.
 #pragma once
 
 #include <string>
@@ -10,12 +10,17 @@
 #include "core/Singleton.h"
 
 enum class UploadRankInfoType { WinCommonArena = 2, GiantCount = 3 };
+enum class BattleRankType { WinCommonArena = 6 };
 
 class RankListManager : public Singleton<RankListManager> {
 public:
     void Init() {}
     // Recomputes the card score (giant score + god-card score) and records it when it grew.
     void TryReportTindelScoreToServer();
+    void ReportBattleScoreToServer(BattleRankType type, int value) {
+        battleScoreReports.emplace_back(type, value);
+    }
+    std::vector<std::pair<BattleRankType, int>> battleScoreReports;
     void ReportRankInfoToServer(UploadRankInfoType type, const std::string& typeValue) {
         rankInfoReports.emplace_back(type, typeValue);
     }

@@ -10,6 +10,7 @@
 #include "boot/MeshCombineHelper.h"
 #include "boot/MeshCombineHelperEX.h"
 #include "boot/UI_LoadScene.h"
+#include "cards/ItemCard.h"
 #include "cards/TindelHeader.h"
 #include "data/LocalizationtText.h"
 #include "economy/EffectItem.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/passes/UI_ActivityResult.h"
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
@@ -52,11 +54,13 @@
 #include "platform/ADSprite.h"
 #include "platform/OpenAbility.h"
 #include "shop/Item_MicroPayment.h"
+#include "shop/PiggyAddPanel.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_VIP_Pop.h"
 #include "social/UI_Arena.h"
+#include "social/UI_ArenaResult.h"
 #include "social/UI_TeacherFriend.h"
 #include "tutorial/UI_Guide3.h"
 #include "ui/CToggle.h"
@@ -64,6 +68,7 @@
 #include "ui/Item_EmailReward.h"
 #include "ui/Item_LuckyTips.h"
 #include "ui/Item_Reward.h"
+#include "ui/Item_RewardStickyNote.h"
 #include "ui/LowQualityAdapt.h"
 #include "ui/PopupsClose.h"
 #include "ui/RedDot/Item_RedDot.h"
@@ -422,6 +427,11 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionFormation>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionWin>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionLose>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
+    engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
+    engine::PrefabLoader::RegisterComponent<ItemCard>();
+    engine::PrefabLoader::RegisterComponent<PiggyAddPanel>();
+    engine::PrefabLoader::RegisterComponent<Item_RewardStickyNote>();
     engine::PrefabLoader::RegisterComponent<UI_Offline>();
     engine::PrefabLoader::RegisterComponent<UI_DoubleOfflineReward>();
     engine::PrefabLoader::RegisterComponent<UI_Intensify>();

@@ -1,0 +1,15 @@
+// The piggy bank, as far as the battle's results tell it of a battle so far: each submission is
+// counted and answers the diamonds the bank gained, none until the piggy-bank work keeps one.
+#pragma once
+
+#include "core/Singleton.h"
+
+enum class PiggyActivityType { Battle = 1 };
+
+class PiggyManager : public Singleton<PiggyManager> {
+public:
+    // The bank is told of the activity; answers what it gained (0: nothing to show).
+    int SubmitActivityData(PiggyActivityType type);
+
+    int submissions = 0;  ///< activities submitted so far
+};
