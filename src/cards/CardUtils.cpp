@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
@@ -289,15 +288,6 @@ double CardUtils::GetSkillParam(const std::string& id, bool isGod, int star, int
     return static_cast<size_t>(index) < params.size() ? params[index] : 0;
 }
 
-std::string CardUtils::GetEffectDescByType(int effectType) {
-    return LocalizationHelper::GetWord("技能" + std::to_string(effectType + 1) + "描述");
-}
-
-std::shared_ptr<engine::Texture2D> CardUtils::GetSprite(const std::string& id) {
-    const GodCard* card = GetCardByID(id, false);
-    return card ? card->GetAvatar() : nullptr;
-}
-
 void CardUtils::RegisterStateDump() {
     engine::StateDump::Register("cards", [] {
         CardUtils* cards = Instance();
@@ -333,9 +323,4 @@ void CardUtils::RegisterStateDump() {
         }
         return out.dump();
     });
-}
-
-std::string CardUtils::GetRedFontStr(const std::string& text) {
-    static const std::regex number(R"(\d+(\.\d+)?)");
-    return std::regex_replace(text, number, "<color=#FF0000>$&</color>");
 }

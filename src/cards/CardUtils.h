@@ -10,9 +10,11 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "cards/CardCache.h"
 #include "cards/CardGroup.h"
+#include "cards/CardRarity.h"
 #include "cards/EffectType.h"
 #include "cards/GodCard.h"
 #include "cards/GodCardScoreData.h"
@@ -20,12 +22,16 @@
 #include "engine/base/OrderedMap.h"
 
 class CardConfig;
+struct HeroSkillData;
 class SuperCardConfig;
 struct SuperCardUpgradeItem;
 
 namespace engine {
+class GameObject;
+class Sprite;
 class Texture2D;
-}
+class Transform;
+}  // namespace engine
 
 class CardUtils : public Singleton<CardUtils> {
 public:
@@ -60,8 +66,6 @@ public:
 
     // A roll in [0, 1] below p.
     static bool ProbEvent(double p);
-    // The text with every run of digits (and its decimal point) in red colour tags.
-    static std::string GetRedFontStr(const std::string& text);
     // The sum of c1 of the active type-21 effects.
     double GetAdditionProbCoe() const;
     // The card to credit for an effect of that type: a random god card granting it, else a random
@@ -91,12 +95,68 @@ public:
     // that star; (0, 0) when none.
     std::pair<int, int> GetGodCardConvertResult(int level);
 
-    // The localized description template of an effect type ("技能{t+1}描述").
-    static std::string GetEffectDescByType(int effectType);
     // A coefficient of the skill of that star (0 when the card, star or coefficient is missing).
     double GetSkillParam(const std::string& id, bool isGod, int star, int index);
-    // The giant card's picture; null when the card is unknown.
+
+    // Texts. The word lists hold word keys: industries 1–10, map resources 1–2, terrains 0–3,
+    // army and navy soldier kinds 1–4.
+    static const std::array<const char*, 10> industryName;
+    static const std::array<const char*, 2> mineType;
+    static const std::array<const char*, 4> terrainType;
+    static const std::array<const char*, 4> normalEpochSoldier;
+    static const std::array<const char*, 4> normalEpoch7SeaSoldier;
+
+    // The localized description template of an effect type ("技能{t+1}描述"): {0} the target,
+    // the coefficients after it (from {0} when the type has no target).
+    static std::string GetEffectDescByType(int effectType);
+    // Renumbers the placeholders {0}…{5} so the ones left run from {0} without gaps.
+    static void CleanFormatStr(std::string& s);
+    // Fills {i} with coes[i] at one decimal at most, in red tags (a blank each side) with useRed.
+    static std::string CFormat(const std::string& format, const std::vector<double>& coes, bool useRed);
+    // The word of the target of that effect type; "" for types without a target word.
+    static std::string GetFixedCoeStr(int effectType, int target);
+    // The coefficient positions shown as percentages; [-1] for none.
+    static std::vector<int> GetProbCoeIndex(int effectType);
+    static std::string GetSoliderTypeStr(int kind, bool isNavy);
+    // One line per skill (a target list may give one line per target), joined by "\n".
+    static std::string GetEffectDes(const std::vector<CardSkill>& skills, bool useRedFont, bool isGod);
+    std::string GetCardEffectDes(const std::string& cardID, int level, bool isGod, bool useRedFont);
+    // Every active effect of the giants (or of the god cards) summed up, one line each ending "\n".
+    std::string GetAllEffectCombineDes(bool isGod);
+    // The type's template with each placeholder replaced by replaceStr.
+    static std::string GetEffectDescByMiracle(int effectType, const std::string& replaceStr);
+    // Every number of the text (with a minus, a decimal part and a percent sign) in red tags.
+    static std::string GetRedFontStr(const std::string& text);
+    // The hero skill of that id in the hero's configuration (held by the configuration cache);
+    // null with an error line when the configuration or the skill is missing.
+    static const HeroSkillData* GetHeroSkill(int heroSoldierType, int skillId);
+
+    // Pictures.
+    // The sprite through the asset loader; one the assets lack is its labelled placeholder.
+    static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path);
+    // The giant card's avatar texture; null when the card is unknown.
     std::shared_ptr<engine::Texture2D> GetSprite(const std::string& id);
+    // The card's portrait; null when the card is unknown.
+    std::shared_ptr<engine::Sprite> GetPortrait(const std::string& id, bool isGod);
+    // A sprite showing the whole texture, pivot centred; null for none.
+    static std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture2D>& texture);
+    std::shared_ptr<engine::Sprite> GetCardFrame(int maxStar);
+    std::shared_ptr<engine::Sprite> GetCardRarity(int maxStar);
+    static std::shared_ptr<engine::Sprite> GetGodFrame();
+    static std::shared_ptr<engine::Sprite> getSuperCardFrame();
+    static ::CardRarity GetRarity(int maxStar);
+    static std::shared_ptr<engine::Texture2D> GetCardDetailFrame(int maxStar);
+    // "_En", "_Korean", "_JA"; "" for the Chinese languages.
+    static std::string GetResSuffix();
+    // Colours 0–3, or -1 the locked star; anything else logs and gives none.
+    static std::shared_ptr<engine::Sprite> GetStarSprite(int index);
+    // maxLevel star images under frame (copies of "Prefabs/Item/Star_go" where children lack),
+    // lit in the colours of curLevel's awakening tier.
+    static std::vector<engine::GameObject*> FillStarFrame(int curLevel, int maxLevel,
+                                                          engine::Transform* frame);
+    std::shared_ptr<engine::Sprite> GetGiantProtaitBorder(const std::string& id);
+    // Industries 1–10 and the prop icons 11–14; none otherwise.
+    static std::shared_ptr<engine::Sprite> GetImpactIcon(int impactType);
 
     // The "cards" key of the state dump: the table sizes, the owned giants, the slot keys in
     // order, the migration flag, the card score, the held god cards, and the card manager's pool

@@ -6,6 +6,7 @@
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 
 std::vector<CardSkill> GodCard::GetActiveCardSkills(int level) const {
@@ -59,9 +60,26 @@ std::string GodCard::GetAvatarName() const {
                                                         : "Sprites/Portrait/Portrait_" + avatar);
 }
 
+namespace {
+
+constexpr const char* kCardPictureFallback = "StaticFrame/Comic/c2";
+
+std::shared_ptr<engine::Sprite> CardPictureFallback() {
+    return engine::Sprite::LoadOrPlaceholder(kCardPictureFallback);
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Texture2D> GodCard::GetAvatar() const {
-    const std::string path = (isGod ? "Sprites/SuperCard/" : "Sprites/Card/") + avatar;
-    if (auto texture = engine::Resources::Load<engine::Texture2D>(path)) return texture;
-    Fennick::LogMgr::LogWaring("missing card picture " + path);
-    return engine::Resources::Load<engine::Texture2D>("StaticFrame/Comic/c2");
+    const std::string folder = isGod ? "Sprites/SuperCard/" : "Sprites/Card/";
+    if (auto texture = LocalizationHelper::GetLocalizeRes<engine::Texture2D>(folder + avatar)) return texture;
+    Fennick::LogMgr::LogWaring("没有此图片" + folder + avatar);
+    return CardPictureFallback()->texture();
+}
+
+std::shared_ptr<engine::Sprite> GodCard::GetPortrait() const {
+    const std::string folder = isGod ? "Sprites/SuperCard/Avatar/" : "Sprites/Portrait/Portrait_";
+    if (auto sprite = LocalizationHelper::GetLocalizeRes<engine::Sprite>(folder + avatar)) return sprite;
+    Fennick::LogMgr::LogWaring("没有此图片" + folder + avatar);
+    return CardPictureFallback();
 }

@@ -11,8 +11,9 @@
 #include "engine/base/Reflect.h"
 
 namespace engine {
+class Sprite;
 class Texture2D;
-}
+}  // namespace engine
 
 // A hero skill that a card unlocks (effect 60) at a star.
 struct HeroSkill {
@@ -55,8 +56,10 @@ public:
     std::string GetCardDes() const;
     // The localized path of the card's picture.
     std::string GetAvatarName() const;
-    // The card's picture; a missing one is reported and replaced by a stand-in picture.
+    // The card's picture and portrait in the current language; a missing one logs "没有此图片" with
+    // its path and gives the fallback picture "StaticFrame/Comic/c2".
     std::shared_ptr<engine::Texture2D> GetAvatar() const;
+    std::shared_ptr<engine::Sprite> GetPortrait() const;
     bool ReachMaxLevel(int level) const { return level >= maxLevel; }
     bool ReachMaxAwakeLevel(int level) const { return level >= maxAwakeLevel; }
 

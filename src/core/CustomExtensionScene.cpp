@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/CardUtils.h"
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr const char* kAvatarFrameFolder = "Sprites/AvatarFrame/";
-// The transparent god-card frame drawn behind super-card portraits.
-constexpr const char* kGodFrame = "Sprites/Card/Card/cardframe_sssr_new_trans";
 
 // The first soldier of the epoch in the soldier table's order: soldier ids open with the
 // epoch's letter (A for epoch 1).
@@ -77,7 +76,7 @@ void CustomExtension::SetAvatar(engine::Image* image, const std::string& resPath
     if (resPath.find("SuperCard") != std::string::npos) {
         engine::Image* mask = AddChildImage(image, "avatarMask", engine::Vector2(10, 3));
         mask->transform()->SetAsFirstSibling();
-        mask->sprite(engine::Resources::Load<engine::Sprite>(kGodFrame));
+        mask->sprite(CardUtils::GetGodFrame());
     }
 
     engine::Transform* frame = tf->Find("Frame");

@@ -6,6 +6,9 @@
 #include <map>
 #include <ostream>
 
+#include "cards/GiantPropConfig.h"
+#include "cards/GiantPropDrawConfig.h"
+#include "cards/SuperCardConfig.h"
 #include "data/AlogyConfig.h"
 #include "data/AlogyMissionConfig.h"
 #include "data/BattleEnemyConfig.h"
@@ -125,6 +128,29 @@ void CheckBossRewardTexts(Config& c, std::vector<std::string>& problems) {
             problems.push_back("BossReward.stageReward[" + std::to_string(i) + "] is not a reward text");
 }
 
+// The prop table, with every prop the giants name, and the find settings.
+void CheckGiantProps(Tables& tables) {
+    auto cards = engine::Resources::Load<SuperCardConfig>(SuperCardConfig::AssetPath);
+    auto draw = engine::Resources::Load<GiantPropDrawConfig>(GiantPropDrawConfig::AssetPath);
+    std::vector<std::string> named;
+    if (cards)
+        for (const GodCard& giant : cards->GiantCards)
+            for (const std::string& id : giant.giantProp) named.push_back(id);
+    const int floorRare = draw ? draw->rare : GiantPropDrawConfig{}.rare;
+    Check<GiantPropConfig>(
+        tables, GiantPropConfig::AssetPath,
+        [](GiantPropConfig& c) { return static_cast<int>(c.itemList.size()); },
+        [&named, floorRare](GiantPropConfig& c, std::vector<std::string>& problems) {
+            for (std::string& p : c.CheckRows(named, floorRare)) problems.push_back(std::move(p));
+        });
+    Check<GiantPropDrawConfig>(
+        tables, GiantPropDrawConfig::AssetPath, [](GiantPropDrawConfig&) { return 1; },
+        [](GiantPropDrawConfig& d, std::vector<std::string>& problems) {
+            if (d.count < 1) problems.push_back("the guarantee window needs one find at least");
+            if (d.baseCost < 0) problems.push_back("a negative find price");
+        });
+}
+
 void CheckHeld(Tables& tables) {
     Check<Config>(
         tables, Config::AssetPath, [](Config& c) { return Count(c); }, CheckBossRewardTexts);
@@ -166,6 +192,7 @@ void CheckHeld(Tables& tables) {
         [](SuperCardConfig& s, std::vector<std::string>& problems) {
             for (std::string& p : s.CheckRows()) problems.push_back(std::move(p));
         });
+    CheckGiantProps(tables);
     Check<MealConfig>(tables, MealConfig::AssetPath,
                       [](MealConfig& m) { return static_cast<int>(m.mealConfig.size()); });
     Check<ExpeditionConfig>(tables, ExpeditionConfig::AssetPath, [](ExpeditionConfig&) { return 0; });

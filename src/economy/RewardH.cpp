@@ -8,6 +8,7 @@
 #include "boot/AssetsLoaderMgr.h"
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
+#include "cards/GiantPropManager.h"
 #include "cards/GodCardManager.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
@@ -96,14 +97,30 @@ std::string RewardH::GetIconPath(GameRewardType type, UISystemType uiType) {
 }
 
 std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UISystemType uiType) {
+    switch (config.type) {
+        case T::Giant:
+            return CardUtils::WholeSprite(CardUtils::Instance()->GetSprite(config.param));
+        case T::God:
+            if (uiType == UISystemType::BattlePass) {
+                const GodCard* card = CardUtils::Instance()->GetCardByID(config.param, true);
+                return card ? CardUtils::WholeSprite(card->GetAvatar()) : nullptr;
+            }
+            return CardUtils::Instance()->GetPortrait(config.param, true);
+        case T::GiantProp: {
+            const GiantPropItem* prop = GiantPropManager::Instance()->GetPropInfo(config.param);
+            return prop ? prop->GetIconSprite() : nullptr;
+        }
+        default:
+            break;
+    }
     const KindEntry* e = Entry(config.type);
     const char* path = !e ? nullptr : uiType == UISystemType::BattlePass ? e->battlePass : e->common;
     if (!path) {
         Fennick::LogMgr::LogError("没有此类型奖励：" + EnumExtension::GetName(config.type));
         return nullptr;
     }
-    // Card, god card, avatar frame, decoration and miracle pictures come from their tables,
-    // which the card and hub features load; until they do these kinds show no sprite.
+    // Avatar frame, decoration and miracle pictures come from their tables, which the hub and
+    // miracle features load; until they do these kinds show no sprite.
     if (*path == '\0') return nullptr;
     if (auto sprite = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::Sprite>(path))
         return sprite;

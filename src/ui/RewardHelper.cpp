@@ -26,6 +26,12 @@ void LogIconError(GameRewardType type, const std::string& coe) {
     Fennick::LogMgr::LogError("得到奖励icon出错：" + EnumExtension::GetName(type) + "-" + coe);
 }
 
+// The card's name; empty (the lookup logs) for an unknown id.
+std::string GiantName(const std::string& id) {
+    const GodCard* card = CardUtils::Instance()->GetCardByID(id, false);
+    return card ? card->GetCardName() : "";
+}
+
 }  // namespace
 
 void RewardHelper::ResetForTests() {}
@@ -110,8 +116,7 @@ std::shared_ptr<engine::Sprite> RewardHelper::GetIcon(GameRewardType rewardType,
         case GameRewardType::GiantPoint:
             return engine::Sprite::LoadOrPlaceholder("Sprites/Card/GiantList/giantlist_giantpoint");
         case GameRewardType::Giant:
-            // The card picture comes with the card tables.
-            return nullptr;
+            return CardUtils::WholeSprite(CardUtils::Instance()->GetSprite(coe));
         default:
             LogIconError(rewardType, coe);
             return nullptr;
@@ -123,7 +128,7 @@ std::string RewardHelper::GetDes(GameRewardType rewardType, const std::string& c
         case GameRewardType::Coin:
             return LocalizationHelper::GetWord("x分钟收益", coe);
         case GameRewardType::Giant:
-            return LocalizationHelper::GetWord(coe);  // the card name, once the card tables exist
+            return GiantName(coe);
         case GameRewardType::Diamond:
         case GameRewardType::Iron:
         case GameRewardType::GiantPoint:
@@ -147,7 +152,7 @@ std::string RewardHelper::GetDes_(GameRewardType rewardType, const std::string& 
         case GameRewardType::GiantPoint:
             return "+" + coe;
         case GameRewardType::Giant:
-            return LocalizationHelper::GetWord(coe);
+            return GiantName(coe);
         default:
             LogIconError(rewardType, coe);
             return "";

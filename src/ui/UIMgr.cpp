@@ -10,6 +10,7 @@
 #include "boot/MeshCombineHelper.h"
 #include "boot/MeshCombineHelperEX.h"
 #include "boot/UI_LoadScene.h"
+#include "cards/CardStar.h"
 #include "cards/ItemCard.h"
 #include "cards/TindelHeader.h"
 #include "data/LocalizationtText.h"
@@ -441,6 +442,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RevolutionSuccess>();
     engine::PrefabLoader::RegisterComponent<RevolutionTindelItem>();
     engine::PrefabLoader::RegisterComponent<TindelHeader>();
+    engine::PrefabLoader::RegisterComponent<CardStar>();
     engine::PrefabLoader::RegisterComponent<UI_History>();
     engine::PrefabLoader::RegisterComponent<EquipmentItem>();
     engine::PrefabLoader::RegisterComponent<IndustryPage>();

@@ -178,7 +178,7 @@ TEST(UIHeroItem, ARowShowsTheLandHeroAndHandsBackItsType) {
     item->SetHero(SoldierType::_VizoreRod_Sea, [&](SoldierType t) { clicked.push_back(t); });
     EXPECT_TRUE(row->activeSelf());
     EXPECT_EQ(item->heroType, SoldierType::_VizoreRod_Sea);
-    EXPECT_EQ(item->heroText->text(), "_VizoreRod") << "the land hero's word";
+    EXPECT_EQ(item->heroText->text(), "维佐罗德") << "the land hero's word";
     item->btn->onClick().Invoke();
     EXPECT_EQ(clicked, std::vector<SoldierType>{SoldierType::_VizoreRod_Sea})
         << "the one listener, the type given";

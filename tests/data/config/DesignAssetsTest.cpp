@@ -27,6 +27,8 @@ TEST_F(DesignAssets, EveryTablePassesTheDataCheck) {
     EXPECT_EQ(code, 0) << out.str();
     EXPECT_NE(out.str().find("Config/ObjectConfig: "), std::string::npos);
     EXPECT_NE(out.str().find("REFU/BD_Smithy: 10 rows"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Config/GiantPropConfig: 8 rows"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Config/GiantPropDrawConfig: "), std::string::npos) << out.str();
 }
 
 TEST_F(DesignAssets, LoadDataLogsNothingAndReachesEveryFeature) {
@@ -88,7 +90,9 @@ protected:
         std::filesystem::create_directories(root.path() / "Config" / "Plot");
         std::ofstream(root.path() / "Config" / "Plot" / "Plot.csv") << "a,b\nc,d\n1,one\n9,nine\n";
         std::ofstream(root.path() / "Config" / "Giant" / "SuperCardConfig.json")
-            << R"({"GiantCards":[{"id":"2","maxLevel":3,"Skills":[{"SkillType":"x"},{"SkillType":"x"}]}]})";
+            << R"({"GiantCards":[{"id":"2","maxLevel":3,"giantProp":["1","9"],"Skills":[{"SkillType":"x"},{"SkillType":"x"}]}]})";
+        std::ofstream(root.path() / "Config" / "GiantPropConfig.json")
+            << R"({"itemList":[{"id":"1","rare":1,"weight":0,"inBottomPool":true}]})";
         engine::RuntimeOptions o;
         o.assetsRoot = root.str();
         return o;
@@ -139,6 +143,15 @@ TEST_F(DataCheck, NamesEveryFailingTable) {
     ASSERT_TRUE(Find(tables, "Config/Plot/Plot"));
     EXPECT_EQ(Find(tables, "Config/Plot/Plot")->problems,
               std::vector<std::string>{"plot 9 names no miracle"});
+    const ::DataCheck::Table* props = Find(tables, "Config/GiantPropConfig");
+    ASSERT_TRUE(props);
+    EXPECT_EQ(props->problems,
+              (std::vector<std::string>{
+                  "itemList[0] id 1: a bottom-pool prop below the floor grade breaks the guarantee",
+                  "the props have no positive weight to draw by",
+                  "the bottom pool has no positive weight to draw by",
+                  "a giant names the prop 9, which the table lacks"}));
+    ASSERT_TRUE(Find(tables, "Config/GiantPropDrawConfig"));
 
     std::ostringstream out;
     EXPECT_EQ(::DataCheck::Print(out), 1);

@@ -98,7 +98,7 @@ TEST_F(Revolution, TheSkipButtonCountsTheSkipsLeftToday) {
     } cases[] = {
         {"benefit card, two used", true, 2, 0, 0, true, LocalizationHelper::GetWord("剩余x次", "4")},
         {"no card, one used, a card skip left", false, 1, 2, 1, true,
-         LocalizationHelper::GetWord("剩余x次", "2(+<color=#FF0000>1</color>)")},
+         LocalizationHelper::GetWord("剩余x次", "2(+ <color=red>1</color> )")},
         {"no card, all used", false, 3, 0, 0, false, LocalizationHelper::GetWord("变革次数提醒", "0/3")},
     };
     RevolutionPage* page = OpenTab();

@@ -4,6 +4,7 @@
 #include "economy/RewardH.h"
 #include "engine/base/Debug.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace reward_htest {
@@ -21,9 +22,10 @@ protected:
     }
 };
 
-// Kinds whose picture comes from card, frame, decoration or miracle data.
+// Kinds whose picture comes from card, prop, frame, decoration or miracle data.
 bool FromData(T t) {
-    return t == T::Giant || t == T::God || t == T::AvatarFrame || t == T::Decorate || t == T::AlogyExp;
+    return t == T::Giant || t == T::God || t == T::GiantProp || t == T::AvatarFrame || t == T::Decorate ||
+           t == T::AlogyExp;
 }
 
 TEST_F(RewardH, IconOfEveryKindInBothStyles) {
@@ -54,7 +56,7 @@ TEST_F(RewardH, IconOfEveryKindInBothStyles) {
         {T::SkipAdTime, nullptr, "Sprites/BattlePass/battlePass_skipAdTime"},
         {T::GodChoice, "Sprites/BattlePass/godChoice", "Sprites/BattlePass/godChoice"},
         {T::SSRChoice, "Sprites/BattlePass/ssrChoice", "Sprites/BattlePass/ssrChoice"},
-        {T::GiantProp, nullptr, nullptr},
+        {T::GiantProp, "", ""},
         {T::PropTicket, "Sprites/IMRewardIcon/Ticket_big", "Sprites/IMRewardIcon/Ticket_big"},
         {T::LowPropChoiceTicket, "Sprites/UI_ChoiceProp/lowPropChoiceTicket",
          "Sprites/UI_ChoiceProp/lowPropChoiceTicket"},
@@ -90,6 +92,29 @@ TEST_F(RewardH, IconOfEveryKindInBothStyles) {
             }
         }
     }
+}
+
+TEST_F(RewardH, CardAndPropPicturesComeFromTheirTables) {
+    // The giant's picture is wrapped whole with a centred pivot; without one the fallback shows.
+    auto giant = ::RewardH::GetIcon({T::Giant, 1, "1"}, S::Common);
+    ASSERT_NE(giant, nullptr);
+    ASSERT_NE(giant->texture(), nullptr);
+    EXPECT_EQ(giant->texture()->name(), "c2");
+    EXPECT_EQ(giant->pivot().x, 0.5f);
+    EXPECT_EQ(giant->rect().width, static_cast<float>(giant->texture()->width()));
+    auto godPortrait = ::RewardH::GetIcon({T::God, 1, "3"}, S::Common);
+    ASSERT_NE(godPortrait, nullptr);
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("没有此图片Sprites/SuperCard/Avatar/", engine::LogType::Warning));
+    auto godPicture = ::RewardH::GetIcon({T::God, 1, "3"}, S::BattlePass);
+    ASSERT_NE(godPicture, nullptr);
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("没有此图片Sprites/SuperCard/God_3", engine::LogType::Warning));
+    auto prop = ::RewardH::GetIcon({T::GiantProp, 1, "1"}, S::Common);
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->name(), "P1");
+    EXPECT_EQ(::RewardH::GetIcon({T::GiantProp, 1, "99"}, S::Common), nullptr);
+    EXPECT_EQ(::RewardH::GetIcon({T::Giant, 1, "999"}, S::Common), nullptr);
 }
 
 TEST_F(RewardH, TipTextKeys) {
