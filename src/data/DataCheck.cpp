@@ -42,6 +42,8 @@
 #include "data/MiracleUpgradeConfig.h"
 #include "data/NewYearBattlePassReward.h"
 #include "data/QualityConfig.h"
+#include "economy/AlogyMissionEx.h"
+#include "economy/AlogyMissionManager.h"
 #include "economy/EquipmentManager.h"
 #include "economy/MainMissionConfig.h"
 #include "economy/MissionMgr.h"
@@ -53,6 +55,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TextAsset.h"
 #include "military/MilitaryManager.h"
+#include "ui/GameRewardType.h"
 
 namespace {
 
@@ -337,8 +340,40 @@ void CheckRecords(Tables& tables) {
 }
 
 void CheckColumnTables(Tables& tables) {
-    CheckColumns<AlogyConfig>(tables, AlogyConfig::AssetPath);
-    CheckColumns<AlogyMissionConfig>(tables, AlogyMissionConfig::AssetPath);
+    Check<AlogyConfig>(
+        tables, AlogyConfig::AssetPath, [](AlogyConfig& t) { return t.RowCount(); },
+        [](AlogyConfig& t, std::vector<std::string>& problems) {
+            if (!t.ColumnsAligned()) problems.push_back("its columns differ in length");
+            if (!t.Get_config_name(AlogyMissionManager::kConfigRow))
+                problems.push_back(std::string("no row ") + AlogyMissionManager::kConfigRow);
+        });
+    Check<AlogyMissionConfig>(
+        tables, AlogyMissionConfig::AssetPath, [](AlogyMissionConfig& t) { return t.RowCount(); },
+        [](AlogyMissionConfig& t, std::vector<std::string>& problems) {
+            if (!t.ColumnsAligned()) {
+                problems.push_back("its columns differ in length");
+                return;
+            }
+            auto miracles = engine::Resources::Load<MiracleConfig>(MiracleConfig::AssetPath);
+            for (size_t i = 0; i < t.id.size(); ++i) {
+                const std::string row = "mission " + std::to_string(t.id[i]) + ": ";
+                if (!EnumExtension::FromName<GameRewardType>(t.flex_rd_id[i]))
+                    problems.push_back(row + "flex_rd_id " + t.flex_rd_id[i] + " is no reward kind");
+                int64_t miracle = 0;
+                if (!engine::NetFormat::TryParseInt(t.miracle_id[i], miracle) || !miracles ||
+                    !miracles->Get_icon(static_cast<int>(miracle)))
+                    problems.push_back(row + "miracle_id " + t.miracle_id[i] + " names no miracle");
+                if (t.cond_member[i] < 1 || t.cond_member[i] > 3)
+                    problems.push_back(row + "cond_member " + std::to_string(t.cond_member[i]) +
+                                       " is not 1 to 3");
+                for (const std::vector<std::string>* column :
+                     {&t.cond_1, &t.cond_2, &t.cond_3, &t.cond_4, &t.cond_5}) {
+                    const std::string& text = (*column)[i];
+                    if (!text.empty() && !AlogyMissionEx::IsCondText(text))
+                        problems.push_back(row + "condition " + text + " does not read");
+                }
+            }
+        });
     CheckColumns<ChristmasBattlePassReward>(tables, ChristmasBattlePassReward::AssetPath);
     CheckColumns<DecorateConfig>(tables, DecorateConfig::AssetPath);
     CheckColumns<ECScoreConfig>(tables, ECScoreConfig::AssetPath);

@@ -87,6 +87,13 @@ protected:
                R"("random":[true],"weight":[1],"skillRarity":[4]})";
         std::ofstream(root.path() / "REFU" / "MiracleMinimumSkillConfig.json")
             << R"({"targetRarity":[4,6],"count":[10,40]})";
+        std::ofstream(root.path() / "REFU" / "AlogyConfig.json")
+            << R"({"config_name":["main"],"mission_count":[3],"extra_mission_count":[1],"miracle_max_level":[3],)"
+               R"("level_weight_rate":[2],"unlock_alogy_miracle_count":[1]})";
+        std::ofstream(root.path() / "REFU" / "AlogyMissionConfig.json")
+            << R"({"id":[7],"miracle_id":["77"],"miracle_lv":[1],"exp":[1],"difficulty":[1],"weight":[1],)"
+               R"("fin_time":[1],"fixed_rd":[1],"flex_rd_id":["Gems"],"flex_rd_count":[1],"cond_member":[4],)"
+               R"("cond_1":["epoch>=2"],"cond_2":["2#3"],"cond_3":[""],"cond_4":[""],"cond_5":[""]})";
         std::filesystem::create_directories(root.path() / "Config" / "Plot");
         std::ofstream(root.path() / "Config" / "Plot" / "Plot.csv") << "a,b\nc,d\n1,one\n9,nine\n";
         std::ofstream(root.path() / "Config" / "Giant" / "SuperCardConfig.json")
@@ -152,6 +159,14 @@ TEST_F(DataCheck, NamesEveryFailingTable) {
                   "the bottom pool has no positive weight to draw by",
                   "a giant names the prop 9, which the table lacks"}));
     ASSERT_TRUE(Find(tables, "Config/GiantPropDrawConfig"));
+
+    ASSERT_TRUE(Find(tables, "REFU/AlogyConfig"));
+    EXPECT_EQ(Find(tables, "REFU/AlogyConfig")->problems, std::vector<std::string>{"no row Default"});
+    ASSERT_TRUE(Find(tables, "REFU/AlogyMissionConfig"));
+    EXPECT_EQ(Find(tables, "REFU/AlogyMissionConfig")->problems,
+              (std::vector<std::string>{
+                  "mission 7: flex_rd_id Gems is no reward kind", "mission 7: miracle_id 77 names no miracle",
+                  "mission 7: cond_member 4 is not 1 to 3", "mission 7: condition epoch>=2 does not read"}));
 
     std::ostringstream out;
     EXPECT_EQ(::DataCheck::Print(out), 1);
