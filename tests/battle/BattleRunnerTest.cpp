@@ -15,6 +15,7 @@
 #include "battle/FormationManager.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/UI_Battle.h"
+#include "battle/UI_WinPanel.h"
 #include "boot/AssetsManager.h"
 #include "boot/LoadSceneManager.h"
 #include "cards/CardManager.h"
@@ -141,6 +142,9 @@ TEST_F(BattleRunner, ACampaignRunEndsAfterTheResultStepShowedItsPanel) {
         const bool win = std::string(c.winner) == "PC";
         EXPECT_EQ(hud->resultsShown, (std::vector<std::pair<BattleMode, bool>>{{BattleMode::PVE, win}}));
         EXPECT_TRUE((win ? hud->winPanel : hud->losePanel)->activeSelf());
+        if (win) {
+            EXPECT_EQ(hud->WinPanel()->diamond_txt->text(), "+5") << "the win panel's Refresh ran";
+        }
     }
 }
 
