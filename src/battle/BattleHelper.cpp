@@ -17,7 +17,6 @@
 #include "cards/CardEffectManager.h"
 #include "cards/CardManager.h"
 #include "core/EnumExtension.h"
-#include "core/SaveDataMgr.h"
 #include "data/BattleEnemyConfig.h"
 #include "data/EnemyGroupConfig_AssetItem.h"
 #include "economy/GameManager.h"
@@ -390,7 +389,7 @@ std::string BattleHelper::SyncEpochSoldierType(int /*oldEcoph*/, const std::stri
     const SoldierGroupType group = SoldierType2GroupType(id);
     if (group == SoldierGroupType::None) return id;
     const int number = static_cast<int>(group);
-    auto record = SaveDataMgr::Instance()->LoadPlayerData<MilitaryData>();
+    auto record = MilitaryData::Current();
     const int epoch = record->SoldierTypeEpoch(number, HelperPlayerEpoch());
     std::vector<std::string> ids = MilitaryManager::Instance()->GetIdList(number, epoch);
     if (ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) return id;

@@ -28,6 +28,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "military/MilitaryManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -73,6 +74,8 @@ void RunnerPrepareGame() {
         root->PlayerData = std::make_shared<PlayerData>();
         root->PlayerData->epoch = 1;
     }
+    // The start-up's military set-up: the player's kinds fight at their stored levels.
+    MilitaryManager::Instance()->Init();
     UIMgr::Instance();
 }
 

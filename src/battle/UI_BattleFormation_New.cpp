@@ -16,7 +16,6 @@
 #include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
-#include "core/SaveDataMgr.h"
 #include "core/TimerManager_New.h"
 #include "core/Utils.h"
 #include "data/Config.h"
@@ -139,7 +138,7 @@ void UI_BattleFormation_New::SetBattleFormationUI(bool selectNavy) {
     if (soldierItem_frame)
         if (auto* grid = soldierItem_frame->GetComponent<engine::GridLayoutGroup>())
             grid->spacing(count == 2 ? engine::Vector2{200, 100} : engine::Vector2{80, 100});
-    std::shared_ptr<MilitaryData> record = SaveDataMgr::Instance()->LoadPlayerData<MilitaryData>();
+    std::shared_ptr<MilitaryData> record = MilitaryData::Current();
     bool selected = false;
     for (int i = 1; i <= count; ++i) {
         const int classEpoch = record->SoldierTypeEpoch(i, epoch);

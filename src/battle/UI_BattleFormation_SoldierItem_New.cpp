@@ -4,7 +4,6 @@
 #include "battle/UI_BattleFormation_New.h"
 #include "battle/UI_BattleFormation_SelectSoldierPanel.h"
 #include "core/LogMgr.h"
-#include "core/SaveDataMgr.h"
 #include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/Image.h"
@@ -75,8 +74,7 @@ void UI_BattleFormation_SoldierItem_New::OnSoldierItemButtonDown(const std::vect
     if (!panel) return;
     GameManager* root = GameManager::Instance();
     const int playerEpoch = root && root->PlayerData ? root->PlayerData->epoch : 1;
-    const int epoch =
-        SaveDataMgr::Instance()->LoadPlayerData<MilitaryData>()->SoldierTypeEpoch(CurType, playerEpoch);
+    const int epoch = MilitaryData::Current()->SoldierTypeEpoch(CurType, playerEpoch);
     if (MilitaryManager::Instance()->GetAllSoldierIdByEpoch(epoch).size() > kSingleVariantIds)
         panel->ShowSelectSoldierPanel(soldierItem_btn.get(), idList);
     else

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/CardUtils.h"
 #include "core/LogMgr.h"
@@ -14,22 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "military/SoldierConfig_AssetItem.h"
+#include "military/MilitaryManager.h"
 
 namespace {
 
 constexpr const char* kAvatarFrameFolder = "Sprites/AvatarFrame/";
-
-// The first soldier of the epoch in the soldier table's order: soldier ids open with the
-// epoch's letter (A for epoch 1).
-std::string FirstSoldierOfEpoch(int epoch) {
-    auto table = engine::Resources::Load<SoldierConfig_AssetItem>(SoldierConfig_AssetItem::AssetPath);
-    if (!table || epoch < 1) return {};
-    const char letter = static_cast<char>('A' + epoch - 1);
-    for (const auto& entry : table->soldierConfig_AssetItem)
-        if (!entry.id.empty() && entry.id[0] == letter) return entry.id;
-    return {};
-}
 
 // A child image at the parent's centre with the parent's rectangle grown by `grow`.
 engine::Image* AddChildImage(engine::Image* parent, const char* name, engine::Vector2 grow) {
@@ -49,12 +39,12 @@ void CustomExtension::ShowEpochSoldier(engine::Image* image, int epoch) {
         GameManager* root = GameManager::Instance();
         epoch = root && root->PlayerData ? root->PlayerData->epoch : 1;
     }
-    std::string id = FirstSoldierOfEpoch(epoch);
-    if (id.empty()) {
+    const std::vector<std::string> ids = MilitaryManager::Instance()->GetAllSoldierIdByEpoch(epoch);
+    if (ids.empty()) {
         Fennick::LogMgr::LogError("SetAvatar: no soldier of epoch " + std::to_string(epoch));
         return;
     }
-    image->sprite(LocalizationHelper::GetLocalizeRes<engine::Sprite>("Sprites/Soldier/" + id));
+    image->sprite(LocalizationHelper::GetLocalizeRes<engine::Sprite>("Sprites/Soldier/" + ids.front()));
 }
 
 void CustomExtension::SetAvatar(engine::Image* image, const std::string& resPath, int epoch,

@@ -244,6 +244,11 @@ void CheckIndexing(Tables& tables) {
     soldiers.problems = TakeProblems();
     soldiers.rows = static_cast<int>(military.soldierConfigDict.size());
     tables.push_back(std::move(soldiers));
+    DataCheck::Table conditions{MilitaryManager::ConditionTablePath, 0, {}};
+    military.ReadSoldierUpgradeConditionConfig();
+    conditions.problems = TakeProblems();
+    conditions.rows = static_cast<int>(military.soldierUpgradeConditionList.size());
+    tables.push_back(std::move(conditions));
 
     cm->LoadData();
     DataCheck::Table rest{"ConfigManager.LoadData", 0, {}};

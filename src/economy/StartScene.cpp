@@ -11,6 +11,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/ui/UiRoot.h"
 #include "hub/UI_Main.h"
+#include "military/MilitaryManager.h"
 #include "net/AccountManager.h"
 #include "net/Http.h"
 #include "platform/AnalyticsCtrl.h"
@@ -73,6 +74,7 @@ void StartScene::Register() {
     engine::StateDump::Register("storeSdk", [] { return Fennick::TapTapManager::DumpState(); });
     engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
     CardUtils::RegisterStateDump();
+    MilitaryManager::RegisterStateDump();
     GameManager::RegisterDumpKeys();
 }
 

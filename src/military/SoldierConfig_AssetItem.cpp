@@ -18,5 +18,5 @@ const EachSoldierConfig_AssetItem* SoldierConfig_AssetItem::GetConfig(SoldierTyp
 }
 
 std::shared_ptr<engine::Sprite> EachSoldierConfig_AssetItem::GetIconByLocalize() const {
-    return LocalizationHelper::GetLocalizeRes<engine::Sprite>(icon);
+    return LocalizationHelper::GetLocalizeRes<engine::Sprite>("Sprites/Soldier/" + id);
 }

@@ -1,4 +1,5 @@
-// The soldier asset table: icon and texts per soldier kind, indexed by id in Init.
+// The soldier asset table: icon, camp materials and passive-skill text per soldier kind, indexed
+// by id in Init.
 #pragma once
 
 #include <map>
@@ -14,12 +15,15 @@ class Sprite;
 }
 
 struct EachSoldierConfig_AssetItem {
-    std::string id;            ///< the SoldierType member name
-    std::string icon;          ///< sprite path
-    std::string passivityDes;  ///< passive-skill text key
-    // The icon in the player's language.
+    std::string id;                          ///< the SoldierType member name
+    std::string icon;                        ///< sprite path
+    std::string CampPC_Mat;                  ///< material path for the player's camp
+    std::string CampAI_Mat;                  ///< material path for the enemy camp
+    std::vector<std::string> CampMatRender;  ///< renderer names the camp material applies to
+    std::string passivityDes;                ///< passive-skill text key
+    // The sprite "Sprites/Soldier/" + id in the player's language.
     std::shared_ptr<engine::Sprite> GetIconByLocalize() const;
-    ENGINE_FIELDS(id, icon, passivityDes)
+    ENGINE_FIELDS(id, icon, CampPC_Mat, CampAI_Mat, CampMatRender, passivityDes)
 };
 
 class SoldierConfig_AssetItem {

@@ -226,6 +226,11 @@ TEST_F(Startup, TheGameReachesTheMainSceneEarnsAndOffersWhatItEarnedWhileClosed)
     EXPECT_GE(Big(first, "totalPower"), perSecond * inGame);
     EXPECT_TRUE(first["offlinePanel"].is_null()) << "a new player was never away";
     EXPECT_EQ(first["cards"]["pools"], DrawablePoolSizes()) << "the drawable giants by max level 3…6";
+    const nlohmann::json& military = first["military"];
+    EXPECT_EQ(military["typeEpochs"], nlohmann::json({{"1", 1}, {"2", 1}, {"3", 2}, {"4", 2}}));
+    for (const char* id : {"C11", "C12", "C21", "C22", "C31", "C32", "C41", "C42"})
+        EXPECT_EQ(military["levels"].value(id, 0), 100) << id;
+    EXPECT_GT(military.value("power", 0.0), 0);
 
     // Two hours pass on the server while the game is closed.
     AdvanceClock(7200);

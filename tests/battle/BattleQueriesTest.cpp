@@ -5,7 +5,7 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/ICircleBodySize.h"
-#include "military/MilitaryManager.h"
+#include "military/MilitaryData.h"
 #include "units/ground/Cavalry.h"
 #include "units/special/Bomber.h"
 
@@ -76,7 +76,9 @@ TEST_F(BattleQueries, NavyUnitsAddTheNavyCardEffects) {
 }
 
 TEST_F(BattleQueries, TheAverageLevelCountsTheEpochsGroups) {
-    MilitaryManager::Instance()->groupLevels = {{1, 5}, {2, 8}, {3, 10}, {4, 20}};
+    root->MilitaryData = std::make_shared<MilitaryData>();
+    root->MilitaryData->soldierTypeEpochDict = {{"1", 1}, {"2", 1}, {"3", 2}, {"4", 2}};
+    root->MilitaryData->soldierLevelDict = {{"A1", 5}, {"A2", 8}, {"B3", 10}, {"B4", 20}};
     struct Case {
         int epoch;
         int avg;
@@ -87,7 +89,6 @@ TEST_F(BattleQueries, TheAverageLevelCountsTheEpochsGroups) {
         root->PlayerData->epoch = c.epoch;
         EXPECT_EQ(::BattleHelper::GetAvgLv(false), c.avg) << c.epoch;
     }
-    MilitaryManager::Instance()->groupLevels.clear();
 }
 
 TEST_F(BattleQueries, TheAimIsTheSoldierNearestTheLivingMean) {

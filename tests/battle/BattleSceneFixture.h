@@ -33,6 +33,7 @@
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Screen.h"
 #include "military/CrusadeManager.h"
+#include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "support/BattleTestUnit.h"
 #include "ui/SoundMgr.h"
@@ -54,6 +55,8 @@ inline void LoadBattleScene(BattleMode mode, const std::function<void()>& frame,
     engine::Object::DontDestroyOnLoad(root->gameObject());
     root->PlayerData = std::make_shared<PlayerData>();
     root->PlayerData->epoch = 1;
+    root->MilitaryData = std::make_shared<MilitaryData>();
+    MilitaryManager::Instance()->Init();  // the start-up's levels, type epochs and navy choices
     mgr = BattleManager::Instance();
     // The common step alone: the modes' handlers open screens and spawn, which the entries test.
     mgr->SetBattleMode(BattleMode::NOT_IN_BATTLE);

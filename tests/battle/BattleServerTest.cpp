@@ -7,12 +7,14 @@
 
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
+#include "core/BigNumber.h"
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
 #include "events/passes/LinkageManager.h"
+#include "military/MilitaryManager.h"
 #include "platform/AppCfg.h"
 #include "social/ArenaData.h"
 #include "support/GameServerFixture.h"
@@ -79,6 +81,8 @@ TEST_F(BattleServer, TheArenaUploadSendsTheArmyUnderTheArenaName) {
         std::string sent;
     };
     size_t index = 0;
+    const std::string power = BigNumber(MilitaryManager::Instance()->GetMilitaryPower()).ToString();
+    ASSERT_NE(power, "0") << "the start-up's levels give a power";
     for (const Case& c : {Case{"Lin of Ur", "Lin of Ur"}, Case{"", "Lin"}}) {
         SCOPED_TRACE(c.sent);
         auto arena = std::make_shared<ArenaData>();
@@ -91,7 +95,7 @@ TEST_F(BattleServer, TheArenaUploadSendsTheArmyUnderTheArenaName) {
         EXPECT_EQ(Body("arena/user/battleUpload", index++), ordered_json({{"arenaPower", 0},
                                                                           {"name", c.sent},
                                                                           {"detail", army.ToJson()},
-                                                                          {"playerPower", "0"},
+                                                                          {"playerPower", power},
                                                                           {"id", "a-9"}}));
         // A failed upload changes nothing.
         EXPECT_EQ(arena->arenaUserName, c.arenaName);

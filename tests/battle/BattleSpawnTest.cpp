@@ -145,7 +145,7 @@ TEST_F(BattleSpawn, ReplacingMovesThePopulationByEachCost) {
 
 TEST_F(BattleSpawn, ALastFormationIsBroughtToThePresent) {
     root->PlayerData->epoch = 3;
-    auto military = SaveDataMgr::Instance()->LoadPlayerData<MilitaryData>();
+    auto military = MilitaryData::Current();
     military->soldierTypeEpochDict = {{"1", 3}, {"2", 3}};
     for (const char* id : {"C11", "C21", "C31", "_VizoreRod"}) Template(id);
     GroupSerializeData army;

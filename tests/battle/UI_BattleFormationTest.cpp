@@ -36,9 +36,12 @@ protected:
         BattleSceneTest::TearDown();
     }
 
-    // Opens the screen as the battle manager does, for the player's epoch; ids get test units.
+    // Opens the screen as the battle manager does, for the player's epoch with every soldier type
+    // at it; ids get test units.
     ::UI_BattleFormation_New* Open(int epoch, const std::vector<std::string>& ids) {
         root->PlayerData->epoch = epoch;
+        for (int type = 1; type <= 4; ++type)
+            root->MilitaryData->soldierTypeEpochDict[std::to_string(type)] = epoch;
         for (const std::string& id : ids) Template(id);
         ::UI_BattleFormation_New* screen = nullptr;
         UIMgr::Instance()->TryAsyncOpenUI<::UI_BattleFormation_New>(

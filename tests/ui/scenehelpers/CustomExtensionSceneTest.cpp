@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UiSystem.h"
+#include "military/MilitaryManager.h"
 #include "support/EngineFixture.h"
 
 namespace custom_extension_scene_test {
@@ -47,12 +48,19 @@ protected:
         fs::create_directories(root / "Config/Soldier");
         std::ofstream(root / "Config/Soldier/SoldierConfig.json")
             << R"({"soldierConfig_AssetItem": [{"id": "A1"}, {"id": "B1"}, {"id": "B2"}]})";
+        // The epoch's first soldier comes from the soldier table's order.
+        std::ofstream(root / "Config/Soldier/soldier.csv")
+            << "header\ncaption\n"
+               "A1,1,a,0,50,1,1,1,1,1,1,1,1,1,1,1,Player,0,1\n"
+               "B1,2,b,A1,100,1,1,1,1,1,1,1,1,1,1,1,Player,0,1\n"
+               "B2,2,b,0,100,1,1,1,1,1,1,1,1,1,2,1,Player,0,1\n";
         engine::RuntimeOptions o;
         o.assetsRoot = assets.str();
         return o;
     }
     void SetUp() override {
         EngineTest::SetUp();
+        MilitaryManager::ResetForTests();
         engine::RegisterUiComponents();
         engine::Debug::ClearCapture();
         gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -61,6 +69,10 @@ protected:
         go = engine::GameObject::CreateWith<engine::RectTransform>("Avatar");
         go->transformAs<engine::RectTransform>()->sizeDelta({100, 80});
         image = go->AddComponent<engine::Image>();
+    }
+    void TearDown() override {
+        MilitaryManager::ResetForTests();
+        EngineTest::TearDown();
     }
     std::string shown() const { return image->sprite() ? image->sprite()->texture()->name() : ""; }
     int childrenNamed(const std::string& name) const {
