@@ -9,6 +9,7 @@
 #include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleTrace.h"
 #include "battle/BombWeapon.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DragCamera.h"
@@ -67,12 +68,8 @@
 #include "engine/ui/TemplateFields.h"
 #include "military/CrusadeManager.h"
 #include "net/NetTime.h"
-#include "units/ground/ArcherCavalry.h"
-#include "units/ground/Cavalry.h"
-#include "units/ground/Gunner.h"
-#include "units/ground/ShieldCavalry.h"
 #include "units/ground/TweenAnima.h"
-#include "units/special/TrackingMissile.h"
+#include "units/ground/UnitComponents.h"
 
 BaseSoldier::~BaseSoldier() = default;
 
@@ -84,7 +81,6 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ICircleBodySize>();
     engine::PrefabLoader::RegisterComponent<IRectBodySize>();
     engine::PrefabLoader::RegisterComponent<SectorCollider>();
-    engine::PrefabLoader::RegisterComponent<TweenAnima>();
     engine::PrefabLoader::RegisterComponent<SoldierIndex>();
     engine::PrefabLoader::RegisterComponent<SoldierGroup>();
     engine::PrefabLoader::RegisterComponent<BattleGameScene>();
@@ -121,19 +117,12 @@ void BaseSoldier::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ShieldSoldier>();
     engine::PrefabLoader::RegisterComponent<AntiChargeSoldier>();
     engine::PrefabLoader::RegisterComponent<BombWeapon>();
-    engine::PrefabLoader::RegisterComponent<CavalryProperty>();
-    engine::PrefabLoader::RegisterComponent<Cavalry>();
-    engine::PrefabLoader::RegisterComponent<ShieldCavalryProperty>();
-    engine::PrefabLoader::RegisterComponent<ShieldCavalry>();
-    engine::PrefabLoader::RegisterComponent<ArcherCavalryProperty>();
-    engine::PrefabLoader::RegisterComponent<ArcherCavalry>();
-    engine::PrefabLoader::RegisterComponent<Gunner>();
-    engine::PrefabLoader::RegisterComponent<TrackingMissile>();
     engine::PrefabLoader::RegisterComponent<Obs_AntiAir>();
     engine::PrefabLoader::RegisterComponent<Obs_AntiSpeed>();
     engine::PrefabLoader::RegisterComponent<Obs_AntiDash>();
     engine::PrefabLoader::RegisterComponent<Obs_AntiMissile>();
     engine::PrefabLoader::RegisterComponent<Obs_AntiWeapon>();
+    UnitComponents::Register();
 }
 
 void BaseSoldier::Awake() {
@@ -301,6 +290,7 @@ void BaseSoldier::SwitchState(const std::string& state) {
 
 void BaseSoldier::SwitchState(const std::type_info& stateType) {
     if (isDead() && engine::TypeNameOf(stateType).find("Dead") == std::string::npos) return;
+    if (BattleTrace::Listener* trace = BattleTrace::listener()) trace->OnSwitch(this, stateType);
     cFSM.SwitchState(stateType);
 }
 
@@ -312,6 +302,7 @@ bool BaseSoldier::isDead() const {
 void BaseSoldier::TriggerAnima(const std::string& anima, float speed) {
     engine::Animator* animator = modelAnimator.get();
     if (!animator) return;
+    if (BattleTrace::Listener* trace = BattleTrace::listener()) trace->OnTrigger(this, anima, speed);
     animator->speed(speed);
     animator->SetTrigger(anima);
 }

@@ -136,13 +136,19 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     };
 
     GroupSerializeData army;
-    if (!RunnerReadArmy(options.armyFile, army)) return result;
+    if (options.army)
+        army = *options.army;
+    else if (!RunnerReadArmy(options.armyFile, army))
+        return result;
     BattleManager* mgr = BattleManager::Instance();
     if (choice->mode == BattleMode::PVE) {
         mgr->EnterPVE(choice->arg, choice->level, choice->rate, 1, "grass");
     } else {
         GroupSerializeData enemyArmy;
-        if (!RunnerReadArmy(choice->arg, enemyArmy)) return result;
+        if (options.enemyArmy)
+            enemyArmy = *options.enemyArmy;
+        else if (!RunnerReadArmy(choice->arg, enemyArmy))
+            return result;
         if (choice->mode == BattleMode::PVP)
             mgr->EnterPVP(enemyArmy, 1);
         else
@@ -170,10 +176,14 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
         engine::Debug::LogError(std::string("battle: the formation screen has no ") + kRunnerStartButton);
         return result;
     }
+    if (options.onPlaced) options.onPlaced();
     button->onClick().Invoke();
     for (int i = 0; i < 60 && !mgr->InBattle(); ++i) frame();
     const double begin = engine::Time::time();
-    while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) frame();
+    while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) {
+        if (options.onFrame) options.onFrame(engine::Time::time() - begin);
+        frame();
+    }
     result.battleSeconds = engine::Time::time() - begin;
     // The result step runs kResultDelay real seconds after the end: the panels' work runs too.
     const double ended = engine::Time::realtimeSinceStartup();

@@ -4,11 +4,13 @@
 // start; a battle that ended runs on until the HUD's per-mode result step has run.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "battle/BattleMode.h"
+#include "battle/GroupSerializeData.h"
 #include "core/BigNumber.h"
 
 namespace engine {
@@ -27,9 +29,16 @@ public:
     struct Options {
         std::string battle;  ///< MODE:ARG
         std::string armyFile;
+        // Armies given as lists, in place of the files (and of their reader's cap on soldiers):
+        // the player's instead of armyFile, the enemy's instead of the choice's file.
+        std::optional<GroupSerializeData> army;
+        std::optional<GroupSerializeData> enemyArmy;
         std::optional<int> seed;
         double seconds = 300;            ///< the most battle time, game seconds
         double frameDelta = 1.0 / 30.0;  ///< the battle's frame rate
+        std::function<void()> onPlaced;  ///< once both armies stand, before the start is pressed
+        // Before each frame of the running battle, with the game seconds since its begin.
+        std::function<void(double seconds)> onFrame;
     };
     struct Result {
         std::string mode;

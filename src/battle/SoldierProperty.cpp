@@ -4,6 +4,7 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleTrace.h"
 #include "engine/base/Debug.h"
 
 std::unique_ptr<engine::Component> SoldierProperty::NewSameType() const {
@@ -22,6 +23,8 @@ float SoldierProperty::normalizedHealth() const {
 void SoldierProperty::Damage(DamageType damageType, const BigNumber& dmg) {
     if (isDead || !BattleManager::Instance()->InBattle()) return;
     if (dmg <= BigNumber::Zero()) return;
+    if (BattleTrace::Listener* trace = BattleTrace::listener())
+        trace->OnDamage(hostSoldier.get(), dmg, damageType);
     curHealth_ = curHealth_ - dmg;
     if (curHealth_ > BigNumber::Zero()) return;
     curHealth_ = BigNumber::Zero();

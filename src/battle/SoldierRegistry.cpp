@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BaseSoldier.h"
+#include "engine/core/Time.h"
 
 int SoldierRegistry::KeyOf(const BaseSoldier* soldier) {
     return soldier ? soldier->GetInstanceID() : 0;
@@ -14,6 +15,7 @@ bool SoldierRegistry::Add(BaseSoldier* soldier) {
     if (index_.count(key)) return false;
     index_[key] = entries_.size();
     entries_.push_back({key, soldier, false});
+    positionsStale_ = true;
     return true;
 }
 
@@ -23,6 +25,7 @@ bool SoldierRegistry::Remove(int key) {
     entries_[it->second].removed = true;
     index_.erase(it);
     ++marked_;
+    positionsStale_ = true;
     // Outside a walk marked entries are dropped once they are half of the storage, so a removal
     // costs constant time on average; the next walk's end drops them in any case.
     if (walking_ == 0 && marked_ * 2 > entries_.size()) Compact();
@@ -38,6 +41,7 @@ void SoldierRegistry::clear() {
     for (Entry& e : entries_) e.removed = true;
     marked_ = entries_.size();
     index_.clear();
+    positionsStale_ = true;
     if (walking_ == 0) Compact();
 }
 
@@ -46,4 +50,16 @@ void SoldierRegistry::Compact() {
                    entries_.end());
     marked_ = 0;
     for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].key] = i;
+}
+
+const std::vector<SoldierRegistry::Placed>& SoldierRegistry::Positions() {
+    const long frame = engine::Time::frameCount();
+    if (!positionsStale_ && positionsFrame_ == frame) return positions_;
+    positions_.clear();
+    for (const Entry& e : entries_)
+        if (!e.removed)
+            if (BaseSoldier* s = e.soldier.get()) positions_.push_back({s, s->transform()->position()});
+    positionsFrame_ = frame;
+    positionsStale_ = false;
+    return positions_;
 }

@@ -7,12 +7,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 class BaseSoldier;
 
 class SoldierRegistry {
 public:
+    // A registered soldier and where it stood when the frame's positions were taken.
+    struct Placed {
+        BaseSoldier* soldier;
+        engine::Vector3 position;
+    };
+
     // The key a soldier is registered under; 0 for none.
     static int KeyOf(const BaseSoldier* soldier);
 
@@ -52,6 +59,12 @@ public:
         return nullptr;
     }
 
+    // The registered soldiers with their world positions, in registration order, taken once a
+    // frame and again after a registration or removal. Queries that walk every hostile each
+    // frame read them here: a world position walks the transform's parents. A soldier moved
+    // later in the same frame (pushed, placed) keeps its earlier position until the next frame.
+    const std::vector<Placed>& Positions();
+
 private:
     struct Entry {
         int key = 0;
@@ -78,4 +91,7 @@ private:
     std::unordered_map<int, size_t> index_;  ///< key -> position in entries_, registered ones only
     int walking_ = 0;                        ///< walks under way
     size_t marked_ = 0;                      ///< entries removed but not yet dropped
+    std::vector<Placed> positions_;
+    long positionsFrame_ = -1;  ///< the frame positions_ was taken in
+    bool positionsStale_ = true;
 };

@@ -4,6 +4,7 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/BaseWeapon.h"
+#include "battle/BattleTrace.h"
 #include "boot/AssetsLoaderMgr.h"
 #include "boot/LowEndDeviceAdapter.h"
 #include "core/BitMaskOptions.h"
@@ -125,6 +126,7 @@ engine::GameObject* AssetsManager::ApplyEffect(const std::string& EffectName, fl
     engine::GameObject* effect = ApplyAsset(EffectName);
     if (!effect) return nullptr;
     battleEffects.emplace(ObjectKey(effect), effect);
+    if (BattleTrace::Listener* trace = BattleTrace::listener()) trace->OnEffect(EffectName, effect);
     if (auto* mark = effect->GetComponent<PoolObjectMark>()) {
         // The timer was zeroed when the object last came back.
         mark->autoRecyleTime = lifeTime;
@@ -150,15 +152,20 @@ void AssetsManager::RecyleAllEffect() {
         if (effect) RecyleAsset(effect.get());
 }
 
-BaseWeapon* AssetsManager::ApplyBaseWeapon(const std::string& weaponName) {
-    if (!assetsObjPool.count(weaponName)) {
-        auto tpl = LoadTemplate(std::string(WeaponRootPath) + weaponName);
-        if (!tpl) {
-            engine::Debug::LogError("没有武器对象池 " + weaponName);
-            return nullptr;
-        }
-        CreateObjectPool(weaponName, tpl.get());
+engine::GameObject* AssetsManager::GetWeaponTemplate(const std::string& weaponName) {
+    if (auto it = assetsObjPool.find(weaponName); it != assetsObjPool.end())
+        return it->second ? it->second->Template() : nullptr;
+    auto tpl = LoadTemplate(std::string(WeaponRootPath) + weaponName);
+    if (!tpl) {
+        engine::Debug::LogError("没有武器对象池 " + weaponName);
+        return nullptr;
     }
+    CreateObjectPool(weaponName, tpl.get());
+    return tpl.get();
+}
+
+BaseWeapon* AssetsManager::ApplyBaseWeapon(const std::string& weaponName) {
+    if (!GetWeaponTemplate(weaponName)) return nullptr;
     engine::GameObject* obj = ApplyAsset(weaponName);
     if (!obj) return nullptr;
     auto* weapon = obj->GetComponent<BaseWeapon>();
@@ -168,6 +175,7 @@ BaseWeapon* AssetsManager::ApplyBaseWeapon(const std::string& weaponName) {
     }
     weapon->Reset();
     instancedWeapons.emplace(ObjectKey(obj), weapon);
+    if (BattleTrace::Listener* trace = BattleTrace::listener()) trace->OnWeapon(weaponName, weapon);
     return weapon;
 }
 

@@ -82,6 +82,9 @@ public:
         return dynamic_cast<T*>(ApplyBaseWeapon(weaponName));
     }
     BaseWeapon* ApplyBaseWeapon(const std::string& weaponName);
+    // The template the weapon pool of that name copies, the pool made on first use; null (logged
+    // "没有武器对象池 " + name) when there is no such template.
+    engine::GameObject* GetWeaponTemplate(const std::string& weaponName);
     bool RecyleWeapon(BaseWeapon* weapon);
     // A fresh copy of the weapon template, reset and inactive, that no pool tracks; null when the
     // template has no weapon.

@@ -61,13 +61,13 @@ namespace {
 
 using Tables = std::vector<DataCheck::Table>;
 
-// The warnings and errors logged since the capture was last cleared.
+std::vector<DataCheck::Checker>& DataCheckAdded() {
+    static std::vector<DataCheck::Checker> checks;
+    return checks;
+}
+
 std::vector<std::string> TakeProblems() {
-    std::vector<std::string> out;
-    for (const engine::LogEntry& e : engine::Debug::Captured())
-        if (e.type != engine::LogType::Log) out.push_back(e.message);
-    engine::Debug::ClearCapture();
-    return out;
+    return DataCheck::TakeProblems();
 }
 
 // Loads one asset of type T and counts its rows; a missing asset is a problem of its own.
@@ -75,7 +75,7 @@ template <class T>
 void Check(Tables& tables, const std::string& path, std::function<int(T&)> rows,
            std::function<void(T&, std::vector<std::string>&)> extra = nullptr) {
     engine::Debug::ClearCapture();
-    DataCheck::Table t{path, 0, {}};
+    DataCheck::Table t{path, 0, {}, {}};
     auto asset = engine::Resources::Load<T>(path);
     t.problems = TakeProblems();
     if (!asset) {
@@ -97,18 +97,8 @@ void CheckColumns(Tables& tables, const std::string& path) {
         });
 }
 
-// The asset paths of the .json files in one folder of the assets root, sorted.
 std::vector<std::string> Family(const std::string& folder, const std::string& prefix = {}) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    std::filesystem::path dir = std::filesystem::path(engine::Runtime::Current().AssetsRoot()) / folder;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::string stem = entry.path().stem().string();
-        if (stem.starts_with(prefix)) out.push_back(folder + stem);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    return DataCheck::Family(folder, prefix);
 }
 
 int Count(const ObjectConfig& o) {
@@ -231,7 +221,7 @@ void CheckIndexing(Tables& tables) {
     engine::Debug::ClearCapture();
     auto* go = engine::GameObject::Create("ConfigManager");
     ConfigManager* cm = go->AddComponent<ConfigManager>();
-    DataCheck::Table epoch{ConfigManager::EpochPath, 0, {}};
+    DataCheck::Table epoch{ConfigManager::EpochPath, 0, {}, {}};
     cm->ReadEpochConfig();
     epoch.problems = TakeProblems();
     epoch.rows = static_cast<int>(cm->epochConfig.size());
@@ -239,7 +229,7 @@ void CheckIndexing(Tables& tables) {
 
     // A fresh reader, so the table is parsed (and its problems reported) here.
     MilitaryManager military;
-    DataCheck::Table soldiers{MilitaryManager::SoldierTablePath, 0, {}};
+    DataCheck::Table soldiers{MilitaryManager::SoldierTablePath, 0, {}, {}};
     military.ReadSoldierConfig();
     soldiers.problems = TakeProblems();
     soldiers.rows = static_cast<int>(military.soldierConfigDict.size());
@@ -251,7 +241,7 @@ void CheckIndexing(Tables& tables) {
     tables.push_back(std::move(conditions));
 
     cm->LoadData();
-    DataCheck::Table rest{"ConfigManager.LoadData", 0, {}};
+    DataCheck::Table rest{"ConfigManager.LoadData", 0, {}, {}};
     for (std::string& problem : TakeProblems()) {
         auto owner = std::find_if(tables.begin(), tables.end(), [&](const DataCheck::Table& t) {
             return problem.starts_with(t.asset + ":");
@@ -286,8 +276,10 @@ void CheckMissionTable(Tables& tables) {
     engine::Debug::ClearCapture();
     std::map<std::string, MissionConfig> rows;
     MissionMgr::ParseMissionConfig(rows);
-    DataCheck::Table t{std::string(CSVUtils::CSVDir) + MissionMgr::TablePath, static_cast<int>(rows.size()),
-                       TakeProblems()};
+    DataCheck::Table t{std::string(CSVUtils::CSVDir) + MissionMgr::TablePath,
+                       static_cast<int>(rows.size()),
+                       TakeProblems(),
+                       {}};
     for (const auto& [id, row] : rows)
         if (!EnumExtension::FromName<MissionType>(EnumExtension::GetName(row.type)))
             t.problems.push_back("id " + id + " is no mission type");
@@ -414,6 +406,31 @@ void CheckColumnTables(Tables& tables) {
 
 }  // namespace
 
+std::vector<std::string> DataCheck::TakeProblems() {
+    std::vector<std::string> out;
+    for (const engine::LogEntry& e : engine::Debug::Captured())
+        if (e.type != engine::LogType::Log) out.push_back(e.message);
+    engine::Debug::ClearCapture();
+    return out;
+}
+
+std::vector<std::string> DataCheck::Family(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::path(engine::Runtime::Current().AssetsRoot()) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string stem = entry.path().stem().string();
+        if (stem.starts_with(prefix)) out.push_back(folder + stem);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void DataCheck::AddCheck(Checker check) {
+    DataCheckAdded().push_back(std::move(check));
+}
+
 std::vector<DataCheck::Table> DataCheck::Run() {
     Tables tables;
     CheckHeld(tables);
@@ -422,6 +439,7 @@ std::vector<DataCheck::Table> DataCheck::Run() {
     CheckPlotTable(tables);
     CheckRecords(tables);
     CheckColumnTables(tables);
+    for (const Checker& check : DataCheckAdded()) check(tables);
     return tables;
 }
 
@@ -429,7 +447,8 @@ int DataCheck::Print(std::ostream& out) {
     std::vector<Table> tables = Run();
     std::vector<std::string> failed;
     for (const Table& t : tables) {
-        out << t.asset << ": " << t.rows << " rows" << (t.problems.empty() ? "" : " FAILED") << "\n";
+        out << t.asset << ": " << (t.summary.empty() ? std::to_string(t.rows) + " rows" : t.summary)
+            << (t.problems.empty() ? "" : " FAILED") << "\n";
         for (const std::string& p : t.problems) out << "    " << p << "\n";
         if (!t.problems.empty()) failed.push_back(t.asset);
     }

@@ -3,6 +3,7 @@
 // does not read, or logs a warning or error while loading (a broken invariant among them).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,7 +14,17 @@ public:
         std::string asset;  ///< its path under the assets root, without extension
         int rows = 0;
         std::vector<std::string> problems;  ///< the warnings and errors logged for it
+        std::string summary;                ///< printed instead of the row count when set
     };
+    // A check of assets that another subsystem owns, appending its tables.
+    using Checker = std::function<void(std::vector<Table>&)>;
+
+    // Adds a check that every later Run performs after the tables of this file.
+    static void AddCheck(Checker check);
+    // The asset paths of the .json files in one folder of the assets root, sorted.
+    static std::vector<std::string> Family(const std::string& folder, const std::string& prefix = {});
+    // The warnings and errors logged since the capture was last cleared; the capture is cleared.
+    static std::vector<std::string> TakeProblems();
 
     // Checks every table; needs a current runtime and creates a ConfigManager in its world.
     static std::vector<Table> Run();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleTrace.h"
 #include "boot/AssetsLoaderMgr.h"
 #include "core/LogMgr.h"
 #include "engine/base/Random.h"
@@ -91,6 +92,7 @@ void SoundMgr::StopSound() {
 
 void SoundMgr::PlayTrackSound(SoldierGroupType track, const std::string& soundName) {
     if (_isSountMute) return;
+    if (BattleTrace::Listener* trace = BattleTrace::listener()) trace->OnSound(soundName, track);
     std::string path = soundName;
     CheckAAddRootPath(path);
     engine::Ref<SoundMgr> self = this;
@@ -120,6 +122,8 @@ engine::AudioSource* SoundMgr::NewVoice(const std::shared_ptr<engine::AudioClip>
 
 void SoundMgr::PlaySoundSingleTrack(const std::string& soundName) {
     if (_isSountMute) return;
+    if (BattleTrace::Listener* trace = BattleTrace::listener())
+        trace->OnSound(soundName, SoldierGroupType::None);
     std::string path = soundName;
     CheckAAddRootPath(path);
     engine::Ref<SoundMgr> self = this;

@@ -128,6 +128,37 @@ TEST(Program, ABattleWithoutSoldiersReportsNoWinner) {
     EXPECT_GE(j["battle"]["frames"].get<int>(), 1);  // the entry's scene load, then the refusal
 }
 
+TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
+    Result r = RunProgram("--check-data");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* side : {"Player", "Enemy"})
+        for (const char* line : {"A2: Archer", "B2: HeavyArcher", "C21: Crossbowman", "C22: Grenadier"})
+            EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
+                      std::string::npos)
+                << side << " " << line;
+}
+
+// The reference bow army against one archer, on both sides; one seed gives one battle.
+TEST(Program, TheBowArmyBeatsALoneArcherEitherWay) {
+    testsupport::TempDir dir;
+    const std::string one = dir.str() + "/one.json";
+    std::ofstream(one) << R"({"soldierDatas": [{"soliderID": "A2", "soliderPos": "0,0,0", "soldierLevel": 1,)"
+                          R"( "soldierAtkSpd": 1, "soliderAtk": 9, "soliderHp": 70}]})";
+    const std::string bow = std::string(TINDELS_TEST_FIXTURES) + "/battle/BowArmy.json";
+    auto battle = [](const std::string& enemy, const std::string& mine) {
+        Result r = RunProgram("--headless --battle FRIENDBATTLE:" + enemy + " --army " + mine +
+                              " --seed 1 --dump-state");
+        auto j = nlohmann::json::parse(r.out, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << r.out;
+        EXPECT_EQ(r.status, 0);
+        return j.is_discarded() ? nlohmann::json() : j["battle"];
+    };
+    const nlohmann::json mine = battle(one, bow);
+    EXPECT_EQ(mine["winner"], "PC");
+    EXPECT_EQ(battle(bow, one)["winner"], "AI");
+    EXPECT_EQ(battle(one, bow), mine);
+}
+
 }  // namespace
 
 }  // namespace program_test

@@ -148,6 +148,38 @@ TEST_F(BattleRunner, ACampaignRunEndsAfterTheResultStepShowedItsPanel) {
     }
 }
 
+TEST_F(BattleRunner, ListsStandInForTheArmyFilesBeyondTheirCap) {
+    ::BattleRunner::Options options;
+    options.battle = "FRIENDBATTLE:lists";
+    options.seed = 1;
+    options.seconds = 0.5;
+    for (auto* army : {&options.army, &options.enemyArmy}) {
+        army->emplace();
+        for (int i = 0; i < 100; ++i) {
+            SoldierSerializeData s;
+            s.soliderID = "A1";
+            s.soliderPos = std::to_string(i % 20 - 10) + ",0," + std::to_string(-i / 20);
+            s.soliderAtk = 1;
+            s.soliderHp = 1000;
+            s.soldierAtkSpd = 1;
+            (*army)->soldierDatas.push_back(s);
+        }
+    }
+    int placed = 0, frames = 0;
+    options.onPlaced = [&] {
+        placed = static_cast<int>(BattleManager::Instance()->GameSceneRoot() != nullptr);
+    };
+    options.onFrame = [&](double seconds) {
+        EXPECT_GE(seconds, 0);
+        ++frames;
+    };
+    const auto result = ::BattleRunner::Run(*runtime, options);
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(result.pcAlive, 100);  // a file would have been cut at its reader's cap
+    EXPECT_EQ(result.aiAlive, 100);
+    EXPECT_EQ(frames, 15);
+}
+
 TEST(BattleRunnerChoice, ReadsTheModesAndRefusesTheRest) {
     struct Case {
         const char* text;

@@ -35,6 +35,7 @@
 #include "military/CrusadeManager.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "support/BattleHolders.h"
 #include "support/BattleTestUnit.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
@@ -64,33 +65,6 @@ inline void LoadBattleScene(BattleMode mode, const std::function<void()>& frame,
     frame();
     mgr->onLoadBattleScene({});
     mgr->SetBattleMode(mode);
-}
-
-// The asset pools' template for the id on a side: a copy of the test unit with the id's type,
-// group type and hero flag.
-inline BaseSoldier* MakeTemplate(engine::GameObject* unit, const std::string& id, SoldierAssetType side) {
-    SoldierType type = EnumExtension::FromName<SoldierType>(id).value_or(SoldierType::Invalid);
-    engine::GameObject* go = engine::Instantiate(unit);
-    go->SetActive(false);
-    auto* soldier = go->GetComponent<BaseSoldier>();
-    soldier->soldierType = type;
-    soldier->soldierGroupType = BattleHelper::SoldierType2GroupType(type);
-    soldier->isHero = id.starts_with("_");
-    AssetsManager::Instance()->AddSoldierCache(side, type, soldier);
-    return soldier;
-}
-
-// Every holder a battle fills, so that no test sees another's.
-inline void ResetBattleHolders() {
-    CardManager::ResetForTests();
-    SoundMgr::ResetForTests();
-    LoadSceneManager::ResetForTests();
-    UIMgr::ResetForTests();
-    AssetsManager::ResetForTests();
-    MilitaryManager::ResetForTests();
-    CrusadeManager::ResetForTests();
-    FormationManager::ResetForTests();
-    SaveDataMgr::ResetForTests();
 }
 
 class BattleSceneTest : public uitest::ScreenTest {

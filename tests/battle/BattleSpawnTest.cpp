@@ -89,8 +89,8 @@ TEST_F(BattleSpawn, EnemiesFromAnArmyConfigurationTakeTheLevelTimesTheRate) {
     EXPECT_EQ(s->soldierCamp, BattleCamp::AI);
     EXPECT_TRUE(engine::Approximately(s->transform()->localPosition(), {2, 0, 1}));
     EXPECT_TRUE(engine::Approximately(s->transform()->forward(), {1, 0, 0}));
-    EXPECT_EQ(mgr->GenerateSoldier_AI_ByBattleEnemy("A2", {}, {0, 0, -1}, 1, BigNumber(1)), nullptr);
-    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 A2"));
+    EXPECT_EQ(mgr->GenerateSoldier_AI_ByBattleEnemy("F42", {}, {0, 0, -1}, 1, BigNumber(1)), nullptr);
+    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 F42"));
 
     mgr->CurEnemyGroup = "NoSuchArmy";
     EXPECT_FALSE(mgr->GenerateSoldierAll_AI_PVE());

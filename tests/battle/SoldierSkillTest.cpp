@@ -227,6 +227,7 @@ TEST_F(SoldierSkill, CoveringFireGoesThroughTheCardRate) {
 TEST_F(SoldierSkill, InstantSkillsSwitchIntoTheirStates) {
     std::shared_ptr<::SoldierSkill::Volley> volley;
     SkillUnit* archer = Unit(volley, SoldierType::C21);
+    Row(SoldierType::C21).skillCustomParams.clear();
     archer->onUseSkill({4, 0, 8});  // no radius: exactly at the point
     EXPECT_EQ(volley->shootPos, (engine::Vector3{4, 0, 8}));
     EXPECT_TRUE(In<SkillUnitAI::VolleyState>(archer));

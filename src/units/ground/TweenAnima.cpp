@@ -1,21 +1,57 @@
 #include "units/ground/TweenAnima.h"
 
+#include <algorithm>
+
 #include "core/LogMgr.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/DOTween.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/ShortcutExtensions.h"
+#include "net/NetTime.h"
 
-void TweenAnima::DoAnima(float startValue, const std::vector<float>& values,
-                         const std::vector<float>& durations) {
-    if (values.size() != durations.size()) {
+void TweenAnima::DoAnima(float start, const std::vector<float>& seqValues,
+                         const std::vector<float>& seqDurations) {
+    if (seqValues.size() != seqDurations.size()) {
         Fennick::LogMgr::LogError("动画参数数量不匹配");
         return;
     }
-    engine::Transform* t = transform();
-    engine::DOTween::Kill(t);
-    t->localScale(engine::Vector3::one() * startValue);
-    std::shared_ptr<engine::Sequence> sequence = engine::DOTween::Sequence();
-    for (size_t i = 0; i < values.size(); ++i) sequence->Append(engine::DOScale(t, values[i], durations[i]));
-    sequence->SetTarget(t);
+    startValue = start;
+    values = seqValues;
+    durations = seqDurations;
+    index = 0;
+    count = static_cast<int>(values.size());
+    inAnima = true;
+    timer = NetTime::realtimeSinceStartup();
+    _lastValue = startValue;
+    SetScale(startValue);
+}
+
+void TweenAnima::Update() {
+    if (!inAnima) return;
+    const double elapsed = NetTime::realtimeSinceStartup() - timer;
+    if (index < count && elapsed < durations[index]) {
+        const float t = durations[index] > 0
+                            ? std::clamp(static_cast<float>(elapsed / durations[index]), 0.0f, 1.0f)
+                            : 1.0f;
+        SetScale(_lastValue + t * (values[index] - _lastValue));
+        return;
+    }
+    NextStep();
+}
+
+void TweenAnima::NextStep() {
+    if (index >= count) {
+        onEnd();
+        return;
+    }
+    _lastValue = values[index];
+    ++index;
+    timer = NetTime::realtimeSinceStartup();
+}
+
+void TweenAnima::onEnd() {
+    index = -1;
+    inAnima = false;
+    SetScale(values.empty() ? startValue : values.back());
+}
+
+void TweenAnima::SetScale(float value) {
+    transform()->localScale(engine::Vector3::one() * value);
 }

@@ -1,5 +1,6 @@
-// A scale tween of its object, as far as the battle's placement pop-in needs it so far: a start
-// scale, then each value over its duration. The unit kit completes it.
+// A uniform scale tween of its object on real time (the battle's placement pop-in): from a start
+// value through a list of steps, each moving linearly from the last value to its own over its
+// own duration. A step starts in the frame the previous one ended, and that frame sets no scale.
 #pragma once
 
 #include <vector>
@@ -8,10 +9,25 @@
 
 class TweenAnima : public engine::MonoBehaviour {
 public:
-    // Scales the object to startValue at once, then to each value over the matching duration,
-    // replacing a run still going. The two lists must be as long as each other; otherwise it
-    // logs "动画参数数量不匹配" and does nothing.
-    void DoAnima(float startValue, const std::vector<float>& values, const std::vector<float>& durations);
+    int index = -1;  ///< the step under way; -1 while idle
+    int count = 0;   ///< steps in the run
+    float startValue = 1;
+    float _lastValue = 1;  ///< the value the current step starts from
+    std::vector<float> values;
+    std::vector<float> durations;  ///< seconds of real time per step
+    double timer = 0;              ///< real time since start-up at which the current step began
+    bool inAnima = false;
+
+    // Starts over at startValue. Lists of unequal length log "动画参数数量不匹配" and change
+    // nothing; empty lists end at the start value.
+    void DoAnima(float startValue, const std::vector<float>& seqValues,
+                 const std::vector<float>& seqDurations);
+    void Update() override;
 
     ENGINE_COMPONENT(TweenAnima, engine::MonoBehaviour)
+
+private:
+    void NextStep();
+    void onEnd();
+    void SetScale(float value);
 };

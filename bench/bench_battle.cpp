@@ -1,0 +1,226 @@
+// Land battles of the unit types built so far, all through the headless battle runner.
+//   bench_battle --units N --seconds S   one N v N battle on "Scene_grass_plain" (armies in rows
+//                                        40 m apart), printing units, frame_ms, fixed_step_ms,
+//                                        battle_seconds_per_wall_second, pc_alive, ai_alive
+//   bench_battle [benchmark flags]       the cases below
+// Targets on one core: 500 v 500 at 10 battle seconds per wall second or more; BM_LandBattle/200
+// under 2 ms and /500 under 3.3 ms a 1/30 s frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BaseSoldier.h"
+#include "battle/BattleGameScene.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRunner.h"
+#include "battle/BattleTrace.h"
+#include "battle/ExplosionWeapon.h"
+#include "battle/FormationManager.h"
+#include "battle/GroupSerializeData.h"
+#include "battle/SoldierGroup.h"
+#include "boot/AssetsManager.h"
+#include "boot/LoadSceneManager.h"
+#include "cards/CardManager.h"
+#include "core/SaveDataMgr.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/NullRenderer.h"
+#include "military/CrusadeManager.h"
+#include "military/MilitaryManager.h"
+#include "ui/SoundMgr.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// The land types built so far, in turn along the rows.
+const std::vector<std::string>& LandTypes() {
+    static const std::vector<std::string> types = {"A2"};
+    return types;
+}
+
+// N soldiers in rows of 34, 1 m apart, the front row 20 m before the middle of the field
+// (both groups' local frames put it there), so the two fronts stand 40 m apart.
+GroupSerializeData LandArmy(int n) {
+    GroupSerializeData army;
+    for (int i = 0; i < n; ++i) {
+        SoldierSerializeData s;
+        s.soliderID = LandTypes()[static_cast<size_t>(i) % LandTypes().size()];
+        const int col = i % 34, row = i / 34;
+        s.soliderPos = std::to_string(col - 16.5) + ",0," + std::to_string(-10.0 - row);
+        s.soliderAtk = 9;
+        s.soliderHp = 70;
+        s.soldierLevel = 1;
+        s.soldierAtkSpd = 1;
+        army.soldierDatas.push_back(s);
+    }
+    return army;
+}
+
+// The holders a battle fills, emptied so that each battle starts fresh.
+void ResetBattleHolders() {
+    CardManager::ResetForTests();
+    SoundMgr::ResetForTests();
+    LoadSceneManager::ResetForTests();
+    UIMgr::ResetForTests();
+    AssetsManager::ResetForTests();
+    MilitaryManager::ResetForTests();
+    CrusadeManager::ResetForTests();
+    FormationManager::ResetForTests();
+    SaveDataMgr::ResetForTests();
+    BattleTrace::ResetForTests();
+}
+
+// Opens each fixed step: created before the battle scene, its FixedUpdate runs first.
+class FixedStepProbe : public engine::MonoBehaviour {
+public:
+    static inline Clock::time_point began;
+    void FixedUpdate() override { began = Clock::now(); }
+    ENGINE_COMPONENT(FixedStepProbe, engine::MonoBehaviour)
+};
+
+struct BattleTimes {
+    ::BattleRunner::Result result;
+    int frames = 0;
+    double frameMs = 0;  ///< wall time of the battle's frames
+    int fixedSteps = 0;
+    double fixedMs = 0;
+};
+
+// One N v N battle of `seconds`; `onFrame` runs before each battle frame.
+BattleTimes LandBattle(int perSide, double seconds, const std::function<void(double)>& onFrame = nullptr) {
+    BattleTimes times;
+    engine::Runtime runtime;
+    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
+    engine::Debug::SetEcho(false);
+    BattleGameScene::RegisterScenes();
+    ResetBattleHolders();
+    auto* probe = engine::GameObject::Create("FixedStepProbe")->AddComponent<FixedStepProbe>();
+    engine::Object::DontDestroyOnLoad(probe->gameObject());
+    int fixedHook = -1;
+    ::BattleRunner::Options options;
+    options.battle = "FRIENDBATTLE:lists";
+    options.army = LandArmy(perSide);
+    options.enemyArmy = LandArmy(perSide);
+    options.seed = 1;
+    options.seconds = seconds;
+    Clock::time_point last;
+    options.onFrame = [&](double t) {
+        if (times.frames > 0) times.frameMs += MsSince(last);
+        // Added now, after the physics' own hook: it closes the fixed step.
+        if (fixedHook < 0)
+            fixedHook = runtime.AddFixedUpdateHook([&] {
+                ++times.fixedSteps;
+                times.fixedMs += MsSince(FixedStepProbe::began);
+            });
+        if (onFrame) onFrame(t);
+        ++times.frames;
+        last = Clock::now();
+    };
+    times.result = ::BattleRunner::Run(runtime, options);
+    if (times.frames > 0) times.frameMs += MsSince(last);
+    if (fixedHook >= 0) runtime.RemoveHook(fixedHook);
+    ResetBattleHolders();
+    return times;
+}
+
+void BM_LandBattle(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    double ns = 0, dead = 0;
+    for (auto _ : state) {
+        const BattleTimes t = LandBattle(perSide, 600 / 30.0);
+        state.SetIterationTime(t.frameMs / 1000);
+        ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
+        dead = 2 * perSide - t.result.pcAlive - t.result.aiAlive;
+    }
+    state.counters["ns_per_frame"] = ns;
+    state.counters["dead"] = dead;
+}
+BENCHMARK(BM_LandBattle)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Target choice of one archer over a roster of 500 hostiles, per call.
+void BM_TargetChoice(benchmark::State& state) {
+    bool ran = false;
+    LandBattle(500, 1.0 / 30, [&](double) {
+        if (ran) return;
+        ran = true;
+        BattleManager* mgr = BattleManager::Instance();
+        BaseSoldier* archer = mgr->pcTotalSoldiers.FindIf([](BaseSoldier*) { return true; });
+        if (!archer) return state.SkipWithError("no archer");
+        for (auto _ : state) benchmark::DoNotOptimize(archer->onSelectTarget());
+        state.SetItemsProcessed(state.iterations());
+    });
+    if (!ran) state.SkipWithError("the battle did not run");
+}
+BENCHMARK(BM_TargetChoice)->Unit(benchmark::kMicrosecond);
+
+// 200 archers volleying at once while 20 unlimited-hit blasts stand among the enemy.
+void BM_ProjectileStorm(benchmark::State& state) {
+    for (auto _ : state) {
+        const BattleTimes t = LandBattle(200, 2, [](double t) {
+            if (t > 0) return;
+            BattleManager* mgr = BattleManager::Instance();
+            mgr->pcTotalSoldiers.ForEach([](BaseSoldier* s) {
+                s->onUseSkill({s->transform()->position().x, 0, 18});
+            });
+            for (int i = 0; i < 20; ++i) {
+                auto* blast = AssetsManager::Instance()->ApplyWeapon<ExplosionWeapon>("Blast");
+                if (!blast) continue;
+                blast->weaponCamp = BattleCamp::PC;
+                blast->weaponAttack = BigNumber(1);
+                blast->transform()->position({i * 1.6f - 16, 0, 22});
+                blast->gameObject()->SetActive(true);
+            }
+        });
+        state.SetIterationTime(t.frameMs / 1000);
+        state.counters["ns_per_frame"] = t.frames ? t.frameMs * 1e6 / t.frames : 0;
+    }
+}
+BENCHMARK(BM_ProjectileStorm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int RunUnits(int perSide, double seconds) {
+    const BattleTimes t = LandBattle(perSide, seconds);
+    const double wallSeconds = t.frameMs / 1000;
+    std::printf(
+        "units=%d frame_ms=%.3f fixed_step_ms=%.3f battle_seconds_per_wall_second=%.2f pc_alive=%d "
+        "ai_alive=%d\n",
+        2 * perSide, t.frames ? t.frameMs / t.frames : 0.0, t.fixedSteps ? t.fixedMs / t.fixedSteps : 0.0,
+        wallSeconds > 0 ? t.result.battleSeconds / wallSeconds : 0.0, t.result.pcAlive, t.result.aiAlive);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int units = 0;
+    double seconds = 60;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--units") == 0) units = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+    }
+    if (units > 0) return RunUnits(units, seconds);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

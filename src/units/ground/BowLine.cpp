@@ -1,0 +1,152 @@
+#include "units/ground/BowLine.h"
+
+#include <vector>
+
+#include "battle/BattleHelper.h"
+#include "battle/BattleManager.h"
+#include "battle/SoldierSkill/Volley.h"
+#include "core/LogMgr.h"
+#include "engine/anim/Animator.h"
+#include "ui/SoundMgr.h"
+
+namespace BowLine {
+
+RemoteSoldierProperty* Stats(const BaseSoldier* self) {
+    return self ? self->GetProperty<RemoteSoldierProperty>() : nullptr;
+}
+
+float CentreDistance(const BaseSoldier* self, engine::Vector3 point) {
+    return (point - self->transform()->position()).magnitude();
+}
+
+bool Within(const BaseSoldier* self, const BaseSoldier* other, float distance) {
+    return BattleHelper::isSoldiersInRange(distance, self, other, false);
+}
+
+float Rate(const BaseSoldier* self) {
+    const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
+    return stats ? stats->AttackSpeedRate() : 1;
+}
+
+namespace {
+
+// `within` of the bow line for positions already at hand.
+bool BowLineWithinAt(const BaseSoldier* self, engine::Vector3 at, const BaseSoldier* other,
+                     engine::Vector3 otherAt, float distance) {
+    if (distance < 0) return false;
+    return distance >=
+           (otherAt - at).magnitude() - (self->GetBodyDistance(otherAt) + other->GetBodyDistance(at));
+}
+
+}  // namespace
+
+bool Alert(BaseSoldier* self) {
+    const RemoteSoldierProperty* stats = Stats(self);
+    if (!stats || stats->AlertDistance < 0) return false;
+    const engine::Vector3 at = self->transform()->position();
+    const float alert2 = stats->AlertDistance * stats->AlertDistance;
+    for (const SoldierRegistry::Placed& p :
+         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
+        if ((p.position - at).sqrMagnitude() <= alert2) return true;
+    return false;
+}
+
+BaseSoldier* SelectTarget(BaseSoldier* self) {
+    const RemoteSoldierProperty* stats = Stats(self);
+    if (!stats) return nullptr;
+    // Kept between calls: target choice runs every frame and should not allocate.
+    static std::vector<BaseSoldier*> candidates;
+    candidates.clear();
+    const engine::Vector3 at = self->transform()->position();
+    BaseSoldier* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const SoldierRegistry::Placed& p :
+         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
+        BaseSoldier* s = p.soldier;
+        if (s->isDead() || s->inAir) continue;
+        const float d = (p.position - at).magnitude();
+        if (d <= stats->AlertDistance) candidates.push_back(s);
+        if (!nearest || d < nearestDistance) {
+            nearest = s;
+            nearestDistance = d;
+        }
+    }
+    if (!candidates.empty()) return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    return nearest;
+}
+
+BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {
+    const engine::Vector3 at = self->transform()->position();
+    for (const SoldierRegistry::Placed& p :
+         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
+        if (!p.soldier->isDead() && BowLineWithinAt(self, at, p.soldier, p.position, distance))
+            return p.soldier;
+    return nullptr;
+}
+
+void FaceUp(BaseSoldier* self, engine::Vector3 point) {
+    const engine::Vector3 dir = point - self->transform()->position();
+    if (dir.sqrMagnitude() > 1e-10f) self->transform()->rotation(engine::Quaternion::LookRotation(dir));
+}
+
+std::optional<float> FlightTime(const BaseSoldier* self, float distance, float speed, bool& logged) {
+    if (speed > 0) return distance / speed;
+    if (!logged) {
+        logged = true;
+        Fennick::LogMgr::LogError(self->gameObject()->name() + ": shootSpeed " + std::to_string(speed) +
+                                  " is not above 0; it does not shoot");
+    }
+    return std::nullopt;
+}
+
+void ShootAt(RemoteSoldier* self, engine::Vector3 at, float speed, bool& logged) {
+    if (auto t = FlightTime(self, CentreDistance(self, at), speed, logged))
+        self->Shoot(self->transform()->position(), at, *t, true);
+}
+
+void ShootVolley(RemoteSoldier* self, float speed, bool& logged) {
+    auto* volley = self->GetSkill<SoldierSkill::Volley>();
+    if (!volley) return;
+    if (auto t = FlightTime(self, CentreDistance(self, self->skillTargetPos), speed, logged)) {
+        self->Shoot(self->transform()->position(), volley->shootPos, *t, false);
+        SoundMgr::Instance()->PlayRandomSoundSingleTrack(self->ShootSound);
+    }
+}
+
+void IdleState::Enter(FSMCore& machine) {
+    SoldierState::Enter(machine);
+    if (!soldier) return;
+    soldier->FreezeMove(true);
+    soldier->TriggerAnima("any2idle", 1);
+}
+
+namespace {
+
+void BowLineDie(BaseSoldier* soldier, const std::string& clip) {
+    soldier->FreezeMove(true);
+    soldier->ResetAnimaTrigger();
+    if (engine::Animator* animator = soldier->modelAnimator.get()) animator->CrossFade(clip, 0, 0, 0);
+}
+
+}  // namespace
+
+void DeadState::Enter(FSMCore& machine) {
+    SoldierState::Enter(machine);
+    if (soldier) BowLineDie(soldier, "Die");
+}
+
+void FloatDead::Enter(FSMCore& machine) {
+    SoldierState::Enter(machine);
+    if (!soldier) return;
+    anima_name = "Die" + std::to_string(engine::Random::Range(0, 3));
+    BowLineDie(soldier, anima_name);
+}
+
+void WinState::Enter(FSMCore& machine) {
+    SoldierState::Enter(machine);
+    if (!soldier) return;
+    soldier->FreezeMove(true);
+    soldier->TriggerAnima("any2win", 1);
+}
+
+}  // namespace BowLine

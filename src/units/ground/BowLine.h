@@ -1,0 +1,305 @@
+// What the bow line (archer, heavy archer, crossbowman, grenadier) shares: the alert and target
+// rules, the close-range rescan, and its states written once as templates over the unit's AI.
+// An AI names its unit class and its differences as members (kMelee, kChaseEnterTest,
+// kCoolDownIdle, kResetBeforeAttack, kVolleyShots, AttackShot, VolleyShot, ShootSpeed) and
+// nests one class per state that derives from the template here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "battle/BaseSoldier.h"
+#include "battle/RemoteSoldier.h"
+#include "battle/RemoteSoldierProperty.h"
+#include "battle/SoldierAnimaState.h"
+#include "battle/SoldierSequence.h"
+#include "battle/SoldierState.h"
+#include "core/Utils.h"
+#include "engine/base/Random.h"
+
+namespace BowLine {
+
+// The ranged stats of a unit; null for a unit without a ranged record.
+RemoteSoldierProperty* Stats(const BaseSoldier* self);
+// Centre distance, height included.
+float CentreDistance(const BaseSoldier* self, engine::Vector3 point);
+// The two bodies within distance, height included.
+bool Within(const BaseSoldier* self, const BaseSoldier* other, float distance);
+// The attack-speed rate, read when a sequence is built.
+float Rate(const BaseSoldier* self);
+// True once one hostile, dead or alive, in the air or not, stands within AlertDistance.
+bool Alert(BaseSoldier* self);
+// A living ground hostile within AlertDistance drawn at random, else the nearest living ground
+// hostile at any distance (the first met on a tie), else none.
+BaseSoldier* SelectTarget(BaseSoldier* self);
+// The first living hostile within `distance`, fliers included; none when none is.
+BaseSoldier* FirstWithin(BaseSoldier* self, float distance);
+// Turns the unit's forward axis to the point, height included.
+void FaceUp(BaseSoldier* self, engine::Vector3 point);
+// distance / speed; none, logged once through `logged`, when the speed is not above 0 (the
+// shot would fly for ever).
+std::optional<float> FlightTime(const BaseSoldier* self, float distance, float speed, bool& logged);
+
+// A shot at the point with flight time centre distance / speed, with the track sound.
+void ShootAt(RemoteSoldier* self, engine::Vector3 at, float speed, bool& logged);
+// A volley shot at the skill's scatter point, timed by the distance to the chosen point, without
+// the track sound; then one shot sound on the single track.
+void ShootVolley(RemoteSoldier* self, float speed, bool& logged);
+
+// The melee weapon of the AI's unit when its AI has a melee attack and the unit carries one; a
+// unit without it attacks at range where the melee attack is due.
+template <class AI>
+bool HasMelee(BaseSoldier* self) {
+    if constexpr (AI::kMelee)
+        return static_cast<typename AI::Unit*>(self)->near_weapon.get() != nullptr;
+    else
+        return false;
+}
+
+class IdleState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override;
+};
+
+template <class AI>
+class MarchState : public SoldierState {
+public:
+    float MarchTimer = 0;  ///< seconds of game time marched
+    engine::Vector3 MarchPos;
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        RemoteSoldierProperty* stats = Stats(soldier);
+        if (!stats) return;
+        soldier->FreezeMove(false);
+        soldier->TriggerAnima("any2run", 1);
+        MarchTimer = 0;
+        MarchPos = soldier->transform()->position() +
+                   soldier->battleDir() * stats->Speed * stats->MoveSpeedRate() * 3;
+        soldier->MoveTo(MarchPos);
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        RemoteSoldierProperty* stats = Stats(soldier);
+        if (!stats) return;
+        if (soldier->onAlert()) {
+            soldier->template SwitchState<typename AI::TargetState>();
+            return;
+        }
+        MarchTimer += timeHeap;
+        if ((soldier->transform()->position() - MarchPos).sqrMagnitude() <= 0.01f ||
+            MarchTimer >= 3 / stats->MoveSpeedRate())
+            soldier->template SwitchState<typename AI::TargetState>();
+    }
+};
+
+// Chooses every frame until the target stands beyond minAttackDistance; movement and animation
+// stay as they were.
+template <class AI>
+class TargetState : public SoldierState {
+public:
+    void Stay(FSMCore&, float) override {
+        RemoteSoldierProperty* stats = Stats(soldier);
+        if (!stats) return;
+        soldier->curTarget = soldier->onSelectTarget();
+        BaseSoldier* target = soldier->curTarget.get();
+        if (!target)
+            soldier->template SwitchState<typename AI::IdleState>();
+        else if (!Within(soldier, target, stats->minAttackDistance))
+            soldier->template SwitchState<typename AI::ChaseState>();
+    }
+};
+
+template <class AI>
+class ChaseState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(false);
+        if constexpr (AI::kChaseEnterTest) {
+            if (CheckCheese()) soldier->TriggerAnima("any2run", 1);
+        } else {
+            soldier->TriggerAnima("any2run", 1);
+        }
+    }
+    void Stay(FSMCore&, float) override { CheckCheese(); }
+    void Exit(FSMCore&) override {
+        if constexpr (AI::kChaseEnterTest)
+            if (soldier) soldier->ResetAnimaTrigger();
+    }
+    // Whether the unit keeps chasing.
+    bool CheckCheese() {
+        RemoteSoldierProperty* stats = Stats(soldier);
+        BaseSoldier* target = soldier->curTarget.get();
+        if (!target || !stats) return true;
+        if (target->isDead()) {
+            soldier->template SwitchState<typename AI::TargetState>();
+            return false;
+        }
+        soldier->MoveTo(target->transform()->position());
+        if (Within(soldier, target, stats->AttackDistance)) {
+            soldier->template SwitchState<typename AI::AttackState>();
+            return false;
+        }
+        if constexpr (AI::kMelee) {
+            if (HasMelee<AI>(soldier) && Within(soldier, target, stats->minAttackDistance)) {
+                soldier->template SwitchState<typename AI::NearAttackState>();
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A timeline whose events the state that builds it supplies.
+class BowSequence : public SoldierSequence {};
+
+// The ranged attack: 1 s / rate, the unit faces the target and triggers "any2attack" at 0, the
+// AI's shot at 0.5 s / rate.
+template <class AI>
+class AttackState : public SoldierAnimaState {
+public:
+    class CustomSequence : public BowSequence {
+    public:
+        void InitSequence() override {
+            SoldierSequence::InitSequence();
+            const float rate = Rate(soldier);
+            totalTime = 1 / rate;
+            AddEvent(0, [](engine::Object* data) {
+                auto* self = static_cast<typename AI::Unit*>(data);
+                if constexpr (AI::kMelee) self->ShowNearWeapon(false);
+                if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
+                self->TriggerAnima("any2attack", Rate(self));
+            });
+            AddEvent(0.5f / rate, [](engine::Object* data) {
+                auto* self = static_cast<typename AI::Unit*>(data);
+                if (BaseSoldier* target = self->curTarget.get()) AI::AttackShot(self, target);
+            });
+        }
+    };
+    void InitSequence(BaseSoldier* self) override {
+        if constexpr (AI::kResetBeforeAttack) self->ResetAnimaTrigger();
+        self->FreezeMove(true);
+        SoldierAnimaState::InitSequence(self);
+    }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
+};
+
+// The melee swing: 1 s / rate; the weapon shown and "any2near_attack" at 0, its collider on at
+// 12 frames / rate and off at 19; the hit count reset at the end.
+template <class AI>
+class NearAttackState : public SoldierAnimaState {
+public:
+    class CustomSequence : public BowSequence {
+    public:
+        void InitSequence() override {
+            SoldierSequence::InitSequence();
+            const float rate = Rate(soldier);
+            totalTime = 1 / rate;
+            AddEvent(0, [](engine::Object* data) {
+                auto* self = static_cast<typename AI::Unit*>(data);
+                self->ShowNearWeapon(true);
+                if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
+                self->TriggerAnima("any2near_attack", Rate(self));
+            });
+            AddEvent(Utils::Frame2Second(12, rate),
+                     [](engine::Object* data) { static_cast<typename AI::Unit*>(data)->ActiveWeapon(); });
+            AddEvent(Utils::Frame2Second(19, rate),
+                     [](engine::Object* data) { static_cast<typename AI::Unit*>(data)->InactiveWeapon(); });
+        }
+    };
+    void InitSequence(BaseSoldier* self) override {
+        self->FreezeMove(true);
+        SoldierAnimaState::InitSequence(self);
+    }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override {
+        static_cast<typename AI::Unit*>(soldier)->ResetNearDamageCount();
+        soldier->template SwitchState<typename AI::AttackCDState>();
+    }
+};
+
+// The volley: fixed times whatever the rate; shot i turns at 0.33 i s and shoots 0.165 s later.
+template <class AI>
+class VolleyState : public SoldierAnimaState {
+public:
+    class CustomSequence : public BowSequence {
+    public:
+        void InitSequence() override {
+            static constexpr float kTurns[] = {0, 0.33f, 0.66f};
+            static constexpr float kShots[] = {0.165f, 0.495f, 0.825f};
+            static_assert(AI::kVolleyShots >= 1 && AI::kVolleyShots <= 3);
+            SoldierSequence::InitSequence();
+            totalTime = AI::kVolleyShots == 3 ? 0.99f : AI::kVolleyShots == 2 ? 0.66f : 0.33f;
+            for (int i = 0; i < AI::kVolleyShots; ++i) {
+                AddEvent(kTurns[i], [](engine::Object* data) {
+                    auto* self = static_cast<typename AI::Unit*>(data);
+                    FaceUp(self, self->skillTargetPos);
+                    self->TriggerAnima("any2attack", 3);
+                });
+                AddEvent(kShots[i],
+                         [](engine::Object* data) { AI::VolleyShot(static_cast<typename AI::Unit*>(data)); });
+            }
+        }
+    };
+    void InitSequence(BaseSoldier* self) override {
+        self->FreezeMove(true);
+        SoldierAnimaState::InitSequence(self);
+    }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
+};
+
+template <class AI>
+class AttackCDState : public SoldierState {
+public:
+    float cd_timer = 0;  ///< seconds of game time since the attack ended
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(true);
+        if constexpr (AI::kCoolDownIdle) soldier->TriggerAnima("any2idle", 1);
+        cd_timer = 0;
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        RemoteSoldierProperty* stats = Stats(soldier);
+        if (!stats || soldier->isDead()) return;
+        cd_timer += timeHeap;
+        if (BaseSoldier* close = FirstWithin(soldier, stats->minAttackDistance)) soldier->curTarget = close;
+        if (cd_timer < stats->AttackCD / Rate(soldier)) return;
+        BaseSoldier* target = soldier->curTarget.get();
+        if (!target || target->isDead())
+            soldier->template SwitchState<typename AI::TargetState>();
+        else if (HasMelee<AI>(soldier) && Within(soldier, target, stats->minAttackDistance))
+            SwitchToNear();
+        else if (Within(soldier, target, stats->AttackDistance))
+            soldier->template SwitchState<typename AI::AttackState>();
+        else
+            soldier->template SwitchState<typename AI::ChaseState>();
+    }
+
+private:
+    void SwitchToNear() {
+        if constexpr (AI::kMelee) soldier->template SwitchState<typename AI::NearAttackState>();
+    }
+};
+
+class DeadState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override;
+};
+
+// A fall with one of three death clips, after a blast or a piercing kill.
+class FloatDead : public SoldierState {
+public:
+    std::string anima_name;
+
+    void Enter(FSMCore& machine) override;
+};
+
+class WinState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override;
+};
+
+}  // namespace BowLine

@@ -1,0 +1,134 @@
+#include "units/ground/UnitTemplateCheck.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "battle/BaseSoldier.h"
+#include "battle/BattleHelper.h"
+#include "battle/FiredWeapon.h"
+#include "battle/HostWeapon.h"
+#include "battle/RemoteSoldier.h"
+#include "battle/SkillConfig.h"
+#include "core/EnumExtension.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/PrefabLoader.h"
+#include "ui/SoundMgr.h"
+#include "units/ground/Archer.h"
+#include "units/ground/Crossbowman.h"
+#include "units/ground/Grenadier.h"
+
+namespace {
+
+using Problems = std::vector<std::string>;
+using UnitRule = std::function<void(const BaseSoldier&, Problems&)>;
+
+void UnitCheckDivisor(const char* field, float value, Problems& problems) {
+    if (!(value > 0))
+        problems.push_back(std::string(field) + " " + std::to_string(value) + " is not above 0");
+}
+
+// The skill row of the type needs `count` numbers as custom parameters.
+void UnitCheckSkillParams(const BaseSoldier& unit, size_t count, Problems& problems) {
+    auto skills = engine::Resources::Load<SkillConfig>(SkillConfig::AssetPath);
+    const SoldierSkillConfig* row = nullptr;
+    if (skills)
+        for (const SoldierSkillConfig& r : skills->soldierSkillConfigs)
+            if (r.soldierType == unit.soldierType) row = row ? row : &r;
+    const std::string type = EnumExtension::GetName(unit.soldierType);
+    if (!row) {
+        problems.push_back("no skill row for " + type);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        double value = 0;
+        if (i >= row->skillCustomParams.size() ||
+            !engine::NetFormat::TryParseDouble(row->skillCustomParams[i].param, value))
+            problems.push_back("the skill row of " + type + " has no number at parameter " +
+                               std::to_string(i));
+    }
+}
+
+// The projectile template, a fired weapon, and a clip for every shot sound.
+void UnitCheckShots(const RemoteSoldier& unit, Problems& problems) {
+    auto shot = engine::PrefabLoader::Load(std::string("Prefabs/Weapons/") + unit.weapon);
+    if (!shot || !shot->GetComponent<FiredWeapon>())
+        problems.push_back("weapon '" + unit.weapon + "' is no projectile template");
+    for (std::string sound : unit.ShootSound) {
+        SoundMgr::CheckAAddRootPath(sound);
+        if (!engine::Resources::Load<engine::AudioClip>(sound)) problems.push_back("no clip " + sound);
+    }
+}
+
+// The bow line: its record's divisors above 0, the volley's radius, its projectile and sounds,
+// and the melee weapon where the class has one.
+template <class Property>
+UnitRule BowLineRule(bool melee) {
+    return [melee](const BaseSoldier& unit, Problems& problems) {
+        const auto* stats = unit.GetComponent<Property>();
+        if (!stats) {
+            problems.push_back("no " + engine::TypeName<Property>());
+            return;
+        }
+        UnitCheckDivisor("shootSpeed", stats->shootSpeed, problems);
+        UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
+        if constexpr (requires { stats->arrowFlyTime; })
+            UnitCheckDivisor("arrowFlyTime", stats->arrowFlyTime, problems);
+        UnitCheckSkillParams(unit, 1, problems);
+        UnitCheckShots(static_cast<const RemoteSoldier&>(unit), problems);
+        if (melee && !static_cast<const BowSoldier&>(unit).near_weapon) problems.push_back("no near_weapon");
+    };
+}
+
+const std::map<std::string, UnitRule>& UnitRules() {
+    static const std::map<std::string, UnitRule> rules = {
+        {"Archer", BowLineRule<ArcherProperty>(true)},
+        {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
+        {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
+        {"Grenadier", BowLineRule<GrenadierProperty>(false)},
+    };
+    return rules;
+}
+
+const bool kUnitTemplatesChecked = (DataCheck::AddCheck(&UnitTemplateCheck::Run), true);
+
+}  // namespace
+
+void UnitTemplateCheck::Run(std::vector<DataCheck::Table>& tables) {
+    (void)kUnitTemplatesChecked;
+    BaseSoldier::RegisterComponents();
+    for (const char* folder : Folders)
+        for (const std::string& path : DataCheck::Family(folder)) {
+            engine::Debug::ClearCapture();
+            auto tpl = engine::PrefabLoader::Load(path);
+            tables.push_back(Check(path, tpl.get(), DataCheck::TakeProblems()));
+        }
+}
+
+DataCheck::Table UnitTemplateCheck::Check(const std::string& path, const engine::GameObject* tpl,
+                                          std::vector<std::string> loadProblems) {
+    DataCheck::Table t{path, 0, std::move(loadProblems), {}};
+    const auto* unit = tpl ? tpl->GetComponent<BaseSoldier>() : nullptr;
+    if (!unit) {
+        t.problems.push_back(tpl ? "no unit class" : "does not load");
+        return t;
+    }
+    t.rows = 1;
+    t.summary = engine::TypeNameOf(typeid(*unit));
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const std::optional<SoldierType> type = EnumExtension::FromName<SoldierType>(name);
+    if (!type)
+        t.problems.push_back("the file name is no soldier type");
+    else if (unit->soldierType != *type)
+        t.problems.push_back("soldierType is " + EnumExtension::GetName(unit->soldierType) + ", not " + name);
+    const SoldierGroupType group = BattleHelper::SoldierType2GroupType(name);
+    if (group != SoldierGroupType::None && unit->soldierGroupType != group)
+        t.problems.push_back("soldierGroupType is " + EnumExtension::GetName(unit->soldierGroupType) +
+                             ", not " + EnumExtension::GetName(group) + " of its name");
+    if (auto rule = UnitRules().find(t.summary); rule != UnitRules().end()) rule->second(*unit, t.problems);
+    return t;
+}
