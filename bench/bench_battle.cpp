@@ -19,24 +19,16 @@
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRunner.h"
-#include "battle/BattleTrace.h"
 #include "battle/ExplosionWeapon.h"
-#include "battle/FormationManager.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
 #include "boot/AssetsManager.h"
-#include "boot/LoadSceneManager.h"
-#include "cards/CardManager.h"
-#include "core/SaveDataMgr.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
-#include "military/CrusadeManager.h"
-#include "military/MilitaryManager.h"
-#include "ui/SoundMgr.h"
-#include "ui/UIMgr.h"
+#include "tests/support/BattleHolders.h"
 
 namespace {
 
@@ -70,20 +62,6 @@ GroupSerializeData LandArmy(int n) {
     return army;
 }
 
-// The holders a battle fills, emptied so that each battle starts fresh.
-void ResetBattleHolders() {
-    CardManager::ResetForTests();
-    SoundMgr::ResetForTests();
-    LoadSceneManager::ResetForTests();
-    UIMgr::ResetForTests();
-    AssetsManager::ResetForTests();
-    MilitaryManager::ResetForTests();
-    CrusadeManager::ResetForTests();
-    FormationManager::ResetForTests();
-    SaveDataMgr::ResetForTests();
-    BattleTrace::ResetForTests();
-}
-
 // Opens each fixed step: created before the battle scene, its FixedUpdate runs first.
 class FixedStepProbe : public engine::MonoBehaviour {
 public:
@@ -107,7 +85,7 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
     engine::Debug::SetEcho(false);
     BattleGameScene::RegisterScenes();
-    ResetBattleHolders();
+    battletest::ResetBattleHolders();
     auto* probe = engine::GameObject::Create("FixedStepProbe")->AddComponent<FixedStepProbe>();
     engine::Object::DontDestroyOnLoad(probe->gameObject());
     int fixedHook = -1;
@@ -133,7 +111,7 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     times.result = ::BattleRunner::Run(runtime, options);
     if (times.frames > 0) times.frameMs += MsSince(last);
     if (fixedHook >= 0) runtime.RemoveHook(fixedHook);
-    ResetBattleHolders();
+    battletest::ResetBattleHolders();
     return times;
 }
 

@@ -32,7 +32,7 @@ public:
     ENGINE_COMPONENT(Archer, BowSoldier)
 };
 
-class ArcherAI : public BaseAI {
+class ArcherAI : public BowLine::BowLineAI<ArcherAI> {
 public:
     using Unit = Archer;
     static constexpr bool kMelee = true;
@@ -40,11 +40,6 @@ public:
     static constexpr bool kCoolDownIdle = true;
     static constexpr bool kResetBeforeAttack = false;
     static constexpr int kVolleyShots = 3;
-    // One arrow at the target's position, with the track sound.
-    static void AttackShot(Archer* self, BaseSoldier* target);
-    // One arrow at the volley's scatter point, timed by the distance to the chosen point, then a
-    // single-track sound.
-    static void VolleyShot(Archer* self);
 
     class IdleState : public BowLine::IdleState {};
     class MarchState : public BowLine::MarchState<ArcherAI> {};
@@ -57,6 +52,4 @@ public:
     class NearAttackState : public BowLine::NearAttackState<ArcherAI> {};
     class FloatDead : public BowLine::FloatDead {};
     class WinState : public BowLine::WinState {};
-
-    void InitAI(CFSM& cFSM) override;
 };

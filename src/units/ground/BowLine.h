@@ -1,18 +1,21 @@
 // What the bow line (archer, heavy archer, crossbowman, grenadier) shares: the alert and target
 // rules, the close-range rescan, and its states written once as templates over the unit's AI.
-// An AI names its unit class and its differences as members (kMelee, kChaseEnterTest,
-// kCoolDownIdle, kResetBeforeAttack, kVolleyShots, AttackShot, VolleyShot, ShootSpeed) and
-// nests one class per state that derives from the template here.
+// An AI derives from BowLineAI, names its unit class and its differences as members (kMelee,
+// kChaseEnterTest, kCoolDownIdle, kResetBeforeAttack, kVolleyShots, and AttackShot and VolleyShot
+// where it does not shoot as the archer) and nests one class per state that derives from the
+// template here.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
+#include "battle/SoldierSkill/Volley.h"
 #include "battle/SoldierState.h"
 #include "core/Utils.h"
 #include "engine/base/Random.h"
@@ -45,6 +48,25 @@ void ShootAt(RemoteSoldier* self, engine::Vector3 at, float speed, bool& logged)
 // A volley shot at the skill's scatter point, timed by the distance to the chosen point, without
 // the track sound; then one shot sound on the single track.
 void ShootVolley(RemoteSoldier* self, float speed, bool& logged);
+
+// The unit operations the bow line shares: the march at battle begin, the cheer at its end for
+// the living, alert and target choice, the death state after an ordinary kill, the volley.
+template <class Base>
+class BowUnit : public Base {
+public:
+    void onBattleBegin() override { this->SwitchState(this->GetAIName() + "+MarchState"); }
+    void onBattleEnd() override {
+        if (!this->isDead()) this->SwitchState(this->GetAIName() + "+WinState");
+    }
+    bool onAlert() override { return Alert(this); }
+    BaseSoldier* onSelectTarget() override { return SelectTarget(this); }
+    void onDead(bool switchDead) override {
+        BaseSoldier::onDead(switchDead);
+        if (switchDead) this->SwitchState(this->GetAIName() + "+DeadState");
+    }
+    using BaseSoldier::GetSkill;
+    std::shared_ptr<BaseSkill> GetSkill() override { return std::make_shared<SoldierSkill::Volley>(); }
+};
 
 // The melee weapon of the AI's unit when its AI has a melee attack and the unit carries one; a
 // unit without it attacks at range where the melee attack is due.
@@ -300,6 +322,36 @@ public:
 class WinState : public SoldierState {
 public:
     void Enter(FSMCore& machine) override;
+};
+
+// The AI base of the bow line: adds the AI's nested states in the line's order, and shoots as
+// the archer does unless the AI has its own AttackShot and VolleyShot.
+template <class AI>
+class BowLineAI : public BaseAI {
+public:
+    template <class Unit>
+    static void AttackShot(Unit* self, BaseSoldier* target) {
+        ShootAt(self, target->transform()->position(), self->ShootSpeed(), self->shotRefusedLogged);
+    }
+    template <class Unit>
+    static void VolleyShot(Unit* self) {
+        ShootVolley(self, self->ShootSpeed(), self->shotRefusedLogged);
+    }
+
+    void InitAI(CFSM& cFSM) override {
+        BaseAI::InitAI(cFSM);
+        AddState<typename AI::IdleState>(cFSM);
+        AddState<typename AI::MarchState>(cFSM);
+        AddState<typename AI::TargetState>(cFSM);
+        AddState<typename AI::ChaseState>(cFSM);
+        AddState<typename AI::AttackState>(cFSM);
+        AddState<typename AI::AttackCDState>(cFSM);
+        AddState<typename AI::DeadState>(cFSM);
+        AddState<typename AI::VolleyState>(cFSM);
+        if constexpr (AI::kMelee) AddState<typename AI::NearAttackState>(cFSM);
+        AddState<typename AI::FloatDead>(cFSM);
+        AddState<typename AI::WinState>(cFSM);
+    }
 };
 
 }  // namespace BowLine

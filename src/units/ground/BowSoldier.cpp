@@ -4,7 +4,6 @@
 
 #include "battle/BaseWeapon.h"
 #include "battle/DepartWeapon.h"
-#include "battle/SoldierSkill/Volley.h"
 #include "boot/AssetsManager.h"
 #include "units/ground/BowLine.h"
 
@@ -18,31 +17,6 @@ void BowSoldier::CustomAwake() {
     // Off until a swing: a shown weapon would otherwise hurt from its first frame.
     melee->InactiveWeapon();
     ShowNearWeapon(false);
-}
-
-void BowSoldier::onBattleBegin() {
-    SwitchState(GetAIName() + "+MarchState");
-}
-
-void BowSoldier::onBattleEnd() {
-    if (!isDead()) SwitchState(GetAIName() + "+WinState");
-}
-
-bool BowSoldier::onAlert() {
-    return BowLine::Alert(this);
-}
-
-BaseSoldier* BowSoldier::onSelectTarget() {
-    return BowLine::SelectTarget(this);
-}
-
-void BowSoldier::onDead(bool switchDead) {
-    BaseSoldier::onDead(switchDead);
-    if (switchDead) SwitchState(GetAIName() + "+DeadState");
-}
-
-std::shared_ptr<BaseSkill> BowSoldier::GetSkill() {
-    return std::make_shared<SoldierSkill::Volley>();
 }
 
 void BowSoldier::OnWeaponEnter(HostWeapon* hit, engine::Collider* other) {

@@ -8,8 +8,9 @@
 #include "battle/HostWeapon.h"
 #include "battle/IHostWeaponSoldier.h"
 #include "battle/RemoteSoldier.h"
+#include "units/ground/BowLine.h"
 
-class BowSoldier : public RemoteSoldier, public IHostWeaponSoldier {
+class BowSoldier : public BowLine::BowUnit<RemoteSoldier>, public IHostWeaponSoldier {
 public:
     static constexpr const char* kTypeName = "BowSoldier";
 
@@ -19,15 +20,6 @@ public:
 
     // The melee weapon's host set and its object hidden; an area unit's projectile unlimited.
     void CustomAwake() override;
-    void onBattleBegin() override;
-    // A living unit cheers.
-    void onBattleEnd() override;
-    bool onAlert() override;
-    BaseSoldier* onSelectTarget() override;
-    void onDead(bool switchDead) override;
-    using BaseSoldier::GetSkill;
-    // The volley.
-    std::shared_ptr<BaseSkill> GetSkill() override;
 
     BattleCamp GetSoldierCamp() const override { return soldierCamp; }
     // Attack × the melee rate as Near damage to a hostile soldier, while the swing can still hurt.
@@ -42,5 +34,5 @@ public:
     // The factor on Attack of a melee hit: the property record's nearAtkRate.
     virtual float NearAtkRate() const { return 0.5f; }
 
-    ENGINE_COMPONENT_FIELDS(BowSoldier, RemoteSoldier, near_weapon, isAOE)
+    ENGINE_COMPONENT_FIELDS(BowSoldier, BowLine::BowUnit<RemoteSoldier>, near_weapon, isAOE)
 };

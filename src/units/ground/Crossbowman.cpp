@@ -53,18 +53,3 @@ void CrossbowmanAI::VolleyShot(Crossbowman* self) {
                 false);
     SoundMgr::Instance()->PlayRandomSoundSingleTrack(self->ShootSound);
 }
-
-void CrossbowmanAI::InitAI(CFSM& cFSM) {
-    BaseAI::InitAI(cFSM);
-    AddState<IdleState>(cFSM);
-    AddState<MarchState>(cFSM);
-    AddState<TargetState>(cFSM);
-    AddState<ChaseState>(cFSM);
-    AddState<AttackState>(cFSM);
-    AddState<AttackCDState>(cFSM);
-    AddState<DeadState>(cFSM);
-    AddState<VolleyState>(cFSM);
-    AddState<NearAttackState>(cFSM);
-    AddState<FloatDead>(cFSM);
-    AddState<WinState>(cFSM);
-}

@@ -35,7 +35,7 @@ public:
     ENGINE_COMPONENT(Crossbowman, BowSoldier)
 };
 
-class CrossbowmanAI : public BaseAI {
+class CrossbowmanAI : public BowLine::BowLineAI<CrossbowmanAI> {
 public:
     using Unit = Crossbowman;
     static constexpr bool kMelee = true;
@@ -57,6 +57,4 @@ public:
     class NearAttackState : public BowLine::NearAttackState<CrossbowmanAI> {};
     class FloatDead : public BowLine::FloatDead {};
     class WinState : public BowLine::WinState {};
-
-    void InitAI(CFSM& cFSM) override;
 };

@@ -20,26 +20,19 @@ public:
     ENGINE_COMPONENT_FIELDS(GrenadierProperty, RemoteSoldierProperty, shootSpeed, nearAtkRate)
 };
 
-class Grenadier : public RemoteSoldier {
+class Grenadier : public BowLine::BowUnit<RemoteSoldier> {
 public:
     static constexpr const char* kTypeName = "Grenadier";
 
     bool shotRefusedLogged = false;  ///< a throw refused for shootSpeed not above 0 was logged
 
     std::unique_ptr<BaseAI> GetAI() override;
-    void onBattleBegin() override;
-    void onBattleEnd() override;
-    bool onAlert() override;
-    BaseSoldier* onSelectTarget() override;
-    void onDead(bool switchDead) override;
-    using BaseSoldier::GetSkill;
-    std::shared_ptr<BaseSkill> GetSkill() override;
     float ShootSpeed() const;
 
-    ENGINE_COMPONENT(Grenadier, RemoteSoldier)
+    ENGINE_COMPONENT(Grenadier, BowLine::BowUnit<RemoteSoldier>)
 };
 
-class grenadierAI : public BaseAI {
+class grenadierAI : public BowLine::BowLineAI<grenadierAI> {
 public:
     using Unit = Grenadier;
     static constexpr bool kMelee = false;
@@ -47,8 +40,6 @@ public:
     static constexpr bool kCoolDownIdle = true;
     static constexpr bool kResetBeforeAttack = false;
     static constexpr int kVolleyShots = 2;
-    static void AttackShot(Grenadier* self, BaseSoldier* target);
-    static void VolleyShot(Grenadier* self);
 
     class IdleState : public BowLine::IdleState {};
     class MarchState : public BowLine::MarchState<grenadierAI> {};
@@ -60,6 +51,4 @@ public:
     class VolleyState : public BowLine::VolleyState<grenadierAI> {};
     class FloatDead : public BowLine::FloatDead {};
     class WinState : public BowLine::WinState {};
-
-    void InitAI(CFSM& cFSM) override;
 };

@@ -30,18 +30,3 @@ void HeavyArcherAI::VolleyShot(HeavyArcher* self) {
     self->Shoot(from, volley->shootPos - right, *t, true);
     SoundMgr::Instance()->PlayRandomSoundSingleTrack(self->ShootSound);
 }
-
-void HeavyArcherAI::InitAI(CFSM& cFSM) {
-    BaseAI::InitAI(cFSM);
-    AddState<IdleState>(cFSM);
-    AddState<MarchState>(cFSM);
-    AddState<TargetState>(cFSM);
-    AddState<ChaseState>(cFSM);
-    AddState<AttackState>(cFSM);
-    AddState<AttackCDState>(cFSM);
-    AddState<DeadState>(cFSM);
-    AddState<VolleyState>(cFSM);
-    AddState<NearAttackState>(cFSM);
-    AddState<FloatDead>(cFSM);
-    AddState<WinState>(cFSM);
-}

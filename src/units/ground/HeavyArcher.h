@@ -22,7 +22,7 @@ public:
     ENGINE_COMPONENT(HeavyArcher, Archer)
 };
 
-class HeavyArcherAI : public BaseAI {
+class HeavyArcherAI : public BowLine::BowLineAI<HeavyArcherAI> {
 public:
     using Unit = HeavyArcher;
     static constexpr bool kMelee = true;
@@ -47,6 +47,4 @@ public:
     class NearAttackState : public BowLine::NearAttackState<HeavyArcherAI> {};
     class FloatDead : public BowLine::FloatDead {};
     class WinState : public BowLine::WinState {};
-
-    void InitAI(CFSM& cFSM) override;
 };
