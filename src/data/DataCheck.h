@@ -14,7 +14,7 @@ public:
         std::string asset;  ///< its path under the assets root, without extension
         int rows = 0;
         std::vector<std::string> problems;  ///< the warnings and errors logged for it
-        std::string summary;                ///< printed instead of the row count when set
+        std::string summary{};              ///< printed instead of the row count when set
     };
     // A check of assets that another subsystem owns, appending its tables.
     using Checker = std::function<void(std::vector<Table>&)>;
