@@ -230,11 +230,7 @@ void UI_WinPanel::OnClaimButton1() {
         return;
     }
     Counter::AdButtonClick(kAdPosition, kAdPositionType);
-    engine::Ref<UI_WinPanel> self(this);
-    ADHelper::showReward(kWinPanelPlacement, ADHelper::AdFinish([self](bool rewarded) {
-                             if (self) self->ADFinish(rewarded);
-                         }),
-                         kAdPosition, kAdPositionType);
+    RequestVideo(&UI_WinPanel::ADFinish);
 }
 
 void UI_WinPanel::ADFinish(bool couldReward) {
@@ -249,9 +245,13 @@ void UI_WinPanel::OnClaimButton1_Addition() {
     UpdateBtnStatu(false);
     Counter::AdButtonClick(kAdPosition, kAdPositionType);
     if (_itemMicroPayment && _itemMicroPayment->CheckRun()) return;
+    RequestVideo(&UI_WinPanel::ADFinish_Addition);
+}
+
+void UI_WinPanel::RequestVideo(void (UI_WinPanel::*finish)(bool)) {
     engine::Ref<UI_WinPanel> self(this);
-    ADHelper::showReward(kWinPanelPlacement, ADHelper::AdFinish([self](bool rewarded) {
-                             if (self) self->ADFinish_Addition(rewarded);
+    ADHelper::showReward(kWinPanelPlacement, ADHelper::AdFinish([self, finish](bool rewarded) {
+                             if (self) (self.get()->*finish)(rewarded);
                          }),
                          kAdPosition, kAdPositionType);
 }

@@ -74,5 +74,7 @@ private:
     // The diamonds asked of the server; on success the battle is left, with the gift offer when
     // asked. The buttons come back either way.
     void GainDiamond(int amount, bool showGift);
+    // The rewarded video of the claims, its outcome to `finish`.
+    void RequestVideo(void (UI_WinPanel::*finish)(bool));
     void ShowGiantPoints();
 };
