@@ -15,6 +15,7 @@
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/UI_Object.h"
 #include "engine/assets/AnyAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -111,11 +112,10 @@ void BattleManager::RefreshGIFAnima() {
     if (root && root->LowQualityMark) return;
     UIMgr* ui = UIMgr::HeldInstance();
     if (!ui) return;
-    auto it = ui->UICaches.find("UI_Object");
-    UIBase* screen = it == ui->UICaches.end() ? nullptr : it->second.get();
-    engine::Transform* content = screen ? screen->transform()->Find("Content") : nullptr;
-    if (!content) return;
-    for (NewGIFPlay* gif : content->gameObject()->GetComponentsInChildren<NewGIFPlay>(true)) gif->Play(true);
+    UI_Object* screen = ui->FindUI<UI_Object>();
+    if (!screen || !screen->Content) return;
+    for (NewGIFPlay* gif : screen->Content->gameObject()->GetComponentsInChildren<NewGIFPlay>(true))
+        gif->Play(true);
 }
 
 void BattleManager::onLoadBattleScene(const std::vector<std::any>& ps) {

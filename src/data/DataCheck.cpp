@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cards/GiantPropConfig.h"
@@ -48,6 +49,7 @@
 #include "economy/MainMissionConfig.h"
 #include "economy/MissionMgr.h"
 #include "economy/PlotManager.h"
+#include "economy/UI_Object.h"
 #include "engine/base/Debug.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
@@ -289,6 +291,30 @@ void CheckMissionTable(Tables& tables) {
     tables.push_back(std::move(t));
 }
 
+// The development screen's evolution effect must reach its unlock frame and one after it.
+void CheckDevelopmentEffect(Tables& tables) {
+    engine::Debug::ClearCapture();
+    const std::string path = std::string("Prefabs/UI/") + UI_Object::kTemplateName;
+    DataCheck::Table t{path, 0, {}};
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
+    nlohmann::json tree = text ? nlohmann::json::parse(text->text(), nullptr, false) : nlohmann::json();
+    int frames = -1;
+    if (tree.is_object())
+        for (const auto& child : tree.value("children", nlohmann::json::array()))
+            if (child.is_object() && child.value("name", "") == "UIEffect") {
+                const nlohmann::json effect = child.value("components", nlohmann::json::object())
+                                                  .value("UI_2DEffect", nlohmann::json::object());
+                frames = effect.is_object() ? effect.value("TotalFrameCount", 0) : 0;
+            }
+    if (frames < 0)
+        t.problems.push_back("has no evolution effect");
+    else if (frames < UI_Object::kMinEvolutionFrames)
+        t.problems.push_back("its evolution effect has " + std::to_string(frames) + " frames, fewer than " +
+                             std::to_string(UI_Object::kMinEvolutionFrames));
+    t.rows = frames < 0 ? 0 : 1;
+    tables.push_back(std::move(t));
+}
+
 void CheckRecords(Tables& tables) {
     Check<CrusadeLevelConfig>(tables, CrusadeLevelConfig::AssetPath, [](CrusadeLevelConfig& c) {
         return static_cast<int>(c.crusadeLevelDiffculties.size());
@@ -437,6 +463,7 @@ std::vector<DataCheck::Table> DataCheck::Run() {
     CheckIndexing(tables);
     CheckMissionTable(tables);
     CheckPlotTable(tables);
+    CheckDevelopmentEffect(tables);
     CheckRecords(tables);
     CheckColumnTables(tables);
     for (const Checker& check : DataCheckAdded()) check(tables);

@@ -25,6 +25,7 @@
 namespace engine {
 class Transform;
 }
+struct AllLevelUp;
 class ArenaData;
 class BattlePassData;
 class GroupSerializeData;
@@ -244,6 +245,21 @@ public:
     // Rebuilds the multiplier stores from the player record (the data-prepared step).
     void RebuildEconomy();
 
+    // ---- industry levels and milestones ----
+
+    // Adds levelUp levels (paid already) with their side rewards and the milestones they reach;
+    // 0 takes the pending advance or breakthrough. True when a milestone was taken (the income
+    // is then recalculated).
+    bool UpgradeObjectLevel(int id, int levelUp);
+    // The levels into the record; the cached next-level cost moves by the old level's rate.
+    void industryUpgrade(int id, int level);
+    // Takes the automatic milestones above curLevel up to nextLevel, stopping at the first
+    // advance or breakthrough.
+    bool CheckIndustryUnlock(int id, int curLevel, int nextLevel);
+    void UnlockIndustryLevelUp(int id, int index);
+    // The all-industries milestone at that level, once; none when taken already or absent.
+    std::shared_ptr<AllLevelUp> UnlockAllLevelUp(int level);
+
     // ---- offline income ----
 
     // Decides whether the offline screen opens (after 1 s of real time) and freezes the stamp.
@@ -326,6 +342,8 @@ public:
     ENGINE_COMPONENT(GameManager, engine::MonoBehaviour)
 
 private:
+    // The rebuild's step for all-industries milestones a record reached but never took.
+    void CatchUpAllLevelUps();
     void OnConfigLoaded();
     void RunLoadMainChain();
     // Asks for the main scene at the end of the frame; a refused request is asked again once

@@ -316,6 +316,7 @@ int GameManager::GetEpochLevelLimit() {
 void GameManager::RebuildEconomy() {
     if (!PlayerData) return;
     industryUnlockAddition = PowerParseTexts(PlayerData->industryUnlockAddition_new);
+    CatchUpAllLevelUps();
     intensifyAddition.emplace();
     for (const auto& [kind, targets] : PlayerData->intensifyAddition_new)
         (*intensifyAddition)[kind] = PowerParseTexts(targets);

@@ -14,6 +14,7 @@
 #include "economy/MiracleSaveData.h"
 #include "economy/MissionData.h"
 #include "economy/PlotData.h"
+#include "economy/UI_Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@
 #include "social/ArenaData.h"
 #include "tutorial/GuideData.h"
 #include "ui/RedDot/RedDotManagerInitData.h"
+#include "ui/UIMgr.h"
 #include "warmap/MealData.h"
 #include "warmap/WarData.h"
 #include "warmap/WarManager.h"
@@ -123,6 +125,7 @@ void GameManager::StartPower() {
     if (calculateThread) StopCoroutine(calculateThread);
     ReCalculatePower();
     calculateThread = StartCoroutine(IncomeTask());
+    UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);  // inside the main screen
 }
 
 engine::Routine GameManager::IncomeTask() {

@@ -1,16 +1,24 @@
 #include "hub/UI_Main.h"
 
+#include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "core/Utils.h"
+#include "data/Config.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/MainMissionUtils.h"
 #include "economy/MissionMgr.h"
 #include "economy/UI_DoubleOfflineReward.h"
 #include "economy/UI_Intensify.h"
 #include "economy/UI_MainMission.h"
+#include "economy/UI_Medicine.h"
+#include "economy/UI_Object.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/ShortcutExtensions.h"
+#include "engine/tween/Tweener.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
 #include "warmap/UI_War.h"
@@ -54,6 +62,25 @@ void UI_Main::Awake() {
         btnEpoch->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
     }
     HideMask();
+    if (Bar_Develop) {
+        Bar_Develop->onClick().RemoveAllListeners();
+        Bar_Develop->onClick().AddListener([] { UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false); });
+    }
+    if (btnUpgradeMode) {
+        engine::Ref<UI_Main> self(this);
+        btnUpgradeMode->onClick().RemoveAllListeners();
+        btnUpgradeMode->onClick().AddListener([self] {
+            if (self) self->OnUpgradeModeChanged();
+        });
+    }
+    if (btnMedicine) {
+        engine::Ref<UI_Main> self(this);
+        btnMedicine->onClick().RemoveAllListeners();
+        btnMedicine->onClick().AddListener([self] {
+            if (self) self->OpenMedicine();
+        });
+    }
+    RefreshUpgradeMode();
 }
 
 void UI_Main::OnView() {
@@ -69,6 +96,9 @@ void UI_Main::OnView() {
     ShowDoubleOfflineRewardButton();
     RefreshEpochName();
     RefreshTotalProgress();
+    // The medicine shop is no part of play yet: its door is a debug control.
+    std::shared_ptr<Config> config = ConfigManager::GetConfig();
+    if (btnMedicine) btnMedicine->gameObject()->SetActive(config && config->openCheatButton);
 }
 
 void UI_Main::OnDestroy() {
@@ -149,4 +179,33 @@ void UI_Main::RefreshTotalProgress() {
     if (!btnEpoch) return;
     if (engine::Transform* red = btnEpoch->transform()->Find("RedPoint"))
         red->gameObject()->SetActive(MainMissionUtils::HasMMReward() || MainMissionUtils::IsAllComplete());
+}
+
+void UI_Main::OnUpgradeModeChanged() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return;
+    ::PlayerData& player = *root->PlayerData;
+    player.UpgradeMode = static_cast<UpgradeMode>((static_cast<int>(player.UpgradeMode) + 1) % 4);
+    player.SetDirty();
+    RefreshUpgradeMode();
+    if (auto* development = UIMgr::Instance()->FindUI<UI_Object>()) development->RefreshUI();
+}
+
+void UI_Main::RefreshUpgradeMode() {
+    GameManager* root = GameManager::Instance();
+    if (!btnUpgradeMode || !root || !root->PlayerData) return;
+    if (auto* label = btnUpgradeMode->GetComponentInChildren<engine::Text>())
+        label->text(LocalizationHelper::GetWord(EnumExtension::ToDescription(root->PlayerData->UpgradeMode)));
+}
+
+void UI_Main::PulsePowerPer() {
+    if (!PowerPer) return;
+    engine::Transform* t = PowerPer->transform();
+    engine::DOKill(t);
+    t->localScale({1, 1, 1});
+    engine::DOScale(t, 1.2f, 0.1f)->SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void UI_Main::OpenMedicine() {
+    UIMgr::TryAsyncOpen<UI_Medicine>();
 }

@@ -33,7 +33,10 @@ public:
     engine::Ref<UI_2DEffect> revolutionEffect;           ///< the revolution frame effect
     engine::Ref<engine::Button> btnEpoch;                ///< the door to the main missions
     engine::Ref<engine::Text> tvEpochName;
-    engine::Ref<engine::Image> epochProgress;  ///< the epoch's total progress
+    engine::Ref<engine::Image> epochProgress;    ///< the epoch's total progress
+    engine::Ref<engine::Button> btnUpgradeMode;  ///< the industry buy step
+    engine::Ref<engine::Button> btnMedicine;     ///< debug: the medicine shop, with the cheat switch
+    bool inUnlockItemAnima = false;              ///< an industry's unlock effect runs
 
     // The main screen while the screen manager holds it; null otherwise.
     static UI_Main* Find();
@@ -63,12 +66,21 @@ public:
     void RefreshEpochName();
     // The epoch's total progress, with the red dot while a reward is due or the epoch can end.
     void RefreshTotalProgress();
+    // Cycles the industry buy step x1, x10, x100, max, writes it on its button and redraws the
+    // development screen.
+    void OnUpgradeModeChanged();
+    // The step's text on its button.
+    void RefreshUpgradeMode();
+    // The coins-per-second text's pulse after a purchase.
+    void PulsePowerPer();
+    // Opens the medicine shop; in play nothing calls it (only the debug button).
+    void OpenMedicine();
     // Shows the side buttons the player's progress opens; the main-screen work fills it.
     void RefreshButtonState() {}
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
                             Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect,
-                            btnEpoch, tvEpochName, epochProgress)
+                            btnEpoch, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine)
 
 private:
     int powerListener_ = 0;

@@ -1,5 +1,6 @@
-// The piggy bank, as far as the battle's results tell it of a battle so far: each submission is
-// counted and answers the diamonds the bank gained, none until the piggy-bank work keeps one.
+// The piggy bank, as far as the battle's results and the development screen ask it so far: each
+// submission is counted and answers the diamonds the bank gained, none until the piggy-bank work
+// keeps one; its registration asks nothing yet.
 #pragma once
 
 #include "core/Singleton.h"
@@ -10,6 +11,8 @@ class PiggyManager : public Singleton<PiggyManager> {
 public:
     // The bank is told of the activity; answers what it gained (0: nothing to show).
     int SubmitActivityData(PiggyActivityType type);
+    // Asks the server to open a piggy bank; there is no piggy bank yet.
+    void RegisterPiggy() {}
 
     int submissions = 0;  ///< activities submitted so far
 };

@@ -1,6 +1,7 @@
-// The leaderboards, as far as the start-up chain, the cards and the expedition's win ask them so
-// far: their start, the card reports, the arena win's reports and the expedition reports. The reports are
-// recorded, not sent, until the leaderboard work uploads them.
+// The leaderboards, as far as the start-up chain, the cards, the expedition's win and the
+// development screen ask them so far: their start, the card reports, the arena win's reports, the
+// expedition reports and the development score's upload. The reports are recorded, not sent,
+// until the leaderboard work uploads them.
 #pragma once
 
 #include <string>
@@ -32,4 +33,6 @@ public:
     void ReportRankInfoExpeditionDataToServer() { ++expeditionRankInfoReports; }
     int expeditionReports = 0;
     int expeditionRankInfoReports = 0;
+    // Uploads the development score while the development list is open; none is open yet.
+    void ReportDevelopScoreToServer() {}
 };

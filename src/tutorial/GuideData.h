@@ -10,7 +10,7 @@ class GuideData : public SaveJsonData {
 public:
     bool isArenaGuideShown = false;  ///< the arena guide has run (the new-player funnel stops then)
     std::vector<std::string> conditionList{"None"};  ///< the guide conditions reached, in order
-    int unlockCount = 0;  ///< industries unlocked, which the unlock conditions count
+    int unlockCount = 1;  ///< industries unlocked (the first starts so), which the unlock conditions count
 
     std::string GetFileName() const override { return "GuideData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<GuideData>(); }

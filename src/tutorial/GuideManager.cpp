@@ -12,6 +12,15 @@ void GuideManager::NextGuide() {
     CurGuideType = static_cast<GuideType>(static_cast<int>(CurGuideType) + 1);
 }
 
+void GuideManager::CheckReachCondition() {
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<GuideData> record = root ? root->GetGuideData() : nullptr;
+    if (!record || record->unlockCount < 3 || record->unlockCount > 10) return;
+    // UnlcokThree .. UnlockTen follow each other.
+    ReachCondition(
+        static_cast<GuideCondition>(static_cast<int>(GuideCondition::UnlcokThree) + record->unlockCount - 3));
+}
+
 bool GuideManager::ReachCondition(GuideCondition condition) {
     GameManager* root = GameManager::Instance();
     std::shared_ptr<GuideData> record = root ? root->GetGuideData() : nullptr;

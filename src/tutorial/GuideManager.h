@@ -23,6 +23,10 @@ public:
         return guides ? guides->CurGuideType : GuideType::Max;
     }
 
+    // Records the unlock condition of the industries unlocked so far (3 to 10); right after the
+    // economy counted an unlock.
+    void CheckReachCondition();
+
     bool InGuide = false;
     GuideType CurGuideType = GuideType::Max;
     int showGuideCalls = 0;

@@ -18,6 +18,9 @@
 #include "economy/EquipmentItem.h"
 #include "economy/IndustryPage.h"
 #include "economy/IntensifyItem.h"
+#include "economy/MedicineItem.h"
+#include "economy/ObjectItem.h"
+#include "economy/ObjectItem_TindelPreview.h"
 #include "economy/RevolutionPage.h"
 #include "economy/RevolutionTindelItem.h"
 #include "economy/UI_DoubleOfflineReward.h"
@@ -27,6 +30,8 @@
 #include "economy/UI_MMItem1.h"
 #include "economy/UI_MMItem2.h"
 #include "economy/UI_MainMission.h"
+#include "economy/UI_Medicine.h"
+#include "economy/UI_Object.h"
 #include "economy/UI_Offline.h"
 #include "economy/UI_Plot.h"
 #include "economy/UI_RevolutionChoosePanel.h"
@@ -455,6 +460,12 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Plot>();
     engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceCard>();
+    engine::PrefabLoader::RegisterComponent<UI_Object>();
+    engine::PrefabLoader::RegisterComponent<ObjectItem>();
+    engine::PrefabLoader::RegisterComponent<ObjectItem_TindelPreview>();
+    engine::PrefabLoader::RegisterComponent<ObjectItem_TindelItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Medicine>();
+    engine::PrefabLoader::RegisterComponent<MedicineItem>();
     engine::PrefabLoader::RegisterComponent<Tips>();
     engine::PrefabLoader::RegisterComponent<CToggle>();
     engine::PrefabLoader::RegisterComponent<UIAdaptation>();

@@ -100,6 +100,9 @@ protected:
             << R"({"GiantCards":[{"id":"2","maxLevel":3,"giantProp":["1","9"],"Skills":[{"SkillType":"x"},{"SkillType":"x"}]}]})";
         std::ofstream(root.path() / "Config" / "GiantPropConfig.json")
             << R"({"itemList":[{"id":"1","rare":1,"weight":0,"inBottomPool":true}]})";
+        std::filesystem::create_directories(root.path() / "Prefabs" / "UI");
+        std::ofstream(root.path() / "Prefabs" / "UI" / "UI_Object.json")
+            << R"({"name":"UI_Object","children":[{"name":"UIEffect","components":{"UI_2DEffect":{"TotalFrameCount":10}}}]})";
         engine::RuntimeOptions o;
         o.assetsRoot = root.str();
         return o;
@@ -159,6 +162,10 @@ TEST_F(DataCheck, NamesEveryFailingTable) {
                   "the bottom pool has no positive weight to draw by",
                   "a giant names the prop 9, which the table lacks"}));
     ASSERT_TRUE(Find(tables, "Config/GiantPropDrawConfig"));
+    const ::DataCheck::Table* development = Find(tables, "Prefabs/UI/UI_Object");
+    ASSERT_TRUE(development);
+    EXPECT_EQ(development->problems,
+              (std::vector<std::string>{"its evolution effect has 10 frames, fewer than 34"}));
 
     ASSERT_TRUE(Find(tables, "REFU/AlogyConfig"));
     EXPECT_EQ(Find(tables, "REFU/AlogyConfig")->problems, std::vector<std::string>{"no row Default"});
