@@ -18,4 +18,6 @@ public:
     void onExit() {}
     void SetMissionData(const std::vector<std::shared_ptr<AlogyMission>>& /*missions*/) {}
     void RefreshAllMissionState() {}
+
+    ENGINE_COMPONENT_FIELDS(UI_AlogyMission, engine::MonoBehaviour)
 };

@@ -14,6 +14,7 @@
 #include "economy/UI_Intensify.h"
 #include "economy/UI_MainMission.h"
 #include "economy/UI_Medicine.h"
+#include "economy/UI_Miracle.h"
 #include "economy/UI_Object.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -60,6 +61,10 @@ void UI_Main::Awake() {
     if (btnEpoch) {
         btnEpoch->onClick().RemoveAllListeners();
         btnEpoch->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
+    }
+    if (btnMiracle) {
+        btnMiracle->onClick().RemoveAllListeners();
+        btnMiracle->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_Miracle>(); });
     }
     HideMask();
     if (Bar_Develop) {

@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> mask;                ///< the input mask
     engine::Ref<UI_2DEffect> revolutionEffect;           ///< the revolution frame effect
     engine::Ref<engine::Button> btnEpoch;                ///< the door to the main missions
+    engine::Ref<engine::Button> btnMiracle;              ///< the door to the miracle screen
     engine::Ref<engine::Text> tvEpochName;
     engine::Ref<engine::Image> epochProgress;    ///< the epoch's total progress
     engine::Ref<engine::Button> btnUpgradeMode;  ///< the industry buy step
@@ -80,7 +81,7 @@ public:
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
                             Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect,
-                            btnEpoch, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine)
+                            btnEpoch, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine, btnMiracle)
 
 private:
     int powerListener_ = 0;

@@ -17,4 +17,5 @@ enum class ShopProduct {
     RangedCommander = 56,
     CavalryCommander = 57,
     ArtilleryCommander = 58,
+    大冒险家礼包2 = 64,  ///< opened by entering archaeology
 };

@@ -18,6 +18,8 @@
 #include "economy/EquipmentItem.h"
 #include "economy/IndustryPage.h"
 #include "economy/IntensifyItem.h"
+#include "economy/Item_Miracle.h"
+#include "economy/Item_MiracleSkill.h"
 #include "economy/MedicineItem.h"
 #include "economy/ObjectItem.h"
 #include "economy/ObjectItem_TindelPreview.h"
@@ -31,6 +33,7 @@
 #include "economy/UI_MMItem2.h"
 #include "economy/UI_MainMission.h"
 #include "economy/UI_Medicine.h"
+#include "economy/UI_Miracle.h"
 #include "economy/UI_Object.h"
 #include "economy/UI_Offline.h"
 #include "economy/UI_Plot.h"
@@ -46,6 +49,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
 #include "events/passes/UI_ActivityResult.h"
+#include "events/passes/UI_ActivityTips.h"
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
@@ -458,6 +462,11 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_MMItem2>();
     engine::PrefabLoader::RegisterComponent<UI_EpochEvolve>();
     engine::PrefabLoader::RegisterComponent<UI_Plot>();
+    engine::PrefabLoader::RegisterComponent<UI_Miracle>();
+    engine::PrefabLoader::RegisterComponent<UI_AlogyMission>();
+    engine::PrefabLoader::RegisterComponent<Item_Miracle>();
+    engine::PrefabLoader::RegisterComponent<Item_MiracleSkill>();
+    engine::PrefabLoader::RegisterComponent<UI_ActivityTips>();
     engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceCard>();
     engine::PrefabLoader::RegisterComponent<UI_Object>();

@@ -13,6 +13,7 @@
 #include "core/EnumExtension.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Debug.h"
+#include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeName.h"
@@ -21,6 +22,7 @@
 #include "units/ground/Archer.h"
 #include "units/ground/Crossbowman.h"
 #include "units/ground/Grenadier.h"
+#include "units/ground/HeavyArcher.h"
 
 namespace {
 
