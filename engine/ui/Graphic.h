@@ -14,6 +14,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 
 // Edits a graphic's mesh after it is built (outlines, shadows, shader channels).
 class IMeshModifier {
@@ -41,6 +42,9 @@ public:
 
     // The texture the mesh samples; null draws flat colour.
     virtual std::shared_ptr<Texture2D> mainTexture() const { return nullptr; }
+    // The material code put on the graphic; null draws with the default one.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void material(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
     void SetAllDirty();
     void SetVerticesDirty();
@@ -77,6 +81,7 @@ protected:
 
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    std::shared_ptr<Material> material_;
 
 private:
     struct Fade {

@@ -132,6 +132,31 @@ bool CardUtils::ReachMaxStar(const std::string& id) {
     return row && star->second >= row->maxLevel;
 }
 
+bool CardUtils::ReachMaxAwakeStar(const std::string& id) {
+    const GodCard* row = GetCardByID(id, false);
+    std::shared_ptr<CardData> data = CardData::Current();
+    if (!row || !data) return false;
+    auto star = data->giantStar.find(id);
+    return star != data->giantStar.end() && star->second >= row->maxAwakeLevel;
+}
+
+bool CardUtils::IsAwakeGiant(const std::string& id) {
+    const GodCard* row = GetCardByID(id, false);
+    std::shared_ptr<CardData> data = CardData::Current();
+    if (!row || !data) return false;
+    auto star = data->giantStar.find(id);
+    return star != data->giantStar.end() && star->second >= row->maxLevel &&
+           row->maxLevel < row->maxAwakeLevel;
+}
+
+int CardUtils::GetGiantAwakeLevel(const std::string& id) {
+    const GodCard* row = GetCardByID(id, false);
+    std::shared_ptr<CardData> data = CardData::Current();
+    if (!row || !data) return 0;
+    auto star = data->giantStar.find(id);
+    return star == data->giantStar.end() ? 0 : star->second - row->maxLevel;
+}
+
 bool CardUtils::GiantPointEnough(const std::string& id) {
     std::shared_ptr<CardData> data = CardData::Current();
     if (!data) return false;

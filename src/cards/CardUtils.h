@@ -54,6 +54,12 @@ public:
 
     bool OwnGiant(const std::string& id);
     bool ReachMaxStar(const std::string& id);
+    // Owned and at maxAwakeLevel or above.
+    bool ReachMaxAwakeStar(const std::string& id);
+    // Owned, at its top star or above, and its row awakens further.
+    bool IsAwakeGiant(const std::string& id);
+    // The owned giant's star minus its top star (negative below it); 0 when not owned.
+    int GetGiantAwakeLevel(const std::string& id);
     // Owned and the giant points reach the next star's cost; false at a star without a cost.
     bool GiantPointEnough(const std::string& id);
     // Every member owned; an empty group counts as complete, an unknown one does not.

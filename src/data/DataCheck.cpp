@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cards/AwakeUpgradeConfig.h"
 #include "cards/GiantPropConfig.h"
 #include "cards/GiantPropDrawConfig.h"
 #include "cards/SuperCardConfig.h"
@@ -123,7 +124,8 @@ void CheckBossRewardTexts(Config& c, std::vector<std::string>& problems) {
             problems.push_back("BossReward.stageReward[" + std::to_string(i) + "] is not a reward text");
 }
 
-// The prop table, with every prop the giants name, and the find settings.
+// The awakening costs of every giant's steps, the prop table with every prop the giants name, and
+// the find settings.
 void CheckGiantProps(Tables& tables) {
     auto cards = engine::Resources::Load<SuperCardConfig>(SuperCardConfig::AssetPath);
     auto draw = engine::Resources::Load<GiantPropDrawConfig>(GiantPropDrawConfig::AssetPath);
@@ -132,6 +134,15 @@ void CheckGiantProps(Tables& tables) {
         for (const GodCard& giant : cards->GiantCards)
             for (const std::string& id : giant.giantProp) named.push_back(id);
     const int floorRare = draw ? draw->rare : GiantPropDrawConfig{}.rare;
+    Check<AwakeUpgradeConfig>(
+        tables, AwakeUpgradeConfig::AssetPath,
+        [](AwakeUpgradeConfig& a) {
+            return static_cast<int>(a.Upgrade_4.size() + a.Upgrade_5.size() + a.Upgrade_6.size());
+        },
+        [&cards](AwakeUpgradeConfig& a, std::vector<std::string>& problems) {
+            for (std::string& p : a.CheckRows(cards ? cards->GiantCards : std::vector<GodCard>{}))
+                problems.push_back(std::move(p));
+        });
     Check<GiantPropConfig>(
         tables, GiantPropConfig::AssetPath,
         [](GiantPropConfig& c) { return static_cast<int>(c.itemList.size()); },

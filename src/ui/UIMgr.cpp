@@ -13,6 +13,12 @@
 #include "cards/CardStar.h"
 #include "cards/ItemCard.h"
 #include "cards/TindelHeader.h"
+#include "cards/UI_AwakeGiantDetail.h"
+#include "cards/UI_CardAddition.h"
+#include "cards/UI_CardPreview.h"
+#include "cards/UI_GiantDetail.h"
+#include "cards/UI_LockCardPreview.h"
+#include "cards/UI_SuperCardDetail.h"
 #include "data/LocalizationtText.h"
 #include "economy/EffectItem.h"
 #include "economy/EquipmentItem.h"
@@ -73,6 +79,7 @@
 #include "social/UI_ArenaResult.h"
 #include "social/UI_TeacherFriend.h"
 #include "tutorial/UI_Guide3.h"
+#include "ui/AlignCenterTextImage.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
 #include "ui/Item_EmailReward.h"
@@ -452,6 +459,13 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<RevolutionTindelItem>();
     engine::PrefabLoader::RegisterComponent<TindelHeader>();
     engine::PrefabLoader::RegisterComponent<CardStar>();
+    engine::PrefabLoader::RegisterComponent<UI_AwakeGiantDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_CardPreview>();
+    engine::PrefabLoader::RegisterComponent<UI_LockCardPreview>();
+    engine::PrefabLoader::RegisterComponent<UI_CardAddition>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_SuperCardDetail>();
+    engine::PrefabLoader::RegisterComponent<AlignCenterTextImage>();
     engine::PrefabLoader::RegisterComponent<UI_History>();
     engine::PrefabLoader::RegisterComponent<EquipmentItem>();
     engine::PrefabLoader::RegisterComponent<IndustryPage>();

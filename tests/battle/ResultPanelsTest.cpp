@@ -212,7 +212,7 @@ TEST_F(UI_WinPanel, TheBonusButtonPaysTheStageAndTheBonusThroughItsVideo) {
     ::UI_WinPanel* panel = hud->WinPanel();
     ASSERT_TRUE(Shown(panel->claim_btn1_addition.get()));
     EXPECT_EQ(panel->diamond_txt_addition->text(), "+9");
-    EXPECT_EQ(panel->giantItemCard->giantId, "29");
+    EXPECT_EQ(panel->giantItemCard->CurGiantId(), "29");
     EXPECT_EQ(panel->_item_RewardStickyNoteClaimAddition->reward.amount, 9);
     panel->ADFinish_Addition(true);
     ASSERT_TRUE(Settle());

@@ -29,6 +29,7 @@ TEST_F(DesignAssets, EveryTablePassesTheDataCheck) {
     EXPECT_NE(out.str().find("REFU/BD_Smithy: 10 rows"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Config/GiantPropConfig: 8 rows"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Config/GiantPropDrawConfig: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Config/Giant/AwakeUpgradeConfig: 6 rows"), std::string::npos) << out.str();
 }
 
 TEST_F(DesignAssets, LoadDataLogsNothingAndReachesEveryFeature) {
