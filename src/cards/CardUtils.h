@@ -161,6 +161,8 @@ public:
     static std::vector<engine::GameObject*> FillStarFrame(int curLevel, int maxLevel,
                                                           engine::Transform* frame);
     std::shared_ptr<engine::Sprite> GetGiantProtaitBorder(const std::string& id);
+    // The portrait border of an awakening tier (0–2) and rarity (1 for 3 top stars … 4).
+    static std::shared_ptr<engine::Sprite> GetProtaitBorder(int tier, int rarity);
     // Industries 1–10 and the prop icons 11–14; none otherwise.
     static std::shared_ptr<engine::Sprite> GetImpactIcon(int impactType);
 

@@ -149,8 +149,10 @@ std::shared_ptr<engine::Sprite> CardUtils::GetGiantProtaitBorder(const std::stri
     int star = 0;
     if (std::shared_ptr<CardData> data = CardData::Current())
         if (auto it = data->giantStar.find(id); it != data->giantStar.end()) star = it->second;
-    const int tier = std::clamp(star - card->maxLevel, 0, 2);
-    const int rarity = std::min(card->maxLevel - 2, 4);
+    return GetProtaitBorder(std::clamp(star - card->maxLevel, 0, 2), std::min(card->maxLevel - 2, 4));
+}
+
+std::shared_ptr<engine::Sprite> CardUtils::GetProtaitBorder(int tier, int rarity) {
     return CardUtils::LoadSprite(engine::NetFormat::Format("Sprites/ProtraitBorder/{0}/{1}", tier, rarity));
 }
 

@@ -110,6 +110,14 @@ std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UIS
             const GiantPropItem* prop = GiantPropManager::Instance()->GetPropInfo(config.param);
             return prop ? prop->GetIconSprite() : nullptr;
         }
+        case T::AlogyExp: {
+            // The experience shows the picture of the miracle it goes to.
+            int64_t id = 0;
+            const MiracleInfo* miracle = engine::NetFormat::TryParseInt(config.param, id)
+                                             ? EquipmentManager::Instance()->GetMiracle(static_cast<int>(id))
+                                             : nullptr;
+            return miracle ? engine::Sprite::LoadOrPlaceholder(miracle->icon) : nullptr;
+        }
         default:
             break;
     }
@@ -119,8 +127,8 @@ std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UIS
         Fennick::LogMgr::LogError("没有此类型奖励：" + EnumExtension::GetName(config.type));
         return nullptr;
     }
-    // Avatar frame, decoration and miracle pictures come from their tables, which the hub and
-    // miracle features load; until they do these kinds show no sprite.
+    // Avatar frame and decoration pictures come from their tables, which the hub features load;
+    // until they do these kinds show no sprite.
     if (*path == '\0') return nullptr;
     if (auto sprite = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::Sprite>(path))
         return sprite;

@@ -17,5 +17,7 @@ enum class ShopProduct {
     RangedCommander = 56,
     CavalryCommander = 57,
     ArtilleryCommander = 58,
+    超值考古礼包 = 62,   ///< opened by the archaeology panel
+    大冒险家礼包 = 63,   ///< offered after the day's last video addition of archaeology
     大冒险家礼包2 = 64,  ///< opened by entering archaeology
 };

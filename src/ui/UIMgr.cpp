@@ -31,6 +31,10 @@
 #include "economy/ObjectItem_TindelPreview.h"
 #include "economy/RevolutionPage.h"
 #include "economy/RevolutionTindelItem.h"
+#include "economy/UI_AlogyAgentList.h"
+#include "economy/UI_AlogyCondItem.h"
+#include "economy/UI_AlogyDispatch.h"
+#include "economy/UI_AlogyMissionItem.h"
 #include "economy/UI_DoubleOfflineReward.h"
 #include "economy/UI_EpochEvolve.h"
 #include "economy/UI_History.h"
@@ -70,6 +74,7 @@
 #include "platform/ADSprite.h"
 #include "platform/OpenAbility.h"
 #include "shop/Item_MicroPayment.h"
+#include "shop/Item_Reward_Common.h"
 #include "shop/PiggyAddPanel.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
@@ -478,6 +483,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Plot>();
     engine::PrefabLoader::RegisterComponent<UI_Miracle>();
     engine::PrefabLoader::RegisterComponent<UI_AlogyMission>();
+    engine::PrefabLoader::RegisterComponent<UI_AlogyMissionItem>();
+    engine::PrefabLoader::RegisterComponent<UI_AlogyDispatch>();
+    engine::PrefabLoader::RegisterComponent<UI_AlogyAgentList>();
+    engine::PrefabLoader::RegisterComponent<UI_AlogyCondItem>();
     engine::PrefabLoader::RegisterComponent<Item_Miracle>();
     engine::PrefabLoader::RegisterComponent<Item_MiracleSkill>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityTips>();
@@ -530,6 +539,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ADSprite>();
     engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
+    engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
     engine::PrefabLoader::RegisterComponent<UI_Guide3>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
