@@ -11,13 +11,22 @@
 #include "boot/MeshCombineHelperEX.h"
 #include "boot/UI_LoadScene.h"
 #include "cards/CardStar.h"
+#include "cards/ChociePropResultItem.h"
+#include "cards/ChoicePropItem.h"
 #include "cards/ItemCard.h"
+#include "cards/PropPackageItem.h"
+#include "cards/PropRewardItem.h"
 #include "cards/TindelHeader.h"
 #include "cards/UI_AwakeGiantDetail.h"
 #include "cards/UI_CardAddition.h"
 #include "cards/UI_CardPreview.h"
+#include "cards/UI_ChoiceProp.h"
+#include "cards/UI_ChoiceProp_Confirm.h"
 #include "cards/UI_GiantDetail.h"
+#include "cards/UI_GiantPropPackage.h"
 #include "cards/UI_LockCardPreview.h"
+#include "cards/UI_PropDetail.h"
+#include "cards/UI_PropListReward.h"
 #include "cards/UI_SuperCardDetail.h"
 #include "data/LocalizationtText.h"
 #include "economy/EffectItem.h"
@@ -540,6 +549,15 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
     engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
+    engine::PrefabLoader::RegisterComponent<UI_ChoiceProp>();
+    engine::PrefabLoader::RegisterComponent<ChoicePropItem>();
+    engine::PrefabLoader::RegisterComponent<UI_ChoiceProp_Confirm>();
+    engine::PrefabLoader::RegisterComponent<ChociePropResultItem>();
+    engine::PrefabLoader::RegisterComponent<UI_PropListReward>();
+    engine::PrefabLoader::RegisterComponent<PropRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantPropPackage>();
+    engine::PrefabLoader::RegisterComponent<PropPackageItem>();
+    engine::PrefabLoader::RegisterComponent<UI_PropDetail>();
     engine::PrefabLoader::RegisterComponent<UI_Guide3>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();

@@ -1,0 +1,7 @@
+#include "cards/UI_Giant.h"
+
+#include "ui/UIMgr.h"
+
+UI_Giant* UI_Giant::Find() {
+    return UIMgr::Instance()->FindUI<UI_Giant>();
+}
