@@ -5,13 +5,17 @@
 //   rates are kept per giant and star (CardUtils::CachedSlotRate) and dropped on every effect rebuild.
 // - The effect rebuild (CalcAllAddition) of about 1,000 entries: under 2 ms.
 // - A bulk purchase's 10,000 cost reductions (getCardLevelReduce) of ten steps: under 20 ms.
+// - The minister choose page's bubble sort (UI_ChooseAdditionGiantPage::Sort) of 150 owned giants in
+//   the worst order: O(n²) comparisons of slot rates, taken once per sort. Target: under 5 ms.
 // - The draw page's per-frame count (GetExtraSingleDrawCount) over 1,000 entries: under 10 µs,
 //   allocating nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
@@ -20,6 +24,8 @@
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
 #include "cards/SuperCardConfig.h"
+#include "cards/UI_ChooseAdditionGiantPage.h"
+#include "cards/UI_GiantItem_Addition.h"
 #include "core/EnumExtension.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
@@ -100,6 +106,31 @@ void BM_ShowRedPoint_AdditionCardPage(benchmark::State& state) {
     state.SetLabel("150 owned giants, 6 active skills, 10 seated slots");
 }
 BENCHMARK(BM_ShowRedPoint_AdditionCardPage)->Unit(benchmark::kMicrosecond);
+
+void BM_ChooseAdditionGiantPage_Sort(benchmark::State& state) {
+    SlotWorld world;
+    // Six rate levels, so the rows have an order to find.
+    for (auto& [id, star] : world.root->CardData->giantStar) star = 1 + std::stoi(id) % 6;
+    CardUtils::Instance()->ClearSlotRateCache();
+    auto* page = engine::GameObject::Create("ChoosePage")->AddComponent<UI_ChooseAdditionGiantPage>();
+    engine::GameObject* content = engine::GameObject::Create("Content");
+    content->transform()->SetParent(page->transform(), false);
+    engine::GameObject* row = engine::GameObject::Create("Row");
+    row->AddComponent<UI_GiantItem_Addition>();
+    row->SetActive(false);
+    page->content = content->transform();
+    page->giantItem_go = row;
+    page->Refresh(1);
+    if (page->tempList.size() != 150) state.SkipWithError("the rows were not made");
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::reverse(page->tempList.begin(), page->tempList.end());  // best rates last: the most swaps
+        state.ResumeTiming();
+        page->Sort();
+    }
+    state.SetLabel("150 rows, six rate levels, reversed before each sort");
+}
+BENCHMARK(BM_ChooseAdditionGiantPage_Sort)->Unit(benchmark::kMillisecond);
 
 // A game root with an empty card record and the given tables in use.
 struct EffectWorld {

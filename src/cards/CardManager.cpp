@@ -9,6 +9,7 @@
 #include "cards/CardUtils.h"
 #include "cards/GodCardManager.h"
 #include "cards/SlotUtils.h"
+#include "cards/UI_Giant.h"
 #include "core/LogMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -102,9 +103,14 @@ void CardManager::GainNewCard(const std::string& giantId, const std::string& typ
     }
     if (data->giantStar.size() > 9) ClueManager::Instance()->ReachCondition(ClueType::OwnTenGiant, true);
     if (autoCalculate) CalcAllAddition();
+    if (UI_Giant* hub = UI_Giant::Find()) hub->RefreshRedPoint();
     Counter::onEventV3("quillo_game_giantget",
                        Counter::Properties{{"get_type", type}, {"giant_name", row->name}});
     CounterHelper::Track("giant_get", CounterHelper::Properties{{"source", type}, {"giant_name", row->name}});
+}
+
+void CardManager::CanSingleDraw(std::function<void(bool)> callback) {
+    if (callback) callback(false);
 }
 
 void CardManager::Update() {

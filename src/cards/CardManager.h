@@ -3,6 +3,7 @@
 // the computed card effects, which every change of the owned cards rebuilds from scratch.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // unknown id changes nothing.
     void GainNewCard(const std::string& giantId, const std::string& type, bool autoCalculate);
     void Update() override;
+    // Whether a free single draw is open now, answered through the callback. Its least form
+    // answers false; the draw rules come with the card draws.
+    void CanSingleDraw(std::function<void(bool)> callback);
 
     // Rebuilds every effect container from giants, groups, god cards, minister slots and miracles,
     // in that order, then resets the query caches and recomputes the power.

@@ -8,6 +8,7 @@
 #include "cards/CardUtils.h"
 #include "cards/GiantPropConfig.h"
 #include "cards/GiantPropManager.h"
+#include "cards/UI_Giant.h"
 #include "core/EffectExtension.h"
 #include "core/LogMgr.h"
 #include "core/Utils.h"
@@ -252,7 +253,7 @@ void UI_AwakeGiantDetail::OnUpgradeAnswer(bool ok, AwakeUpgrade paid, std::vecto
     RefreshStar();
     RefreshRedPoint();
     RefreshInfoFrame();
-    // The hub's giant list refreshes here once the hub exists.
+    UI_Giant::RefreshGiantList();
     CardManager::Instance()->CalcAllAddition();
     RankListManager::Instance()->TryReportTindelScoreToServer();
     CounterHelper::Properties report;

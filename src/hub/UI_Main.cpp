@@ -1,5 +1,6 @@
 #include "hub/UI_Main.h"
 
+#include "cards/UI_Giant.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "core/Utils.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
+#include "platform/CounterHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
 #include "warmap/UI_War.h"
@@ -61,6 +63,13 @@ void UI_Main::Awake() {
     if (btnEpoch) {
         btnEpoch->onClick().RemoveAllListeners();
         btnEpoch->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
+    }
+    if (giant_btn) {
+        engine::Ref<UI_Main> self(this);
+        giant_btn->onClick().RemoveAllListeners();
+        giant_btn->onClick().AddListener([self] {
+            if (self) self->OnCardButtonDown();
+        });
     }
     if (btnMiracle) {
         btnMiracle->onClick().RemoveAllListeners();
@@ -138,7 +147,8 @@ void UI_Main::OnWorldButtonDown() {
 }
 
 void UI_Main::OnCardButtonDown() {
-    Fennick::LogMgr::LogNormal("UI_Main OnCardButtonDown");
+    UIMgr::TryAsyncOpen<UI_Giant>();
+    CounterHelper::PlayerDet("伟Tindel按钮", "伟Tindel", "", "", "", "");
 }
 
 void UI_Main::OnResearchButtonDown() {

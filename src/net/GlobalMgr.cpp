@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cards/CardData.h"
+#include "cards/UI_Giant.h"
 #include "core/LogMgr.h"
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
@@ -144,6 +145,7 @@ void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
         saves->SavePlayerData(*record);
     GameManager::Save(true);
     crusade->Save();
+    if (UI_Giant* hub = UI_Giant::Find()) hub->Refresh();
 }
 
 void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType) {

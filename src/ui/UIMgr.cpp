@@ -18,11 +18,21 @@
 #include "cards/PropRewardItem.h"
 #include "cards/TindelHeader.h"
 #include "cards/UI_AwakeGiantDetail.h"
+#include "cards/UI_Card.h"
 #include "cards/UI_CardAddition.h"
 #include "cards/UI_CardPreview.h"
+#include "cards/UI_CardSlot.h"
 #include "cards/UI_ChoiceProp.h"
 #include "cards/UI_ChoiceProp_Confirm.h"
+#include "cards/UI_ChooseAdditionGiantPage.h"
+#include "cards/UI_Giant.h"
+#include "cards/UI_GiantAddition.h"
 #include "cards/UI_GiantDetail.h"
+#include "cards/UI_GiantGroup.h"
+#include "cards/UI_GiantGroupItem.h"
+#include "cards/UI_GiantGroupItem2.h"
+#include "cards/UI_GiantItem_Addition.h"
+#include "cards/UI_GiantList.h"
 #include "cards/UI_GiantPropPackage.h"
 #include "cards/UI_LockCardPreview.h"
 #include "cards/UI_PropDetail.h"
@@ -479,6 +489,16 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_CardAddition>();
     engine::PrefabLoader::RegisterComponent<UI_GiantDetail>();
     engine::PrefabLoader::RegisterComponent<UI_SuperCardDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_Giant>();
+    engine::PrefabLoader::RegisterComponent<UI_Card>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantList>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantGroup>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantGroupItem>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantGroupItem2>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantAddition>();
+    engine::PrefabLoader::RegisterComponent<UI_CardSlot>();
+    engine::PrefabLoader::RegisterComponent<UI_ChooseAdditionGiantPage>();
+    engine::PrefabLoader::RegisterComponent<UI_GiantItem_Addition>();
     engine::PrefabLoader::RegisterComponent<AlignCenterTextImage>();
     engine::PrefabLoader::RegisterComponent<UI_History>();
     engine::PrefabLoader::RegisterComponent<EquipmentItem>();
