@@ -552,8 +552,9 @@ void GameManager::OnFinishLoad() {
         if (AccountManager* account = AccountManager::Instance()) account->getRequestServer(nullptr);
     SaveDataMgr* saves = SaveDataMgr::Instance();
     if (PlayerData->isFirstStart)
-        // The save-version migrations come with their own work; the version is stamped meanwhile.
-        saves->JudgeSaveVersionChange([](const std::string&, const std::string&) {});
+        saves->JudgeSaveVersionChange([this](const std::string& oldVersion, const std::string& newVersion) {
+            onSaveVersionChnage(oldVersion, newVersion);
+        });
     else
         saves->InitSaveVersion();
     RebuildEconomy();

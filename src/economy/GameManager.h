@@ -245,6 +245,12 @@ public:
     // Rebuilds the multiplier stores from the player record (the data-prepared step).
     void RebuildEconomy();
 
+    // ---- save-data migrations ----
+
+    // Runs, in version order, every migration of a version above oldVersion, each on its own,
+    // then saves; the records are those just loaded, before the economy's rebuild.
+    void onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion);
+
     // ---- industry levels and milestones ----
 
     // Adds levelUp levels (paid already) with their side rewards and the milestones they reach;

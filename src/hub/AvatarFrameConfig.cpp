@@ -10,3 +10,9 @@ const AvatarFrame* AvatarFrameConfig::GetAvatarFrameById(int id) const {
         if (f.id == id) return &f;
     return nullptr;
 }
+
+const AvatarFrame* AvatarFrameConfig::GetAvatarFrameByPath(const std::string& path) const {
+    for (const AvatarFrame& f : AvatarFrames)
+        if (f.path == path) return &f;
+    return nullptr;
+}

@@ -21,6 +21,8 @@ public:
 
     // The first frame with that id, or none.
     const AvatarFrame* GetAvatarFrameById(int id) const;
+    // The first frame with that image path, or none.
+    const AvatarFrame* GetAvatarFrameByPath(const std::string& path) const;
 
     ENGINE_FIELDS(AvatarFrames)
 };

@@ -14,6 +14,13 @@ public:
     // Marks the goal reached and saves; needShow: the goal is shown when it stands on the panel.
     void ReachCondition(ClueType clue, bool needShow);
     bool IsReached(ClueType clue) const { return reached_.count(clue) > 0; }
+    // Checks the giant-upgrade goal; the clue work counts the upgrades, until then the calls are
+    // only counted.
+    void CheckGiantUpgradeClue(bool needShow) {
+        (void)needShow;
+        ++giantUpgradeChecks;
+    }
+    int giantUpgradeChecks = 0;
 
 private:
     std::set<ClueType> reached_;

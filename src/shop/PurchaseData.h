@@ -6,10 +6,15 @@
 
 class PurchaseData : public SaveJsonData {
 public:
+    static constexpr const char* kCacheOrderAndPurchaseData = "cacheOrderAndPurchaseData";
+
     std::string GetFileName() const override { return "PurchaseData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<PurchaseData>(); }
 
     int buyValhallaCount = 0;  ///< Valhalla packs bought
+
+    // The cached order map (its entries are the shop's, kept as stored) emptied.
+    void ClearCacheOrderAndPurchaseData();
 
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, buyValhallaCount)
