@@ -30,6 +30,7 @@ class ArenaData;
 class BattlePassData;
 class GroupSerializeData;
 struct RobotData;
+struct SaveMigrationStep;
 class CardData;
 class ChristmasData;
 class ClueData;
@@ -250,6 +251,9 @@ public:
     // Runs, in version order, every migration of a version above oldVersion, each on its own,
     // then saves; the records are those just loaded, before the economy's rebuild.
     void onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion);
+    // The same over the given steps.
+    void RunSaveMigrations(const std::string& oldVersion, const std::string& newVersion,
+                           const std::vector<SaveMigrationStep>& steps);
 
     // ---- industry levels and milestones ----
 

@@ -2,7 +2,6 @@
 // economy is rebuilt from the record.
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "economy/MainMissionUtils.h"
 #include "economy/MiracleSaveData.h"
 #include "economy/MissionData.h"
+#include "economy/SaveMigrationStep.h"
 #include "engine/base/NetFormat.h"
 #include "events/passes/BattlePassData.h"
 #include "hub/AvatarFrameConfig.h"
@@ -33,11 +33,6 @@
 #include "tutorial/GuideData.h"
 
 namespace {
-
-struct MigrationStep {
-    const char* version;
-    void (*run)(GameManager& root);
-};
 
 void Migrate110(GameManager&) {
     MainMissionManager::Instance()->RefreshMiracleData();
@@ -207,8 +202,10 @@ void Migrate1128(GameManager& root) {
         first = *fresh;
 }
 
-const std::vector<MigrationStep>& MigrationSteps() {
-    static const std::vector<MigrationStep> steps = {
+}  // namespace
+
+const std::vector<SaveMigrationStep>& SaveMigrationSteps() {
+    static const std::vector<SaveMigrationStep> steps = {
         {"1.1.0", Migrate110},   {"1.1.6", Migrate116},   {"1.1.8", Migrate118},   {"1.1.9", Migrate119},
         {"1.1.10", Migrate1110}, {"1.1.11", Migrate1111}, {"1.1.12", Migrate1112}, {"1.1.13", Migrate1113},
         {"1.1.14", Migrate1114}, {"1.1.15", Migrate1115}, {"1.1.16", Migrate1116}, {"1.1.17", Migrate1117},
@@ -218,20 +215,25 @@ const std::vector<MigrationStep>& MigrationSteps() {
     return steps;
 }
 
-}  // namespace
-
 void GameManager::onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion) {
+    RunSaveMigrations(oldVersion, newVersion, SaveMigrationSteps());
+}
+
+void GameManager::RunSaveMigrations(const std::string& oldVersion, const std::string& newVersion,
+                                    const std::vector<SaveMigrationStep>& steps) {
     Fennick::LogMgr::LogNormal(
         engine::NetFormat::Format("存档版本改变,旧版本({0}) => 新版本({1}) ", oldVersion, newVersion));
     if (!PlayerData) return;
-    for (const MigrationStep& step : MigrationSteps()) {
+    for (const SaveMigrationStep& step : steps) {
         if (!SaveDataMgr::VersionLessThan(oldVersion, step.version)) continue;
+        Fennick::LogMgr::LogNormal("存档迁移 " + step.version);
         // One step's fault must not keep the others, the save or the start from running.
         try {
-            Fennick::LogMgr::LogNormal("存档迁移 ", step.version);
             step.run(*this);
         } catch (const std::exception& e) {
-            Fennick::LogMgr::LogError("存档迁移失败 ", step.version, ": ", e.what());
+            Fennick::LogMgr::LogError("存档迁移失败 " + step.version + ": " + e.what());
+        } catch (...) {
+            Fennick::LogMgr::LogError("存档迁移失败 " + step.version);
         }
     }
     Save(true);

@@ -1,65 +1,92 @@
-// The save-data migrations: which steps an old version runs, the version stamp, and the steps
-// that repair the records.
+// The save-data migrations: which steps an old version runs, the version stamp, the steps that
+// repair the records, and a step that throws.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cards/CardData.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
+#include "data/Config.h"
 #include "economy/EconomyFixture.h"
+#include "economy/EquipmentManager.h"
 #include "economy/MainMissionUtils.h"
+#include "economy/MiracleInfo.h"
 #include "economy/MiracleSaveData.h"
 #include "economy/MissionData.h"
+#include "economy/SaveMigrationStep.h"
 #include "engine/base/Debug.h"
 #include "events/passes/BattlePassData.h"
 #include "hub/ClueManager.h"
 #include "shop/LinkGiftManager.h"
 #include "shop/PurchaseData.h"
+#include "shop/Purchaser.h"
 #include "tutorial/GuideData.h"
 
 namespace save_migration_test {
+
+const std::vector<std::string> kAllSteps = {
+    "1.1.0",  "1.1.6",  "1.1.8",  "1.1.9",  "1.1.10", "1.1.11", "1.1.12", "1.1.13", "1.1.14", "1.1.15",
+    "1.1.16", "1.1.17", "1.1.18", "1.1.19", "1.1.20", "1.1.21", "1.1.22", "1.1.25", "1.1.27", "1.1.28"};
 
 class SaveMigration : public economytest::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
         LinkGiftManager::ResetForTests();
+        ::EquipmentManager::ResetForTests();
         root->GuideData = std::make_shared<::GuideData>();
         root->MissionData = std::make_shared<::MissionData>();
         root->BattlePassData = std::make_shared<::BattlePassData>();
         root->PurchaseData = std::make_shared<::PurchaseData>();
         root->MiracleSaveData = std::make_shared<::MiracleSaveData>();
+        root->CardData = std::make_shared<::CardData>();
     }
     void TearDown() override {
         LinkGiftManager::ResetForTests();
+        ::EquipmentManager::ResetForTests();
         EconomyTest::TearDown();
     }
     // The versions of the steps that ran, in order.
-    std::vector<std::string> Migrate(const std::string& from) {
+    std::vector<std::string> Migrate(const std::string& from) { return Migrate(from, SaveMigrationSteps()); }
+    std::vector<std::string> Migrate(const std::string& from, const std::vector<SaveMigrationStep>& steps) {
         engine::Debug::ClearCapture();
-        root->onSaveVersionChnage(from, SaveDataMgr::SAVE_DATA_VERSION);
+        root->RunSaveMigrations(from, SaveDataMgr::SAVE_DATA_VERSION, steps);
         std::vector<std::string> ran;
-        const std::string prefix = "存档迁移 ";
-        for (const engine::LogEntry& line : engine::Debug::Captured())
-            if (line.message.rfind(prefix, 0) == 0) ran.push_back(line.message.substr(prefix.size()));
+        const std::string mark = "存档迁移 ";
+        for (const engine::LogEntry& line : engine::Debug::Captured()) {
+            const size_t at = line.message.find(mark);
+            if (at == std::string::npos) continue;
+            const size_t from_ = at + mark.size();
+            ran.push_back(line.message.substr(from_, line.message.find(',', from_) - from_));
+        }
         return ran;
+    }
+    // The player record as the store holds it, read by a new save manager.
+    std::shared_ptr<PlayerData> Stored() {
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        economytest::FreshSaveManager();
+        return SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     }
 };
 
 TEST_F(SaveMigration, AStepRunsOnlyForOlderVersions) {
-    const std::vector<std::string> all = {
-        "1.1.0",  "1.1.6",  "1.1.8",  "1.1.9",  "1.1.10", "1.1.11", "1.1.12", "1.1.13", "1.1.14", "1.1.15",
-        "1.1.16", "1.1.17", "1.1.18", "1.1.19", "1.1.20", "1.1.21", "1.1.22", "1.1.25", "1.1.27", "1.1.28"};
     struct Case {
         const char* from;
-        size_t first;  // index into all of the first step run; all.size() when none
+        size_t first;  // index into kAllSteps of the first step run; kAllSteps.size() when none
     };
-    for (Case c : {Case{"0.0.0", 0}, Case{"1.1.9", 4}, Case{"1.1.26", 18}, Case{"1.1.28", 20},
-                   Case{"1.1.x", 20}, Case{"", 20}}) {
+    for (Case c :
+         {Case{"0.0.0", 0}, Case{"1.0.99", 0}, Case{"1.1.9", 4}, Case{"1.1.26", 18}, Case{"1.1.27", 19},
+          Case{"1.1.28", 20}, Case{"1.2.0", 20}, Case{"1.1.x", 20}, Case{"", 20}}) {
         EXPECT_EQ(Migrate(c.from),
-                  std::vector<std::string>(all.begin() + static_cast<long>(c.first), all.end()))
+                  std::vector<std::string>(kAllSteps.begin() + static_cast<long>(c.first), kAllSteps.end()))
             << c.from;
         EXPECT_TRUE(engine::Debug::CaptureContains(std::string("存档版本改变,旧版本(") + c.from +
                                                    ") => 新版本(1.1.28) "));
@@ -67,24 +94,40 @@ TEST_F(SaveMigration, AStepRunsOnlyForOlderVersions) {
 }
 
 TEST_F(SaveMigration, AStartedRecordWithoutAVersionRunsAllAndIsStamped) {
-    PlayerPrefsExtend::ResetForTests();
-    SaveDataMgr::ResetForTests();
-    SaveDataMgr* saves = SaveDataMgr::Instance();
+    economytest::FreshSaveManager();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     std::vector<std::string> seen;
-    saves->JudgeSaveVersionChange([&](const std::string& from, const std::string& to) {
+    auto migrate = [&](const std::string& from, const std::string& to) {
         seen = {from, to};
         root->onSaveVersionChnage(from, to);
-    });
+    };
+    SaveDataMgr::Instance()->JudgeSaveVersionChange(migrate);
     EXPECT_EQ(seen, (std::vector<std::string>{"0.0.0", "1.1.28"}));
     EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移 1.1.0"));
-    SaveDataMgr::ResetForTests();
-    EXPECT_EQ(SaveDataMgr::Instance()->GetVersion()->saveDataVersion, "1.1.28");
+    EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移 1.1.28"));
 
+    economytest::FreshSaveManager();
+    EXPECT_EQ(SaveDataMgr::Instance()->GetVersion()->saveDataVersion, "1.1.28");
     seen.clear();
-    SaveDataMgr::Instance()->JudgeSaveVersionChange([&](const std::string& from, const std::string& to) {
-        seen = {from, to};
-    });
-    EXPECT_TRUE(seen.empty()) << "a second start runs nothing";
+    SaveDataMgr::Instance()->JudgeSaveVersionChange(migrate);
+    EXPECT_TRUE(seen.empty()) << "a stamped record runs nothing";
+}
+
+TEST_F(SaveMigration, AThrowingStepIsLoggedAndTheRestRunAndSave) {
+    economytest::FreshSaveManager();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    std::vector<SaveMigrationStep> steps = SaveMigrationSteps();
+    for (SaveMigrationStep& step : steps)
+        if (step.version == "1.1.14") step.run = [](GameManager&) { throw std::runtime_error("damaged"); };
+    for (SaveMigrationStep& step : steps)
+        if (step.version == "1.1.16") step.run = [](GameManager&) { throw 7; };
+
+    EXPECT_EQ(Migrate("1.1.13", steps), std::vector<std::string>(kAllSteps.begin() + 8, kAllSteps.end()));
+    EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移失败 1.1.14: damaged", engine::LogType::Error));
+    EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移失败 1.1.16", engine::LogType::Error));
+    EXPECT_TRUE(record().isLower1410) << "the later steps ran";
+    EXPECT_TRUE(Stored()->isLower1410) << "the closing save wrote them";
 }
 
 TEST_F(SaveMigration, TheRevolutionCompensationSumsTheEpochsBeforeTheLast) {
@@ -105,31 +148,27 @@ TEST_F(SaveMigration, TheRevolutionCompensationSumsTheEpochsBeforeTheLast) {
 }
 
 TEST_F(SaveMigration, MilestonesAboveTheTableMoveOntoTheGeneratedGrid) {
-    const int c1 = tables->getObjectMaxConfigLevel(1);
-    const int c2 = tables->getObjectMaxConfigLevel(2);
-    record().objectLevel = std::vector<int>(10, 0);
-    record().industryUnlock = std::vector<int>(10, 0);
     struct Case {
-        int id, level, taken, want;
+        int id, levelAbove, takenAbove, wantAbove;  // relative to the industry's table end
     };
-    const std::vector<Case> cases = {
-        {1, c1 + 500, c1 + 449, c1 + 300},
-        {2, c2 + 500, c2 + 449, c2 + 300},
-        {3, tables->getObjectMaxConfigLevel(3) + 400, tables->getObjectMaxConfigLevel(3) + 299,
-         tables->getObjectMaxConfigLevel(3)},
-        {4, tables->getObjectMaxConfigLevel(4) + 10, tables->getObjectMaxConfigLevel(4) - 5,
-         tables->getObjectMaxConfigLevel(4) - 5},  // a pending advance inside the table stays
-    };
+    // The first industry's grid steps by 150, the others' by 300; a milestone still pending
+    // inside the table stays.
+    const Case cases[] = {{1, 500, 449, 300}, {2, 500, 449, 300}, {2, 400, 299, 0},
+                          {3, 400, 300, 300}, {4, 10, -5, -5},    {5, -1, 200, 200}};
     for (const Case& c : cases) {
-        record().objectLevel[static_cast<size_t>(c.id - 1)] = c.level;
-        record().industryUnlock[static_cast<size_t>(c.id - 1)] = c.taken;
+        const int top = tables->getObjectMaxConfigLevel(c.id);
+        ASSERT_GT(top, 0) << c.id;
+        record().objectLevel = std::vector<int>(10, 0);
+        record().industryUnlock = std::vector<int>(10, 0);
+        record().objectLevel[static_cast<size_t>(c.id - 1)] = top + c.levelAbove;
+        record().industryUnlock[static_cast<size_t>(c.id - 1)] = top + c.takenAbove;
+        const int checks = ClueManager::Instance()->giantUpgradeChecks;
+        Migrate("1.1.19");
+        EXPECT_EQ(record().industryUnlock[static_cast<size_t>(c.id - 1)], top + c.wantAbove)
+            << c.id << " at " << c.takenAbove;
+        EXPECT_EQ(ClueManager::Instance()->giantUpgradeChecks, checks + 1);
     }
-    const int checks = ClueManager::Instance()->giantUpgradeChecks;
-    Migrate("1.1.19");
-    for (const Case& c : cases)
-        EXPECT_EQ(record().industryUnlock[static_cast<size_t>(c.id - 1)], c.want) << c.id;
-    EXPECT_EQ(ClueManager::Instance()->giantUpgradeChecks, checks + 1);
-    EXPECT_EQ(LinkGiftManager::Instance()->giftStateChecks, 1);
+    EXPECT_EQ(LinkGiftManager::Instance()->giftStateChecks, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(SaveMigration, OldResearchIsCountedAgainAndTheGeneratedBlocksFromTheirIds) {
@@ -153,6 +192,60 @@ TEST_F(SaveMigration, OldResearchIsCountedAgainAndTheGeneratedBlocksFromTheirIds
     EXPECT_TRUE(record().CacheIntensifiesConfig.empty());
 }
 
+TEST_F(SaveMigration, TheRevolutionSkipsAboveTheLimitBecomeCardUses) {
+    const int base = settings().TechnologyCDLimit + CardEffectManager::Instance()->getRevolutionCDTime();
+    struct Case {
+        bool held;
+        int count, wantCount, wantUsed;
+    };
+    for (Case c : {Case{false, base + 2, base, 2}, Case{true, base + 2, base + 2, 0},
+                   Case{true, base + 5, base + 3, 2}, Case{false, base, base, 0}}) {
+        Purchaser::activeCards.clear();
+        if (c.held) Purchaser::activeCards.insert(ShopCard::权益卡);
+        record().revolutionCDCount = c.count;
+        record().techCardEffectUsedCount = 0;
+        Migrate("1.1.12");
+        EXPECT_EQ(record().revolutionCDCount, c.wantCount) << c.held << " " << c.count;
+        EXPECT_EQ(record().techCardEffectUsedCount, c.wantUsed) << c.held << " " << c.count;
+    }
+}
+
+TEST_F(SaveMigration, CardStarsAreClampedToTheirRarity) {
+    CardUtils* cards = CardUtils::Instance();
+    const GodCard* giant = cards->GetCardByID("1", false);
+    const GodCard* god = cards->GetCardByID("1", true);
+    ASSERT_TRUE(giant && god);
+    root->CardData->giantStar["1"] = giant->maxLevel + 2;
+    root->CardData->giantStar["2"] = 1;
+    root->CardData->giantStar["no such card"] = 99;
+    root->CardData->SuperCards = {SCard("1", god->maxLevel + 1), SCard("1", 1)};
+    Migrate("1.1.14");
+    EXPECT_EQ(root->CardData->giantStar["1"], giant->maxLevel);
+    EXPECT_EQ(root->CardData->giantStar["2"], 1);
+    EXPECT_EQ(root->CardData->giantStar["no such card"], 99) << "an unknown card is left alone";
+    EXPECT_EQ(root->CardData->SuperCards[0].level, god->maxLevel);
+    EXPECT_EQ(root->CardData->SuperCards[1].level, 1);
+    EXPECT_TRUE(root->CardData->SuperCardDict.contains("1")) << "the later conversion saw the clamped copies";
+}
+
+TEST_F(SaveMigration, OldFramesArePickedUpByTheirPaths) {
+    record().tindelPortraitFrame = {"frame_2", "no such frame", "frame_4"};
+    record().portraitFramePath = "frame_4";
+    record().purchaseCumulative = 6;
+    Migrate("1.1.18");
+    EXPECT_EQ(record().UnLockedAvatarFrame, (std::vector<int>{2, 4}));
+    EXPECT_EQ(record().CurAvatarFrameId, 4);
+    ASSERT_EQ(Purchaser::Unlocked().size(), 1u);
+    EXPECT_EQ(static_cast<int>(Purchaser::Unlocked()[0]), 42);
+
+    record().UnLockedAvatarFrame.clear();
+    record().portraitFramePath = "no such frame";
+    record().purchaseCumulative = 0;
+    Migrate("1.1.18");
+    EXPECT_EQ(record().CurAvatarFrameId, 4) << "an unknown path keeps the frame";
+    EXPECT_EQ(Purchaser::Unlocked().size(), 1u) << "nothing bought, no pack";
+}
+
 TEST_F(SaveMigration, ActivatedMiraclesGoBackToTheUnlockedOnes) {
     record().unlockEquipDic = {3};
     record().equipmentDic = {3, 5};
@@ -161,6 +254,28 @@ TEST_F(SaveMigration, ActivatedMiraclesGoBackToTheUnlockedOnes) {
     EXPECT_EQ(record().unlockEquipDic, (std::vector<int>{3, 5}));
     EXPECT_TRUE(record().equipmentDic.empty());
     EXPECT_TRUE(root->MiracleSaveData->MiracleEntities.empty());
+}
+
+TEST_F(SaveMigration, MiracleTensFirstLineIsRedrawnOnlyAboveOne) {
+    using E = EffectType;
+    std::optional<MiracleSkillInfo> pool = MiracleSkillInfo::FromRow(
+        EnumExtension::GetName(E::x兵种攻击增加百分之y), "1", "0.5", 2, false, 1, 1, "test");
+    ASSERT_TRUE(pool);
+    ::EquipmentManager::Instance()->SetSkillPoolForTests({*pool});
+    for (double coe : {1.5, 1.0}) {
+        MiracleSKill first;
+        first.type = static_cast<int>(E::x兵种攻击增加百分之y);
+        first.fixCoe = {1};
+        first.coe = {coe};
+        MiracleSKill second = first;
+        root->MiracleSaveData->MiracleEntities = {MiracleEntity{10, 2, {}, {first, second}}};
+        Migrate("1.1.27");
+        const MiracleEntity* miracle = root->MiracleSaveData->GetMiracleEntity(10);
+        ASSERT_NE(miracle, nullptr);
+        EXPECT_EQ(miracle->SKills[0].coe, (std::vector<double>{coe > 1.0 ? 0.5 : coe})) << coe;
+        EXPECT_EQ(miracle->SKills[0].fixCoe, (std::vector<int>{1}));
+        EXPECT_EQ(miracle->SKills[1].coe, (std::vector<double>{coe})) << "only the first line";
+    }
 }
 
 TEST_F(SaveMigration, ThePassAndTheCachedOrdersAreEmptied) {

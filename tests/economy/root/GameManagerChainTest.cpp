@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/SaveDataMgr.h"
+#include "core/SaveVersion.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/StartScene.h"
 #include "engine/base/Debug.h"
@@ -197,6 +201,60 @@ TEST_F(GameManager, ARestartReRunsTheChainOnceFromNeutralValues) {
     const BigNumber before = root->curPower;
     Seconds(4);
     EXPECT_EQ(root->curPower, before + root->powerPerSec * 4.0);
+}
+
+TEST_F(GameManager, ARecordSavedAtAnOldVersionIsMigratedOnceOnTheWayIn) {
+    // A returning player's records, as an older build left them.
+    {
+        SaveDataMgr* saves = SaveDataMgr::Instance();
+        std::shared_ptr<PlayerData> player = saves->LoadPlayerData<PlayerData>();
+        player->isFirstStart = true;
+        player->equipmentDic = {3};
+        player->unlockEquipDic.clear();
+        saves->SavePlayerData(*player);
+        SaveVersion old;
+        old.saveDataVersion = "1.1.0";
+        saves->SavePlayerData(SaveDataMgr::RootDataPath + SaveDataMgr::SAVEPATH, old, "");
+        saves->WriteDirtyNow();
+        engine::Object::DestroyImmediate(saves->gameObject());
+        SaveDataMgr::ResetForTests();
+    }
+    Launch();
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_TRUE(engine::Debug::CaptureContains("存档版本改变,旧版本(1.1.0) => 新版本(1.1.28) "));
+    EXPECT_FALSE(engine::Debug::CaptureContains("存档迁移 1.1.0,")) << "the record's own version";
+    EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移 1.1.6,"));
+    EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移 1.1.28,"));
+    PlayerData& player = *root->PlayerData;
+    EXPECT_TRUE(player.isLower1410);
+    EXPECT_EQ(player.unlockEquipDic, (std::vector<int>{3}));
+    EXPECT_TRUE(player.equipmentDic.empty());
+    const BigNumber before = root->curPower;
+    Seconds(3);
+    EXPECT_EQ(root->curPower, before + root->powerPerSec * 3.0);
+
+    // The next start finds the stamped version.
+    root->clearGame();
+    const size_t from = engine::Debug::Captured().size();
+    ::GameManager::StartGameFromPullData();
+    ASSERT_TRUE(Started());
+    for (size_t i = from; i < engine::Debug::Captured().size(); ++i) {
+        const std::string& line = engine::Debug::Captured()[i].message;
+        EXPECT_EQ(line.find("存档版本改变"), std::string::npos) << line;
+        EXPECT_EQ(line.find("存档迁移"), std::string::npos) << line;
+    }
+}
+
+TEST_F(GameManager, ANewPlayerIsStampedWithoutMigrating) {
+    Launch();
+    ASSERT_TRUE(Started());
+    EXPECT_FALSE(engine::Debug::CaptureContains("存档版本改变"));
+    EXPECT_FALSE(engine::Debug::CaptureContains("存档迁移"));
+    bool migrated = false;
+    SaveDataMgr::Instance()->JudgeSaveVersionChange(
+        [&](const std::string&, const std::string&) { migrated = true; });
+    EXPECT_FALSE(migrated) << "the version was stored";
 }
 
 }  // namespace game_manager_chain_test
