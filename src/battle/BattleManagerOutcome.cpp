@@ -45,9 +45,9 @@ void OutcomeTrackExpedition(bool win) {
     CrusadeManager* crusade = CrusadeManager::Instance();
     CounterHelper::Properties body;
     body["type_1"] = "结束挑战";
-    body["difficulty"] = std::to_string(crusade->CurDifficulty());
+    body["difficulty"] = std::to_string(static_cast<int>(crusade->CurDifficulty()));
     body["stage"] = crusade->CrusadeLevelIndex();
-    body["emenyGroup"] = crusade->curBattleEnemy;
+    body["emenyGroup"] = crusade->CurBattleEnemy();
     body["result"] = win;
     CounterHelper::Track("expedition_finish", body);
     CounterHelper::Track("expedition", body);
@@ -153,7 +153,7 @@ void BattleManager::onCrusadeLose() {
     }
     CrusadeManager* crusade = CrusadeManager::Instance();
     crusade->RealReduceSoldiers();
-    crusade->SyncCursadeLevel(crusade->curBattleEnemy, enemies);
+    crusade->SyncCursadeLevel(crusade->CurBattleEnemy(), enemies);
     Fennick::TaskCoroutineManager::CustomStartCoroutine(OutcomeOpenLater("UI_ExpeditionLose"));
 }
 

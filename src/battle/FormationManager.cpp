@@ -178,7 +178,7 @@ int FormationManager::CrusadeCap(bool isNavy) {
 void FormationManager::InitExpeditionRemainPopulation() {
     const auto& save = CrusadeManager::Instance()->crusadeSave;
     if (!save) return;
-    for (const CrusadeUseSoldier& group : save->useSoldiers) {
+    for (const CrusadeUseSoldiers& group : save->useSoldiers) {
         if (remainPopulation_expedition.count(group.groupType)) continue;  // a group type appears once
         const EachSoldierConfig_CSV* row = group.soldierIDs.empty() ? nullptr : Row(group.soldierIDs.front());
         remainPopulation_expedition[group.groupType] = group.soldierCount * (row ? row->repPopulation : 0);

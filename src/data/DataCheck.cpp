@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "boot/AssetsLoaderMgr.h"
 #include "cards/AwakeUpgradeConfig.h"
 #include "cards/GiantPropConfig.h"
 #include "cards/GiantPropDrawConfig.h"
@@ -57,6 +58,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TextAsset.h"
+#include "military/CrusadeManager.h"
+#include "military/ExpeditionConfig.h"
 #include "military/MilitaryManager.h"
 #include "ui/GameRewardType.h"
 
@@ -201,7 +204,14 @@ void CheckHeld(Tables& tables) {
     CheckGiantProps(tables);
     Check<MealConfig>(tables, MealConfig::AssetPath,
                       [](MealConfig& m) { return static_cast<int>(m.mealConfig.size()); });
-    Check<ExpeditionConfig>(tables, ExpeditionConfig::AssetPath, [](ExpeditionConfig&) { return 0; });
+    Check<ExpeditionConfig>(
+        tables, ExpeditionConfig::AssetPath, [](ExpeditionConfig& e) { return e.levelCount; },
+        [](ExpeditionConfig& e, std::vector<std::string>& problems) {
+            const auto levels = static_cast<size_t>(std::max(0, e.levelCount));
+            if (e.expeditionPointCount_common.size() < levels ||
+                e.expeditionPointCOunt_difficult.size() < levels || e.SceneIDs.size() < levels)
+                problems.push_back("fewer points or scenes than levels");
+        });
     Check<ShoppingConfig>(tables, ShoppingConfig::AssetPath,
                           [](ShoppingConfig& s) { return static_cast<int>(s.ProductConfigs.size()); });
     Check<TFConfig>(tables, TFConfig::AssetPath, [](TFConfig& t) {
@@ -326,6 +336,57 @@ void CheckDevelopmentEffect(Tables& tables) {
     tables.push_back(std::move(t));
 }
 
+// The expedition reward table as the expedition reads it: the draw of three distinct rewards
+// needs three drawable rows (weight above 0, or the first), three in epoch 1 besides the
+// rewards of soldier groups 3 and 4.
+void CheckExpeditionRewards(Tables& tables) {
+    engine::Debug::ClearCapture();
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    if (auto text = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::TextAsset>(
+            CrusadeManager::RewardTablePath))
+        crusade->ReadRewardConfig(text->text());
+    DataCheck::Table t{CrusadeManager::RewardTablePath, static_cast<int>(crusade->rewardConfig.size()),
+                       TakeProblems()};
+    int drawable = 0, epochOne = 0;
+    bool first = true;
+    for (const auto& [id, row] : crusade->rewardConfig) {
+        if (row.weight > 0 || first) {
+            ++drawable;
+            if (id != "3" && id != "4" && id != "7" && id != "8") ++epochOne;
+        }
+        first = false;
+    }
+    if (drawable < 3) t.problems.push_back("fewer than three drawable rows");
+    if (epochOne < 3) t.problems.push_back("fewer than three drawable rows in epoch 1");
+    tables.push_back(std::move(t));
+}
+
+// A run draws one army per level, a boss every fifth, none twice: every epoch a run can be bound
+// to needs that many of each (at sea from epoch 7 on), each a battle-enemy asset.
+void CheckExpeditionPool(EnemyEcophCollection& e, std::vector<std::string>& problems) {
+    auto settings = engine::Resources::Load<ExpeditionConfig>(ExpeditionConfig::AssetPath);
+    const int levels = settings ? settings->levelCount : 0;
+    for (int epoch : {1, 3, 4, 5, 6, 7}) {
+        const EnemyEcophData* d = e.GetEnemyEcophData(epoch);
+        if (!d) {
+            problems.push_back("epoch " + std::to_string(epoch) + ": no expedition enemies");
+            continue;
+        }
+        int bosses = 0, others = 0;
+        for (size_t i = 0; i < d->EmemyList.size() && i < d->EnemyIsBoss.size() && i < d->InSea.size(); ++i) {
+            if (epoch >= 7 && !d->InSea[i]) continue;
+            ++(d->EnemyIsBoss[i] ? bosses : others);
+            if (!engine::Resources::Load<BattleEnemyConfig>(std::string(BattleEnemyConfig::Folder) +
+                                                            d->EmemyList[i]))
+                problems.push_back("epoch " + std::to_string(epoch) + ": no army " + d->EmemyList[i]);
+        }
+        if (bosses < levels / 5 || others < levels - levels / 5)
+            problems.push_back("epoch " + std::to_string(epoch) + ": " + std::to_string(bosses) +
+                               " boss and " + std::to_string(others) + " other armies for " +
+                               std::to_string(levels) + " expedition levels");
+    }
+}
+
 void CheckRecords(Tables& tables) {
     Check<CrusadeLevelConfig>(tables, CrusadeLevelConfig::AssetPath, [](CrusadeLevelConfig& c) {
         return static_cast<int>(c.crusadeLevelDiffculties.size());
@@ -338,6 +399,7 @@ void CheckRecords(Tables& tables) {
                 if (d.EnemyIsBoss.size() != d.EmemyList.size() || d.InSea.size() != d.EmemyList.size())
                     problems.push_back("epoch " + std::to_string(d.Ecoph) +
                                        ": flag lists differ from the enemy list");
+            CheckExpeditionPool(e, problems);
         });
     Check<MilitaryLevelLimit>(tables, MilitaryLevelLimit::AssetPath,
                               [](MilitaryLevelLimit& m) { return static_cast<int>(m.LimitList.size()); });
@@ -473,6 +535,7 @@ std::vector<DataCheck::Table> DataCheck::Run() {
     CheckHeld(tables);
     CheckIndexing(tables);
     CheckMissionTable(tables);
+    CheckExpeditionRewards(tables);
     CheckPlotTable(tables);
     CheckDevelopmentEffect(tables);
     CheckRecords(tables);

@@ -11,6 +11,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/ui/UiRoot.h"
 #include "hub/UI_Main.h"
+#include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
 #include "net/AccountManager.h"
 #include "net/Http.h"
@@ -75,6 +76,7 @@ void StartScene::Register() {
     engine::StateDump::Register("analytics", [] { return AnalyticsCtrl::DumpState(); });
     CardUtils::RegisterStateDump();
     MilitaryManager::RegisterStateDump();
+    CrusadeManager::RegisterStateDump();
     GameManager::RegisterDumpKeys();
 }
 

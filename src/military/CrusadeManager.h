@@ -1,61 +1,128 @@
-// The expedition service, as far as the currency ledger, the soldiers and the battle's results
-// need it so far: the expedition record (loaded on creation), writing it at once, the hero
-// multiplier, the note of the unit types that fought, the losses booked during a battle, the
-// level's progress and the entry into the level's battle. The expedition work completes it.
+// The expedition run: its record (loaded on creation, marked for writing after every change),
+// the binding of a day's run to an epoch, difficulty and army, the enemy pool and the draw of
+// each level's army, the entry into a level's battle, the losses and gains of the army, the
+// move to the next level with the pass flags, the damaged enemy of a lost level, the buffs of
+// kept rewards on placed soldiers and the daily reset. The reward table is read here too.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/SoldierGroupType.h"
 #include "battle/SoldierType.h"
 #include "core/BigNumber.h"
 #include "core/MonoSingleton.h"
+#include "engine/base/OrderedMap.h"
 #include "military/CrusadeSaveData.h"
+#include "military/ExpeditionDifficulty.h"
+#include "military/ExpeditionReward.h"
 
+class BaseSoldier;
 class SoldierGroup;
+struct CrusadeLevelConfig;
+struct EnemyEcophCollection;
 
 class CrusadeManager : public MonoSingleton<CrusadeManager> {
 public:
+    static constexpr const char* RewardTablePath = "Config/Expedition/ExpeditionReward";
+
     std::shared_ptr<CrusadeSaveData> crusadeSave;
-
-    // Writes the expedition record through the save manager now, not at the next fixed step.
-    void Save();
-
-    // The multiplier of a player hero's attack and health. The expedition work computes it from
-    // the card rates; until then it is militaryRate.
-    BigNumber GetMilitaryRate() const { return militaryRate; }
-    BigNumber militaryRate = BigNumber::One();
-
-    // In expedition battles, notes which unit type fought for each group type; the expedition
-    // work keeps them.
-    void SetBattleSoldierTypes(const std::vector<SoldierType>& /*soldierTypes*/) {}
-
-    int CurDifficulty() const { return crusadeSave ? crusadeSave->curDifficulty : 1; }
-    int CrusadeLevelIndex() const { return crusadeSave ? crusadeSave->crusadeLevelIndex : 1; }
-    std::string curBattleEnemy;  ///< the current level's enemy army, set by the expedition's entry
-    // The level to fight next: the record's crusadeLevelData while both are set.
+    // The level to fight next: the same object as the record's crusadeLevelData while both are set.
     std::shared_ptr<CrusadeLevelData> cur_CursadeLevelData;
-    // The battle of the level to fight next, at the run's soldier level and enemy rate, "ocean"
-    // from the seventh epoch on, else "grass". Without a level nothing starts (logged, false).
-    // The expedition work adds the level's extra enemy level and the configured scenes.
-    bool EnterCrusade();
+    // The reward table's rows by id in table order, and the running sums of their weights.
+    engine::OrderedMap<std::string, ExpeditionRewardConfig> rewardConfig;
+    std::vector<int> rewardWeightSection;
+    int enterLevelIndex = 0;  ///< the level of the battle last entered
+    // Per group, the first unit type of it in the current battle, and its deaths there; both
+    // live from one entry to the next so the result screens can list them.
+    std::map<SoldierGroupType, std::string> soldierBattle;
+    std::map<SoldierGroupType, int> soldierLostCount;
+    std::shared_ptr<EnemyEcophCollection> enemyEcophCollection;
+    std::shared_ptr<CrusadeLevelConfig> crusadeLevelConfig;
+    std::vector<std::string> enemyPool;  ///< the armies still open to this run
 
-    // Books losses of a group during the battle; RealReduceSoldiers applies them to the run's
-    // soldier counts (never below 0) and saves.
-    void ReduceSoldiers(SoldierGroupType groupType, int count) { bookedLosses[groupType] += count; }
+    // The record (a missing file gives the default) and its working copies, the enemy tables
+    // (unless assigned), the pool of a bound run and the reward table. Runs when the singleton is
+    // created.
+    void LoadCrusade();
+    // Marks the record for the save writer; nothing while no manager or record lives.
+    static void Save();
+
+    // Builds the army of the epoch from the player's soldiers and binds the run at CurDifficulty.
+    void BindExpeditionData(int epoch);
+    // Binds the run and draws its first enemy, unless a run is bound. An epoch without an entry
+    // in the enemy pool is logged and left unbound.
+    void BindCrusade(int epoch, std::vector<CrusadeUseSoldiers> useSoldiers, ExpeditionDifficulty difficulty,
+                     const BigNumber& rate);
+    // enemyRate × Σ w × √(atk × hp) over the unit types B1–B4 (w 0.5, 0.3, 0.15, 0.05): the run's
+    // enemy strength, and the player hero's attack and health factor in every battle.
+    BigNumber GetMilitaryRate() const;
+
+    // Starts the battle of that level; false, logged, without a bound run, past the last level or
+    // without a drawn enemy.
+    bool EnterCrusade(int levelIndex);
+    // aveSoldierLv plus the level table's offset for the difficulty, epoch and level.
+    int GetCrusadeEnemyLevel(int levelIndex) const;
+
+    // The first unit type of each group in the battle (expedition battles only).
+    void SetBattleSoldierTypes(const std::vector<SoldierType>& soldierTypes);
+    // Counts a group's deaths in the battle; a negative count is ignored.
+    void ReduceSoldiers(SoldierGroupType groupType, int count);
+    // Takes the counted deaths off the army, never below 0, and saves; the counts stay.
     void RealReduceSoldiers();
-    std::map<SoldierGroupType, int> bookedLosses;
-    // On to the next level, saved.
+    // Adds soldiers to the group; a negative count is ignored. It saves nothing by itself.
+    void AddSoldiers(SoldierGroupType groupType, int count);
+    CrusadeUseSoldiers* GetUseSoldiers(SoldierGroupType groupType) const;
+    int GetSoldierCount(SoldierGroupType groupType) const;
+    int GetSoldierLostCount(SoldierGroupType groupType) const;
+    bool isLostAllSoldiers() const;
+
+    // On to the next level: the level data cleared, the next level's enemy drawn while there is
+    // one, the pass flags set once the last level is passed; saved.
     void NextCrusadeLevel();
-    // Keeps the surviving enemies of a lost level for the next attempt; until the expedition work
-    // stores them, the level and the survivors' count are noted.
+    // Keeps the enemy's state after a lost battle: every unit of the army's list with its health
+    // ("0" when gone), and the kills so far.
     void SyncCursadeLevel(const std::string& battleEnemy, SoldierGroup* enemyGroup);
-    std::string syncedLevelEnemy;
-    int syncedSurvivors = 0;
+    // The daily reset: the run unbound and emptied; shop, points, army and pass flags kept.
+    void ResetCrusade();
+    // Applies the run's kept buffs of the soldier's group to a newly placed soldier.
+    void CalculateSoldierGiftEx(BaseSoldier* soldier);
+
+    CrusadeSaveData* GetCrusadeSaveData() const { return crusadeSave.get(); }
+    bool Binded() const { return crusadeSave && crusadeSave->binded; }
+    CrusadeLevelData* CursadeLevelData() const { return cur_CursadeLevelData.get(); }
+    int CrusadeLevelIndex() const { return crusadeLevelIndex_; }
+    ExpeditionDifficulty CurDifficulty() const { return curDifficulty_; }
+    // The screens choose the difficulty before binding.
+    void CurDifficulty(ExpeditionDifficulty difficulty) { curDifficulty_ = difficulty; }
+    // The army of the record's level to fight next; empty without one.
+    std::string CurBattleEnemy() const;
+    // Whether the army of the level to fight next fights at sea.
+    bool CurLevelInSea() const;
+
+    // Reads the reward table's text: one header line, then id, type, weight, the two coefficient
+    // lists, the decimal and buff flags. A line that does not read is reported and left out; a
+    // repeated id ends the reading.
+    void ReadRewardConfig(std::string_view text);
+
+    // The "crusade" key of --dump-state.
+    static void RegisterStateDump();
+
+    // The epoch's armies (only those at sea above epoch 6) less the ones this run has drawn.
+    void InitEnemyPool();
+    // Draws the army of level L (a boss on every fifth) and makes it the level to fight next;
+    // without a candidate, logged, the level data stays empty.
+    void GenerateEnemy(int levelIndex);
+    // The drawn army, taken out of the pool and noted as used; empty without a candidate.
+    std::string RandomCursadeEnemy(int levelIndex);
 
 protected:
     void onGetInstance() override;
+
+private:
+    int crusadeLevelIndex_ = 1;
+    ExpeditionDifficulty curDifficulty_ = ExpeditionDifficulty::Common;
 };

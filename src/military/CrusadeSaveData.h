@@ -1,6 +1,6 @@
-// The expedition run: level, the enemy of the level to fight next, difficulty, shop and treasure
-// state, the expedition points and the soldier groups it was bound with. The run's gifts are kept
-// as stored until the expedition declares them.
+// The expedition record "CrusadeData.json": the daily run (its level, the enemy of the level to
+// fight next, epoch, difficulty, army, drawn armies and kept rewards), the shop and treasure
+// states, the expedition points and the flags of passed runs.
 #pragma once
 
 #include <map>
@@ -12,7 +12,7 @@
 #include "core/SaveJsonData.h"
 
 // One soldier group the expedition was bound with.
-struct CrusadeUseSoldier {
+struct CrusadeUseSoldiers {
     int groupType = 0;  ///< the group-type number
     std::vector<std::string> soldierIDs;
     int soldierLv = 0;
@@ -28,6 +28,14 @@ struct EnemySerializeData {
     ENGINE_FIELDS(index, curHp, curHpBM)
 };
 
+// One reward kept in the run.
+struct CrusadeLevelGift {
+    std::string giftID;  ///< an expedition reward row's id
+    double coe = 0;      ///< its coefficient when it was gained
+    bool isAdReward = false;
+    ENGINE_FIELDS(giftID, coe, isAdReward)
+};
+
 // One level's enemy: the army and, after a lost attempt, its units' health and the kills so far.
 struct CrusadeLevelData {
     std::string battleEnemy;
@@ -38,17 +46,19 @@ struct CrusadeLevelData {
 
 class CrusadeSaveData : public SaveJsonData {
 public:
-    int crusadeLevelIndex = 1;
+    int crusadeLevelIndex = 1;  ///< the level to fight next, from 1; levelCount + 1 once all are passed
     std::shared_ptr<CrusadeLevelData> crusadeLevelData;  ///< the level to fight next; none yet
-    bool binded = false;
+    bool binded = false;                                 ///< a run is bound since the daily reset
     int ecoph = 0;
-    int aveSoldierLv = 0;
-    std::string avePropRate = "1e0";  ///< big-number text
+    int aveSoldierLv = 0;                         ///< the integer mean of the groups' levels at binding
+    std::string avePropRate = "1e0";              ///< the enemy strength factor, big-number text
+    std::vector<CrusadeUseSoldiers> useSoldiers;  ///< groups 1, 2, … in order
     std::map<std::string, bool> shopItemState;
-    std::map<std::string, int> treasureState;  ///< level number → -1 none, 0 unclaimed, 1 claimed
-    int expeditionCoin = 0;                    ///< mirrored from the server's user info
-    std::vector<std::string> usedEnemyConfigs;
-    int curDifficulty = 1;
+    std::map<std::string, int> treasureState;   ///< level number → -1 none, 0 unclaimed, 1 claimed
+    int expeditionCoin = 0;                     ///< mirrored from the server's user info
+    std::vector<std::string> usedEnemyConfigs;  ///< the armies drawn in this run, in draw order
+    int curDifficulty = 1;                      ///< an ExpeditionDifficulty value
+    std::vector<CrusadeLevelGift> curGifts;     ///< the kept rewards in gain order; at most kMaxGifts
     int noAdRewardCounter = 0;
     bool completedCommonDifficulty = false;
     bool firstPassCommonDifficulty = false;
@@ -56,15 +66,20 @@ public:
     bool firstPassEpoch7Difficulty = false;
     bool firstPassEpoch7Common = false;
     bool showRed = true;
-    std::vector<CrusadeUseSoldier> useSoldiers;
+
+    static constexpr size_t kMaxGifts = 20;
+    // Keeps a reward and saves; past kMaxGifts it is logged and not kept.
+    void GainReward(const std::string& giftID, bool isAdReward, double coe);
+    // Adds the level's treasure state unless the level has one, then saves.
+    void InitTreasureState(int level, int state);
 
     std::string GetFileName() const override { return "CrusadeData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<CrusadeSaveData>(); }
 
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, crusadeLevelIndex, crusadeLevelData, binded, ecoph, aveSoldierLv,
-                       avePropRate, shopItemState, treasureState, expeditionCoin, usedEnemyConfigs,
-                       curDifficulty, noAdRewardCounter, completedCommonDifficulty, firstPassCommonDifficulty,
-                       firstPassDifficultDifficulty, firstPassEpoch7Difficulty, firstPassEpoch7Common,
-                       showRed, useSoldiers)
+                       avePropRate, useSoldiers, shopItemState, treasureState, expeditionCoin,
+                       usedEnemyConfigs, curDifficulty, curGifts, noAdRewardCounter,
+                       completedCommonDifficulty, firstPassCommonDifficulty, firstPassDifficultDifficulty,
+                       firstPassEpoch7Difficulty, firstPassEpoch7Common, showRed)
 };

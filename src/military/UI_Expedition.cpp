@@ -1,6 +1,10 @@
 #include "military/UI_Expedition.h"
 
+#include <algorithm>
+
 #include "core/Utils.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
 #include "military/CrusadeManager.h"
 #include "ui/UIMgr.h"
 
@@ -16,8 +20,18 @@ void UI_Expedition::Awake() {
         });
 }
 
+void UI_Expedition::OnView() {
+    UIBase::OnView();
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    if (crusade->Binded()) return;
+    GameManager* root = GameManager::Instance();
+    const int epoch = root && root->PlayerData ? root->PlayerData->epoch : 1;
+    crusade->BindExpeditionData(epoch < 4 ? 3 : std::min(epoch, 7));
+}
+
 void UI_Expedition::OnBattleButtonDown() {
-    if (!CrusadeManager::Instance()->EnterCrusade()) Utils::ShowPopups("远征尚未开始", 2, false);
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    if (!crusade->EnterCrusade(crusade->CrusadeLevelIndex())) Utils::ShowPopups("远征尚未开始", 2, false);
 }
 
 void UI_Expedition::OnBackButtonDown() {

@@ -223,7 +223,8 @@ TEST_F(BaseSoldier, StatsScaleOnlyThePlayersSide) {
     CardManager::Instance()->addition["6"] = {{{1}, {0.25}}};  // health: Near +25 %
     CardManager::Instance()->addition["46"] = {{{1}, {0.2}}};  // navy attack: Near +20 %
     CardManager::Instance()->addition["8"] = {{{1}, {0.1}}};   // attack speed: Near +10 %
-    CrusadeManager::Instance()->militaryRate = 3;
+    const double heroRate = CrusadeManager::Instance()->GetMilitaryRate().ToDouble();
+    ASSERT_GT(heroRate, 1) << "the card rates raise the military rate";
     struct Case {
         const char* name;
         SoldierType type;
@@ -234,8 +235,8 @@ TEST_F(BaseSoldier, StatsScaleOnlyThePlayersSide) {
     };
     const Case cases[] = {
         {"an enemy unit is never scaled", SoldierType::C11, BattleCamp::AI, false, 100, 100, 1.5f},
-        {"a player's hero takes the military rate", SoldierType::_VizoreRod, BattleCamp::PC, true, 300, 300,
-         1.5f},
+        {"a player's hero takes the military rate", SoldierType::_VizoreRod, BattleCamp::PC, true,
+         100 * heroRate, 100 * heroRate, 1.5f},
         {"a player's unit takes its card rates", SoldierType::C11, BattleCamp::PC, false, 150, 125, 1.6f},
         {"a navy unit adds the navy effects", SoldierType::G51, BattleCamp::PC, false, 170, 125, 1.6f},
         {"another group takes its own", SoldierType::C31, BattleCamp::PC, false, 150, 100, 1.5f},

@@ -12,6 +12,7 @@
 #include "battle/BasePVPAI.h"
 #include "battle/BattleExtention.h"
 #include "battle/BattleGameScene.h"
+#include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/NormalLevelAI.h"
@@ -511,18 +512,22 @@ TEST_F(BattleModes, TheWorldBarLeadsToTheWorldPagesEntrancesAndTheirBattles) {
     EXPECT_EQ(Screen<UI_TeacherFriend>(), nullptr);
     EXPECT_TRUE(Shown("UI_World"));
 
-    // With no level to fight the expedition says so; with one, its battle opens for placement.
+    // The first showing of the day binds a run, whose first level's battle opens for placement.
     Click(world->expedition_btn.get());
     Frames(2);
     ASSERT_TRUE(Shown("UI_Expedition"));
     Shot("UI_Expedition");
-    Click(Screen<UI_Expedition>()->battle_btn.get());
-    EXPECT_TRUE(engine::Debug::CaptureContains("EnterCrusade: no level to fight"));
-    EXPECT_EQ(mgr->CurBattleMode, BattleMode::NOT_IN_BATTLE);
-    CrusadeManager::Instance()->cur_CursadeLevelData = std::make_shared<CrusadeLevelData>(Level("Ecoph1_1"));
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    ASSERT_TRUE(crusade->Binded());
+    EXPECT_EQ(crusade->crusadeSave->ecoph, 3) << "below the fourth epoch the run is bound to the third";
+    ASSERT_NE(crusade->CursadeLevelData(), nullptr);
+    std::shared_ptr<BattleEnemyConfig> army =
+        AssetsManager::Instance()->FindBattleEnemy(crusade->CursadeLevelData()->battleEnemy);
+    ASSERT_NE(army, nullptr);
     Click(Screen<UI_Expedition>()->battle_btn.get());
     Settle();
-    EXPECT_EQ(Scene(), "Scene_grass_narrow");
+    EXPECT_EQ(Scene(), BattleHelper::FromatBattleSceneStr("grass", army->battleSceneType));
+    EXPECT_EQ(crusade->enterLevelIndex, 1);
     ASSERT_TRUE(Shown("UI_ExpeditionFormation"));
     Shot("UI_ExpeditionFormation");
     Click(Screen<UI_ExpeditionFormation>()->quit_btn.get());
@@ -554,7 +559,13 @@ TEST_F(BattleModes, TheCrossoverScreensChallengeEntersTodaysBattle) {
     Shot("UI_Linkage");
     Click(linkage->dailyChallenge_btn_noAd.get());
     Settle();
-    EXPECT_EQ(LinkageManager::Instance()->GetLinkageData()->enemyGroup, "Ecoph1_1") << "drawn and kept";
+    {
+        std::shared_ptr<BattleEnemyConfig> drawn = AssetsManager::Instance()->FindBattleEnemy(
+            LinkageManager::Instance()->GetLinkageData()->enemyGroup);
+        ASSERT_NE(drawn, nullptr) << "drawn and kept";
+        EXPECT_EQ(drawn->enemyEcoph, Ecoph::Ecoph1);
+        EXPECT_FALSE(drawn->isBoss || drawn->inSea) << "an ordinary land army of epoch 1";
+    }
     EXPECT_EQ(mgr->CurBattleMode, BattleMode::LINKAGE);
     EXPECT_TRUE(Shown("UI_LinkagePrebattle"));
     Click(Screen<UI_LinkagePrebattle>()->quitBtn.get());

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "BattleSceneFixture.h"
+#include "battle/BattleExtention.h"
+#include "battle/SoldierIndex.h"
 #include "data/WorldBossConfig.h"
 #include "events/passes/LinkageManager.h"
 #include "military/CrusadeManager.h"
@@ -113,20 +115,31 @@ TEST_F(BattleOutcome, AnExpeditionBooksItsLossesAndKeepsALostLevelsSurvivors) {
     mgr->SetBattleMode(BattleMode::CRUSADE);
     CrusadeManager* crusade = CrusadeManager::Instance();
     crusade->crusadeSave->useSoldiers = {{1, {"C11"}, 1, 5}};
-    crusade->curBattleEnemy = "Crusade_1";
+    crusade->crusadeSave->crusadeLevelData = std::make_shared<CrusadeLevelData>();
+    crusade->crusadeSave->crusadeLevelData->battleEnemy = "Ecoph1_1";
     BaseSoldier* a = Unit("C11", BattleCamp::PC);
     BaseSoldier* b = Unit("C11", BattleCamp::PC);
-    Unit("A1", BattleCamp::AI);
-    Unit("A1", BattleCamp::AI);
+    BaseSoldier* x = Unit("A1", BattleCamp::AI);
+    BaseSoldier* y = Unit("A1", BattleCamp::AI);
+    BattleExtention::GetSoldierIndex(x)->SetIndex(1);
+    BattleExtention::GetSoldierIndex(y)->SetIndex(-1);  // not numbered: skipped
     Start();
+    mgr->countableDeadEnemy.SyncInit(4);
+    x->soldierProperty->SetCurHealth(BigNumber(0.4));
     Kill(a);
-    EXPECT_EQ(crusade->bookedLosses[SoldierGroupType::Near], 1);
+    EXPECT_EQ(crusade->soldierLostCount[SoldierGroupType::Near], 1);
     Kill(b);
     EXPECT_FALSE(mgr->InBattle());
-    EXPECT_TRUE(crusade->bookedLosses.empty()) << "applied";
+    EXPECT_EQ(crusade->GetSoldierLostCount(SoldierGroupType::Near), 2) << "kept for the result screen";
     EXPECT_EQ(crusade->crusadeSave->useSoldiers[0].soldierCount, 3);
-    EXPECT_EQ(crusade->syncedLevelEnemy, "Crusade_1");
-    EXPECT_EQ(crusade->syncedSurvivors, 2);
+    const std::shared_ptr<CrusadeLevelData>& kept = crusade->crusadeSave->crusadeLevelData;
+    ASSERT_TRUE(kept && kept->enemySerializeDatas);
+    EXPECT_EQ(kept, crusade->cur_CursadeLevelData);
+    EXPECT_EQ(kept->battleEnemy, "Ecoph1_1");
+    EXPECT_EQ(kept->cacheCountableDeadEnemy, 4);
+    ASSERT_EQ(kept->enemySerializeDatas->size(), 2u) << "one state per unit of the army";
+    EXPECT_EQ((*kept->enemySerializeDatas)[0].curHpBM, "0") << "no unit at position 0";
+    EXPECT_EQ((*kept->enemySerializeDatas)[1].curHpBM, "1e0") << "0.4 comes back as 1";
     EXPECT_EQ(crusade->CrusadeLevelIndex(), 1);
 }
 
@@ -138,7 +151,7 @@ TEST_F(BattleOutcome, AnExpeditionLossWithoutAnEnemyGroupStopsAtItsLogLine) {
     mgr->aiSoldGroups.clear();
     Kill(mine);
     EXPECT_TRUE(engine::Debug::CaptureContains("AI Group 为空！！！"));
-    EXPECT_TRUE(CrusadeManager::Instance()->syncedLevelEnemy.empty());
+    EXPECT_EQ(CrusadeManager::Instance()->crusadeSave->crusadeLevelData, nullptr);
 }
 
 // A boss whose damage and steps the test picks.

@@ -7,8 +7,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
+#include "boot/AssetsManager.h"
 #include "core/BigNumber.h"
 #include "core/SaveDataMgr.h"
+#include "data/BattleEnemyConfig.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -120,7 +122,13 @@ TEST_F(BattleServer, ACrossoverWinCountsOnlyWhenThePointsArrive) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(data->challengeCount, 1);
     EXPECT_EQ(data->todayChallengeCount, 1);
-    EXPECT_EQ(data->enemyGroup, "Ecoph1_1") << "the next army is drawn at once: epoch 1's one land army";
+    {
+        std::shared_ptr<BattleEnemyConfig> drawn =
+            AssetsManager::Instance()->FindBattleEnemy(data->enemyGroup);
+        ASSERT_NE(drawn, nullptr) << "the next army is drawn at once";
+        EXPECT_EQ(drawn->enemyEcoph, Ecoph::Ecoph1);
+        EXPECT_FALSE(drawn->isBoss || drawn->inSea) << "an ordinary land army of epoch 1";
+    }
 }
 
 }  // namespace battle_server_test

@@ -133,10 +133,10 @@ TEST_F(GlobalMgr, TheSyncOverwritesEveryMirrorLowerValuesIncluded) {
          })
         EXPECT_EQ(c.actual, c.expected) << c.mirror;
 
-    EXPECT_EQ(Stored<CrusadeSaveData>()->expeditionCoin, 2) << "the expedition record is written at once";
-    // The others are marked dirty and written at a fixed step of a later frame.
+    // The records are marked dirty and written at a fixed step of a later frame.
     ASSERT_TRUE(Settle());
     Frames(3);
+    EXPECT_EQ(Stored<CrusadeSaveData>()->expeditionCoin, 2);
     EXPECT_EQ(Stored<::PlayerData>()->diamond, 1);
     EXPECT_EQ(Stored<CardData>()->giantPoint, 4);
     EXPECT_EQ(Stored<ArenaData>()->CompetitivePoints, 3);
