@@ -336,7 +336,8 @@ void CheckDevelopmentEffect(Tables& tables) {
     tables.push_back(std::move(t));
 }
 
-// The expedition reward table as the expedition reads it: the draw of three distinct rewards
+// The expedition shop table reads without a skipped row. The expedition reward table as the
+// expedition reads it: the draw of three distinct rewards
 // needs three drawable rows (weight above 0, or the first), three in epoch 1 besides the
 // rewards of soldier groups 3 and 4.
 void CheckExpeditionRewards(Tables& tables) {
@@ -359,6 +360,15 @@ void CheckExpeditionRewards(Tables& tables) {
     if (drawable < 3) t.problems.push_back("fewer than three drawable rows");
     if (epochOne < 3) t.problems.push_back("fewer than three drawable rows in epoch 1");
     tables.push_back(std::move(t));
+
+    engine::Debug::ClearCapture();
+    if (auto text = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::TextAsset>(
+            CrusadeManager::ShopTablePath))
+        crusade->ReadShopConfig(text->text());
+    else
+        DataInvariant::Broken(CrusadeManager::ShopTablePath, "the shop table is missing");
+    tables.push_back(
+        {CrusadeManager::ShopTablePath, static_cast<int>(crusade->shopConfig.size()), TakeProblems()});
 }
 
 // A run draws one army per level, a boss every fifth, none twice: every epoch a run can be bound

@@ -66,6 +66,11 @@ void CrusadeManager::LoadCrusade() {
         crusadeLevelConfig =
             loader->LoadAssetFromResources<CrusadeLevelConfig>(CrusadeLevelConfig::AssetPath);
     InitEnemyPool();
+    if (auto text = loader->LoadAssetFromResources<engine::TextAsset>(ShopTablePath))
+        ReadShopConfig(text->text());
+    else
+        DataInvariant::Broken(ShopTablePath, "the shop table is missing");
+    if (crusadeSave) crusadeSave->InitShopItemState(shopConfig);
     if (auto text = loader->LoadAssetFromResources<engine::TextAsset>(RewardTablePath))
         ReadRewardConfig(text->text());
     else
@@ -410,7 +415,35 @@ bool CrusadeManager::CurLevelInSea() const {
     return army && army->inSea;
 }
 
-// ---- the reward table
+// ---- the tables
+
+void CrusadeManager::ReadShopConfig(std::string_view text) {
+    shopConfig.clear();
+    const auto rows = CSVUtils::ParseText(text, 2);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string>& f = rows[r];
+        const int row = static_cast<int>(r);
+        ExpeditionShopConfig c;
+        int64_t price = 0, epoch = 0;
+        // The type is named, never numbered.
+        const bool named =
+            f.size() >= 2 && !f[1].empty() && (f[1][0] < '0' || f[1][0] > '9') && f[1][0] != '-';
+        if (f.size() < 5 || !named || !EnumExtension::TryParse(f[1], c.rewardType) ||
+            !engine::NetFormat::TryParseInt(f[3], price) || !engine::NetFormat::TryParseInt(f[4], epoch)) {
+            DataInvariant::Broken(ShopTablePath, row, "not id, reward type, coe, price and epoch");
+            continue;
+        }
+        c.id = f[0];
+        if (shopConfig.contains(c.id)) {
+            DataInvariant::Broken(ShopTablePath, row, "the id " + c.id + " is repeated");
+            continue;
+        }
+        c.coe = f[2];
+        c.needCoin = static_cast<int>(price);
+        c.unlockCond = static_cast<int>(epoch);
+        shopConfig.insert_or_assign(c.id, std::move(c));
+    }
+}
 
 void CrusadeManager::ReadRewardConfig(std::string_view text) {
     rewardConfig.clear();
@@ -455,7 +488,10 @@ void CrusadeManager::RegisterStateDump() {
                                       {"levelIndex", crusade->CrusadeLevelIndex()},
                                       {"difficulty", static_cast<int>(crusade->CurDifficulty())},
                                       {"rewardRows", crusade->rewardConfig.size()},
-                                      {"expeditionCoin", run ? run->expeditionCoin : 0}};
+                                      {"expeditionCoin", run ? run->expeditionCoin : 0},
+                                      {"shopRows", crusade->shopConfig.size()}};
+        out["shopState"] =
+            run ? nlohmann::ordered_json(run->shopItemState) : nlohmann::ordered_json::object();
         return out.dump();
     });
 }

@@ -19,6 +19,7 @@
 #include "military/CrusadeSaveData.h"
 #include "military/ExpeditionDifficulty.h"
 #include "military/ExpeditionReward.h"
+#include "military/ExpeditionShopConfig.h"
 
 class BaseSoldier;
 class SoldierGroup;
@@ -28,10 +29,13 @@ struct EnemyEcophCollection;
 class CrusadeManager : public MonoSingleton<CrusadeManager> {
 public:
     static constexpr const char* RewardTablePath = "Config/Expedition/ExpeditionReward";
+    static constexpr const char* ShopTablePath = "Config/Expedition/ExpeditionShop";
 
     std::shared_ptr<CrusadeSaveData> crusadeSave;
     // The level to fight next: the same object as the record's crusadeLevelData while both are set.
     std::shared_ptr<CrusadeLevelData> cur_CursadeLevelData;
+    // The shop table's rows by id in table order.
+    engine::OrderedMap<std::string, ExpeditionShopConfig> shopConfig;
     // The reward table's rows by id in table order, and the running sums of their weights.
     engine::OrderedMap<std::string, ExpeditionRewardConfig> rewardConfig;
     std::vector<int> rewardWeightSection;
@@ -103,6 +107,9 @@ public:
     // Whether the army of the level to fight next fights at sea.
     bool CurLevelInSea() const;
 
+    // Reads the shop table's text: two header lines, then id, reward type name, coe, price and
+    // epoch. A line that does not read or repeats an id is reported and left out.
+    void ReadShopConfig(std::string_view text);
     // Reads the reward table's text: one header line, then id, type, weight, the two coefficient
     // lists, the decimal and buff flags. A line that does not read is reported and left out; a
     // repeated id ends the reading.

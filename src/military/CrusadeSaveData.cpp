@@ -1,5 +1,6 @@
 #include "military/CrusadeSaveData.h"
 
+#include "cards/CardData.h"
 #include "core/LogMgr.h"
 #include "engine/base/JsonReflect.h"
 #include "military/CrusadeManager.h"
@@ -12,10 +13,18 @@ void CrusadeSaveData::GainReward(const std::string& giftID, bool isAdReward, dou
         return;
     }
     curGifts.push_back({giftID, coe, isAdReward});
-    CrusadeManager::Instance()->Save();
+    CrusadeManager::Save();
 }
 
 void CrusadeSaveData::InitTreasureState(int level, int state) {
     treasureState.try_emplace(std::to_string(level), state);
-    CrusadeManager::Instance()->Save();
+    CrusadeManager::Save();
+}
+
+void CrusadeSaveData::InitShopItemState(
+    const engine::OrderedMap<std::string, ExpeditionShopConfig>& shopConfig) {
+    for (const auto& [id, row] : shopConfig) shopItemState.try_emplace(id, false);
+    std::shared_ptr<CardData> cards = CardData::Current();
+    if (!cards || !cards->giantStar.contains("46")) shopItemState["5"] = false;
+    CrusadeManager::Save();
 }

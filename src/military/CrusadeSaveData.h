@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/SaveJsonData.h"
+#include "engine/base/OrderedMap.h"
+#include "military/ExpeditionShopConfig.h"
 
 // One soldier group the expedition was bound with.
 struct CrusadeUseSoldiers {
@@ -70,6 +72,9 @@ public:
     static constexpr size_t kMaxGifts = 20;
     // Keeps a reward and saves; past kMaxGifts it is logged and not kept.
     void GainReward(const std::string& giftID, bool isAdReward, double coe);
+    // Adds every shop row id not yet known as not bought; row "5" is not bought while the player
+    // lacks giant "46". Then saves.
+    void InitShopItemState(const engine::OrderedMap<std::string, ExpeditionShopConfig>& shopConfig);
     // Adds the level's treasure state unless the level has one, then saves.
     void InitTreasureState(int level, int state);
 
