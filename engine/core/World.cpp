@@ -710,6 +710,8 @@ template <class F>
 void World::RunPhase(const std::vector<MonoBehaviour*>& list, F&& hook) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Thousands of behaviours a phase, each on its own allocation: fetched ahead.
+        if (i + 8 < n) __builtin_prefetch(list[i + 8]);
         MonoBehaviour* mb = list[i];
         if (Runs(mb)) CallHook(mb, hook);
     }

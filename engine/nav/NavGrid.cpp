@@ -59,14 +59,14 @@ int NavGrid::NearestOpen(Vector3 p, int maxRing) const {
         int best = -1;
         float bestD = std::numeric_limits<float>::infinity();
         for (int dz = -r; dz <= r; ++dz)
-            for (int dx = -r; dx <= r; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dz)) != r) continue;
+            // Only the ring's own cells: its top and bottom rows whole, the rows between at both ends.
+            for (int dx = -r; dx <= r; dx += (dz == -r || dz == r) ? 1 : 2 * r) {
                 int nx = x + dx, nz = z + dz;
                 if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
                 int c = nz * width_ + nx;
                 if (!Open(c)) continue;
-                Vector3 q = CenterOf(c);
-                float d = (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z);
+                const float qx = x0_ + (nx + 0.5f) * kCellSize, qz = z0_ + (nz + 0.5f) * kCellSize;
+                float d = (qx - p.x) * (qx - p.x) + (qz - p.z) * (qz - p.z);
                 if (d < bestD) bestD = d, best = c;
             }
         if (best >= 0) return best;
@@ -142,8 +142,9 @@ void NavGrid::Begin(Search& s, int from, int to) {
 
 int NavGrid::Run(Search& s, int budget) {
     if (s.done) return 0;
-    auto heuristic = [&](int c) {
-        int dx = std::abs(c % width_ - s.to % width_), dz = std::abs(c / width_ - s.to / width_);
+    const int toX = s.to % width_, toZ = s.to / width_;
+    auto heuristic = [&](int cx, int cz) {
+        int dx = std::abs(cx - toX), dz = std::abs(cz - toZ);
         return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
     };
     // Least estimate first; equal estimates by cell number, so runs repeat exactly.
@@ -161,7 +162,8 @@ int NavGrid::Run(Search& s, int budget) {
         if (closed_[ci] == searchStamp_) continue;
         closed_[ci] = searchStamp_;
         ++used;
-        float left = heuristic(c);
+        const int x = c % width_, z = c / width_;
+        float left = heuristic(x, z);
         if (s.closest < 0 || left < s.closestLeft) s.closest = c, s.closestLeft = left;
         if (c == s.to) {
             for (int k = c; k >= 0; k = parent_[static_cast<size_t>(k)]) s.cells.push_back(k);
@@ -170,7 +172,6 @@ int NavGrid::Run(Search& s, int budget) {
             s.open.clear();
             return used;
         }
-        int x = c % width_, z = c / width_;
         for (int k = 0; k < 8; ++k) {
             int nx = x + kDx[k], nz = z + kDz[k];
             if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
@@ -187,7 +188,7 @@ int NavGrid::Run(Search& s, int budget) {
             parent_[ni] = c;
             // The estimate leans on the heuristic: far fewer cells on an open field, paths a
             // little longer before they are pulled tight.
-            s.open.push_back({cost + 1.5f * heuristic(n), n});
+            s.open.push_back({cost + 1.5f * heuristic(nx, nz), n});
             std::push_heap(s.open.begin(), s.open.end(), later);
         }
     }

@@ -160,7 +160,8 @@ void PhysicsScene::BuildGrid() {
         ix1 = std::clamp(static_cast<int>(std::floor((hi.x - gridX_) / cell_)), 0, nx_ - 1);
         iz1 = std::clamp(static_cast<int>(std::floor((hi.z - gridZ_) / cell_)), 0, nz_ - 1);
     };
-    std::vector<char> isLarge(entries_.size(), 0);
+    std::vector<char>& isLarge = largeScratch_;
+    isLarge.assign(entries_.size(), 0);
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (cellsOf(entries_[i].shape.bounds, cell_) > kGridMaxCellsPerEntry) {
             isLarge[i] = 1;
@@ -174,7 +175,8 @@ void PhysicsScene::BuildGrid() {
     }
     for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
     cellItems_.assign(cellStart_.back(), 0);
-    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    std::vector<uint32_t>& fill = fillScratch_;
+    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (isLarge[i]) continue;
         int ix0, iz0, ix1, iz1;
@@ -362,9 +364,11 @@ void PhysicsScene::Step() {
     ++step_;
     Sync();
     // Which colliders take messages at all: pairs where neither side listens are not followed.
-    std::vector<uint16_t> hooks(entries_.size());
+    std::vector<uint16_t>& hooks = hooksScratch_;
+    hooks.resize(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) hooks[i] = entries_[i].hooks;
-    std::vector<std::pair<uint32_t, uint32_t>> touching;
+    std::vector<std::pair<uint32_t, uint32_t>>& touching = touchingScratch_;
+    touching.clear();
 
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];

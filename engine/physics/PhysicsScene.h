@@ -91,6 +91,11 @@ private:
     std::vector<uint32_t> cellStart_, cellItems_;
     std::vector<uint32_t> large_;  ///< entries too big for the grid, tested by every query
     std::vector<uint32_t> stamp_;  ///< per entry: the query that last saw it
+    // Kept between steps so a step allocates nothing.
+    std::vector<char> largeScratch_;
+    std::vector<uint32_t> fillScratch_;
+    std::vector<uint16_t> hooksScratch_;
+    std::vector<std::pair<uint32_t, uint32_t>> touchingScratch_;
     uint32_t stampValue_ = 0;
     std::vector<Contact> contacts_;  ///< in the order they began
     std::unordered_map<uint64_t, uint32_t> contactIndex_;

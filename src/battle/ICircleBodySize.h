@@ -9,6 +9,7 @@ public:
     float radius = 0;
 
     float GetBodyDistance(engine::Vector3 /*refPosition*/) const override { return radius; }
+    float MaxBodyDistance() const override { return radius; }
 
     ENGINE_COMPONENT_FIELDS(ICircleBodySize, engine::MonoBehaviour, radius)
 };

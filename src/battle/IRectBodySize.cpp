@@ -20,3 +20,7 @@ float IRectBodySize::GetBodyDistance(engine::Vector3 refPosition) const {
     if (b <= corner) return std::fabs(hz / std::cos(rad));
     return std::fabs(hx / std::sin(rad));
 }
+
+float IRectBodySize::MaxBodyDistance() const {
+    return std::hypot(WH_Size.x / 2, WH_Size.y / 2);
+}

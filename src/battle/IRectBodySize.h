@@ -13,6 +13,8 @@ public:
     // the front or back edge while its angle to forward is within the corner angle, else through
     // a side. At the unit's own position the angle is 0, so the half-depth.
     float GetBodyDistance(engine::Vector3 refPosition) const override;
+    // The half diagonal.
+    float MaxBodyDistance() const override;
 
     ENGINE_COMPONENT_FIELDS(IRectBodySize, engine::MonoBehaviour, WH_Size)
 };

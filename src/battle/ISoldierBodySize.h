@@ -7,4 +7,6 @@ class ISoldierBodySize {
 public:
     virtual ~ISoldierBodySize() = default;
     virtual float GetBodyDistance(engine::Vector3 refPosition) const = 0;
+    // The most GetBodyDistance answers toward any point: range scans skip far units with it.
+    virtual float MaxBodyDistance() const = 0;
 };

@@ -174,6 +174,17 @@ TEST_F(SoldierProperty, BodyShapes) {
     go->transform()->localEulerAngles({0, 90, 0});  // now facing +x
     EXPECT_NEAR(soldier->GetBodyDistance({20, 0, 10}), 2, 1e-4f);
     EXPECT_NEAR(soldier->GetBodyDistance({10, 0, 20}), 1, 1e-4f);
+    // The most it reaches, the half diagonal, bounds every direction and is met at the corners.
+    go->transform()->localEulerAngles({0, 30, 0});
+    float most = 0;
+    for (int deg = 0; deg < 3600; ++deg) {
+        const float r = deg * engine::kDeg2Rad / 10;
+        const float reach = soldier->GetBodyDistance({10 + 5 * std::sin(r), 0, 10 + 5 * std::cos(r)});
+        EXPECT_LE(reach, rect->MaxBodyDistance() * 1.0001f) << deg;
+        most = std::max(most, reach);
+    }
+    EXPECT_NEAR(rect->MaxBodyDistance(), std::sqrt(5.0f), 1e-5f);
+    EXPECT_NEAR(most, rect->MaxBodyDistance(), 5e-3f);  // sampled every tenth of a degree
 
     engine::GameObject* round = engine::GameObject::Create("ship");
     round->AddComponent<ICircleBodySize>()->radius = 1.75f;

@@ -1,9 +1,11 @@
 #include "units/ground/BowLine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
+#include "battle/ISoldierBodySize.h"
 #include "battle/SoldierSkill/Volley.h"
 #include "core/LogMgr.h"
 #include "engine/anim/Animator.h"
@@ -36,6 +38,11 @@ bool BowLineWithinAt(const BaseSoldier* self, engine::Vector3 at, const BaseSold
     if (distance < 0) return false;
     return distance >=
            (otherAt - at).magnitude() - (self->GetBodyDistance(otherAt) + other->GetBodyDistance(at));
+}
+
+// The most the unit's body reaches toward any point, never below 0.
+float BowLineReach(const BaseSoldier* soldier) {
+    return soldier->soldierBodySize ? std::max(0.0f, soldier->soldierBodySize->MaxBodyDistance()) : 0.0f;
 }
 
 }  // namespace
@@ -76,11 +83,18 @@ BaseSoldier* SelectTarget(BaseSoldier* self) {
 }
 
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {
+    if (distance < 0) return nullptr;
     const engine::Vector3 at = self->transform()->position();
+    const float selfReach = BowLineReach(self);
     for (const SoldierRegistry::Placed& p :
-         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
+         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
+        // Beyond both bodies' reach (with room for rounding) it can't be within: skipped before
+        // the exact test.
+        const float bound = distance + selfReach + BowLineReach(p.soldier);
+        if ((p.position - at).sqrMagnitude() > bound * bound * 1.001f + 0.01f) continue;
         if (!p.soldier->isDead() && BowLineWithinAt(self, at, p.soldier, p.position, distance))
             return p.soldier;
+    }
     return nullptr;
 }
 

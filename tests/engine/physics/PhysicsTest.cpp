@@ -154,6 +154,22 @@ TEST_F(Physics, PairsAreFollowedOnlyWhereOneSideListens) {
     EXPECT_EQ(Take().size(), 3u);
 }
 
+TEST_F(Physics, ACollidersNewParentsBodyCountsFromTheNextStep) {
+    // A trigger without a body by a collider without one: no pair, until the trigger is moved
+    // under an object that has a body.
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<Rigidbody>()->isKinematic(true);
+    GameObject* sensor = GameObject::Create("Sensor");
+    sensor->AddComponent<SphereCollider>()->isTrigger(true);
+    Listen(sensor);
+    GameObject::Create("Wall")->AddComponent<SphereCollider>();
+    Step();
+    EXPECT_TRUE(Take().empty());
+    sensor->transform()->SetParent(holder->transform());
+    Step();
+    EXPECT_EQ(Take(), Log({"Sensor:Enter(Wall)"}));
+}
+
 TEST_F(Physics, AChildColliderReportsToItsObjectAndToItsBodysObject) {
     // A unit's weapon: a trigger on a child, the body on the unit.
     Ball("Sword", 0, true, Body::Kinematic, true);
