@@ -28,14 +28,6 @@ bool KnownType(int type) {
     return (type >= 1 && type <= 15) || (type >= 18 && type <= 25);
 }
 
-namespace type {
-constexpr int Diamond = 1, ExpeditionPoint = 2, ArenaPoint = 3, GiantPoint = 4, DiamondBag = 5,
-              ResearchCount = 6, RevolutionCount = 7, AdTicket = 10, SingleDraw = 11, Signin = 12,
-              CommonBucket = 13, SuperBucket = 14, IronBlockCount = 18, CoinBlockCount = 19, PropTicket = 20,
-              LowPropTicket = 21, HighPropTicket = 22, SkyDrawTicket = 23, GroundDrawTicket = 24,
-              AlogyRelic = 25;
-}
-
 // One account's kept values: by entry type, plus the sign-ins of the current day (type 12 counts
 // both) and the day the daily values belong to.
 struct Ledger {
@@ -71,8 +63,8 @@ Ledger Load(ApiContext& ctx) {
     std::int64_t today = DayOf(ctx.now);
     if (ledger.day != today) {
         ledger.day = today;
-        ledger.kept[type::SingleDraw] = 0;
-        ledger.kept[type::IronBlockCount] = LedgerApi::IronBlocksPerDay;
+        ledger.kept[EntryType::SingleDraw] = 0;
+        ledger.kept[EntryType::IronBlockCount] = LedgerApi::IronBlocksPerDay;
         ledger.dailySignIn = 0;
     }
     return ledger;
@@ -172,7 +164,7 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional
         if (value < 0) return ApiReply::Fail(LedgerApi::NotEnough, "not enough");
         if (value > LedgerApi::MaxBalance) return ApiReply::Fail(Code::Refused, "balance out of range");
         next.kept[e.type] = value;
-        if (e.type == type::Signin)
+        if (e.type == EntryType::Signin)
             next.dailySignIn = std::clamp<std::int64_t>(next.dailySignIn + (e.mode == kGain ? e.num : -e.num),
                                                         0, LedgerApi::MaxBalance);
         if (label && e.mode == kGain) {
@@ -185,13 +177,6 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional
     Save(ctx, next);
     if (label) SaveGranted(ctx, granted);
     return {Code::Success, "", true};
-}
-
-// The sample featured cards of this server's draw activity.
-ordered_json InfoBody(std::int64_t cutdown, const std::vector<std::pair<const char*, double>>& cards) {
-    ordered_json list = ordered_json::array();
-    for (const auto& [id, coe] : cards) list.push_back({{"id", id}, {"coe", coe}});
-    return {{"cutdown", cutdown}, {"isOpen", true}, {"list", list}, {"superList", ordered_json::array()}};
 }
 
 }  // namespace
@@ -214,51 +199,39 @@ ApiReply LedgerApi::GetUserInfo(ApiContext& ctx) {
     Ledger ledger = Load(ctx);
     Save(ctx, ledger);  // keeps the day's fresh start
     auto v = [&](int t) { return ledger.Get(t); };
-    ordered_json data = {{"diamond", v(type::Diamond)},
-                         {"expeditionPoint", v(type::ExpeditionPoint)},
-                         {"arenaPoint", v(type::ArenaPoint)},
-                         {"greatPoint", v(type::GiantPoint)},
-                         {"adTicket", v(type::AdTicket)},
-                         {"dailySingleDrawCount", v(type::SingleDraw)},
-                         {"researchCount", v(type::ResearchCount)},
-                         {"revolutionCount", v(type::RevolutionCount)},
-                         {"diamondBag", v(type::DiamondBag)},
+    ordered_json data = {{"diamond", v(EntryType::Diamond)},
+                         {"expeditionPoint", v(EntryType::ExpeditionPoint)},
+                         {"arenaPoint", v(EntryType::ArenaPoint)},
+                         {"greatPoint", v(EntryType::GiantPoint)},
+                         {"adTicket", v(EntryType::AdTicket)},
+                         {"dailySingleDrawCount", v(EntryType::SingleDraw)},
+                         {"researchCount", v(EntryType::ResearchCount)},
+                         {"revolutionCount", v(EntryType::RevolutionCount)},
+                         {"diamondBag", v(EntryType::DiamondBag)},
                          {"dailySignInCount", ledger.dailySignIn},
-                         {"totalSignInCount", v(type::Signin)},
-                         {"commonBucketAmount", v(type::CommonBucket)},
-                         {"superBucketAmount", v(type::SuperBucket)},
-                         {"lronBlockCount", v(type::IronBlockCount)},
-                         {"coinBlockCount", v(type::CoinBlockCount)},
+                         {"totalSignInCount", v(EntryType::Signin)},
+                         {"commonBucketAmount", v(EntryType::CommonBucket)},
+                         {"superBucketAmount", v(EntryType::SuperBucket)},
+                         {"lronBlockCount", v(EntryType::IronBlockCount)},
+                         {"coinBlockCount", v(EntryType::CoinBlockCount)},
                          {"gaints", ordered_json::array()},
-                         {"propTicket", v(type::PropTicket)},
-                         {"lowPropChoiceTicket", v(type::LowPropTicket)},
-                         {"highPropChoiceTicket", v(type::HighPropTicket)},
-                         {"skyDrawTicket", v(type::SkyDrawTicket)},
-                         {"groundDrawTicket", v(type::GroundDrawTicket)},
-                         {"alogyRelic", v(type::AlogyRelic)}};
+                         {"propTicket", v(EntryType::PropTicket)},
+                         {"lowPropChoiceTicket", v(EntryType::LowPropTicket)},
+                         {"highPropChoiceTicket", v(EntryType::HighPropTicket)},
+                         {"skyDrawTicket", v(EntryType::SkyDrawTicket)},
+                         {"groundDrawTicket", v(EntryType::GroundDrawTicket)},
+                         {"alogyRelic", v(EntryType::AlogyRelic)}};
     return {Code::Success, "", data};
 }
 
 ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {
     auto count = IntOf(ctx.request.data, "count");
     if (!count || *count < 0) return ApiReply::Fail(Code::MalformedBody, "count missing");
-    return Apply(ctx, {{type::GiantPoint, *count, kGain}}, kConvertLabel, true);
+    return Apply(ctx, {{EntryType::GiantPoint, *count, kGain}}, kConvertLabel, true);
 }
 
-ApiReply LedgerApi::GetDrawActivityInfo(ApiContext& ctx) {
-    // Each part runs to the end of the current week (Monday 00:00 UTC+8).
-    std::int64_t today = DayOf(ctx.now);
-    std::int64_t weekday = (today + 3) % 7;  // 1970-01-01 was a Thursday; 0 is Monday
-    std::int64_t cutdown = (today - weekday + 7) * kDaySeconds - (ctx.now + kZoneSeconds);
-    ordered_json data = {{"giant", InfoBody(cutdown, {{"1001", 1.5}, {"1002", 1.2}})},
-                         {"superGiant", InfoBody(cutdown, {{"2001", 2.0}})},
-                         {"discountCount", 0},
-                         {"sacrificeRemain", 50},
-                         {"worshipRemain", 10},
-                         {"worshipPrice", 300.0},
-                         {"tenworshipPrice", 2800.0},
-                         {"tenworshipRemain", 10}};
-    return {Code::Success, "", data};
+ApiReply LedgerApi::Spend(ApiContext& ctx, int entryType, std::int64_t num) {
+    return Apply(ctx, {{entryType, num, kConsume}}, std::nullopt);
 }
 
 }  // namespace devserver

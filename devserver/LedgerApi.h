@@ -2,13 +2,23 @@
 // entries {type, num, mode}. A list is applied whole or not at all: a spend below zero, or a
 // gain past its label's cap of the day (GrantCaps), refuses it and changes nothing. Debug grants
 // (a list without "getType") are taken only from accounts the server was started to allow
-// (--cheat-allow), and are not capped. The card-draw activity paths answer this server's fixed
-// sample of an activity.
+// (--cheat-allow), and are not capped.
 #pragma once
+
+#include <cstdint>
 
 #include "devserver/Router.h"
 
 namespace devserver {
+
+// The kept values by the entry type that names them.
+namespace EntryType {
+constexpr int Diamond = 1, ExpeditionPoint = 2, ArenaPoint = 3, GiantPoint = 4, DiamondBag = 5,
+              ResearchCount = 6, RevolutionCount = 7, AdTicket = 10, SingleDraw = 11, Signin = 12,
+              CommonBucket = 13, SuperBucket = 14, IronBlockCount = 18, CoinBlockCount = 19, PropTicket = 20,
+              LowPropTicket = 21, HighPropTicket = 22, SkyDrawTicket = 23, GroundDrawTicket = 24,
+              AlogyRelic = 25;
+}  // namespace EntryType
 
 class LedgerApi {
 public:
@@ -23,8 +33,9 @@ public:
     // POST "SuperCard/ConvertGiantPoint" {count}: adds count giant points once per account; a
     // later call answers true and adds nothing.
     static ApiReply ConvertGiantPoint(ApiContext& ctx);
-    // GET "draw/getDrawActivityInfo", "linkage/draw/...", "halloween/draw/...": a DrawActivity.
-    static ApiReply GetDrawActivityInfo(ApiContext& ctx);
+    // Takes num of one kept value from the caller's balance, alone or not at all: NotEnough when
+    // it falls short. The caller's own changes after a refusal must not be made either.
+    static ApiReply Spend(ApiContext& ctx, int entryType, std::int64_t num);
 };
 
 }  // namespace devserver

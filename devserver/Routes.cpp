@@ -2,6 +2,7 @@
 // token and work on its account. "player/playerBind" goes to the gateway's address but changes an
 // account, so it needs the caller's token too.
 #include "devserver/ArenaApi.h"
+#include "devserver/DrawActivityApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
@@ -41,9 +42,12 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "user/updateUserInfoCountry", Access::Token, &LedgerApi::UpdateUserInfo},
         {"GET", "user/getUserInfoCountry", Access::Token, &LedgerApi::GetUserInfo},
         {"POST", "SuperCard/ConvertGiantPoint", Access::Token, &LedgerApi::ConvertGiantPoint},
-        {"GET", "draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
-        {"GET", "linkage/draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
-        {"GET", "halloween/draw/getDrawActivityInfo", Access::Token, &LedgerApi::GetDrawActivityInfo},
+        {"GET", "draw/getDrawActivityInfo", Access::Token, &DrawActivityApi::GetInfo},
+        {"GET", "linkage/draw/getDrawActivityInfo", Access::Token, &DrawActivityApi::GetInfo},
+        {"GET", "halloween/draw/getDrawActivityInfo", Access::Token, &DrawActivityApi::GetInfo},
+        {"POST", "draw/updateDrawActivity", Access::Token, &DrawActivityApi::Update},
+        {"POST", "linkage/draw/updateDrawActivity", Access::Token, &DrawActivityApi::Update},
+        {"POST", "halloween/draw/updateDrawActivity", Access::Token, &DrawActivityApi::Update},
         {"POST", "arena/robot/addRobot", Access::Token, &ArenaApi::AddRobot},
         {"GET", "arena/robot/getAllRobot", Access::Token, &ArenaApi::GetAllRobot},
         {"POST", "arena/robot/removeRobot", Access::Token, &ArenaApi::RemoveRobot},

@@ -36,6 +36,11 @@ public:
     std::vector<SCard> SuperCards;  ///< the old form, one element per copy; never cleared
     engine::OrderedMap<std::string, SCard_New> SuperCardDict;  ///< god-card id → held card
     bool addGaintPointSuccess = false;  ///< the surplus old copies have been paid in giant points
+    // The draw cache whose finish the server has settled (paid, counted) while its grants are
+    // still due, with the kind it was settled as; "" and 0 when none. A second finish of it
+    // must not be charged again.
+    std::string settledDrawCache;
+    int settledDrawType = 0;
 
     // The record the game root holds, or the save manager's copy while it holds none.
     static std::shared_ptr<CardData> Current();
@@ -71,7 +76,7 @@ public:
                        singleDrawBeginTime, sortType, unlockNewGiant, moreIronAdditionLevels,
                        moreAdditionLevel, singleDrawCache_new, multiDrawCache_new, tenMulDrawCache_new,
                        linkMultiDrawCache_new, halloweenDrawCache_new, SuperCards, SuperCardDict,
-                       addGaintPointSuccess)
+                       addGaintPointSuccess, settledDrawCache, settledDrawType)
 
 private:
     // The old copies by card id, groups in the order of their first copy, each ordered by level

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "cards/CardConfig.h"
 #include "cards/CardData.h"
+#include "cards/CardEffectHelper.h"
 #include "cards/CardEffectManager.h"
 #include "cards/CardUtils.h"
 #include "cards/GodCardManager.h"
@@ -16,9 +18,13 @@
 #include "economy/MiracleSaveData.h"
 #include "engine/core/Time.h"
 #include "hub/ClueManager.h"
+#include "net/ApiService.h"
+#include "net/DrawActivity.h"
 #include "net/GlobalMgr.h"
+#include "net/MonoExtension.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
+#include "shop/Purchaser.h"
 #include "warmap/WarData.h"
 
 namespace {
@@ -30,6 +36,47 @@ void AddPerTarget(std::map<int, V>& map, const AdditionData& entry, V amount) {
         auto [it, fresh] = map.try_emplace(t, amount);
         if (!fresh) it->second += amount;
     }
+}
+
+void DropUnknownFeaturedOf(std::vector<ActivityGiantInfo>& list, bool isGod) {
+    const CardUtils::CardMap& rows =
+        isGod ? CardUtils::Instance()->GetGodCards() : CardUtils::Instance()->GetGiantCards();
+    std::erase_if(list, [&](const ActivityGiantInfo& entry) {
+        if (rows.contains(entry.id)) return false;
+        Fennick::LogMgr::LogWaring(std::string("抽卡活动: 未知的") + (isGod ? "神卡 " : "伟Tindel ") +
+                                   entry.id + "，已忽略");
+        return true;
+    });
+}
+
+// One read of a draw-activity path; loading panel always, tips as asked, never a retry.
+void GetDrawActivityFrom(CardManager* self, const char* path, bool showTips,
+                         CardManager::DrawActivityResult callback) {
+    MonoExtension::Get<DrawActivity>(
+        self, path, nlohmann::ordered_json::object(),
+        [callback = std::move(callback)](const ResponseBody<DrawActivity>& r) {
+            if (!callback) return;
+            if (!r.IsSuccess()) {
+                callback(nullptr);
+                return;
+            }
+            auto info = std::make_shared<DrawActivity>(r.data);
+            CardManager::DropUnknownFeatured(*info);
+            callback(std::move(info));
+        },
+        true, showTips, false);
+}
+
+void UpdateDrawActivityAt(CardManager* self, const char* path, DrawType drawType, bool refreshActivityState,
+                          std::function<void(bool)> callback) {
+    nlohmann::ordered_json body = {{"type", static_cast<int>(drawType)},
+                                   {"refreshActivityState", refreshActivityState}};
+    MonoExtension::PostRaw(
+        self, path, std::move(body),
+        [callback = std::move(callback)](const HttpEnvelope& e) {
+            if (callback) callback(e.code == ResultCode::Success);
+        },
+        true, true, false);
 }
 
 }  // namespace
@@ -107,10 +154,6 @@ void CardManager::GainNewCard(const std::string& giantId, const std::string& typ
     Counter::onEventV3("quillo_game_giantget",
                        Counter::Properties{{"get_type", type}, {"giant_name", row->name}});
     CounterHelper::Track("giant_get", CounterHelper::Properties{{"source", type}, {"giant_name", row->name}});
-}
-
-void CardManager::CanSingleDraw(std::function<void(bool)> callback) {
-    if (callback) callback(false);
 }
 
 void CardManager::Update() {
@@ -310,4 +353,63 @@ bool CardManager::IgnoreTerrain(bool isNavy, SoldierGroupType group) const {
     };
     return isNavy ? holds(ignoreTerrainAddition_navy) || holds(ignoreTerrainAddition_navy_super)
                   : holds(ignoreTerrainAddition_army) || holds(ignoreTerrainAddition_army_super);
+}
+
+void CardManager::DropUnknownFeatured(DrawActivity& info) {
+    DropUnknownFeaturedOf(info.giant.list, false);
+    DropUnknownFeaturedOf(info.superGiant.list, true);
+}
+
+void CardManager::GetDrawActivityInfo(DrawActivityResult callback) {
+    GetDrawActivityFrom(this, ApiService::GetDrawActivatyInfo, true, std::move(callback));
+}
+
+void CardManager::GetLinkDrawActivityInfo(DrawActivityResult callback) {
+    GetDrawActivityFrom(this, ApiService::GetLinkageDrawActivityInfo, true, std::move(callback));
+}
+
+void CardManager::GetHalloweenDrawActivityInfo(DrawActivityResult callback) {
+    GetDrawActivityFrom(this, ApiService::GetHalloweenDrawActivityInfo, false, std::move(callback));
+}
+
+void CardManager::UpdateDrawActivity(DrawType drawType, bool refreshActivityState,
+                                     std::function<void(bool)> callback) {
+    UpdateDrawActivityAt(this, ApiService::UpdateDrawActivity, drawType, refreshActivityState,
+                         std::move(callback));
+}
+
+void CardManager::UpdateLinkDrawActivity(DrawType drawType, bool refreshActivityState,
+                                         std::function<void(bool)> callback) {
+    UpdateDrawActivityAt(this, ApiService::UpdateLinkDrawActivity, drawType, refreshActivityState,
+                         std::move(callback));
+}
+
+void CardManager::UpdateHalloweenDrawActivity(DrawType drawType, bool refreshActivityState,
+                                              std::function<void(bool)> callback) {
+    UpdateDrawActivityAt(this, ApiService::UpdateHalloweenDrawActivity, drawType, refreshActivityState,
+                         std::move(callback));
+}
+
+void CardManager::CanSingleDraw(std::function<void(bool)> callback) {
+    Purchaser::QueryCardState(ShopCard::权益卡, [callback = std::move(callback)](bool haveMonthCard) {
+        if (!callback) return;
+        std::shared_ptr<CardData> data = CardData::Current();
+        if (!data) {
+            callback(false);
+            return;
+        }
+        CardConfig& settings = CardUtils::Instance()->Settings();
+        const double left =
+            CardUtils::GetRestTime(static_cast<float>(settings.singleDrawCD), data->singleDrawBeginTime);
+        if (left != 0) {
+            callback(false);
+            return;
+        }
+        callback(data->singleDrawCount < GetSingleDrawTotal(haveMonthCard));
+    });
+}
+
+int CardManager::GetSingleDrawTotal(bool haveMonthCard) {
+    return CardUtils::Instance()->Settings().singleDrawDailyCount + (haveMonthCard ? 2 : 0) +
+           CardEffectHelper::GetExtraSingleDrawCount();
 }

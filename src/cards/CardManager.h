@@ -5,14 +5,18 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/SoldierGroupType.h"
 #include "cards/AdditionData.h"
 #include "cards/CardSkill.h"
+#include "cards/DrawType.h"
 #include "cards/EffectType.h"
 #include "core/MonoSingleton.h"
+
+struct DrawActivity;
 
 class CardManager : public MonoSingleton<CardManager> {
 public:
@@ -28,9 +32,28 @@ public:
     // unknown id changes nothing.
     void GainNewCard(const std::string& giantId, const std::string& type, bool autoCalculate);
     void Update() override;
-    // Whether a free single draw is open now, answered through the callback. Its least form
-    // answers false; the draw rules come with the card draws.
+
+    // The draw activity of the draw page, the crossover and the seasonal draw: the record, or
+    // null when the reply failed. Featured ids the tables lack are dropped on arrival.
+    using DrawActivityResult = std::function<void(std::shared_ptr<DrawActivity>)>;
+    void GetDrawActivityInfo(DrawActivityResult callback);
+    void GetLinkDrawActivityInfo(DrawActivityResult callback);
+    void GetHalloweenDrawActivityInfo(DrawActivityResult callback);
+    // Reports a finished draw, which the server settles (its price, its guarantee counter);
+    // callback hears the envelope's success.
+    void UpdateDrawActivity(DrawType drawType, bool refreshActivityState, std::function<void(bool)> callback);
+    void UpdateLinkDrawActivity(DrawType drawType, bool refreshActivityState,
+                                std::function<void(bool)> callback);
+    void UpdateHalloweenDrawActivity(DrawType drawType, bool refreshActivityState,
+                                     std::function<void(bool)> callback);
+    // Whether a free single draw is open now: no cool-down, and draws left today (two more with
+    // the monthly card, more with effect 34). Asks the shop for the monthly card first.
     void CanSingleDraw(std::function<void(bool)> callback);
+    // Free single draws a day: the setting, two more with the monthly card, and effect 34's.
+    static int GetSingleDrawTotal(bool haveMonthCard);
+    // Drops featured giants the giant table lacks and featured god cards the god-card table
+    // lacks, with a log line each.
+    static void DropUnknownFeatured(DrawActivity& info);
 
     // Rebuilds every effect container from giants, groups, god cards, minister slots and miracles,
     // in that order, then resets the query caches and recomputes the power.

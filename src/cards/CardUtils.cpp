@@ -20,7 +20,7 @@ namespace {
 
 // Fills the map and its index in table order; a repeated id keeps its first row.
 void IndexCardRows(const std::vector<GodCard>& rows, const char* list, CardUtils::CardMap& map,
-                   std::unordered_map<std::string, const GodCard*>& index) {
+                   std::unordered_map<std::string, CardUtils::IndexedRow>& index) {
     for (size_t i = 0; i < rows.size(); ++i) {
         if (map.contains(rows[i].id)) {
             DataInvariant::Broken(SuperCardConfig::AssetPath, static_cast<int>(i),
@@ -29,7 +29,8 @@ void IndexCardRows(const std::vector<GodCard>& rows, const char* list, CardUtils
         }
         map.insert_or_assign(rows[i].id, rows[i]);
     }
-    for (const auto& [id, row] : map) index.emplace(id, &row);
+    int pos = 0;
+    for (const auto& [id, row] : map) index.emplace(id, CardUtils::IndexedRow{&row, pos++});
 }
 
 }  // namespace
@@ -69,6 +70,16 @@ void CardUtils::Build() {
     const SuperCardConfig& tables = Tables();
     IndexCardRows(tables.GiantCards, "GiantCards", _giantCards, giantIndex_);
     IndexCardRows(tables.GodCards, "GodCards", _godCards, godIndex_);
+    drawWeights_.clear();
+    giantWeightSum_ = godWeightSum_ = 0;
+    for (const auto& [id, row] : _giantCards) {
+        drawWeights_.push_back(row.weight);
+        giantWeightSum_ += row.weight;
+    }
+    for (const auto& [id, row] : _godCards) {
+        drawWeights_.push_back(row.weight);
+        godWeightSum_ += row.weight;
+    }
     for (size_t i = 0; i < tables.CardGroups.size(); ++i) {
         const CardGroup& g = tables.CardGroups[i];
         if (_cardGroups.contains(g.groupId))
@@ -105,7 +116,7 @@ const engine::OrderedMap<int, GodCardStarScoreData>& CardUtils::GetGodCardStarSc
 const GodCard* CardUtils::GetCardByID(const std::string& cardID, bool isGod) {
     Build();
     const auto& index = isGod ? godIndex_ : giantIndex_;
-    if (auto it = index.find(cardID); it != index.end()) return it->second;
+    if (auto it = index.find(cardID); it != index.end()) return it->second.row;
     Fennick::LogMgr::LogError(std::string(isGod ? "未找到对应神卡 " : "未找到对应伟Tindel ") + cardID +
                               " 配置");
     return nullptr;

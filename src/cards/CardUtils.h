@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 #include "engine/base/OrderedMap.h"
 
 class CardConfig;
+struct DrawActivity;
 struct HeroSkillData;
 class SuperCardConfig;
 struct SuperCardUpgradeItem;
@@ -36,6 +39,10 @@ class Transform;
 class CardUtils : public Singleton<CardUtils> {
 public:
     using CardMap = engine::OrderedMap<std::string, GodCard>;
+    struct IndexedRow {
+        const GodCard* row;
+        int pos;  ///< in table order
+    };
 
     // The tables and settings in use: the held ones, unless a test gave its own.
     const SuperCardConfig& Tables();
@@ -69,6 +76,32 @@ public:
     int GetTransGiantPointByCount(const std::string& id, int count);
     // A uniformly random owned giant; "" when none is owned.
     std::string GetRanGainGiantId();
+
+    // Draws. info may be null (no activity): the table weights alone, and the fallback god card.
+    // One weighted draw over the giants (and the god cards with checkSuper), by table weight times
+    // the activity coefficient truncated; r runs over 0..sum, and r = sum falls to the first giant.
+    CardCache GetRanGiantId(const DrawActivity* info, bool checkSuper);
+    // A uniformly random element; "" with an error line for an empty list.
+    static std::string GetRanGiantId(const std::vector<std::string>& list);
+    // The event pool: the giants by table weight, and the first featured god card ("7" without
+    // one) for 21 further values.
+    CardCache GetRanLinkGiantId(const DrawActivity* info);
+    // Featured id → coefficient; god cards under id + "_super".
+    static std::map<std::string, double> getActivityGiantMap(const DrawActivity* info, bool checkSuper);
+    // Giants only (god cards are skipped); an unknown id counts as not drawn.
+    bool IsDrawSR(const std::vector<CardCache>& list);
+    bool IsDrawSSR(const std::vector<CardCache>& list);
+    bool IsDrawSSR(const std::string& giantId);
+    // The index of the first SSSR giant; -1 when none.
+    int IsDrawSSSR(const std::vector<CardCache>& list);
+    bool IsDrawSSSR(const std::string& giantId);
+    static bool IsDrawTargetGiant(const std::vector<CardCache>& list, const std::string& id);
+    // Seconds left of a cool-down begun at beginTime (a stamp as decimal text), within [0, duration].
+    static double GetRestTime(float duration, const std::string& beginTime);
+    // Unix seconds at which the next free single draw opens; 0 while no cool-down runs.
+    int64_t GetNextCanDrawTimeS();
+    // The multi-draw price factor: halved by a newcomer discount, halved again by the monthly card.
+    static double GetDiscount(bool haveMonthCard, int count);
 
     // A roll in [0, 1] below p.
     static bool ProbEvent(double p);
@@ -182,8 +215,13 @@ private:
     engine::OrderedMap<std::string, CardGroup> _cardGroups;
     engine::OrderedMap<int, GodCardStarScoreData> _godCardLevelScoreData;
     // Id indexes into the two card maps, which never change once built.
-    std::unordered_map<std::string, const GodCard*> giantIndex_;
-    std::unordered_map<std::string, const GodCard*> godIndex_;
+    std::unordered_map<std::string, IndexedRow> giantIndex_;
+    std::unordered_map<std::string, IndexedRow> godIndex_;
+    // The draw's table weights, giants then god cards, and the per-draw scratch copy.
+    std::vector<int> drawWeights_;
+    int giantWeightSum_ = 0;
+    int godWeightSum_ = 0;
+    std::vector<int> drawScratch_;
     struct KeptSlotRates {
         int star = 0;
         std::array<double, 10> byIndustry{};

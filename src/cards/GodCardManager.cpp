@@ -1,10 +1,13 @@
 #include "cards/GodCardManager.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "cards/CardData.h"
 #include "cards/CardUtils.h"
 #include "core/LogMgr.h"
+#include "engine/base/Random.h"
+#include "net/DrawActivity.h"
 #include "platform/CounterHelper.h"
 #include "social/RankListManager.h"
 
@@ -53,4 +56,29 @@ std::vector<SCard_New> GodCardManager::getActiveSuperCard() const {
     if (!data) return cards;
     for (const auto& [id, card] : data->SuperCardDict) cards.push_back(card);
     return cards;
+}
+
+std::string GodCardManager::getRandomSuperCard(const DrawActivity* info) const {
+    CardUtils* cards = CardUtils::Instance();
+    const std::map<std::string, double> coes = CardUtils::getActivityGiantMap(info, true);
+    const CardUtils::CardMap& gods = cards->GetGodCards();
+    std::vector<int> weights;
+    weights.reserve(gods.size());
+    int total = 0;
+    for (const auto& [id, row] : gods) {
+        auto coe = coes.find(id + "_super");
+        const int k = coe == coes.end() ? 0 : static_cast<int>(std::trunc(coe->second));
+        weights.push_back(row.weight * (k > 1 ? k : 1));
+        total += weights.back();
+    }
+    const int r = engine::Random::Range(0, total);
+    Fennick::LogMgr::Log("Total weight = " + std::to_string(total) + ", random = " + std::to_string(r));
+    int t = 0;
+    size_t i = 0;
+    for (const auto& [id, row] : gods) {
+        t += weights[i++];
+        if (r < t) return id;
+    }
+    if (gods.empty()) return "";
+    return (gods.begin() + engine::Random::Range(0, static_cast<int>(gods.size())))->first;
 }

@@ -9,6 +9,8 @@
 #include "cards/SCard_New.h"
 #include "core/MonoSingleton.h"
 
+struct DrawActivity;
+
 class GodCardManager : public MonoSingleton<GodCardManager> {
 public:
     static constexpr const char* kTypeName = "GodCardManager";
@@ -22,6 +24,9 @@ public:
     // Stores a changed held card; a card not held is logged and not stored.
     void RefreshSuperCard(const SCard_New& card);
     bool isNewSuperCard(const std::string& id) const;
+    // One god card by table weight times its whole activity multiplier (below 2 counts as 1), r
+    // in 0..total-1; a uniformly random god card when the total is 0. info may be null.
+    std::string getRandomSuperCard(const DrawActivity* info) const;
     // The held cards in the record's order.
     std::vector<SCard_New> getActiveSuperCard() const;
 };

@@ -34,6 +34,12 @@ void UI_CardPreview::ShowOnTop(UIBase* screen) {
     if (tf->childCount() > 0) EffectExtension::ZoomEffect_Bounce(tf->GetChild(0), 0.1f);
 }
 
+void UI_CardPreview::Open(const std::string& giantId, bool isGod) {
+    UIMgr::TryAsyncOpen<UI_CardPreview>("", [giantId, isGod](UI_CardPreview* preview) {
+        if (preview) preview->Refresh(giantId, isGod);
+    });
+}
+
 void UI_CardPreview::Awake() {
     if (!close_btn) return;
     engine::Ref<UI_CardPreview> self(this);

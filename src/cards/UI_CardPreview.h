@@ -49,6 +49,8 @@ public:
     void Update() override;
 
     void Refresh(const std::string& giantId, bool isGod);
+    // Opens the pop-up and fills it with that card.
+    static void Open(const std::string& giantId, bool isGod);
     void RefreshSuperCard(const std::string& id);
     void ShowSKillInfo(engine::Transform* pos, const std::string& skillName, const std::string& des);
     void ShowUnlockTip(int level);

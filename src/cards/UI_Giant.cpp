@@ -155,3 +155,9 @@ void UI_Giant::OnGiantAdditionButtonDown() {
 void UI_Giant::OnSuperCardBtnDown() {
     ShowTab(btnSuperCard.get(), superCardPage.get(), "神Tindel");
 }
+
+void UI_Giant::SetTabsInteractable(bool on) {
+    for (engine::Button* tab :
+         {giantAddition_btn.get(), giantGroup_btn.get(), giantList_btn.get(), btnSuperCard.get()})
+        if (tab) tab->interactable(on);
+}

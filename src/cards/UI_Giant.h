@@ -49,6 +49,8 @@ public:
     void ResetPage();
     // The draw screens call it when a draw finishes; there is nothing to do.
     void CheckSuperCard() {}
+    // Turns the list, group, minister and super-card tabs on or off (off while a draw runs).
+    void SetTabsInteractable(bool on);
 
     void OnCardButtonDown();
     void OnGiantListButtonDown();

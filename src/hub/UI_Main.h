@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::Image> epochProgress;    ///< the epoch's total progress
     engine::Ref<engine::Button> btnUpgradeMode;  ///< the industry buy step
     engine::Ref<engine::Button> btnMedicine;     ///< debug: the medicine shop, with the cheat switch
+    engine::Ref<UI_2DEffect> drawcardEffect;     ///< the card draw's full-screen effect, child "Mask"
+    engine::Ref<engine::GameObject> bottomBar;   ///< the bottom buttons
     bool inUnlockItemAnima = false;              ///< an industry's unlock effect runs
 
     // The main screen while the screen manager holds it; null otherwise.
@@ -54,8 +57,12 @@ public:
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
     // Opens the world page.
     void OnWorldButtonDown();
-    // Opens the card collection screen; the card screens come with their own issue.
+    // Opens the giant hub.
     void OnCardButtonDown();
+    // Shows or hides the bottom buttons (hidden while a card draw runs).
+    void UpdateBottomBtn(bool on) {
+        if (bottomBar) bottomBar->SetActive(on);
+    }
     // Opens the research screen.
     void OnResearchButtonDown();
     // Whether the coins in hand reach the cost of the first open research.
@@ -81,7 +88,8 @@ public:
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
                             Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect,
-                            btnEpoch, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine, btnMiracle)
+                            btnEpoch, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine, btnMiracle,
+                            drawcardEffect, bottomBar)
 
 private:
     int powerListener_ = 0;

@@ -13,6 +13,7 @@
 #include "cards/CardStar.h"
 #include "cards/ChociePropResultItem.h"
 #include "cards/ChoicePropItem.h"
+#include "cards/DrawActivityItem.h"
 #include "cards/ItemCard.h"
 #include "cards/PropPackageItem.h"
 #include "cards/PropRewardItem.h"
@@ -20,11 +21,14 @@
 #include "cards/UI_AwakeGiantDetail.h"
 #include "cards/UI_Card.h"
 #include "cards/UI_CardAddition.h"
+#include "cards/UI_CardBack.h"
+#include "cards/UI_CardFront.h"
 #include "cards/UI_CardPreview.h"
 #include "cards/UI_CardSlot.h"
 #include "cards/UI_ChoiceProp.h"
 #include "cards/UI_ChoiceProp_Confirm.h"
 #include "cards/UI_ChooseAdditionGiantPage.h"
+#include "cards/UI_DrawCard.h"
 #include "cards/UI_Giant.h"
 #include "cards/UI_GiantAddition.h"
 #include "cards/UI_GiantDetail.h"
@@ -35,6 +39,7 @@
 #include "cards/UI_GiantList.h"
 #include "cards/UI_GiantPropPackage.h"
 #include "cards/UI_LockCardPreview.h"
+#include "cards/UI_PropCard.h"
 #include "cards/UI_PropDetail.h"
 #include "cards/UI_PropListReward.h"
 #include "cards/UI_SuperCardDetail.h"
@@ -98,11 +103,13 @@
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
 #include "shop/UI_ChoiceCard.h"
+#include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
 #include "social/UI_Arena.h"
 #include "social/UI_ArenaResult.h"
 #include "social/UI_TeacherFriend.h"
 #include "tutorial/UI_Guide3.h"
+#include "tutorial/UI_Guide8_1.h"
 #include "ui/AlignCenterTextImage.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
@@ -485,12 +492,19 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<CardStar>();
     engine::PrefabLoader::RegisterComponent<UI_AwakeGiantDetail>();
     engine::PrefabLoader::RegisterComponent<UI_CardPreview>();
+    engine::PrefabLoader::RegisterComponent<UI_Giant>();
+    engine::PrefabLoader::RegisterComponent<UI_Card>();
+    engine::PrefabLoader::RegisterComponent<DrawActivityItem>();
+    engine::PrefabLoader::RegisterComponent<UI_DrawCard>();
+    engine::PrefabLoader::RegisterComponent<UI_CardBack>();
+    engine::PrefabLoader::RegisterComponent<UI_CardFront>();
+    engine::PrefabLoader::RegisterComponent<UI_PropCard>();
+    engine::PrefabLoader::RegisterComponent<UI_DiamondPop>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide8_1>();
     engine::PrefabLoader::RegisterComponent<UI_LockCardPreview>();
     engine::PrefabLoader::RegisterComponent<UI_CardAddition>();
     engine::PrefabLoader::RegisterComponent<UI_GiantDetail>();
     engine::PrefabLoader::RegisterComponent<UI_SuperCardDetail>();
-    engine::PrefabLoader::RegisterComponent<UI_Giant>();
-    engine::PrefabLoader::RegisterComponent<UI_Card>();
     engine::PrefabLoader::RegisterComponent<UI_GiantList>();
     engine::PrefabLoader::RegisterComponent<UI_GiantGroup>();
     engine::PrefabLoader::RegisterComponent<UI_GiantGroupItem>();

@@ -69,7 +69,9 @@ TEST_F(CardData, StoredFormKeepsTableOrderMapOrderAndUnknownMembers) {
                                               "halloweenDrawCache_new",
                                               "SuperCards",
                                               "SuperCardDict",
-                                              "addGaintPointSuccess"}));
+                                              "addGaintPointSuccess",
+                                              "settledDrawCache",
+                                              "settledDrawType"}));
     EXPECT_EQ(doc["giantStar"].dump(), R"({"10":2,"2":3,"1":1})");
     EXPECT_EQ(doc["tenMulDrawCache_new"].dump(),
               R"({"1":[{"id":"5","isSuper":false,"isN":true,"cardCount":2}]})");

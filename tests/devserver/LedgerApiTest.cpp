@@ -197,17 +197,4 @@ TEST_F(LedgerApi, DailyValuesStartAfreshAtMidnightInTheGamesZone) {
     EXPECT_EQ(next["diamond"], 5);
 }
 
-TEST_F(LedgerApi, DrawActivityPathsAnswerTheSampleActivityCountingDownToMonday) {
-    std::string a = Account("openA");
-    for (const char* path : {"draw/getDrawActivityInfo", "linkage/draw/getDrawActivityInfo",
-                             "halloween/draw/getDrawActivityInfo"}) {
-        ApiReply r = Call("GET", path, ordered_json::object(), a);
-        ASSERT_EQ(r.code, Code::Success) << path;
-        // Wednesday 06:13:20 to Monday 00:00 at UTC+8.
-        EXPECT_EQ(r.data["giant"]["cutdown"], 4 * 86400 + 17 * 3600 + 46 * 60 + 40) << path;
-        EXPECT_FALSE(r.data["giant"]["list"].empty()) << path;
-        EXPECT_TRUE(r.data.contains("tenworshipRemain")) << path;
-    }
-}
-
 }  // namespace ledger_api_test

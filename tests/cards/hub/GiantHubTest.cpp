@@ -121,8 +121,9 @@ TEST_F(UI_Giant, TheTabRedDotsFollowTheRecord) {
     cards().unlockNewGiant = true;
     cards().lockedGroup = {"4"};
     cards().SuperCardDict.insert_or_assign("1", SCard_New("1"));
+    cards().singleDrawCount = 99;
     ASSERT_NE(OpenHub(), nullptr);
-    EXPECT_FALSE(Dot(hub->card_btn)) << "no free single draw";
+    EXPECT_FALSE(Dot(hub->card_btn)) << "no free single draw left today";
     EXPECT_TRUE(Dot(hub->giantList_btn));
     EXPECT_TRUE(Dot(hub->giantGroup_btn));
     EXPECT_TRUE(Dot(hub->giantAddition_btn)) << "an unseated giant for an empty slot";
@@ -130,8 +131,10 @@ TEST_F(UI_Giant, TheTabRedDotsFollowTheRecord) {
 
     cards().SuperCardDict["1"].isNew = true;
     cards().lockedGroup.clear();
+    cards().singleDrawCount = 0;
     hub->RefreshRedPoint();
     EXPECT_TRUE(Dot(hub->btnSuperCard));
+    EXPECT_TRUE(Dot(hub->card_btn)) << "a free single draw is open";
     EXPECT_FALSE(Dot(hub->giantGroup_btn));
 
     // Opening the list clears the new-giant mark for good.

@@ -1,0 +1,330 @@
+// The finish of the card draw page: the chosen set is split into new giants, god cards and
+// copies turned into giant points, the server settles the draw, the cards are granted, and the
+// page returns to idle.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "cards/CardManager.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
+#include "cards/GodCardManager.h"
+#include "cards/SCard_New.h"
+#include "cards/UI_Card.h"
+#include "cards/UI_DrawCard.h"
+#include "cards/UI_Giant.h"
+#include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
+#include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "economy/MissionMgr.h"
+#include "engine/base/Reflect.h"
+#include "hub/DailyMissionManager.h"
+#include "net/AccountManager.h"
+#include "net/DrawActivity.h"
+#include "net/GlobalMgr.h"
+#include "net/UnbiasedTime.h"
+#include "platform/Counter.h"
+#include "platform/CounterHelper.h"
+#include "platform/DirectOutcomeManager.h"
+#include "shop/Purchaser.h"
+#include "tutorial/GuideManager.h"
+#include "ui/UI_Message.h"
+
+namespace {
+
+constexpr const char* kFinishSource = "抽卡";
+constexpr const char* kPointReason = "伟人点获取_伟人卡转换";
+constexpr const char* kGiantPointIcon = "Prefabs/UI/UI_GiantPoint";
+constexpr int kGiantPointIcons = 3;
+constexpr float kGiantPointSeconds = 0.5f;
+
+std::string FinishJoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ",") + n;
+    return out;
+}
+
+}  // namespace
+
+struct UI_Card::FinishSplit {
+    int gainGiantPoint = 0;
+    std::vector<std::string> gainGiantList;
+    std::vector<std::string> superCardList;
+    std::vector<engine::Ref<engine::Transform>> effectTrans;
+};
+
+bool UI_Card::CheckNewCard(int index) {
+    auto set = drawCache.find(index);
+    if (set == drawCache.end()) return false;
+    std::vector<std::string> giants, gods;
+    for (CardCache& card : set->second) {
+        card.isN = IsNewAmong(card.id, card.isSuper, card.isSuper ? gods : giants);
+        if (card.isN) return true;
+    }
+    return false;
+}
+
+void UI_Card::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
+    if (!ignoreCheckNewCard && !CheckNewCard(curSelectResult) && drawCache.size() > 1) {
+        const int sets = static_cast<int>(drawCache.size());
+        bool otherHasNew = false;
+        for (int k = 1; k <= sets && !otherHasNew; ++k)
+            if (k != curSelectResult) otherHasNew = CheckNewCard(k);
+        if (otherHasNew) {
+            engine::Ref<UI_Card> self(this);
+            UI_Message::Show(
+                LocalizationHelper::GetWord("无新卡结果提示"),
+                [self, result](bool confirmed) {
+                    if (self && confirmed) self->OnFinishButton(result, true);
+                },
+                false, "", true);
+            return;
+        }
+    }
+    const int state = drawState;
+    CardUtils* cards = CardUtils::Instance();
+    auto split = std::make_shared<FinishSplit>();
+    for (const engine::Ref<UI_DrawCard>& ref : curShowCardCache) {
+        UI_DrawCard* card = ref.get();
+        if (!card) continue;
+        if (card->isSuperCard) {
+            const int copies = state == 3 ? card->repeatCardCount : 1;
+            for (int i = 0; i < copies; ++i) split->superCardList.push_back(card->CurGiantId);
+        } else if (card->repeatCardCount > 0) {
+            if (card->repeatCardCount <= 9) split->gainGiantList.push_back(card->CurGiantId);
+            split->effectTrans.emplace_back(card->transform());
+            split->gainGiantPoint += cards->GetTransGiantPoint(card->CurGiantId) * card->repeatCardCount;
+        } else if (!card->isNewCard) {
+            split->effectTrans.emplace_back(card->transform());
+            split->gainGiantPoint += cards->GetTransGiantPoint(card->CurGiantId);
+        } else {
+            split->gainGiantList.push_back(card->CurGiantId);
+        }
+    }
+    PageInteractable(reDraw_btn.get(), false);
+    PageInteractable(finish_btn.get(), false);
+
+    const std::vector<CardCache>& chosen = drawCache[curSelectResult];
+    const bool hasGod =
+        std::any_of(chosen.begin(), chosen.end(), [](const CardCache& c) { return c.isSuper; });
+    const bool refreshActivityState = state == 1 ? cards->IsDrawSSSR(chosen) >= 0 : hasGod;
+
+    std::shared_ptr<CardData> record = CardData::Current();
+    // A draw the server settled before (its grants failed) goes on to the grants, unpaid again.
+    if (record && !record->settledDrawCache.empty() && record->settledDrawCache == StoredCacheName(state)) {
+        AfterSettled(state, static_cast<DrawType>(record->settledDrawType), std::move(result),
+                     std::move(split));
+        return;
+    }
+    if (state == 2 && GuideManager::IsInGuide() && GuideManager::CurrentGuide() == GuideType::Guide8_1) {
+        GainPointsThenFinish(state, std::move(result), std::move(split));
+        SendDrawCardEvent(state);
+        return;
+    }
+    PlayerData* player = PagePlayer();
+    const int sky = player ? player->skyDrawTicket : 0;
+    DrawType type = DrawType::祭地;
+    if (state == 2)
+        type = !tenMulMode && sky > 0 ? DrawType::祭天券祭天 : DrawType::祭天;
+    else if (state == 3)
+        type = tenMulMode && sky > 9 ? DrawType::祭天券高级祭天 : DrawType::高级祭天;
+    else if (state == 1)
+        type = GroundTicketUsable() ? DrawType::祭地券祭地 : DrawType::祭地;
+    else
+        return;
+    engine::Ref<UI_Card> self(this);
+    CardManager::Instance()->UpdateDrawActivity(
+        type, refreshActivityState, [self, state, type, result, split](bool ok) {
+            UI_Card* page = self.get();
+            if (!page) return;
+            // Every kind, tickets included, needs the settled update: it is what spends the price.
+            if (!ok) {
+                page->FailFinish(result);
+                return;
+            }
+            if (std::shared_ptr<CardData> settled = CardData::Current()) {
+                settled->settledDrawCache = StoredCacheName(state);
+                settled->settledDrawType = static_cast<int>(type);
+                settled->SetDirty();
+            }
+            if (type == DrawType::高级祭天 && page->drawActivityInfo)
+                Counter::OnDiamondChange(static_cast<int>(page->drawActivityInfo->tenworshipPrice), false,
+                                         "高级祭天");
+            if (type == DrawType::祭天 && page->drawActivityInfo)
+                Counter::OnDiamondChange(static_cast<int>(page->drawActivityInfo->worshipPrice), false,
+                                         "祭天");
+            page->AfterSettled(state, type, result, split);
+        });
+    SendDrawCardEvent(state);
+}
+
+void UI_Card::AfterSettled(int state, DrawType type, FinishResult result,
+                           std::shared_ptr<FinishSplit> split) {
+    if (state == 2 || state == 3) {
+        GainPointsThenFinish(state, std::move(result), std::move(split));
+        return;
+    }
+    engine::Ref<UI_Card> self(this);
+    const bool byTicket = type == DrawType::祭地券祭地;
+    auto reply = [self, byTicket, result, split](bool ok) {
+        if (self) self->FinishSingle(byTicket, result, *split, ok);
+    };
+    if (byTicket) {
+        GlobalMgr::Instance()->SyncUserInfo();
+        GlobalMgr::Instance()->SingleDraw(reply, split->gainGiantPoint, false);
+    } else {
+        GlobalMgr::Instance()->SingleDraw(reply, split->gainGiantPoint, true);
+    }
+}
+
+void UI_Card::GainPointsThenFinish(int state, FinishResult result, std::shared_ptr<FinishSplit> split) {
+    if (split->gainGiantPoint <= 0) {
+        FinishWith(state, result, *split);
+        GlobalMgr::Instance()->SyncUserInfo();
+        return;
+    }
+    engine::Ref<UI_Card> self(this);
+    GlobalMgr::Instance()->GainGiantPoint(split->gainGiantPoint, kPointReason,
+                                          [self, state, result, split](bool ok) {
+                                              UI_Card* page = self.get();
+                                              if (!page) return;
+                                              if (ok)
+                                                  page->FinishWith(state, result, *split);
+                                              else
+                                                  page->FailFinish(result);
+                                          });
+}
+
+void UI_Card::FinishWith(int state, const FinishResult& result, const FinishSplit& split) {
+    if (result) result(true);
+    fromRedraw = false;
+    EmptyStoredCache(state);
+    FinishAction(split.gainGiantList, split.superCardList, split.effectTrans, true);
+}
+
+void UI_Card::FinishSingle(bool byTicket, const FinishResult& result, const FinishSplit& split, bool ok) {
+    fromRedraw = false;
+    if (!ok) {
+        // The draw stays stored and the ticket uncounted: the next finish asks again, unpaid.
+        if (result) result(false);
+        PageInteractable(reDraw_btn.get(), true);
+        PageInteractable(finish_btn.get(), true);
+        return;
+    }
+    if (byTicket) {
+        if (PlayerData* player = PagePlayer()) {
+            player->groundDrawTicketUse += 1;
+            player->SetDirty();
+        }
+    }
+    EmptyStoredCache(1);
+    if (result) result(true);
+    FinishAction(split.gainGiantList, split.superCardList, split.effectTrans, !byTicket);
+}
+
+void UI_Card::FailFinish(const FinishResult& result) {
+    if (result) result(false);
+    PageInteractable(reDraw_btn.get(), true);
+    PageInteractable(finish_btn.get(), true);
+}
+
+void UI_Card::SendDrawCardEvent(int state) const {
+    try {
+        CardUtils* cards = CardUtils::Instance();
+        std::vector<std::string> up;
+        auto addNames = [&](const std::vector<ActivityGiantInfo>& list, bool isGod) {
+            for (const ActivityGiantInfo& entry : list)
+                if (const GodCard* row = cards->GetCardByID(entry.id, isGod)) up.push_back(row->name);
+        };
+        if (drawActivityInfo) {
+            if (haveMonthCard) addNames(drawActivityInfo->superGiant.list, true);
+            addNames(drawActivityInfo->giant.list, false);
+        }
+        std::vector<std::string> got;
+        bool hasGod = false;
+        if (auto set = drawCache.find(curSelectResult); set != drawCache.end()) {
+            for (const CardCache& card : set->second) {
+                hasGod = hasGod || card.isSuper;
+                if (const GodCard* row = cards->GetCardByID(card.id, card.isSuper)) got.push_back(row->name);
+            }
+        }
+        CounterHelper::Track(
+            "drawCard",
+            CounterHelper::Properties{{"upName", FinishJoinNames(up)},
+                                      {"typeStr", EnumExtension::GetName(static_cast<DrawType>(state))},
+                                      {"isHaveGod", hasGod},
+                                      {"getName", FinishJoinNames(got)},
+                                      {"isHaveCard", haveMonthCard}});
+    } catch (const std::exception& e) {
+        Fennick::LogMgr::LogError(std::string("drawCard event dropped: ") + e.what());
+    }
+}
+
+void UI_Card::FinishAction(const std::vector<std::string>& gainGiantList,
+                           const std::vector<std::string>& superCards,
+                           const std::vector<engine::Ref<engine::Transform>>& effectTrans, bool singleCD) {
+    const int state = drawState;
+    ShowInDrawUI();
+    for (const std::string& id : gainGiantList)
+        CardManager::Instance()->GainNewCard(id, kFinishSource, false);
+    for (const std::string& id : superCards) {
+        SCard_New card;
+        card.Id = id;
+        GodCardManager::Instance()->AddSuperCard(card, kFinishSource);
+    }
+    drawCache.clear();
+    MissionMgr* missions = MissionMgr::Instance();
+    if (state == 1) {
+        std::shared_ptr<CardData> cards = CardData::Current();
+        if (singleCD && !haveNoAdCard && cards) {
+            cards->singleDrawBeginTime = std::to_string(UnbiasedTime::Now().Ticks());
+            cards->SetDirty();
+        }
+        DirectOutcomeManager::Instance()->RequestByType(
+            DirectOutcomeType::CardDraw, DirectFromType::SingleDrawFinish,
+            std::to_string(CardUtils::Instance()->GetNextCanDrawTimeS()));
+        missions->UpdateProgress(MissionType::今日祭地x次, 1);
+        missions->UpdateProgress(MissionType::累计祭地x次, 1);
+        CounterHelper::PlayerDet("确认", "伟Tindel", "祭祀", "祭地", "", "");
+    } else if (state == 2) {
+        missions->UpdateProgress(MissionType::累计祭天x次, 1);
+        CounterHelper::PlayerDet("确认", "伟Tindel", "祭祀", "祭天", "", "");
+    }
+    missions->UpdateProgress(MissionType::今日祭祀次数, 1);
+    DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::进行任意n次抽卡, 1);
+    GameManager::Save(true);
+    if (AccountManager* account = AccountManager::Instance())
+        account->PushSaveData(true, nullptr, "祭天", false);
+    SaveDataMgr::Instance()->BackUp();
+
+    GameManager* root = GameManager::Instance();
+    std::vector<engine::Transform*> starts;
+    for (const engine::Ref<engine::Transform>& t : effectTrans)
+        if (t) starts.push_back(t.get());
+    if (!starts.empty() && root && giantPoint_txt) {
+        // The closing step runs once, when the last flight lands.
+        pendingEffects_ = static_cast<int>(starts.size());
+        engine::Ref<UI_Card> self(this);
+        for (engine::Transform* from : starts)
+            root->ShowAwardEffect(
+                from->position(), giantPoint_txt->transform()->position(), transform(), kGiantPointIcon, -1,
+                kGiantPointIcons,
+                [self, state] {
+                    if (self && --self->pendingEffects_ == 0) self->ClosingStep(state);
+                },
+                kGiantPointSeconds, false, false);
+        CardManager::Instance()->CalcAllAddition();
+        if (UI_Giant* hub = UI_Giant::Find()) hub->CheckSuperCard();
+        return;
+    }
+    ClosingStep(state);
+    CardManager::Instance()->CalcAllAddition();
+    if (UI_Giant* hub = UI_Giant::Find()) hub->CheckSuperCard();
+}
+
+void UI_Card::ClosingStep(int state) {
+    if (UI_Giant* hub = UI_Giant::Find()) hub->SetTabsInteractable(true);
+    if (state == 1) Purchaser::ShowNewPlayerGiftPop();
+    ShowFirstDrawUI();
+}
