@@ -38,19 +38,25 @@ double MsSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// The land types built so far, in turn along the rows.
+// The project's reference battle: swordsmen and archers in turn along the rows.
 const std::vector<std::string>& LandTypes() {
-    static const std::vector<std::string> types = {"A2"};
+    static const std::vector<std::string> types = {"A1", "A2"};
     return types;
 }
 
-// N soldiers in rows of 34, 1 m apart, the front row 20 m before the middle of the field
-// (both groups' local frames put it there), so the two fronts stand 40 m apart.
-GroupSerializeData LandArmy(int n) {
+// The mix of the land types built so far, in turn along the rows.
+const std::vector<std::string>& LandMix() {
+    static const std::vector<std::string> types = {"A1", "A2", "B1", "C12"};
+    return types;
+}
+
+// N soldiers of the types in turn, in rows of 34, 1 m apart, the front row 20 m before the middle
+// of the field (both groups' local frames put it there), so the two fronts stand 40 m apart.
+GroupSerializeData LandArmy(int n, const std::vector<std::string>& types) {
     GroupSerializeData army;
     for (int i = 0; i < n; ++i) {
         SoldierSerializeData s;
-        s.soliderID = LandTypes()[static_cast<size_t>(i) % LandTypes().size()];
+        s.soliderID = types[static_cast<size_t>(i) % types.size()];
         const int col = i % 34, row = i / 34;
         s.soliderPos = std::to_string(col - 16.5) + ",0," + std::to_string(-10.0 - row);
         s.soliderAtk = 9;
@@ -78,8 +84,9 @@ struct BattleTimes {
     double fixedMs = 0;
 };
 
-// One N v N battle of `seconds`; `onFrame` runs before each battle frame.
-BattleTimes LandBattle(int perSide, double seconds, const std::function<void(double)>& onFrame = nullptr) {
+// One N v N battle of `seconds` of the types; `onFrame` runs before each battle frame.
+BattleTimes LandBattle(int perSide, double seconds, const std::function<void(double)>& onFrame = nullptr,
+                       const std::vector<std::string>& types = LandTypes()) {
     BattleTimes times;
     engine::Runtime runtime;
     engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
@@ -91,8 +98,8 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     int fixedHook = -1;
     ::BattleRunner::Options options;
     options.battle = "FRIENDBATTLE:lists";
-    options.army = LandArmy(perSide);
-    options.enemyArmy = LandArmy(perSide);
+    options.army = LandArmy(perSide, types);
+    options.enemyArmy = LandArmy(perSide, types);
     options.seed = 1;
     options.seconds = seconds;
     Clock::time_point last;
@@ -119,7 +126,7 @@ void BM_LandBattle(benchmark::State& state) {
     const int perSide = static_cast<int>(state.range(0));
     double ns = 0, dead = 0;
     for (auto _ : state) {
-        const BattleTimes t = LandBattle(perSide, 600 / 30.0);
+        const BattleTimes t = LandBattle(perSide, 600 / 30.0, nullptr, LandMix());
         state.SetIterationTime(t.frameMs / 1000);
         ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
         dead = 2 * perSide - t.result.pcAlive - t.result.aiAlive;
@@ -142,7 +149,8 @@ void BM_TargetChoice(benchmark::State& state) {
         if (ran) return;
         ran = true;
         BattleManager* mgr = BattleManager::Instance();
-        BaseSoldier* archer = mgr->pcTotalSoldiers.FindIf([](BaseSoldier*) { return true; });
+        BaseSoldier* archer =
+            mgr->pcTotalSoldiers.FindIf([](BaseSoldier* s) { return s->soldierType == SoldierType::A2; });
         if (!archer) return state.SkipWithError("no archer");
         for (auto _ : state) benchmark::DoNotOptimize(archer->onSelectTarget());
         state.SetItemsProcessed(state.iterations());
@@ -154,21 +162,24 @@ BENCHMARK(BM_TargetChoice)->Unit(benchmark::kMicrosecond);
 // 200 archers volleying at once while 20 unlimited-hit blasts stand among the enemy.
 void BM_ProjectileStorm(benchmark::State& state) {
     for (auto _ : state) {
-        const BattleTimes t = LandBattle(200, 2, [](double t) {
-            if (t > 0) return;
-            BattleManager* mgr = BattleManager::Instance();
-            mgr->pcTotalSoldiers.ForEach([](BaseSoldier* s) {
-                s->onUseSkill({s->transform()->position().x, 0, 18});
-            });
-            for (int i = 0; i < 20; ++i) {
-                auto* blast = AssetsManager::Instance()->ApplyWeapon<ExplosionWeapon>("Blast");
-                if (!blast) continue;
-                blast->weaponCamp = BattleCamp::PC;
-                blast->weaponAttack = BigNumber(1);
-                blast->transform()->position({i * 1.6f - 16, 0, 22});
-                blast->gameObject()->SetActive(true);
-            }
-        });
+        const BattleTimes t =
+            LandBattle(200, 2,
+                       [](double t) {
+                           if (t > 0) return;
+                           BattleManager* mgr = BattleManager::Instance();
+                           mgr->pcTotalSoldiers.ForEach([](BaseSoldier* s) {
+                               s->onUseSkill({s->transform()->position().x, 0, 18});
+                           });
+                           for (int i = 0; i < 20; ++i) {
+                               auto* blast = AssetsManager::Instance()->ApplyWeapon<ExplosionWeapon>("Blast");
+                               if (!blast) continue;
+                               blast->weaponCamp = BattleCamp::PC;
+                               blast->weaponAttack = BigNumber(1);
+                               blast->transform()->position({i * 1.6f - 16, 0, 22});
+                               blast->gameObject()->SetActive(true);
+                           }
+                       },
+                       {"A2"});
         state.SetIterationTime(t.frameMs / 1000);
         state.counters["ns_per_frame"] = t.frames ? t.frameMs * 1e6 / t.frames : 0;
     }

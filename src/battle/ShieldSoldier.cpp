@@ -22,7 +22,10 @@ void ShieldSoldier::Reset() {
 }
 
 void ShieldSoldier::onShield() {
-    engine::GameObject* effect = shieldEffect.get();
+    ShieldReaction(shieldEffect.get(), shieldSounds);
+}
+
+void ShieldSoldier::ShieldReaction(engine::GameObject* effect, const std::vector<std::string>& sounds) {
     if (!effect) return;
     auto* particles = effect->GetComponent<engine::ParticleSystem>();
     if (particles) BattleManager::OnHandleEffect(particles);
@@ -32,5 +35,5 @@ void ShieldSoldier::onShield() {
     }
     effect->SetActive(true);
     if (particles) particles->Play();
-    SoundMgr::Instance()->PlayRandomSoundSingleTrack(shieldSounds);
+    SoundMgr::Instance()->PlayRandomSoundSingleTrack(sounds);
 }

@@ -19,6 +19,9 @@ public:
     void onGetDamage(const BigNumber& atk_dmg, DamageType damageType) override;
     void Reset() override;
     void onShield();
+    // The shield's flash (shown, or restarted once it has played 0.5 s) with a random sound on
+    // the single track; nothing without an effect. Shared by every shield bearer.
+    static void ShieldReaction(engine::GameObject* effect, const std::vector<std::string>& sounds);
 
     ENGINE_COMPONENT_FIELDS(ShieldSoldier, NearSoldier, isOpenShield, dmgRduRate, shieldEffect, shieldSounds)
 };

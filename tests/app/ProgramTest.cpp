@@ -132,7 +132,10 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
     Result r = RunProgram("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* side : {"Player", "Enemy"})
-        for (const char* line : {"A2: Archer", "B2: HeavyArcher", "C21: Crossbowman", "C22: Grenadier"})
+        for (const char* line :
+             {"A2: Archer", "B2: HeavyArcher", "C21: Crossbowman", "C22: Grenadier", "A1: Swordman",
+              "D11: Swordman", "F11: Swordman", "B1: Spearman", "D12: Spearman", "C11: ShieldSpearman",
+              "E11: ShieldSpearman", "G11: ShieldSpearman", "C12: Hammerman", "F12: Hammerman"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;
@@ -157,6 +160,36 @@ TEST(Program, TheBowArmyBeatsALoneArcherEitherWay) {
     EXPECT_EQ(mine["winner"], "PC");
     EXPECT_EQ(battle(bow, one)["winner"], "AI");
     EXPECT_EQ(battle(one, bow), mine);
+}
+
+// Swordsmen and archers on real armies: eighty beat the first campaign army, one loses to a
+// strong copy of it, one seed gives one battle, and an army file fights another.
+TEST(Program, SwordsmenAndArchersFightTheCampaignAndArmyFiles) {
+    testsupport::TempDir dir;
+    const std::string eighty = dir.str() + "/eighty.json", one = dir.str() + "/one.json";
+    {
+        std::ofstream out(eighty);
+        out << R"({"soldierDatas": [)";
+        for (int i = 0; i < 80; ++i)
+            out << (i ? "," : "") << R"({"soliderID": ")" << (i % 2 ? "A2" : "A1") << R"(", "soliderPos": ")"
+                << (i % 10) * 1.2 - 5.4 << ",0," << -(i / 10) * 1.2
+                << R"(", "soldierLevel": 1, "soldierAtkSpd": 1, "soliderAtk": 20, "soliderHp": 300})";
+        out << "]}";
+    }
+    std::ofstream(one) << R"({"soldierDatas": [{"soliderID": "A1", "soliderPos": "0,0,0", "soldierLevel": 1,)"
+                          R"( "soldierAtkSpd": 1, "soliderAtk": 9, "soliderHp": 70}]})";
+    auto battle = [](const std::string& choice, const std::string& army) {
+        Result r = RunProgram("--headless --battle " + choice + " --army " + army + " --seed 1 --dump-state");
+        auto j = nlohmann::json::parse(r.out, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << r.out;
+        return j.is_discarded() ? nlohmann::json() : j["battle"];
+    };
+    const nlohmann::json won = battle("PVE:Ecoph1_1", eighty);
+    EXPECT_EQ(won["winner"], "PC");
+    EXPECT_EQ(battle("PVE:Ecoph1_1", eighty), won);
+    EXPECT_EQ(battle("PVE:Ecoph1_1:300:100", one)["winner"], "AI");
+    const nlohmann::json file = battle("PVP:" + one, eighty);
+    EXPECT_TRUE(file["winner"] == "PC" || file["winner"] == "AI") << file;
 }
 
 }  // namespace

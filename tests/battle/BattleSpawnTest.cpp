@@ -109,7 +109,7 @@ TEST_F(BattleSpawn, APlacedSoldierStandsOnTheGround) {
     EXPECT_FLOAT_EQ(s->transform()->localPosition().y, 0);
     EXPECT_EQ(s->soldierLevel(), 4);
     EXPECT_EQ(FormationManager::Instance()->CurPopulation, 1);
-    EXPECT_EQ(mgr->GenerateSoldier_PC("B1", {}, 1, true), nullptr) << "no template";
+    EXPECT_EQ(mgr->GenerateSoldier_PC("F42", {}, 1, true), nullptr) << "no template";
     BaseSoldier* bare = mgr->GenerateSoldier_PC("A1", {}, 4, false);
     EXPECT_EQ(bare->soldierLevel(), 0) << "no stats without setProperty";
     EXPECT_EQ(FormationManager::Instance()->CurPopulation, 1);

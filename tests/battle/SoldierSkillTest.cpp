@@ -172,6 +172,7 @@ TEST_F(SoldierSkill, AChargeRunsItsDurationOrToItsStopRange) {
 }
 
 TEST_F(SoldierSkill, StandingFirmHalvesAndDoublesTheMoveRate) {
+    Row().skillCustomParams.clear();  // the defaults
     std::shared_ptr<::SoldierSkill::Still> still;
     SkillUnit* unit = Unit(still);
     unit->soldierProperty->MoveSpeedRate(0.8f);
@@ -239,6 +240,7 @@ TEST_F(SoldierSkill, InstantSkillsSwitchIntoTheirStates) {
     }
 
     std::shared_ptr<::SoldierSkill::MoveTo> move;
+    Row().skillCustomParams.clear();  // the default stop distance
     SkillUnit* ship = Unit(move);
     ship->onUseSkill({1, 0, 2});
     EXPECT_FLOAT_EQ(move->stopDistance, 0.5f);

@@ -5,8 +5,12 @@
 // can stand in for any id.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "battle/BattleRunner.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
+#include "core/Utils.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Screen.h"
 #include "support/BattleHolders.h"
@@ -53,6 +58,29 @@ protected:
         // Kept across the scene the runner loads.
         engine::Object::DontDestroyOnLoad(
             battletest::MakeTemplate(standing, id, SoldierAssetType::Player)->gameObject());
+    }
+    // A unit of the player's side at the world point (its group stands at z −10).
+    static Placement PlayerAt(const std::string& id, engine::Vector3 world, double atk, double hp,
+                              double atkSpd = 1) {
+        return {id, {world.x, world.y, world.z + 10}, atk, hp, atkSpd};
+    }
+    // A unit of the enemy side at the world point (its group stands at z 10, turned round).
+    static Placement EnemyAt(const std::string& id, engine::Vector3 world, double atk, double hp) {
+        return {id, {-world.x, world.y, 10 - world.z}, atk, hp};
+    }
+    // The army file's soldiers as placements, stats included.
+    static std::vector<Placement> ArmyOf(const std::string& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        GroupSerializeData army;
+        EXPECT_TRUE(GroupSerializeData::FromJson(text.str(), army).ok) << file;
+        std::vector<Placement> out;
+        for (const SoldierSerializeData& s : army.soldierDatas) {
+            const auto at = Utils::StringToVector3(s.soliderPos).value_or(engine::Vector3());
+            out.push_back({s.soliderID, at, s.soliderAtk, s.soliderHp, s.soldierAtkSpd});
+        }
+        return out;
     }
     // The army of the list, in its order.
     static GroupSerializeData Army(const std::vector<Placement>& units) {

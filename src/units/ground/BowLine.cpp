@@ -48,7 +48,7 @@ float BowLineReach(const BaseSoldier* soldier) {
 }  // namespace
 
 bool Alert(BaseSoldier* self) {
-    const RemoteSoldierProperty* stats = Stats(self);
+    const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
     if (!stats || stats->AlertDistance < 0) return false;
     const engine::Vector3 at = self->transform()->position();
     const float alert2 = stats->AlertDistance * stats->AlertDistance;
@@ -58,6 +58,23 @@ bool Alert(BaseSoldier* self) {
     return false;
 }
 
+BaseSoldier* Nearest(BaseSoldier* self) {
+    const engine::Vector3 at = self->transform()->position();
+    BaseSoldier* nearest = nullptr;
+    float nearest2 = 0;
+    for (const SoldierRegistry::Placed& p :
+         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
+        BaseSoldier* s = p.soldier;
+        if (s->isDead() || s->inAir) continue;
+        const float d2 = (p.position - at).sqrMagnitude();
+        if (!nearest || d2 < nearest2) {
+            nearest = s;
+            nearest2 = d2;
+        }
+    }
+    return nearest;
+}
+
 BaseSoldier* SelectTarget(BaseSoldier* self) {
     const RemoteSoldierProperty* stats = Stats(self);
     if (!stats) return nullptr;
@@ -65,21 +82,16 @@ BaseSoldier* SelectTarget(BaseSoldier* self) {
     static std::vector<BaseSoldier*> candidates;
     candidates.clear();
     const engine::Vector3 at = self->transform()->position();
-    BaseSoldier* nearest = nullptr;
-    float nearestDistance = 0;
+    const float alert2 = stats->AlertDistance * stats->AlertDistance;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
-        if (s->isDead() || s->inAir) continue;
-        const float d = (p.position - at).magnitude();
-        if (d <= stats->AlertDistance) candidates.push_back(s);
-        if (!nearest || d < nearestDistance) {
-            nearest = s;
-            nearestDistance = d;
-        }
+        if (!s->isDead() && !s->inAir && stats->AlertDistance >= 0 &&
+            (p.position - at).sqrMagnitude() <= alert2)
+            candidates.push_back(s);
     }
     if (!candidates.empty()) return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    return nearest;
+    return Nearest(self);
 }
 
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {

@@ -3,7 +3,10 @@
 // An AI derives from BowLineAI, names its unit class and its differences as members (kMelee,
 // kChaseEnterTest, kCoolDownIdle, kResetBeforeAttack, kVolleyShots, and AttackShot and VolleyShot
 // where it does not shoot as the archer) and nests one class per state that derives from the
-// template here.
+// template here. The alert test, the nearest ground hostile, the march and the idle, death and
+// cheer states serve every ground line (the melee line builds on them); an AI tunes the march
+// with kMarchReach2 (squared distance to the point, 0.01 by default) and kMarchOverMoveRate (the
+// 3 s limit divided by MoveSpeedRate, true by default).
 #pragma once
 
 #include <optional>
@@ -32,6 +35,8 @@ bool Within(const BaseSoldier* self, const BaseSoldier* other, float distance);
 float Rate(const BaseSoldier* self);
 // True once one hostile, dead or alive, in the air or not, stands within AlertDistance.
 bool Alert(BaseSoldier* self);
+// The nearest living ground hostile at any distance (the first met on a tie); none when none is.
+BaseSoldier* Nearest(BaseSoldier* self);
 // A living ground hostile within AlertDistance drawn at random, else the nearest living ground
 // hostile at any distance (the first met on a tie), else none.
 BaseSoldier* SelectTarget(BaseSoldier* self);
@@ -49,21 +54,27 @@ void ShootAt(RemoteSoldier* self, engine::Vector3 at, float speed, bool& logged)
 // the track sound; then one shot sound on the single track.
 void ShootVolley(RemoteSoldier* self, float speed, bool& logged);
 
-// The unit operations the bow line shares: the march at battle begin, the cheer at its end for
-// the living, alert and target choice, the death state after an ordinary kill, the volley.
+// What every ground line's unit does: the march at battle begin, the cheer at its end for the
+// living, the alert test, the death state after an ordinary kill.
 template <class Base>
-class BowUnit : public Base {
+class LineUnit : public Base {
 public:
     void onBattleBegin() override { this->SwitchState(this->GetAIName() + "+MarchState"); }
     void onBattleEnd() override {
         if (!this->isDead()) this->SwitchState(this->GetAIName() + "+WinState");
     }
     bool onAlert() override { return Alert(this); }
-    BaseSoldier* onSelectTarget() override { return SelectTarget(this); }
     void onDead(bool switchDead) override {
         BaseSoldier::onDead(switchDead);
         if (switchDead) this->SwitchState(this->GetAIName() + "+DeadState");
     }
+};
+
+// The bow line's unit: the line's target choice and the volley.
+template <class Base>
+class BowUnit : public LineUnit<Base> {
+public:
+    BaseSoldier* onSelectTarget() override { return SelectTarget(this); }
     using BaseSoldier::GetSkill;
     std::shared_ptr<BaseSkill> GetSkill() override { return std::make_shared<SoldierSkill::Volley>(); }
 };
@@ -83,6 +94,8 @@ public:
     void Enter(FSMCore& machine) override;
 };
 
+// The march point lies 3 s of travel ahead along battleDir; the march ends on alert, at the point
+// or at the AI's time limit.
 template <class AI>
 class MarchState : public SoldierState {
 public:
@@ -91,7 +104,7 @@ public:
 
     void Enter(FSMCore& machine) override {
         SoldierState::Enter(machine);
-        RemoteSoldierProperty* stats = Stats(soldier);
+        const SoldierProperty* stats = soldier ? soldier->soldierProperty.get() : nullptr;
         if (!stats) return;
         soldier->FreezeMove(false);
         soldier->TriggerAnima("any2run", 1);
@@ -101,16 +114,29 @@ public:
         soldier->MoveTo(MarchPos);
     }
     void Stay(FSMCore&, float timeHeap) override {
-        RemoteSoldierProperty* stats = Stats(soldier);
+        const SoldierProperty* stats = soldier ? soldier->soldierProperty.get() : nullptr;
         if (!stats) return;
         if (soldier->onAlert()) {
             soldier->template SwitchState<typename AI::TargetState>();
             return;
         }
         MarchTimer += timeHeap;
-        if ((soldier->transform()->position() - MarchPos).sqrMagnitude() <= 0.01f ||
-            MarchTimer >= 3 / stats->MoveSpeedRate())
+        if ((soldier->transform()->position() - MarchPos).sqrMagnitude() <= Reach2() ||
+            MarchTimer >= Limit(stats->MoveSpeedRate()))
             soldier->template SwitchState<typename AI::TargetState>();
+    }
+
+private:
+    static float Reach2() {
+        if constexpr (requires { AI::kMarchReach2; })
+            return AI::kMarchReach2;
+        else
+            return 0.01f;
+    }
+    static float Limit(float moveRate) {
+        if constexpr (requires { AI::kMarchOverMoveRate; })
+            if (!AI::kMarchOverMoveRate) return 3;
+        return 3 / moveRate;
     }
 };
 

@@ -7,8 +7,13 @@
 #include "units/ground/Crossbowman.h"
 #include "units/ground/Grenadier.h"
 #include "units/ground/Gunner.h"
+#include "units/ground/Hammerman.h"
 #include "units/ground/HeavyArcher.h"
 #include "units/ground/ShieldCavalry.h"
+#include "units/ground/ShieldSpearman.h"
+#include "units/ground/Spearman.h"
+#include "units/ground/Stumpman.h"
+#include "units/ground/Swordman.h"
 #include "units/ground/TweenAnima.h"
 #include "units/special/TrackingMissile.h"
 
@@ -22,6 +27,16 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Crossbowman>();
     engine::PrefabLoader::RegisterComponent<GrenadierProperty>();
     engine::PrefabLoader::RegisterComponent<Grenadier>();
+    engine::PrefabLoader::RegisterComponent<SwordmanProperty>();
+    engine::PrefabLoader::RegisterComponent<Swordman>();
+    engine::PrefabLoader::RegisterComponent<SpearmanProperty>();
+    engine::PrefabLoader::RegisterComponent<Spearman>();
+    engine::PrefabLoader::RegisterComponent<ShieldSpearmanProperty>();
+    engine::PrefabLoader::RegisterComponent<ShieldSpearman>();
+    engine::PrefabLoader::RegisterComponent<StumpmanProperty>();
+    engine::PrefabLoader::RegisterComponent<Stumpman>();
+    engine::PrefabLoader::RegisterComponent<HammermanProperty>();
+    engine::PrefabLoader::RegisterComponent<Hammerman>();
     engine::PrefabLoader::RegisterComponent<CavalryProperty>();
     engine::PrefabLoader::RegisterComponent<Cavalry>();
     engine::PrefabLoader::RegisterComponent<ShieldCavalryProperty>();

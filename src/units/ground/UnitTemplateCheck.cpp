@@ -8,6 +8,7 @@
 #include "battle/BattleHelper.h"
 #include "battle/FiredWeapon.h"
 #include "battle/HostWeapon.h"
+#include "battle/NearSoldier.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/SkillConfig.h"
 #include "core/EnumExtension.h"
@@ -34,17 +35,18 @@ void UnitCheckDivisor(const char* field, float value, Problems& problems) {
         problems.push_back(std::string(field) + " " + std::to_string(value) + " is not above 0");
 }
 
-// The skill row of the type needs `count` numbers as custom parameters.
-void UnitCheckSkillParams(const BaseSoldier& unit, size_t count, Problems& problems) {
+// The skill row of the type needs `count` numbers as custom parameters; returns those read.
+std::vector<double> UnitCheckSkillParams(const BaseSoldier& unit, size_t count, Problems& problems) {
     auto skills = engine::Resources::Load<SkillConfig>(SkillConfig::AssetPath);
     const SoldierSkillConfig* row = nullptr;
     if (skills)
         for (const SoldierSkillConfig& r : skills->soldierSkillConfigs)
             if (r.soldierType == unit.soldierType) row = row ? row : &r;
     const std::string type = EnumExtension::GetName(unit.soldierType);
+    std::vector<double> values;
     if (!row) {
         problems.push_back("no skill row for " + type);
-        return;
+        return values;
     }
     for (size_t i = 0; i < count; ++i) {
         double value = 0;
@@ -52,7 +54,10 @@ void UnitCheckSkillParams(const BaseSoldier& unit, size_t count, Problems& probl
             !engine::NetFormat::TryParseDouble(row->skillCustomParams[i].param, value))
             problems.push_back("the skill row of " + type + " has no number at parameter " +
                                std::to_string(i));
+        else
+            values.push_back(value);
     }
+    return values;
 }
 
 // The projectile template, a fired weapon, and a clip for every shot sound.
@@ -86,12 +91,29 @@ UnitRule BowLineRule(bool melee) {
     };
 }
 
+// The melee line: a weapon, a rate above 0 (the swing divides by it) and the skill row's two
+// parameters; the rage's factor above 0 (its end divides the rate by it).
+UnitRule MeleeRule(bool rage) {
+    return [rage](const BaseSoldier& unit, Problems& problems) {
+        if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
+        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
+            UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
+        const std::vector<double> params = UnitCheckSkillParams(unit, 2, problems);
+        if (rage && params.size() == 2 && !(params[0] > 0))
+            problems.push_back("the rage factor " + std::to_string(params[0]) + " is not above 0");
+    };
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
         {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
         {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
         {"Grenadier", BowLineRule<GrenadierProperty>(false)},
+        {"Swordman", MeleeRule(true)},
+        {"Hammerman", MeleeRule(true)},
+        {"Spearman", MeleeRule(false)},
+        {"ShieldSpearman", MeleeRule(false)},
     };
     return rules;
 }

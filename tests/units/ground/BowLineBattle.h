@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "battle/HostWeapon.h"
 #include "battle/SoldierSkill/Volley.h"
 #include "boot/AssetsManager.h"
-#include "core/Utils.h"
 #include "engine/core/Time.h"
 #include "support/UnitBattle.h"
 
@@ -35,11 +32,11 @@ protected:
 
     // A target standing at the world point (the enemy group stands at z 10, turned round).
     static Placement TargetAt(engine::Vector3 world, double hp = 1e9) {
-        return {kTarget, {-world.x, world.y, 10 - world.z}, 1, hp};
+        return EnemyAt(kTarget, world, 1, hp);
     }
     // One unit of the id at the world point on the player's side.
     static Placement Mine(const std::string& id, engine::Vector3 world, double atkSpd = 1) {
-        return {id, {world.x, world.y, world.z + 10}, 10, 1000, atkSpd};
+        return PlayerAt(id, world, 10, 1000, atkSpd);
     }
 
     // The times the weapons of `name` were handed out, from `from` on.
@@ -70,21 +67,6 @@ protected:
         After(12);
         EXPECT_TRUE(AssetsManager::Instance()->instancedWeapons.empty())
             << AssetsManager::Instance()->instancedWeapons.size() << " projectiles still out";
-    }
-
-    // The army file's soldiers as placements, stats included.
-    static std::vector<Placement> ArmyOf(const std::string& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        GroupSerializeData army;
-        EXPECT_TRUE(GroupSerializeData::FromJson(text.str(), army).ok) << file;
-        std::vector<Placement> out;
-        for (const SoldierSerializeData& s : army.soldierDatas) {
-            const auto at = Utils::StringToVector3(s.soliderPos).value_or(engine::Vector3());
-            out.push_back({s.soliderID, at, s.soliderAtk, s.soliderHp, s.soldierAtkSpd});
-        }
-        return out;
     }
 
     // One unit of the id shooting a target straight ahead at `distance`: the first hit lands

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "battle/BaseSoldier.h"
+#include "battle/SkillConfig.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/PrefabLoader.h"
 #include "support/EngineFixture.h"
@@ -24,16 +26,23 @@ protected:
         EngineTest::SetUp();
         BaseSoldier::RegisterComponents();
     }
-    static nlohmann::json ShippedA2() {
-        std::ifstream in(engine::Runtime::Current().AssetsRoot() + "/Prefabs/Soldiers/Player/A2.json");
+    static nlohmann::json ShippedA2() { return Shipped("A2"); }
+    static nlohmann::json Shipped(const std::string& type) {
+        std::ifstream in(engine::Runtime::Current().AssetsRoot() + "/Prefabs/Soldiers/Player/" + type +
+                         ".json");
         std::stringstream text;
         text << in.rdbuf();
         return nlohmann::json::parse(text.str());
     }
-    static DataCheck::Table CheckText(const nlohmann::json& tpl) {
+    static DataCheck::Table CheckText(const nlohmann::json& tpl, const std::string& type = "A2") {
         engine::Debug::ClearCapture();
-        engine::GameObject* go = engine::PrefabLoader::Parse(tpl.dump(), "tests/fixtures/A2.json");
-        return ::UnitTemplateCheck::Check("Prefabs/Soldiers/Player/A2", go, DataCheck::TakeProblems());
+        engine::GameObject* go = engine::PrefabLoader::Parse(tpl.dump(), "tests/fixtures/" + type + ".json");
+        return ::UnitTemplateCheck::Check("Prefabs/Soldiers/Player/" + type, go, DataCheck::TakeProblems());
+    }
+    static bool Names(const DataCheck::Table& t, const std::string& problem) {
+        for (const std::string& p : t.problems)
+            if (p.find(problem) != std::string::npos) return true;
+        return false;
     }
 };
 
@@ -51,6 +60,11 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         EXPECT_EQ(classes[folder + "B2"], "HeavyArcher");
         EXPECT_EQ(classes[folder + "C21"], "Crossbowman");
         EXPECT_EQ(classes[folder + "C22"], "Grenadier");
+        for (const char* type : {"A1", "D11", "F11"}) EXPECT_EQ(classes[folder + type], "Swordman") << type;
+        for (const char* type : {"B1", "D12"}) EXPECT_EQ(classes[folder + type], "Spearman") << type;
+        for (const char* type : {"C11", "E11", "G11"})
+            EXPECT_EQ(classes[folder + type], "ShieldSpearman") << type;
+        for (const char* type : {"C12", "F12"}) EXPECT_EQ(classes[folder + type], "Hammerman") << type;
     }
 }
 
@@ -68,7 +82,7 @@ TEST_F(UnitTemplateCheck, BrokenTemplatesFail) {
         {"another type", [](nlohmann::json& j) { j["components"]["Archer"]["soldierType"] = 4; },
          "soldierType"},
         {"a skill row without the volley's radius",
-         [](nlohmann::json& j) { j["components"]["Archer"]["soldierType"] = 1; }, "parameter 0"},
+         [](nlohmann::json& j) { j["components"]["Archer"]["soldierType"] = 94; }, "parameter 0"},
         {"an unknown field", [](nlohmann::json& j) { j["components"]["Archer"]["shotSpeed"] = 3; },
          "shotSpeed"},
         {"an unknown component",
@@ -91,6 +105,23 @@ TEST_F(UnitTemplateCheck, BrokenTemplatesFail) {
         for (const std::string& p : t.problems) named = named || p.find(c.problem) != std::string::npos;
         EXPECT_TRUE(named) << (t.problems.empty() ? "no problem" : t.problems.front());
     }
+}
+
+// The melee line: a weapon, a rate to divide by, and a rage whose end can divide by its factor.
+TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero) {
+    EXPECT_TRUE(CheckText(Shipped("A1"), "A1").problems.empty());
+    nlohmann::json unarmed = Shipped("B1");
+    unarmed["components"]["Spearman"].erase("weapon");
+    EXPECT_TRUE(Names(CheckText(unarmed, "B1"), "no weapon"));
+    nlohmann::json stalled = Shipped("C12");
+    stalled["components"]["HammermanProperty"]["RawAttackSpeedRate"] = 0;
+    EXPECT_TRUE(Names(CheckText(stalled, "C12"), "RawAttackSpeedRate"));
+    // The loaded skill table is the one the check reads.
+    auto skills = engine::Resources::Load<SkillConfig>(SkillConfig::AssetPath);
+    ASSERT_NE(skills, nullptr);
+    for (SoldierSkillConfig& row : skills->soldierSkillConfigs)
+        if (row.soldierType == SoldierType::A1) row.skillCustomParams.at(0).param = "0";
+    EXPECT_TRUE(Names(CheckText(Shipped("A1"), "A1"), "the rage factor"));
 }
 
 }  // namespace unit_template_check_test
