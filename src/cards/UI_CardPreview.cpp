@@ -143,35 +143,48 @@ void UI_CardPreview::RefreshSuperCard(const std::string& id) {
 
 void UI_CardPreview::AddHeroSkills(const GodCard& card) {
     ClearHeroSkills();
+    engine::Ref<UI_CardPreview> self(this);
+    AddHeroSkillIcons(
+        card, card.maxLevel, SkillParent.get(), ItemHeroSKill.get(),
+        [self](int level) {
+            if (self) self->ShowUnlockTip(level);
+        },
+        [self](engine::Transform* pos, const std::string& name, const std::string& des) {
+            if (self) self->ShowSKillInfo(pos, name, des);
+        });
+}
+
+void UI_CardPreview::AddHeroSkillIcons(const GodCard& card, int level, engine::Transform* parent,
+                                       engine::GameObject* iconTemplate, std::function<void(int)> onLocked,
+                                       SkillInfoHandler onOpen) {
     bool hasHeroSkill = false;
     for (const CardSkill& skill : card.GetActiveCardSkills(card.maxLevel))
         hasHeroSkill = hasHeroSkill || skill.GetSkillType() == EffectType::英雄解锁x技能;
-    if (!hasHeroSkill || !SkillParent || !ItemHeroSKill) return;
-    engine::Ref<UI_CardPreview> self(this);
+    if (!hasHeroSkill || !parent || !iconTemplate) return;
     for (const auto& [skillId, hero] : card.GetHeroSkill2Level()) {
-        // A skill the hero lacks leaves its icon out; the rest of the pop-up still fills.
+        // A skill the hero lacks leaves its icon out; the rest of the screen still fills.
         const HeroSkillData* config = CardUtils::GetHeroSkill(hero.heroSoldier, skillId);
         if (!config) continue;
-        engine::GameObject* icon = engine::Instantiate(ItemHeroSKill.get(), SkillParent.get(), false);
+        engine::GameObject* icon = engine::Instantiate(iconTemplate, parent, false);
         icon->transform()->localScale({1, 1, 1});
         icon->SetActive(true);
         if (auto* image = icon->GetComponent<engine::Image>())
             image->sprite(CardUtils::LoadSprite(config->skillDetail.SkillIcon));
-        const bool locked = card.maxLevel < hero.level;
+        const bool locked = level < hero.level;
         if (engine::Transform* lock = icon->transform()->Find("Lock")) lock->gameObject()->SetActive(locked);
         engine::Button* button = icon->GetComponent<engine::Button>();
         if (!button) button = icon->AddComponent<engine::Button>();
         button->onClick().RemoveAllListeners();
-        const int level = hero.level;
+        const int unlockLevel = hero.level;
         const std::string name = LocalizationHelper::GetWord(config->skillDetail.SkillName);
         const std::string des = LocalizationHelper::GetWord(config->skillDetail.SkillDes);
         engine::Ref<engine::Transform> pos(icon->transform()->Find("DetailPos"));
-        button->onClick().AddListener([self, locked, level, name, des, pos] {
-            if (!self) return;
-            if (locked)
-                self->ShowUnlockTip(level);
-            else
-                self->ShowSKillInfo(pos.get(), name, des);
+        button->onClick().AddListener([locked, unlockLevel, name, des, pos, onLocked, onOpen] {
+            if (locked) {
+                if (onLocked) onLocked(unlockLevel);
+            } else if (onOpen) {
+                onOpen(pos.get(), name, des);
+            }
         });
     }
 }
@@ -179,12 +192,17 @@ void UI_CardPreview::AddHeroSkills(const GodCard& card) {
 void UI_CardPreview::ShowSKillInfo(engine::Transform* pos, const std::string& skillName,
                                    const std::string& des) {
     DetailCloseDuration = 3;
-    if (!skillDetail) return;
-    if (pos) skillDetail->transform()->position(pos->position());
-    skillDetail->SetActive(true);
-    if (engine::Transform* t = skillDetail->transform()->Find("SkillName"))
+    ShowSkillBubble(skillDetail.get(), pos, skillName, des);
+}
+
+void UI_CardPreview::ShowSkillBubble(engine::GameObject* bubble, engine::Transform* pos,
+                                     const std::string& skillName, const std::string& des) {
+    if (!bubble) return;
+    if (pos) bubble->transform()->position(pos->position());
+    bubble->SetActive(true);
+    if (engine::Transform* t = bubble->transform()->Find("SkillName"))
         if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->text(skillName);
-    if (engine::Transform* t = skillDetail->transform()->Find("SkillDetail"))
+    if (engine::Transform* t = bubble->transform()->Find("SkillDetail"))
         if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->text(des);
 }
 

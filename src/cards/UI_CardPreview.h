@@ -3,6 +3,7 @@
 // with hero skills their icons with a detail bubble.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,18 @@ public:
     void OnCloseButtonDown();
     // Brings a card pop-up to the front of the canvas and bounces its panel (the first child) in.
     static void ShowOnTop(UIBase* screen);
+
+    using SkillInfoHandler = std::function<void(engine::Transform*, const std::string&, const std::string&)>;
+    // The hero-skill icons of a god card whose skills at maxLevel unlock hero skills, made from
+    // iconTemplate under parent, each locked while `level` is below its unlock level. A click on a
+    // locked icon calls onLocked with that level, on an open one onOpen with its "DetailPos", name
+    // and text.
+    static void AddHeroSkillIcons(const GodCard& card, int level, engine::Transform* parent,
+                                  engine::GameObject* iconTemplate, std::function<void(int)> onLocked,
+                                  SkillInfoHandler onOpen);
+    // Shows the skill bubble at pos's place with its "SkillName" and "SkillDetail" texts.
+    static void ShowSkillBubble(engine::GameObject* bubble, engine::Transform* pos,
+                                const std::string& skillName, const std::string& des);
 
     ENGINE_COMPONENT_FIELDS(UI_CardPreview, UIBase, star_go, starFrame, starFrame_Super, close_btn, frame_img,
                             headicon_img, rarity_img, name_txt, des_txt, effectName_txt, effectDes_txt,

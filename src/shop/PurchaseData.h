@@ -2,6 +2,9 @@
 // members it does not know yet are kept as stored.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/SaveJsonData.h"
 
 class PurchaseData : public SaveJsonData {
@@ -11,11 +14,15 @@ public:
     std::string GetFileName() const override { return "PurchaseData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<PurchaseData>(); }
 
-    int buyValhallaCount = 0;  ///< Valhalla packs bought
+    int buyValhallaCount = 0;                ///< Valhalla packs bought
+    std::vector<std::string> unlockNewGift;  ///< names of newly unlocked packs the player has not looked at
+
+    // Adds the pack's name once; saving is left to the caller.
+    void AddUnlockGift(const std::string& giftName);
 
     // The cached order map (its entries are the shop's, kept as stored) emptied.
     void ClearCacheOrderAndPurchaseData();
 
     SAVE_JSON_DATA_DECL
-    ENGINE_FIELDS_BASE(SaveJsonData, buyValhallaCount)
+    ENGINE_FIELDS_BASE(SaveJsonData, buyValhallaCount, unlockNewGift)
 };

@@ -35,4 +35,9 @@ public:
     int expeditionRankInfoReports = 0;
     // Uploads the development score while the development list is open; none is open yet.
     void ReportDevelopScoreToServer() {}
+    // The highest god-card star, recorded by the card's id.
+    void ReportRankInfoGodHighStarToServer(const std::string& cardId) {
+        godHighStarReports.push_back(cardId);
+    }
+    std::vector<std::string> godHighStarReports;
 };

@@ -15,8 +15,11 @@
 #include "cards/ChoicePropItem.h"
 #include "cards/DrawActivityItem.h"
 #include "cards/ItemCard.h"
+#include "cards/LinkageDrawActivityItem.h"
 #include "cards/PropPackageItem.h"
 #include "cards/PropRewardItem.h"
+#include "cards/SuperCardConvertItem.h"
+#include "cards/SuperCardPage.h"
 #include "cards/TindelHeader.h"
 #include "cards/UI_AwakeGiantDetail.h"
 #include "cards/UI_Card.h"
@@ -42,6 +45,7 @@
 #include "cards/UI_PropCard.h"
 #include "cards/UI_PropDetail.h"
 #include "cards/UI_PropListReward.h"
+#include "cards/UI_SuperCardConvertSuccess.h"
 #include "cards/UI_SuperCardDetail.h"
 #include "data/LocalizationtText.h"
 #include "economy/EffectItem.h"
@@ -590,6 +594,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_PropListReward>();
     engine::PrefabLoader::RegisterComponent<PropRewardItem>();
     engine::PrefabLoader::RegisterComponent<UI_GiantPropPackage>();
+    engine::PrefabLoader::RegisterComponent<SuperCardPage>();
+    engine::PrefabLoader::RegisterComponent<UI_SuperCardConvertSuccess>();
+    engine::PrefabLoader::RegisterComponent<SuperCardConvertItem>();
+    engine::PrefabLoader::RegisterComponent<LinkageDrawActivityItem>();
     engine::PrefabLoader::RegisterComponent<PropPackageItem>();
     engine::PrefabLoader::RegisterComponent<UI_PropDetail>();
     engine::PrefabLoader::RegisterComponent<UI_Guide3>();

@@ -9,6 +9,7 @@
 #include "cards/TindelHeader.h"
 #include "cards/UI_CardAddition.h"
 #include "cards/UI_CardPreview.h"
+#include "cards/UI_GiantDetail.h"
 #include "cards/UI_LockCardPreview.h"
 #include "cards/awake/CardScreensFixture.h"
 #include "data/LocalizationHelper.h"
@@ -130,7 +131,9 @@ TEST_F(ItemCard, AClickOpensTheDetailAndReportsThePress) {
     Debug::ClearCapture();
     item->giant_btn->onClick().Invoke();
     Frames(2);
-    EXPECT_TRUE(Debug::CaptureContains("UI_GiantDetail")) << "the detail screen's template comes later";
+    auto* detail = UIMgr::Instance()->FindUI<UI_GiantDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->curGiantId, "35");
 }
 
 TEST_F(ItemCard, ScreenshotOfAGrid) {

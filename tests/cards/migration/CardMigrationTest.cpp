@@ -10,6 +10,7 @@
 #include "cards/CardUtils.h"
 #include "cards/GodCardManager.h"
 #include "cards/SuperCardConfig.h"
+#include "cards/SuperCardConvertItem.h"
 #include "cards/UI_SuperCardConvertSuccess.h"
 #include "data/PlayerData.h"
 #include "engine/net/WebRequest.h"
@@ -70,8 +71,9 @@ TEST_F(CardData, TheGrantSetsTheFlagAndPushesOnceItSucceeded) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ServerGiantPoints(), 2 * 30) << "two surplus copies at level 3";
     EXPECT_GE(Hits(ApiService::UploadSaveData), 1);
-    EXPECT_TRUE(engine::Debug::CaptureContains("Can't Find UI by Name = UI_SuperCardConvertSuccess"))
-        << "the screen comes with the super card screens";
+    auto* shown = UIMgr::Instance()->FindUI<UI_SuperCardConvertSuccess>();
+    ASSERT_NE(shown, nullptr) << "the result is shown";
+    EXPECT_EQ(shown->giantPoint->text(), "x60");
 
     // The flag lost (a crash before the local save): the rerun is answered and pays nothing more.
     cards().addGaintPointSuccess = false;
@@ -83,13 +85,17 @@ TEST_F(CardData, TheGrantSetsTheFlagAndPushesOnceItSucceeded) {
 }
 
 TEST_F(CardData, TheScreenShowsThePaidPointsAndTheChipsOfEverySurplusCopy) {
-    auto* screen =
-        engine::GameObject::Create("UI_SuperCardConvertSuccess")->AddComponent<UI_SuperCardConvertSuccess>();
-    UIMgr::Instance()->UICaches["UI_SuperCardConvertSuccess"] = screen;
     cards().CheckConvertGaintPoint();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return cards().addGaintPointSuccess; }));
-    EXPECT_EQ(screen->shownGiantPoint, 60);
-    EXPECT_EQ(screen->shownChips, (engine::OrderedMap<std::string, int>{{"A", 2 * 4}}))
+    auto* screen = UIMgr::Instance()->FindUI<UI_SuperCardConvertSuccess>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->giantPoint->text(), "x60");
+    ASSERT_EQ(screen->cardItemRoot->childCount(), 2) << "the hidden template and one row";
+    EXPECT_EQ(screen->cardItemRoot->GetChild(1)
+                  ->gameObject()
+                  ->GetComponent<SuperCardConvertItem>()
+                  ->chipCount->text(),
+              "8")
         << "both surplus copies, as the first migration credited them";
 }
 
