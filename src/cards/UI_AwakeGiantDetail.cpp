@@ -84,14 +84,22 @@ void UI_AwakeGiantDetail::Refresh(const std::string& giantId) {
     curStar = data->giantStar[giantId];
     curGiantId = giantId;
     WireUpgradeButton();
-    if (cardFrame_img) cardFrame_img->texture(CardUtils::GetCardDetailFrame(curCard.maxLevel));
-    if (headicon_img) headicon_img->texture(cards->GetSprite(giantId));
-    if (rarity_img) rarity_img->sprite(cards->GetCardRarity(curCard.maxLevel));
-    if (name_txt) name_txt->text(curCard.GetCardName());
-    if (des_txt) des_txt->text("“" + curCard.GetCardDes() + "”");
+    UI_AwakeGiantDetail::ShowCardHead(curCard, giantId, cardFrame_img.get(), headicon_img.get(),
+                                      rarity_img.get(), name_txt.get(), des_txt.get());
     RefreshNeedPoint();
     RefreshInfoFrame();
     RefreshRedPoint();
+}
+
+void UI_AwakeGiantDetail::ShowCardHead(const GodCard& card, const std::string& giantId,
+                                       engine::RawImage* frame, engine::RawImage* head, engine::Image* rarity,
+                                       engine::Text* name, engine::Text* des) {
+    CardUtils* cards = CardUtils::Instance();
+    if (frame) frame->texture(CardUtils::GetCardDetailFrame(card.maxLevel));
+    if (head) head->texture(cards->GetSprite(giantId));
+    if (rarity) rarity->sprite(cards->GetCardRarity(card.maxLevel));
+    if (name) name->text(card.GetCardName());
+    if (des) des->text("“" + card.GetCardDes() + "”");
 }
 
 std::string UI_AwakeGiantDetail::GetNeedStr(int curNum, int totalNeed) {

@@ -71,6 +71,10 @@ public:
     void OnUpgradeButtonDown();
     void Upgrade();
     static std::string GetNeedStr(int curNum, int totalNeed);
+    /// The card block both detail screens share: frame, portrait, rarity, name and quote.
+    static void ShowCardHead(const GodCard& card, const std::string& giantId, engine::RawImage* frame,
+                             engine::RawImage* head, engine::Image* rarity, engine::Text* name,
+                             engine::Text* des);
 
     ENGINE_COMPONENT_FIELDS(UI_AwakeGiantDetail, UIBase, star_go, arrow, starFrame, curStarFrame,
                             nextStarFrame, upgrade_btn, upgrade_btnTex, cardFrame_img, headicon_img,

@@ -118,11 +118,8 @@ void UI_GiantDetail::Refresh(const std::string& giantId) {
     curGiantId = giantId;
     if (currentStar) currentStar->ShowStar(curStar, curCard.maxLevel, 34, -5);
     WireUpgradeButton();
-    if (cardFrame_img) cardFrame_img->texture(CardUtils::GetCardDetailFrame(curCard.maxLevel));
-    if (headicon_img) headicon_img->texture(cards->GetSprite(giantId));
-    if (rarity_img) rarity_img->sprite(cards->GetCardRarity(curCard.maxLevel));
-    if (name_txt) name_txt->text(curCard.GetCardName());
-    if (des_txt) des_txt->text("“" + curCard.GetCardDes() + "”");
+    UI_AwakeGiantDetail::ShowCardHead(curCard, giantId, cardFrame_img.get(), headicon_img.get(),
+                                      rarity_img.get(), name_txt.get(), des_txt.get());
     RefreshNeedPoint();
     RefreshInfoFrame();
     RefreshRedPoint();
