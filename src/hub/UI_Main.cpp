@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
+#include "military/UI_Military.h"
 #include "platform/CounterHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
@@ -58,6 +59,13 @@ void UI_Main::Awake() {
         Bar_World->onClick().RemoveAllListeners();
         Bar_World->onClick().AddListener([self] {
             if (self) self->OnWorldButtonDown();
+        });
+    }
+    if (Bar_Military) {
+        engine::Ref<UI_Main> self(this);
+        Bar_Military->onClick().RemoveAllListeners();
+        Bar_Military->onClick().AddListener([self] {
+            if (self) self->OnMilitaryButtonDown();
         });
     }
     if (btnEpoch) {
@@ -144,6 +152,10 @@ void UI_Main::OnWarButtonDown(std::function<void(UI_War*)> cb) {
 
 void UI_Main::OnWorldButtonDown() {
     UIMgr::Instance()->OpenUI<UI_World>();
+}
+
+void UI_Main::OnMilitaryButtonDown() {
+    UIMgr::TryAsyncOpen<UI_Military>();
 }
 
 void UI_Main::OnCardButtonDown() {

@@ -57,6 +57,8 @@ public:
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
     // Opens the world page.
     void OnWorldButtonDown();
+    // Opens the military screen.
+    void OnMilitaryButtonDown();
     // Opens the giant hub.
     void OnCardButtonDown();
     // Shows or hides the bottom buttons (hidden while a card draw runs).

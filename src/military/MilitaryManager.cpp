@@ -526,13 +526,13 @@ int MilitaryManager::GetUpgradeExtraLevel(int type) {
     return extra;
 }
 
-void MilitaryManager::RequestUpgrade(int type, bool isNavy) {
+bool MilitaryManager::RequestUpgrade(int type, bool isNavy) {
     CounterHelper::PlayerDet("升级", "军事", MilitaryClickName(type), "", "", "");
     const std::shared_ptr<Config> config = ConfigManager::GetConfig();
     const bool cheat = config && config->openCheatButton;
     if (!cheat && !IsReachUpgradeCondition(type, isNavy)) {
         Utils::ShowPopups(MilitaryHelper::GetDontReachConditionTips(type, isNavy), 2, false);
-        return;
+        return false;
     }
     CardUtils* cards = CardUtils::Instance();
     const bool free = CardUtils::ProbEvent(GetUpgradeFreeProb(type));
@@ -549,6 +549,7 @@ void MilitaryManager::RequestUpgrade(int type, bool isNavy) {
     } else {
         LevelUpgrade(type, false, isNavy, 0);
     }
+    return true;
 }
 
 void MilitaryManager::LevelUpgrade(int type, bool isFree, bool isNavy, int extraLevel) {

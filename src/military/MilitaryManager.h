@@ -123,8 +123,8 @@ public:
     double GetUpgradeMultProb(int type);
     int GetUpgradeExtraLevel(int type);
     // The upgrade button: the condition check with its message, the free and extra-level rolls
-    // with their lucky tips, then LevelUpgrade.
-    void RequestUpgrade(int type, bool isNavy);
+    // with their lucky tips, then LevelUpgrade; false when the condition stopped it.
+    bool RequestUpgrade(int type, bool isNavy);
     // Pays (unless free) and raises every row of the type, its epoch and the navy flag by
     // extraLevel + 1 within the cap, or by exactly 1; reports and saves.
     void LevelUpgrade(int type, bool isFree, bool isNavy, int extraLevel);

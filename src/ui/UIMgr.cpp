@@ -93,10 +93,18 @@
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_Main.h"
+#include "military/MilitaryTindelItem.h"
 #include "military/UI_Expedition.h"
 #include "military/UI_ExpeditionFormation.h"
 #include "military/UI_ExpeditionLose.h"
 #include "military/UI_ExpeditionWin.h"
+#include "military/UI_IronBlockPanel.h"
+#include "military/UI_Military.h"
+#include "military/UI_Military_PanelLock.h"
+#include "military/UI_Military_PanelUnlock.h"
+#include "military/UI_Military_SoldierItem.h"
+#include "military/UI_Military_TindelList.h"
+#include "military/UI_SoldierEvolve.h"
 #include "minigames/UI_MiniGame.h"
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
@@ -479,6 +487,14 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionFormation>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionWin>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionLose>();
+    engine::PrefabLoader::RegisterComponent<UI_Military>();
+    engine::PrefabLoader::RegisterComponent<UI_Military_PanelLock>();
+    engine::PrefabLoader::RegisterComponent<UI_Military_PanelUnlock>();
+    engine::PrefabLoader::RegisterComponent<UI_Military_SoldierItem>();
+    engine::PrefabLoader::RegisterComponent<UI_SoldierEvolve>();
+    engine::PrefabLoader::RegisterComponent<UI_IronBlockPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Military_TindelList>();
+    engine::PrefabLoader::RegisterComponent<MilitaryTindelItem>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
     engine::PrefabLoader::RegisterComponent<ItemCard>();
