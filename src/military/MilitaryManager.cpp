@@ -226,7 +226,7 @@ void MilitaryManager::InitSoldierInitLevelSaveData() {
 
 void MilitaryManager::InitSoldierTypeEpochDict() {
     std::shared_ptr<MilitaryData> record = MilitaryData::Current();
-    for (int t = 1; t <= 4; ++t) record->soldierTypeEpochDict.try_emplace(std::to_string(t), t <= 2 ? 1 : 2);
+    for (int t = 1; t <= 4; ++t) record->soldierTypeEpochDict.try_emplace(std::to_string(t), StartEpoch(t));
 }
 
 void MilitaryManager::InitSelectNavyStateMap() {
@@ -363,6 +363,10 @@ std::optional<int> MilitaryManager::TypeEpoch(int type) {
     auto it = record->soldierTypeEpochDict.find(std::to_string(type));
     if (it == record->soldierTypeEpochDict.end()) return std::nullopt;
     return it->second;
+}
+
+int MilitaryManager::GetSoldierTypeEpoch(int type) {
+    return TypeEpoch(type).value_or(StartEpoch(type));
 }
 
 int MilitaryManager::StoredLevel(const std::string& id) {

@@ -50,6 +50,9 @@ public:
     void InitSoldierInitLevelSaveData();
     // Types 1 and 2 start at epoch 1, types 3 and 4 at epoch 2; present keys stay.
     void InitSoldierTypeEpochDict();
+    static int StartEpoch(int type) { return type <= 2 ? 1 : 2; }
+    // The epoch the type has reached; its start epoch while the record has no entry.
+    int GetSoldierTypeEpoch(int type);
     void InitSelectNavyStateMap();
 
     // ---- tables

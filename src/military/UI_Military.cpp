@@ -23,7 +23,7 @@ int MilitaryScreenPlayerEpoch() {
 }
 
 int MilitaryScreenTypeEpoch(int type) {
-    return MilitaryData::Current()->SoldierTypeEpoch(type, type >= 3 ? 2 : 1);
+    return MilitaryManager::Instance()->GetSoldierTypeEpoch(type);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void UI_Military_PanelUnlock::Refresh(int type, std::function<void()> onFinish, 
         if (card) engine::Object::DestroyImmediate(card->gameObject());
     tempList.clear();
 
-    const int epoch = MilitaryData::Current()->SoldierTypeEpoch(type, type >= 3 ? 2 : 1);
+    const int epoch = military->GetSoldierTypeEpoch(type);
     idList = military->GetShowId(type, epoch, isSelectNavy);
 
     if (conv_btn) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "military/EachSoldierConfig_CSV.h"
-#include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "military/SoldierConfig_AssetItem.h"
 #include "military/UI_Military.h"
@@ -48,7 +47,7 @@ void UI_SoldierEvolve::Refresh(int type) {
         if (item) engine::Object::DestroyImmediate(item.get());
     tempList.clear();
     MilitaryManager* military = MilitaryManager::Instance();
-    const int epoch = MilitaryData::Current()->SoldierTypeEpoch(type, type >= 3 ? 2 : 1);
+    const int epoch = military->GetSoldierTypeEpoch(type);
     for (const std::string& id : military->GetIdList(type, epoch)) AddItem(id, curEpoch_content.get());
     for (const std::string& id : military->GetIdList(type, epoch + 1)) AddItem(id, nextEpoch_content.get());
 }
