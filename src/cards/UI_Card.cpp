@@ -105,7 +105,7 @@ bool UI_Card::IsNewAmong(const std::string& id, bool isSuper, std::vector<std::s
 }
 
 bool UI_Card::PropPanelShowing() const {
-    return limitPropRoot && limitPropRoot->gameObject()->activeSelf();
+    return limitPropRoot && limitPropRoot->gameObject()->activeSelf() && limitPropRoot->IsShowing();
 }
 
 // ---- set-up and each frame ----
@@ -230,8 +230,11 @@ void UI_Card::RefreshPropChoiceBtn() {
 }
 
 void UI_Card::OnPropChoiceBtnClick() {
-    UIMgr::TryAsyncOpen<UI_ChoiceProp>("", [](UI_ChoiceProp* screen) {
-        if (screen) screen->SetChoiceType(2);
+    // The kind the player holds: a player with only low-grade tickets could never use them.
+    PlayerData* player = PagePlayer();
+    const int kind = player && player->highPropChoiceTicket >= 1 ? 2 : 1;
+    UIMgr::TryAsyncOpen<UI_ChoiceProp>("", [kind](UI_ChoiceProp* screen) {
+        if (screen) screen->SetChoiceType(kind);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "cards/UI_GiantAddition.h"
 #include "cards/UI_GiantGroup.h"
 #include "cards/UI_GiantList.h"
+#include "cards/UI_PropCard.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
@@ -86,6 +87,7 @@ void UI_Giant::Update() {
 
 void UI_Giant::Refresh() {
     RefreshRedPoint();
+    if (card && card->limitPropRoot) card->limitPropRoot->RefreshPlayerData();
     if (card) card->RefreshPropChoiceBtn();
 }
 

@@ -21,6 +21,8 @@ void UI_PropListReward::Awake() {
     if (okBtn) {
         engine::Ref<engine::Button> button = okBtn;
         okBtn->onClick().AddListener([self, button] {
+            // Ignored before the bounce: the bounce kills the button's scale-in, which starts the list.
+            if (!self || self->inAnim) return;
             CustomExtension::ShowScaleEffect(button.get(), [self] {
                 if (self) self->OnOk();
             });

@@ -43,6 +43,7 @@
 #include "cards/UI_GiantPropPackage.h"
 #include "cards/UI_LockCardPreview.h"
 #include "cards/UI_PropCard.h"
+#include "cards/UI_PropCardItem.h"
 #include "cards/UI_PropDetail.h"
 #include "cards/UI_PropListReward.h"
 #include "cards/UI_SuperCardConvertSuccess.h"
@@ -519,6 +520,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_CardBack>();
     engine::PrefabLoader::RegisterComponent<UI_CardFront>();
     engine::PrefabLoader::RegisterComponent<UI_PropCard>();
+    engine::PrefabLoader::RegisterComponent<UI_PropCardItem>();
     engine::PrefabLoader::RegisterComponent<UI_DiamondPop>();
     engine::PrefabLoader::RegisterComponent<UI_Guide8_1>();
     engine::PrefabLoader::RegisterComponent<UI_LockCardPreview>();
