@@ -133,9 +133,12 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* side : {"Player", "Enemy"})
         for (const char* line :
-             {"A2: Archer", "B2: HeavyArcher", "C21: Crossbowman", "C22: Grenadier", "A1: Swordman",
-              "D11: Swordman", "F11: Swordman", "B1: Spearman", "D12: Spearman", "C11: ShieldSpearman",
-              "E11: ShieldSpearman", "G11: ShieldSpearman", "C12: Hammerman", "F12: Hammerman"})
+             {"A2: Archer",         "B2: HeavyArcher",     "C21: Crossbowman",    "C22: Grenadier",
+              "A1: Swordman",       "D11: Swordman",       "F11: Swordman",       "B1: Spearman",
+              "D12: Spearman",      "C11: ShieldSpearman", "E11: ShieldSpearman", "G11: ShieldSpearman",
+              "C12: Hammerman",     "F12: Hammerman",      "B3: Cavalry",         "D31: Cavalry",
+              "C31: ShieldCavalry", "E31: ShieldCavalry",  "C32: ArcherCavalry",  "D32: ArcherCavalry",
+              "E32: ArcherCavalry", "E12: Bommer",         "G12: Bommer"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

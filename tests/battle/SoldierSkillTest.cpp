@@ -131,6 +131,7 @@ TEST_F(SoldierSkill, AContinuousSkillOutlivesItsHost) {
 
 TEST_F(SoldierSkill, AChargeRunsItsDurationOrToItsStopRange) {
     Row(SoldierType::C31).skillDuration = 2;
+    Row(SoldierType::C31).skillCustomParams.clear();
     std::shared_ptr<::SoldierSkill::Dash> dash;
     SkillUnit* unit = Unit(dash, SoldierType::C31);
     unit->onUseSkill({0, 0, 10});

@@ -234,10 +234,16 @@ public:
 };
 
 // The melee swing: 1 s / rate; the weapon shown and "any2near_attack" at 0, its collider on at
-// 12 frames / rate and off at 19; the hit count reset at the end.
+// 12 frames (the AI's kNearOnFrame) / rate and off at 19; the hit count reset at the end.
 template <class AI>
 class NearAttackState : public SoldierAnimaState {
 public:
+    static constexpr float OnFrame() {
+        if constexpr (requires { AI::kNearOnFrame; })
+            return AI::kNearOnFrame;
+        else
+            return 12;
+    }
     class CustomSequence : public BowSequence {
     public:
         void InitSequence() override {
@@ -250,7 +256,7 @@ public:
                 if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
                 self->TriggerAnima("any2near_attack", Rate(self));
             });
-            AddEvent(Utils::Frame2Second(12, rate),
+            AddEvent(Utils::Frame2Second(OnFrame(), rate),
                      [](engine::Object* data) { static_cast<typename AI::Unit*>(data)->ActiveWeapon(); });
             AddEvent(Utils::Frame2Second(19, rate),
                      [](engine::Object* data) { static_cast<typename AI::Unit*>(data)->InactiveWeapon(); });
@@ -350,8 +356,9 @@ public:
     void Enter(FSMCore& machine) override;
 };
 
-// The AI base of the bow line: adds the AI's nested states in the line's order, and shoots as
-// the archer does unless the AI has its own AttackShot and VolleyShot.
+// The AI base of the bow line: adds the AI's nested states in the line's order (a fall and a
+// charge where the AI has them), and shoots as the archer does unless the AI has its own
+// AttackShot and VolleyShot.
 template <class AI>
 class BowLineAI : public BaseAI {
 public:
@@ -375,7 +382,8 @@ public:
         AddState<typename AI::DeadState>(cFSM);
         AddState<typename AI::VolleyState>(cFSM);
         if constexpr (AI::kMelee) AddState<typename AI::NearAttackState>(cFSM);
-        AddState<typename AI::FloatDead>(cFSM);
+        if constexpr (requires { typename AI::FloatDead; }) AddState<typename AI::FloatDead>(cFSM);
+        if constexpr (requires { typename AI::DashState; }) AddState<typename AI::DashState>(cFSM);
         AddState<typename AI::WinState>(cFSM);
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/TemplateFields.h"
 #include "units/ground/Archer.h"
 #include "units/ground/ArcherCavalry.h"
+#include "units/ground/Bommer.h"
 #include "units/ground/Cavalry.h"
 #include "units/ground/Crossbowman.h"
 #include "units/ground/Grenadier.h"
@@ -43,6 +44,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<ShieldCavalry>();
     engine::PrefabLoader::RegisterComponent<ArcherCavalryProperty>();
     engine::PrefabLoader::RegisterComponent<ArcherCavalry>();
+    engine::PrefabLoader::RegisterComponent<BommerProperty>();
+    engine::PrefabLoader::RegisterComponent<Bommer>();
     engine::PrefabLoader::RegisterComponent<Gunner>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
 }

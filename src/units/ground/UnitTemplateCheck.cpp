@@ -21,6 +21,7 @@
 #include "engine/ui/PrefabLoader.h"
 #include "ui/SoundMgr.h"
 #include "units/ground/Archer.h"
+#include "units/ground/ArcherCavalry.h"
 #include "units/ground/Crossbowman.h"
 #include "units/ground/Grenadier.h"
 #include "units/ground/HeavyArcher.h"
@@ -91,16 +92,25 @@ UnitRule BowLineRule(bool melee) {
     };
 }
 
-// The melee line: a weapon, a rate above 0 (the swing divides by it) and the skill row's two
+// The melee line: a weapon, a rate above 0 (the swing divides by it) and the skill row's
 // parameters; the rage's factor above 0 (its end divides the rate by it).
-UnitRule MeleeRule(bool rage) {
-    return [rage](const BaseSoldier& unit, Problems& problems) {
+UnitRule MeleeRule(size_t params, bool rage) {
+    return [params, rage](const BaseSoldier& unit, Problems& problems) {
         if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
         if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
             UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
-        const std::vector<double> params = UnitCheckSkillParams(unit, 2, problems);
-        if (rage && params.size() == 2 && !(params[0] > 0))
-            problems.push_back("the rage factor " + std::to_string(params[0]) + " is not above 0");
+        const std::vector<double> read = UnitCheckSkillParams(unit, params, problems);
+        if (rage && read.size() == params && !(read[0] > 0))
+            problems.push_back("the rage factor " + std::to_string(read[0]) + " is not above 0");
+    };
+}
+
+// A charging unit: its Speed above 0 (the run's clip speed divides by it), then its line's rule.
+UnitRule ChargeRule(UnitRule line) {
+    return [line](const BaseSoldier& unit, Problems& problems) {
+        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
+            UnitCheckDivisor("Speed", stats->Speed, problems);
+        line(unit, problems);
     };
 }
 
@@ -110,10 +120,14 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
         {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
         {"Grenadier", BowLineRule<GrenadierProperty>(false)},
-        {"Swordman", MeleeRule(true)},
-        {"Hammerman", MeleeRule(true)},
-        {"Spearman", MeleeRule(false)},
-        {"ShieldSpearman", MeleeRule(false)},
+        {"Swordman", MeleeRule(2, true)},
+        {"Hammerman", MeleeRule(2, true)},
+        {"Spearman", MeleeRule(2, false)},
+        {"ShieldSpearman", MeleeRule(2, false)},
+        {"Cavalry", ChargeRule(MeleeRule(1, false))},
+        {"ShieldCavalry", ChargeRule(MeleeRule(1, false))},
+        {"Bommer", ChargeRule(MeleeRule(1, false))},
+        {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
     };
     return rules;
 }

@@ -65,6 +65,11 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         for (const char* type : {"C11", "E11", "G11"})
             EXPECT_EQ(classes[folder + type], "ShieldSpearman") << type;
         for (const char* type : {"C12", "F12"}) EXPECT_EQ(classes[folder + type], "Hammerman") << type;
+        for (const char* type : {"B3", "D31"}) EXPECT_EQ(classes[folder + type], "Cavalry") << type;
+        for (const char* type : {"C31", "E31"}) EXPECT_EQ(classes[folder + type], "ShieldCavalry") << type;
+        for (const char* type : {"C32", "D32", "E32"})
+            EXPECT_EQ(classes[folder + type], "ArcherCavalry") << type;
+        for (const char* type : {"E12", "G12"}) EXPECT_EQ(classes[folder + type], "Bommer") << type;
     }
 }
 
@@ -116,6 +121,14 @@ TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero)
     nlohmann::json stalled = Shipped("C12");
     stalled["components"]["HammermanProperty"]["RawAttackSpeedRate"] = 0;
     EXPECT_TRUE(Names(CheckText(stalled, "C12"), "RawAttackSpeedRate"));
+    // A charging unit's run divides its clip speed by Speed.
+    for (const auto& [type, record] : std::map<std::string, std::string>{
+             {"B3", "CavalryProperty"}, {"C32", "ArcherCavalryProperty"}, {"G12", "BommerProperty"}}) {
+        EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
+        nlohmann::json still = Shipped(type);
+        still["components"][record]["Speed"] = 0;
+        EXPECT_TRUE(Names(CheckText(still, type), "Speed")) << type;
+    }
     // The loaded skill table is the one the check reads.
     auto skills = engine::Resources::Load<SkillConfig>(SkillConfig::AssetPath);
     ASSERT_NE(skills, nullptr);
