@@ -4,14 +4,12 @@
 
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
 
 void UI_Military_PanelLock::Refresh(int epochNumber, bool selected) {
     epoch = epochNumber;
     if (bg_img)
-        bg_img->sprite(
-            engine::Resources::Load<engine::Sprite>("Sprites/Military/2/epoch" + std::to_string(epoch)));
+        bg_img->sprite(engine::Sprite::LoadOrPlaceholder("Sprites/Military/2/epoch" + std::to_string(epoch)));
     if (frame_img) frame_img->SetActive(!selected);
     RefreshName();
 }

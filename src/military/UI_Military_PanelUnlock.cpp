@@ -10,7 +10,6 @@
 #include "engine/base/NetFormat.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Sprite.h"
@@ -64,9 +63,9 @@ void UI_Military_PanelUnlock::Refresh(int type, std::function<void()> onFinish, 
 
     if (conv_btn) {
         if (auto* image = conv_btn->gameObject()->GetComponent<engine::Image>())
-            image->sprite(engine::Resources::Load<engine::Sprite>(
-                isSelectNavy ? "Sprites/Military/2/military_switch1"
-                             : "Sprites/Military/2/military_switch2"));
+            image->sprite(engine::Sprite::LoadOrPlaceholder(isSelectNavy
+                                                                ? "Sprites/Military/2/military_switch1"
+                                                                : "Sprites/Military/2/military_switch2"));
         conv_btn->gameObject()->SetActive(epoch == 7);
         engine::Ref<UI_Military_PanelUnlock> self(this);
         MilitaryPanelBind(conv_btn.get(), [self] {

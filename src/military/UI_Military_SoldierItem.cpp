@@ -14,7 +14,6 @@
 #include "data/LocalizationHelper.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Sprite.h"
 #include "military/EachSoldierConfig_CSV.h"
@@ -135,8 +134,7 @@ void UI_Military_SoldierItem::SetSoliderItem(const std::string& id, int type, bo
     };
     cooldown(initCD_txt.get(), skill ? skill->initCD : 0, BattleHelper::GetGaintINITCD(CurSoldierType));
     cooldown(skillCD_txt.get(), skill ? skill->skillCD : 0, BattleHelper::GetGaintSKILLCD(CurSoldierType));
-    if (skill && skillIcon_img)
-        skillIcon_img->sprite(engine::Resources::Load<engine::Sprite>(skill->SkillIcon1));
+    if (skill && skillIcon_img) skillIcon_img->sprite(engine::Sprite::LoadOrPlaceholder(skill->SkillIcon1));
     if (skill && dpsIcon_img) {
         const char* icon = nullptr;
         switch (skill->hurtType) {
@@ -150,7 +148,7 @@ void UI_Military_SoldierItem::SetSoliderItem(const std::string& id, int type, bo
                 icon = "Sprites/SkillIcon/dps_boom";
                 break;
         }
-        if (icon) dpsIcon_img->sprite(engine::Resources::Load<engine::Sprite>(icon));
+        if (icon) dpsIcon_img->sprite(engine::Sprite::LoadOrPlaceholder(icon));
     }
 }
 
