@@ -42,6 +42,7 @@ public:
 DevServer::DevServer(Options options) : options_(std::move(options)), cdn_(options_.assetsDir) {
     settings_.accessTtl = options_.accessTtl;
     settings_.cheatAllow = options_.cheatAllow;
+    settings_.dataDir = options_.dataDir;
     if (!options_.clock) options_.clock = SystemSeconds;
 }
 

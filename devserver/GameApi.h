@@ -12,9 +12,6 @@ public:
     // GET "version/config/getAppConfig": the devserver's app configuration: no update, no
     // resource suffix, no seasonal decoration.
     static ApiReply GetAppConfig(ApiContext& ctx);
-    // GET "linkage/getPlayerVedOzIdorActivityOpenState": the crossover event runs for everyone
-    // until the end of the current week (Monday 00:00 UTC+8): {open, duringTime, lastTime}.
-    static ApiReply GetLinkageOpenState(ApiContext& ctx);
 };
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -61,6 +62,7 @@ struct ServerSettings {
     std::int64_t refreshTtl = 30 * 24 * 3600;  ///< seconds a refresh token lives
     TestScript* testScript = nullptr;          ///< set only with --test-routes: the "test/" paths and scripts
     std::vector<std::string> cheatAllow;  ///< ids of accounts whose debug grants are taken (--cheat-allow)
+    std::filesystem::path dataDir;        ///< the --data folder, for data files tests may write
 };
 
 struct ApiContext {

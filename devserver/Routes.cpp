@@ -1,6 +1,7 @@
 // Every path the devserver answers. Gateway paths need no token; all others need a valid access
 // token and work on its account. "player/playerBind" goes to the gateway's address but changes an
 // account, so it needs the caller's token too.
+#include "devserver/ActivityApi.h"
 #include "devserver/ArenaApi.h"
 #include "devserver/DrawActivityApi.h"
 #include "devserver/GameApi.h"
@@ -23,7 +24,10 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "friend/sendEpochProgress", Access::Token, &PlayerApi::SendEpochProgress},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
         {"GET", "version/config/getAppConfig", Access::Token, &GameApi::GetAppConfig},
-        {"GET", "linkage/getPlayerVedOzIdorActivityOpenState", Access::Token, &GameApi::GetLinkageOpenState},
+        {"GET", "linkage/getPlayerVedOzIdorActivityOpenState", Access::Token,
+         &ActivityApi::GetLinkageOpenState},
+        {"POST", "linkage/openPlayerVedOzIdorActivity", Access::Token, &ActivityApi::OpenLinkage},
+        {"POST", "activity/aliveActivity_v1", Access::Token, &ActivityApi::AliveActivities},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},

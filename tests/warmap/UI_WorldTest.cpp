@@ -28,14 +28,20 @@ protected:
     static bool Settle() {
         return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
     }
+    std::string DirectAuthorization() const override {
+        return ::Http::token.empty() ? std::string() : "Game-" + ::Http::token;
+    }
 };
 
 // The crossover tile follows the server's state each time the page shows, first when it shows.
 TEST_F(UI_World, TheCrossoverTileShowsFirstOnlyWhileTheServerSaysTheEventRuns) {
+    ASSERT_EQ(Direct("POST", "linkage/openPlayerVedOzIdorActivity", nlohmann::ordered_json::object())
+                  .value("code", 0),
+              1);
     auto* world = UIMgr::Instance()->OpenUI<::UI_World>();
     ASSERT_NE(world, nullptr);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(world->item_Linkage->activeSelf()) << "the devserver runs the event all week";
+    EXPECT_TRUE(world->item_Linkage->activeSelf()) << "the devserver runs the event a week once opened";
     EXPECT_EQ(world->item_Linkage->transform()->GetSiblingIndex(), 0);
 
     const char* path = "linkage/getPlayerVedOzIdorActivityOpenState";

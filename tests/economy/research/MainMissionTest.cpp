@@ -185,14 +185,16 @@ TEST_F(MainMissionManager, EnteringAnEpochResetsTheClaimsAndReportsItOnce) {
     EXPECT_EQ(EpochComManager::Instance()->registrations, 1);
     EXPECT_EQ(EpochComManager::Instance()->reported,
               (std::vector<std::pair<ECType, int>>{{ECType::NextLevel, 1}}));
-    EXPECT_EQ(LinkageManager::Instance()->openRequests, 0);
+    EXPECT_EQ(Hits("linkage/openPlayerVedOzIdorActivity"), 0);
     ASSERT_TRUE(Until([&] { return Hits("savedata/upload_v2") >= 1; }));
     ASSERT_TRUE(Until([&] { return Hits("friend/sendEpochProgress") >= 1; })) << "the friends hear the epoch";
 
     ::MainMissionManager::Instance()->EnterNewEpoch();
     ::MainMissionManager::Instance()->EnterNewEpoch();
     EXPECT_EQ(player().epoch, 4);
-    EXPECT_EQ(LinkageManager::Instance()->openRequests, 1) << "the crossover opens at epoch 4";
+    ASSERT_TRUE(Until([&] { return Hits("linkage/openPlayerVedOzIdorActivity") == 1; }))
+        << "the crossover opens at epoch 4";
+    EXPECT_TRUE(LinkageManager::Instance()->GetLinkageData()->openActivityResult);
     EXPECT_EQ(EpochComManager::Instance()->registrations, 1);
 }
 
