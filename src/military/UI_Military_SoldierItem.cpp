@@ -127,6 +127,8 @@ void UI_Military_SoldierItem::SetSoliderItem(const std::string& id, int type, bo
     const std::string second = LocalizationHelper::GetWord("秒");
     auto cooldown = [&](engine::Text* text, float base, double reduction) {
         if (!text) return;
+        // A kind without a skill has no cool-down to show.
+        if (!skill) return text->text("");
         std::string line = engine::NetFormat::Format("{0}", base) + second;
         if (reduction != 0)
             line += engine::NetFormat::Format("<color={0}>(-{1}{2})</color>", "#FF0000", reduction, second);

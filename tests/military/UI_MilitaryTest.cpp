@@ -487,18 +487,20 @@ TEST_F(UI_Military_TindelList, TheMiracleSumComesFirstThenOneRowPerCard) {
         return e;
     };
     UIMgr::TryAsyncOpen<::UI_Military_TindelList>("", [&](::UI_Military_TindelList* list) {
-        list->ShowTindelList({entry(0.1, "", 1), entry(0.2, "12", 0), entry(0.05, "", 2), entry(0.3, "", 0)});
+        list->ShowTindelList({entry(0.1, "", 1), entry(0.2, "12", 0), entry(0.05, "", 2), entry(0.3, "", 0),
+                              entry(0.125, "12", 0)});
     });
     Frames(3);
     auto* list = UIMgr::Instance()->FindUI<::UI_Military_TindelList>();
     ASSERT_NE(list, nullptr);
     const std::vector<MilitaryTindelItem*> rows = list->Rows();
-    ASSERT_EQ(rows.size(), 2u) << "the entry with neither source is left out";
+    ASSERT_EQ(rows.size(), 3u) << "the entry with neither source is left out";
     EXPECT_EQ(rows[0]->nameTex->text(), LocalizationHelper::GetWord("奇迹"));
     EXPECT_EQ(rows[0]->addTex->text(), "+15%");
     EXPECT_EQ(rows[1]->addTex->text(), "+20%");
     EXPECT_EQ(rows[1]->rh->giantId, "12");
     EXPECT_NE(rows[1]->nameTex->text(), "12") << "the card's name, not its id";
+    EXPECT_EQ(rows[2]->addTex->text(), "+13%") << "12.5% rounds away from zero";
     Shot("UI_Military_TindelList");
 }
 
