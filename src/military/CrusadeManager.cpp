@@ -438,6 +438,11 @@ void CrusadeManager::ReadShopConfig(std::string_view text) {
             DataInvariant::Broken(ShopTablePath, row, "the id " + c.id + " is repeated");
             continue;
         }
+        int64_t points = 0;
+        if (c.rewardType == GameRewardType::GiantPoint && !engine::NetFormat::TryParseInt(f[2], points)) {
+            DataInvariant::Broken(ShopTablePath, row, "the giant points " + f[2] + " are not a number");
+            continue;
+        }
         c.coe = f[2];
         c.needCoin = static_cast<int>(price);
         c.unlockCond = static_cast<int>(epoch);

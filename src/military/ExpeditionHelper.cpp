@@ -287,27 +287,28 @@ bool ExpeditionHelper::HaveUnClaimTreasure() {
 }
 
 bool ExpeditionHelper::HavePassLevelReward() {
+    const std::optional<ExpeditionPassLevelGiant> giant = GetPassLevelGiant();
+    std::shared_ptr<CardData> cards = CardData::Current();
+    return giant && giant->passed && cards && !cards->giantStar.contains(giant->giantId);
+}
+
+std::optional<ExpeditionPassLevelGiant> ExpeditionHelper::GetPassLevelGiant() {
     CrusadeSaveData* run = ExpeditionRun();
-    if (!run) return false;
+    if (!run) return std::nullopt;
     const ExpeditionDifficulty difficulty = CrusadeManager::Instance()->CurDifficulty();
     const int epoch = run->ecoph;
-    std::string giant;
-    bool flag = false;
-    if (difficulty == ExpeditionDifficulty::Common && epoch >= 3 && epoch <= 6) {
-        giant = "59";
-        flag = run->firstPassCommonDifficulty;
-    } else if (difficulty == ExpeditionDifficulty::Common && epoch == 7) {
-        giant = "70";
-        flag = run->firstPassEpoch7Common;
-    } else if (difficulty == ExpeditionDifficulty::Difficult && epoch == 6) {
-        giant = "58";
-        flag = run->firstPassDifficultDifficulty;
-    } else if (difficulty == ExpeditionDifficulty::Difficult && epoch == 7) {
-        giant = "71";
-        flag = run->firstPassEpoch7Difficulty;
-    } else {
-        return false;
-    }
-    std::shared_ptr<CardData> cards = CardData::Current();
-    return flag && cards && !cards->giantStar.contains(giant);
+    if (difficulty == ExpeditionDifficulty::Common && epoch >= 3 && epoch <= 6)
+        return ExpeditionPassLevelGiant{"59", run->firstPassCommonDifficulty, "通过时代3 4 5 6普通远征"};
+    if (difficulty == ExpeditionDifficulty::Common && epoch == 7)
+        return ExpeditionPassLevelGiant{"70", run->firstPassEpoch7Common, "通过时代7普通远征"};
+    if (difficulty == ExpeditionDifficulty::Difficult && epoch == 6)
+        return ExpeditionPassLevelGiant{"58", run->firstPassDifficultDifficulty, "通过时代6困难远征"};
+    if (difficulty == ExpeditionDifficulty::Difficult && epoch == 7)
+        return ExpeditionPassLevelGiant{"71", run->firstPassEpoch7Difficulty, "通过时代7困难远征"};
+    return std::nullopt;
+}
+
+std::string ExpeditionHelper::GetExpeditionPointText(int points, int bonus) {
+    if (bonus == 0) return "+" + std::to_string(points);
+    return engine::NetFormat::Format("+{0}<color={1}>(+{2})</color>", points, "#FF0000", bonus);
 }

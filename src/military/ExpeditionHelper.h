@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/OrderedMap.h"
@@ -12,6 +13,13 @@ namespace engine {
 class Sprite;
 }
 struct ExpeditionConfig;
+
+// The giant that passing a whole run unlocks, with its first-pass flag and its gain text.
+struct ExpeditionPassLevelGiant {
+    std::string giantId;
+    bool passed = false;  ///< the run record's first-pass flag of the difficulty and epoch
+    std::string source;   ///< the card gain's source text
+};
 
 class ExpeditionHelper {
 public:
@@ -54,4 +62,8 @@ public:
     // True when no treasure up to the level to fight next is left unclaimed (callers badge on false).
     static bool HaveUnClaimTreasure();
     static bool HavePassLevelReward();
+    // The pass-level giant of the working difficulty and the run's epoch; none for the rest.
+    static std::optional<ExpeditionPassLevelGiant> GetPassLevelGiant();
+    // "+points", with the card bonus in red brackets when there is one.
+    static std::string GetExpeditionPointText(int points, int bonus);
 };

@@ -94,10 +94,18 @@
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_Main.h"
+#include "military/ExpeditionShopItem.h"
+#include "military/LevelItem.h"
 #include "military/MilitaryTindelItem.h"
+#include "military/Pop_ExpeditionReward.h"
+#include "military/SelectDifficultyPanel.h"
+#include "military/UI_BuffOverview.h"
 #include "military/UI_Expedition.h"
 #include "military/UI_ExpeditionFormation.h"
 #include "military/UI_ExpeditionLose.h"
+#include "military/UI_ExpeditionSelectDifficulty.h"
+#include "military/UI_ExpeditionSelectEpoch.h"
+#include "military/UI_ExpeditionShop.h"
 #include "military/UI_ExpeditionWin.h"
 #include "military/UI_IronBlockPanel.h"
 #include "military/UI_Military.h"
@@ -160,6 +168,8 @@
 #include "ui/UI_RewardShow.h"
 #include "ui/UI_RewardTips.h"
 #include "ui/UI_RewardTips2.h"
+#include "ui/UI_Rotate.h"
+#include "ui/UI_Shake.h"
 #include "ui/UI_VersionPlatform.h"
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
@@ -496,6 +506,16 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_IronBlockPanel>();
     engine::PrefabLoader::RegisterComponent<UI_Military_TindelList>();
     engine::PrefabLoader::RegisterComponent<MilitaryTindelItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Shake>();
+    engine::PrefabLoader::RegisterComponent<UI_Rotate>();
+    engine::PrefabLoader::RegisterComponent<LevelItem>();
+    engine::PrefabLoader::RegisterComponent<Pop_ExpeditionReward>();
+    engine::PrefabLoader::RegisterComponent<UI_ExpeditionSelectDifficulty>();
+    engine::PrefabLoader::RegisterComponent<UI_ExpeditionSelectEpoch>();
+    engine::PrefabLoader::RegisterComponent<SelectDifficultyPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_BuffOverview>();
+    engine::PrefabLoader::RegisterComponent<UI_ExpeditionShop>();
+    engine::PrefabLoader::RegisterComponent<ExpeditionShopItem>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
     engine::PrefabLoader::RegisterComponent<ItemCard>();

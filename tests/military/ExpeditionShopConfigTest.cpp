@@ -33,11 +33,12 @@ TEST_F(ExpeditionShopConfig, TheTableReadsItsRowsAndLeavesOutTheMalformed) {
         "1,GiantPoint,500,300,1,extra\r\n"
         "\n"
         "2,Giant,46,1500,4\n"
-        "3,GiantProp,2,200\n"      // four fields
-        "4,19,2,200,1\n"           // a number for the type
-        "5,Nothing,2,200,1\n"      // no such type
-        "6,GiantProp,2,a lot,1\n"  // no price
-        "2,GiantProp,1,100,1\n"    // a repeated id
+        "3,GiantProp,2,200\n"        // four fields
+        "4,19,2,200,1\n"             // a number for the type
+        "5,Nothing,2,200,1\n"        // no such type
+        "6,GiantProp,2,a lot,1\n"    // no price
+        "2,GiantProp,1,100,1\n"      // a repeated id
+        "8,GiantPoint,many,100,1\n"  // giant points that are no number
         "7,GiantProp,3,250,6\n");
     ASSERT_EQ(crusade().shopConfig.size(), 3u);
     std::vector<std::string> ids;
@@ -49,7 +50,7 @@ TEST_F(ExpeditionShopConfig, TheTableReadsItsRowsAndLeavesOutTheMalformed) {
     EXPECT_EQ(giant.needCoin, 1500);
     EXPECT_FALSE(giant.ReachUnlockCond(3));
     EXPECT_TRUE(giant.ReachUnlockCond(4));
-    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 5u);
+    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 6u);
 
     crusade().ReadShopConfig("id\ncaption\n");
     EXPECT_TRUE(crusade().shopConfig.empty()) << "headers only";
