@@ -16,6 +16,7 @@
 #include "units/ground/Stumpman.h"
 #include "units/ground/Swordman.h"
 #include "units/ground/TweenAnima.h"
+#include "units/special/AircraftMove.h"
 #include "units/special/TrackingMissile.h"
 
 void UnitComponents::Register() {
@@ -47,5 +48,6 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<BommerProperty>();
     engine::PrefabLoader::RegisterComponent<Bommer>();
     engine::PrefabLoader::RegisterComponent<Gunner>();
+    engine::PrefabLoader::RegisterComponent<AircraftMove>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
 }
