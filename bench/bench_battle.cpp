@@ -46,7 +46,7 @@ const std::vector<std::string>& LandTypes() {
 
 // The mix of the land types built so far, in turn along the rows.
 const std::vector<std::string>& LandMix() {
-    static const std::vector<std::string> types = {"A1", "A2", "B1", "C12", "B3"};
+    static const std::vector<std::string> types = {"A1", "A2", "B1", "C12", "B3", "D21"};
     return types;
 }
 

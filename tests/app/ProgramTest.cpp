@@ -138,7 +138,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
               "D12: Spearman",      "C11: ShieldSpearman", "E11: ShieldSpearman", "G11: ShieldSpearman",
               "C12: Hammerman",     "F12: Hammerman",      "B3: Cavalry",         "D31: Cavalry",
               "C31: ShieldCavalry", "E31: ShieldCavalry",  "C32: ArcherCavalry",  "D32: ArcherCavalry",
-              "E32: ArcherCavalry", "E12: Bommer",         "G12: Bommer"})
+              "E32: ArcherCavalry", "E12: Bommer",         "G12: Bommer",         "D21: Gunner",
+              "F22: Gunner",        "D22: Infantry",       "G21: Infantry"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

@@ -11,6 +11,7 @@
 #include "battle/BaseWeapon.h"
 #include "battle/BattleTrace.h"
 #include "battle/DamageType.h"
+#include "battle/GunShootWeapon.h"
 #include "battle/ParabolaWeapon.h"
 #include "battle/StateKeyRegistry.h"
 #include "battle/ThroughWeapon.h"
@@ -37,10 +38,11 @@ public:
         std::string name;
         engine::Ref<BaseWeapon> weapon;
         bool snapped = false;
-        float flyTime = 0;      ///< the flight the projectile was fired with
-        engine::Vector3 reach;  ///< ballistic: aim point less start, on the ground plane
-        engine::Vector3 dir;    ///< by direction: the direction
-        float speed = 0;        ///< by direction: the speed
+        float flyTime = 0;         ///< the flight the projectile was fired with
+        engine::Vector3 reach;     ///< ballistic: aim point less start, on the ground plane
+        engine::Vector3 dir;       ///< by direction: the direction
+        engine::Vector3 from, to;  ///< straight: start and aim point
+        float speed = 0;           ///< by direction: the speed
     };
     struct Named {
         double time;
@@ -95,6 +97,10 @@ public:
             if (auto* arc = dynamic_cast<ParabolaWeapon*>(w.weapon.get())) {
                 w.flyTime = arc->flight.flyTime;
                 w.reach = {arc->flight.speed.x * w.flyTime, 0, arc->flight.speed.z * w.flyTime};
+            } else if (auto* bullet = dynamic_cast<GunShootWeapon*>(w.weapon.get())) {
+                w.flyTime = bullet->flight.flyTime;
+                w.from = bullet->flight.startPos;
+                w.to = bullet->flight.targetPos;
             } else if (auto* bolt = dynamic_cast<ThroughWeapon*>(w.weapon.get())) {
                 w.flyTime = bolt->flyTime;
                 w.dir = bolt->flyDir;

@@ -14,4 +14,8 @@ void LieDown::onSkillEnd(BaseSoldier* soldier) {
     if (soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
 }
 
+int LieDown::DodgeValue(const BaseSoldier* soldier) {
+    return static_cast<int>(SkillParam(soldier, 0, 3));
+}
+
 }  // namespace SoldierSkill

@@ -201,8 +201,8 @@ public:
 // A timeline whose events the state that builds it supplies.
 class BowSequence : public SoldierSequence {};
 
-// The ranged attack: 1 s / rate, the unit faces the target and triggers "any2attack" at 0, the
-// AI's shot at 0.5 s / rate.
+// The ranged attack: 1 s / rate (or the AI's kAttackFrames), the unit faces the target and
+// triggers "any2attack" at 0, the AI's shot at 0.5 s / rate (or at its kShotFrame).
 template <class AI>
 class AttackState : public SoldierAnimaState {
 public:
@@ -211,14 +211,19 @@ public:
         void InitSequence() override {
             SoldierSequence::InitSequence();
             const float rate = Rate(soldier);
+            float shotAt = 0.5f / rate;
             totalTime = 1 / rate;
+            if constexpr (requires { AI::kAttackFrames; }) {
+                totalTime = Utils::Frame2Second(AI::kAttackFrames, rate);
+                shotAt = Utils::Frame2Second(AI::kShotFrame, rate);
+            }
             AddEvent(0, [](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
                 if constexpr (AI::kMelee) self->ShowNearWeapon(false);
                 if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
                 self->TriggerAnima("any2attack", Rate(self));
             });
-            AddEvent(0.5f / rate, [](engine::Object* data) {
+            AddEvent(shotAt, [](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
                 if (BaseSoldier* target = self->curTarget.get()) AI::AttackShot(self, target);
             });
@@ -356,9 +361,9 @@ public:
     void Enter(FSMCore& machine) override;
 };
 
-// The AI base of the bow line: adds the AI's nested states in the line's order (a fall and a
-// charge where the AI has them), and shoots as the archer does unless the AI has its own
-// AttackShot and VolleyShot.
+// The AI base of the bow line: adds the AI's nested states in the line's order (a volley, a fall,
+// a charge and the prone states where the AI has them), and shoots as the archer does unless the AI has its
+// own AttackShot and VolleyShot.
 template <class AI>
 class BowLineAI : public BaseAI {
 public:
@@ -380,11 +385,16 @@ public:
         AddState<typename AI::AttackState>(cFSM);
         AddState<typename AI::AttackCDState>(cFSM);
         AddState<typename AI::DeadState>(cFSM);
-        AddState<typename AI::VolleyState>(cFSM);
+        if constexpr (requires { typename AI::VolleyState; }) AddState<typename AI::VolleyState>(cFSM);
         if constexpr (AI::kMelee) AddState<typename AI::NearAttackState>(cFSM);
         if constexpr (requires { typename AI::FloatDead; }) AddState<typename AI::FloatDead>(cFSM);
         if constexpr (requires { typename AI::DashState; }) AddState<typename AI::DashState>(cFSM);
         AddState<typename AI::WinState>(cFSM);
+        if constexpr (requires { typename AI::LieDownState; }) {
+            AddState<typename AI::LieDownState>(cFSM);
+            AddState<typename AI::LieDownAttackState>(cFSM);
+            AddState<typename AI::LieDownAttackCDState>(cFSM);
+        }
     }
 };
 

@@ -47,7 +47,9 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<ArcherCavalry>();
     engine::PrefabLoader::RegisterComponent<BommerProperty>();
     engine::PrefabLoader::RegisterComponent<Bommer>();
+    engine::PrefabLoader::RegisterComponent<GunnerProperty>();
     engine::PrefabLoader::RegisterComponent<Gunner>();
+    engine::PrefabLoader::RegisterComponent<Infantry>();
     engine::PrefabLoader::RegisterComponent<AircraftMove>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
 }

@@ -24,6 +24,7 @@
 #include "units/ground/ArcherCavalry.h"
 #include "units/ground/Crossbowman.h"
 #include "units/ground/Grenadier.h"
+#include "units/ground/Gunner.h"
 #include "units/ground/HeavyArcher.h"
 
 namespace {
@@ -75,8 +76,8 @@ void UnitCheckShots(const RemoteSoldier& unit, Problems& problems) {
 // The bow line: its record's divisors above 0, the volley's radius, its projectile and sounds,
 // and the melee weapon where the class has one.
 template <class Property>
-UnitRule BowLineRule(bool melee) {
-    return [melee](const BaseSoldier& unit, Problems& problems) {
+UnitRule BowLineRule(bool melee, size_t params = 1) {
+    return [melee, params](const BaseSoldier& unit, Problems& problems) {
         const auto* stats = unit.GetComponent<Property>();
         if (!stats) {
             problems.push_back("no " + engine::TypeName<Property>());
@@ -86,7 +87,7 @@ UnitRule BowLineRule(bool melee) {
         UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
         if constexpr (requires { stats->arrowFlyTime; })
             UnitCheckDivisor("arrowFlyTime", stats->arrowFlyTime, problems);
-        UnitCheckSkillParams(unit, 1, problems);
+        UnitCheckSkillParams(unit, params, problems);
         UnitCheckShots(static_cast<const RemoteSoldier&>(unit), problems);
         if (melee && !static_cast<const BowSoldier&>(unit).near_weapon) problems.push_back("no near_weapon");
     };
@@ -128,6 +129,8 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"ShieldCavalry", ChargeRule(MeleeRule(1, false))},
         {"Bommer", ChargeRule(MeleeRule(1, false))},
         {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
+        {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
+        {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
     };
     return rules;
 }

@@ -106,13 +106,14 @@ TEST_F(Cavalry, RidesDownTheMixedArmyWithOneChargeEach) {
         }
 }
 
-TEST_F(Cavalry, AntiChargeSpearmenOfTheOtherCampStopTheChargeUnhurt) {
+TEST_F(Cavalry, AntiChargeUnitsOfTheOtherCampStopTheChargeUnhurt) {
     struct Case {
         const char* spear;
         bool mine;   ///< of the cavalry's own camp
         bool stops;  ///< the charge ends at the spearman
     };
-    for (const Case& c : {Case{"B1", false, true}, Case{"D12", false, false}, Case{"B1", true, false}}) {
+    for (const Case& c : {Case{"B1", false, true}, Case{"D12", false, false}, Case{"B1", true, false},
+                          Case{"F22", false, true}, Case{"D21", false, false}}) {
         SCOPED_TRACE(std::string(c.spear) + (c.mine ? " mine" : " theirs"));
         const Placement spear =
             c.mine ? PlayerAt(c.spear, {0, 0, -7}, 1, 1e6) : EnemyAt(c.spear, {0, 0, -6}, 1, 1e6);
