@@ -139,7 +139,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
               "C12: Hammerman",     "F12: Hammerman",      "B3: Cavalry",         "D31: Cavalry",
               "C31: ShieldCavalry", "E31: ShieldCavalry",  "C32: ArcherCavalry",  "D32: ArcherCavalry",
               "E32: ArcherCavalry", "E12: Bommer",         "G12: Bommer",         "D21: Gunner",
-              "F22: Gunner",        "D22: Infantry",       "G21: Infantry"})
+              "F22: Gunner",        "D22: Infantry",       "G21: Infantry",       "E41: Antiaircraft",
+              "G42: Antiaircraft"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

@@ -362,8 +362,8 @@ public:
 };
 
 // The AI base of the bow line: adds the AI's nested states in the line's order (a volley, a fall,
-// a charge and the prone states where the AI has them), and shoots as the archer does unless the AI has its
-// own AttackShot and VolleyShot.
+// a charge, a cheer and the prone states where the AI has them), and shoots as the archer does unless the AI
+// has its own AttackShot and VolleyShot.
 template <class AI>
 class BowLineAI : public BaseAI {
 public:
@@ -389,7 +389,7 @@ public:
         if constexpr (AI::kMelee) AddState<typename AI::NearAttackState>(cFSM);
         if constexpr (requires { typename AI::FloatDead; }) AddState<typename AI::FloatDead>(cFSM);
         if constexpr (requires { typename AI::DashState; }) AddState<typename AI::DashState>(cFSM);
-        AddState<typename AI::WinState>(cFSM);
+        if constexpr (requires { typename AI::WinState; }) AddState<typename AI::WinState>(cFSM);
         if constexpr (requires { typename AI::LieDownState; }) {
             AddState<typename AI::LieDownState>(cFSM);
             AddState<typename AI::LieDownAttackState>(cFSM);

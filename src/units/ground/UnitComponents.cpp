@@ -1,6 +1,7 @@
 #include "units/ground/UnitComponents.h"
 
 #include "engine/ui/TemplateFields.h"
+#include "units/ground/Antiaircraft.h"
 #include "units/ground/Archer.h"
 #include "units/ground/ArcherCavalry.h"
 #include "units/ground/Bommer.h"
@@ -50,6 +51,7 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<GunnerProperty>();
     engine::PrefabLoader::RegisterComponent<Gunner>();
     engine::PrefabLoader::RegisterComponent<Infantry>();
+    engine::PrefabLoader::RegisterComponent<Antiaircraft>();
     engine::PrefabLoader::RegisterComponent<AircraftMove>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
 }

@@ -131,6 +131,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
         {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
         {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
+        {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
     };
     return rules;
 }
