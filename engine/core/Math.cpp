@@ -53,17 +53,6 @@ Vector3 Quaternion::eulerAngles() const {
     return {wrap360(ex), wrap360(ey), wrap360(ez)};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& q) const {
-    return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
-            w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 bool Quaternion::operator==(const Quaternion& o) const {
     float dot = x * o.x + y * o.y + z * o.z + w * o.w;
     return std::fabs(dot) > 1.0f - 1e-6f;

@@ -128,8 +128,16 @@ struct Quaternion {
     // The rotation that turns forward (+Z) onto `forward`, with no roll; identity for a zero vector.
     static Quaternion LookRotation(Vector3 forward);
     Vector3 eulerAngles() const;  ///< each in [0, 360)
-    Quaternion operator*(const Quaternion& q) const;
-    Vector3 operator*(Vector3 v) const;
+    // Inline: every transform read rotates through these.
+    Quaternion operator*(const Quaternion& q) const {
+        return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
+                w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
+    }
+    Vector3 operator*(Vector3 v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }  // unit quaternions only
     bool operator==(const Quaternion& o) const;
     static float Angle(const Quaternion& a, const Quaternion& b);

@@ -30,7 +30,8 @@ public:
     virtual void name(std::string n) { name_ = std::move(n); }
     int GetInstanceID() const { return instanceId_; }
     // True once destruction took effect (after Destroy's deferred pass or DestroyImmediate).
-    bool IsDestroyed() const { return handle_->object == nullptr; }
+    // Read from the object itself: the frame's phases ask it of every behaviour.
+    bool IsDestroyed() const { return destroyed_; }
 
     // Destroy takes effect after this frame's LateUpdate, before rendering (with t > 0: after t
     // seconds of game time). Destroying a GameObject destroys its children and components.
@@ -42,11 +43,15 @@ public:
 
 protected:
     friend class World;
-    void MarkDestroyed() { handle_->object = nullptr; }
+    void MarkDestroyed() {
+        handle_->object = nullptr;
+        destroyed_ = true;
+    }
 
 private:
     std::string name_;
     int instanceId_;
+    bool destroyed_ = false;
     std::shared_ptr<detail::ObjectHandle> handle_;
 };
 

@@ -72,6 +72,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
     t->gameObject_ = raw;
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
+    ++structureVersion_;
     if (parent) SetParent(raw->transform_, parent, false);
     return raw;
 }
@@ -85,6 +86,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = go;
     go->components_.push_back(std::move(c));
+    ++structureVersion_;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {
         mb->hooks_ = detail::HooksOfType(typeid(*mb));
         behaviours_.push_back(mb);
@@ -194,6 +196,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     Vector3 ws = child->lossyScale();
     if (child->parent_) child->parent_->RemoveChild(child);
     child->parent_ = parent;
+    ++structureVersion_;
     GameObject* go = child->gameObject();
     if (parent) {
         parent->children_.push_back(child);
@@ -259,6 +262,7 @@ void World::DestroyNow(Object* obj) {
         bool wasActive = go->activeInHierarchy();
         if (go->transform_->parent_) go->transform_->parent_->RemoveChild(go->transform_);
         go->transform_->parent_ = nullptr;
+        ++structureVersion_;
         RefreshActive(go->transform_);
         DestroyTree(go, wasActive);
         garbageObjects_ = true;
@@ -322,6 +326,7 @@ void World::DestroyComponent(Component* c, bool detach) {
         if (it->get() == c) {
             garbageComponents_.push_back(std::move(*it));
             comps.erase(it);
+            ++structureVersion_;
             break;
         }
     }
@@ -379,6 +384,7 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, bool wor
         if (dstParent) {
             go->transform_->parent_ = dstParent;
             dstParent->children_.push_back(go->transform_);
+            ++structureVersion_;
             go->scene_ = dstParent->gameObject()->scene_;
         }
         RefreshActive(go->transform_);

@@ -72,6 +72,9 @@ public:
     GameObject* Clone(const GameObject* original, Transform* parent, bool worldPositionStays,
                       const std::function<void(GameObject*)>& place = {});
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever a component is added or removed or an object changes parent, so what
+    // was found from the object tree is looked for again only then.
+    uint64_t structureVersion() const { return structureVersion_; }
     // How many behaviours the phase of a per-frame hook (hooks::kUpdate, kLateUpdate,
     // kFixedUpdate) visits, destroyed ones not yet collected included.
     size_t PhaseSize(uint16_t hook) const;
@@ -175,6 +178,7 @@ private:
     std::function<void()> renderHook_;
     int activeScene_ = 0;
     int nextSceneHandle_ = 1;
+    uint64_t structureVersion_ = 1;
     int hookDepth_ = 0;
     int prefabDepth_ = 0;
     bool constructing_ = false;  ///< Clone builds the copy before any hook runs

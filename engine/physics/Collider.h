@@ -51,6 +51,7 @@ private:
     Rigidbody* body_ = nullptr;
     std::vector<MonoBehaviour*> receivers_;
     uint64_t receiversKey_ = 0;
+    uint64_t receiversVersion_ = 0;  ///< the world's structure version they were checked at
     uint16_t receiverHooks_ = 0;
 };
 

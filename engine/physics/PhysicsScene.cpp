@@ -117,9 +117,10 @@ void PhysicsScene::Sync() {
         holes_ = 0;
     }
     entries_.clear();
+    const uint64_t structure = World::Current().structureVersion();
     for (Collider* c : colliders_) {
         if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        Refresh(c);
+        Refresh(c, structure);
         Rigidbody* body = c->body_;
         entries_.push_back({c, c->Shape(), body, c->isTrigger(), body && !body->isKinematic(),
                             c->gameObject()->layer(), c->receiverHooks_});
@@ -308,9 +309,11 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistan
 
 // ---------------------------------------------------------------- contacts
 
-void PhysicsScene::Refresh(Collider* c) {
+void PhysicsScene::Refresh(Collider* c, uint64_t structure) {
     // What the body and the listeners depend on: the objects from the collider up to the root
     // and their components. Only when that changed are they looked for again.
+    if (c->receiversVersion_ == structure) return;
+    c->receiversVersion_ = structure;
     uint64_t key = 1469598103934665603ull;
     auto mix = [&](const void* p) { key = (key ^ reinterpret_cast<uintptr_t>(p)) * 1099511628211ull; };
     for (const Transform* t = c->transform(); t; t = t->parent()) {

@@ -75,7 +75,7 @@ private:
     void ForEachOnRay(const Ray& ray, float maxDistance, F&& f);
     // A collider's body and the behaviours that take its contact messages, looked for again only
     // when its objects or their components changed.
-    static void Refresh(Collider* c);
+    static void Refresh(Collider* c, uint64_t structure);
     void FindPair(size_t i, size_t j);
     void Dispatch(Contact& c, int kind);
     bool Live(const Collider* c, uint32_t activation) const;

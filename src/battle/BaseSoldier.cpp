@@ -371,6 +371,10 @@ float BaseSoldier::GetBodyDistance(engine::Vector3 ref_pos) const {
     return soldierBodySize ? soldierBodySize->GetBodyDistance(ref_pos) : 0.0f;
 }
 
+float BaseSoldier::MaxBodyDistance() const {
+    return soldierBodySize ? soldierBodySize->MaxBodyDistance() : 0.0f;
+}
+
 void BaseSoldier::SetLayer(const std::string& layer) {
     SetLayer(engine::LayerMask::NameToLayer(layer));
 }

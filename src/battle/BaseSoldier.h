@@ -165,6 +165,8 @@ public:
     }
     // The body's reach toward ref_pos; 0 without a shape.
     float GetBodyDistance(engine::Vector3 ref_pos) const;
+    // The most GetBodyDistance answers toward any point; 0 without a shape.
+    float MaxBodyDistance() const;
     void SetSoldierLevel(int level) { soldierLevel_ = level; }
     // AtkSpdModRate = addRate, plus on the player's side the card attack-speed bonus of the type.
     void SetSoldierAtkSpdMod(float addRate);

@@ -58,7 +58,8 @@ const std::vector<SoldierRegistry::Placed>& SoldierRegistry::Positions() {
     positions_.clear();
     for (const Entry& e : entries_)
         if (!e.removed)
-            if (BaseSoldier* s = e.soldier.get()) positions_.push_back({s, s->transform()->position()});
+            if (BaseSoldier* s = e.soldier.get())
+                positions_.push_back({s, s->transform()->position(), std::max(0.0f, s->MaxBodyDistance())});
     positionsFrame_ = frame;
     positionsStale_ = false;
     return positions_;

@@ -14,10 +14,12 @@ class BaseSoldier;
 
 class SoldierRegistry {
 public:
-    // A registered soldier and where it stood when the frame's positions were taken.
+    // A registered soldier and where it stood when the frame's positions were taken, with the
+    // most its body reaches (never below 0).
     struct Placed {
         BaseSoldier* soldier;
         engine::Vector3 position;
+        float reach;
     };
 
     // The key a soldier is registered under; 0 for none.

@@ -40,11 +40,6 @@ bool BowLineWithinAt(const BaseSoldier* self, engine::Vector3 at, const BaseSold
            (otherAt - at).magnitude() - (self->GetBodyDistance(otherAt) + other->GetBodyDistance(at));
 }
 
-// The most the unit's body reaches toward any point, never below 0.
-float BowLineReach(const BaseSoldier* soldier) {
-    return soldier->soldierBodySize ? std::max(0.0f, soldier->soldierBodySize->MaxBodyDistance()) : 0.0f;
-}
-
 }  // namespace
 
 bool Alert(BaseSoldier* self) {
@@ -97,12 +92,12 @@ BaseSoldier* SelectTarget(BaseSoldier* self) {
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {
     if (distance < 0) return nullptr;
     const engine::Vector3 at = self->transform()->position();
-    const float selfReach = BowLineReach(self);
+    const float selfReach = std::max(0.0f, self->MaxBodyDistance());
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         // Beyond both bodies' reach (with room for rounding) it can't be within: skipped before
-        // the exact test.
-        const float bound = distance + selfReach + BowLineReach(p.soldier);
+        // the exact test reads the soldier.
+        const float bound = distance + selfReach + p.reach;
         if ((p.position - at).sqrMagnitude() > bound * bound * 1.001f + 0.01f) continue;
         if (!p.soldier->isDead() && BowLineWithinAt(self, at, p.soldier, p.position, distance))
             return p.soldier;
