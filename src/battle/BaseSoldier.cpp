@@ -160,8 +160,13 @@ void BaseSoldier::Update() {
         return;
     }
     if (BattleManager::Instance()->InBattle()) cFSM.TickTime(engine::Time::deltaTime());
-    if (FSMState* state = cFSM.CurState(); state && soliderAI)
+    // Named again only after a switch: building the key every frame cost more than the states.
+    if (FSMState* state = cFSM.CurState();
+        state && soliderAI && (state != namedState_ || soliderAI.get() != namedAI_)) {
         curStateName = StateKeyRegistry::Key(typeid(*soliderAI), typeid(*state));
+        namedState_ = state;
+        namedAI_ = soliderAI.get();
+    }
     if (soldierSkill) soldierSkill->Tick();
     UpdatePushPosition();
     onInvisable();

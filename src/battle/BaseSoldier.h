@@ -220,4 +220,6 @@ private:
 
     int soldierLevel_ = 0;
     bool invisableStatus_ = false;
+    const FSMState* namedState_ = nullptr;  ///< the state and AI curStateName names
+    const BaseAI* namedAI_ = nullptr;
 };
