@@ -53,24 +53,40 @@ bool Alert(BaseSoldier* self) {
     return false;
 }
 
-BaseSoldier* Nearest(BaseSoldier* self) {
+namespace {
+
+// The living ground hostile at the least (or, `farthest`, the largest) centre distance, the first
+// met on a tie, leaving out those within `outside`.
+BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside) {
     const engine::Vector3 at = self->transform()->position();
-    BaseSoldier* nearest = nullptr;
-    float nearest2 = 0;
+    const float outside2 = outside < 0 ? -1 : outside * outside;
+    BaseSoldier* kept = nullptr;
+    float kept2 = 0;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
         if (s->isDead() || s->inAir) continue;
         const float d2 = (p.position - at).sqrMagnitude();
-        if (!nearest || d2 < nearest2) {
-            nearest = s;
-            nearest2 = d2;
+        if (d2 <= outside2) continue;
+        if (!kept || (farthest ? d2 > kept2 : d2 < kept2)) {
+            kept = s;
+            kept2 = d2;
         }
     }
-    return nearest;
+    return kept;
 }
 
-BaseSoldier* SelectTarget(BaseSoldier* self) {
+}  // namespace
+
+BaseSoldier* Nearest(BaseSoldier* self, float outside) {
+    return BowLineExtreme(self, false, outside);
+}
+
+BaseSoldier* Farthest(BaseSoldier* self) {
+    return BowLineExtreme(self, true, -1);
+}
+
+BaseSoldier* SelectTarget(BaseSoldier* self, bool farthest) {
     const RemoteSoldierProperty* stats = Stats(self);
     if (!stats) return nullptr;
     // Kept between calls: target choice runs every frame and should not allocate.
@@ -86,7 +102,7 @@ BaseSoldier* SelectTarget(BaseSoldier* self) {
             candidates.push_back(s);
     }
     if (!candidates.empty()) return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    return Nearest(self);
+    return farthest ? Farthest(self) : Nearest(self);
 }
 
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {

@@ -35,11 +35,14 @@ bool Within(const BaseSoldier* self, const BaseSoldier* other, float distance);
 float Rate(const BaseSoldier* self);
 // True once one hostile, dead or alive, in the air or not, stands within AlertDistance.
 bool Alert(BaseSoldier* self);
-// The nearest living ground hostile at any distance (the first met on a tie); none when none is.
-BaseSoldier* Nearest(BaseSoldier* self);
-// A living ground hostile within AlertDistance drawn at random, else the nearest living ground
-// hostile at any distance (the first met on a tie), else none.
-BaseSoldier* SelectTarget(BaseSoldier* self);
+// The nearest living ground hostile at any distance (the first met on a tie), leaving out those
+// whose centre distance is at most `outside` (none left out when negative); none when none is.
+BaseSoldier* Nearest(BaseSoldier* self, float outside = -1);
+// The farthest living ground hostile (the first met on a tie); none when none is.
+BaseSoldier* Farthest(BaseSoldier* self);
+// A living ground hostile within AlertDistance drawn at random, else the nearest (or, `farthest`,
+// the farthest) living ground hostile at any distance (the first met on a tie), else none.
+BaseSoldier* SelectTarget(BaseSoldier* self, bool farthest = false);
 // The first living hostile within `distance`, fliers included; none when none is.
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance);
 // Turns the unit's forward axis to the point, height included.
