@@ -13,6 +13,8 @@
 #include "cards/UI_ChoiceProp.h"
 #include "cards/UI_DrawCard.h"
 #include "cards/UI_Giant.h"
+#include "cards/UI_HalloweenDrawCard.h"
+#include "cards/UI_LinkSuperCard.h"
 #include "cards/UI_PropCard.h"
 #include "core/LogMgr.h"
 #include "core/TimeUtils.h"
@@ -154,6 +156,10 @@ void UI_Card::Awake() {
             if (self) self->ADFinish_SingleDraw(ok);
         });
     _isFirstUpdate = true;
+    if (vedOzIdorRoot) linkSuperCard = vedOzIdorRoot->GetComponent<UI_LinkSuperCard>();
+    if (halloweenRoot) halloweenDrawCard = halloweenRoot->GetComponent<UI_HalloweenDrawCard>();
+    if (linkSuperCard) linkSuperCard->Init(this);
+    if (halloweenDrawCard) halloweenDrawCard->Init(this);
 }
 
 void UI_Card::SetTenMulTexts() {
@@ -245,6 +251,11 @@ void UI_Card::Update() {
     }
     RefreshSingleDrawButton();
     RefreshMultDrawButton();
+    if (linkSuperCard) {
+        linkSuperCard->Countdown(engine::Time::deltaTime());
+        linkSuperCard->RefreshMultDrawButton();
+    }
+    if (halloweenDrawCard) halloweenDrawCard->RefreshMultDrawButton();
     if (_isFirstUpdate) {
         _isFirstUpdate = false;
         FirstUpdate();
@@ -426,20 +437,20 @@ CardData::DrawCache* UI_Card::StoredCache(int state) const {
     }
 }
 
-bool UI_Card::RestoreFrom(CardData::DrawCache& stored) {
-    drawCache.clear();
+bool UI_Card::ReadStoredSets(const CardData::DrawCache& stored, std::map<int, std::vector<CardCache>>& sets) {
+    sets.clear();
     for (const auto& [key, set] : stored) {
         int n = 0;
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
         const bool known = std::all_of(set.begin(), set.end(), CardPageKnownCard);
         if (ec != std::errc() || end != key.data() + key.size() || !known) {
             Fennick::LogMgr::LogWaring("UI_Card: the stored draw " + key + " does not read, discarded");
-            drawCache.clear();
+            sets.clear();
             return false;
         }
-        drawCache[n] = set;
+        sets[n] = set;
     }
-    return drawCache.contains(1);
+    return sets.contains(1);
 }
 
 void UI_Card::SaveDrawCache() {
@@ -646,6 +657,10 @@ void UI_Card::OnMultDrawButton() {
 void UI_Card::PlayMultDrawAni() {
     tempGiantCache.clear();
     tempSuperCardCache.clear();
+    PlayDrawEffect(CardPageInTutorial() || CardPageInGuide8_1());
+}
+
+void UI_Card::PlayDrawEffect(bool withoutSkip) {
     SoundMgr::Instance()->SetBgmMute(true);
     SoundMgr::PlaySound("drawcard_effect");
     UI_Main* main = UI_Main::Find();
@@ -661,7 +676,7 @@ void UI_Card::PlayMultDrawAni() {
     if (engine::Transform* m = go->transform()->Find("Mask"))
         mask = m->gameObject()->GetComponent<engine::Image>();
     auto* button = go->GetComponent<engine::Button>();
-    if (CardPageInTutorial() || CardPageInGuide8_1()) {
+    if (withoutSkip) {
         if (mask) {
             engine::Color c = mask->color();
             c.a = 0;

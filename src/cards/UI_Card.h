@@ -14,6 +14,7 @@
 #include "cards/CardCache.h"
 #include "cards/CardData.h"
 #include "cards/DrawActivityItem.h"
+#include "cards/DrawCardOwner.h"
 #include "cards/DrawType.h"
 #include "cards/UI_DrawCard.h"
 #include "cards/UI_PropCard.h"
@@ -27,8 +28,10 @@
 
 struct DrawActivity;
 class PlayerData;
+class UI_HalloweenDrawCard;
+class UI_LinkSuperCard;
 
-class UI_Card : public engine::MonoBehaviour {
+class UI_Card : public engine::MonoBehaviour, public DrawCardOwner {
 public:
     static constexpr const char* kTypeName = "UI_Card";
     static constexpr const char* kPrefabPath = "Prefabs/UI/Giant/UI_Card";
@@ -90,15 +93,15 @@ public:
     int curSelectResult = 0;
     int reDrawCounter = 0;
     bool fromRedraw = false;  ///< the next draw step comes from a re-draw: no restore
-    std::vector<std::string> tempGiantCache;
-    std::vector<std::string> tempSuperCardCache;
-    std::vector<engine::Ref<UI_DrawCard>> curShowCardCache;
     bool haveMonthCard = false;
     bool haveNoAdCard = false;
     bool tenMulMode = false;
     std::shared_ptr<DrawActivity> drawActivityInfo;
     double ChristmasLinkTime = 0;  ///< seconds left of the crossover event
     engine::Ref<Item_MicroPayment> _itemMicroPayment;
+    // The event draw screens on vedOzIdorRoot and halloweenRoot, found at creation.
+    engine::Ref<UI_LinkSuperCard> linkSuperCard;
+    engine::Ref<UI_HalloweenDrawCard> halloweenDrawCard;
     bool _isFirstUpdate = false;
 
     void Awake() override;
@@ -121,8 +124,8 @@ public:
     void ADFinish_ReDraw_Mult(bool couldReward);
     void SwitchDrawCardResult(int resultIndex);
     void TurnoverAllCards();
-    void ShowReDrawUI();
-    void ShowFinishDrawUI();
+    void ShowReDrawUI() override;
+    void ShowFinishDrawUI() override;
     void ShowInDrawUI();
     void DestroyAll();
     void FirstUpdate();
@@ -139,6 +142,23 @@ public:
     static bool GroundTicketUsable();
     // Whether the card is new to the player and not yet among `seen`; its id joins `seen`.
     static bool IsNewAmong(const std::string& id, bool isSuper, std::vector<std::string>& seen);
+    // The stored sets by their integer keys. A set naming a card the tables lack, or a key that
+    // is not a number, discards them all (false); so does a store without set 1.
+    static bool ReadStoredSets(const CardData::DrawCache& stored,
+                               std::map<int, std::vector<CardCache>>& sets);
+    // The draw's full-screen effect; withoutSkip keeps it from taking taps (a guide drives it).
+    static void PlayDrawEffect(bool withoutSkip);
+    // The drawn cards granted: new giants (effects rebuilt once later) and god cards.
+    static void GrantDrawnCards(const std::vector<std::string>& gainGiantList,
+                                const std::vector<std::string>& superCards);
+    // After a draw's grants: the daily mission, the save, the cloud push and the backup.
+    static void SaveAfterDraw();
+    // One giant-point flight per start to the point label, under parent; onLanded runs once,
+    // after the last. False (nothing started) without starts or a label.
+    static bool FlyGiantPoints(const std::vector<engine::Ref<engine::Transform>>& starts,
+                               engine::Text* pointLabel, engine::Transform* parent,
+                               std::function<void()> onLanded);
+    static std::string JoinNames(const std::vector<std::string>& names);
 
     ENGINE_COMPONENT_FIELDS(UI_Card, engine::MonoBehaviour, drawCard, allCardParent, iniPos, singleDraw_go,
                             multDraw_go, singleDrawTicket_go, singleCount, singleCountNotEnough, discount_go,
@@ -160,9 +180,8 @@ private:
     bool PropPanelShowing() const;
     // The stored cache of the draw state (1 single, 2 multi, 3 ten-fold).
     CardData::DrawCache* StoredCache(int state) const;
-    // Replaces drawCache by a stored cache. A set naming a card the tables lack discards the
-    // whole store, which then reads as holding no set 1.
-    bool RestoreFrom(CardData::DrawCache& stored);
+    // Replaces drawCache by a stored cache (ReadStoredSets).
+    bool RestoreFrom(CardData::DrawCache& stored) { return ReadStoredSets(stored, drawCache); }
     void SaveDrawCache();
     // Empties it, and drops the settled mark that names it.
     void EmptyStoredCache(int state);
@@ -179,6 +198,4 @@ private:
     void FailFinish(const FinishResult& result);
     void ClosingStep(int state);
     void SendDrawCardEvent(int state) const;
-
-    int pendingEffects_ = 0;  ///< fly effects of the finish still running
 };

@@ -39,13 +39,13 @@ constexpr const char* kGiantPointIcon = "Prefabs/UI/UI_GiantPoint";
 constexpr int kGiantPointIcons = 3;
 constexpr float kGiantPointSeconds = 0.5f;
 
-std::string FinishJoinNames(const std::vector<std::string>& names) {
+}  // namespace
+
+std::string UI_Card::JoinNames(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names) out += (out.empty() ? "" : ",") + n;
     return out;
 }
-
-}  // namespace
 
 struct UI_Card::FinishSplit {
     int gainGiantPoint = 0;
@@ -251,21 +251,18 @@ void UI_Card::SendDrawCardEvent(int state) const {
         }
         CounterHelper::Track(
             "drawCard",
-            CounterHelper::Properties{{"upName", FinishJoinNames(up)},
+            CounterHelper::Properties{{"upName", JoinNames(up)},
                                       {"typeStr", EnumExtension::GetName(static_cast<DrawType>(state))},
                                       {"isHaveGod", hasGod},
-                                      {"getName", FinishJoinNames(got)},
+                                      {"getName", JoinNames(got)},
                                       {"isHaveCard", haveMonthCard}});
     } catch (const std::exception& e) {
         Fennick::LogMgr::LogError(std::string("drawCard event dropped: ") + e.what());
     }
 }
 
-void UI_Card::FinishAction(const std::vector<std::string>& gainGiantList,
-                           const std::vector<std::string>& superCards,
-                           const std::vector<engine::Ref<engine::Transform>>& effectTrans, bool singleCD) {
-    const int state = drawState;
-    ShowInDrawUI();
+void UI_Card::GrantDrawnCards(const std::vector<std::string>& gainGiantList,
+                              const std::vector<std::string>& superCards) {
     for (const std::string& id : gainGiantList)
         CardManager::Instance()->GainNewCard(id, kFinishSource, false);
     for (const std::string& id : superCards) {
@@ -273,6 +270,43 @@ void UI_Card::FinishAction(const std::vector<std::string>& gainGiantList,
         card.Id = id;
         GodCardManager::Instance()->AddSuperCard(card, kFinishSource);
     }
+}
+
+void UI_Card::SaveAfterDraw() {
+    DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::进行任意n次抽卡, 1);
+    GameManager::Save(true);
+    if (AccountManager* account = AccountManager::Instance())
+        account->PushSaveData(true, nullptr, "祭天", false);
+    SaveDataMgr::Instance()->BackUp();
+}
+
+bool UI_Card::FlyGiantPoints(const std::vector<engine::Ref<engine::Transform>>& starts,
+                             engine::Text* pointLabel, engine::Transform* parent,
+                             std::function<void()> onLanded) {
+    GameManager* root = GameManager::Instance();
+    std::vector<engine::Transform*> from;
+    for (const engine::Ref<engine::Transform>& t : starts)
+        if (t) from.push_back(t.get());
+    if (from.empty() || !root || !pointLabel) return false;
+    // The closing step runs once, when the last flight lands.
+    auto pending = std::make_shared<int>(static_cast<int>(from.size()));
+    for (engine::Transform* start : from)
+        root->ShowAwardEffect(
+            start->position(), pointLabel->transform()->position(), parent, kGiantPointIcon, -1,
+            kGiantPointIcons,
+            [pending, onLanded] {
+                if (--*pending == 0 && onLanded) onLanded();
+            },
+            kGiantPointSeconds, false, false);
+    return true;
+}
+
+void UI_Card::FinishAction(const std::vector<std::string>& gainGiantList,
+                           const std::vector<std::string>& superCards,
+                           const std::vector<engine::Ref<engine::Transform>>& effectTrans, bool singleCD) {
+    const int state = drawState;
+    ShowInDrawUI();
+    GrantDrawnCards(gainGiantList, superCards);
     drawCache.clear();
     MissionMgr* missions = MissionMgr::Instance();
     if (state == 1) {
@@ -292,33 +326,13 @@ void UI_Card::FinishAction(const std::vector<std::string>& gainGiantList,
         CounterHelper::PlayerDet("确认", "伟Tindel", "祭祀", "祭天", "", "");
     }
     missions->UpdateProgress(MissionType::今日祭祀次数, 1);
-    DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::进行任意n次抽卡, 1);
-    GameManager::Save(true);
-    if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, "祭天", false);
-    SaveDataMgr::Instance()->BackUp();
+    SaveAfterDraw();
 
-    GameManager* root = GameManager::Instance();
-    std::vector<engine::Transform*> starts;
-    for (const engine::Ref<engine::Transform>& t : effectTrans)
-        if (t) starts.push_back(t.get());
-    if (!starts.empty() && root && giantPoint_txt) {
-        // The closing step runs once, when the last flight lands.
-        pendingEffects_ = static_cast<int>(starts.size());
-        engine::Ref<UI_Card> self(this);
-        for (engine::Transform* from : starts)
-            root->ShowAwardEffect(
-                from->position(), giantPoint_txt->transform()->position(), transform(), kGiantPointIcon, -1,
-                kGiantPointIcons,
-                [self, state] {
-                    if (self && --self->pendingEffects_ == 0) self->ClosingStep(state);
-                },
-                kGiantPointSeconds, false, false);
-        CardManager::Instance()->CalcAllAddition();
-        if (UI_Giant* hub = UI_Giant::Find()) hub->CheckSuperCard();
-        return;
-    }
-    ClosingStep(state);
+    engine::Ref<UI_Card> self(this);
+    if (!FlyGiantPoints(effectTrans, giantPoint_txt.get(), transform(), [self, state] {
+            if (self) self->ClosingStep(state);
+        }))
+        ClosingStep(state);
     CardManager::Instance()->CalcAllAddition();
     if (UI_Giant* hub = UI_Giant::Find()) hub->CheckSuperCard();
 }

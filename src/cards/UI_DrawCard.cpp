@@ -6,6 +6,8 @@
 #include "cards/GodCard.h"
 #include "cards/UI_Card.h"
 #include "cards/UI_Giant.h"
+#include "cards/UI_HalloweenDrawCard.h"
+#include "cards/UI_LinkSuperCard.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
 #include "tutorial/GuideManager.h"
@@ -20,11 +22,19 @@ bool DrawCardInGuide8_1() {
 
 }  // namespace
 
-UI_Card* UI_DrawCard::Owner() const {
-    // The event draw screens come with their own work; they will answer for types 1 and 2.
-    if (drawCardType != DrawCardType::Normal) return nullptr;
+DrawCardOwner* UI_DrawCard::Owner() const {
     UI_Giant* hub = UI_Giant::Find();
-    return hub ? hub->card.get() : nullptr;
+    UI_Card* page = hub ? hub->card.get() : nullptr;
+    if (!page) return nullptr;
+    switch (drawCardType) {
+        case DrawCardType::Normal:
+            return page;
+        case DrawCardType::VedOzIdor:
+            return page->vedOzIdorRoot ? page->vedOzIdorRoot->GetComponent<UI_LinkSuperCard>() : nullptr;
+        case DrawCardType::Halloween:
+            return page->halloweenRoot ? page->halloweenRoot->GetComponent<UI_HalloweenDrawCard>() : nullptr;
+    }
+    return nullptr;
 }
 
 void UI_DrawCard::SetCardGiantId(const std::string& id) {
@@ -55,21 +65,21 @@ void UI_DrawCard::PlayDrawCardAni(int index) {
 }
 
 bool UI_DrawCard::IsInTurnover() const {
-    UI_Card* owner = Owner();
+    DrawCardOwner* owner = Owner();
     if (!owner) return !canClick;
     return std::any_of(owner->curShowCardCache.begin(), owner->curShowCardCache.end(),
                        [](const engine::Ref<UI_DrawCard>& c) { return c && !c->canClick; });
 }
 
 bool UI_DrawCard::IsAllTurnover() const {
-    UI_Card* owner = Owner();
+    DrawCardOwner* owner = Owner();
     if (!owner) return isTurnover;
     return std::all_of(owner->curShowCardCache.begin(), owner->curShowCardCache.end(),
                        [](const engine::Ref<UI_DrawCard>& c) { return !c || c->isTurnover; });
 }
 
 bool UI_DrawCard::CheckNew() {
-    UI_Card* owner = Owner();
+    DrawCardOwner* owner = Owner();
     std::vector<std::string> none;
     return UI_Card::IsNewAmong(
         CurGiantId, isSuperCard,
@@ -118,7 +128,7 @@ void UI_DrawCard::Turnover() {
         card->canClick = true;
         card->isTurnover = true;
         card->isTurnovering = false;
-        UI_Card* owner = card->Owner();
+        DrawCardOwner* owner = card->Owner();
         UI_Guide8_1* guide = DrawCardInGuide8_1() ? UI_Guide8_1::Find() : nullptr;
         if (card->IsAllTurnover()) {
             if (DrawCardInGuide8_1()) {

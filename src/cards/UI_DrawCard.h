@@ -17,7 +17,7 @@
 #include "engine/core/Transform.h"
 #include "ui/UI_2DEffect.h"
 
-class UI_Card;
+class DrawCardOwner;
 
 class UI_DrawCard : public engine::MonoBehaviour {
 public:
@@ -69,8 +69,9 @@ public:
                             effect_sr, effect_ssr, effect_sssr, front, back)
 
 private:
-    // The owning screen; only the normal draw page so far.
-    UI_Card* Owner() const;
+    // The owning screen of the hub's draw page, by drawCardType: the page itself, the crossover
+    // screen or the Halloween screen.
+    DrawCardOwner* Owner() const;
     void PlayRarityFlash();
     // The two rotations; then `done`.
     void Rotate(std::function<void()> done);

@@ -41,6 +41,8 @@
 #include "cards/UI_GiantItem_Addition.h"
 #include "cards/UI_GiantList.h"
 #include "cards/UI_GiantPropPackage.h"
+#include "cards/UI_HalloweenDrawCard.h"
+#include "cards/UI_LinkSuperCard.h"
 #include "cards/UI_LockCardPreview.h"
 #include "cards/UI_PropCard.h"
 #include "cards/UI_PropCardItem.h"
@@ -541,6 +543,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_CardFront>();
     engine::PrefabLoader::RegisterComponent<UI_PropCard>();
     engine::PrefabLoader::RegisterComponent<UI_PropCardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_HalloweenDrawCard>();
+    engine::PrefabLoader::RegisterComponent<UI_LinkSuperCard>();
     engine::PrefabLoader::RegisterComponent<UI_DiamondPop>();
     engine::PrefabLoader::RegisterComponent<UI_Guide8_1>();
     engine::PrefabLoader::RegisterComponent<UI_LockCardPreview>();
