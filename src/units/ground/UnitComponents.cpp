@@ -17,7 +17,9 @@
 #include "units/ground/Stumpman.h"
 #include "units/ground/Swordman.h"
 #include "units/ground/TweenAnima.h"
+#include "units/special/Aircraft.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Bomber.h"
 #include "units/special/TrackingMissile.h"
 
 void UnitComponents::Register() {
@@ -53,5 +55,9 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Infantry>();
     engine::PrefabLoader::RegisterComponent<Antiaircraft>();
     engine::PrefabLoader::RegisterComponent<AircraftMove>();
+    engine::PrefabLoader::RegisterComponent<AircraftProperty>();
+    engine::PrefabLoader::RegisterComponent<Aircraft>();
+    engine::PrefabLoader::RegisterComponent<BomberProperty>();
+    engine::PrefabLoader::RegisterComponent<Bomber>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
 }

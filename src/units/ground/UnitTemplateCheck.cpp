@@ -6,6 +6,8 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/BattleHelper.h"
+#include "battle/DepartWeapon.h"
+#include "battle/FallDownWeapon.h"
 #include "battle/FiredWeapon.h"
 #include "battle/HostWeapon.h"
 #include "battle/NearSoldier.h"
@@ -26,6 +28,8 @@
 #include "units/ground/Grenadier.h"
 #include "units/ground/Gunner.h"
 #include "units/ground/HeavyArcher.h"
+#include "units/special/Aircraft.h"
+#include "units/special/AircraftMove.h"
 
 namespace {
 
@@ -37,13 +41,19 @@ void UnitCheckDivisor(const char* field, float value, Problems& problems) {
         problems.push_back(std::string(field) + " " + std::to_string(value) + " is not above 0");
 }
 
-// The skill row of the type needs `count` numbers as custom parameters; returns those read.
-std::vector<double> UnitCheckSkillParams(const BaseSoldier& unit, size_t count, Problems& problems) {
-    auto skills = engine::Resources::Load<SkillConfig>(SkillConfig::AssetPath);
-    const SoldierSkillConfig* row = nullptr;
+// The first skill row of the unit's type; none without one.
+const SoldierSkillConfig* UnitSkillRow(const BaseSoldier& unit) {
+    static std::shared_ptr<SkillConfig> skills;  // keeps the row alive after the call
+    skills = engine::Resources::Load<SkillConfig>(SkillConfig::AssetPath);
     if (skills)
         for (const SoldierSkillConfig& r : skills->soldierSkillConfigs)
-            if (r.soldierType == unit.soldierType) row = row ? row : &r;
+            if (r.soldierType == unit.soldierType) return &r;
+    return nullptr;
+}
+
+// The skill row of the type needs `count` numbers as custom parameters; returns those read.
+std::vector<double> UnitCheckSkillParams(const BaseSoldier& unit, size_t count, Problems& problems) {
+    const SoldierSkillConfig* row = UnitSkillRow(unit);
     const std::string type = EnumExtension::GetName(unit.soldierType);
     std::vector<double> values;
     if (!row) {
@@ -62,11 +72,18 @@ std::vector<double> UnitCheckSkillParams(const BaseSoldier& unit, size_t count, 
     return values;
 }
 
-// The projectile template, a fired weapon, and a clip for every shot sound.
-void UnitCheckShots(const RemoteSoldier& unit, Problems& problems) {
-    auto shot = engine::PrefabLoader::Load(std::string("Prefabs/Weapons/") + unit.weapon);
-    if (!shot || !shot->GetComponent<FiredWeapon>())
-        problems.push_back("weapon '" + unit.weapon + "' is no projectile template");
+// The weapon template of that name carries a Weapon.
+template <class Weapon>
+void UnitCheckWeapon(const std::string& name, const char* what, Problems& problems) {
+    auto shot = engine::PrefabLoader::Load(std::string("Prefabs/Weapons/") + name);
+    if (!shot || !shot->GetComponent<Weapon>())
+        problems.push_back("weapon '" + name + "' is no " + what + " template");
+}
+
+// The projectile template, a fired weapon (or the class's Weapon), and a clip for every shot sound.
+template <class Weapon = FiredWeapon>
+void UnitCheckShots(const RemoteSoldier& unit, Problems& problems, const char* what = "projectile") {
+    UnitCheckWeapon<Weapon>(unit.weapon, what, problems);
     for (std::string sound : unit.ShootSound) {
         SoundMgr::CheckAAddRootPath(sound);
         if (!engine::Resources::Load<engine::AudioClip>(sound)) problems.push_back("no clip " + sound);
@@ -115,6 +132,34 @@ UnitRule ChargeRule(UnitRule line) {
     };
 }
 
+// A flier: Speed and its ranges above 0 (a circle of radius 0 turns infinitely fast, a Speed of
+// 0 stalls it), its weapons, sounds and, for the plane, the run's duration.
+UnitRule FlierRule(bool plane) {
+    return [plane](const BaseSoldier& unit, Problems& problems) {
+        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>()) {
+            UnitCheckDivisor("Speed", stats->Speed, problems);
+            UnitCheckDivisor("AttackDistance", stats->AttackDistance, problems);
+        }
+        if (!unit.GetComponent<AircraftMove>()) problems.push_back("no AircraftMove");
+        if (!unit.inAir) problems.push_back("not inAir");
+        if (!plane) {
+            UnitCheckShots<FallDownWeapon>(static_cast<const RemoteSoldier&>(unit), problems, "falling bomb");
+            return;
+        }
+        const auto& aircraft = static_cast<const Aircraft&>(unit);
+        if (const auto* stats = unit.GetComponent<AircraftProperty>())
+            UnitCheckDivisor("airAttackDistance", stats->airAttackDistance, problems);
+        else
+            problems.push_back("no AircraftProperty");
+        UnitCheckShots<DepartWeapon>(aircraft, problems, "placed weapon");
+        UnitCheckWeapon<DepartWeapon>(aircraft.antiAirWeapon, "placed weapon", problems);
+        if (!aircraft.skillWeapon) problems.push_back("no skillWeapon");
+        const SoldierSkillConfig* row = UnitSkillRow(unit);
+        if (!row || !(row->skillDuration > 0))
+            problems.push_back("no skill row with a skillDuration above 0");
+    };
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -132,6 +177,8 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
         {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
         {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
+        {"Aircraft", FlierRule(true)},
+        {"Bomber", FlierRule(false)},
     };
     return rules;
 }

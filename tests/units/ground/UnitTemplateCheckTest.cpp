@@ -70,6 +70,8 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         for (const char* type : {"C32", "D32", "E32"})
             EXPECT_EQ(classes[folder + type], "ArcherCavalry") << type;
         for (const char* type : {"E12", "G12"}) EXPECT_EQ(classes[folder + type], "Bommer") << type;
+        for (const char* type : {"F31", "G32"}) EXPECT_EQ(classes[folder + type], "Aircraft") << type;
+        EXPECT_EQ(classes[folder + "F32"], "Bomber");
     }
 }
 
@@ -135,6 +137,37 @@ TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero)
     for (SoldierSkillConfig& row : skills->soldierSkillConfigs)
         if (row.soldierType == SoldierType::A1) row.skillCustomParams.at(0).param = "0";
     EXPECT_TRUE(Names(CheckText(Shipped("A1"), "A1"), "the rage factor"));
+}
+
+// A flier circles at a radius from its range and turns by its Speed: neither may be 0; its
+// weapons must be of the kinds it hands out.
+TEST_F(UnitTemplateCheck, FliersNeedRangesASpeedAndTheirWeapons) {
+    struct Case {
+        std::string type, record, unit, field;
+        nlohmann::json value;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"F31", "AircraftProperty", "", "AttackDistance", 0, "AttackDistance"},
+        {"F31", "AircraftProperty", "", "airAttackDistance", 0, "airAttackDistance"},
+        {"G32", "AircraftProperty", "", "Speed", 0, "Speed"},
+        {"F31", "", "Aircraft", "antiAirWeapon", "NoSuchShot", "weapon 'NoSuchShot'"},
+        {"F31", "", "Aircraft", "inAir", false, "not inAir"},
+        {"F32", "BomberProperty", "", "AttackDistance", -1, "AttackDistance"},
+        {"F32", "BomberProperty", "", "Speed", 0, "Speed"},
+        {"F32", "", "Bomber", "weapon", "AirShot", "falling bomb"},
+    };
+    for (const char* type : {"F31", "G32", "F32"})
+        EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + " " + c.field);
+        nlohmann::json tpl = Shipped(c.type);
+        tpl["components"][c.record.empty() ? c.unit : c.record][c.field] = c.value;
+        EXPECT_TRUE(Names(CheckText(tpl, c.type), c.problem));
+    }
+    nlohmann::json grounded = Shipped("F31");
+    grounded["components"].erase("AircraftMove");
+    EXPECT_TRUE(Names(CheckText(grounded, "F31"), "no AircraftMove"));
 }
 
 }  // namespace unit_template_check_test

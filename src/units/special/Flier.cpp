@@ -1,0 +1,66 @@
+#include "units/special/Flier.h"
+
+#include "battle/BattleHelper.h"
+#include "boot/AssetsManager.h"
+#include "engine/physics/SphereCollider.h"
+#include "units/ground/BowLine.h"
+
+void Flier::CustomAwake() {
+    RemoteSoldier::CustomAwake();
+    if (auto* mover = GetComponent<AircraftMove>()) {
+        soldierMove = mover;
+        mover->InitMove(this);
+    }
+}
+
+void Flier::onBattleBegin() {
+    RemoteSoldier::onBattleBegin();
+    SwitchState(GetAIName() + "+MarchState");
+}
+
+bool Flier::onAlert() {
+    return BowLine::Alert(this);
+}
+
+void Flier::onDead(bool switchDead) {
+    RemoteSoldier::onDead(switchDead);
+    SwitchState(GetAIName() + "+DeadState");
+}
+
+void Flier::Reset() {
+    RemoteSoldier::Reset();
+    if (AircraftMove* mover = Mover()) mover->ResetAngleSpeed();
+    if (engine::GameObject* model = soliderModel.get()) {
+        engine::Transform* t = model->transform();
+        const engine::Vector3 at = t->position();
+        t->position({at.x, YHeight, at.z});
+    }
+    if (auto* sphere = dynamic_cast<engine::SphereCollider*>(modelCollider.get())) {
+        const engine::Vector3 c = sphere->center();
+        sphere->center({c.x, YHeight + ColliderYOffset, c.z});
+    }
+}
+
+float Flier::FlySpeed() const {
+    const SoldierProperty* stats = soldierProperty.get();
+    return stats ? stats->Speed * stats->MoveSpeedRate() : 0;
+}
+
+namespace FlyLine {
+
+void DeadState::Enter(FSMCore& machine) {
+    SoldierState::Enter(machine);
+    auto* self = static_cast<Flier*>(soldier);
+    if (!self) return;
+    self->FreezeMove(true);
+    self->ResetAnimaTrigger();
+    if (self->deadEffect.empty()) return;
+    self->deadDispearTime = 0.5f;
+    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(self->deadEffect, 1);
+    if (!effect) return;
+    engine::GameObject* model = self->soliderModel.get();
+    effect->transform()->position((model ? model : self->gameObject())->transform()->position());
+    effect->SetActive(true);
+}
+
+}  // namespace FlyLine

@@ -1,0 +1,111 @@
+// What the fliers share: the body at its height over the root, the fliers' mover taken at
+// creation, the march at battle begin, the death without a clip; and the march, chase and death
+// states written once as templates over the unit's AI. The AI names its unit class (`Unit`) and
+// its ChaseRange (the reach toward a target that ends the chase).
+#pragma once
+
+#include <string>
+
+#include "battle/BaseSoldier.h"
+#include "battle/BattleHelper.h"
+#include "battle/RemoteSoldier.h"
+#include "battle/SoldierState.h"
+#include "units/special/AircraftMove.h"
+
+class Flier : public RemoteSoldier {
+public:
+    static constexpr const char* kTypeName = "Flier";
+
+    float YHeight = 2;          ///< world height of the model
+    float ColliderYOffset = 0;  ///< the body sphere's centre above YHeight
+    std::string deadEffect;     ///< effect template shown for 1 s where the model falls; may be empty
+
+    // Takes its AircraftMove as the mover.
+    void CustomAwake() override;
+    void onBattleBegin() override;
+    // Any hostile, dead or alive, in the air or not, within AlertDistance.
+    bool onAlert() override;
+    // Every death ends in the death state.
+    void onDead(bool switchDead) override;
+    // The base reset, the turning limit of the template, the model at YHeight and the body
+    // sphere's centre at YHeight + ColliderYOffset.
+    void Reset() override;
+
+    AircraftMove* Mover() const { return dynamic_cast<AircraftMove*>(soldierMove); }
+    // Move speed: Speed × MoveSpeedRate.
+    float FlySpeed() const;
+
+    ENGINE_COMPONENT_FIELDS(Flier, RemoteSoldier, YHeight, ColliderYOffset, deadEffect)
+};
+
+namespace FlyLine {
+
+// The march: straight ahead along the heading, ending on alert, at the point 3 s of travel
+// ahead along battleDir, or after 3 s ÷ MoveSpeedRate.
+template <class AI>
+class MarchState : public SoldierState {
+public:
+    float MarchTimer = 0;
+    engine::Vector3 MarchPos;
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        const SoldierProperty* stats = soldier ? soldier->soldierProperty.get() : nullptr;
+        if (!stats) return;
+        soldier->FreezeMove(false);
+        soldier->TriggerAnima("any2run", 1);
+        MarchTimer = 0;
+        MarchPos = soldier->transform()->position() +
+                   soldier->battleDir() * (stats->Speed * stats->MoveSpeedRate() * 3);
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        const SoldierProperty* stats = soldier ? soldier->soldierProperty.get() : nullptr;
+        if (!stats) return;
+        if (soldier->onAlert()) {
+            soldier->template SwitchState<typename AI::TargetState>();
+            return;
+        }
+        engine::Transform* t = soldier->transform();
+        soldier->MoveTo(t->position() + t->forward() * stats->Speed);
+        MarchTimer += timeHeap;
+        if ((t->position() - MarchPos).sqrMagnitude() <= AircraftMove::kArrival2 ||
+            MarchTimer >= 3 / stats->MoveSpeedRate())
+            soldier->template SwitchState<typename AI::TargetState>();
+    }
+};
+
+// A step of Speed × dt toward the target's root each frame, with the template's turning limit,
+// until the target is within the AI's range (or dead).
+template <class AI>
+class ChaseState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(false);
+        soldier->TriggerAnima("any2run", 1);
+        if (AircraftMove* mover = static_cast<Flier*>(soldier)->Mover()) mover->ResetAngleSpeed();
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        auto* self = static_cast<typename AI::Unit*>(soldier);
+        BaseSoldier* target = self->curTarget.get();
+        const SoldierProperty* stats = self->soldierProperty.get();
+        if (!target || !stats) return;
+        if (target->isDead()) {
+            self->template SwitchState<typename AI::TargetState>();
+            return;
+        }
+        const engine::Vector3 at = self->transform()->position();
+        const engine::Vector3 toward = (target->transform()->position() - at).normalized();
+        self->MoveTo(at + toward * (stats->Speed * timeHeap));
+        if (BattleHelper::isSoldiersInRange(AI::ChaseRange(self, target), self, target, false))
+            self->template SwitchState<typename AI::AttackState>();
+    }
+};
+
+// Frozen, no clip; the dead effect, when there is one, shown and the body hidden after 0.5 s.
+class DeadState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override;
+};
+
+}  // namespace FlyLine
