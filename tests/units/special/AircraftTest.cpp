@@ -14,15 +14,7 @@ namespace aircraft_test {
 using flier_test::kFrame;
 using testsupport::Placement;
 
-class Aircraft : public flier_test::FlierBattle {
-protected:
-    void Again() {
-        onPlaced = nullptr;
-        onFrame = nullptr;
-        battletest::ResetBattleHolders();
-        StandingTarget(meleeline_test::kStanding);
-    }
-};
+class Aircraft : public flier_test::FlierBattle {};
 
 TEST_F(Aircraft, APassShootsEveryOneOverTheBaseRateThenCircleAndTurnRateCarryOn) {
     struct Case {

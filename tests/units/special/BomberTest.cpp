@@ -14,15 +14,7 @@ namespace bomber_test {
 using flier_test::kFrame;
 using testsupport::Placement;
 
-class Bomber : public flier_test::FlierBattle {
-protected:
-    void Again() {
-        onPlaced = nullptr;
-        onFrame = nullptr;
-        battletest::ResetBattleHolders();
-        StandingTarget(meleeline_test::kStanding);
-    }
-};
+class Bomber : public flier_test::FlierBattle {};
 
 TEST_F(Bomber, ARunDropsTheWholeBaseRateInBombsEvenlyTheLastAtItsEnd) {
     struct Case {
