@@ -415,9 +415,7 @@ void UI_Card::ShowFinishDrawUI() {
 }
 
 void UI_Card::DestroyAll() {
-    for (auto it = curShowCardCache.rbegin(); it != curShowCardCache.rend(); ++it)
-        if (*it) engine::Object::DestroyImmediate((*it)->gameObject());
-    curShowCardCache.clear();
+    DestroyCards();
 }
 
 // ---- the stored draws ----
@@ -804,20 +802,12 @@ void UI_Card::TurnoverAllCards() {
 }
 
 void UI_Card::SwitchDrawCardResult(int resultIndex) {
-    tempGiantCache.clear();
-    tempSuperCardCache.clear();
     auto set = drawCache.find(resultIndex);
-    if (set == drawCache.end()) return;
-    curSelectResult = resultIndex;
-    for (size_t i = 0; i < set->second.size() && i < curShowCardCache.size(); ++i) {
-        const CardCache& card = set->second[i];
-        UI_DrawCard* widget = curShowCardCache[i].get();
-        if (!widget) continue;
-        const bool isNew =
-            IsNewAmong(card.id, card.isSuper, card.isSuper ? tempSuperCardCache : tempGiantCache);
-        widget->SetIsSuperCard(card.isSuper);
-        widget->isNewCard = isNew;
-        widget->SetCardCount(card.cardCount);
-        widget->RefreshCard(card.id, isNew);
+    if (set == drawCache.end()) {
+        tempGiantCache.clear();
+        tempSuperCardCache.clear();
+        return;
     }
+    curSelectResult = resultIndex;
+    ShowSet(set->second);
 }

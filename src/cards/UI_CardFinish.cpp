@@ -55,32 +55,19 @@ struct UI_Card::FinishSplit {
 };
 
 bool UI_Card::CheckNewCard(int index) {
-    auto set = drawCache.find(index);
-    if (set == drawCache.end()) return false;
-    std::vector<std::string> giants, gods;
-    for (CardCache& card : set->second) {
-        card.isN = IsNewAmong(card.id, card.isSuper, card.isSuper ? gods : giants);
-        if (card.isN) return true;
-    }
-    return false;
+    return DrawCardOwner::CheckNewCard(drawCache, index);
 }
 
 void UI_Card::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
-    if (!ignoreCheckNewCard && !CheckNewCard(curSelectResult) && drawCache.size() > 1) {
-        const int sets = static_cast<int>(drawCache.size());
-        bool otherHasNew = false;
-        for (int k = 1; k <= sets && !otherHasNew; ++k)
-            if (k != curSelectResult) otherHasNew = CheckNewCard(k);
-        if (otherHasNew) {
-            engine::Ref<UI_Card> self(this);
-            UI_Message::Show(
-                LocalizationHelper::GetWord("无新卡结果提示"),
-                [self, result](bool confirmed) {
-                    if (self && confirmed) self->OnFinishButton(result, true);
-                },
-                false, "", true);
-            return;
-        }
+    if (!ignoreCheckNewCard && OnlyAnotherSetHasNew(drawCache, curSelectResult)) {
+        engine::Ref<UI_Card> self(this);
+        UI_Message::Show(
+            LocalizationHelper::GetWord("无新卡结果提示"),
+            [self, result](bool confirmed) {
+                if (self && confirmed) self->OnFinishButton(result, true);
+            },
+            false, "", true);
+        return;
     }
     const int state = drawState;
     CardUtils* cards = CardUtils::Instance();

@@ -309,27 +309,18 @@ void UI_EventDrawCard::ShowFinishDrawUI() {
 }
 
 void UI_EventDrawCard::SwitchDrawCardResult(int resultIndex) {
-    tempGiantCache.clear();
-    tempSuperCardCache.clear();
     auto set = drawCache.find(resultIndex);
-    if (set == drawCache.end()) return;
-    curSelectResult = resultIndex;
-    for (size_t i = 0; i < set->second.size() && i < curShowCardCache.size(); ++i) {
-        const CardCache& card = set->second[i];
-        UI_DrawCard* widget = curShowCardCache[i].get();
-        if (!widget) continue;
-        const bool isNew =
-            UI_Card::IsNewAmong(card.id, card.isSuper, card.isSuper ? tempSuperCardCache : tempGiantCache);
-        widget->SetIsSuperCard(card.isSuper);
-        widget->isNewCard = isNew;
-        widget->RefreshCard(card.id, isNew);
+    if (set == drawCache.end()) {
+        tempGiantCache.clear();
+        tempSuperCardCache.clear();
+        return;
     }
+    curSelectResult = resultIndex;
+    ShowSet(set->second);
 }
 
 void UI_EventDrawCard::DestroyAll() {
-    for (auto it = curShowCardCache.rbegin(); it != curShowCardCache.rend(); ++it)
-        if (*it) engine::Object::DestroyImmediate((*it)->gameObject());
-    curShowCardCache.clear();
+    DestroyCards();
 }
 
 // ---- re-draw ----
@@ -363,32 +354,19 @@ void UI_EventDrawCard::ADFinish_ReDraw_Mult(bool couldReward) {
 // ---- finish ----
 
 bool UI_EventDrawCard::CheckNewCard(int index) {
-    auto set = drawCache.find(index);
-    if (set == drawCache.end()) return false;
-    std::vector<std::string> giants, gods;
-    for (CardCache& card : set->second) {
-        card.isN = UI_Card::IsNewAmong(card.id, card.isSuper, card.isSuper ? gods : giants);
-        if (card.isN) return true;
-    }
-    return false;
+    return DrawCardOwner::CheckNewCard(drawCache, index);
 }
 
 void UI_EventDrawCard::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
-    if (!ignoreCheckNewCard && !CheckNewCard(curSelectResult) && drawCache.size() > 1) {
-        const int sets = static_cast<int>(drawCache.size());
-        bool otherHasNew = false;
-        for (int k = 1; k <= sets && !otherHasNew; ++k)
-            if (k != curSelectResult) otherHasNew = CheckNewCard(k);
-        if (otherHasNew) {
-            engine::Ref<UI_EventDrawCard> self(this);
-            UI_Message::Show(
-                LocalizationHelper::GetWord("无新卡结果提示"),
-                [self, result](bool confirmed) {
-                    if (self && confirmed) self->OnFinishButton(result, true);
-                },
-                false, "", true);
-            return;
-        }
+    if (!ignoreCheckNewCard && OnlyAnotherSetHasNew(drawCache, curSelectResult)) {
+        engine::Ref<UI_EventDrawCard> self(this);
+        UI_Message::Show(
+            LocalizationHelper::GetWord("无新卡结果提示"),
+            [self, result](bool confirmed) {
+                if (self && confirmed) self->OnFinishButton(result, true);
+            },
+            false, "", true);
+        return;
     }
     CardUtils* cards = CardUtils::Instance();
     int points = 0;

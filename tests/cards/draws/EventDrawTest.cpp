@@ -268,6 +268,7 @@ TEST_F(UI_LinkSuperCard, TheDurationIsTheLargerOfTheActivityAndTheOpenState) {
         ASSERT_NE(page, nullptr);
         ::UI_LinkSuperCard* screen = page->linkSuperCard.get();
         ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(page->ChristmasLinkTime, 0) << "the page's copy is taken before the answer";
         ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->drawActivityInfo != nullptr; }));
         EXPECT_NEAR(screen->ActivityDuration, activity > 0 ? 7200 : 3600, 5);
         Frames(1);
