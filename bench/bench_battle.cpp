@@ -50,13 +50,21 @@ const std::vector<std::string>& LandMix() {
     return types;
 }
 
-// N soldiers of the types in turn, in rows of 34, 1 m apart, the front row 20 m before the middle
-// of the field (both groups' local frames put it there), so the two fronts stand 40 m apart.
-GroupSerializeData LandArmy(int n, const std::vector<std::string>& types) {
+// The siege engines built so far, one in every 20 units of the mix.
+const std::vector<std::string>& SiegeTypes() {
+    static const std::vector<std::string> types = {"B4", "C41", "E42", "F21"};
+    return types;
+}
+
+// N soldiers of the types in turn (every 20th a siege engine, with `siege`), in rows of 34, 1 m
+// apart, the front row 20 m before the middle of the field (both groups' local frames put it
+// there), so the two fronts stand 40 m apart.
+GroupSerializeData LandArmy(int n, const std::vector<std::string>& types, bool siege) {
     GroupSerializeData army;
     for (int i = 0; i < n; ++i) {
         SoldierSerializeData s;
-        s.soliderID = types[static_cast<size_t>(i) % types.size()];
+        s.soliderID = siege && i % 20 == 19 ? SiegeTypes()[static_cast<size_t>(i / 20) % SiegeTypes().size()]
+                                            : types[static_cast<size_t>(i) % types.size()];
         const int col = i % 34, row = i / 34;
         s.soliderPos = std::to_string(col - 16.5) + ",0," + std::to_string(-10.0 - row);
         s.soliderAtk = 9;
@@ -84,9 +92,10 @@ struct BattleTimes {
     double fixedMs = 0;
 };
 
-// One N v N battle of `seconds` of the types; `onFrame` runs before each battle frame.
+// One N v N battle of `seconds` of the types (siege engines among them with `siege`); `onFrame`
+// runs before each battle frame.
 BattleTimes LandBattle(int perSide, double seconds, const std::function<void(double)>& onFrame = nullptr,
-                       const std::vector<std::string>& types = LandTypes()) {
+                       const std::vector<std::string>& types = LandTypes(), bool siege = false) {
     BattleTimes times;
     engine::Runtime runtime;
     engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
@@ -98,8 +107,8 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     int fixedHook = -1;
     ::BattleRunner::Options options;
     options.battle = "FRIENDBATTLE:lists";
-    options.army = LandArmy(perSide, types);
-    options.enemyArmy = LandArmy(perSide, types);
+    options.army = LandArmy(perSide, types, siege);
+    options.enemyArmy = LandArmy(perSide, types, siege);
     options.seed = 1;
     options.seconds = seconds;
     Clock::time_point last;
@@ -126,7 +135,7 @@ void BM_LandBattle(benchmark::State& state) {
     const int perSide = static_cast<int>(state.range(0));
     double ns = 0, dead = 0;
     for (auto _ : state) {
-        const BattleTimes t = LandBattle(perSide, 600 / 30.0, nullptr, LandMix());
+        const BattleTimes t = LandBattle(perSide, 600 / 30.0, nullptr, LandMix(), true);
         state.SetIterationTime(t.frameMs / 1000);
         ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
         dead = 2 * perSide - t.result.pcAlive - t.result.aiAlive;

@@ -140,7 +140,9 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
               "C31: ShieldCavalry", "E31: ShieldCavalry",  "C32: ArcherCavalry",  "D32: ArcherCavalry",
               "E32: ArcherCavalry", "E12: Bommer",         "G12: Bommer",         "D21: Gunner",
               "F22: Gunner",        "D22: Infantry",       "G21: Infantry",       "E41: Antiaircraft",
-              "G42: Antiaircraft",  "F31: Aircraft",       "G32: Aircraft",       "F32: Bomber"})
+              "G42: Antiaircraft",  "F31: Aircraft",       "G32: Aircraft",       "F32: Bomber",
+              "B4: Ballista",       "C42: Ballista",       "C41: Trebuchet",      "D41: Trebuchet",
+              "E42: Tank",          "G41: Tank",           "F21: Tank_F21"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

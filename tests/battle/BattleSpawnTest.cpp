@@ -43,11 +43,12 @@ TEST_F(BattleSpawn, AnArenaArmyWithAnUnknownIdSpawnsTheRestAndAnswersFalse) {
     Template("A2");
     GroupSerializeData army;
     army.soldierDatas = {Entry("A1", "1,0,2", 50, 500, std::numeric_limits<double>::quiet_NaN()),
-                         Entry("Nobody", "0,0,0"), Entry("B4", "0,0,0"), Entry("A2", "-1,0,3", 40, 300, 1.5)};
+                         Entry("Nobody", "0,0,0"), Entry("F42", "0,0,0"),
+                         Entry("A2", "-1,0,3", 40, 300, 1.5)};
     EXPECT_FALSE(mgr->GenerateSoldiersByGroupData(BattleCamp::AI, army));
     EXPECT_TRUE(
         engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 Nobody", engine::LogType::Error));
-    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 B4", engine::LogType::Error));
+    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 F42", engine::LogType::Error));
 
     SoldierGroup* enemies = Group(BattleCamp::AI);
     EXPECT_EQ(Placed(BattleCamp::AI), (std::vector<std::string>{"A1", "A2"}));

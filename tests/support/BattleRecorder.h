@@ -14,7 +14,9 @@
 #include "battle/GunShootWeapon.h"
 #include "battle/ParabolaWeapon.h"
 #include "battle/StateKeyRegistry.h"
+#include "battle/StraightExWeapon.h"
 #include "battle/ThroughWeapon.h"
+#include "boot/AssetsManager.h"
 #include "core/BigNumber.h"
 #include "engine/core/Time.h"
 
@@ -93,8 +95,19 @@ public:
     void Snapshot() {
         for (Weapon& w : weapons) {
             if (w.snapped || !w.weapon) continue;
+            // A round loaded ahead of its shot is read once it flies, or dropped once it is back.
+            if (!Flying(w.weapon.get())) {
+                if (!AssetsManager::Instance()->instancedWeapons.count(
+                        AssetsManager::ObjectKey(w.weapon->gameObject())))
+                    w.snapped = true;
+                continue;
+            }
             w.snapped = true;
-            if (auto* arc = dynamic_cast<ParabolaWeapon*>(w.weapon.get())) {
+            if (auto* shell = dynamic_cast<StraightExWeapon*>(w.weapon.get())) {
+                w.flyTime = shell->flight.flyTime;
+                w.from = shell->flight.startPos;
+                w.to = shell->flight.targetPos;
+            } else if (auto* arc = dynamic_cast<ParabolaWeapon*>(w.weapon.get())) {
                 w.flyTime = arc->flight.flyTime;
                 w.reach = {arc->flight.speed.x * w.flyTime, 0, arc->flight.speed.z * w.flyTime};
             } else if (auto* bullet = dynamic_cast<GunShootWeapon*>(w.weapon.get())) {
@@ -107,6 +120,15 @@ public:
                 w.speed = bolt->flySpeed;
             }
         }
+    }
+
+    // Whether a round of the kinds that can be loaded before they fly is in flight; true for
+    // every other weapon.
+    static bool Flying(BaseWeapon* weapon) {
+        if (auto* shell = dynamic_cast<StraightExWeapon*>(weapon)) return shell->flight.isFly;
+        if (auto* arc = dynamic_cast<ParabolaWeapon*>(weapon)) return arc->flight.isFly;
+        if (auto* bolt = dynamic_cast<ThroughWeapon*>(weapon)) return bolt->isFly;
+        return true;
     }
 
     // The switches of one soldier, in order.

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "ui/SoundMgr.h"
 #include "units/ground/MeleeLine.h"
+#include "units/ground/UnitArmour.h"
 
 std::unique_ptr<BaseAI> Antiaircraft::GetAI() {
     return std::make_unique<AntiaircraftAI>();
@@ -47,17 +48,8 @@ BaseSoldier* Antiaircraft::onSelectTarget() {
 }
 
 void Antiaircraft::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
-    if (damageType == DamageType::Explosion || damageType == DamageType::Through ||
-        damageType == DamageType::Real) {
-        Gunner::onGetDamage(atk_dmg, damageType);
-        return;
-    }
-    if (engine::ParticleSystem* block = blockEffect.get()) {
-        block->gameObject()->SetActive(true);
-        block->Play();
-    }
-    SoundMgr::Instance()->PlayRandomTrackSound(SoldierGroupType::Machine, blockSound);
-    Gunner::onGetDamage(atk_dmg * BlockRate, damageType);
+    Gunner::onGetDamage(UnitArmour::Block(atk_dmg, damageType, BlockRate, blockEffect.get(), blockSound),
+                        damageType);
 }
 
 void Antiaircraft::onDead(bool) {

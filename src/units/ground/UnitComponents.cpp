@@ -4,6 +4,7 @@
 #include "units/ground/Antiaircraft.h"
 #include "units/ground/Archer.h"
 #include "units/ground/ArcherCavalry.h"
+#include "units/ground/Ballista.h"
 #include "units/ground/Bommer.h"
 #include "units/ground/Cavalry.h"
 #include "units/ground/Crossbowman.h"
@@ -16,6 +17,8 @@
 #include "units/ground/Spearman.h"
 #include "units/ground/Stumpman.h"
 #include "units/ground/Swordman.h"
+#include "units/ground/Tank.h"
+#include "units/ground/Trebuchet.h"
 #include "units/ground/TweenAnima.h"
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftMove.h"
@@ -60,4 +63,11 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<BomberProperty>();
     engine::PrefabLoader::RegisterComponent<Bomber>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
+    engine::PrefabLoader::RegisterComponent<BallistaProperty>();
+    engine::PrefabLoader::RegisterComponent<Ballista>();
+    engine::PrefabLoader::RegisterComponent<TrebuchetProperty>();
+    engine::PrefabLoader::RegisterComponent<Trebuchet>();
+    engine::PrefabLoader::RegisterComponent<TankProperty>();
+    engine::PrefabLoader::RegisterComponent<Tank>();
+    engine::PrefabLoader::RegisterComponent<Tank_F21>();
 }

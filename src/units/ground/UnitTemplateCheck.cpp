@@ -24,10 +24,13 @@
 #include "ui/SoundMgr.h"
 #include "units/ground/Archer.h"
 #include "units/ground/ArcherCavalry.h"
+#include "units/ground/Ballista.h"
 #include "units/ground/Crossbowman.h"
 #include "units/ground/Grenadier.h"
 #include "units/ground/Gunner.h"
 #include "units/ground/HeavyArcher.h"
+#include "units/ground/Tank.h"
+#include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftMove.h"
 
@@ -90,11 +93,17 @@ void UnitCheckShots(const RemoteSoldier& unit, Problems& problems, const char* w
     }
 }
 
-// The bow line: its record's divisors above 0, the volley's radius, its projectile and sounds,
-// and the melee weapon where the class has one.
+// The rage's factor, the first of the row's parameters, above 0: its end divides the rate by it.
+void UnitCheckRageFactor(const std::vector<double>& read, size_t params, Problems& problems) {
+    if (read.size() == params && !read.empty() && !(read[0] > 0))
+        problems.push_back("the rage factor " + std::to_string(read[0]) + " is not above 0");
+}
+
+// The bow line: its record's divisors above 0, the volley's radius (or with `rage` the rage's
+// parameters), its projectile and sounds, and the melee weapon where the class has one.
 template <class Property>
-UnitRule BowLineRule(bool melee, size_t params = 1) {
-    return [melee, params](const BaseSoldier& unit, Problems& problems) {
+UnitRule BowLineRule(bool melee, size_t params = 1, bool rage = false) {
+    return [melee, params, rage](const BaseSoldier& unit, Problems& problems) {
         const auto* stats = unit.GetComponent<Property>();
         if (!stats) {
             problems.push_back("no " + engine::TypeName<Property>());
@@ -104,7 +113,8 @@ UnitRule BowLineRule(bool melee, size_t params = 1) {
         UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
         if constexpr (requires { stats->arrowFlyTime; })
             UnitCheckDivisor("arrowFlyTime", stats->arrowFlyTime, problems);
-        UnitCheckSkillParams(unit, params, problems);
+        const std::vector<double> read = UnitCheckSkillParams(unit, params, problems);
+        if (rage) UnitCheckRageFactor(read, params, problems);
         UnitCheckShots(static_cast<const RemoteSoldier&>(unit), problems);
         if (melee && !static_cast<const BowSoldier&>(unit).near_weapon) problems.push_back("no near_weapon");
     };
@@ -118,8 +128,7 @@ UnitRule MeleeRule(size_t params, bool rage) {
         if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
             UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
         const std::vector<double> read = UnitCheckSkillParams(unit, params, problems);
-        if (rage && read.size() == params && !(read[0] > 0))
-            problems.push_back("the rage factor " + std::to_string(read[0]) + " is not above 0");
+        if (rage) UnitCheckRageFactor(read, params, problems);
     };
 }
 
@@ -160,6 +169,15 @@ UnitRule FlierRule(bool plane) {
     };
 }
 
+// A siege engine: its line's rule and the fire point its rounds are loaded at.
+template <class Unit>
+UnitRule SiegeRule(UnitRule line) {
+    return [line](const BaseSoldier& unit, Problems& problems) {
+        line(unit, problems);
+        if (!static_cast<const Unit&>(unit).FirePostion) problems.push_back("no FirePostion");
+    };
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -179,6 +197,10 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
         {"Aircraft", FlierRule(true)},
         {"Bomber", FlierRule(false)},
+        {"Ballista", SiegeRule<Ballista>(BowLineRule<BallistaProperty>(false))},
+        {"Trebuchet", SiegeRule<Trebuchet>(BowLineRule<TrebuchetProperty>(false))},
+        {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
+        {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
     };
     return rules;
 }

@@ -1,0 +1,209 @@
+// What the siege engines (ballista, trebuchet, tank) share, on top of the ground line's march,
+// target, chase, idle and death states (BowLine.h): one round loaded at the start of a fixed 1 s
+// attack or volley and shot at 0.25 s whatever the attack-speed rate, released when the state is
+// left before the shot, the cool-down, and the daze of the engines that cannot fight up close.
+// An AI names its unit class (`Unit`, with ApplyWeapon, ReleaseBullet and, with kDaze, `inDaze`)
+// and its differences as members: kDaze (dazed while a living hostile is within
+// minAttackDistance), kCoolDownChooses (a new target at the end of each cool-down), and the
+// shots AttackShot(unit, target), VolleyAim(unit) (the point fixed at the volley's start) and
+// VolleyShot(unit, aim).
+#pragma once
+
+#include <memory>
+
+#include "battle/BaseAI.h"
+#include "battle/BaseSoldier.h"
+#include "battle/SoldierAnimaState.h"
+#include "battle/SoldierSequence.h"
+#include "battle/SoldierState.h"
+#include "units/ground/BowLine.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace SiegeLine {
+
+// Where a round is loaded: the fire point's position, the unit's own without one.
+inline engine::Vector3 FirePoint(const BaseSoldier* self, const engine::Transform* firePoint) {
+    return firePoint ? firePoint->position() : self->transform()->position();
+}
+// A loaded round back to its pool, and none loaded.
+template <class Round>
+void Release(engine::Ref<Round>& round) {
+    Round* r = round.get();
+    round = nullptr;
+    if (r) r->BackToPool();
+}
+// Shows the effect's object and plays it from the start; nothing without one.
+void ShowAndPlay(engine::ParticleSystem* effect);
+// Hides the effect's object; nothing without one.
+void Hide(engine::ParticleSystem* effect);
+
+// The daze check of an engine, after its tick: a living hostile within minAttackDistance dazes
+// it at once, or at the end of a running attack. Nothing before battle begin; a dead unit loses
+// its daze.
+template <class AI>
+void CheckDaze(typename AI::Unit* self) {
+    if (!self->isbeginBattle) return;
+    if (self->isDead()) {
+        self->inDaze = false;
+        return;
+    }
+    if (self->inDaze) return;
+    const RemoteSoldierProperty* stats = BowLine::Stats(self);
+    if (!stats || !BowLine::FirstWithin(self, stats->minAttackDistance)) return;
+    self->inDaze = true;
+    if (!dynamic_cast<typename AI::AttackState*>(self->cFSM.CurState()))
+        self->SwitchState(self->GetAIName() + "+DazeState");
+}
+
+// The timed attack: faces the target, "any2attack" and the round loaded at 0, the AI's shot at
+// 0.25 s; then the daze when dazed, else the cool-down.
+template <class AI>
+class AttackState : public SoldierAnimaState {
+public:
+    class CustomSequence : public SoldierSequence {
+    public:
+        void InitSequence() override {
+            SoldierSequence::InitSequence();
+            totalTime = 1;
+            AddEvent(0, [](engine::Object* data) {
+                auto* self = static_cast<typename AI::Unit*>(data);
+                if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
+                self->TriggerAnima("any2attack", 1);
+                self->ApplyWeapon();
+            });
+            AddEvent(0.25f, [](engine::Object* data) {
+                auto* self = static_cast<typename AI::Unit*>(data);
+                if (BaseSoldier* target = self->curTarget.get()) AI::AttackShot(self, target);
+            });
+        }
+    };
+    void InitSequence(BaseSoldier* self) override {
+        self->FreezeMove(true);
+        SoldierAnimaState::InitSequence(self);
+    }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override {
+        if constexpr (AI::kDaze) {
+            if (static_cast<typename AI::Unit*>(soldier)->inDaze) {
+                soldier->template SwitchState<typename AI::DazeState>();
+                return;
+            }
+        }
+        soldier->template SwitchState<typename AI::AttackCDState>();
+    }
+    // A round still loaded goes back to its pool.
+    void Exit(FSMCore&) override {
+        if (soldier) static_cast<typename AI::Unit*>(soldier)->ReleaseBullet();
+    }
+};
+
+// The volley: the unit looks straight at the chosen point, "any2attack" and the round loaded at
+// 0, the AI's volley shot at 0.25 s at the aim fixed at the start; then the cool-down.
+template <class AI>
+class VolleyState : public SoldierAnimaState {
+public:
+    class CustomSequence : public SoldierSequence {
+    public:
+        engine::Vector3 targetPos;  ///< the volley's aim
+
+        void InitSequence() override {
+            SoldierSequence::InitSequence();
+            totalTime = 1;
+            AddEvent(0, [this](engine::Object* data) {
+                auto* self = static_cast<typename AI::Unit*>(data);
+                targetPos = AI::VolleyAim(self);
+                BowLine::FaceUp(self, self->skillTargetPos);
+                self->TriggerAnima("any2attack", 1);
+                self->ApplyWeapon();
+            });
+            AddEvent(0.25f, [this](engine::Object* data) {
+                AI::VolleyShot(static_cast<typename AI::Unit*>(data), targetPos);
+            });
+        }
+    };
+    void InitSequence(BaseSoldier* self) override {
+        self->FreezeMove(true);
+        SoldierAnimaState::InitSequence(self);
+    }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
+    void Exit(FSMCore&) override {
+        if (soldier) static_cast<typename AI::Unit*>(soldier)->ReleaseBullet();
+    }
+};
+
+// AttackCD / rate of rest, handing a dazed unit to its daze first; then the target, chosen again
+// when the AI says so, decides: gone, dead or too close: target choice; in reach: the attack;
+// else the chase.
+template <class AI>
+class AttackCDState : public SoldierState {
+public:
+    float cd_timer = 0;  ///< seconds of game time since the attack ended
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(true);
+        cd_timer = 0;
+        soldier->TriggerAnima("any2idle", 1);
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        const RemoteSoldierProperty* stats = BowLine::Stats(soldier);
+        if (!stats || soldier->isDead()) return;
+        if constexpr (AI::kDaze) {
+            if (static_cast<typename AI::Unit*>(soldier)->inDaze) {
+                soldier->template SwitchState<typename AI::DazeState>();
+                return;
+            }
+        }
+        cd_timer += timeHeap;
+        if (cd_timer < stats->AttackCD / BowLine::Rate(soldier)) return;
+        if constexpr (AI::kCoolDownChooses) soldier->curTarget = soldier->onSelectTarget();
+        BaseSoldier* target = soldier->curTarget.get();
+        if (!target || target->isDead() || BowLine::Within(soldier, target, stats->minAttackDistance))
+            soldier->template SwitchState<typename AI::TargetState>();
+        else if (BowLine::Within(soldier, target, stats->AttackDistance))
+            soldier->template SwitchState<typename AI::AttackState>();
+        else
+            soldier->template SwitchState<typename AI::ChaseState>();
+    }
+};
+
+// Idle while a living hostile stands within minAttackDistance; the first frame without one
+// clears the daze and chooses a target.
+template <class AI>
+class DazeState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(true);
+        soldier->TriggerAnima("any2idle", 1);
+    }
+    void Stay(FSMCore&, float) override {
+        const RemoteSoldierProperty* stats = BowLine::Stats(soldier);
+        if (!stats || BowLine::FirstWithin(soldier, stats->minAttackDistance)) return;
+        static_cast<typename AI::Unit*>(soldier)->ExitDazeState();
+    }
+};
+
+// The AI base of the siege line: the nested states in the line's order, the daze last.
+template <class AI>
+class SiegeLineAI : public BaseAI {
+public:
+    void InitAI(CFSM& cFSM) override {
+        BaseAI::InitAI(cFSM);
+        AddState<typename AI::IdleState>(cFSM);
+        AddState<typename AI::MarchState>(cFSM);
+        AddState<typename AI::TargetState>(cFSM);
+        AddState<typename AI::ChaseState>(cFSM);
+        AddState<typename AI::AttackState>(cFSM);
+        AddState<typename AI::AttackCDState>(cFSM);
+        AddState<typename AI::DeadState>(cFSM);
+        AddState<typename AI::VolleyState>(cFSM);
+        if constexpr (AI::kDaze) AddState<typename AI::DazeState>(cFSM);
+    }
+};
+
+}  // namespace SiegeLine
