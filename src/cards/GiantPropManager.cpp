@@ -29,8 +29,9 @@ std::shared_ptr<GiantPropData> GiantPropManager::Record() {
 }
 
 const GiantPropItem* GiantPropManager::GetPropInfo(const std::string& id) {
-    if (!indexed_) {
-        indexed_ = true;
+    if (indexedFor_.lock() != giantPropConfig) {
+        indexedFor_ = giantPropConfig;
+        byId_.clear();
         for (const GiantPropItem& row : giantPropConfig->itemList) byId_.emplace(row.id, &row);
     }
     auto it = byId_.find(id);

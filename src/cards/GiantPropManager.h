@@ -73,5 +73,6 @@ private:
     const GiantPropItem* Draw(bool bottomPool);
 
     std::unordered_map<std::string, const GiantPropItem*> byId_;
-    bool indexed_ = false;
+    // The config the index points into; a swapped config is indexed again.
+    std::weak_ptr<const GiantPropConfig> indexedFor_;
 };

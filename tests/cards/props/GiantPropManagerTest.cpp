@@ -39,7 +39,7 @@ protected:
         ::GiantPropManager::ResetForTests();
         GameTest::TearDown();
     }
-    // Puts a table of the test's own in use, before the first lookup.
+    // Puts a table of the test's own in use.
     ::GiantPropManager& With(std::vector<GiantPropItem> rows) {
         ::GiantPropManager* m = ::GiantPropManager::Instance();
         m->giantPropConfig = std::make_shared<GiantPropConfig>();
@@ -74,6 +74,15 @@ TEST_F(GiantPropManager, TheAuthoredTableLoadsWithFramesAndTheLog) {
     m->LogPropData();
     EXPECT_TRUE(Debug::CaptureContains("当前道具", LogType::Log));
     EXPECT_TRUE(Debug::CaptureContains("1x2", LogType::Log));
+}
+
+TEST_F(GiantPropManager, ASwappedTableIsLookedUpInTheNewRows) {
+    ::GiantPropManager& m = With({Prop("a", 1, 1)});
+    ASSERT_NE(m.GetPropInfo("a"), nullptr);
+    With({Prop("a", 2, 1), Prop("b", 1, 1)});
+    EXPECT_EQ(m.GetPropInfo("a"), &m.giantPropConfig->itemList[0]);
+    EXPECT_EQ(m.GetPropInfo("b"), &m.giantPropConfig->itemList[1]);
+    EXPECT_EQ(m.GetPropFrame("a")->name(), "cardframe_sr");
 }
 
 TEST_F(GiantPropManager, FreshRecordAndFinishedFinds) {
