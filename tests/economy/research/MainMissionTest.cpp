@@ -192,9 +192,10 @@ TEST_F(MainMissionManager, EnteringAnEpochResetsTheClaimsAndReportsItOnce) {
     ::MainMissionManager::Instance()->EnterNewEpoch();
     ::MainMissionManager::Instance()->EnterNewEpoch();
     EXPECT_EQ(player().epoch, 4);
-    ASSERT_TRUE(Until([&] { return Hits("linkage/openPlayerVedOzIdorActivity") == 1; }))
+    // The server counts the request before its answer reaches the client.
+    ASSERT_TRUE(Until([&] { return LinkageManager::Instance()->GetLinkageData()->openActivityResult; }))
         << "the crossover opens at epoch 4";
-    EXPECT_TRUE(LinkageManager::Instance()->GetLinkageData()->openActivityResult);
+    EXPECT_EQ(Hits("linkage/openPlayerVedOzIdorActivity"), 1);
     EXPECT_EQ(EpochComManager::Instance()->registrations, 1);
 }
 
