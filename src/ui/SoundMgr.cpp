@@ -148,6 +148,8 @@ void SoundMgr::PlayLoopSoundSingleTrack(const std::string& soundName,
         if (cb) cb(nullptr);
         return;
     }
+    if (BattleTrace::Listener* trace = BattleTrace::listener())
+        trace->OnSound(soundName, SoldierGroupType::None);
     std::string path = soundName;
     CheckAAddRootPath(path);
     engine::Ref<SoundMgr> self = this;

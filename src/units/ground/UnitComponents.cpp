@@ -12,6 +12,7 @@
 #include "units/ground/Gunner.h"
 #include "units/ground/Hammerman.h"
 #include "units/ground/HeavyArcher.h"
+#include "units/ground/MachineGunner.h"
 #include "units/ground/ShieldCavalry.h"
 #include "units/ground/ShieldSpearman.h"
 #include "units/ground/Spearman.h"
@@ -57,6 +58,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Gunner>();
     engine::PrefabLoader::RegisterComponent<Infantry>();
     engine::PrefabLoader::RegisterComponent<Antiaircraft>();
+    engine::PrefabLoader::RegisterComponent<MachineGunnerProperty>();
+    engine::PrefabLoader::RegisterComponent<MachineGunner>();
     engine::PrefabLoader::RegisterComponent<AircraftMove>();
     engine::PrefabLoader::RegisterComponent<AircraftProperty>();
     engine::PrefabLoader::RegisterComponent<Aircraft>();

@@ -29,6 +29,7 @@
 #include "units/ground/Grenadier.h"
 #include "units/ground/Gunner.h"
 #include "units/ground/HeavyArcher.h"
+#include "units/ground/MachineGunner.h"
 #include "units/ground/Tank.h"
 #include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
@@ -201,6 +202,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"Trebuchet", SiegeRule<Trebuchet>(BowLineRule<TrebuchetProperty>(false))},
         {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
         {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
+        {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
     };
     return rules;
 }
