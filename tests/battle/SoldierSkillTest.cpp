@@ -272,6 +272,9 @@ TEST_F(SoldierSkill, TimedStatesGoBackToTheTargetState) {
     EXPECT_TRUE(In<SkillUnitAI::LieDownState>(infantry));
     Seconds(1.1, 0.05);
     EXPECT_TRUE(In<SkillUnitAI::TargetState>(infantry));
+    infantry->SwitchState<TestUnitAI::IdleState>();
+    lie->onSkillEnd(infantry);  // not running (as at a reset): nothing
+    EXPECT_TRUE(In<TestUnitAI::IdleState>(infantry));
 }
 
 TEST_F(SoldierSkill, ATypeWithoutARowUsesTheDefaults) {

@@ -10,8 +10,10 @@ void LieDown::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
 }
 
 void LieDown::onSkillEnd(BaseSoldier* soldier) {
+    // Only a run that ends stands the unit up; a reset of an idle skill switches nothing.
+    const bool running = inSkill;
     ContinousSkill::onSkillEnd(soldier);
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
+    if (running && soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
 }
 
 int LieDown::DodgeValue(const BaseSoldier* soldier) {

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "battle/BattleHelper.h"
-#include "battle/BattleManager.h"
 #include "battle/SoldierSkill/Powerful.h"
 #include "boot/AssetsManager.h"
-#include "engine/base/Random.h"
 #include "engine/core/Transform.h"
 #include "ui/SoundMgr.h"
 #include "units/ground/MeleeLine.h"
@@ -23,28 +21,7 @@ void Antiaircraft::FixedUpdate() {
 }
 
 BaseSoldier* Antiaircraft::onSelectTarget() {
-    const RemoteSoldierProperty* stats = BowLine::Stats(this);
-    if (!stats) return nullptr;
-    // Kept between calls: target choice runs every frame and should not allocate.
-    static std::vector<BaseSoldier*> candidates;
-    candidates.clear();
-    const engine::Vector3 at = transform()->position();
-    const float alert2 = stats->AlertDistance * stats->AlertDistance;
-    BaseSoldier* nearest = nullptr;
-    float nearest2 = 0;
-    for (const SoldierRegistry::Placed& p :
-         BattleManager::Instance()->GetHostilitySoldiers(soldierCamp).Positions()) {
-        BaseSoldier* s = p.soldier;
-        if (s->isDead()) continue;
-        const float d2 = (p.position - at).sqrMagnitude();
-        if (stats->AlertDistance >= 0 && d2 <= alert2) candidates.push_back(s);
-        if (!nearest || d2 < nearest2) {
-            nearest = s;
-            nearest2 = d2;
-        }
-    }
-    if (!candidates.empty()) return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    return nearest;
+    return BowLine::SelectTargetWithFliers(this);
 }
 
 void Antiaircraft::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {

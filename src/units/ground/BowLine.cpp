@@ -105,6 +105,31 @@ BaseSoldier* SelectTarget(BaseSoldier* self, bool farthest) {
     return farthest ? Farthest(self) : Nearest(self);
 }
 
+BaseSoldier* SelectTargetWithFliers(BaseSoldier* self) {
+    const RemoteSoldierProperty* stats = Stats(self);
+    if (!stats) return nullptr;
+    // Kept between calls: target choice runs every frame and should not allocate.
+    static std::vector<BaseSoldier*> candidates;
+    candidates.clear();
+    const engine::Vector3 at = self->transform()->position();
+    const float alert2 = stats->AlertDistance * stats->AlertDistance;
+    BaseSoldier* nearest = nullptr;
+    float nearest2 = 0;
+    for (const SoldierRegistry::Placed& p :
+         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
+        BaseSoldier* s = p.soldier;
+        if (s->isDead()) continue;
+        const float d2 = (p.position - at).sqrMagnitude();
+        if (stats->AlertDistance >= 0 && d2 <= alert2) candidates.push_back(s);
+        if (!nearest || d2 < nearest2) {
+            nearest = s;
+            nearest2 = d2;
+        }
+    }
+    if (!candidates.empty()) return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    return nearest;
+}
+
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {
     if (distance < 0) return nullptr;
     const engine::Vector3 at = self->transform()->position();

@@ -43,6 +43,8 @@ BaseSoldier* Farthest(BaseSoldier* self);
 // A living ground hostile within AlertDistance drawn at random, else the nearest (or, `farthest`,
 // the farthest) living ground hostile at any distance (the first met on a tie), else none.
 BaseSoldier* SelectTarget(BaseSoldier* self, bool farthest = false);
+// As SelectTarget with fliers among the candidates and the nearest.
+BaseSoldier* SelectTargetWithFliers(BaseSoldier* self);
 // The first living hostile within `distance`, fliers included; none when none is.
 BaseSoldier* FirstWithin(BaseSoldier* self, float distance);
 // Turns the unit's forward axis to the point, height included.
@@ -222,7 +224,7 @@ public:
             }
             AddEvent(0, [](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
-                if constexpr (AI::kMelee) self->ShowNearWeapon(false);
+                if constexpr (requires { self->ShowNearWeapon(false); }) self->ShowNearWeapon(false);
                 if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
                 self->TriggerAnima("any2attack", Rate(self));
             });

@@ -13,6 +13,7 @@
 #include "units/ground/Hammerman.h"
 #include "units/ground/HeavyArcher.h"
 #include "units/ground/MachineGunner.h"
+#include "units/ground/MissileCrop.h"
 #include "units/ground/ShieldCavalry.h"
 #include "units/ground/ShieldSpearman.h"
 #include "units/ground/Spearman.h"
@@ -60,6 +61,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Antiaircraft>();
     engine::PrefabLoader::RegisterComponent<MachineGunnerProperty>();
     engine::PrefabLoader::RegisterComponent<MachineGunner>();
+    engine::PrefabLoader::RegisterComponent<MissileCropProperty>();
+    engine::PrefabLoader::RegisterComponent<MissileCrop>();
     engine::PrefabLoader::RegisterComponent<AircraftMove>();
     engine::PrefabLoader::RegisterComponent<AircraftProperty>();
     engine::PrefabLoader::RegisterComponent<Aircraft>();

@@ -30,6 +30,7 @@
 #include "units/ground/Gunner.h"
 #include "units/ground/HeavyArcher.h"
 #include "units/ground/MachineGunner.h"
+#include "units/ground/MissileCrop.h"
 #include "units/ground/Tank.h"
 #include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
@@ -203,6 +204,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
         {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
         {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
+        {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
     };
     return rules;
 }
