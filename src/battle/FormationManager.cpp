@@ -12,6 +12,7 @@
 #include "economy/GameManager.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
+#include "military/UI_ExpeditionFormation.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -40,6 +41,16 @@ void FormationRefreshRow(const std::string& id) {
 
 void FormationRefreshPopulation() {
     if (UI_BattleFormation_New* screen = FormationScreen()) screen->RefreshPopulation();
+}
+
+// The expedition's placement screen follows its population and every group's remaining soldiers.
+void FormationRefreshExpedition() {
+    UIMgr* ui = UIMgr::HeldInstance();
+    UI_ExpeditionFormation* screen = ui ? ui->FindUI<UI_ExpeditionFormation>() : nullptr;
+    if (!screen || !screen->gameObject()->activeInHierarchy()) return;
+    screen->RefreshPopulation();
+    for (const engine::Ref<ExpeditionSoldierItem>& item : screen->tempList)
+        if (item) item->RefreshRemainPopulation();
 }
 
 int FormationWhole(double v) {
@@ -192,6 +203,7 @@ void FormationManager::AddPopulation_Expedition(const std::string& id, int count
     CurPopulation += cost;
     int32_t& pool = remainPopulation_expedition[row->type];
     pool = std::max(0, pool - cost);
+    FormationRefreshExpedition();
 }
 
 void FormationManager::ReducePopulation_Expedition(const std::string& id, int count) {
@@ -200,6 +212,7 @@ void FormationManager::ReducePopulation_Expedition(const std::string& id, int co
     const int cost = count * row->repPopulation;
     CurPopulation = std::max(0, CurPopulation - cost);
     remainPopulation_expedition[row->type] += cost;
+    FormationRefreshExpedition();
 }
 
 bool FormationManager::CheckSoldierRemainPopulation() {

@@ -173,7 +173,10 @@ void UI_BattleFormation_New::SetBattleFormationUI(bool selectNavy) {
 }
 
 void UI_BattleFormation_New::SetPlaceSoldierArea() {
-    UIDrawLine* strip = ui_drawline.get();
+    MarkPlaceArea(ui_drawline.get());
+}
+
+void UI_BattleFormation_New::MarkPlaceArea(UIDrawLine* strip) {
     BattleManager* mgr = BattleManager::Instance();
     BattleGameScene* scene = mgr->GameSceneRoot();
     engine::RectTransform* rect = strip ? strip->rect.get() : nullptr;

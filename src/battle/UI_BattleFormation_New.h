@@ -94,6 +94,9 @@ public:
     void EnableUseLast();
     void DisableUseLast();
     void SetPlaceSoldierArea();
+    // Marks the scene's place area between the strip's corners cast onto the ground; nothing
+    // when a corner misses it.
+    static void MarkPlaceArea(UIDrawLine* strip);
     // A line is being drawn on the strip.
     bool IsDrawing() const { return ui_drawline && ui_drawline->isDrawingLine; }
 

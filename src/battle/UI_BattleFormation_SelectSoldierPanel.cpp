@@ -43,15 +43,7 @@ void UI_BattleFormation_SelectSoldierPanel::ShowSelectSoldierPanel(engine::Butto
         engine::DOKill(canvasGroup.get());
         canvasGroup->alpha(1);
     }
-    const float unit = PanelWorldUnit(transform());
-    engine::Vector3 at = button->transform()->position() + button->transform()->up() * (1.2f * unit);
-    for (const std::string& id : idList) {
-        if (PanelIdHas(id, {"11", "12", "51", "52"}))
-            at = at + button->transform()->right() * (0.2f * unit);
-        else if (PanelIdHas(id, {"41", "42", "81", "82"}))
-            at = at - button->transform()->right() * (0.2f * unit);
-    }
-    transform()->position(at);
+    PlaceOver(transform(), button->transform(), idList);
     auto* item = button->GetComponentInParent<UI_BattleFormation_SoldierItem_New>();
     const std::string current = item ? item->CurId : std::string();
     for (int i = 0; i < 2; ++i) {
@@ -71,6 +63,20 @@ void UI_BattleFormation_SelectSoldierPanel::ShowSelectSoldierPanel(engine::Butto
             if (self && !id.empty()) self->SelectSoldier(id);
         });
     }
+}
+
+void UI_BattleFormation_SelectSoldierPanel::PlaceOver(engine::Transform* panel,
+                                                      const engine::Transform* anchor,
+                                                      const std::vector<std::string>& idList) {
+    const float unit = PanelWorldUnit(panel);
+    engine::Vector3 at = anchor->position() + anchor->up() * (1.2f * unit);
+    for (const std::string& id : idList) {
+        if (PanelIdHas(id, {"11", "12", "51", "52"}))
+            at = at + anchor->right() * (0.2f * unit);
+        else if (PanelIdHas(id, {"41", "42", "81", "82"}))
+            at = at - anchor->right() * (0.2f * unit);
+    }
+    panel->position(at);
 }
 
 void UI_BattleFormation_SelectSoldierPanel::HideSelectSoldieraPanel() {

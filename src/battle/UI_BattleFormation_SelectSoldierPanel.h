@@ -7,6 +7,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -24,6 +25,10 @@ public:
     // The opening item switches to the variant, which becomes the selection.
     void SelectSoldier(const std::string& id);
     void Fadeout();
+    // Puts the panel 1.2 units above the anchor, nudged 0.2 units right for each id of the outer
+    // classes on one side ("11", "12", "51", "52") and left for the other ("41", "42", "81", "82").
+    static void PlaceOver(engine::Transform* panel, const engine::Transform* anchor,
+                          const std::vector<std::string>& idList);
 
     ENGINE_COMPONENT_FIELDS(UI_BattleFormation_SelectSoldierPanel, engine::MonoBehaviour, canvasGroup)
 

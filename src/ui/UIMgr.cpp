@@ -97,10 +97,12 @@
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_Main.h"
 #include "military/ExpeditionShopItem.h"
+#include "military/ExpeditionSoldierItem.h"
 #include "military/LevelItem.h"
 #include "military/MilitaryTindelItem.h"
 #include "military/Pop_ExpeditionReward.h"
 #include "military/SelectDifficultyPanel.h"
+#include "military/SelectSoldierPanel.h"
 #include "military/UI_BuffOverview.h"
 #include "military/UI_Expedition.h"
 #include "military/UI_ExpeditionFormation.h"
@@ -518,6 +520,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_BuffOverview>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionShop>();
     engine::PrefabLoader::RegisterComponent<ExpeditionShopItem>();
+    engine::PrefabLoader::RegisterComponent<ExpeditionSoldierItem>();
+    engine::PrefabLoader::RegisterComponent<SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
     engine::PrefabLoader::RegisterComponent<ItemCard>();
