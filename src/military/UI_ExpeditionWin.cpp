@@ -1,8 +1,208 @@
 #include "military/UI_ExpeditionWin.h"
 
+#include <string>
+
 #include "battle/BattleManager.h"
+#include "cards/CardEffectHelper.h"
+#include "cards/CardEffectManager.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
+#include "core/CustomExtension.h"
+#include "core/EnumExtension.h"
+#include "economy/GameManager.h"
+#include "economy/MissionData.h"
+#include "economy/MissionMgr.h"
+#include "engine/base/NetFormat.h"
+#include "military/CrusadeManager.h"
+#include "military/ExpeditionConfig.h"
+#include "military/ExpeditionHelper.h"
+#include "military/ExpeditionLossItem.h"
+#include "military/ExpeditionRewardItem.h"
+#include "net/GlobalMgr.h"
+#include "platform/ADHelper.h"
+#include "platform/Counter.h"
+#include "shop/PiggyManager.h"
+#include "ui/ButtonClick.h"
+
+namespace {
+
+constexpr const char* kExpeditionWinGiantPointGod = "8";
+
+int ExpeditionWinLevelCount() {
+    std::shared_ptr<ExpeditionConfig> settings = ExpeditionHelper::GetExpeditionConfig();
+    return settings ? settings->levelCount : 0;
+}
+
+void ExpeditionWinShow(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+void ExpeditionWinShow(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void ExpeditionWinClear(engine::Transform* content, const engine::GameObject* keep) {
+    if (!content) return;
+    for (int i = content->childCount() - 1; i >= 0; --i)
+        if (engine::GameObject* row = content->GetChild(i)->gameObject(); row != keep)
+            engine::Object::DestroyImmediate(row);
+}
+
+}  // namespace
+
+int UI_ExpeditionWin::WinExtraPoints(int level) {
+    if (level % 5 == 0) return 0;
+    return ExpeditionHelper::GetExpeditionPointCount(level) + CardEffectHelper::GetExtraExpeditionPoint();
+}
+
+void UI_ExpeditionWin::AdvanceWinMissions() {
+    MissionMgr* missions = MissionMgr::Instance();
+    missions->UpdateProgress(MissionType::今日远征胜利x次, 1);
+    missions->UpdateProgress(CrusadeManager::Instance()->CurDifficulty() == ExpeditionDifficulty::Common
+                                 ? MissionType::累计普通远征胜利x次
+                                 : MissionType::累计困难远征胜利x次,
+                             1);
+}
 
 void UI_ExpeditionWin::Awake() {
-    if (continue_btn)
-        continue_btn->onClick().AddListener([] { BattleManager::Instance()->ExitBattleScene(true, false); });
+    if (lossItem) lossItem->SetActive(false);
+    if (rewardItem) rewardItem->SetActive(false);
+    Mask(false);
+}
+
+void UI_ExpeditionWin::OnView() {
+    UIBase::OnView();
+    Refresh();
+}
+
+void UI_ExpeditionWin::Mask(bool on) {
+    if (mask_img) mask_img->enabled(on);
+}
+
+void UI_ExpeditionWin::Refresh() {
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    const int level = crusade->enterLevelIndex;
+    const bool last = level == ExpeditionWinLevelCount();
+    const engine::OrderedMap<std::string, int> losses = ExpeditionHelper::GetSoldierLossCount();
+    ExpeditionWinShow(lossPanel, !losses.empty() && !last);
+    ExpeditionWinShow(noLoss_img, losses.empty() && !last);
+    ExpeditionWinShow(rewardPanel, !last);
+    ExpeditionWinShow(passLevel_btn.get(), last);
+    ExpeditionWinShow(passAllLevel_img, last);
+    ExpeditionWinClear(lossContent.get(), lossItem.get());
+    if (lossItem && lossContent)
+        for (const auto& [id, count] : losses) {
+            engine::GameObject* row = engine::Instantiate(lossItem.get(), lossContent.get());
+            row->SetActive(true);
+            if (auto* item = row->GetComponent<ExpeditionLossItem>()) item->Refresh(id, count);
+        }
+    RefreshReward();
+    ExpeditionWinShow(expeditionPoint, level % 5 != 0);
+    if (expeditionPoint_txt && level % 5 != 0)
+        expeditionPoint_txt->text(ExpeditionHelper::GetExpeditionPointText(
+            ExpeditionHelper::GetExpeditionPointCount(level), CardEffectHelper::GetExtraExpeditionPoint()));
+    engine::Ref<UI_ExpeditionWin> self(this);
+    ReplaceClick(refreshReward_btn.get(), [self] {
+        if (self) self->OnRefreshRewardButtonDown();
+    });
+    ReplaceClick(passLevel_btn.get(), [self] {
+        if (self) self->OnPassLevelButtonDown();
+    });
+    RefershRefreshReward();
+    Mask(false);
+
+    BattleManager* mgr = BattleManager::Instance();
+    const int points = CardEffectManager::Instance()->GetBattleGiantPoint(mgr->countableDeadEnemy.Count());
+    ExpeditionWinShow(imgGod.get(), points >= 1);
+    if (points >= 1) {
+        if (const GodCard* god = CardUtils::Instance()->GetCardByID(kExpeditionWinGiantPointGod, true))
+            CustomExtension::SetAvatar(imgGod.get(), god->GetAvatarName());
+        if (tvGp) tvGp->text(engine::NetFormat::Format("+{0}", points));
+        GlobalMgr::Instance()->GainGiantPoint(points,
+                                              "战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode));
+    }
+    const int piggy = PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Expedition);
+    if (PiggyAddPanel) {
+        if (piggy > 0) PiggyAddPanel->Refresh(piggy);
+        PiggyAddPanel->gameObject()->SetActive(piggy > 0);
+    }
+}
+
+void UI_ExpeditionWin::RefreshReward() {
+    for (const engine::Ref<engine::GameObject>& row : tempList)
+        if (row) engine::Object::DestroyImmediate(row.get());
+    tempList.clear();
+    const engine::OrderedMap<std::string, bool> drawn = ExpeditionHelper::GetTotalRanRewardId();
+    if (!rewardItem || !rewardContent) return;
+    engine::Ref<UI_ExpeditionWin> self(this);
+    for (const auto& [id, isAd] : drawn) {
+        if (!CrusadeManager::Instance()->rewardConfig.contains(id)) continue;
+        engine::GameObject* row = engine::Instantiate(rewardItem.get(), rewardContent.get());
+        row->SetActive(true);
+        if (auto* item = row->GetComponent<ExpeditionRewardItem>()) {
+            item->win = self;
+            item->Refresh(id, isAd);
+        }
+        tempList.emplace_back(row);
+    }
+}
+
+void UI_ExpeditionWin::RefershRefreshReward() {
+    if (!refreshReward_btn) return;
+    refreshReward_btn->gameObject()->SetActive(refreshRewardCount < 2);
+    if (engine::Transform* ad = refreshReward_btn->transform()->Find("Ad_img"))
+        ad->gameObject()->SetActive(refreshRewardCount != 0);
+    if (engine::Transform* label = refreshReward_btn->transform()->Find("txt"))
+        label->localPosition(refreshRewardCount != 0 ? engine::Vector3{15, 0, 0} : engine::Vector3{0, 0, 0});
+}
+
+void UI_ExpeditionWin::OnRefreshRewardButtonDown() {
+    if (refreshRewardCount == 1) {
+        Counter::AdButtonClick(kRedrawAdPosition, 3);
+        if (refreshReward_btn) refreshReward_btn->interactable(false);
+        Mask(true);
+        engine::Ref<UI_ExpeditionWin> self(this);
+        ADHelper::showReward(
+            kRedrawAdPosition,
+            [self](bool rewarded) {
+                if (self) self->ADFinish(rewarded);
+            },
+            kRedrawAdPosition, 3);
+        return;
+    }
+    ++refreshRewardCount;
+    RefreshReward();
+    RefershRefreshReward();
+}
+
+void UI_ExpeditionWin::ADFinish(bool couldReward) {
+    if (refreshReward_btn) refreshReward_btn->interactable(true);
+    Mask(false);
+    if (!couldReward) return;
+    ++refreshRewardCount;
+    RefreshReward();
+    RefershRefreshReward();
+}
+
+void UI_ExpeditionWin::OnPassLevelButtonDown() {
+    Mask(true);
+    engine::Ref<UI_ExpeditionWin> self(this);
+    GlobalMgr::Instance()->ExpeditionWin(
+        [self](bool success) {
+            if (!success) {
+                if (self) self->Mask(false);
+                return;
+            }
+            AdvanceWinMissions();
+            CrusadeManager* crusade = CrusadeManager::Instance();
+            const CrusadeSaveData* run = crusade->GetCrusadeSaveData();
+            GameManager* root = GameManager::Instance();
+            std::shared_ptr<MissionData> missions = root ? root->GetMissionData() : nullptr;
+            if (run && missions && run->ecoph == missions->getDiffExpeditionTargetEpoch() &&
+                crusade->CurDifficulty() == ExpeditionDifficulty::Difficult &&
+                crusade->enterLevelIndex == ExpeditionWinLevelCount())
+                MissionMgr::Instance()->UpdateProgress(MissionType::今日通关时代困难远征, 1);
+            BattleManager::Instance()->ExitBattleScene(true, true);
+        },
+        0);
 }

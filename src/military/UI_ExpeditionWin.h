@@ -1,17 +1,62 @@
-// The expedition battle's win screen, as far as the battle's results reach it so far: its
-// continue leaves the battle as won. The expedition result work adds the losses, rewards, points
-// and the reward video.
+// The expedition battle's win screen: the soldiers lost, three drawn rewards to choose from (one
+// may ask for a video), a free redraw and one more for a video, the level's expedition points off
+// the fifth levels, the giant points of the card effect, the piggy bank's gain, and after the last
+// level the pass step. Taking a reward or passing sends the win and leaves the battle.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shop/PiggyAddPanel.h"
 #include "ui/UIBase.h"
 
 class UI_ExpeditionWin : public UIBase {
 public:
-    engine::Ref<engine::Button> continue_btn;
+    static constexpr const char* kTypeName = "UI_ExpeditionWin";
+    static constexpr const char* kRedrawAdPosition = "远征刷新加成";
+
+    engine::Ref<engine::GameObject> lossPanel;
+    engine::Ref<engine::Transform> lossContent;
+    engine::Ref<engine::GameObject> lossItem;  ///< the loss row template
+    engine::Ref<engine::GameObject> noLoss_img;
+    engine::Ref<engine::GameObject> rewardPanel;
+    engine::Ref<engine::Transform> rewardContent;
+    engine::Ref<engine::GameObject> rewardItem;     ///< the reward row template
+    engine::Ref<engine::Button> refreshReward_btn;  ///< children "Ad_img" and "txt"
+    int refreshRewardCount = 0;                     ///< redraws on this screen
+    engine::Ref<engine::Button> passLevel_btn;
+    engine::Ref<engine::GameObject> passAllLevel_img;
+    engine::Ref<engine::GameObject> expeditionPoint;
+    engine::Ref<engine::Text> expeditionPoint_txt;
+    engine::Ref<engine::Image> imgGod;
+    engine::Ref<engine::Text> tvGp;
+    engine::Ref<::PiggyAddPanel> PiggyAddPanel;
+    engine::Ref<engine::Image> mask_img;  ///< catches all input while a request or a video runs
+    std::vector<engine::Ref<engine::GameObject>> tempList;  ///< the reward rows shown
 
     void Awake() override;
+    void OnView() override;
+    void Refresh();
+    void RefreshReward();
+    void RefershRefreshReward();
+    void OnRefreshRewardButtonDown();
+    void ADFinish(bool couldReward);
+    void OnPassLevelButtonDown();
+    void Mask(bool on);
 
-    ENGINE_COMPONENT_FIELDS(UI_ExpeditionWin, UIBase, continue_btn)
+    // The points of a won level, the card bonus included; 0 on the fifth levels, whose treasure
+    // pays them.
+    static int WinExtraPoints(int level);
+    // Missions 1003 and the difficulty's total, after the server took the win.
+    static void AdvanceWinMissions();
+
+    ENGINE_COMPONENT_FIELDS(UI_ExpeditionWin, UIBase, lossPanel, lossContent, lossItem, noLoss_img,
+                            rewardPanel, rewardContent, rewardItem, refreshReward_btn, passLevel_btn,
+                            passAllLevel_img, expeditionPoint, expeditionPoint_txt, imgGod, tvGp,
+                            PiggyAddPanel, mask_img)
 };

@@ -96,6 +96,8 @@
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_Main.h"
+#include "military/ExpeditionLossItem.h"
+#include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
 #include "military/ExpeditionSoldierItem.h"
 #include "military/LevelItem.h"
@@ -521,6 +523,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionShop>();
     engine::PrefabLoader::RegisterComponent<ExpeditionShopItem>();
     engine::PrefabLoader::RegisterComponent<ExpeditionSoldierItem>();
+    engine::PrefabLoader::RegisterComponent<ExpeditionRewardItem>();
+    engine::PrefabLoader::RegisterComponent<ExpeditionLossItem>();
     engine::PrefabLoader::RegisterComponent<SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();

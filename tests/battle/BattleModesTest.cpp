@@ -404,7 +404,7 @@ TEST_F(BattleModes, AnExpeditionLevelSpawnsItsSavedSurvivorsAndACleanedOutLevelI
         EXPECT_EQ(crusade->CrusadeLevelIndex(), levelBefore + 1) << "won";
         Seconds(1.2);
         ASSERT_TRUE(Shown("UI_ExpeditionWin"));
-        Click(Screen<UI_ExpeditionWin>()->continue_btn.get());
+        mgr->ExitBattleScene(true, true);  // as a taken reward leaves
         Settle();
         EXPECT_EQ(Scene(), "Main");
         EXPECT_EQ(Screen<UI_ExpeditionWin>(), nullptr) << "the win screen is disposed";
