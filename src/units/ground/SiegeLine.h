@@ -171,16 +171,11 @@ public:
     }
 };
 
-// Idle while a living hostile stands within minAttackDistance; the first frame without one
-// clears the daze and chooses a target.
+// Idle (entered as the idle state) while a living hostile stands within minAttackDistance; the
+// first frame without one clears the daze and chooses a target.
 template <class AI>
-class DazeState : public SoldierState {
+class DazeState : public BowLine::IdleState {
 public:
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        soldier->TriggerAnima("any2idle", 1);
-    }
     void Stay(FSMCore&, float) override {
         const RemoteSoldierProperty* stats = BowLine::Stats(soldier);
         if (!stats || BowLine::FirstWithin(soldier, stats->minAttackDistance)) return;
