@@ -68,6 +68,7 @@ public:
     bool firstPassEpoch7Difficulty = false;
     bool firstPassEpoch7Common = false;
     bool showRed = true;
+    int pendingWinLevel = 0;  ///< a won level whose win the server has not taken yet; 0 none
 
     static constexpr size_t kMaxGifts = 20;
     // Keeps a reward and saves; past kMaxGifts it is logged and not kept.
@@ -86,5 +87,5 @@ public:
                        avePropRate, useSoldiers, shopItemState, treasureState, expeditionCoin,
                        usedEnemyConfigs, curDifficulty, curGifts, noAdRewardCounter,
                        completedCommonDifficulty, firstPassCommonDifficulty, firstPassDifficultDifficulty,
-                       firstPassEpoch7Difficulty, firstPassEpoch7Common, showRed)
+                       firstPassEpoch7Difficulty, firstPassEpoch7Common, showRed, pendingWinLevel)
 };

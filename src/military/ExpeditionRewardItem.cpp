@@ -68,6 +68,7 @@ void ExpeditionRewardItem::ADFinish(bool couldReward) {
                 return;
             }
             UI_ExpeditionWin::AdvanceWinMissions();
+            UI_ExpeditionWin::SetPendingWin(0);
             ExpeditionHelper::GetReward(id, isAd);
             CrusadeManager* crusade = CrusadeManager::Instance();
             const std::string enemy = crusade->CurBattleEnemy();

@@ -82,6 +82,7 @@ void UI_Expedition::OnView() {
     UIBase::OnView();
     CrusadeManager* crusade = CrusadeManager::Instance();
     CrusadeSaveData* run = crusade->GetCrusadeSaveData();
+    UI_ExpeditionWin::ResendPendingWin();
     if (crusade->Binded()) {
         Refresh();
     } else if (run && run->completedCommonDifficulty) {

@@ -23,6 +23,7 @@
 #include "platform/Counter.h"
 #include "shop/PiggyManager.h"
 #include "ui/ButtonClick.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -64,6 +65,44 @@ void UI_ExpeditionWin::AdvanceWinMissions() {
                              1);
 }
 
+void UI_ExpeditionWin::AdvancePassMission(int level) {
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    const CrusadeSaveData* run = crusade->GetCrusadeSaveData();
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<MissionData> missions = root ? root->GetMissionData() : nullptr;
+    if (run && missions && run->ecoph == missions->getDiffExpeditionTargetEpoch() &&
+        crusade->CurDifficulty() == ExpeditionDifficulty::Difficult && level == ExpeditionWinLevelCount())
+        MissionMgr::Instance()->UpdateProgress(MissionType::今日通关时代困难远征, 1);
+}
+
+void UI_ExpeditionWin::SetPendingWin(int level) {
+    CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData();
+    if (!run || run->pendingWinLevel == level) return;
+    run->pendingWinLevel = level;
+    CrusadeManager::Save();
+}
+
+void UI_ExpeditionWin::ResendPendingWin() {
+    CrusadeManager* crusade = CrusadeManager::Instance();
+    const CrusadeSaveData* run = crusade->GetCrusadeSaveData();
+    const int level = run ? run->pendingWinLevel : 0;
+    if (level <= 0 || crusade->resendingWin) return;
+    // A win screen still up sends the win itself when its reward is taken.
+    if (auto* win = UIMgr::Instance()->FindUI<UI_ExpeditionWin>(); win && win->gameObject()->activeSelf())
+        return;
+    crusade->resendingWin = true;
+    GlobalMgr::Instance()->ExpeditionWin(
+        [level](bool success) {
+            CrusadeManager::Instance()->resendingWin = false;
+            const CrusadeSaveData* now = CrusadeManager::Instance()->GetCrusadeSaveData();
+            if (!success || !now || now->pendingWinLevel != level) return;
+            AdvanceWinMissions();
+            AdvancePassMission(level);
+            SetPendingWin(0);
+        },
+        WinExtraPoints(level));
+}
+
 void UI_ExpeditionWin::Awake() {
     if (lossItem) lossItem->SetActive(false);
     if (rewardItem) rewardItem->SetActive(false);
@@ -83,6 +122,7 @@ void UI_ExpeditionWin::Refresh() {
     CrusadeManager* crusade = CrusadeManager::Instance();
     const int level = crusade->enterLevelIndex;
     const bool last = level == ExpeditionWinLevelCount();
+    SetPendingWin(level);
     const engine::OrderedMap<std::string, int> losses = ExpeditionHelper::GetSoldierLossCount();
     ExpeditionWinShow(lossPanel, !losses.empty() && !last);
     ExpeditionWinShow(noLoss_img, losses.empty() && !last);
@@ -194,14 +234,8 @@ void UI_ExpeditionWin::OnPassLevelButtonDown() {
                 return;
             }
             AdvanceWinMissions();
-            CrusadeManager* crusade = CrusadeManager::Instance();
-            const CrusadeSaveData* run = crusade->GetCrusadeSaveData();
-            GameManager* root = GameManager::Instance();
-            std::shared_ptr<MissionData> missions = root ? root->GetMissionData() : nullptr;
-            if (run && missions && run->ecoph == missions->getDiffExpeditionTargetEpoch() &&
-                crusade->CurDifficulty() == ExpeditionDifficulty::Difficult &&
-                crusade->enterLevelIndex == ExpeditionWinLevelCount())
-                MissionMgr::Instance()->UpdateProgress(MissionType::今日通关时代困难远征, 1);
+            AdvancePassMission(CrusadeManager::Instance()->enterLevelIndex);
+            SetPendingWin(0);
             BattleManager::Instance()->ExitBattleScene(true, true);
         },
         0);

@@ -54,6 +54,13 @@ public:
     static int WinExtraPoints(int level);
     // Missions 1003 and the difficulty's total, after the server took the win.
     static void AdvanceWinMissions();
+    // The last-level pass mission, when the run's difficulty and epoch earn it.
+    static void AdvancePassMission(int level);
+    // Keeps or clears the won level in the run, so a game ended on this screen keeps its win.
+    static void SetPendingWin(int level);
+    // Sends the win of a level whose screen was left by the game ending, with its points and
+    // missions, then clears it. The untaken reward is gone, as a redrawn one is.
+    static void ResendPendingWin();
 
     ENGINE_COMPONENT_FIELDS(UI_ExpeditionWin, UIBase, lossPanel, lossContent, lossItem, noLoss_img,
                             rewardPanel, rewardContent, rewardItem, refreshReward_btn, passLevel_btn,

@@ -11,6 +11,7 @@
 #include "battle/BattleManager.h"
 #include "cards/AdditionData.h"
 #include "economy/MissionData.h"
+#include "military/CrusadeManager.h"
 #include "military/ExpeditionHelper.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/Pop_ExpeditionReward.h"
@@ -112,7 +113,9 @@ TEST_F(UI_ExpeditionWin, TheSeventhLevelShowsItsPointsWithTheBonusAndTheTakenRew
     ::ExpeditionRewardItem* row = PlainReward(win);
     ASSERT_NE(row, nullptr);
     const int gifts = static_cast<int>(run().curGifts.size());
+    EXPECT_EQ(run().pendingWinLevel, 7) << "the win is kept until the server takes it";
     ASSERT_TRUE(Take(row));
+    EXPECT_EQ(run().pendingWinLevel, 0);
     EXPECT_EQ(ServerValue("expeditionPoint"), points + table + 5);
     EXPECT_EQ(root->MissionData->dailyExpeditionWinCounter, missions + 1);
     EXPECT_GE(static_cast<int>(run().curGifts.size()), gifts) << "the reward is kept or granted";
@@ -160,6 +163,30 @@ TEST_F(UI_ExpeditionWin, TheLastLevelOffersThePassStepWhichSendsTheWin) {
     EXPECT_TRUE(win->mask_img->enabled()) << "input waits for the server";
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Exited(); }));
     EXPECT_EQ(ServerValue("expeditionPoint"), points) << "no extra points";
+    EXPECT_EQ(run().pendingWinLevel, 0);
+}
+
+TEST_F(UI_ExpeditionWin, AWinLeftOnItsScreenBySomeRestartIsSentWhenTheMapShowsNext) {
+    Bonus(5);
+    ASSERT_NE(Win(7), nullptr);
+    const int table = ::ExpeditionHelper::GetExpeditionPointCount(7);
+    const int points = ServerValue("expeditionPoint");
+    const int missions = root->MissionData->dailyExpeditionWinCounter;
+    // The game ends on the win screen; a new start has only the saved run.
+    UIMgr::Instance()->DisposeUI("UI_ExpeditionWin");
+    ::CrusadeManager::ResetForTests();
+    ::CrusadeManager::Instance()->LoadCrusade();
+    ASSERT_EQ(run().pendingWinLevel, 7);
+    ASSERT_NE(UIMgr::Instance()->OpenUI<::UI_Expedition>(), nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return run().pendingWinLevel == 0; }));
+    EXPECT_EQ(ServerValue("expeditionPoint"), points + table + 5) << "the level's points and bonus";
+    EXPECT_EQ(root->MissionData->dailyExpeditionWinCounter, missions + 1);
+
+    UIMgr::Instance()->DisposeUI("UI_Expedition");
+    ASSERT_NE(UIMgr::Instance()->OpenUI<::UI_Expedition>(), nullptr);
+    Frames(5);
+    EXPECT_EQ(ServerValue("expeditionPoint"), points + table + 5) << "sent once";
+    EXPECT_EQ(root->MissionData->dailyExpeditionWinCounter, missions + 1);
 }
 
 TEST_F(ExpeditionRewardItem, ACancelledAdRewardKeepsTheRowsAndTheBattle) {
