@@ -204,13 +204,17 @@ void UI_BattleFormation_New::OnDisView() {
 
 // ---- the frame
 
-void UI_BattleFormation_New::Update() {
-    PlaceStep();
-    if (DrawlineMask) DrawlineMask->SetActive(IsDrawing());
+void UI_BattleFormation_New::FormationDebugKeys() {
     const std::shared_ptr<Config> config = ConfigManager::GetConfig();
     if (!config || !config->openCheatButton) return;  // debug keys only with the cheat switch
     if (engine::Input::GetKeyDown(engine::KeyCode::L)) BattleManager::Instance()->LoadLastFormationData();
     if (engine::Input::GetKeyDown(engine::KeyCode::K)) BattleManager::Instance()->CleanLastFormationData();
+}
+
+void UI_BattleFormation_New::Update() {
+    PlaceStep();
+    if (DrawlineMask) DrawlineMask->SetActive(IsDrawing());
+    FormationDebugKeys();
 }
 
 void UI_BattleFormation_New::PlaceStep() {

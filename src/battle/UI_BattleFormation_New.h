@@ -97,6 +97,8 @@ public:
     // Marks the scene's place area between the strip's corners cast onto the ground; nothing
     // when a corner misses it.
     static void MarkPlaceArea(UIDrawLine* strip);
+    // L loads and K clears the last formation, only with the cheat switch (both placing screens).
+    static void FormationDebugKeys();
     // A line is being drawn on the strip.
     bool IsDrawing() const { return ui_drawline && ui_drawline->isDrawingLine; }
 

@@ -175,10 +175,7 @@ void UI_ExpeditionFormation::HideSelectSoldierPanel() {
 void UI_ExpeditionFormation::Update() {
     CheckPlaceSoldiers();
     if (DrawlineMask) DrawlineMask->SetActive(IsDrawing());
-    const std::shared_ptr<Config> config = ConfigManager::GetConfig();
-    if (!config || !config->openCheatButton) return;  // debug keys only with the cheat switch
-    if (engine::Input::GetKeyDown(engine::KeyCode::L)) BattleManager::Instance()->LoadLastFormationData();
-    if (engine::Input::GetKeyDown(engine::KeyCode::K)) BattleManager::Instance()->CleanLastFormationData();
+    UI_BattleFormation_New::FormationDebugKeys();
 }
 
 int UI_ExpeditionFormation::PlacedLevel(const std::string& id) {
