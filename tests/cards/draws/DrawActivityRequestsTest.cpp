@@ -59,7 +59,7 @@ TEST_F(CardManager, RefusedDrawsChangeNeitherLedgerNorCounters) {
     EXPECT_EQ(Update(DrawType::祭地券祭地), false) << "no ground ticket";
     EXPECT_EQ(Update(DrawType::祭天券高级祭天), false) << "no sky tickets";
     EXPECT_EQ(Balance("diamond"), 10);
-    EXPECT_EQ(Record(), before);
+    EXPECT_EQ(Counters(Record()), Counters(before));
     ::CardManager::Instance()->UpdateDrawActivity(DrawType::祭地, false, nullptr);  // no callback to call
     EXPECT_TRUE(Settle());
     EXPECT_EQ(Record()["sacrificeRemain"], before["sacrificeRemain"].get<int>() - 1);

@@ -49,6 +49,12 @@ protected:
     nlohmann::ordered_json Record(const std::string& prefix = "draw/") {
         return Direct("GET", prefix + "getDrawActivityInfo")["data"];
     }
+    // The record without its week countdowns, which follow the wall clock.
+    static nlohmann::ordered_json Counters(nlohmann::ordered_json record) {
+        for (const char* kind : {"giant", "superGiant"})
+            if (record.contains(kind) && record[kind].is_object()) record[kind].erase("cutdown");
+        return record;
+    }
     static bool Settle() {
         return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
     }
