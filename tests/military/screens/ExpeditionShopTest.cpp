@@ -161,7 +161,8 @@ TEST_F(ExpeditionShopItem, AGiantPointRowSpendsAndGrantsInOneRequestAndPropsSell
     EXPECT_EQ(root->GiantPropData->propDict.find("1")->second, 2);
     const GiantPropItem* prop = GiantPropManager::Instance()->GetPropInfo("1");
     EXPECT_EQ(LastToast(), "获得道具" + prop->LocalizationName() + "x1");
-    EXPECT_TRUE(Row(shop, "2")->buy_btn->interactable());
+    // The row opens again with the refresh after the grant.
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Row(shop, "2")->buy_btn->interactable(); }));
 }
 
 TEST_F(ExpeditionShopItem, ABoughtGiantMovesLastAndARestartWithoutItReseedsItsRow) {
