@@ -40,6 +40,7 @@
 #include "shop/Purchaser.h"
 #include "shop/UI_DiamondPop.h"
 #include "tutorial/GuideManager.h"
+#include "ui/ButtonClick.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
@@ -62,13 +63,6 @@ void CardPageShow(engine::GameObject* go, bool on) {
 
 void CardPageText(engine::Text* t, const std::string& text) {
     if (t) t->text(text);
-}
-
-template <class F>
-void CardPageOnClick(engine::Button* b, F f) {
-    if (!b) return;
-    b->onClick().RemoveAllListeners();
-    b->onClick().AddListener(std::move(f));
 }
 
 bool CardPageInTutorial() {
@@ -114,26 +108,26 @@ bool UI_Card::PropPanelShowing() const {
 
 void UI_Card::Awake() {
     engine::Ref<UI_Card> self(this);
-    CardPageOnClick(singleDraw_btn.get(), [self] {
+    ReplaceClick(singleDraw_btn.get(), [self] {
         if (self) self->OnSingleDrawButton_Ad();
     });
-    CardPageOnClick(multDraw_btn.get(), [self] {
+    ReplaceClick(multDraw_btn.get(), [self] {
         CounterHelper::PlayerDet("祭天", kCardPage, kOffering, "", "", "");
         if (self) self->OnMultDrawButton();
     });
-    CardPageOnClick(reDraw_btn.get(), [self] {
+    ReplaceClick(reDraw_btn.get(), [self] {
         if (self) self->OnReDrawButtonDown();
     });
-    CardPageOnClick(finish_btn.get(), [self] {
+    ReplaceClick(finish_btn.get(), [self] {
         if (self) self->OnFinishButton(nullptr, false);
     });
-    CardPageOnClick(openAll_btn.get(), [self] {
+    ReplaceClick(openAll_btn.get(), [self] {
         if (self) self->TurnoverAllCards();
     });
-    CardPageOnClick(propChoiceBtn.get(), [self] {
+    ReplaceClick(propChoiceBtn.get(), [self] {
         if (self) self->OnPropChoiceBtnClick();
     });
-    CardPageOnClick(tenMulButton.get(), [self] {
+    ReplaceClick(tenMulButton.get(), [self] {
         if (!self) return;
         self->tenMulMode = !self->tenMulMode;
         self->SetTenMulTexts();
@@ -399,7 +393,7 @@ void UI_Card::ShowReDrawUI() {
     engine::Ref<UI_Card> self(this);
     int n = 1;
     for (engine::Button* b : {result1_btn.get(), result2_btn.get(), result3_btn.get()}) {
-        CardPageOnClick(b, [self, n] {
+        ReplaceClick(b, [self, n] {
             if (self) self->SwitchDrawCardResult(n);
         });
         ++n;

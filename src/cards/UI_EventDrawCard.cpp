@@ -27,6 +27,7 @@
 #include "platform/CounterHelper.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
+#include "ui/ButtonClick.h"
 #include "ui/UI_GlobalMask.h"
 #include "ui/UI_Message.h"
 
@@ -41,13 +42,6 @@ void EventDrawShow(engine::Component* c, bool on) {
 
 void EventDrawInteractable(engine::Button* b, bool on) {
     if (b) b->interactable(on);
-}
-
-template <class F>
-void EventDrawOnClick(engine::Button* b, F f) {
-    if (!b) return;
-    b->onClick().RemoveAllListeners();
-    b->onClick().AddListener(std::move(f));
 }
 
 PlayerData* EventDrawPlayer() {
@@ -67,7 +61,7 @@ void UI_EventDrawCard::BaseInit(UI_Card* page) {
     ShowEntry(false);
     EventDrawShow(openAll_btn.get(), false);
     engine::Ref<UI_EventDrawCard> self(this);
-    EventDrawOnClick(openAll_btn.get(), [self] {
+    ReplaceClick(openAll_btn.get(), [self] {
         if (self) self->TurnoverAllCards();
     });
 }
@@ -78,10 +72,10 @@ void UI_EventDrawCard::ShowEntry(bool on) const {
 
 void UI_EventDrawCard::OpenEvent() {
     engine::Ref<UI_EventDrawCard> self(this);
-    EventDrawOnClick(changeToNormal_btn.get(), [self] {
+    ReplaceClick(changeToNormal_btn.get(), [self] {
         if (self) self->OnChangeToNormalBtnClick();
     });
-    EventDrawOnClick(EntryButton(), [self] {
+    ReplaceClick(EntryButton(), [self] {
         UI_EventDrawCard* screen = self.get();
         if (!screen) return;
         screen->ShowFirstDrawUI();
@@ -90,13 +84,13 @@ void UI_EventDrawCard::OpenEvent() {
         if (page && page->normalRoot) page->normalRoot->SetActive(false);
         screen->gameObject()->SetActive(true);
     });
-    EventDrawOnClick(draw_btn.get(), [self] {
+    ReplaceClick(draw_btn.get(), [self] {
         if (self) self->CheckBeforeMultDraw();
     });
-    EventDrawOnClick(reDraw_btn.get(), [self] {
+    ReplaceClick(reDraw_btn.get(), [self] {
         if (self) self->OnReDrawButtonDown();
     });
-    EventDrawOnClick(finish_btn.get(), [self] {
+    ReplaceClick(finish_btn.get(), [self] {
         if (self) self->OnFinishButton(nullptr, false);
     });
     ShowEntry(true);
@@ -294,7 +288,7 @@ void UI_EventDrawCard::ShowReDrawUI() {
     engine::Ref<UI_EventDrawCard> self(this);
     int n = 1;
     for (engine::Button* b : {result1_btn.get(), result2_btn.get(), result3_btn.get()}) {
-        EventDrawOnClick(b, [self, n] {
+        ReplaceClick(b, [self, n] {
             if (self) self->SwitchDrawCardResult(n);
         });
         ++n;

@@ -22,6 +22,7 @@
 #include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "shop/UI_DiamondPop.h"
+#include "ui/ButtonClick.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_GlobalMask.h"
 
@@ -43,13 +44,6 @@ void PropPanelShow(engine::Component* c, bool on) {
 
 void PropPanelText(engine::Text* t, const std::string& text) {
     if (t) t->text(text);
-}
-
-template <class F>
-void PropPanelOnClick(engine::Button* b, F f) {
-    if (!b) return;
-    b->onClick().RemoveAllListeners();
-    b->onClick().AddListener(std::move(f));
 }
 
 }  // namespace
@@ -75,7 +69,7 @@ void UI_PropCard::Awake() {
             if (!button) continue;
             const int index = static_cast<int>(resultBtnList.size());
             resultBtnList.emplace_back(button);
-            PropPanelOnClick(button, [self, index] {
+            ReplaceClick(button, [self, index] {
                 if (self) self->OnResultBtnClick(index);
             });
         }
@@ -83,7 +77,7 @@ void UI_PropCard::Awake() {
         for (int i = 0; i < cardPositionRoot->childCount(); ++i)
             cardPositionList.push_back(cardPositionRoot->GetChild(i)->position());
     auto wire = [self](engine::Button* button, void (UI_PropCard::*handler)()) {
-        PropPanelOnClick(button, [self, handler] {
+        ReplaceClick(button, [self, handler] {
             if (self) (self.get()->*handler)();
         });
     };
