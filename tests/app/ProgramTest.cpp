@@ -143,7 +143,7 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
               "G42: Antiaircraft",  "F31: Aircraft",       "G32: Aircraft",       "F32: Bomber",
               "B4: Ballista",       "C42: Ballista",       "C41: Trebuchet",      "D41: Trebuchet",
               "E42: Tank",          "G41: Tank",           "F21: Tank_F21",       "E21: MachineGunner",
-              "G22: MachineGunner", "E22: MissileCrop"})
+              "G22: MachineGunner", "E22: MissileCrop",    "G62: Submarine"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

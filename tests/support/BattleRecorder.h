@@ -15,6 +15,7 @@
 #include "battle/ParabolaWeapon.h"
 #include "battle/StateKeyRegistry.h"
 #include "battle/StraightExWeapon.h"
+#include "battle/StraightWeapon.h"
 #include "battle/ThroughWeapon.h"
 #include "boot/AssetsManager.h"
 #include "core/BigNumber.h"
@@ -110,6 +111,10 @@ public:
             } else if (auto* arc = dynamic_cast<ParabolaWeapon*>(w.weapon.get())) {
                 w.flyTime = arc->flight.flyTime;
                 w.reach = {arc->flight.speed.x * w.flyTime, 0, arc->flight.speed.z * w.flyTime};
+            } else if (auto* rocket = dynamic_cast<StraightWeapon*>(w.weapon.get())) {
+                w.flyTime = rocket->flight.flyTime;
+                w.from = rocket->flight.startPos;
+                w.to = rocket->flight.targetPos;
             } else if (auto* bullet = dynamic_cast<GunShootWeapon*>(w.weapon.get())) {
                 w.flyTime = bullet->flight.flyTime;
                 w.from = bullet->flight.startPos;

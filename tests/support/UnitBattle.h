@@ -1,8 +1,8 @@
 // Unit battles for the unit suites, all through the headless battle runner (a friend battle on
-// "Scene_grass_plain"): armies given as lists of id, position in the side's group, attack,
-// health and attack-speed rate, a recorder listening, and the test's own
-// steps before the start and before each frame. Standing targets (a test unit without a mover)
-// can stand in for any id.
+// "Scene_grass_plain", or with `atSea` an arena battle on "Scene_ocean_plain"): armies given as lists of id,
+// position in the side's group, attack, health and attack-speed rate, a recorder listening, and the test's
+// own steps before the start and before each frame. Standing targets (a test unit without a mover) can stand
+// in for any id.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -102,9 +102,10 @@ protected:
     ::BattleRunner::Result Fight(const std::vector<Placement>& pc, const std::vector<Placement>& ai,
                                  double seconds = 30, double frameDelta = 1.0 / 30.0, int seed = 1) {
         ::BattleRunner::Options options;
-        options.battle = "FRIENDBATTLE:lists";
+        options.battle = atSea ? "PVP:lists" : "FRIENDBATTLE:lists";
         options.army = Army(pc);
         options.enemyArmy = Army(ai);
+        options.army->inSea = options.enemyArmy->inSea = atSea;
         options.seed = seed;
         options.seconds = seconds;
         options.frameDelta = frameDelta;
@@ -141,6 +142,7 @@ protected:
     }
 
     std::unique_ptr<BattleRecorder> recorder;
+    bool atSea = false;                           ///< the next battles are fought at sea
     std::function<void()> onPlaced;               ///< after the listed stats, before the start
     std::function<void(double seconds)> onFrame;  ///< before each battle frame
 

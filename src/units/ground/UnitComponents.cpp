@@ -25,6 +25,7 @@
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftMove.h"
 #include "units/special/Bomber.h"
+#include "units/special/Submarine.h"
 #include "units/special/TrackingMissile.h"
 
 void UnitComponents::Register() {
@@ -76,4 +77,6 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<TankProperty>();
     engine::PrefabLoader::RegisterComponent<Tank>();
     engine::PrefabLoader::RegisterComponent<Tank_F21>();
+    engine::PrefabLoader::RegisterComponent<SubmarineProperty>();
+    engine::PrefabLoader::RegisterComponent<Submarine>();
 }

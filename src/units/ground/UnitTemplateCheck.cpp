@@ -35,6 +35,7 @@
 #include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Submarine.h"
 
 namespace {
 
@@ -180,6 +181,26 @@ UnitRule SiegeRule(UnitRule line) {
     };
 }
 
+// A sea unit: hidden when `hidden`, its skill row's parameters, then the class's own rule.
+UnitRule SeaRule(bool hidden, size_t params, UnitRule own) {
+    return [hidden, params, own](const BaseSoldier& unit, Problems& problems) {
+        if (hidden && !unit.isInvisable) problems.push_back("not isInvisable");
+        UnitCheckSkillParams(unit, params, problems);
+        own(unit, problems);
+    };
+}
+
+// The submarine's shot: its speed above 0, a launch point and a projectile.
+void UnitCheckSubmarine(const BaseSoldier& unit, Problems& problems) {
+    const auto& sub = static_cast<const Submarine&>(unit);
+    if (const auto* stats = unit.GetComponent<SubmarineProperty>())
+        UnitCheckDivisor("shootSpeed", stats->shootSpeed, problems);
+    else
+        problems.push_back("no SubmarineProperty");
+    if (!sub.firePosition) problems.push_back("no firePosition");
+    UnitCheckShots(sub, problems);
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -205,6 +226,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
         {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
         {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
+        {"Submarine", SeaRule(true, 1, UnitCheckSubmarine)},
     };
     return rules;
 }

@@ -72,6 +72,7 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         for (const char* type : {"E12", "G12"}) EXPECT_EQ(classes[folder + type], "Bommer") << type;
         for (const char* type : {"F31", "G32"}) EXPECT_EQ(classes[folder + type], "Aircraft") << type;
         EXPECT_EQ(classes[folder + "F32"], "Bomber");
+        EXPECT_EQ(classes[folder + "G62"], "Submarine");
     }
 }
 
@@ -168,6 +169,32 @@ TEST_F(UnitTemplateCheck, FliersNeedRangesASpeedAndTheirWeapons) {
     nlohmann::json grounded = Shipped("F31");
     grounded["components"].erase("AircraftMove");
     EXPECT_TRUE(Names(CheckText(grounded, "F31"), "no AircraftMove"));
+}
+
+// A sea unit's shot divides by its speed, its launch point places the shot, and a hidden type
+// must be hidden.
+TEST_F(UnitTemplateCheck, SeaUnitsNeedTheirSpeedsLaunchPointsAndHiding) {
+    struct Case {
+        std::string type, component, field;
+        nlohmann::json value;  ///< null: the field removed
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"G62", "Submarine", "isInvisable", false, "not isInvisable"},
+        {"G62", "SubmarineProperty", "shootSpeed", 0, "shootSpeed"},
+        {"G62", "Submarine", "firePosition", nullptr, "no firePosition"},
+        {"G62", "Submarine", "weapon", "AirFlak", "weapon 'AirFlak'"},
+    };
+    for (const char* type : {"G62"}) EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + " " + c.field);
+        nlohmann::json tpl = Shipped(c.type);
+        if (c.value.is_null())
+            tpl["components"][c.component].erase(c.field);
+        else
+            tpl["components"][c.component][c.field] = c.value;
+        EXPECT_TRUE(Names(CheckText(tpl, c.type), c.problem));
+    }
 }
 
 }  // namespace unit_template_check_test

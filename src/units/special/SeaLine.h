@@ -1,0 +1,159 @@
+// What the sea units share: the hidden-unit rules (who is unseen, the revealer's mark, the enemy
+// hidden model drawn only while revealed), the alert and target choices that skip unseen units,
+// the shot from a launch point at its own height, and the target, chase, cool-down and skill-move
+// states written once as templates over the unit's AI. An AI names its unit class (`Unit`) and
+// its differences as members: InRange (the state the chase switches to in range; AttackState by
+// default) and MoveRate (the move rate of the skill move; none keeps the rate).
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "battle/BaseSoldier.h"
+#include "battle/BattleHelper.h"
+#include "battle/RemoteSoldier.h"
+#include "battle/SoldierSkill/MoveTo.h"
+#include "battle/SoldierState.h"
+
+namespace SeaLine {
+
+// Hidden and not revealed: the sea units neither notice nor choose it.
+inline bool Unseen(const BaseSoldier* s) {
+    return s->isInvisable && !s->invisableStatus();
+}
+// Marks every living hostile whose centre lies within `radius` (3D), hidden or not.
+void Reveal(BaseSoldier* self, float radius);
+// An enemy-camp hidden unit's model is active exactly while it is revealed; others keep theirs.
+void ShowWhileRevealed(BaseSoldier* self);
+// True once a hostile that is not unseen, dead or alive, in the air or not, stands within
+// AlertDistance (3D).
+bool Alert(BaseSoldier* self);
+// Among the living hostiles that are not unseen (and not in the air unless `fliers`): a random
+// revealed hidden one within AlertDistance, else a random one within it, else the nearest at any
+// distance (the first met on a tie); none without a candidate.
+BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers);
+// The nearest living surface hostile that is not unseen, at any distance; none without one.
+BaseSoldier* Nearest(BaseSoldier* self);
+// A pooled shot from `from` toward the point taken at the launch height, facing it on the
+// ground plane, over the unit's 3D distance to the point ÷ speed; a speed not above 0 refuses
+// the shot (logged once through `logged`).
+void ShootFrom(RemoteSoldier* self, engine::Transform* from, engine::Vector3 point, float speed,
+               bool& logged);
+
+// The unit operations of the sea line over the unit's record `Property` (its
+// AntiInvisableRadius): the march at battle begin, the alert test, the death state after every
+// kill, the reveal in the battle's pass.
+template <class Base, class Property>
+class SeaUnit : public Base {
+public:
+    void onBattleBegin() override {
+        Base::onBattleBegin();
+        this->SwitchState(this->GetAIName() + "+MarchState");
+    }
+    bool onAlert() override { return Alert(this); }
+    void onDead(bool switchDead) override {
+        Base::onDead(switchDead);
+        this->SwitchState(this->GetAIName() + "+DeadState");
+    }
+    void onAntiInvisable() override {
+        Base::onAntiInvisable();
+        if (const auto* stats = this->template GetProperty<Property>())
+            Reveal(this, stats->AntiInvisableRadius);
+    }
+};
+
+// Chooses every frame; without a candidate it stays, keeping whatever movement the unit had.
+template <class AI>
+class TargetState : public SoldierState {
+public:
+    void Stay(FSMCore&, float) override {
+        soldier->curTarget = soldier->onSelectTarget();
+        if (soldier->curTarget) soldier->template SwitchState<typename AI::ChaseState>();
+    }
+};
+
+// Toward the target each frame until its bodies lie within AttackDistance (heights counted);
+// "any2run" on entry when the first step keeps it chasing.
+template <class AI>
+class ChaseState : public SoldierState {
+public:
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(false);
+        if (Step()) soldier->TriggerAnima("any2run", 1);
+    }
+    void Stay(FSMCore&, float) override { Step(); }
+    void Exit(FSMCore&) override {
+        if (soldier) soldier->ResetAnimaTrigger();
+    }
+    // Whether the unit keeps chasing.
+    bool Step() {
+        BaseSoldier* target = soldier->curTarget.get();
+        const SoldierProperty* stats = soldier->soldierProperty.get();
+        if (!target || !stats) return true;
+        if (target->isDead()) {
+            soldier->template SwitchState<typename AI::TargetState>();
+            return false;
+        }
+        soldier->MoveTo(target->transform()->position());
+        if (!BattleHelper::isSoldiersInRange(stats->AttackDistance, soldier, target, false)) return true;
+        if constexpr (requires { AI::InRange(soldier, target); })
+            AI::InRange(soldier, target);
+        else
+            soldier->template SwitchState<typename AI::AttackState>();
+        return false;
+    }
+};
+
+// Frozen for AttackCD ÷ the rate, read every frame; then a new choice.
+template <class AI>
+class AttackCDState : public SoldierState {
+public:
+    float cd_timer = 0;  ///< seconds of game time since the attack ended
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        soldier->FreezeMove(true);
+        soldier->TriggerAnima("any2idle", 1);
+        cd_timer = 0;
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        const SoldierProperty* stats = soldier->soldierProperty.get();
+        if (!stats || soldier->isDead()) return;
+        cd_timer += timeHeap;
+        if (cd_timer >= stats->AttackCD / stats->AttackSpeedRate())
+            soldier->template SwitchState<typename AI::TargetState>();
+    }
+};
+
+// The skill's move: to the point until it lies within the skill's stopDistance on the ground
+// plane; no alert, no clip. An AI's MoveRate sets the move rate for the move (1 again on exit).
+template <class AI>
+class MoveToState : public SoldierState {
+public:
+    engine::Vector3 target;
+    float stopDistance = 0.5f;
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        target = soldier->skillTargetPos;
+        if (auto* skill = soldier->template GetSkill<SoldierSkill::MoveTo>())
+            stopDistance = skill->stopDistance;
+        if constexpr (requires { AI::MoveRate(soldier); })
+            if (std::optional<float> rate = AI::MoveRate(soldier))
+                soldier->soldierProperty->MoveSpeedRate(*rate);
+        soldier->FreezeMove(false);
+        soldier->MoveTo(target);
+    }
+    void Stay(FSMCore&, float) override {
+        if (soldier->isDead()) return;
+        if (BattleHelper::DistanceInArea(soldier->transform()->position(), target) < stopDistance)
+            soldier->template SwitchState<typename AI::TargetState>();
+    }
+    void Exit(FSMCore&) override {
+        if constexpr (requires { AI::MoveRate(soldier); })
+            if (soldier && soldier->soldierProperty) soldier->soldierProperty->MoveSpeedRate(1);
+    }
+};
+
+}  // namespace SeaLine
