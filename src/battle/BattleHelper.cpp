@@ -10,6 +10,7 @@
 #include "battle/BattleExtention.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleTrace.h"
 #include "battle/SoldierGroup.h"
 #include "boot/AssetsLoaderMgr.h"
 #include "boot/AssetsManager.h"
@@ -25,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CameraShake.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "units/ground/ArcherCavalry.h"
@@ -201,6 +203,12 @@ bool BattleHelper::isSoldiersInRange(float range, const BaseSoldier* soldier1, c
     if (formatY) p1.y = p2.y = 0;
     const float d = (p1 - p2).magnitude();
     return range >= d - (soldier1->GetBodyDistance(p2) + soldier2->GetBodyDistance(p1));
+}
+
+void BattleHelper::ShakeCamera() {
+    if (BattleTrace::Listener* l = BattleTrace::listener()) l->OnShake();
+    if (engine::Camera* camera = BattleManager::Instance()->BattleMainCamera())
+        if (auto* shake = camera->GetComponent<engine::CameraShake>()) shake->Shake();
 }
 
 bool BattleHelper::isSoldiersInAreaRange(float range, const BaseSoldier* soldier1,

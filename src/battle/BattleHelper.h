@@ -42,6 +42,8 @@ public:
     static bool isSoldiersInAreaRange(float range, const BaseSoldier* soldier1, const BaseSoldier* soldier2);
     static float DistanceInArea(engine::Vector3 p1, engine::Vector3 p2);
     static engine::Vector3 PointInArea(engine::Vector3 p) { return {p.x, 0, p.z}; }
+    // Shakes the battle camera once with its shake's own settings (nothing without either).
+    static void ShakeCamera();
     // 1 while the battle camera stands lower than 10, else 10 / its height; logged.
     static float GetDrawRatio();
     // The mean position of the hostile soldiers of the group whose dead flag is isDead;

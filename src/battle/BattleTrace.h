@@ -1,5 +1,5 @@
 // What the units of a battle do, told to one listener as it happens: state switches, damage
-// taken, projectiles and effects handed out, sounds asked for and animator triggers. Tests'
+// taken, projectiles and effects handed out, sounds asked for, animator triggers and camera shakes. Tests'
 // recorders listen; with no listener each call site costs one test of a pointer.
 #pragma once
 
@@ -30,6 +30,8 @@ public:
         // A sound asked for on a group's track, or on the single track (group None).
         virtual void OnSound(const std::string& /*name*/, SoldierGroupType /*track*/) {}
         virtual void OnTrigger(BaseSoldier* /*soldier*/, const std::string& /*trigger*/, float /*speed*/) {}
+        // A shake of the battle camera asked for.
+        virtual void OnShake() {}
     };
 
     // The one listener, or none.

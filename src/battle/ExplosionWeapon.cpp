@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "battle/BaseSoldier.h"
+#include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/CameraShake.h"
 #include "ui/SoundMgr.h"
 
 void ExplosionWeapon::Reset() {
@@ -20,9 +19,7 @@ void ExplosionWeapon::Reset() {
 
 void ExplosionWeapon::OnEnable() {
     timer = 0;
-    if (cameraShake)
-        if (engine::Camera* camera = BattleManager::Instance()->BattleMainCamera())
-            if (auto* shake = camera->GetComponent<engine::CameraShake>()) shake->Shake();
+    if (cameraShake) BattleHelper::ShakeCamera();
     SoundMgr::Instance()->PlayRandomTrackSound(SoldierGroupType::Machine, hitSounds);
 }
 

@@ -53,11 +53,16 @@ void NearSoldier::PlayHitSound() {
 }
 
 void NearSoldier::PlayHitEffect(engine::Collider* other) {
-    if (HitEffect.empty() || !other) return;
-    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(HitEffect, HitEffectDuration);
+    PlayEffectAt(HitEffect, HitEffectDuration, weapon ? weapon->transform() : transform(), other);
+}
+
+void NearSoldier::PlayEffectAt(const std::string& name, float duration, const engine::Transform* from,
+                               engine::Collider* other) {
+    if (name.empty() || !other) return;
+    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(name, duration);
     if (!effect) return;
-    const engine::Vector3 from = weapon ? weapon->transform()->position() : transform()->position();
-    effect->transform()->position(CloseToPoint ? other->ClosestPoint(from) : other->transform()->position());
+    const engine::Vector3 at = from ? from->position() : transform()->position();
+    effect->transform()->position(CloseToPoint ? other->ClosestPoint(at) : other->transform()->position());
     if (TowardForward) effect->transform()->rotation(transform()->rotation());
     effect->SetActive(true);
 }

@@ -32,6 +32,10 @@ public:
     virtual void InactiveWeapon();
     virtual void PlayHitSound();
     virtual void PlayHitEffect(engine::Collider* other);
+    // The pooled effect of that name for `duration` s on the victim (its surface nearest `from`
+    // with CloseToPoint), turned as the unit with TowardForward; nothing for an empty name.
+    void PlayEffectAt(const std::string& effect, float duration, const engine::Transform* from,
+                      engine::Collider* other);
     // A dead victim is knocked up when the draw exceeds hitFloatRate and its AI has the state.
     virtual void CheckHitDeath(BaseSoldier* otherSoldier);
 

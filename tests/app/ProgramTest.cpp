@@ -149,6 +149,16 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
                 << side << " " << line;
 }
 
+// The bosses and what they summon have enemy templates only.
+TEST(Program, CheckDataListsTheBossTemplates) {
+    Result r = RunProgram("--check-data");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* line :
+         {"Z0: Mammoth", "Z1: Mammoth", "Z1_5: Mammoth", "Z1_6: Mammoth", "Z2: Gorilla", "Z3: Gorilla"})
+        EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/Enemy/") + line + "\n"), std::string::npos)
+            << line;
+}
+
 // The reference bow army against one archer, on both sides; one seed gives one battle.
 TEST(Program, TheBowArmyBeatsALoneArcherEitherWay) {
     testsupport::TempDir dir;

@@ -1,7 +1,7 @@
 // Records what the units of a battle do while it listens (see BattleTrace), each entry stamped
 // with the game time: state switches by key, damage (victim, amount, type), projectiles and
-// effects handed out, sounds (name, track) and animator triggers. Snapshot() reads the flight of
-// the projectiles handed out since the last call; call it once a frame (UnitBattleTest does).
+// effects handed out, sounds (name, track), animator triggers and camera shakes. Snapshot() reads the flight
+// of the projectiles handed out since the last call; call it once a frame (UnitBattleTest does).
 #pragma once
 
 #include <string>
@@ -93,6 +93,8 @@ public:
         triggers.push_back({engine::Time::time(), soldier, name, speed});
     }
 
+    void OnShake() override { shakes.push_back(engine::Time::time()); }
+
     void Snapshot() {
         for (Weapon& w : weapons) {
             if (w.snapped || !w.weapon) continue;
@@ -157,6 +159,7 @@ public:
     std::vector<Named> effects;
     std::vector<Sound> sounds;
     std::vector<Trigger> triggers;
+    std::vector<double> shakes;
 };
 
 }  // namespace testsupport

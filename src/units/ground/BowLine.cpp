@@ -42,22 +42,26 @@ bool BowLineWithinAt(const BaseSoldier* self, engine::Vector3 at, const BaseSold
 
 }  // namespace
 
-bool Alert(BaseSoldier* self) {
+bool Unseen(const BaseSoldier* other) {
+    return other->isInvisable && !other->invisableStatus();
+}
+
+bool Alert(BaseSoldier* self, bool seenOnly) {
     const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
     if (!stats || stats->AlertDistance < 0) return false;
     const engine::Vector3 at = self->transform()->position();
     const float alert2 = stats->AlertDistance * stats->AlertDistance;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
-        if ((p.position - at).sqrMagnitude() <= alert2) return true;
+        if ((p.position - at).sqrMagnitude() <= alert2 && !(seenOnly && Unseen(p.soldier))) return true;
     return false;
 }
 
 namespace {
 
 // The living ground hostile at the least (or, `farthest`, the largest) centre distance, the first
-// met on a tie, leaving out those within `outside`.
-BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside) {
+// met on a tie, leaving out those within `outside` (and, `seenOnly`, the unseen).
+BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside, bool seenOnly = false) {
     const engine::Vector3 at = self->transform()->position();
     const float outside2 = outside < 0 ? -1 : outside * outside;
     BaseSoldier* kept = nullptr;
@@ -65,7 +69,7 @@ BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside) {
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
-        if (s->isDead() || s->inAir) continue;
+        if (s->isDead() || s->inAir || (seenOnly && Unseen(s))) continue;
         const float d2 = (p.position - at).sqrMagnitude();
         if (d2 <= outside2) continue;
         if (!kept || (farthest ? d2 > kept2 : d2 < kept2)) {
@@ -78,8 +82,8 @@ BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside) {
 
 }  // namespace
 
-BaseSoldier* Nearest(BaseSoldier* self, float outside) {
-    return BowLineExtreme(self, false, outside);
+BaseSoldier* Nearest(BaseSoldier* self, float outside, bool seenOnly) {
+    return BowLineExtreme(self, false, outside, seenOnly);
 }
 
 BaseSoldier* Farthest(BaseSoldier* self) {

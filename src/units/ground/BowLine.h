@@ -6,7 +6,8 @@
 // template here. The alert test, the nearest ground hostile, the march and the idle, death and
 // cheer states serve every ground line (the melee line builds on them); an AI tunes the march
 // with kMarchReach2 (squared distance to the point, 0.01 by default) and kMarchOverMoveRate (the
-// 3 s limit divided by MoveSpeedRate, true by default).
+// 3 s limit divided by MoveSpeedRate, true by default); an AI with a DecideState ends its march
+// there.
 #pragma once
 
 #include <optional>
@@ -33,11 +34,15 @@ float CentreDistance(const BaseSoldier* self, engine::Vector3 point);
 bool Within(const BaseSoldier* self, const BaseSoldier* other, float distance);
 // The attack-speed rate, read when a sequence is built.
 float Rate(const BaseSoldier* self);
-// True once one hostile, dead or alive, in the air or not, stands within AlertDistance.
-bool Alert(BaseSoldier* self);
+// A hidden unit that is not revealed now.
+bool Unseen(const BaseSoldier* other);
+// True once one hostile, dead or alive, in the air or not, stands within AlertDistance; with
+// `seenOnly` the unseen do not count.
+bool Alert(BaseSoldier* self, bool seenOnly = false);
 // The nearest living ground hostile at any distance (the first met on a tie), leaving out those
-// whose centre distance is at most `outside` (none left out when negative); none when none is.
-BaseSoldier* Nearest(BaseSoldier* self, float outside = -1);
+// whose centre distance is at most `outside` (none left out when negative) and, with `seenOnly`,
+// the unseen; none when none is.
+BaseSoldier* Nearest(BaseSoldier* self, float outside = -1, bool seenOnly = false);
 // The farthest living ground hostile (the first met on a tie); none when none is.
 BaseSoldier* Farthest(BaseSoldier* self);
 // A living ground hostile within AlertDistance drawn at random, else the nearest (or, `farthest`,
@@ -60,13 +65,16 @@ void ShootAt(RemoteSoldier* self, engine::Vector3 at, float speed, bool& logged)
 void ShootVolley(RemoteSoldier* self, float speed, bool& logged);
 
 // What every ground line's unit does: the march at battle begin, the cheer at its end for the
-// living, the alert test, the death state after an ordinary kill.
-template <class Base>
+// living (the base idle without kCheers), the alert test, the death state after an ordinary kill.
+template <class Base, bool kCheers = true>
 class LineUnit : public Base {
 public:
     void onBattleBegin() override { this->SwitchState(this->GetAIName() + "+MarchState"); }
     void onBattleEnd() override {
-        if (!this->isDead()) this->SwitchState(this->GetAIName() + "+WinState");
+        if constexpr (!kCheers)
+            Base::onBattleEnd();
+        else if (!this->isDead())
+            this->SwitchState(this->GetAIName() + "+WinState");
     }
     bool onAlert() override { return Alert(this); }
     void onDead(bool switchDead) override {
@@ -122,16 +130,23 @@ public:
         const SoldierProperty* stats = soldier ? soldier->soldierProperty.get() : nullptr;
         if (!stats) return;
         if (soldier->onAlert()) {
-            soldier->template SwitchState<typename AI::TargetState>();
+            Next();
             return;
         }
         MarchTimer += timeHeap;
         if ((soldier->transform()->position() - MarchPos).sqrMagnitude() <= Reach2() ||
             MarchTimer >= Limit(stats->MoveSpeedRate()))
-            soldier->template SwitchState<typename AI::TargetState>();
+            Next();
     }
 
 private:
+    // An AI that decides before each target choice goes to its DecideState.
+    void Next() {
+        if constexpr (requires { typename AI::DecideState; })
+            soldier->template SwitchState<typename AI::DecideState>();
+        else
+            soldier->template SwitchState<typename AI::TargetState>();
+    }
     static float Reach2() {
         if constexpr (requires { AI::kMarchReach2; })
             return AI::kMarchReach2;

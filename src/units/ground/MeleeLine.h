@@ -4,16 +4,23 @@
 // unit class (`Unit`, a NearSoldier) and its differences as members: kSwingFrames, kWeaponOnFrame,
 // kWeaponOffFrame (30 frames a second), kSwingScaled (the swing ÷ the attack-speed rate),
 // kAnimaAtRate (the swing clip at the rate, else at 1), and the optional hooks WeaponOn/WeaponOff
-// (the unit's own steps at the window's edges), OnChaseEnter and CoolDownOver (a state switch of
-// its own once the cool-down has run; true when it switched).
+// (the unit's own steps at the window's edges), SwingStart (the unit's own step at 0 in place of
+// the "any2attack" trigger), kAfterFrame with After (one more step of the swing), OnChaseEnter,
+// CoolDownOver (a state switch of its own once the cool-down has run; true when it switched),
+// kCoolDownIdle (the idle clip as the cool-down starts) and StartAttack (the unit's own choice of
+// attack state where the chase and the cool-down lead to AttackState). An AI with a DecideState
+// goes there when the chased target dies and when the cool-down has run.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
 #include "battle/ContinousSkill.h"
+#include "battle/DamageType.h"
 #include "battle/HostWeapon.h"
+#include "battle/NearSoldier.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
@@ -24,11 +31,36 @@ namespace MeleeLine {
 
 // The unit operations of the melee line: the ground line's, with the nearest living ground
 // hostile at any distance as the target.
-template <class Base>
-class MeleeUnit : public BowLine::LineUnit<Base> {
+template <class Base, bool kCheers = true>
+class MeleeUnit : public BowLine::LineUnit<Base, kCheers> {
 public:
     BaseSoldier* onSelectTarget() override { return BowLine::Nearest(this); }
 };
+
+// A beast's blow on what its weapon struck, while the weapon can still hurt: a hostile takes the
+// unit's Attack as `type`, counted on the weapon; then one of the first two HitSounds (the only
+// one of a list of one) when `sound`, the named effect at the struck surface nearest the weapon,
+// and the float-death roll. False when no hostile was struck.
+bool BeastBlow(NearSoldier* self, HostWeapon* weapon, engine::Collider* other, DamageType type, bool sound,
+               const std::string& effect, float effectDuration);
+
+// The AI's own attack choice, else its AttackState.
+template <class AI>
+void StartAttack(BaseSoldier* self) {
+    if constexpr (requires { AI::StartAttack(self); })
+        AI::StartAttack(self);
+    else
+        self->template SwitchState<typename AI::AttackState>();
+}
+
+// Where an AI goes to choose again: its DecideState when it has one, else its TargetState.
+template <class AI>
+void ChooseAgain(BaseSoldier* self) {
+    if constexpr (requires { typename AI::DecideState; })
+        self->template SwitchState<typename AI::DecideState>();
+    else
+        self->template SwitchState<typename AI::TargetState>();
+}
 
 // A continuous skill of the class that shows the unit's effect while it runs.
 template <class Skill>
@@ -75,12 +107,11 @@ public:
         const SoldierProperty* stats = soldier->soldierProperty.get();
         if (!target || !stats) return;
         if (target->isDead()) {
-            soldier->template SwitchState<typename AI::TargetState>();
+            ChooseAgain<AI>(soldier);
             return;
         }
         soldier->MoveTo(target->transform()->position());
-        if (BowLine::Within(soldier, target, stats->AttackDistance))
-            soldier->template SwitchState<typename AI::AttackState>();
+        if (BowLine::Within(soldier, target, stats->AttackDistance)) StartAttack<AI>(soldier);
     }
 };
 
@@ -102,7 +133,10 @@ public:
             AddEvent(0, [](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
                 if (BaseSoldier* target = self->curTarget.get()) self->LookAt(target->transform());
-                self->TriggerAnima("any2attack", AI::kAnimaAtRate ? BowLine::Rate(self) : 1);
+                if constexpr (requires { AI::SwingStart(self); })
+                    AI::SwingStart(self);
+                else
+                    self->TriggerAnima("any2attack", AI::kAnimaAtRate ? BowLine::Rate(self) : 1);
             });
             AddEvent(Utils::Frame2Second(AI::kWeaponOnFrame, rate), [](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
@@ -114,6 +148,9 @@ public:
                 if constexpr (requires { AI::WeaponOff(self); }) AI::WeaponOff(self);
                 self->InactiveWeapon();
             });
+            if constexpr (requires { AI::kAfterFrame; })
+                AddEvent(Utils::Frame2Second(AI::kAfterFrame, rate),
+                         [](engine::Object* data) { AI::After(static_cast<typename AI::Unit*>(data)); });
         }
     };
     void InitSequence(BaseSoldier* self) override {
@@ -128,7 +165,7 @@ public:
 };
 
 // AttackCD ÷ the rate, read every frame; then the same target again when it lives and stands in
-// reach, else a new choice.
+// reach, else a new choice (an AI with a DecideState decides, whatever the target).
 template <class AI>
 class AttackCDState : public SoldierState {
 public:
@@ -137,6 +174,8 @@ public:
     void Enter(FSMCore& machine) override {
         SoldierState::Enter(machine);
         soldier->FreezeMove(true);
+        if constexpr (requires { AI::kCoolDownIdle; })
+            if (AI::kCoolDownIdle) soldier->TriggerAnima("any2idle", 1);
         cd_timer = 0;
     }
     void Stay(FSMCore&, float timeHeap) override {
@@ -146,11 +185,15 @@ public:
         if (cd_timer < stats->AttackCD / BowLine::Rate(soldier)) return;
         if constexpr (requires { AI::CoolDownOver(soldier); })
             if (AI::CoolDownOver(soldier)) return;
-        BaseSoldier* target = soldier->curTarget.get();
-        if (target && !target->isDead() && BowLine::Within(soldier, target, stats->AttackDistance))
-            soldier->template SwitchState<typename AI::AttackState>();
-        else
-            soldier->template SwitchState<typename AI::TargetState>();
+        if constexpr (requires { typename AI::DecideState; }) {
+            soldier->template SwitchState<typename AI::DecideState>();
+        } else {
+            BaseSoldier* target = soldier->curTarget.get();
+            if (target && !target->isDead() && BowLine::Within(soldier, target, stats->AttackDistance))
+                StartAttack<AI>(soldier);
+            else
+                soldier->template SwitchState<typename AI::TargetState>();
+        }
     }
 };
 

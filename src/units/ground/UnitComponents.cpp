@@ -8,11 +8,13 @@
 #include "units/ground/Bommer.h"
 #include "units/ground/Cavalry.h"
 #include "units/ground/Crossbowman.h"
+#include "units/ground/Gorilla.h"
 #include "units/ground/Grenadier.h"
 #include "units/ground/Gunner.h"
 #include "units/ground/Hammerman.h"
 #include "units/ground/HeavyArcher.h"
 #include "units/ground/MachineGunner.h"
+#include "units/ground/Mammoth.h"
 #include "units/ground/MissileCrop.h"
 #include "units/ground/ShieldCavalry.h"
 #include "units/ground/ShieldSpearman.h"
@@ -79,4 +81,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Tank_F21>();
     engine::PrefabLoader::RegisterComponent<SubmarineProperty>();
     engine::PrefabLoader::RegisterComponent<Submarine>();
+    engine::PrefabLoader::RegisterComponent<GorillaProperty>();
+    engine::PrefabLoader::RegisterComponent<Gorilla>();
+    engine::PrefabLoader::RegisterComponent<MammothProperty>();
+    engine::PrefabLoader::RegisterComponent<Mammoth>();
 }

@@ -13,6 +13,7 @@
 #include "battle/NearSoldier.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/SkillConfig.h"
+#include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Debug.h"
@@ -26,6 +27,7 @@
 #include "units/ground/ArcherCavalry.h"
 #include "units/ground/Ballista.h"
 #include "units/ground/Crossbowman.h"
+#include "units/ground/Gorilla.h"
 #include "units/ground/Grenadier.h"
 #include "units/ground/Gunner.h"
 #include "units/ground/HeavyArcher.h"
@@ -201,6 +203,23 @@ void UnitCheckSubmarine(const BaseSoldier& unit, Problems& problems) {
     UnitCheckShots(sub, problems);
 }
 
+// A boss: a melee weapon and a rate above 0 (its attacks divide by it); it has no skill row. The
+// gorilla also needs its beam and the beam's hit effect.
+UnitRule BossRule() {
+    return [](const BaseSoldier& unit, Problems& problems) {
+        if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
+        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
+            UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
+        if (const auto* gorilla = dynamic_cast<const Gorilla*>(&unit)) {
+            if (!gorilla->laserWeapon) problems.push_back("no laserWeapon");
+            if (!gorilla->LaserEffect.empty() &&
+                !engine::PrefabLoader::Load(std::string(AssetsManager::EffectRootPath) +
+                                            gorilla->LaserEffect))
+                problems.push_back("no effect " + gorilla->LaserEffect);
+        }
+    };
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -227,6 +246,8 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
         {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
         {"Submarine", SeaRule(true, 1, UnitCheckSubmarine)},
+        {"Gorilla", BossRule()},
+        {"Mammoth", BossRule()},
     };
     return rules;
 }

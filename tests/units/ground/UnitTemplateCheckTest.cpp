@@ -27,8 +27,8 @@ protected:
         BaseSoldier::RegisterComponents();
     }
     static nlohmann::json ShippedA2() { return Shipped("A2"); }
-    static nlohmann::json Shipped(const std::string& type) {
-        std::ifstream in(engine::Runtime::Current().AssetsRoot() + "/Prefabs/Soldiers/Player/" + type +
+    static nlohmann::json Shipped(const std::string& type, const std::string& side = "Player") {
+        std::ifstream in(engine::Runtime::Current().AssetsRoot() + "/Prefabs/Soldiers/" + side + "/" + type +
                          ".json");
         std::stringstream text;
         text << in.rdbuf();
@@ -138,6 +138,35 @@ TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero)
     for (SoldierSkillConfig& row : skills->soldierSkillConfigs)
         if (row.soldierType == SoldierType::A1) row.skillCustomParams.at(0).param = "0";
     EXPECT_TRUE(Names(CheckText(Shipped("A1"), "A1"), "the rage factor"));
+}
+
+// A boss has no skill row; it needs its weapon, a rate to divide by and, for the gorilla, its beam.
+TEST_F(UnitTemplateCheck, BossTemplatesNeedTheirWeaponsAndARate) {
+    struct Case {
+        const char* type;
+        const char* unit;
+        std::function<void(nlohmann::json&)> edit;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"Z0", "Mammoth", [](nlohmann::json& j) { j["components"]["Mammoth"].erase("weapon"); }, "no weapon"},
+        {"Z0", "Mammoth",
+         [](nlohmann::json& j) { j["components"]["MammothProperty"]["RawAttackSpeedRate"] = 0; },
+         "RawAttackSpeedRate"},
+        {"Z2", "Gorilla", [](nlohmann::json& j) { j["components"]["Gorilla"].erase("laserWeapon"); },
+         "no laserWeapon"},
+        {"Z2", "Gorilla", [](nlohmann::json& j) { j["components"]["Gorilla"]["LaserEffect"] = "NoSuchHit"; },
+         "NoSuchHit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.problem);
+        const DataCheck::Table shipped = CheckText(Shipped(c.type, "Enemy"), c.type);
+        EXPECT_TRUE(shipped.problems.empty()) << (shipped.problems.empty() ? "" : shipped.problems.front());
+        EXPECT_EQ(shipped.summary, c.unit);
+        nlohmann::json broken = Shipped(c.type, "Enemy");
+        c.edit(broken);
+        EXPECT_TRUE(Names(CheckText(broken, c.type), c.problem));
+    }
 }
 
 // A flier circles at a radius from its range and turns by its Speed: neither may be 0; its
