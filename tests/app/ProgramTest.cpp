@@ -132,18 +132,21 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
     Result r = RunProgram("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* side : {"Player", "Enemy"})
-        for (const char* line :
-             {"A2: Archer",         "B2: HeavyArcher",     "C21: Crossbowman",    "C22: Grenadier",
-              "A1: Swordman",       "D11: Swordman",       "F11: Swordman",       "B1: Spearman",
-              "D12: Spearman",      "C11: ShieldSpearman", "E11: ShieldSpearman", "G11: ShieldSpearman",
-              "C12: Hammerman",     "F12: Hammerman",      "B3: Cavalry",         "D31: Cavalry",
-              "C31: ShieldCavalry", "E31: ShieldCavalry",  "C32: ArcherCavalry",  "D32: ArcherCavalry",
-              "E32: ArcherCavalry", "E12: Bommer",         "G12: Bommer",         "D21: Gunner",
-              "F22: Gunner",        "D22: Infantry",       "G21: Infantry",       "E41: Antiaircraft",
-              "G42: Antiaircraft",  "F31: Aircraft",       "G32: Aircraft",       "F32: Bomber",
-              "B4: Ballista",       "C42: Ballista",       "C41: Trebuchet",      "D41: Trebuchet",
-              "E42: Tank",          "G41: Tank",           "F21: Tank_F21",       "E21: MachineGunner",
-              "G22: MachineGunner", "E22: MissileCrop",    "G62: Submarine"})
+        for (const char* line : {"A2: Archer",          "B2: HeavyArcher",     "C21: Crossbowman",
+                                 "C22: Grenadier",      "A1: Swordman",        "D11: Swordman",
+                                 "F11: Swordman",       "B1: Spearman",        "D12: Spearman",
+                                 "C11: ShieldSpearman", "E11: ShieldSpearman", "G11: ShieldSpearman",
+                                 "C12: Hammerman",      "F12: Hammerman",      "B3: Cavalry",
+                                 "D31: Cavalry",        "C31: ShieldCavalry",  "E31: ShieldCavalry",
+                                 "C32: ArcherCavalry",  "D32: ArcherCavalry",  "E32: ArcherCavalry",
+                                 "E12: Bommer",         "G12: Bommer",         "D21: Gunner",
+                                 "F22: Gunner",         "D22: Infantry",       "G21: Infantry",
+                                 "E41: Antiaircraft",   "G42: Antiaircraft",   "F31: Aircraft",
+                                 "G32: Aircraft",       "F32: Bomber",         "B4: Ballista",
+                                 "C42: Ballista",       "C41: Trebuchet",      "D41: Trebuchet",
+                                 "E42: Tank",           "G41: Tank",           "F21: Tank_F21",
+                                 "E21: MachineGunner",  "G22: MachineGunner",  "E22: MissileCrop",
+                                 "G62: Submarine",      "G82: RocketShip",     "G82_d: TrackingMissile"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

@@ -4,7 +4,9 @@
 // left before the shot, the cool-down, and the daze of the engines that cannot fight up close.
 // An AI names its unit class (`Unit`, with ApplyWeapon, ReleaseBullet and, with kDaze, `inDaze`)
 // and its differences as members: kDaze (dazed while a living hostile is within
-// minAttackDistance), kCoolDownChooses (a new target at the end of each cool-down), and the
+// minAttackDistance), kCoolDownChooses (a new target at the end of each cool-down),
+// kCoolDownAttacksClose (optional: a target inside minAttackDistance is attacked again rather
+// than handed to target choice), and the
 // shots AttackShot(unit, target), VolleyAim(unit) (the point fixed at the volley's start) and
 // VolleyShot(unit, aim).
 #pragma once
@@ -162,12 +164,21 @@ public:
         if (cd_timer < stats->AttackCD / BowLine::Rate(soldier)) return;
         if constexpr (AI::kCoolDownChooses) soldier->curTarget = soldier->onSelectTarget();
         BaseSoldier* target = soldier->curTarget.get();
-        if (!target || target->isDead() || BowLine::Within(soldier, target, stats->minAttackDistance))
+        if (!target || target->isDead() ||
+            (!CloseAttacked() && BowLine::Within(soldier, target, stats->minAttackDistance)))
             soldier->template SwitchState<typename AI::TargetState>();
         else if (BowLine::Within(soldier, target, stats->AttackDistance))
             soldier->template SwitchState<typename AI::AttackState>();
         else
             soldier->template SwitchState<typename AI::ChaseState>();
+    }
+
+private:
+    static constexpr bool CloseAttacked() {
+        if constexpr (requires { AI::kCoolDownAttacksClose; })
+            return AI::kCoolDownAttacksClose;
+        else
+            return false;
     }
 };
 

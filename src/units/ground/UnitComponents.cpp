@@ -25,8 +25,11 @@
 #include "units/ground/Trebuchet.h"
 #include "units/ground/TweenAnima.h"
 #include "units/special/Aircraft.h"
+#include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
 #include "units/special/Bomber.h"
+#include "units/special/RocketShip.h"
+#include "units/special/ShipAircraft.h"
 #include "units/special/Submarine.h"
 #include "units/special/TrackingMissile.h"
 
@@ -71,7 +74,14 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Aircraft>();
     engine::PrefabLoader::RegisterComponent<BomberProperty>();
     engine::PrefabLoader::RegisterComponent<Bomber>();
+    engine::PrefabLoader::RegisterComponent<TrackingMissileProperty>();
     engine::PrefabLoader::RegisterComponent<TrackingMissile>();
+    engine::PrefabLoader::RegisterComponent<RocketShipProperty>();
+    engine::PrefabLoader::RegisterComponent<RocketShip>();
+    engine::PrefabLoader::RegisterComponent<AircraftCarrierProperty>();
+    engine::PrefabLoader::RegisterComponent<AircraftCarrier>();
+    engine::PrefabLoader::RegisterComponent<ShipAricraftProperty>();
+    engine::PrefabLoader::RegisterComponent<ShipAircraft>();
     engine::PrefabLoader::RegisterComponent<BallistaProperty>();
     engine::PrefabLoader::RegisterComponent<Ballista>();
     engine::PrefabLoader::RegisterComponent<TrebuchetProperty>();

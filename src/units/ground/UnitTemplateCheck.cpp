@@ -1,5 +1,6 @@
 #include "units/ground/UnitTemplateCheck.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "battle/BaseSoldier.h"
 #include "battle/BattleHelper.h"
 #include "battle/DepartWeapon.h"
+#include "battle/ExplosionWeapon.h"
 #include "battle/FallDownWeapon.h"
 #include "battle/FiredWeapon.h"
 #include "battle/HostWeapon.h"
@@ -36,8 +38,11 @@
 #include "units/ground/Tank.h"
 #include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
+#include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/RocketShip.h"
 #include "units/special/Submarine.h"
+#include "units/special/TrackingMissile.h"
 
 namespace {
 
@@ -88,14 +93,19 @@ void UnitCheckWeapon(const std::string& name, const char* what, Problems& proble
         problems.push_back("weapon '" + name + "' is no " + what + " template");
 }
 
-// The projectile template, a fired weapon (or the class's Weapon), and a clip for every shot sound.
-template <class Weapon = FiredWeapon>
-void UnitCheckShots(const RemoteSoldier& unit, Problems& problems, const char* what = "projectile") {
-    UnitCheckWeapon<Weapon>(unit.weapon, what, problems);
+// A clip for every shot sound.
+void UnitCheckSounds(const RemoteSoldier& unit, Problems& problems) {
     for (std::string sound : unit.ShootSound) {
         SoundMgr::CheckAAddRootPath(sound);
         if (!engine::Resources::Load<engine::AudioClip>(sound)) problems.push_back("no clip " + sound);
     }
+}
+
+// The projectile template, a fired weapon (or the class's Weapon), and a clip for every shot sound.
+template <class Weapon = FiredWeapon>
+void UnitCheckShots(const RemoteSoldier& unit, Problems& problems, const char* what = "projectile") {
+    UnitCheckWeapon<Weapon>(unit.weapon, what, problems);
+    UnitCheckSounds(unit, problems);
 }
 
 // The rage's factor, the first of the row's parameters, above 0: its end divides the rate by it.
@@ -147,9 +157,9 @@ UnitRule ChargeRule(UnitRule line) {
 }
 
 // A flier: Speed and its ranges above 0 (a circle of radius 0 turns infinitely fast, a Speed of
-// 0 stalls it), its weapons, sounds and, for the plane, the run's duration.
-UnitRule FlierRule(bool plane) {
-    return [plane](const BaseSoldier& unit, Problems& problems) {
+// 0 stalls it), its weapons, sounds and, for a plane with the run (`run`), its volume and duration.
+UnitRule FlierRule(bool plane, bool run = true) {
+    return [plane, run](const BaseSoldier& unit, Problems& problems) {
         if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>()) {
             UnitCheckDivisor("Speed", stats->Speed, problems);
             UnitCheckDivisor("AttackDistance", stats->AttackDistance, problems);
@@ -167,6 +177,7 @@ UnitRule FlierRule(bool plane) {
             problems.push_back("no AircraftProperty");
         UnitCheckShots<DepartWeapon>(aircraft, problems, "placed weapon");
         UnitCheckWeapon<DepartWeapon>(aircraft.antiAirWeapon, "placed weapon", problems);
+        if (!run) return;
         if (!aircraft.skillWeapon) problems.push_back("no skillWeapon");
         const SoldierSkillConfig* row = UnitSkillRow(unit);
         if (!row || !(row->skillDuration > 0))
@@ -218,41 +229,86 @@ UnitRule BossRule() {
                 problems.push_back("no effect " + gorilla->LaserEffect);
         }
     };
-}
+    // A missile: a pitch that climbs (a level one never ends its climb), Speed above 0 and a blast.
+    void MissileRule(const BaseSoldier& unit, Problems& problems) {
+        const auto& missile = static_cast<const TrackingMissile&>(unit);
+        if (std::fabs(std::sin(missile.InitXAngle * engine::kDeg2Rad)) <= 1e-6f)
+            problems.push_back("InitXAngle " + std::to_string(missile.InitXAngle) + " is a multiple of 180");
+        if (const auto* stats = unit.GetComponent<TrackingMissileProperty>())
+            UnitCheckDivisor("Speed", stats->Speed, problems);
+        else
+            problems.push_back("no TrackingMissileProperty");
+        UnitCheckWeapon<ExplosionWeapon>(missile.explosionWeapon, "blast", problems);
+    }
 
-const std::map<std::string, UnitRule>& UnitRules() {
-    static const std::map<std::string, UnitRule> rules = {
-        {"Archer", BowLineRule<ArcherProperty>(true)},
-        {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
-        {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
-        {"Grenadier", BowLineRule<GrenadierProperty>(false)},
-        {"Swordman", MeleeRule(2, true)},
-        {"Hammerman", MeleeRule(2, true)},
-        {"Spearman", MeleeRule(2, false)},
-        {"ShieldSpearman", MeleeRule(2, false)},
-        {"Cavalry", ChargeRule(MeleeRule(1, false))},
-        {"ShieldCavalry", ChargeRule(MeleeRule(1, false))},
-        {"Bommer", ChargeRule(MeleeRule(1, false))},
-        {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
-        {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
-        {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
-        {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
-        {"Aircraft", FlierRule(true)},
-        {"Bomber", FlierRule(false)},
-        {"Ballista", SiegeRule<Ballista>(BowLineRule<BallistaProperty>(false))},
-        {"Trebuchet", SiegeRule<Trebuchet>(BowLineRule<TrebuchetProperty>(false))},
-        {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
-        {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
-        {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
-        {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
-        {"Submarine", SeaRule(true, 1, UnitCheckSubmarine)},
-        {"Gorilla", BossRule()},
-        {"Mammoth", BossRule()},
-    };
-    return rules;
-}
+    // The unit template of the type on the same side holds a Unit.
+    template <class Unit>
+    void UnitCheckUnitOf(const BaseSoldier& unit, SoldierType type, const char* field, Problems& problems) {
+        const std::string name = EnumExtension::GetName(type);
+        const std::string side = EnumExtension::GetName(unit.soldierAssetType);
+        auto tpl = engine::PrefabLoader::Load("Prefabs/Soldiers/" + side + "/" + name);
+        if (!tpl || !tpl->GetComponent<Unit>())
+            problems.push_back(std::string(field) + " " + name + " has no " + engine::TypeName<Unit>() +
+                               " template");
+    }
 
-const bool kUnitTemplatesChecked = (DataCheck::AddCheck(&UnitTemplateCheck::Run), true);
+    // The rocket ship: launch points, a missile type with its template, the volley's radius, sounds.
+    void RocketShipRule(const BaseSoldier& unit, Problems& problems) {
+        const auto& ship = static_cast<const RocketShip&>(unit);
+        if (ship.FirePostion.empty()) problems.push_back("no FirePostion");
+        for (const auto& point : ship.FirePostion)
+            if (!point) problems.push_back("a FirePostion that is no transform");
+        UnitCheckUnitOf<TrackingMissile>(unit, ship.WeaponType, "WeaponType", problems);
+        UnitCheckSkillParams(unit, 1, problems);
+        UnitCheckSounds(ship, problems);
+    }
+
+    // The carrier: a deck, a plane type with its template, a move order's skill row.
+    void CarrierRule(const BaseSoldier& unit, Problems& problems) {
+        const auto& carrier = static_cast<const AircraftCarrier&>(unit);
+        if (!carrier.TakeOffPos) problems.push_back("no TakeOffPos");
+        UnitCheckUnitOf<BaseSoldier>(unit, carrier.shipAir, "shipAir", problems);
+        if (!unit.GetComponent<AircraftCarrierProperty>()) problems.push_back("no AircraftCarrierProperty");
+        if (!UnitSkillRow(unit)) problems.push_back("no skill row");
+    }
+
+    const std::map<std::string, UnitRule>& UnitRules() {
+        static const std::map<std::string, UnitRule> rules = {
+            {"Archer", BowLineRule<ArcherProperty>(true)},
+            {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
+            {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
+            {"Grenadier", BowLineRule<GrenadierProperty>(false)},
+            {"Swordman", MeleeRule(2, true)},
+            {"Hammerman", MeleeRule(2, true)},
+            {"Spearman", MeleeRule(2, false)},
+            {"ShieldSpearman", MeleeRule(2, false)},
+            {"Cavalry", ChargeRule(MeleeRule(1, false))},
+            {"ShieldCavalry", ChargeRule(MeleeRule(1, false))},
+            {"Bommer", ChargeRule(MeleeRule(1, false))},
+            {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
+            {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
+            {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
+            {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
+            {"Aircraft", FlierRule(true)},
+            {"Bomber", FlierRule(false)},
+            {"Ballista", SiegeRule<Ballista>(BowLineRule<BallistaProperty>(false))},
+            {"Trebuchet", SiegeRule<Trebuchet>(BowLineRule<TrebuchetProperty>(false))},
+            {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
+            {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
+            {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
+            {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
+            {"Submarine", SeaRule(true, 1, UnitCheckSubmarine)},
+            {"Gorilla", BossRule()},
+            {"Mammoth", BossRule()},
+            {"TrackingMissile", MissileRule},
+            {"RocketShip", RocketShipRule},
+            {"AircraftCarrier", CarrierRule},
+            {"ShipAircraft", FlierRule(true, false)},
+        };
+        return rules;
+    }
+
+    const bool kUnitTemplatesChecked = (DataCheck::AddCheck(&UnitTemplateCheck::Run), true);
 
 }  // namespace
 

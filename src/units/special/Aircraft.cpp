@@ -92,11 +92,6 @@ float Aircraft::RangeTo(const BaseSoldier* target) const {
     return target && target->inAir ? stats->airAttackDistance : stats->AttackDistance;
 }
 
-void AircraftAI::TargetState::Stay(FSMCore&, float) {
-    soldier->curTarget = soldier->onSelectTarget();
-    if (soldier->curTarget) soldier->SwitchState<ChaseState>();
-}
-
 void AircraftAI::AttackState::Enter(FSMCore& machine) {
     SoldierState::Enter(machine);
     aircraft = static_cast<Aircraft*>(soldier);

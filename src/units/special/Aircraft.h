@@ -74,10 +74,7 @@ public:
 
     class IdleState : public BowLine::IdleState {};
     class MarchState : public FlyLine::MarchState<AircraftAI> {};
-    class TargetState : public SoldierState {
-    public:
-        void Stay(FSMCore&, float) override;
-    };
+    class TargetState : public FlyLine::TargetState<AircraftAI> {};
     class ChaseState : public FlyLine::ChaseState<AircraftAI> {};
     // One second circling the target at 0.8 of the range, shooting every shootHeap.
     class AttackState : public SoldierState {

@@ -74,8 +74,19 @@ public:
     }
 };
 
+// Chooses every frame; the chase once there is a target.
+template <class AI>
+class TargetState : public SoldierState {
+public:
+    void Stay(FSMCore&, float) override {
+        soldier->curTarget = soldier->onSelectTarget();
+        if (soldier->curTarget) soldier->template SwitchState<typename AI::ChaseState>();
+    }
+};
+
 // A step of Speed × dt toward the target's root each frame, with the template's turning limit,
-// until the target is within the AI's range (or dead).
+// until the target is within the AI's range (or dead). With the AI's kDropsGoneTarget, a target
+// that is missing or whose object went inactive also ends the chase.
 template <class AI>
 class ChaseState : public SoldierState {
 public:
@@ -89,6 +100,12 @@ public:
         auto* self = static_cast<typename AI::Unit*>(soldier);
         BaseSoldier* target = self->curTarget.get();
         const SoldierProperty* stats = self->soldierProperty.get();
+        if constexpr (requires { AI::kDropsGoneTarget; }) {
+            if (AI::kDropsGoneTarget && (!target || !target->gameObject()->activeSelf())) {
+                self->template SwitchState<typename AI::TargetState>();
+                return;
+            }
+        }
         if (!target || !stats) return;
         if (target->isDead()) {
             self->template SwitchState<typename AI::TargetState>();

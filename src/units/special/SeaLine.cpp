@@ -25,14 +25,14 @@ void ShowWhileRevealed(BaseSoldier* self) {
     if (model && model->activeSelf() != self->invisableStatus()) model->SetActive(self->invisableStatus());
 }
 
-bool Alert(BaseSoldier* self) {
+bool Alert(BaseSoldier* self, bool anyHidden) {
     const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
     if (!stats || stats->AlertDistance < 0) return false;
     const engine::Vector3 at = self->transform()->position();
     const float alert2 = stats->AlertDistance * stats->AlertDistance;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
-        if (!Unseen(p.soldier) && (p.position - at).sqrMagnitude() <= alert2) return true;
+        if (!Unseen(p.soldier, anyHidden) && (p.position - at).sqrMagnitude() <= alert2) return true;
     return false;
 }
 
@@ -66,14 +66,14 @@ BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers) {
     return nearest;
 }
 
-BaseSoldier* Nearest(BaseSoldier* self) {
+BaseSoldier* Nearest(BaseSoldier* self, bool anyHidden, bool inAir) {
     const engine::Vector3 at = self->transform()->position();
     BaseSoldier* kept = nullptr;
     float kept2 = 0;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
-        if (s->isDead() || s->inAir || Unseen(s)) continue;
+        if (s->isDead() || s->inAir != inAir || Unseen(s, anyHidden)) continue;
         const float d2 = (p.position - at).sqrMagnitude();
         if (!kept || d2 < kept2) {
             kept = s;

@@ -17,23 +17,25 @@
 
 namespace SeaLine {
 
-// Hidden and not revealed: the sea units neither notice nor choose it.
-inline bool Unseen(const BaseSoldier* s) {
-    return s->isInvisable && !s->invisableStatus();
+// Hidden and not revealed: the sea units neither notice nor choose it. With `anyHidden` (the
+// units that never see hidden ones) revealed hidden units count as unseen too.
+inline bool Unseen(const BaseSoldier* s, bool anyHidden = false) {
+    return s->isInvisable && (anyHidden || !s->invisableStatus());
 }
 // Marks every living hostile whose centre lies within `radius` (3D), hidden or not.
 void Reveal(BaseSoldier* self, float radius);
 // An enemy-camp hidden unit's model is active exactly while it is revealed; others keep theirs.
 void ShowWhileRevealed(BaseSoldier* self);
-// True once a hostile that is not unseen, dead or alive, in the air or not, stands within
-// AlertDistance (3D).
-bool Alert(BaseSoldier* self);
+// True once a hostile that is not unseen (`anyHidden` as for Unseen), dead or alive, in the air or
+// not, stands within AlertDistance (3D).
+bool Alert(BaseSoldier* self, bool anyHidden = false);
 // Among the living hostiles that are not unseen (and not in the air unless `fliers`): a random
 // revealed hidden one within AlertDistance, else a random one within it, else the nearest at any
 // distance (the first met on a tie); none without a candidate.
 BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers);
-// The nearest living surface hostile that is not unseen, at any distance; none without one.
-BaseSoldier* Nearest(BaseSoldier* self);
+// The nearest living hostile that is not unseen (`anyHidden` as for Unseen), on the surface or
+// (`inAir`) in the air, at any distance (3D, the first met on a tie); none without one.
+BaseSoldier* Nearest(BaseSoldier* self, bool anyHidden = false, bool inAir = false);
 // A pooled shot from `from` toward the point taken at the launch height, facing it on the
 // ground plane, over the unit's 3D distance to the point ÷ speed; a speed not above 0 refuses
 // the shot (logged once through `logged`).

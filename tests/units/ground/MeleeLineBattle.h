@@ -36,6 +36,13 @@ protected:
         return PlayerAt(id, world, 10, 1000, atkSpd);
     }
     BaseSoldier* First() { return Side(BattleCamp::PC).at(0); }
+    // The projectiles of `name` handed out from `from` on.
+    std::vector<testsupport::BattleRecorder::Weapon> Rounds(const std::string& name, double from = 0) const {
+        std::vector<testsupport::BattleRecorder::Weapon> out;
+        for (const auto& w : recorder->weapons)
+            if (w.name == name && w.time >= from) out.push_back(w);
+        return out;
+    }
     // A timeline of `length` seconds ends in the frame that reaches it; the next frame switches.
     static void ExpectSequenceLength(double switchedAfter, double length) {
         EXPECT_GE(switchedAfter, length - 1e-4);

@@ -21,13 +21,6 @@ protected:
     double FirstAttack(const BaseSoldier* unit, double from = 0) const {
         return recorder->FirstSwitch(unit, "+AttackState", from);
     }
-    // The projectiles of `name` handed out from `from` on.
-    std::vector<testsupport::BattleRecorder::Weapon> Rounds(const std::string& name, double from = 0) const {
-        std::vector<testsupport::BattleRecorder::Weapon> out;
-        for (const auto& w : recorder->weapons)
-            if (w.name == name && w.time >= from) out.push_back(w);
-        return out;
-    }
 
     // One unit of the id killed 0.1 s into its first attack on a target `distance` ahead: no
     // round leaves, and every round is back in its pool.

@@ -201,7 +201,7 @@ TEST_F(UnitTemplateCheck, FliersNeedRangesASpeedAndTheirWeapons) {
 }
 
 // A sea unit's shot divides by its speed, its launch point places the shot, and a hidden type
-// must be hidden.
+// must be hidden; a missile's climb must end and the rocket ship must name a missile.
 TEST_F(UnitTemplateCheck, SeaUnitsNeedTheirSpeedsLaunchPointsAndHiding) {
     struct Case {
         std::string type, component, field;
@@ -213,8 +213,15 @@ TEST_F(UnitTemplateCheck, SeaUnitsNeedTheirSpeedsLaunchPointsAndHiding) {
         {"G62", "SubmarineProperty", "shootSpeed", 0, "shootSpeed"},
         {"G62", "Submarine", "firePosition", nullptr, "no firePosition"},
         {"G62", "Submarine", "weapon", "AirFlak", "weapon 'AirFlak'"},
+        {"G82_d", "TrackingMissile", "InitXAngle", 0, "multiple of 180"},
+        {"G82_d", "TrackingMissile", "InitXAngle", -180, "multiple of 180"},
+        {"G82_d", "TrackingMissileProperty", "Speed", 0, "Speed"},
+        {"G82_d", "TrackingMissile", "explosionWeapon", "Arrow", "no blast"},
+        {"G82", "RocketShip", "WeaponType", 86, "WeaponType G82 has no TrackingMissile"},
+        {"G82", "RocketShip", "FirePostion", nlohmann::json::array(), "no FirePostion"},
     };
-    for (const char* type : {"G62"}) EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
+    for (const char* type : {"G62", "G82", "G82_d"})
+        EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + " " + c.field);
         nlohmann::json tpl = Shipped(c.type);
