@@ -229,86 +229,88 @@ UnitRule BossRule() {
                 problems.push_back("no effect " + gorilla->LaserEffect);
         }
     };
-    // A missile: a pitch that climbs (a level one never ends its climb), Speed above 0 and a blast.
-    void MissileRule(const BaseSoldier& unit, Problems& problems) {
-        const auto& missile = static_cast<const TrackingMissile&>(unit);
-        if (std::fabs(std::sin(missile.InitXAngle * engine::kDeg2Rad)) <= 1e-6f)
-            problems.push_back("InitXAngle " + std::to_string(missile.InitXAngle) + " is a multiple of 180");
-        if (const auto* stats = unit.GetComponent<TrackingMissileProperty>())
-            UnitCheckDivisor("Speed", stats->Speed, problems);
-        else
-            problems.push_back("no TrackingMissileProperty");
-        UnitCheckWeapon<ExplosionWeapon>(missile.explosionWeapon, "blast", problems);
-    }
+}
 
-    // The unit template of the type on the same side holds a Unit.
-    template <class Unit>
-    void UnitCheckUnitOf(const BaseSoldier& unit, SoldierType type, const char* field, Problems& problems) {
-        const std::string name = EnumExtension::GetName(type);
-        const std::string side = EnumExtension::GetName(unit.soldierAssetType);
-        auto tpl = engine::PrefabLoader::Load("Prefabs/Soldiers/" + side + "/" + name);
-        if (!tpl || !tpl->GetComponent<Unit>())
-            problems.push_back(std::string(field) + " " + name + " has no " + engine::TypeName<Unit>() +
-                               " template");
-    }
+// A missile: a pitch that climbs (a level one never ends its climb), Speed above 0 and a blast.
+void MissileRule(const BaseSoldier& unit, Problems& problems) {
+    const auto& missile = static_cast<const TrackingMissile&>(unit);
+    if (std::fabs(std::sin(missile.InitXAngle * engine::kDeg2Rad)) <= 1e-6f)
+        problems.push_back("InitXAngle " + std::to_string(missile.InitXAngle) + " is a multiple of 180");
+    if (const auto* stats = unit.GetComponent<TrackingMissileProperty>())
+        UnitCheckDivisor("Speed", stats->Speed, problems);
+    else
+        problems.push_back("no TrackingMissileProperty");
+    UnitCheckWeapon<ExplosionWeapon>(missile.explosionWeapon, "blast", problems);
+}
 
-    // The rocket ship: launch points, a missile type with its template, the volley's radius, sounds.
-    void RocketShipRule(const BaseSoldier& unit, Problems& problems) {
-        const auto& ship = static_cast<const RocketShip&>(unit);
-        if (ship.FirePostion.empty()) problems.push_back("no FirePostion");
-        for (const auto& point : ship.FirePostion)
-            if (!point) problems.push_back("a FirePostion that is no transform");
-        UnitCheckUnitOf<TrackingMissile>(unit, ship.WeaponType, "WeaponType", problems);
-        UnitCheckSkillParams(unit, 1, problems);
-        UnitCheckSounds(ship, problems);
-    }
+// The unit template of the type on the same side holds a Unit.
+template <class Unit>
+void UnitCheckUnitOf(const BaseSoldier& unit, SoldierType type, const char* field, Problems& problems) {
+    const std::string name = EnumExtension::GetName(type);
+    const std::string side = EnumExtension::GetName(unit.soldierAssetType);
+    auto tpl = engine::PrefabLoader::Load("Prefabs/Soldiers/" + side + "/" + name);
+    if (!tpl || !tpl->GetComponent<Unit>())
+        problems.push_back(std::string(field) + " " + name + " has no " + engine::TypeName<Unit>() +
+                           " template");
+}
 
-    // The carrier: a deck, a plane type with its template, a move order's skill row.
-    void CarrierRule(const BaseSoldier& unit, Problems& problems) {
-        const auto& carrier = static_cast<const AircraftCarrier&>(unit);
-        if (!carrier.TakeOffPos) problems.push_back("no TakeOffPos");
-        UnitCheckUnitOf<BaseSoldier>(unit, carrier.shipAir, "shipAir", problems);
-        if (!unit.GetComponent<AircraftCarrierProperty>()) problems.push_back("no AircraftCarrierProperty");
-        if (!UnitSkillRow(unit)) problems.push_back("no skill row");
-    }
+// The rocket ship: launch points, a missile type with its template, the volley's radius, sounds.
+void RocketShipRule(const BaseSoldier& unit, Problems& problems) {
+    const auto& ship = static_cast<const RocketShip&>(unit);
+    if (ship.FirePostion.empty()) problems.push_back("no FirePostion");
+    for (const auto& point : ship.FirePostion)
+        if (!point) problems.push_back("a FirePostion that is no transform");
+    UnitCheckUnitOf<TrackingMissile>(unit, ship.WeaponType, "WeaponType", problems);
+    UnitCheckSkillParams(unit, 1, problems);
+    UnitCheckSounds(ship, problems);
+}
 
-    const std::map<std::string, UnitRule>& UnitRules() {
-        static const std::map<std::string, UnitRule> rules = {
-            {"Archer", BowLineRule<ArcherProperty>(true)},
-            {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
-            {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
-            {"Grenadier", BowLineRule<GrenadierProperty>(false)},
-            {"Swordman", MeleeRule(2, true)},
-            {"Hammerman", MeleeRule(2, true)},
-            {"Spearman", MeleeRule(2, false)},
-            {"ShieldSpearman", MeleeRule(2, false)},
-            {"Cavalry", ChargeRule(MeleeRule(1, false))},
-            {"ShieldCavalry", ChargeRule(MeleeRule(1, false))},
-            {"Bommer", ChargeRule(MeleeRule(1, false))},
-            {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
-            {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
-            {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
-            {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
-            {"Aircraft", FlierRule(true)},
-            {"Bomber", FlierRule(false)},
-            {"Ballista", SiegeRule<Ballista>(BowLineRule<BallistaProperty>(false))},
-            {"Trebuchet", SiegeRule<Trebuchet>(BowLineRule<TrebuchetProperty>(false))},
-            {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
-            {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
-            {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
-            {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
-            {"Submarine", SeaRule(true, 1, UnitCheckSubmarine)},
-            {"Gorilla", BossRule()},
-            {"Mammoth", BossRule()},
-            {"TrackingMissile", MissileRule},
-            {"RocketShip", RocketShipRule},
-            {"AircraftCarrier", CarrierRule},
-            {"ShipAircraft", FlierRule(true, false)},
-        };
-        return rules;
-    }
+// The carrier: a deck, a plane type with its template, a move order's skill row.
+void CarrierRule(const BaseSoldier& unit, Problems& problems) {
+    const auto& carrier = static_cast<const AircraftCarrier&>(unit);
+    if (!carrier.TakeOffPos) problems.push_back("no TakeOffPos");
+    UnitCheckUnitOf<BaseSoldier>(unit, carrier.shipAir, "shipAir", problems);
+    if (!unit.GetComponent<AircraftCarrierProperty>()) problems.push_back("no AircraftCarrierProperty");
+    if (!UnitSkillRow(unit)) problems.push_back("no skill row");
+}
 
-    const bool kUnitTemplatesChecked = (DataCheck::AddCheck(&UnitTemplateCheck::Run), true);
+const std::map<std::string, UnitRule>& UnitRules() {
+    static const std::map<std::string, UnitRule> rules = {
+        {"Archer", BowLineRule<ArcherProperty>(true)},
+        {"HeavyArcher", BowLineRule<HeavyArcherPerproty>(true)},
+        {"Crossbowman", BowLineRule<CrossbowmanProperty>(true)},
+        {"Grenadier", BowLineRule<GrenadierProperty>(false)},
+        {"Swordman", MeleeRule(2, true)},
+        {"Hammerman", MeleeRule(2, true)},
+        {"Spearman", MeleeRule(2, false)},
+        {"ShieldSpearman", MeleeRule(2, false)},
+        {"Cavalry", ChargeRule(MeleeRule(1, false))},
+        {"ShieldCavalry", ChargeRule(MeleeRule(1, false))},
+        {"Bommer", ChargeRule(MeleeRule(1, false))},
+        {"ArcherCavalry", ChargeRule(BowLineRule<ArcherCavalryProperty>(true))},
+        {"Gunner", BowLineRule<GunnerProperty>(false, 2)},
+        {"Infantry", BowLineRule<GunnerProperty>(false, 1)},
+        {"Antiaircraft", BowLineRule<GunnerProperty>(false, 2)},
+        {"Aircraft", FlierRule(true)},
+        {"Bomber", FlierRule(false)},
+        {"Ballista", SiegeRule<Ballista>(BowLineRule<BallistaProperty>(false))},
+        {"Trebuchet", SiegeRule<Trebuchet>(BowLineRule<TrebuchetProperty>(false))},
+        {"Tank", SiegeRule<Tank>(BowLineRule<TankProperty>(false))},
+        {"Tank_F21", SiegeRule<Tank>(BowLineRule<TankProperty>(false, 2, true))},
+        {"MachineGunner", BowLineRule<MachineGunnerProperty>(false, 0)},
+        {"MissileCrop", BowLineRule<MissileCropProperty>(false, 1)},
+        {"Submarine", SeaRule(true, 1, UnitCheckSubmarine)},
+        {"Gorilla", BossRule()},
+        {"Mammoth", BossRule()},
+        {"TrackingMissile", MissileRule},
+        {"RocketShip", RocketShipRule},
+        {"AircraftCarrier", CarrierRule},
+        {"ShipAircraft", FlierRule(true, false)},
+    };
+    return rules;
+}
+
+const bool kUnitTemplatesChecked = (DataCheck::AddCheck(&UnitTemplateCheck::Run), true);
 
 }  // namespace
 
