@@ -157,7 +157,8 @@ TEST(Program, CheckDataListsTheBossTemplates) {
     Result r = RunProgram("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* line :
-         {"Z0: Mammoth", "Z1: Mammoth", "Z1_5: Mammoth", "Z1_6: Mammoth", "Z2: Gorilla", "Z3: Gorilla"})
+         {"Z0: Mammoth", "Z1: Mammoth", "Z1_5: Mammoth", "Z1_6: Mammoth", "Z2: Gorilla", "Z3: Gorilla",
+          "Z4_3: Robot", "Z5_2: Robot", "Z6_1: Octopus", "Z6_b: Bommer", "RobotBomb: BombWeapon"})
         EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/Enemy/") + line + "\n"), std::string::npos)
             << line;
 }

@@ -16,6 +16,8 @@
 #include "units/ground/MachineGunner.h"
 #include "units/ground/Mammoth.h"
 #include "units/ground/MissileCrop.h"
+#include "units/ground/Octopus.h"
+#include "units/ground/Robot.h"
 #include "units/ground/ShieldCavalry.h"
 #include "units/ground/ShieldSpearman.h"
 #include "units/ground/Spearman.h"
@@ -95,4 +97,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Gorilla>();
     engine::PrefabLoader::RegisterComponent<MammothProperty>();
     engine::PrefabLoader::RegisterComponent<Mammoth>();
+    engine::PrefabLoader::RegisterComponent<OctopusProperty>();
+    engine::PrefabLoader::RegisterComponent<Octopus>();
+    engine::PrefabLoader::RegisterComponent<RobotProperty>();
+    engine::PrefabLoader::RegisterComponent<Robot>();
 }

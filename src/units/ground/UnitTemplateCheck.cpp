@@ -7,6 +7,7 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/BattleHelper.h"
+#include "battle/BombWeapon.h"
 #include "battle/DepartWeapon.h"
 #include "battle/ExplosionWeapon.h"
 #include "battle/FallDownWeapon.h"
@@ -35,6 +36,8 @@
 #include "units/ground/HeavyArcher.h"
 #include "units/ground/MachineGunner.h"
 #include "units/ground/MissileCrop.h"
+#include "units/ground/Octopus.h"
+#include "units/ground/Robot.h"
 #include "units/ground/Tank.h"
 #include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
@@ -215,9 +218,24 @@ void UnitCheckSubmarine(const BaseSoldier& unit, Problems& problems) {
 }
 
 // A boss: a melee weapon and a rate above 0 (its attacks divide by it); it has no skill row. The
-// gorilla also needs its beam and the beam's hit effect.
+// gorilla also needs its beam and the beam's hit effect, the summoners the enemy template they
+// summon (the robot's a bomb) and the octopus its summon points.
 UnitRule BossRule() {
     return [](const BaseSoldier& unit, Problems& problems) {
+        auto summons = [&](const char* id) {
+            auto tpl = engine::PrefabLoader::Load(std::string("Prefabs/Soldiers/Enemy/") + id);
+            if (!tpl || !tpl->GetComponent<BaseSoldier>())
+                problems.push_back(std::string("no enemy template ") + id);
+            return tpl;
+        };
+        if (const auto* octopus = dynamic_cast<const Octopus*>(&unit)) {
+            summons(Octopus::kSummoned);
+            if (octopus->sumPositions.empty()) problems.push_back("no sumPositions");
+        }
+        if (dynamic_cast<const Robot*>(&unit)) {
+            auto bomb = summons(Robot::kBomb);
+            if (bomb && !bomb->GetComponent<BombWeapon>()) problems.push_back("RobotBomb is no BombWeapon");
+        }
         if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
         if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
             UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
@@ -306,6 +324,8 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"RocketShip", RocketShipRule},
         {"AircraftCarrier", CarrierRule},
         {"ShipAircraft", FlierRule(true, false)},
+        {"Octopus", BossRule()},
+        {"Robot", BossRule()},
     };
     return rules;
 }

@@ -40,6 +40,11 @@ protected:
         return p;
     }
     BaseSoldier* Boss() { return Side(BattleCamp::AI).at(0); }
+    // A timeline of `length` seconds ends in the frame that reaches it; the next frame switches.
+    static void ExpectLength(double switchedAfter, double length, double frame = kFrame) {
+        EXPECT_GE(switchedAfter, length - 1e-4);
+        EXPECT_LE(switchedAfter, length + 2 * frame + 1e-3);
+    }
 
     // The game times the boss switched into states whose key ends with one of the suffixes, in
     // order, with the suffix that matched.
@@ -65,7 +70,7 @@ protected:
 private:
     void Holders() {
         StandingTarget(kStanding);
-        for (const char* id : {"Z0", "Z2"}) {
+        for (const char* id : {"Z0", "Z2", "Z4_3", "Z6_1"}) {
             BaseSoldier* boss = AssetsManager::Instance()->GetSoldierAsset(SoldierAssetType::Enemy, id);
             ASSERT_NE(boss, nullptr) << id;
             AssetsManager::Instance()->AddSoldierCache(SoldierAssetType::Player, boss->soldierType, boss);

@@ -88,8 +88,7 @@ TEST_F(Gorilla, TheBeamLastsItsFixedFramesAndTheSweepOverTheRateAndSweepsOnIntoT
         const double began = recorder->FirstSwitch(Beast(), "+Attack_2_State");
         ASSERT_GE(began, 0);
         const double ended = recorder->FirstSwitch(Beast(), "+AttackCDState", began);
-        EXPECT_GE(ended - began, c.length - 1e-3);
-        EXPECT_LE(ended - began, c.length + 2 * frame + 1e-3);
+        ExpectLength(ended - began, c.length, frame);
         // The sweep runs from 10 frames to 10 frames + 1 s, whatever the rate.
         const auto [first, last] = Sweep(began);
         ASSERT_GE(first.time, 0);

@@ -140,7 +140,8 @@ TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero)
     EXPECT_TRUE(Names(CheckText(Shipped("A1"), "A1"), "the rage factor"));
 }
 
-// A boss has no skill row; it needs its weapon, a rate to divide by and, for the gorilla, its beam.
+// A boss has no skill row; it needs its weapon, a rate to divide by and, for the gorilla, its beam,
+// for the octopus its summon points.
 TEST_F(UnitTemplateCheck, BossTemplatesNeedTheirWeaponsAndARate) {
     struct Case {
         const char* type;
@@ -157,6 +158,9 @@ TEST_F(UnitTemplateCheck, BossTemplatesNeedTheirWeaponsAndARate) {
          "no laserWeapon"},
         {"Z2", "Gorilla", [](nlohmann::json& j) { j["components"]["Gorilla"]["LaserEffect"] = "NoSuchHit"; },
          "NoSuchHit"},
+        {"Z6_1", "Octopus", [](nlohmann::json& j) { j["components"]["Octopus"].erase("sumPositions"); },
+         "no sumPositions"},
+        {"Z4_3", "Robot", [](nlohmann::json& j) { j["components"]["Robot"].erase("weapon"); }, "no weapon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.problem);
