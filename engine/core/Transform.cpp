@@ -9,8 +9,24 @@ namespace engine {
 
 Transform::~Transform() = default;
 
+void Transform::ForgetWorld() {
+    worldKept_ = 0;
+    for (Transform* k : children_) k->MarkWorldStale();
+}
+
+void Transform::KeepWorld(std::uint8_t what) const {
+    worldKept_ |= what;
+    for (const Transform* t = this; t && !(t->worldKept_ & kWorldKeptBelow); t = t->parent_)
+        t->worldKept_ |= kWorldKeptBelow;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!(worldKept_ & kWorldPosition)) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        KeepWorld(kWorldPosition);
+    }
+    return worldPosition_;
 }
 
 void Transform::position(Vector3 p) {
@@ -18,7 +34,12 @@ void Transform::position(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!(worldKept_ & kWorldRotation)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        KeepWorld(kWorldRotation);
+    }
+    return worldRotation_;
 }
 
 void Transform::rotation(Quaternion q) {
@@ -26,7 +47,12 @@ void Transform::rotation(Quaternion q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    if (!(worldKept_ & kWorldScale)) {
+        worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+        KeepWorld(kWorldScale);
+    }
+    return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {

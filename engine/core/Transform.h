@@ -1,6 +1,7 @@
 // Position, rotation and scale of a GameObject, and its place in the object tree.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +18,19 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 p) {
         localPosition_ = p;
+        MarkWorldStale();
         OnTransformChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void localRotation(Quaternion q) {
         localRotation_ = q;
+        MarkWorldStale();
         OnTransformChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 s) {
         localScale_ = s;
+        MarkWorldStale();
         OnTransformChanged();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -67,6 +71,7 @@ public:
 
     template <class V>
     void VisitFields(V&& v) {
+        MarkWorldStale();  // the visitor may write the fields
         v("localPosition", localPosition_);
         v("localRotation", localRotation_);
         v("localScale", localScale_);
@@ -81,6 +86,11 @@ public:
     void CopyFieldsFrom(const Component& src, CloneMap& map) override;
 
 protected:
+    // Forgets the world placement kept for this transform and everything below it; whatever
+    // writes the local fields or the parent directly calls it.
+    void MarkWorldStale() {
+        if (worldKept_ & kWorldKeptBelow) ForgetWorld();
+    }
     // Called when the local placement changes (a RectTransform recomputes its layout).
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
@@ -92,8 +102,19 @@ private:
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* child);
+    void ForgetWorld();
+    void KeepWorld(std::uint8_t what) const;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world placement, worked out from the parents on the first read after a change (the
+    // same sums as without it, so readers see the same bits). kWorldKeptBelow: this transform
+    // or one below it keeps something, so a change must walk down to forget it.
+    static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4,
+                                  kWorldKeptBelow = 8;
+    mutable std::uint8_t worldKept_ = 0;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
 };
 
 }  // namespace engine

@@ -196,6 +196,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     Vector3 ws = child->lossyScale();
     if (child->parent_) child->parent_->RemoveChild(child);
     child->parent_ = parent;
+    child->MarkWorldStale();
     ++structureVersion_;
     GameObject* go = child->gameObject();
     if (parent) {
@@ -212,6 +213,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
         child->localRotation_ = pr.Inverse() * wr;
         child->localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
                               ps.z != 0 ? ws.z / ps.z : 0};
+        child->MarkWorldStale();
     }
     child->OnParentChanged();
     // Children inherit the scene of their root.
@@ -262,6 +264,7 @@ void World::DestroyNow(Object* obj) {
         bool wasActive = go->activeInHierarchy();
         if (go->transform_->parent_) go->transform_->parent_->RemoveChild(go->transform_);
         go->transform_->parent_ = nullptr;
+        go->transform_->MarkWorldStale();
         ++structureVersion_;
         RefreshActive(go->transform_);
         DestroyTree(go, wasActive);

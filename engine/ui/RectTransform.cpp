@@ -34,6 +34,7 @@ void RectTransform::anchoredPosition(Vector2 v) {
 void RectTransform::anchoredPosition3D(Vector3 v) {
     anchoredPosition_ = {v.x, v.y};
     localPosition_.z = v.z;
+    MarkWorldStale();
     Resolve(false);
 }
 
@@ -126,6 +127,7 @@ void RectTransform::SetLocalXY(Vector2 p) {
     localPosition_.x = p.x;
     localPosition_.y = p.y;
     syncedLocal_ = localPosition_;
+    MarkWorldStale();
 }
 
 void RectTransform::Resolve(bool propagate) {

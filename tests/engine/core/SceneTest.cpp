@@ -172,6 +172,85 @@ TEST_F(SceneTests, TransformHierarchyMath) {
     EXPECT_TRUE(Approximately(r * Vector3{1, 0, 0}, Vector3{0, 1, 0}, 1e-5f));
 }
 
+// The world placement worked out afresh from the local fields, the sums of the transform itself.
+Vector3 FreshPoint(const Transform* t, Vector3 p) {
+    if (!t) return p;
+    Vector3 local = t->localRotation() * Vector3::Scale(p, t->localScale()) + t->localPosition();
+    return FreshPoint(t->parent(), local);
+}
+Quaternion FreshRotation(const Transform* t) {
+    return t->parent() ? FreshRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+Vector3 FreshScale(const Transform* t) {
+    return t->parent() ? Vector3::Scale(FreshScale(t->parent()), t->localScale()) : t->localScale();
+}
+
+TEST_F(SceneTests, WorldPlacementFollowsEveryChangeAbove) {
+    struct Case {
+        const char* what;
+        void (*change)(Transform* g, Transform* p, Transform* c, Transform* other);
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [](Transform* g, Transform*, Transform*, Transform*) {
+             g->localPosition({3, 1, 2});
+         }},
+        {"grandparent turned",
+         [](Transform* g, Transform*, Transform*, Transform*) {
+             g->localEulerAngles({0, 30, 10});
+         }},
+        {"grandparent scaled",
+         [](Transform* g, Transform*, Transform*, Transform*) {
+             g->localScale({2, 3, 1});
+         }},
+        {"parent placed in the world",
+         [](Transform*, Transform* p, Transform*, Transform*) {
+             p->position({-4, 0, 9});
+         }},
+        {"parent turned in the world",
+         [](Transform*, Transform* p, Transform*, Transform*) { p->rotation(Quaternion::Euler(5, 80, 0)); }},
+        {"parent moved keeping the world placement",
+         [](Transform*, Transform* p, Transform*, Transform* o) { p->SetParent(o, true); }},
+        {"parent moved keeping the local placement",
+         [](Transform*, Transform* p, Transform*, Transform* o) { p->SetParent(o, false); }},
+        {"parent made a root",
+         [](Transform*, Transform* p, Transform*, Transform*) { p->SetParent(nullptr, false); }},
+        {"child moved", [](Transform*, Transform*, Transform* c, Transform* o) { c->SetParent(o, false); }},
+        {"parent's fields copied",
+         [](Transform* g, Transform* p, Transform*, Transform*) {
+             Transform* copy = Instantiate(p->gameObject(), g, false)->transform();
+             copy->localPosition({7, 7, 7});
+             CloneMap map;
+             p->CopyFieldsFrom(*copy, map);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Transform* other = GameObject::Create("other")->transform();
+        other->localPosition({0, 5, 0});
+        other->localEulerAngles({0, 0, 45});
+        Transform* g = GameObject::Create("g")->transform();
+        g->localPosition({10, 0, 0});
+        g->localEulerAngles({0, 90, 0});
+        g->localScale({2, 2, 2});
+        Transform* p = GameObject::Create("p", g)->transform();
+        p->localPosition({0, 0, 1});
+        p->localEulerAngles({20, 0, 0});
+        Transform* c = GameObject::Create("c", p)->transform();
+        c->localPosition({1, 2, 3});
+        Transform* leaf = GameObject::Create("leaf", c)->transform();
+        leaf->localPosition({0, 1, 0});
+        for (int pass = 0; pass < 2; ++pass) {  // before the change, then after it
+            for (Transform* t : {p, c, leaf}) {
+                EXPECT_EQ(t->position(), FreshPoint(t->parent(), t->localPosition())) << t->name();
+                EXPECT_EQ(t->rotation(), FreshRotation(t)) << t->name();
+                EXPECT_EQ(t->lossyScale(), FreshScale(t)) << t->name();
+            }
+            if (pass == 0) k.change(g, p, c, other);
+        }
+    }
+}
+
 TEST_F(SceneTests, AnglesBetweenDirections) {
     EXPECT_FLOAT_EQ(Vector3::Angle({1, 0, 0}, {0, 0, 1}), 90);
     EXPECT_FLOAT_EQ(Vector3::Angle({0, 0, 2}, {0, 0, -3}), 180);

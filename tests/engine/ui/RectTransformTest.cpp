@@ -76,9 +76,14 @@ TEST_F(RectTransform, ParentResizeMovesAndResizesAnchoredDescendants) {
     ExpectRect(panel->rect(), -300, -150, 600, 300);
     EXPECT_NEAR(corner->localPosition().x, 290, 1e-3f);
     EXPECT_NEAR(corner->localPosition().y, 140, 1e-3f);
+    EXPECT_NEAR(corner->position().x, 290, 1e-3f);
     // The pivot moves the rectangle, and children anchored to it follow.
     panel->pivot({0, 0});
     EXPECT_NEAR(corner->localPosition().x, 590, 1e-3f);
+    EXPECT_NEAR(corner->position().x, 290, 1e-3f);
+    parent->anchoredPosition3D({5, 0, 3});
+    EXPECT_NEAR(corner->position().x, 295, 1e-3f);
+    EXPECT_NEAR(corner->position().z, 3, 1e-3f);
 }
 
 TEST_F(RectTransform, LocalPositionWrittenDirectlyBecomesTheAnchoredPosition) {
