@@ -3,10 +3,19 @@
 #include "engine/core/GridWalk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace engine {
+namespace {
+
+uint64_t NavOpenKey(float estimate, int cell) {
+    return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | static_cast<uint32_t>(cell);
+}
+
+}  // namespace
 
 void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
     x0_ = x0, z0_ = z0, y_ = y;
@@ -20,10 +29,7 @@ void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
     tileBlocked_.assign(tiles, 0);
     tileClosed_.assign(tiles, 0);
     tileOpened_.assign(tiles, 0);
-    g_.assign(n, 0);
-    parent_.assign(n, -1);
-    seen_.assign(n, 0);
-    closed_.assign(n, 0);
+    cells_.assign(n, SearchCell{});
     searchStamp_ = 0;
 }
 
@@ -130,14 +136,14 @@ void NavGrid::Begin(Search& s, int from, int to) {
         return;
     }
     if (++searchStamp_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
+        for (SearchCell& c : cells_) c.seen = c.closed = 0;
         searchStamp_ = 1;
     }
-    seen_[static_cast<size_t>(from)] = searchStamp_;
-    g_[static_cast<size_t>(from)] = 0;
-    parent_[static_cast<size_t>(from)] = -1;
-    s.open.push_back({0.0f, from});
+    SearchCell& start = cells_[static_cast<size_t>(from)];
+    start.seen = searchStamp_;
+    start.g = 0;
+    start.parent = -1;
+    s.open.push_back(NavOpenKey(0.0f, from));
 }
 
 int NavGrid::Run(Search& s, int budget) {
@@ -147,26 +153,23 @@ int NavGrid::Run(Search& s, int budget) {
         int dx = std::abs(cx - toX), dz = std::abs(cz - toZ);
         return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
     };
-    // Least estimate first; equal estimates by cell number, so runs repeat exactly.
-    auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    };
+    const std::greater<uint64_t> later;
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
     static constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     int used = 0;
     while (!s.open.empty() && used < budget) {
         std::pop_heap(s.open.begin(), s.open.end(), later);
-        int c = s.open.back().second;
+        const int c = static_cast<int>(static_cast<uint32_t>(s.open.back()));
         s.open.pop_back();
-        size_t ci = static_cast<size_t>(c);
-        if (closed_[ci] == searchStamp_) continue;
-        closed_[ci] = searchStamp_;
+        SearchCell& here = cells_[static_cast<size_t>(c)];
+        if (here.closed == searchStamp_) continue;
+        here.closed = searchStamp_;
         ++used;
         const int x = c % width_, z = c / width_;
         float left = heuristic(x, z);
         if (s.closest < 0 || left < s.closestLeft) s.closest = c, s.closestLeft = left;
         if (c == s.to) {
-            for (int k = c; k >= 0; k = parent_[static_cast<size_t>(k)]) s.cells.push_back(k);
+            for (int k = c; k >= 0; k = cells_[static_cast<size_t>(k)].parent) s.cells.push_back(k);
             std::reverse(s.cells.begin(), s.cells.end());
             s.done = s.found = true;
             s.open.clear();
@@ -179,23 +182,23 @@ int NavGrid::Run(Search& s, int budget) {
             if (!Open(n) && n != s.to) continue;
             // No corner cutting: a diagonal step needs both cells beside it open.
             if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
-            float cost = g_[ci] + (k >= 4 ? 1.41421356f : 1.0f);
-            size_t ni = static_cast<size_t>(n);
-            if (closed_[ni] == searchStamp_) continue;
-            if (seen_[ni] == searchStamp_ && g_[ni] <= cost) continue;
-            seen_[ni] = searchStamp_;
-            g_[ni] = cost;
-            parent_[ni] = c;
+            float cost = here.g + (k >= 4 ? 1.41421356f : 1.0f);
+            SearchCell& next = cells_[static_cast<size_t>(n)];
+            if (next.closed == searchStamp_) continue;
+            if (next.seen == searchStamp_ && next.g <= cost) continue;
+            next.seen = searchStamp_;
+            next.g = cost;
+            next.parent = c;
             // The estimate leans on the heuristic: far fewer cells on an open field, paths a
             // little longer before they are pulled tight.
-            s.open.push_back({cost + 1.5f * heuristic(nx, nz), n});
+            s.open.push_back(NavOpenKey(cost + 1.5f * heuristic(nx, nz), n));
             std::push_heap(s.open.begin(), s.open.end(), later);
         }
     }
     if (s.open.empty()) {
         // The goal can't be reached: the path goes as near as it can.
         s.done = true;
-        for (int k = s.closest; k >= 0; k = parent_[static_cast<size_t>(k)]) s.cells.push_back(k);
+        for (int k = s.closest; k >= 0; k = cells_[static_cast<size_t>(k)].parent) s.cells.push_back(k);
         std::reverse(s.cells.begin(), s.cells.end());
     }
     return used;

@@ -61,9 +61,11 @@ public:
     struct Search {
         int from = -1, to = -1;
         bool done = false, found = false;
-        std::vector<std::pair<float, int>> open;  ///< heap of (estimate, cell)
-        std::vector<int> cells;                   ///< the path's cells, start to goal
-        int closest = -1;                         ///< the cell seen nearest the goal, for a partial path
+        // Heap of the estimate's bits (a float at or above 0 orders as its bits) over the cell:
+        // least estimate first, equal ones by cell number, so runs repeat exactly.
+        std::vector<uint64_t> open;
+        std::vector<int> cells;  ///< the path's cells, start to goal
+        int closest = -1;        ///< the cell seen nearest the goal, for a partial path
         float closestLeft = 0;
     };
     void Begin(Search& s, int from, int to);
@@ -78,10 +80,14 @@ private:
     std::vector<uint16_t> blocked_;
     std::vector<int> tileBlocked_;  ///< closed cells per tile
     std::vector<uint64_t> tileClosed_, tileOpened_;
-    // The search in progress owns these (one search at a time).
-    std::vector<float> g_;
-    std::vector<int> parent_;
-    std::vector<uint32_t> seen_, closed_;
+    // The search in progress owns these (one search at a time), side by side per cell so an
+    // expansion reads one cache line a neighbour.
+    struct SearchCell {
+        float g = 0;
+        int parent = -1;
+        uint32_t seen = 0, closed = 0;  ///< the search stamp that saw or closed it
+    };
+    std::vector<SearchCell> cells_;
     uint32_t searchStamp_ = 0;
 };
 

@@ -387,11 +387,11 @@ void NavMeshScene::Move(float dt) {
         }
         for (size_t k = 1; k < bucketStart_.size(); ++k) bucketStart_[k] += bucketStart_[k - 1];
         bucketItems_.assign(plans_.size(), 0);
-        std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+        bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
         for (size_t i = 0; i < plans_.size(); ++i) {
             int x, z;
             bucketOf(useTo ? plans_[i].to : plans_[i].from, x, z);
-            bucketItems_[fill[static_cast<size_t>(z) * bnx + x]++] = static_cast<uint32_t>(i);
+            bucketItems_[bucketFill_[static_cast<size_t>(z) * bnx + x]++] = static_cast<uint32_t>(i);
         }
     };
     auto near = [&](Vector3 q, float reach, auto&& f) {
@@ -408,7 +408,8 @@ void NavMeshScene::Move(float dt) {
     // Steering: an agent with another in its way ahead turns aside, away from the side the other
     // stands on (to the right when straight ahead), so two that meet pass each other.
     rebucket(false);
-    std::vector<char> steered(plans_.size(), 0);
+    std::vector<char>& steered = steered_;
+    steered.assign(plans_.size(), 0);
     for (size_t i = 0; i < plans_.size(); ++i) {
         Plan& p = plans_[i];
         if (!p.moving) continue;

@@ -74,7 +74,8 @@ private:
         bool moving;
     };
     std::vector<Plan> plans_;
-    std::vector<uint32_t> bucketStart_, bucketItems_;
+    std::vector<uint32_t> bucketStart_, bucketItems_, bucketFill_;
+    std::vector<char> steered_;
 };
 
 }  // namespace engine
