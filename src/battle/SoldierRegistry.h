@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,30 @@ public:
     // frame read them here: a world position walks the transform's parents. A soldier moved
     // later in the same frame (pushed, placed) keeps its earlier position until the next frame.
     const std::vector<Placed>& Positions();
+    // True when one of those positions lies within `distance` of `at` (centre distance) and
+    // accept(const Placed&) holds for it. Only the squares of a grid over them near `at` are
+    // read, so a soldier far from every hostile costs a few cells, not the whole roster.
+    template <class F>
+    bool AnyWithin(engine::Vector3 at, float distance, F&& accept) {
+        const std::vector<Placed>& placed = Positions();
+        if (placed.empty() || distance < 0) return false;
+        if (gridTaken_ != positionsTaken_) BuildGrid();
+        // A little wider than asked, so rounding in the squares never leaves a candidate out.
+        const float reach = distance * 1.001f + 0.01f;
+        int x0, z0, x1, z1;
+        if (!GridSquares(at, reach, x0, z0, x1, z1)) return false;
+        const float d2 = distance * distance;
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                const size_t cell =
+                    static_cast<size_t>(z) * static_cast<size_t>(gridW_) + static_cast<size_t>(x);
+                for (uint32_t k = gridStart_[cell]; k < gridStart_[cell + 1]; ++k) {
+                    const Placed& p = placed[gridItems_[k]];
+                    if ((p.position - at).sqrMagnitude() <= d2 && accept(p)) return true;
+                }
+            }
+        return false;
+    }
 
 private:
     struct Entry {
@@ -93,7 +118,18 @@ private:
     std::unordered_map<int, size_t> index_;  ///< key -> position in entries_, registered ones only
     int walking_ = 0;                        ///< walks under way
     size_t marked_ = 0;                      ///< entries removed but not yet dropped
+    void BuildGrid();
+    // The grid squares (x0..x1, z0..z1) holding positions within `reach` of `at` on the ground;
+    // false when none can.
+    bool GridSquares(engine::Vector3 at, float reach, int& x0, int& z0, int& x1, int& z1) const;
+
     std::vector<Placed> positions_;
     long positionsFrame_ = -1;  ///< the frame positions_ was taken in
     bool positionsStale_ = true;
+    uint64_t positionsTaken_ = 0;  ///< counts the times positions_ was taken
+    // Squares over positions_ (indices into it, square by square), as of positionsTaken_.
+    uint64_t gridTaken_ = 0;
+    float gridX0_ = 0, gridZ0_ = 0, gridCell_ = 1;
+    int gridW_ = 0, gridH_ = 0;
+    std::vector<uint32_t> gridStart_, gridItems_, gridFill_;
 };

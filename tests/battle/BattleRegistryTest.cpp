@@ -259,6 +259,53 @@ TEST_F(BattleRegistry, ADeathDuringAWalkKeepsTheWalkWhole) {
     EXPECT_EQ(order, (std::vector<BaseSoldier*>{pcs[0], pcs[1]}));
 }
 
+// The near query answers what a walk over every position answers: on a field of 8 m squares and
+// on one so wide its squares grow, at exact distances, with a filter, and after a removal.
+TEST_F(BattleRegistry, TheNearQueryAgreesWithAWalkOverEveryPosition) {
+    struct Field {
+        const char* what;
+        float farX;  // one soldier far out, widening the field
+    };
+    for (const Field& f : {Field{"narrow", 30}, Field{"wide", 5000}}) {
+        SCOPED_TRACE(f.what);
+        ::SoldierRegistry registry;
+        std::vector<BaseSoldier*> soldiers;
+        for (int i = 0; i < 24; ++i) {
+            BaseSoldier* s = Unit("A1", BattleCamp::PC);
+            s->transform()->position(
+                {static_cast<float>((i * 37) % 61 - 30), 0, static_cast<float>((i * 11) % 23 - 11)});
+            soldiers.push_back(s);
+        }
+        soldiers.back()->transform()->position({f.farX, 0, 0});
+        for (BaseSoldier* s : soldiers) registry.Add(s);
+        auto walk = [&](engine::Vector3 at, float d, bool oddOnly) {
+            for (const ::SoldierRegistry::Placed& p : registry.Positions())
+                if ((p.position - at).sqrMagnitude() <= d * d &&
+                    (!oddOnly || ::SoldierRegistry::KeyOf(p.soldier) % 2 != 0))
+                    return true;
+            return false;
+        };
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) registry.Remove(soldiers[3]);  // taken again, the grid with it
+            for (int x = -48; x <= 48; x += 3)
+                for (int z = -24; z <= 24; z += 4)
+                    for (float d : {0.0f, 1.0f, 4.0f, 8.0f, 13.0f, 40.0f})
+                        for (bool oddOnly : {false, true}) {
+                            const engine::Vector3 at{static_cast<float>(x), 0, static_cast<float>(z)};
+                            EXPECT_EQ(registry.AnyWithin(
+                                          at, d,
+                                          [&](const ::SoldierRegistry::Placed& p) {
+                                              return !oddOnly || ::SoldierRegistry::KeyOf(p.soldier) % 2 != 0;
+                                          }),
+                                      walk(at, d, oddOnly))
+                                << x << "," << z << " within " << d;
+                        }
+        }
+        EXPECT_FALSE(
+            registry.AnyWithin({0, 0, 0}, -1, [](const ::SoldierRegistry::Placed&) { return true; }));
+    }
+}
+
 TEST_F(BattleRegistry, EffectsAndLayersFollowTheRegistry) {
     BaseSoldier* a = Unit("C11", BattleCamp::PC);
     BaseSoldier* e = Unit("A1", BattleCamp::AI);

@@ -49,12 +49,10 @@ bool Unseen(const BaseSoldier* other) {
 bool Alert(BaseSoldier* self, bool seenOnly) {
     const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
     if (!stats || stats->AlertDistance < 0) return false;
-    const engine::Vector3 at = self->transform()->position();
-    const float alert2 = stats->AlertDistance * stats->AlertDistance;
-    for (const SoldierRegistry::Placed& p :
-         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
-        if ((p.position - at).sqrMagnitude() <= alert2 && !(seenOnly && Unseen(p.soldier))) return true;
-    return false;
+    return BattleManager::Instance()
+        ->GetHostilitySoldiers(self->soldierCamp)
+        .AnyWithin(self->transform()->position(), stats->AlertDistance,
+                   [&](const SoldierRegistry::Placed& p) { return !(seenOnly && Unseen(p.soldier)); });
 }
 
 namespace {
