@@ -50,9 +50,9 @@ const std::vector<std::string>& LandMix() {
     return types;
 }
 
-// The siege engines built so far, one in every 20 units of the mix.
+// The siege engines and salvo launchers built so far, one in every 20 units of the mix.
 const std::vector<std::string>& SiegeTypes() {
-    static const std::vector<std::string> types = {"B4", "C41", "E42", "F21"};
+    static const std::vector<std::string> types = {"B4", "C41", "E42", "F21", "D42", "F41"};
     return types;
 }
 

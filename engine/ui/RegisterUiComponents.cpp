@@ -5,6 +5,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/Light.h"
 #include "engine/core/LineRenderer.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Resources.h"
@@ -86,6 +87,7 @@ void RegisterUiComponents() {
     PrefabLoader::RegisterComponent<SpriteRenderer>();
     PrefabLoader::RegisterComponent<LineRenderer>();
     PrefabLoader::RegisterComponent<ParticleSystem>();
+    PrefabLoader::RegisterComponent<MeshFilter>();
     PrefabLoader::RegisterComponent<MeshRenderer>();
     PrefabLoader::RegisterComponent<TrailRenderer>();
     PrefabLoader::RegisterComponent<Light>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "BattleSceneFixture.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/LastFormationSave.h"
+#include "battle/SoldierType.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "military/MilitaryData.h"
 
@@ -26,6 +29,19 @@ protected:
         s.soldierAtkSpd = atkSpd;
         return s;
     }
+    // A soldier type that has no template on either side, whichever types have one by now.
+    static std::string Untemplated() {
+        const std::string root = engine::Runtime::Current().AssetsRoot() + "/Prefabs/Soldiers/";
+        for (const auto& m : EnumMembers(SoldierType{})) {
+            if (m.value == SoldierType::Invalid || m.value == SoldierType::MaxCount) continue;
+            const std::string name(m.name);
+            if (!std::filesystem::exists(root + "Player/" + name + ".json") &&
+                !std::filesystem::exists(root + "Enemy/" + name + ".json"))
+                return name;
+        }
+        ADD_FAILURE() << "every soldier type has a template";
+        return "";
+    }
     std::vector<std::string> Placed(BattleCamp camp) {
         std::vector<std::string> ids;
         for (const auto& s : Group(camp)->soldiers) ids.push_back(EnumExtension::GetName(s->soldierType));
@@ -41,14 +57,15 @@ protected:
 TEST_F(BattleSpawn, AnArenaArmyWithAnUnknownIdSpawnsTheRestAndAnswersFalse) {
     Template("A1");
     Template("A2");
+    const std::string none = Untemplated();
     GroupSerializeData army;
     army.soldierDatas = {Entry("A1", "1,0,2", 50, 500, std::numeric_limits<double>::quiet_NaN()),
-                         Entry("Nobody", "0,0,0"), Entry("F42", "0,0,0"),
-                         Entry("A2", "-1,0,3", 40, 300, 1.5)};
+                         Entry("Nobody", "0,0,0"), Entry(none, "0,0,0"), Entry("A2", "-1,0,3", 40, 300, 1.5)};
     EXPECT_FALSE(mgr->GenerateSoldiersByGroupData(BattleCamp::AI, army));
     EXPECT_TRUE(
         engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 Nobody", engine::LogType::Error));
-    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 F42", engine::LogType::Error));
+    EXPECT_TRUE(
+        engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 " + none, engine::LogType::Error));
 
     SoldierGroup* enemies = Group(BattleCamp::AI);
     EXPECT_EQ(Placed(BattleCamp::AI), (std::vector<std::string>{"A1", "A2"}));
@@ -90,8 +107,9 @@ TEST_F(BattleSpawn, EnemiesFromAnArmyConfigurationTakeTheLevelTimesTheRate) {
     EXPECT_EQ(s->soldierCamp, BattleCamp::AI);
     EXPECT_TRUE(engine::Approximately(s->transform()->localPosition(), {2, 0, 1}));
     EXPECT_TRUE(engine::Approximately(s->transform()->forward(), {1, 0, 0}));
-    EXPECT_EQ(mgr->GenerateSoldier_AI_ByBattleEnemy("F42", {}, {0, 0, -1}, 1, BigNumber(1)), nullptr);
-    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 F42"));
+    const std::string none = Untemplated();
+    EXPECT_EQ(mgr->GenerateSoldier_AI_ByBattleEnemy(none, {}, {0, 0, -1}, 1, BigNumber(1)), nullptr);
+    EXPECT_TRUE(engine::Debug::CaptureContains("找不到士兵对应的资源，士兵ID是 " + none));
 
     mgr->CurEnemyGroup = "NoSuchArmy";
     EXPECT_FALSE(mgr->GenerateSoldierAll_AI_PVE());
@@ -110,7 +128,7 @@ TEST_F(BattleSpawn, APlacedSoldierStandsOnTheGround) {
     EXPECT_FLOAT_EQ(s->transform()->localPosition().y, 0);
     EXPECT_EQ(s->soldierLevel(), 4);
     EXPECT_EQ(FormationManager::Instance()->CurPopulation, 1);
-    EXPECT_EQ(mgr->GenerateSoldier_PC("F42", {}, 1, true), nullptr) << "no template";
+    EXPECT_EQ(mgr->GenerateSoldier_PC(Untemplated(), {}, 1, true), nullptr) << "no template";
     BaseSoldier* bare = mgr->GenerateSoldier_PC("A1", {}, 4, false);
     EXPECT_EQ(bare->soldierLevel(), 0) << "no stats without setProperty";
     EXPECT_EQ(FormationManager::Instance()->CurPopulation, 1);

@@ -41,11 +41,12 @@ public:
         std::string name;
         engine::Ref<BaseWeapon> weapon;
         bool snapped = false;
-        float flyTime = 0;         ///< the flight the projectile was fired with
-        engine::Vector3 reach;     ///< ballistic: aim point less start, on the ground plane
-        engine::Vector3 dir;       ///< by direction: the direction
-        engine::Vector3 from, to;  ///< straight: start and aim point
-        float speed = 0;           ///< by direction: the speed
+        float flyTime = 0;                ///< the flight the projectile was fired with
+        engine::Vector3 reach;            ///< ballistic: aim point less start, on the ground plane
+        engine::Vector3 dir;              ///< by direction: the direction
+        engine::Vector3 from, to;         ///< straight: start and aim point (homing: the first aim)
+        float speed = 0;                  ///< by direction or homing: the speed
+        engine::Ref<BaseSoldier> homing;  ///< homing: the target
     };
     struct Named {
         double time;
@@ -110,6 +111,14 @@ public:
                 w.flyTime = shell->flight.flyTime;
                 w.from = shell->flight.startPos;
                 w.to = shell->flight.targetPos;
+            } else if (auto* missile = dynamic_cast<StraightWeapon*>(w.weapon.get())) {
+                w.flyTime = missile->flight.flyTime;
+                w.from = missile->flight.startPos;
+                w.to = missile->flight.targetPos;
+                if (missile->isFellow) {
+                    w.homing = missile->target;
+                    w.speed = missile->followSpeed;
+                }
             } else if (auto* arc = dynamic_cast<ParabolaWeapon*>(w.weapon.get())) {
                 w.flyTime = arc->flight.flyTime;
                 w.reach = {arc->flight.speed.x * w.flyTime, 0, arc->flight.speed.z * w.flyTime};
@@ -133,6 +142,7 @@ public:
     // every other weapon.
     static bool Flying(BaseWeapon* weapon) {
         if (auto* shell = dynamic_cast<StraightExWeapon*>(weapon)) return shell->flight.isFly;
+        if (auto* missile = dynamic_cast<StraightWeapon*>(weapon)) return missile->flight.isFly;
         if (auto* arc = dynamic_cast<ParabolaWeapon*>(weapon)) return arc->flight.isFly;
         if (auto* bolt = dynamic_cast<ThroughWeapon*>(weapon)) return bolt->isFly;
         return true;

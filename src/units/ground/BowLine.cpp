@@ -17,6 +17,11 @@ RemoteSoldierProperty* Stats(const BaseSoldier* self) {
     return self ? self->GetProperty<RemoteSoldierProperty>() : nullptr;
 }
 
+float MinAttackDistance(const BaseSoldier* self) {
+    const RemoteSoldierProperty* stats = Stats(self);
+    return stats ? stats->minAttackDistance : -1;
+}
+
 float CentreDistance(const BaseSoldier* self, engine::Vector3 point) {
     return (point - self->transform()->position()).magnitude();
 }
@@ -57,9 +62,11 @@ bool Alert(BaseSoldier* self, bool seenOnly) {
 
 namespace {
 
-// The living ground hostile at the least (or, `farthest`, the largest) centre distance, the first
-// met on a tie, leaving out those within `outside` (and, `seenOnly`, the unseen).
-BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside, bool seenOnly = false) {
+// The living ground (or, `air`, flying) hostile at the least (or, `farthest`, the largest) centre
+// distance, the first met on a tie, leaving out those within `outside` (and, `seenOnly`, the
+// unseen).
+BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside, bool seenOnly = false,
+                            bool air = false) {
     const engine::Vector3 at = self->transform()->position();
     const float outside2 = outside < 0 ? -1 : outside * outside;
     BaseSoldier* kept = nullptr;
@@ -67,7 +74,7 @@ BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside, boo
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
-        if (s->isDead() || s->inAir || (seenOnly && Unseen(s))) continue;
+        if (s->isDead() || s->inAir != air || (seenOnly && Unseen(s))) continue;
         const float d2 = (p.position - at).sqrMagnitude();
         if (d2 <= outside2) continue;
         if (!kept || (farthest ? d2 > kept2 : d2 < kept2)) {
@@ -82,6 +89,10 @@ BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside, boo
 
 BaseSoldier* Nearest(BaseSoldier* self, float outside, bool seenOnly) {
     return BowLineExtreme(self, false, outside, seenOnly);
+}
+
+BaseSoldier* NearestFlier(BaseSoldier* self) {
+    return BowLineExtreme(self, false, -1, false, true);
 }
 
 BaseSoldier* Farthest(BaseSoldier* self) {

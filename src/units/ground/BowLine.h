@@ -28,6 +28,8 @@ namespace BowLine {
 
 // The ranged stats of a unit; null for a unit without a ranged record.
 RemoteSoldierProperty* Stats(const BaseSoldier* self);
+// minAttackDistance of the ranged record; -1 (nothing is that close) for a unit without one.
+float MinAttackDistance(const BaseSoldier* self);
 // Centre distance, height included.
 float CentreDistance(const BaseSoldier* self, engine::Vector3 point);
 // The two bodies within distance, height included.
@@ -43,6 +45,8 @@ bool Alert(BaseSoldier* self, bool seenOnly = false);
 // whose centre distance is at most `outside` (none left out when negative) and, with `seenOnly`,
 // the unseen; none when none is.
 BaseSoldier* Nearest(BaseSoldier* self, float outside = -1, bool seenOnly = false);
+// The nearest living flying hostile at any distance (the first met on a tie); none when none is.
+BaseSoldier* NearestFlier(BaseSoldier* self);
 // The farthest living ground hostile (the first met on a tie); none when none is.
 BaseSoldier* Farthest(BaseSoldier* self);
 // A living ground hostile within AlertDistance drawn at random, else the nearest (or, `farthest`,
@@ -160,19 +164,18 @@ private:
     }
 };
 
-// Chooses every frame until the target stands beyond minAttackDistance; movement and animation
-// stay as they were.
+// Chooses every frame until the target stands beyond minAttackDistance (any target, for a unit
+// without a ranged record); movement and animation stay as they were.
 template <class AI>
 class TargetState : public SoldierState {
 public:
     void Stay(FSMCore&, float) override {
-        RemoteSoldierProperty* stats = Stats(soldier);
-        if (!stats) return;
+        if (!soldier->soldierProperty) return;
         soldier->curTarget = soldier->onSelectTarget();
         BaseSoldier* target = soldier->curTarget.get();
         if (!target)
             soldier->template SwitchState<typename AI::IdleState>();
-        else if (!Within(soldier, target, stats->minAttackDistance))
+        else if (!Within(soldier, target, MinAttackDistance(soldier)))
             soldier->template SwitchState<typename AI::ChaseState>();
     }
 };
@@ -196,7 +199,7 @@ public:
     }
     // Whether the unit keeps chasing.
     bool CheckCheese() {
-        RemoteSoldierProperty* stats = Stats(soldier);
+        const SoldierProperty* stats = soldier->soldierProperty.get();
         BaseSoldier* target = soldier->curTarget.get();
         if (!target || !stats) return true;
         if (target->isDead()) {
@@ -209,7 +212,7 @@ public:
             return false;
         }
         if constexpr (AI::kMelee) {
-            if (HasMelee<AI>(soldier) && Within(soldier, target, stats->minAttackDistance)) {
+            if (HasMelee<AI>(soldier) && Within(soldier, target, MinAttackDistance(soldier))) {
                 soldier->template SwitchState<typename AI::NearAttackState>();
                 return false;
             }

@@ -1,23 +1,27 @@
-// What the siege engines (ballista, trebuchet, tank) share, on top of the ground line's march,
-// target, chase, idle and death states (BowLine.h): one round loaded at the start of a fixed 1 s
-// attack or volley and shot at 0.25 s whatever the attack-speed rate, released when the state is
-// left before the shot, the cool-down, and the daze of the engines that cannot fight up close.
-// An AI names its unit class (`Unit`, with ApplyWeapon, ReleaseBullet and, with kDaze, `inDaze`)
-// and its differences as members: kDaze (dazed while a living hostile is within
-// minAttackDistance), kCoolDownChooses (a new target at the end of each cool-down),
-// kCoolDownAttacksClose (optional: a target inside minAttackDistance is attacked again rather
-// than handed to target choice), and the
-// shots AttackShot(unit, target), VolleyAim(unit) (the point fixed at the volley's start) and
-// VolleyShot(unit, aim).
+// What the siege engines (ballista, trebuchet, tank) and the salvo launchers share, on top of the
+// ground line's march, target, chase, idle and death states (BowLine.h): the rounds loaded at the
+// start of a fixed 1 s attack or volley and shot at 0.25 s (the AI's kShotAt) whatever the
+// attack-speed rate, released when the state is left before the shot, the cool-down, and the
+// daze of the engines that cannot fight up close. An AI names its unit class (`Unit`, with
+// ApplyWeapon, ReleaseBullet and, with kDaze, `inDaze`) and its differences as members: kDaze
+// (dazed while a living hostile is within minAttackDistance), kCoolDownChooses (a new target at
+// the end of each cool-down), kCoolDownAttacksClose (optional: a target inside minAttackDistance
+// is attacked again rather than handed to target choice), kVolleyLevel (the volley faces the
+// point on the ground plane, not straight at it), and the shots AttackShot(unit, target),
+// VolleyAim(unit) (the point fixed at the volley's start) and VolleyShot(unit, aim). A unit
+// without a ranged record has no minAttackDistance.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
+#include "battle/RemoteSoldier.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
+#include "ui/SoundMgr.h"
 #include "units/ground/BowLine.h"
 
 namespace engine {
@@ -37,10 +41,40 @@ void Release(engine::Ref<Round>& round) {
     round = nullptr;
     if (r) r->BackToPool();
 }
+// Every round of a magazine back to its pool, and the magazine empty.
+template <class Round>
+void Release(std::vector<engine::Ref<Round>>& magazine) {
+    std::vector<engine::Ref<Round>> loaded;
+    loaded.swap(magazine);
+    for (auto& round : loaded) Release(round);
+}
 // Shows the effect's object and plays it from the start; nothing without one.
 void ShowAndPlay(engine::ParticleSystem* effect);
 // Hides the effect's object; nothing without one.
 void Hide(engine::ParticleSystem* effect);
+
+// The launch of a magazine: each round still active, detached at scale 1 with the unit's camp
+// and Attack, goes through fire(round, i) (i counts the launched rounds) and the effect; then
+// the magazine is empty and one of the unit's shot sounds plays on the single track.
+template <class Round, class Fire>
+void Launch(RemoteSoldier* self, std::vector<engine::Ref<Round>>& magazine, engine::ParticleSystem* effect,
+            Fire fire) {
+    std::vector<engine::Ref<Round>> loaded;
+    loaded.swap(magazine);
+    size_t launched = 0;
+    for (auto& ref : loaded) {
+        Round* round = ref.get();
+        if (!round || !round->gameObject()->activeInHierarchy()) continue;
+        engine::Transform* at = round->transform();
+        at->SetParent(nullptr);
+        at->localScale({1, 1, 1});
+        round->weaponCamp = self->soldierCamp;
+        round->weaponAttack = self->soldierProperty ? self->soldierProperty->Attack : BigNumber();
+        fire(round, launched++);
+        ShowAndPlay(effect);
+    }
+    SoundMgr::Instance()->PlayRandomSoundSingleTrack(self->ShootSound);
+}
 
 // The daze check of an engine, after its tick: a living hostile within minAttackDistance dazes
 // it at once, or at the end of a running attack. Nothing before battle begin; a dead unit loses
@@ -61,7 +95,24 @@ void CheckDaze(typename AI::Unit* self) {
 }
 
 // The timed attack: faces the target, "any2attack" and the round loaded at 0, the AI's shot at
-// 0.25 s; then the daze when dazed, else the cool-down.
+// ShotAt(); then the daze when dazed, else the cool-down.
+// When the AI's rounds leave in its attack and volley.
+template <class AI>
+constexpr float ShotAt() {
+    if constexpr (requires { AI::kShotAt; })
+        return AI::kShotAt;
+    else
+        return 0.25f;
+}
+
+template <class AI>
+constexpr bool VolleyLevel() {
+    if constexpr (requires { AI::kVolleyLevel; })
+        return AI::kVolleyLevel;
+    else
+        return false;
+}
+
 template <class AI>
 class AttackState : public SoldierAnimaState {
 public:
@@ -76,7 +127,7 @@ public:
                 self->TriggerAnima("any2attack", 1);
                 self->ApplyWeapon();
             });
-            AddEvent(0.25f, [](engine::Object* data) {
+            AddEvent(ShotAt<AI>(), [](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
                 if (BaseSoldier* target = self->curTarget.get()) AI::AttackShot(self, target);
             });
@@ -102,8 +153,9 @@ public:
     }
 };
 
-// The volley: the unit looks straight at the chosen point, "any2attack" and the round loaded at
-// 0, the AI's volley shot at 0.25 s at the aim fixed at the start; then the cool-down.
+// The volley: the unit looks at the chosen point (straight, or with kVolleyLevel on the ground
+// plane), "any2attack" and the round loaded at 0, the AI's volley shot at ShotAt() at the aim
+// fixed at the start; then the cool-down.
 template <class AI>
 class VolleyState : public SoldierAnimaState {
 public:
@@ -117,11 +169,14 @@ public:
             AddEvent(0, [this](engine::Object* data) {
                 auto* self = static_cast<typename AI::Unit*>(data);
                 targetPos = AI::VolleyAim(self);
-                BowLine::FaceUp(self, self->skillTargetPos);
+                if constexpr (VolleyLevel<AI>())
+                    self->LookAt(self->skillTargetPos - self->transform()->position());
+                else
+                    BowLine::FaceUp(self, self->skillTargetPos);
                 self->TriggerAnima("any2attack", 1);
                 self->ApplyWeapon();
             });
-            AddEvent(0.25f, [this](engine::Object* data) {
+            AddEvent(ShotAt<AI>(), [this](engine::Object* data) {
                 AI::VolleyShot(static_cast<typename AI::Unit*>(data), targetPos);
             });
         }
@@ -152,7 +207,7 @@ public:
         soldier->TriggerAnima("any2idle", 1);
     }
     void Stay(FSMCore&, float timeHeap) override {
-        const RemoteSoldierProperty* stats = BowLine::Stats(soldier);
+        const SoldierProperty* stats = soldier->soldierProperty.get();
         if (!stats || soldier->isDead()) return;
         if constexpr (AI::kDaze) {
             if (static_cast<typename AI::Unit*>(soldier)->inDaze) {
@@ -165,7 +220,7 @@ public:
         if constexpr (AI::kCoolDownChooses) soldier->curTarget = soldier->onSelectTarget();
         BaseSoldier* target = soldier->curTarget.get();
         if (!target || target->isDead() ||
-            (!CloseAttacked() && BowLine::Within(soldier, target, stats->minAttackDistance)))
+            (!CloseAttacked() && BowLine::Within(soldier, target, BowLine::MinAttackDistance(soldier))))
             soldier->template SwitchState<typename AI::TargetState>();
         else if (BowLine::Within(soldier, target, stats->AttackDistance))
             soldier->template SwitchState<typename AI::AttackState>();

@@ -1,6 +1,8 @@
 #include "units/ground/UnitComponents.h"
 
+#include "boot/MeshCombineHelper.h"
 #include "engine/ui/TemplateFields.h"
+#include "units/ground/ADM.h"
 #include "units/ground/Antiaircraft.h"
 #include "units/ground/Archer.h"
 #include "units/ground/ArcherCavalry.h"
@@ -18,6 +20,7 @@
 #include "units/ground/MissileCrop.h"
 #include "units/ground/Octopus.h"
 #include "units/ground/Robot.h"
+#include "units/ground/Rocket.h"
 #include "units/ground/ShieldCavalry.h"
 #include "units/ground/ShieldSpearman.h"
 #include "units/ground/Spearman.h"
@@ -101,4 +104,10 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Octopus>();
     engine::PrefabLoader::RegisterComponent<RobotProperty>();
     engine::PrefabLoader::RegisterComponent<Robot>();
+    // The rocket's merged model groups; the UI registers it too, for other models.
+    engine::PrefabLoader::RegisterComponent<MeshCombineHelper>();
+    engine::PrefabLoader::RegisterComponent<RocketProperty>();
+    engine::PrefabLoader::RegisterComponent<Rocket>();
+    engine::PrefabLoader::RegisterComponent<ADMProperty>();
+    engine::PrefabLoader::RegisterComponent<ADM>();
 }

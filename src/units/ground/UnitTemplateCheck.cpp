@@ -14,8 +14,10 @@
 #include "battle/FiredWeapon.h"
 #include "battle/HostWeapon.h"
 #include "battle/NearSoldier.h"
+#include "battle/ParabolaWeapon.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/SkillConfig.h"
+#include "battle/StraightWeapon.h"
 #include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
 #include "engine/audio/AudioClip.h"
@@ -26,6 +28,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/PrefabLoader.h"
 #include "ui/SoundMgr.h"
+#include "units/ground/ADM.h"
 #include "units/ground/Archer.h"
 #include "units/ground/ArcherCavalry.h"
 #include "units/ground/Ballista.h"
@@ -38,6 +41,7 @@
 #include "units/ground/MissileCrop.h"
 #include "units/ground/Octopus.h"
 #include "units/ground/Robot.h"
+#include "units/ground/Rocket.h"
 #include "units/ground/Tank.h"
 #include "units/ground/Trebuchet.h"
 #include "units/special/Aircraft.h"
@@ -118,10 +122,11 @@ void UnitCheckRageFactor(const std::vector<double>& read, size_t params, Problem
 }
 
 // The bow line: its record's divisors above 0, the volley's radius (or with `rage` the rage's
-// parameters), its projectile and sounds, and the melee weapon where the class has one.
-template <class Property>
-UnitRule BowLineRule(bool melee, size_t params = 1, bool rage = false) {
-    return [melee, params, rage](const BaseSoldier& unit, Problems& problems) {
+// parameters), its projectile (a Weapon, named `what`) and sounds, and the melee weapon where the
+// class has one.
+template <class Property, class Weapon = FiredWeapon>
+UnitRule BowLineRule(bool melee, size_t params = 1, bool rage = false, const char* what = "projectile") {
+    return [melee, params, rage, what](const BaseSoldier& unit, Problems& problems) {
         const auto* stats = unit.GetComponent<Property>();
         if (!stats) {
             problems.push_back("no " + engine::TypeName<Property>());
@@ -133,7 +138,7 @@ UnitRule BowLineRule(bool melee, size_t params = 1, bool rage = false) {
             UnitCheckDivisor("arrowFlyTime", stats->arrowFlyTime, problems);
         const std::vector<double> read = UnitCheckSkillParams(unit, params, problems);
         if (rage) UnitCheckRageFactor(read, params, problems);
-        UnitCheckShots(static_cast<const RemoteSoldier&>(unit), problems);
+        UnitCheckShots<Weapon>(static_cast<const RemoteSoldier&>(unit), problems, what);
         if (melee && !static_cast<const BowSoldier&>(unit).near_weapon) problems.push_back("no near_weapon");
     };
 }
@@ -292,6 +297,35 @@ void CarrierRule(const BaseSoldier& unit, Problems& problems) {
     if (!UnitSkillRow(unit)) problems.push_back("no skill row");
 }
 
+// A launcher: its line's rule, and between one and `most` launch points (0: no limit), each set.
+UnitRule LauncherRule(UnitRule line,
+                      std::vector<engine::Ref<engine::Transform>> (*points)(const BaseSoldier&),
+                      size_t most) {
+    return [line, points, most](const BaseSoldier& unit, Problems& problems) {
+        line(unit, problems);
+        const auto at = points(unit);
+        if (at.empty()) problems.push_back("no launch point");
+        if (most > 0 && at.size() > most)
+            problems.push_back(std::to_string(at.size()) + " launch points, more than " +
+                               std::to_string(most));
+        for (const auto& p : at)
+            if (!p) problems.push_back("a launch point is not set");
+    };
+}
+
+// The rocket launcher: at most two fire points (the salvo has two aim offsets) and every merged
+// group set.
+UnitRule RocketRule() {
+    UnitRule launcher = LauncherRule(
+        BowLineRule<RocketProperty, ParabolaWeapon>(false, 1, false, "ballistic rocket"),
+        [](const BaseSoldier& unit) { return static_cast<const Rocket&>(unit).FirePostion; }, Rocket::kSalvo);
+    return [launcher](const BaseSoldier& unit, Problems& problems) {
+        launcher(unit, problems);
+        for (const auto& group : static_cast<const Rocket&>(unit).Combines)
+            if (!group) problems.push_back("a Combines group is not set");
+    };
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -326,6 +360,10 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"ShipAircraft", FlierRule(true, false)},
         {"Octopus", BossRule()},
         {"Robot", BossRule()},
+        {"Rocket", RocketRule()},
+        {"ADM", LauncherRule(
+                    BowLineRule<ADMProperty, StraightWeapon>(false, 1, false, "straight missile"),
+                    [](const BaseSoldier& unit) { return static_cast<const ADM&>(unit).FirePostions; }, 0)},
     };
     return rules;
 }

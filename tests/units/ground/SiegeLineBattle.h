@@ -22,14 +22,14 @@ protected:
         return recorder->FirstSwitch(unit, "+AttackState", from);
     }
 
-    // One unit of the id killed 0.1 s into its first attack on a target `distance` ahead: no
-    // round leaves, and every round is back in its pool.
-    void KilledIntoItsAttackGivesItsRoundBack(const std::string& id, float distance) {
+    // One unit of the id killed `at` s (before its shot) into its first attack on a target
+    // `distance` ahead: no round leaves, and every round is back in its pool.
+    void KilledIntoItsAttackGivesItsRoundBack(const std::string& id, float distance, double at = 0.1) {
         double began = -1;
         onFrame = [&](double) {
             BaseSoldier* unit = First();
             if (began < 0) began = FirstAttack(unit);
-            if (began >= 0 && engine::Time::time() >= began + 0.1 && !unit->isDead())
+            if (began >= 0 && engine::Time::time() >= began + at && !unit->isDead())
                 unit->onGetDamage(BigNumber(1e12), DamageType::Real);
         };
         Fight({Mine(id, {0, 0, -10})}, {TargetAt({0, 0, -10 + distance})}, 4, kFrame);

@@ -72,6 +72,8 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         for (const char* type : {"E12", "G12"}) EXPECT_EQ(classes[folder + type], "Bommer") << type;
         for (const char* type : {"F31", "G32"}) EXPECT_EQ(classes[folder + type], "Aircraft") << type;
         EXPECT_EQ(classes[folder + "F32"], "Bomber");
+        for (const char* type : {"D42", "F42"}) EXPECT_EQ(classes[folder + type], "Rocket") << type;
+        EXPECT_EQ(classes[folder + "F41"], "ADM");
         EXPECT_EQ(classes[folder + "G62"], "Submarine");
     }
 }
@@ -235,6 +237,41 @@ TEST_F(UnitTemplateCheck, SeaUnitsNeedTheirSpeedsLaunchPointsAndHiding) {
             tpl["components"][c.component][c.field] = c.value;
         EXPECT_TRUE(Names(CheckText(tpl, c.type), c.problem));
     }
+}
+
+// The rocket's salvo has two aim offsets, so a third fire point is refused; both launchers divide
+// by shootSpeed and hand out rounds of one kind.
+TEST_F(UnitTemplateCheck, LaunchersNeedTheirPointsAShootSpeedAndTheirRounds) {
+    struct Case {
+        std::string type, component, field;
+        nlohmann::json value;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"D42",
+         "Rocket",
+         "FirePostion",
+         {"Model/Launcher/FirePoint1", "Model/Launcher/FirePoint2", "Model/Launcher/FirePoint1"},
+         "more than 2"},
+        {"D42", "Rocket", "FirePostion", nlohmann::json::array(), "no launch point"},
+        {"F42", "Rocket", "weapon", "AirMissile", "ballistic rocket"},
+        {"F42", "RocketProperty", "shootSpeed", 0, "shootSpeed"},
+        {"F41", "ADMProperty", "shootSpeed", 0, "shootSpeed"},
+        {"F41", "ADM", "weapon", "SalvoRocket", "straight missile"},
+        {"F41", "ADM", "FirePostions", nlohmann::json::array(), "no launch point"},
+    };
+    for (const char* type : {"D42", "F42", "F41"})
+        EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + " " + c.field);
+        nlohmann::json tpl = Shipped(c.type);
+        tpl["components"][c.component][c.field] = c.value;
+        EXPECT_TRUE(Names(CheckText(tpl, c.type), c.problem));
+    }
+    // A record without shootSpeed gets none: the ADM's has no default.
+    nlohmann::json unset = Shipped("F41");
+    unset["components"]["ADMProperty"].erase("shootSpeed");
+    EXPECT_TRUE(Names(CheckText(unset, "F41"), "shootSpeed"));
 }
 
 }  // namespace unit_template_check_test

@@ -19,13 +19,6 @@ using testsupport::Placement;
 
 class FlierBattle : public meleeline_test::MeleeLineBattle {
 protected:
-    // A fresh field for the next case of a table.
-    void Again() {
-        onPlaced = nullptr;
-        onFrame = nullptr;
-        battletest::ResetBattleHolders();
-        StandingTarget(meleeline_test::kStanding);
-    }
     // A battle needs a ground unit on the player's side: a standing one far behind the fliers,
     // after them in the army.
     ::BattleRunner::Result Fly(std::vector<Placement> mine, const std::vector<Placement>& theirs,
