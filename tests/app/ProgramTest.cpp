@@ -147,7 +147,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
                                  "E42: Tank",           "G41: Tank",           "F21: Tank_F21",
                                  "E21: MachineGunner",  "G22: MachineGunner",  "E22: MissileCrop",
                                  "G62: Submarine",      "G82: RocketShip",     "G82_d: TrackingMissile",
-                                 "D42: Rocket",         "F42: Rocket",         "F41: ADM"})
+                                 "D42: Rocket",         "F42: Rocket",         "F41: ADM",
+                                 "G52: Subommer"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

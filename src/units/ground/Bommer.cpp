@@ -1,7 +1,6 @@
 #include "units/ground/Bommer.h"
 
 #include "battle/SoldierSkill/DashBomb.h"
-#include "core/Utils.h"
 
 std::unique_ptr<BaseAI> Bommer::GetAI() {
     return std::make_unique<BommerAI>();
@@ -34,29 +33,4 @@ void Bommer::ShowBomb(bool shown) {
 float BommerAI::DashSpeed(Bommer* self) {
     const auto* property = self->GetProperty<BommerProperty>();
     return property ? property->dashSpeed : 0;
-}
-
-void BommerAI::BombState::CustomSequence::InitSequence() {
-    SoldierSequence::InitSequence();
-    totalTime = Utils::Frame2Second(20, 1);
-    AddEvent(0, [](engine::Object* data) { static_cast<Bommer*>(data)->TriggerAnima("any2attack", 1); });
-    AddEvent(Utils::Frame2Second(14, 1), [](engine::Object* data) {
-        auto* self = static_cast<Bommer*>(data);
-        self->ShowBomb(true);
-        self->ActiveWeapon();
-    });
-    AddEvent(Utils::Frame2Second(19, 1),
-             [](engine::Object* data) { static_cast<Bommer*>(data)->InactiveWeapon(); });
-}
-
-void BommerAI::BombState::InitSequence(BaseSoldier* self) {
-    self->FreezeMove(true);
-    SoldierAnimaState::InitSequence(self);
-}
-
-void BommerAI::BombState::OnSequenceend() {
-    auto* self = static_cast<Bommer*>(soldier);
-    if (HostWeapon* w = self->weapon.get()) w->ResetDamageCount();
-    // The full Health, not what is left of it.
-    if (self->soldierProperty) self->onGetDamage(self->soldierProperty->Health, DamageType::Invaild);
 }

@@ -10,6 +10,7 @@
 #include "battle/NearSoldier.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierProperty.h"
+#include "core/Utils.h"
 #include "units/ground/ChargeLine.h"
 #include "units/ground/MeleeLine.h"
 
@@ -45,6 +46,40 @@ public:
     ENGINE_COMPONENT_FIELDS(Bommer, Unit, skillSound, skillEffect)
 };
 
+// The blast of a unit that bombs itself (the unit has ShowBomb and its bomb as `weapon`): 20
+// frames whatever the rate: "any2attack" at 0; the bomb shown and its collider on at 14, off at
+// 19; then the unit takes its full Health (not what is left of it) and dies, hit or not.
+template <class Unit>
+class SelfBombState : public SoldierAnimaState {
+public:
+    class CustomSequence : public MeleeLine::MeleeSequence {
+    public:
+        void InitSequence() override {
+            SoldierSequence::InitSequence();
+            totalTime = Utils::Frame2Second(20, 1);
+            AddEvent(0,
+                     [](engine::Object* data) { static_cast<Unit*>(data)->TriggerAnima("any2attack", 1); });
+            AddEvent(Utils::Frame2Second(14, 1), [](engine::Object* data) {
+                auto* self = static_cast<Unit*>(data);
+                self->ShowBomb(true);
+                self->ActiveWeapon();
+            });
+            AddEvent(Utils::Frame2Second(19, 1),
+                     [](engine::Object* data) { static_cast<Unit*>(data)->InactiveWeapon(); });
+        }
+    };
+    void InitSequence(BaseSoldier* self) override {
+        self->FreezeMove(true);
+        SoldierAnimaState::InitSequence(self);
+    }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override {
+        auto* self = static_cast<Unit*>(soldier);
+        if (HostWeapon* w = self->weapon.get()) w->ResetDamageCount();
+        if (self->soldierProperty) self->onGetDamage(self->soldierProperty->Health, DamageType::Invaild);
+    }
+};
+
 class BommerAI : public MeleeLine::MeleeLineAI<BommerAI> {
 public:
     using Unit = Bommer;
@@ -60,18 +95,7 @@ public:
     class TargetState : public MeleeLine::TargetState<BommerAI> {};
     class DashState : public ChargeLine::DashState<BommerAI> {};
     class WinState : public BowLine::WinState {};
-    // 20 frames whatever the rate: "any2attack" at 0; the bomb shown and its collider on at 14,
-    // off at 19; then the unit takes its full Health and dies.
-    class BombState : public SoldierAnimaState {
-    public:
-        class CustomSequence : public MeleeLine::MeleeSequence {
-        public:
-            void InitSequence() override;
-        };
-        void InitSequence(BaseSoldier* self) override;
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
-        void OnSequenceend() override;
-    };
+    class BombState : public SelfBombState<Bommer> {};
     using AttackState = BombState;  ///< where the chase leads
 
     void InitAI(CFSM& cFSM) override {

@@ -36,6 +36,7 @@
 #include "units/special/RocketShip.h"
 #include "units/special/ShipAircraft.h"
 #include "units/special/Submarine.h"
+#include "units/special/Subommer.h"
 #include "units/special/TrackingMissile.h"
 
 void UnitComponents::Register() {
@@ -110,4 +111,6 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Rocket>();
     engine::PrefabLoader::RegisterComponent<ADMProperty>();
     engine::PrefabLoader::RegisterComponent<ADM>();
+    engine::PrefabLoader::RegisterComponent<SubommerProperty>();
+    engine::PrefabLoader::RegisterComponent<Subommer>();
 }

@@ -202,17 +202,18 @@ UnitRule SiegeRule(UnitRule line) {
     };
 }
 
-// A sea unit: hidden when `hidden`, its skill row's parameters, then the class's own rule.
-UnitRule SeaRule(bool hidden, size_t params, UnitRule own) {
+// A sea unit: hidden when `hidden`, its skill row's parameters, then the class's own rule (with
+// the parameters read).
+using SeaCheck = void (*)(const BaseSoldier&, const std::vector<double>&, Problems&);
+UnitRule SeaRule(bool hidden, size_t params, SeaCheck own) {
     return [hidden, params, own](const BaseSoldier& unit, Problems& problems) {
         if (hidden && !unit.isInvisable) problems.push_back("not isInvisable");
-        UnitCheckSkillParams(unit, params, problems);
-        own(unit, problems);
+        own(unit, UnitCheckSkillParams(unit, params, problems), problems);
     };
 }
 
 // The submarine's shot: its speed above 0, a launch point and a projectile.
-void UnitCheckSubmarine(const BaseSoldier& unit, Problems& problems) {
+void UnitCheckSubmarine(const BaseSoldier& unit, const std::vector<double>&, Problems& problems) {
     const auto& sub = static_cast<const Submarine&>(unit);
     if (const auto* stats = unit.GetComponent<SubmarineProperty>())
         UnitCheckDivisor("shootSpeed", stats->shootSpeed, problems);
@@ -326,6 +327,12 @@ UnitRule RocketRule() {
     };
 }
 
+// The bomb submarine's bomb, and the skill move's rate above 0 (a rate of 0 stalls it).
+void UnitCheckSubommer(const BaseSoldier& unit, const std::vector<double>& read, Problems& problems) {
+    if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
+    if (read.size() == 2) UnitCheckDivisor("the skill move's rate", static_cast<float>(read[1]), problems);
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -364,6 +371,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"ADM", LauncherRule(
                     BowLineRule<ADMProperty, StraightWeapon>(false, 1, false, "straight missile"),
                     [](const BaseSoldier& unit) { return static_cast<const ADM&>(unit).FirePostions; }, 0)},
+        {"Subommer", SeaRule(true, 2, UnitCheckSubommer)},
     };
     return rules;
 }

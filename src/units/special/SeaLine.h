@@ -6,9 +6,6 @@
 // default) and MoveRate (the move rate of the skill move; none keeps the rate).
 #pragma once
 
-#include <cmath>
-#include <optional>
-
 #include "battle/BaseSoldier.h"
 #include "battle/BattleHelper.h"
 #include "battle/RemoteSoldier.h"
@@ -142,8 +139,7 @@ public:
         if (auto* skill = soldier->template GetSkill<SoldierSkill::MoveTo>())
             stopDistance = skill->stopDistance;
         if constexpr (requires { AI::MoveRate(soldier); })
-            if (std::optional<float> rate = AI::MoveRate(soldier))
-                soldier->soldierProperty->MoveSpeedRate(*rate);
+            if (soldier->soldierProperty) soldier->soldierProperty->MoveSpeedRate(AI::MoveRate(soldier));
         soldier->FreezeMove(false);
         soldier->MoveTo(target);
     }

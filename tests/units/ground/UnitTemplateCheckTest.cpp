@@ -75,6 +75,7 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         for (const char* type : {"D42", "F42"}) EXPECT_EQ(classes[folder + type], "Rocket") << type;
         EXPECT_EQ(classes[folder + "F41"], "ADM");
         EXPECT_EQ(classes[folder + "G62"], "Submarine");
+        EXPECT_EQ(classes[folder + "G52"], "Subommer");
     }
 }
 
@@ -225,8 +226,10 @@ TEST_F(UnitTemplateCheck, SeaUnitsNeedTheirSpeedsLaunchPointsAndHiding) {
         {"G82_d", "TrackingMissile", "explosionWeapon", "Arrow", "no blast"},
         {"G82", "RocketShip", "WeaponType", 86, "WeaponType G82 has no TrackingMissile"},
         {"G82", "RocketShip", "FirePostion", nlohmann::json::array(), "no FirePostion"},
+        {"G52", "Subommer", "isInvisable", false, "not isInvisable"},
+        {"G52", "Subommer", "weapon", nullptr, "no weapon"},
     };
-    for (const char* type : {"G62", "G82", "G82_d"})
+    for (const char* type : {"G62", "G82", "G82_d", "G52"})
         EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + " " + c.field);
