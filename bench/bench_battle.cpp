@@ -4,7 +4,7 @@
 //                                        battle_seconds_per_wall_second, pc_alive, ai_alive
 //   bench_battle [benchmark flags]       the cases below
 // Targets on one core: 500 v 500 at 10 battle seconds per wall second or more; BM_LandBattle/200
-// under 2 ms and /500 under 3.3 ms a 1/30 s frame.
+// under 2 ms and /500 under 3.3 ms a 1/30 s frame; BM_SeaRevealPass 20 µs a pass or less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -194,6 +194,46 @@ void BM_ProjectileStorm(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProjectileStorm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reveal pass of a sea battle over 100 units a side standing among each other: in every ten,
+// three frigates (revealers), three swordsmen made hidden and four archers; timed per pass.
+void BM_SeaRevealPass(benchmark::State& state) {
+    static const std::vector<std::string> types = {"G61", "G61", "G61", "A1", "A1",
+                                                   "A1",  "A2",  "A2",  "A2", "A2"};
+    int revealed = 0;
+    bool placed = false, ran = false;
+    LandBattle(
+        100, 3.0 / 30,
+        [&](double) {
+            BattleManager* mgr = BattleManager::Instance();
+            if (!placed) {
+                // Every enemy next to the player's unit of its place, hidden where it is a swordsman.
+                std::vector<BaseSoldier*> mine, theirs;
+                mgr->pcTotalSoldiers.ForEach([&](BaseSoldier* s) { mine.push_back(s); });
+                mgr->aiTotalSoldiers.ForEach([&](BaseSoldier* s) { theirs.push_back(s); });
+                for (size_t i = 0; i < theirs.size() && i < mine.size(); ++i)
+                    theirs[i]->transform()->position(mine[i]->transform()->position() +
+                                                     engine::Vector3(0.5f, 0, 0.5f));
+                for (auto* side : {&mine, &theirs})
+                    for (BaseSoldier* s : *side) s->isInvisable = s->soldierType == SoldierType::A1;
+                placed = true;
+                return;
+            }
+            if (ran) return;
+            ran = true;
+            mgr->inSea = true;
+            for (auto _ : state) mgr->LateUpdate();
+            revealed = 0;
+            for (auto* registry : {&mgr->pcTotalSoldiers, &mgr->aiTotalSoldiers})
+                registry->ForEach([&](BaseSoldier* s) { revealed += s->invisableStatus(); });
+            mgr->inSea = false;
+            state.SetItemsProcessed(state.iterations());
+        },
+        types);
+    if (!ran) state.SkipWithError("the battle did not run");
+    state.counters["revealed"] = revealed;
+}
+BENCHMARK(BM_SeaRevealPass)->Unit(benchmark::kMicrosecond);
 
 int RunUnits(int perSide, double seconds) {
     const BattleTimes t = LandBattle(perSide, seconds);

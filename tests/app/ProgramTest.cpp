@@ -148,7 +148,7 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
                                  "E21: MachineGunner",  "G22: MachineGunner",  "E22: MissileCrop",
                                  "G62: Submarine",      "G82: RocketShip",     "G82_d: TrackingMissile",
                                  "D42: Rocket",         "F42: Rocket",         "F41: ADM",
-                                 "G52: Subommer"})
+                                 "G52: Subommer",       "G61: Frigate"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

@@ -33,6 +33,7 @@
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
 #include "units/special/Bomber.h"
+#include "units/special/Frigate.h"
 #include "units/special/RocketShip.h"
 #include "units/special/ShipAircraft.h"
 #include "units/special/Submarine.h"
@@ -113,4 +114,6 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<ADM>();
     engine::PrefabLoader::RegisterComponent<SubommerProperty>();
     engine::PrefabLoader::RegisterComponent<Subommer>();
+    engine::PrefabLoader::RegisterComponent<FrigateProperty>();
+    engine::PrefabLoader::RegisterComponent<Frigate>();
 }

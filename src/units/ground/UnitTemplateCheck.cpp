@@ -47,6 +47,7 @@
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Frigate.h"
 #include "units/special/RocketShip.h"
 #include "units/special/Submarine.h"
 #include "units/special/TrackingMissile.h"
@@ -333,6 +334,22 @@ void UnitCheckSubommer(const BaseSoldier& unit, const std::vector<double>& read,
     if (read.size() == 2) UnitCheckDivisor("the skill move's rate", static_cast<float>(read[1]), problems);
 }
 
+// The frigate: its speeds above 0, a launch point, its shell and anti-air blast, and barrels.
+void UnitCheckFrigate(const BaseSoldier& unit, const std::vector<double>& read, Problems& problems) {
+    const auto& frigate = static_cast<const Frigate&>(unit);
+    if (const auto* stats = unit.GetComponent<FrigateProperty>()) {
+        UnitCheckDivisor("shootSpeed", stats->shootSpeed, problems);
+        UnitCheckDivisor("shootAirSpeed", stats->shootAirSpeed, problems);
+    } else {
+        problems.push_back("no FrigateProperty");
+    }
+    if (!frigate.firePosition) problems.push_back("no firePosition");
+    if (frigate.GunShootTrans.empty()) problems.push_back("no GunShootTrans");
+    UnitCheckShots(frigate, problems);
+    UnitCheckWeapon<DepartWeapon>(frigate.antiAirWeapon, "placed weapon", problems);
+    UnitCheckRageFactor(read, 2, problems);
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -372,6 +389,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
                     BowLineRule<ADMProperty, StraightWeapon>(false, 1, false, "straight missile"),
                     [](const BaseSoldier& unit) { return static_cast<const ADM&>(unit).FirePostions; }, 0)},
         {"Subommer", SeaRule(true, 2, UnitCheckSubommer)},
+        {"Frigate", SeaRule(false, 2, UnitCheckFrigate)},
     };
     return rules;
 }

@@ -16,7 +16,9 @@ void Reveal(BaseSoldier* self, float radius) {
     const float r2 = radius * radius;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
-        if ((p.position - at).sqrMagnitude() <= r2 && !p.soldier->isDead()) p.soldier->ISeeYou();
+        // A mark already set needs no second look (the death test costs more than the distance).
+        if (!p.soldier->invisableStatus() && (p.position - at).sqrMagnitude() <= r2 && !p.soldier->isDead())
+            p.soldier->ISeeYou();
 }
 
 void ShowWhileRevealed(BaseSoldier* self) {

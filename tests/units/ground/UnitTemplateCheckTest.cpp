@@ -76,6 +76,7 @@ TEST_F(UnitTemplateCheck, TheShippedTemplatesPassOnBothSides) {
         EXPECT_EQ(classes[folder + "F41"], "ADM");
         EXPECT_EQ(classes[folder + "G62"], "Submarine");
         EXPECT_EQ(classes[folder + "G52"], "Subommer");
+        EXPECT_EQ(classes[folder + "G61"], "Frigate");
     }
 }
 
@@ -228,8 +229,11 @@ TEST_F(UnitTemplateCheck, SeaUnitsNeedTheirSpeedsLaunchPointsAndHiding) {
         {"G82", "RocketShip", "FirePostion", nlohmann::json::array(), "no FirePostion"},
         {"G52", "Subommer", "isInvisable", false, "not isInvisable"},
         {"G52", "Subommer", "weapon", nullptr, "no weapon"},
+        {"G61", "FrigateProperty", "shootAirSpeed", 0, "shootAirSpeed"},
+        {"G61", "Frigate", "antiAirWeapon", "NoSuchBlast", "weapon 'NoSuchBlast'"},
+        {"G61", "Frigate", "GunShootTrans", nlohmann::json::array(), "no GunShootTrans"},
     };
-    for (const char* type : {"G62", "G82", "G82_d", "G52"})
+    for (const char* type : {"G62", "G82", "G82_d", "G52", "G61"})
         EXPECT_TRUE(CheckText(Shipped(type), type).problems.empty()) << type;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type + " " + c.field);

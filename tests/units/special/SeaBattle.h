@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FlierBattle.h"
 #include "battle/DepartWeapon.h"
@@ -44,6 +45,36 @@ protected:
         return sum;
     }
     static bool Drawn(const BaseSoldier* s) { return s->soliderModel->activeSelf(); }
+
+    struct Foe {
+        engine::Vector3 at;
+        bool hidden = false;
+        bool flier = false;
+    };
+    // The first target the unit of the id chooses, standing still at (0, 0, -10), among the foes
+    // (their index, -1 for none); hidden foes within its radius are revealed by the unit itself.
+    int FirstChoice(const std::string& id, const std::vector<Foe>& foes) {
+        std::vector<Placement> theirs;
+        for (const Foe& f : foes) theirs.push_back(TargetAt(f.at));
+        BaseSoldier* chosen = nullptr;
+        onPlaced = [&] {
+            First()->soldierProperty->Speed = 0;
+            std::vector<BaseSoldier*> side = Side(BattleCamp::AI);
+            for (size_t i = 0; i < foes.size(); ++i) {
+                side[i]->isInvisable = foes[i].hidden;
+                side[i]->inAir = foes[i].flier;
+            }
+        };
+        onFrame = [&](double) {
+            if (!chosen) chosen = First()->curTarget.get();
+        };
+        theirs.push_back(TargetAt({0, 0, 90}));  // keeps the battle going whatever is taken
+        Fly({Mine(id, {0, 0, -10})}, theirs, 0.5, kFrame);
+        std::vector<BaseSoldier*> side = Side(BattleCamp::AI);
+        for (size_t i = 0; i < foes.size(); ++i)
+            if (side[i] == chosen) return static_cast<int>(i);
+        return -1;
+    }
 };
 
 }  // namespace sea_test

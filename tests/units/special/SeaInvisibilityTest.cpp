@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "SeaBattle.h"
@@ -13,9 +14,8 @@ using testsupport::Placement;
 
 class SeaInvisibility : public sea_test::SeaBattle {
 protected:
-    // A player submarine marches past a still enemy submarine 8 off its course (inside its alert
-    // range, outside its reveal radius); at 4 s the enemy one is put 4.5 from it. The enemy side
-    // keeps a flier far off, which the submarine never takes.
+    // A player revealer of the id marches past a still enemy submarine 8 off its course (inside
+    // its alert range, outside its reveal radius); at 4 s the enemy one is put 4.5 from it.
     struct Watch {
         double marchEnded = -1;
         double movedAt = -1;       ///< the end of the frame before the move
@@ -25,12 +25,9 @@ protected:
         bool chosenBefore = false;
         bool markedEver = false;
     };
-    Watch PassBy() {
+    Watch PassBy(const std::string& id) {
         Watch w;
-        onPlaced = [&] {
-            Side(BattleCamp::AI)[1]->inAir = true;
-            Inert(Side(BattleCamp::AI)[0]);
-        };
+        onPlaced = [&] { Inert(Side(BattleCamp::AI)[0]); };
         onFrame = [&](double t) {
             BaseSoldier* mine = First();
             BaseSoldier* hidden = Side(BattleCamp::AI)[0];
@@ -54,31 +51,35 @@ protected:
                 w.movedAt = now;
             }
         };
-        Fly({Mine("G62", {0, 0, -10})}, {EnemyAt("G62", {8, 0, 0}, 10, 1000), TargetAt({0, 0, 60})}, 6);
+        Fly({Mine(id, {0, 0, -10})}, {EnemyAt("G62", {8, 0, 0}, 10, 1000)}, 6);
         w.marchEnded = recorder->FirstSwitch(First(), "+TargetState");
         return w;
     }
 };
 
 TEST_F(SeaInvisibility, AnUnrevealedSubmarineIsNeitherNoticedChosenHurtNorDrawnUntilARevealerNears) {
-    const Watch w = PassBy();
-    BaseSoldier* hidden = Side(BattleCamp::AI)[0];
-    // The hidden one stood within alert range from about 1 s: the march ran its full 3 s.
-    EXPECT_GE(w.marchEnded, 3 - 1e-6);
-    EXPECT_FALSE(w.drawnBefore);
-    EXPECT_FALSE(w.chosenBefore);
-    EXPECT_EQ(Taken(hidden, 0), Taken(hidden, 4)) << "no blast hurt it while unrevealed";
-    ASSERT_GT(w.movedAt, 0);
-    // Revealed by the pass of the frame it came near in, drawn in the next.
-    EXPECT_NEAR(w.drawnAt - w.movedAt, 2 * kFrame, 1e-6);
-    ASSERT_GT(w.chosenAt, 0);
-    EXPECT_LE(w.chosenAt - w.drawnAt, kFrame + 1e-6);
-    EXPECT_GT(Taken(hidden, w.movedAt), 0) << "the torpedo and its blast hit it once revealed";
+    for (const char* revealer : {"G62", "G61"}) {
+        SCOPED_TRACE(revealer);
+        const Watch w = PassBy(revealer);
+        BaseSoldier* hidden = Side(BattleCamp::AI)[0];
+        // The hidden one stood within alert range from about 1 s: the march ran its full 3 s.
+        EXPECT_GE(w.marchEnded, 3 - 1e-6);
+        EXPECT_FALSE(w.drawnBefore);
+        EXPECT_FALSE(w.chosenBefore);
+        EXPECT_EQ(Taken(hidden, 0), Taken(hidden, 4)) << "no blast hurt it while unrevealed";
+        ASSERT_GT(w.movedAt, 0);
+        // Revealed by the pass of the frame it came near in, drawn in the next.
+        EXPECT_NEAR(w.drawnAt - w.movedAt, 2 * kFrame, 1e-6);
+        ASSERT_GT(w.chosenAt, 0);
+        EXPECT_LE(w.chosenAt - w.drawnAt, kFrame + 1e-6);
+        EXPECT_GT(Taken(hidden, w.movedAt), 0) << "the shot and its blast hit it once revealed";
+        Again();
+    }
 }
 
 TEST_F(SeaInvisibility, InALandBattleNothingIsRevealed) {
     atSea = false;
-    const Watch w = PassBy();
+    const Watch w = PassBy("G62");
     BaseSoldier* hidden = Side(BattleCamp::AI)[0];
     EXPECT_FALSE(w.markedEver);
     EXPECT_FALSE(w.drawnBefore);

@@ -13,38 +13,7 @@ namespace submarine_test {
 using sea_test::kFrame;
 using testsupport::Placement;
 
-class Submarine : public sea_test::SeaBattle {
-protected:
-    struct Foe {
-        engine::Vector3 at;
-        bool hidden = false;
-        bool flier = false;
-    };
-    // The first target the unit of the id chooses, standing still at (0, 0, -10), among the foes
-    // (their index, -1 for none); hidden foes within 6 are revealed by the unit itself.
-    int FirstChoice(const std::string& id, const std::vector<Foe>& foes) {
-        std::vector<Placement> theirs;
-        for (const Foe& f : foes) theirs.push_back(TargetAt(f.at));
-        BaseSoldier* chosen = nullptr;
-        onPlaced = [&] {
-            First()->soldierProperty->Speed = 0;
-            std::vector<BaseSoldier*> side = Side(BattleCamp::AI);
-            for (size_t i = 0; i < foes.size(); ++i) {
-                side[i]->isInvisable = foes[i].hidden;
-                side[i]->inAir = foes[i].flier;
-            }
-        };
-        onFrame = [&](double) {
-            if (!chosen) chosen = First()->curTarget.get();
-        };
-        theirs.push_back(TargetAt({0, 0, 90}));  // keeps the battle going whatever is taken
-        Fly({Mine(id, {0, 0, -10})}, theirs, 0.5, kFrame);
-        std::vector<BaseSoldier*> side = Side(BattleCamp::AI);
-        for (size_t i = 0; i < foes.size(); ++i)
-            if (side[i] == chosen) return static_cast<int>(i);
-        return -1;
-    }
-};
+class Submarine : public sea_test::SeaBattle {};
 
 TEST_F(Submarine, ChoosesARevealedHiddenOneInRangeThenAnyInRangeThenTheNearestNeverAFlier) {
     struct Case {
