@@ -60,16 +60,9 @@ public:
                             firePosition)
 };
 
-class FrigateAI : public BaseAI {
+class FrigateAI : public BaseAI, public SeaLine::SurfaceShooter<Frigate> {
 public:
     using Unit = Frigate;
-    static constexpr bool kMarchOverMoveRate = false;
-    static constexpr bool kResetBeforeAttack = false;
-    static constexpr float kAttackFrames = 44;
-    static constexpr float kShotFrame = 13;
-    static void AttackShot(Frigate* self, BaseSoldier* target) {
-        self->Shoot(target->transform()->position());
-    }
     // A flier in reach gets the anti-air burst, anything else the surface attack.
     static void InRange(BaseSoldier* self, BaseSoldier* target);
 

@@ -61,6 +61,18 @@ public:
     }
 };
 
+// What the AIs of the shooting warships share: the flat 3 s march and the surface attack of 44
+// frames ÷ the rate with the shot at 13 (BowLine's march and attack read them); the unit's Shoot
+// takes the target's position.
+template <class Unit>
+struct SurfaceShooter {
+    static constexpr bool kMarchOverMoveRate = false;
+    static constexpr bool kResetBeforeAttack = false;
+    static constexpr float kAttackFrames = 44;
+    static constexpr float kShotFrame = 13;
+    static void AttackShot(Unit* self, BaseSoldier* target) { self->Shoot(target->transform()->position()); }
+};
+
 // Chooses every frame; without a candidate it stays, keeping whatever movement the unit had.
 template <class AI>
 class TargetState : public SoldierState {

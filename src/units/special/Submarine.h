@@ -44,16 +44,9 @@ public:
     ENGINE_COMPONENT_FIELDS(Submarine, Unit, firePosition)
 };
 
-class SubmarineAI : public BaseAI {
+class SubmarineAI : public BaseAI, public SeaLine::SurfaceShooter<Submarine> {
 public:
     using Unit = Submarine;
-    static constexpr bool kMarchOverMoveRate = false;
-    static constexpr bool kResetBeforeAttack = false;
-    static constexpr float kAttackFrames = 44;
-    static constexpr float kShotFrame = 13;
-    static void AttackShot(Submarine* self, BaseSoldier* target) {
-        self->Shoot(target->transform()->position());
-    }
 
     class IdleState : public BowLine::IdleState {};
     class MarchState : public BowLine::MarchState<SubmarineAI> {};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,7 @@ namespace subommer_test {
 using sea_test::kFrame;
 using testsupport::Placement;
 
-class Subommer : public sea_test::SeaBattle {
-protected:
-    std::set<BaseSoldier*> Hurt() const {
-        std::set<BaseSoldier*> out;
-        for (const auto& d : recorder->damage)
-            if (d.victim && d.victim->soldierCamp == BattleCamp::AI) out.insert(d.victim.get());
-        return out;
-    }
-};
+class Subommer : public sea_test::SeaBattle {};
 
 // Two targets close together in front of it: the bomb's window, the one victim of a bomb of hit
 // count 1, and the death by its own full Health; a target killed as the bomb starts leaves it
