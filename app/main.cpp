@@ -158,7 +158,7 @@ int RunBattle(const Flags& flags) {
     if (flags.army.empty() || !BattleRunner::ParseChoice(flags.battle)) {
         std::fprintf(stderr,
                      "tindels: --battle needs MODE:ARG (PVE:NAME[:LEVEL:RATE], PVP:FILE, "
-                     "FRIENDBATTLE:FILE) and --army FILE\n");
+                     "FRIENDBATTLE:FILE, WORLDBOSS:TYPE) and --army FILE\n");
         return 2;
     }
     std::optional<TempProfile> temp;

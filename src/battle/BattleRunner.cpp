@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "battle/BattleExtention.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
@@ -19,6 +20,7 @@
 #include "core/EnumExtension.h"
 #include "data/BattleEnemyConfig.h"
 #include "data/ConfigManager.h"
+#include "data/WorldBossConfig.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
@@ -105,6 +107,12 @@ std::optional<BattleRunner::Choice> BattleRunner::ParseChoice(std::string_view b
         choice.mode = parts[0] == "PVP" ? BattleMode::PVP : BattleMode::FRIENDBATTLE;
         return choice;
     }
+    if (parts[0] == "WORLDBOSS") {
+        const std::optional<SoldierType> type = EnumExtension::FromName<SoldierType>(choice.arg);
+        if (parts.size() != 2 || !type || !BattleExtention::isWorldBoss(*type)) return std::nullopt;
+        choice.mode = BattleMode::WORLDBOSS;
+        return choice;
+    }
     if (parts[0] != "PVE" || (parts.size() != 2 && parts.size() != 4)) return std::nullopt;
     if (parts.size() == 4) {
         auto [end, error] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), choice.level);
@@ -143,6 +151,15 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     BattleManager* mgr = BattleManager::Instance();
     if (choice->mode == BattleMode::PVE) {
         mgr->EnterPVE(choice->arg, choice->level, choice->rate, 1, "grass");
+    } else if (choice->mode == BattleMode::WORLDBOSS) {
+        ConfigManager* tables = ConfigManager::Instance();
+        const std::shared_ptr<WorldBossConfig> boss =
+            tables ? tables->GetWorldBossConfig(*EnumExtension::FromName<SoldierType>(choice->arg)) : nullptr;
+        if (!boss) {
+            engine::Debug::LogError("battle: no world-boss record for " + choice->arg);
+            return result;
+        }
+        mgr->EnterWorldBoss(*boss, "");
     } else {
         GroupSerializeData enemyArmy;
         if (options.enemyArmy)

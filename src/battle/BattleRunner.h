@@ -19,10 +19,11 @@ class Runtime;
 
 class BattleRunner {
 public:
-    // "PVE:NAME[:LEVEL:RATE]", "PVP:FILE2" or "FRIENDBATTLE:FILE2".
+    // "PVE:NAME[:LEVEL:RATE]", "PVP:FILE2", "FRIENDBATTLE:FILE2" or "WORLDBOSS:TYPE" (a world
+    // boss's soldier type name: its record's boss alone against the army).
     struct Choice {
         BattleMode mode = BattleMode::PVE;
-        std::string arg;  ///< the campaign army's name, or the enemy's army file
+        std::string arg;  ///< the campaign army's name, the enemy's army file or the boss's type
         int level = 1;
         BigNumber rate = BigNumber::One();
     };

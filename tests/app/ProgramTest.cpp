@@ -152,6 +152,11 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;
+    // The world bosses and their bomb stand on the enemy side only, with their records.
+    for (const char* line :
+         {"Prefabs/Soldiers/Enemy/WorldBoss1: Tigger\n", "Prefabs/Soldiers/Enemy/BossBomb: BombWeapon\n",
+          "Config/WorldBoss/WorldBoss1: 3 rows\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
 // The bosses and what they summon have enemy templates only.

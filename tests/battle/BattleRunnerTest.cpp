@@ -195,7 +195,8 @@ TEST(BattleRunnerChoice, ReadsTheModesAndRefusesTheRest) {
           Case{"PVE:Ecoph1_1:5", false, BattleMode::PVE, 0}, Case{"PVE:x:a:1", false, BattleMode::PVE, 0},
           Case{"PVE:x:1:0", false, BattleMode::PVE, 0}, Case{"PVP:", false, BattleMode::PVP, 0},
           Case{"PVP:a:b", false, BattleMode::PVP, 0}, Case{"WORLDBOSS:x", false, BattleMode::PVE, 0},
-          Case{"", false, BattleMode::PVE, 0}}) {
+          Case{"WORLDBOSS:WorldBoss1", true, BattleMode::WORLDBOSS, 1},
+          Case{"WORLDBOSS:A1", false, BattleMode::PVE, 0}, Case{"", false, BattleMode::PVE, 0}}) {
         SCOPED_TRACE(c.text);
         const auto choice = ::BattleRunner::ParseChoice(c.text);
         ASSERT_EQ(choice.has_value(), c.ok);

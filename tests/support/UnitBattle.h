@@ -146,7 +146,7 @@ protected:
     std::function<void()> onPlaced;               ///< after the listed stats, before the start
     std::function<void(double seconds)> onFrame;  ///< before each battle frame
 
-private:
+    // The listed stats on the side's soldiers, in army order.
     void Stats(BattleCamp camp, const std::vector<Placement>& units) {
         std::vector<BaseSoldier*> side = Side(camp);
         for (size_t i = 0; i < side.size() && i < units.size(); ++i) {

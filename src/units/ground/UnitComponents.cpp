@@ -38,6 +38,8 @@
 #include "units/special/ShipAircraft.h"
 #include "units/special/Submarine.h"
 #include "units/special/Subommer.h"
+#include "units/special/SummonerData.h"
+#include "units/special/Tigger.h"
 #include "units/special/TrackingMissile.h"
 
 void UnitComponents::Register() {
@@ -116,4 +118,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Subommer>();
     engine::PrefabLoader::RegisterComponent<FrigateProperty>();
     engine::PrefabLoader::RegisterComponent<Frigate>();
+    engine::PrefabLoader::RegisterComponent<SummonerData>();
+    engine::PrefabLoader::RegisterComponent<SummonUnit>();
+    engine::PrefabLoader::RegisterComponent<TiggerProperty>();
+    engine::PrefabLoader::RegisterComponent<Tigger>();
 }

@@ -20,6 +20,7 @@
 #include "battle/StraightWeapon.h"
 #include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
+#include "data/WorldBossConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Debug.h"
 #include "engine/base/NetFormat.h"
@@ -51,6 +52,7 @@
 #include "units/special/RocketShip.h"
 #include "units/special/Submarine.h"
 #include "units/special/TrackingMissile.h"
+#include "units/special/Tigger.h"
 
 namespace {
 
@@ -210,6 +212,26 @@ UnitRule SeaRule(bool hidden, size_t params, SeaCheck own) {
     return [hidden, params, own](const BaseSoldier& unit, Problems& problems) {
         if (hidden && !unit.isInvisable) problems.push_back("not isInvisable");
         own(unit, UnitCheckSkillParams(unit, params, problems), problems);
+    };
+}
+
+// A world boss: its melee weapon, the shared skill cool-down, and its world-boss record.
+UnitRule WorldBossRule(WorldBossRecordNeeds needs, UnitRule own) {
+    return [needs = std::move(needs), own = std::move(own)](const BaseSoldier& unit, Problems& problems) {
+        const auto* boss = dynamic_cast<const WorldBossFrame*>(&unit);
+        if (!boss || !boss->weapon) problems.push_back("no melee weapon");
+        const auto* stats = unit.GetComponent<WorldBossFrameProperty>();
+        if (!stats)
+            problems.push_back("no world-boss property record");
+        else if (stats->SkillCD < 0)
+            problems.push_back("SkillCD " + std::to_string(stats->SkillCD) + " is below 0");
+        const std::string record = WorldBossConfig::Folder + EnumExtension::GetName(unit.soldierType);
+        auto config = engine::Resources::Load<WorldBossConfig>(record);
+        if (!config)
+            problems.push_back("no world-boss record " + record);
+        else
+            WorldBossFrame::CheckRecord(*config, needs, problems);
+        own(unit, problems);
     };
 }
 
@@ -390,6 +412,17 @@ const std::map<std::string, UnitRule>& UnitRules() {
                     [](const BaseSoldier& unit) { return static_cast<const ADM&>(unit).FirePostions; }, 0)},
         {"Subommer", SeaRule(true, 2, UnitCheckSubommer)},
         {"Frigate", SeaRule(false, 2, UnitCheckFrigate)},
+        {"Tigger", WorldBossRule(Tigger::RecordNeeds(),
+                                 [](const BaseSoldier& unit, Problems& problems) {
+                                     const auto& tigger = static_cast<const Tigger&>(unit);
+                                     if (const auto* stats = unit.GetComponent<TiggerProperty>()) {
+                                         UnitCheckDivisor("dashSpeed", stats->dashSpeed, problems);
+                                         UnitCheckDivisor("dashTime", stats->dashTime, problems);
+                                     } else {
+                                         problems.push_back("no TiggerProperty");
+                                     }
+                                     if (!tigger.dashCollider) problems.push_back("no dashCollider");
+                                 })},
     };
     return rules;
 }
