@@ -155,7 +155,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
     // The world bosses and their bomb stand on the enemy side only, with their records.
     for (const char* line :
          {"Prefabs/Soldiers/Enemy/WorldBoss1: Tigger\n", "Prefabs/Soldiers/Enemy/BossBomb: BombWeapon\n",
-          "Config/WorldBoss/WorldBoss1: 3 rows\n"})
+          "Config/WorldBoss/WorldBoss1: 3 rows\n", "Prefabs/Soldiers/Enemy/WorldBoss2: Turtle\n",
+          "Prefabs/Soldiers/Enemy/StoneMan: Swordman\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 

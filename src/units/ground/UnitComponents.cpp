@@ -41,6 +41,7 @@
 #include "units/special/SummonerData.h"
 #include "units/special/Tigger.h"
 #include "units/special/TrackingMissile.h"
+#include "units/special/Turtle.h"
 
 void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<TweenAnima>();
@@ -122,4 +123,6 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<SummonUnit>();
     engine::PrefabLoader::RegisterComponent<TiggerProperty>();
     engine::PrefabLoader::RegisterComponent<Tigger>();
+    engine::PrefabLoader::RegisterComponent<TurtleProperty>();
+    engine::PrefabLoader::RegisterComponent<Turtle>();
 }

@@ -51,8 +51,9 @@
 #include "units/special/Frigate.h"
 #include "units/special/RocketShip.h"
 #include "units/special/Submarine.h"
-#include "units/special/TrackingMissile.h"
 #include "units/special/Tigger.h"
+#include "units/special/TrackingMissile.h"
+#include "units/special/Turtle.h"
 
 namespace {
 
@@ -422,6 +423,14 @@ const std::map<std::string, UnitRule>& UnitRules() {
                                          problems.push_back("no TiggerProperty");
                                      }
                                      if (!tigger.dashCollider) problems.push_back("no dashCollider");
+                                 })},
+        {"Turtle", WorldBossRule(Turtle::RecordNeeds(),
+                                 [](const BaseSoldier& unit, Problems& problems) {
+                                     const auto& turtle = static_cast<const Turtle&>(unit);
+                                     if (!turtle.laserWeapon) problems.push_back("no laserWeapon");
+                                     if (!turtle.ShieldEffect) problems.push_back("no ShieldEffect");
+                                     if (!engine::PrefabLoader::Load("Prefabs/Weapons/FireFall"))
+                                         problems.push_back("no weapon FireFall");
                                  })},
     };
     return rules;

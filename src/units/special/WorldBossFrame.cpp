@@ -208,12 +208,19 @@ void WorldBossFrame::SummonerBeginBattle(const std::string& summonID) {
         }
 }
 
-bool WorldBossFrame::CheckSummonersDead(const std::string& summonID) {
+bool WorldBossFrame::CheckSummonersDead(const std::string& summonID, bool report) {
     auto it = summonerMaps.find(summonID);
-    if (it == summonerMaps.end()) return true;
+    if (it == summonerMaps.end()) {
+        if (report) Fennick::LogMgr::LogNormal("找不到召唤组 " + summonID);
+        return true;
+    }
     for (const engine::Ref<BaseSoldier>& ref : it->second)
-        if (BaseSoldier* unit = ref.get(); unit && !unit->isDead()) return false;
+        if (BaseSoldier* unit = ref.get(); unit && !unit->isDead()) {
+            if (report) Fennick::LogMgr::LogNormal("还没死 " + unit->gameObject()->name());
+            return false;
+        }
     summonerMaps.erase(it);
+    if (report) Fennick::LogMgr::LogNormal(summonID + " 死光了  " + std::to_string(summonerMaps.size()));
     return true;
 }
 

@@ -102,8 +102,9 @@ public:
     int FindAtkIndex();
     void Summon(const std::string& summonID);
     void SummonerBeginBattle(const std::string& summonID);
-    // True when no group is stored under the id or all of it is dead (the group is then dropped).
-    bool CheckSummonersDead(const std::string& summonID);
+    // True when no group is stored under the id or all of it is dead (the group is then dropped);
+    // with `report`, each answer logs its reason.
+    bool CheckSummonersDead(const std::string& summonID, bool report = false);
     void TickGrandCD(float heap);
     void SetBossSkillCD(const std::string& skillState);
     void TickBossSkillCD(float heap);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumExtension.h"
 #include "data/ConfigManager.h"
 #include "data/WorldBossConfig.h"
 #include "units/ground/MeleeLineBattle.h"
@@ -60,7 +61,7 @@ protected:
     ::BattleRunner::Result BossFight(const std::vector<Placement>& pc, double seconds,
                                      engine::Vector3 at = {0, 0, 4}) {
         ::BattleRunner::Options options;
-        options.battle = "WORLDBOSS:WorldBoss1";
+        options.battle = "WORLDBOSS:" + EnumExtension::GetName(record.soldierType);
         options.army = Army(pc);
         options.seed = 1;
         options.seconds = seconds;
@@ -68,8 +69,8 @@ protected:
         options.onPlaced = [&] {
             Stats(BattleCamp::PC, pc);
             UseRecord();
-            Boss()->transform()->position(at);
-            Boss()->SetStepProperty(0);
+            BossUnit()->transform()->position(at);
+            BossUnit()->SetStepProperty(0);
             if (onPlaced) onPlaced();
         };
         options.onFrame = [&](double t) {
@@ -80,9 +81,10 @@ protected:
         return ::BattleRunner::Run(*runtime, options);
     }
     void UseRecord() {
-        ConfigManager::Instance()->worldBossConfigMaps[SoldierType::WorldBoss1] =
+        ConfigManager::Instance()->worldBossConfigMaps[record.soldierType] =
             std::make_shared<WorldBossConfig>(record);
     }
+    WorldBossFrame* BossUnit() { return dynamic_cast<WorldBossFrame*>(Side(BattleCamp::AI).at(0)); }
     Tigger* Boss() { return dynamic_cast<Tigger*>(Side(BattleCamp::AI).at(0)); }
     TiggerProperty* BossStats() { return Boss()->GetComponent<TiggerProperty>(); }
 };

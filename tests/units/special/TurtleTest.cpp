@@ -1,0 +1,302 @@
+#include "units/special/Turtle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WorldBossBattle.h"
+#include "battle/BattleManager.h"
+#include "battle/FallDownWeapon.h"
+#include "engine/base/Debug.h"
+#include "engine/core/Time.h"
+
+namespace turtle_test {
+
+using testsupport::Placement;
+using worldboss_test::kFrame;
+using worldboss_test::Skill;
+using worldboss_test::Step;
+
+class Turtle : public worldboss_test::WorldBossBattle {
+protected:
+    void SetUp() override {
+        WorldBossBattle::SetUp();
+        record.soldierType = SoldierType::WorldBoss2;
+        // Steps of [shield hits, explosion damage].
+        record.worldBossProperties = {Step("s0", "100", {"50", "50"}, {"1", "2"}, 0, {"3", "25"}),
+                                      Step("s1", "200", {"200"}, {"5"}, 0, {"4", "30"})};
+        record.skills = {Skill("SkillState4", 100, {"2"}), Skill("SkillState2", 100, {"-30", "30", "1", "2"}),
+                         Skill("SkillState1", 100, {"4", "2", "6", "1", "1.5", "false"}),
+                         Skill("SkillState3", 100, {"0.5"})};
+    }
+    ::BattleRunner::Result TurtleFight(const std::vector<Placement>& pc, double seconds) {
+        return BossFight(pc, seconds);
+    }
+    ::Turtle* Boss2() { return dynamic_cast<::Turtle*>(Side(BattleCamp::AI).at(0)); }
+    TurtleProperty* BossStats2() { return Boss2()->GetComponent<TurtleProperty>(); }
+
+    // The shield skill alone at the time scale: when it went up (game seconds), the real times of
+    // its blast's sound and of the first explosion damage; one of the three units is killed
+    // before the blast, the last has less health than the blast.
+    struct Blast {
+        double raised = -1, soundReal = -1, damageReal = -1;
+        bool shieldShown = false;
+    };
+    Blast ShieldAlone(float scale) {
+        Blast b;
+        record.worldBossProperties[0].skillCount = 1;
+        BaseSoldier* dying = nullptr;
+        onPlaced = [&] {
+            BossStats2()->SkillCD = 100;
+            engine::Time::timeScale(scale);
+            dying = Side(BattleCamp::PC)[1];
+        };
+        onFrame = [&](double t) {
+            ::Turtle* boss = Boss2();
+            if (b.raised < 0 && boss->currentShieldCount > 0) b.raised = t;
+            if (boss->currentShieldCount > 0 && boss->ShieldEffect->activeSelf()) b.shieldShown = true;
+            if (b.soundReal < 0)
+                for (const auto& s : recorder->sounds)
+                    if (s.name == "BOMB1") b.soundReal = engine::Time::realtimeSinceStartup();
+            if (b.damageReal < 0 && DamageOf(Side(BattleCamp::PC)[0], DamageType::Explosion) > 0)
+                b.damageReal = engine::Time::realtimeSinceStartup();
+            if (b.soundReal < 0 && b.raised > 0 && t > b.raised + 1 && !dying->isDead())
+                dying->onGetDamage(BigNumber(1e12), DamageType::Real);
+        };
+        TurtleFight({Mine({0, 0, -20}), Mine({2, 0, -20}), Mine({-2, 0, -20}, 10)}, 8);
+        engine::Time::timeScale(1);
+        return b;
+    }
+    void ExpectBlast(const Blast& b, double scale) {
+        ASSERT_GT(b.raised, 0);
+        EXPECT_NEAR(b.raised, 2, 4 * kFrame * scale + 1e-6) << "raised at the end of the 2 s skill";
+        EXPECT_TRUE(b.shieldShown);
+        ASSERT_GT(b.soundReal, 0);
+        ASSERT_GT(b.damageReal, 0);
+        EXPECT_NEAR(b.damageReal - b.soundReal, 0.2, 2 * kFrame + 1e-3) << "0.2 s of real time";
+        std::vector<BaseSoldier*> mine = Side(BattleCamp::PC);
+        EXPECT_EQ(DamageOf(mine[0], DamageType::Explosion), 1);
+        EXPECT_EQ(DamageOf(mine[1], DamageType::Explosion), 0) << "dead before the blast";
+        EXPECT_TRUE(mine[2]->isDead()) << "25 against 10";
+        EXPECT_EQ(Boss2()->currentShieldCount, 0);
+        EXPECT_FALSE(Boss2()->ShieldEffect->activeSelf());
+    }
+    // The beam's start and end angles less the angle from the boss's forward to the army's unit
+    // `aimed` (none: straight ahead), when it was aimed.
+    std::pair<float, float> Beam(const std::vector<Placement>& army, int aimed = -1) {
+        std::pair<float, float> angles{0, 0};
+        bool done = false;
+        onFrame = [&](double) {
+            if (done) return;
+            done = true;
+            for (BaseSoldier* s : Side(BattleCamp::PC)) s->FreezeMove(true);
+            Boss2()->AimLaser();
+            const float d = aimed < 0 ? 0 : AngleTo(Side(BattleCamp::PC)[aimed]->transform()->position());
+            angles = {Boss2()->laserAttack->s_angle - d, Boss2()->laserAttack->e_angle - d};
+            if (aimed >= 0) {
+                EXPECT_GT(std::abs(d), 5) << "not straight ahead";
+            }
+        };
+        TurtleFight(army, 0.1);
+        EXPECT_TRUE(done);
+        return angles;
+    }
+    float AngleTo(engine::Vector3 world) {
+        return engine::Vector3::SignedAngle(Boss2()->transform()->forward(),
+                                            world - Boss2()->transform()->position(), engine::Vector3::up());
+    }
+    static Placement Mine(engine::Vector3 world, double hp = 1e9) {
+        return PlayerAt(meleeline_test::kStanding, world, 1, hp);
+    }
+    int DamageOf(const BaseSoldier* unit, DamageType type) const {
+        int n = 0;
+        for (const auto& d : recorder->damage) n += d.victim.get() == unit && d.type == type;
+        return n;
+    }
+};
+
+TEST_F(Turtle, TheShieldTakesNoDamageAndOnlyRangedHitsWearItDown) {
+    struct Hit {
+        DamageType type;
+        int shieldAfter;
+    };
+    bool done = false;
+    onFrame = [&](double) {
+        if (done) return;
+        done = true;
+        ::Turtle* boss = Boss2();
+        boss->currentShieldCount = 3;
+        for (const Hit& h : std::vector<Hit>{{DamageType::Near, 3},
+                                             {DamageType::Explosion, 3},
+                                             {DamageType::Real, 3},
+                                             {DamageType::Remote, 2},
+                                             {DamageType::Dash, 2},
+                                             {DamageType::Remote, 1},
+                                             {DamageType::Remote, 0}}) {
+            SCOPED_TRACE(static_cast<int>(h.type));
+            boss->onGetDamage(BigNumber(30), h.type);
+            EXPECT_EQ(boss->currentShieldCount, h.shieldAfter);
+            EXPECT_DOUBLE_EQ(boss->soldierProperty->CurHealth().ToDouble(), 100);
+            EXPECT_EQ(boss->DamageSumUp(), BigNumber());
+        }
+        boss->onGetDamage(BigNumber(30), DamageType::Near);  // down: the frame's intake
+        EXPECT_DOUBLE_EQ(boss->soldierProperty->CurHealth().ToDouble(), 70);
+        EXPECT_DOUBLE_EQ(boss->DamageSumUp().ToDouble(), 30);
+    };
+    TurtleFight({Mine({0, 0, -20})}, 0.2);
+    EXPECT_TRUE(done);
+}
+
+// Half and double game speed: the skill and its time run on game time, the blast's delay on real time.
+TEST_F(Turtle, AnUnbrokenShieldExplodesOnTheLivingPlayersCampAtHalfSpeed) {
+    ExpectBlast(ShieldAlone(0.5f), 0.5);
+}
+
+TEST_F(Turtle, AnUnbrokenShieldExplodesOnTheLivingPlayersCampAtDoubleSpeed) {
+    ExpectBlast(ShieldAlone(2), 2);
+}
+
+TEST_F(Turtle, AShieldBrokenByItsLastRangedHitBeforeItsTimeNeverExplodes) {
+    record.worldBossProperties[0].skillCount = 1;
+    onPlaced = [&] { BossStats2()->SkillCD = 100; };
+    bool broke = false;
+    onFrame = [&](double) {
+        ::Turtle* boss = Boss2();
+        if (!broke && boss->currentShieldCount > 0) {
+            broke = true;
+            for (int i = 0; i < 3; ++i) boss->onGetDamage(BigNumber(1), DamageType::Remote);
+            EXPECT_EQ(boss->currentShieldCount, 0);
+        }
+    };
+    TurtleFight({Mine({0, 0, -20})}, 6);
+    ASSERT_TRUE(broke);
+    EXPECT_FALSE(Boss2()->inTickShield);
+    for (const auto& s : recorder->sounds) EXPECT_NE(s.name, "BOMB1");
+    EXPECT_EQ(DamageOf(Side(BattleCamp::PC)[0], DamageType::Explosion), 0);
+}
+
+TEST_F(Turtle, PastTheLastStepTheShieldCannotBreakAndItsBlastIsTheLargest) {
+    bool done = false;
+    onFrame = [&](double) {
+        if (done) return;
+        done = true;
+        ::Turtle* boss = Boss2();
+        boss->onGetDamage(BigNumber(100), DamageType::Near);
+        boss->onGetDamage(BigNumber(200), DamageType::Near);
+        ASSERT_EQ(boss->currentProperty(), nullptr);
+        boss->RaiseShield();
+        EXPECT_EQ(boss->currentShieldCount, 2147483647);
+        EXPECT_TRUE(boss->inTickShield);
+        boss->DamageAll();
+    };
+    TurtleFight({Mine({0, 0, -20})}, 0.2);
+    ASSERT_TRUE(done);
+    bool largest = false;
+    for (const auto& d : recorder->damage)
+        largest = largest || (d.type == DamageType::Explosion && d.amount >= 3.4e38);
+    EXPECT_TRUE(largest);
+}
+
+TEST_F(Turtle, NoBeamWhileTheShieldHoldsAndNoSummonWhileAStoneManLives) {
+    SummonData stone;
+    stone.SummonID = ::Turtle::kStoneMan;
+    stone.summonerData = "Prefabs/WorldBoss/StoneMan";
+    stone.hp_bm = "40";
+    stone.atk_bm = "2";
+    record.worldBossProperties[0].summonerDatas = {stone};
+    bool done = false;
+    onFrame = [&](double) {
+        if (done) return;
+        done = true;
+        ::Turtle* boss = Boss2();
+        EXPECT_TRUE(boss->FitSkillCondition("SkillState2"));
+        boss->currentShieldCount = 1;
+        EXPECT_FALSE(boss->FitSkillCondition("SkillState2"));
+        EXPECT_TRUE(boss->FitSkillCondition("SkillState1"));
+        boss->currentShieldCount = 0;
+
+        engine::Debug::ClearCapture();
+        EXPECT_TRUE(boss->FitSkillCondition("SkillState3"));
+        EXPECT_TRUE(engine::Debug::CaptureContains("找不到召唤组 StoneMan"));
+        boss->Summon(::Turtle::kStoneMan);
+        auto group = boss->summonerMaps[::Turtle::kStoneMan];
+        ASSERT_EQ(group.size(), 2u);
+        EXPECT_EQ(group[0]->soldierType, SoldierType::StoneMan);
+        EXPECT_FALSE(boss->FitSkillCondition("SkillState3"));
+        EXPECT_TRUE(engine::Debug::CaptureContains("还没死 "));
+        for (auto& unit : group) unit->onGetDamage(BigNumber(1e9), DamageType::Real);
+        EXPECT_TRUE(boss->FitSkillCondition("SkillState3"));
+        EXPECT_TRUE(engine::Debug::CaptureContains("StoneMan 死光了  0"));
+    };
+    TurtleFight({Mine({0, 0, -20})}, 0.2);
+    EXPECT_TRUE(done);
+    int effects = 0;
+    for (const auto& e : recorder->effects) effects += e.name == "WorldBoss2/summoned";
+    EXPECT_EQ(effects, 2);
+}
+
+TEST_F(Turtle, FixedBearingsSpreadTheFireFallFromTheForwardRandomOnesAreWholeDegrees) {
+    bool done = false;
+    onFrame = [&](double) {
+        if (done) return;
+        done = true;
+        ::Turtle* boss = Boss2();
+        const size_t before = recorder->weapons.size();
+        boss->FireFall();
+        const engine::Vector3 at = boss->transform()->position();
+        const engine::Vector3 forward = boss->transform()->forward();
+        std::vector<FallDownWeapon*> balls;
+        for (size_t i = before; i < recorder->weapons.size(); ++i)
+            if (recorder->weapons[i].name == "FireFall")
+                balls.push_back(dynamic_cast<FallDownWeapon*>(recorder->weapons[i].weapon.get()));
+        ASSERT_EQ(balls.size(), 4u);
+        for (size_t i = 0; i < balls.size(); ++i) {
+            SCOPED_TRACE(i);
+            const engine::Vector3 v =
+                engine::Quaternion::AngleAxis(90.0f * i, engine::Vector3::up()) * forward;
+            const engine::Vector3 end = balls[i]->endPosition - at;
+            EXPECT_NEAR(end.y, 0, 1e-3f);
+            const float r2 = engine::Vector3::Dot(end, v);
+            EXPECT_GE(r2, 2 - 1e-3f);
+            EXPECT_LE(r2, 6 + 1e-3f);
+            EXPECT_NEAR(engine::Vector3::Cross(end, v).magnitude(), 0, 1e-3f) << "on the bearing";
+            // The start: r1 along the bearing, 15 to one side, 10 up.
+            const engine::Vector3 start = balls[i]->startPosition - at;
+            EXPECT_NEAR(start.y, 10, 1e-3f);
+            const engine::Vector3 right = boss->transform()->right();
+            bool aside = false;
+            for (float side : {-1.0f, 1.0f}) {
+                const engine::Vector3 along = engine::Vector3(start.x, 0, start.z) + right * (side * 15);
+                const float r1 = engine::Vector3::Dot(along, v);
+                aside = aside || (engine::Vector3::Cross(along, v).magnitude() < 1e-2f && r1 >= 2 - 1e-3f &&
+                                  r1 <= 6 + 1e-3f);
+            }
+            EXPECT_TRUE(aside) << "r1 along the bearing, 15 to one side";
+            EXPECT_GE(balls[i]->flyTime, 1 - 1e-4f);
+            EXPECT_LE(balls[i]->flyTime, 1.5f + 1e-4f);
+            EXPECT_EQ(balls[i]->weaponCamp, BattleCamp::AI);
+        }
+    };
+    TurtleFight({Mine({0, 0, -20})}, 0.2);
+    ASSERT_TRUE(done);
+}
+
+TEST_F(Turtle, WithoutMountedUnitsTheBeamSweepsStraightAhead) {
+    const auto [from, to] = Beam({Mine({5, 0, -20})});
+    EXPECT_NEAR(from, -30, 1e-3f);
+    EXPECT_NEAR(to, 30, 1e-3f);
+}
+
+TEST_F(Turtle, TheBeamSweepsAboutTheMountedUnitNearestTheirMean) {
+    // Mean x 10: the one at 8 is nearest.
+    const auto [from, to] = Beam({PlayerAt("B3", {6, 0, -6}, 1, 1e9), PlayerAt("B3", {8, 0, -6}, 1, 1e9),
+                                  PlayerAt("B3", {16, 0, -6}, 1, 1e9), Mine({0, 0, -20})},
+                                 1);
+    EXPECT_NEAR(from, -30, 1e-2f);
+    EXPECT_NEAR(to, 30, 1e-2f);
+}
+
+}  // namespace turtle_test
