@@ -279,12 +279,12 @@ TEST_F(SoldierSkill, TimedStatesGoBackToTheTargetState) {
 
 TEST_F(SoldierSkill, ATypeWithoutARowUsesTheDefaults) {
     std::shared_ptr<::SoldierSkill::Dash> dash;
-    SkillUnit* unit = Unit(dash, SoldierType::StoneMan);
+    SkillUnit* unit = Unit(dash, SoldierType::WorldBoss2);
     engine::Debug::ClearCapture();
     unit->onUseSkill({0, 0, 5});
     EXPECT_FLOAT_EQ(dash->skillDuration(), 0);
     EXPECT_FLOAT_EQ(dash->dashStopRange, -1);
-    EXPECT_TRUE(engine::Debug::CaptureContains("no skill row for StoneMan"));
+    EXPECT_TRUE(engine::Debug::CaptureContains("no skill row for WorldBoss2"));
     Frames(1, 0.05);
     EXPECT_FALSE(dash->inSkill);
     unit->onUseSkill({0, 0, 5});
@@ -293,7 +293,7 @@ TEST_F(SoldierSkill, ATypeWithoutARowUsesTheDefaults) {
     const SkillConfig& table = *configs->skillConfig;
     EXPECT_EQ(table.GetSkillConfig("C11"), table.GetSkillConfig(SoldierType::C11));
     EXPECT_EQ(table.GetSkillConfig("C11")->SkillName, "C11技能");
-    EXPECT_EQ(table.GetSkillConfig("StoneMan"), nullptr);
+    EXPECT_EQ(table.GetSkillConfig("WorldBoss2"), nullptr);
     EXPECT_EQ(table.GetSkillConfig("7"), nullptr);
 }
 
