@@ -160,7 +160,7 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
-// The bosses and what they summon have enemy templates only.
+// The bosses and what they summon have enemy templates only; the heroes stand on both sides.
 TEST(Program, CheckDataListsTheBossTemplates) {
     Result r = RunProgram("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
@@ -169,6 +169,11 @@ TEST(Program, CheckDataListsTheBossTemplates) {
           "Z4_3: Robot", "Z5_2: Robot", "Z6_1: Octopus", "Z6_b: Bommer", "RobotBomb: BombWeapon"})
         EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/Enemy/") + line + "\n"), std::string::npos)
             << line;
+    for (const char* side : {"Player", "Enemy"})
+        for (const char* line : {"_VizoreRod: H_VizoreRod", "_VizoreRod_Sea: H_VizoreRod_Sea"})
+            EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
+                      std::string::npos)
+                << side << " " << line;
 }
 
 // The reference bow army against one archer, on both sides; one seed gives one battle.

@@ -152,7 +152,9 @@ protected:
         for (size_t i = 0; i < side.size() && i < units.size(); ++i) {
             side[i]->SetSoldierAtk(units[i].atk);
             side[i]->SetSoldierHp(units[i].hp);
-            side[i]->SetSoldierAtkSpdMod(static_cast<float>(units[i].atkSpd));
+            // As the army reader: a rate not above 0 reads as 1.
+            side[i]->SetSoldierAtkSpdMod(
+                static_cast<float>(GroupSerializeData::ValidAtkSpd(units[i].atkSpd)));
             side[i]->soldierProperty->ResetHealth();
         }
     }

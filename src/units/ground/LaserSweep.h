@@ -26,11 +26,11 @@ public:
     float timer = 0;  ///< seconds since StartLaser
 
     // Stores the sweep, points the weapon at the start angle and shows it.
-    void StartLaser(float s, float e, float sweepTime);
+    virtual void StartLaser(float s, float e, float sweepTime);
     // While playing: the angle at timer / time of the way; past the time, EndLayser.
     void Tick(float frameTime);
     // The weapon at the end angle and hidden; not playing.
-    void EndLayser();
+    virtual void EndLayser();
 
     BattleCamp GetSoldierCamp() const override { return camp; }
     void OnWeaponStay(HostWeapon* /*weapon*/, engine::Collider* /*other*/) override {}

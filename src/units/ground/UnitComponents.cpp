@@ -34,6 +34,7 @@
 #include "units/special/AircraftMove.h"
 #include "units/special/Bomber.h"
 #include "units/special/Frigate.h"
+#include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
 #include "units/special/ShipAircraft.h"
 #include "units/special/Submarine.h"
@@ -125,4 +126,7 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<Tigger>();
     engine::PrefabLoader::RegisterComponent<TurtleProperty>();
     engine::PrefabLoader::RegisterComponent<Turtle>();
+    engine::PrefabLoader::RegisterComponent<H_VizoreRodProp>();
+    engine::PrefabLoader::RegisterComponent<H_VizoreRod>();
+    engine::PrefabLoader::RegisterComponent<H_VizoreRod_Sea>();
 }

@@ -12,6 +12,7 @@
 #include "battle/ExplosionWeapon.h"
 #include "battle/FallDownWeapon.h"
 #include "battle/FiredWeapon.h"
+#include "battle/HeroConfig.h"
 #include "battle/HostWeapon.h"
 #include "battle/NearSoldier.h"
 #include "battle/ParabolaWeapon.h"
@@ -49,6 +50,7 @@
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
 #include "units/special/Frigate.h"
+#include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
 #include "units/special/Submarine.h"
 #include "units/special/Tigger.h"
@@ -373,6 +375,35 @@ void UnitCheckFrigate(const BaseSoldier& unit, const std::vector<double>& read, 
     UnitCheckRageFactor(read, 2, problems);
 }
 
+// The crossover hero: its weapons with their usages and, in its hero configuration, every skill
+// row with the numbers its skill reads (a skill without them does nothing in battle).
+void UnitCheckHero(const BaseSoldier& unit, Problems& problems) {
+    const auto& hero = static_cast<const H_VizoreRod&>(unit);
+    const std::pair<const engine::Ref<HostWeapon>*, const char*> weapons[] = {
+        {&hero.weapon, "Default"}, {&hero.S1_Weapon, "Skill1"}, {&hero.S2_Weapon, "Skill2"}};
+    for (const auto& [w, usage] : weapons)
+        if (!*w || (*w)->weaponUsage != usage) problems.push_back(std::string("no weapon of usage ") + usage);
+    if (!hero.laserWeapon) problems.push_back("no laserWeapon");
+    const std::string type = EnumExtension::GetName(unit.soldierType);
+    auto config = engine::Resources::Load<HeroConfig>("Config/Skills/" + type);
+    if (!config) {
+        problems.push_back("no hero configuration Config/Skills/" + type);
+        return;
+    }
+    static constexpr std::pair<int, size_t> kParams[] = {{1, 2}, {2, 1}, {3, 1}, {4, 3}};
+    for (const auto& [id, count] : kParams) {
+        const HeroSkillData* row = config->GetSkill(id);
+        if (!row) continue;
+        for (size_t i = 0; i < count; ++i) {
+            double value = 0;
+            if (i >= row->skillDetail.skillCustomParams.size() ||
+                !engine::NetFormat::TryParseDouble(row->skillDetail.skillCustomParams[i].param, value))
+                problems.push_back("hero skill " + std::to_string(id) + " of " + type +
+                                   " has no number at parameter " + std::to_string(i));
+        }
+    }
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -405,6 +436,8 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"RocketShip", RocketShipRule},
         {"AircraftCarrier", CarrierRule},
         {"ShipAircraft", FlierRule(true, false)},
+        {"H_VizoreRod", UnitCheckHero},
+        {"H_VizoreRod_Sea", UnitCheckHero},
         {"Octopus", BossRule()},
         {"Robot", BossRule()},
         {"Rocket", RocketRule()},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/BaseSoldier.h"
+#include "battle/HeroConfig.h"
 #include "battle/SkillConfig.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -175,6 +176,26 @@ TEST_F(UnitTemplateCheck, BossTemplatesNeedTheirWeaponsAndARate) {
         c.edit(broken);
         EXPECT_TRUE(Names(CheckText(broken, c.type), c.problem));
     }
+}
+
+// The hero's weapons carry their usages, and its configuration the numbers its skills read.
+TEST_F(UnitTemplateCheck, HeroTemplatesNeedTheirWeaponsAndTheirSkillParameters) {
+    for (const char* type : {"_VizoreRod", "_VizoreRod_Sea"}) {
+        SCOPED_TRACE(type);
+        const DataCheck::Table shipped = CheckText(Shipped(type), type);
+        EXPECT_TRUE(shipped.problems.empty()) << (shipped.problems.empty() ? "" : shipped.problems.front());
+        nlohmann::json misused = Shipped(type);
+        misused["children"][0]["children"][1]["components"]["HostWeapon"]["weaponUsage"] = "Default";
+        EXPECT_TRUE(Names(CheckText(misused, type), "no weapon of usage Skill1"));
+    }
+    auto config = engine::Resources::Load<HeroConfig>("Config/Skills/_VizoreRod");
+    ASSERT_NE(config, nullptr);
+    const HeroConfig kept = *config;
+    for (HeroSkillData& row : config->heroSkills)
+        if (row.skillID == 4) row.skillDetail.skillCustomParams.resize(2);
+    EXPECT_TRUE(Names(CheckText(Shipped("_VizoreRod"), "_VizoreRod"),
+                      "hero skill 4 of _VizoreRod has no number at parameter 2"));
+    *config = kept;
 }
 
 // A flier circles at a radius from its range and turns by its Speed: neither may be 0; its
