@@ -309,14 +309,14 @@ TEST_F(SoldierSkill, HeroSkillsOncePerIdInAddingOrder) {
     agent.AddSkill(4);
     agent.AddSkill(1);
     agent.AddSkill(4);
-    agent.AddSkill(3);  // neither data nor logic for it
+    agent.AddSkill(7);  // neither data nor logic for it
     ASSERT_EQ(agent.GetAllSkillIns().size(), 3u);
     EXPECT_EQ(agent.GetAllSkillIns()[0], agent.GetSkillIns(4));
     EXPECT_EQ(agent.GetAllSkillIns()[1], agent.GetSkillIns(1));
     ASSERT_TRUE(agent.GetSkillIns(1)->skillData);
     EXPECT_EQ(agent.GetSkillIns(1)->skillData->skillID, 1);
-    EXPECT_FALSE(agent.GetSkillIns(3)->skillData);
-    EXPECT_EQ(agent.GetSkillIns(3)->skillLogic, nullptr);
+    EXPECT_FALSE(agent.GetSkillIns(7)->skillData);
+    EXPECT_EQ(agent.GetSkillIns(7)->skillLogic, nullptr);
     EXPECT_TRUE(agent.HasSkill(4));
     EXPECT_FALSE(agent.HasSkill(2));
 
