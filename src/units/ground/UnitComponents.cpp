@@ -37,6 +37,7 @@
 #include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
 #include "units/special/ShipAircraft.h"
+#include "units/special/ShipHele.h"
 #include "units/special/Submarine.h"
 #include "units/special/Subommer.h"
 #include "units/special/SummonerData.h"
@@ -93,6 +94,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<AircraftCarrier>();
     engine::PrefabLoader::RegisterComponent<ShipAricraftProperty>();
     engine::PrefabLoader::RegisterComponent<ShipAircraft>();
+    engine::PrefabLoader::RegisterComponent<ShipHeleProperty>();
+    engine::PrefabLoader::RegisterComponent<ShipHele>();
     engine::PrefabLoader::RegisterComponent<BallistaProperty>();
     engine::PrefabLoader::RegisterComponent<Ballista>();
     engine::PrefabLoader::RegisterComponent<TrebuchetProperty>();

@@ -52,6 +52,7 @@
 #include "units/special/Frigate.h"
 #include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
+#include "units/special/ShipHele.h"
 #include "units/special/Submarine.h"
 #include "units/special/Tigger.h"
 #include "units/special/TrackingMissile.h"
@@ -404,6 +405,20 @@ void UnitCheckHero(const BaseSoldier& unit, Problems& problems) {
     }
 }
 
+// The helicopter: its mover, Speed, range and bomb speed above 0 (the fall divides by it), a
+// falling bomb.
+void ShipHeleRule(const BaseSoldier& unit, Problems& problems) {
+    if (!unit.GetComponent<AircraftMove>()) problems.push_back("no AircraftMove");
+    if (const auto* stats = unit.GetComponent<ShipHeleProperty>()) {
+        UnitCheckDivisor("Speed", stats->Speed, problems);
+        UnitCheckDivisor("AttackDistance", stats->AttackDistance, problems);
+        UnitCheckDivisor("shootSpeed", stats->shootSpeed, problems);
+    } else {
+        problems.push_back("no ShipHeleProperty");
+    }
+    UnitCheckShots<FallDownWeapon>(static_cast<const RemoteSoldier&>(unit), problems, "falling bomb");
+}
+
 const std::map<std::string, UnitRule>& UnitRules() {
     static const std::map<std::string, UnitRule> rules = {
         {"Archer", BowLineRule<ArcherProperty>(true)},
@@ -465,6 +480,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
                                      if (!engine::PrefabLoader::Load("Prefabs/Weapons/FireFall"))
                                          problems.push_back("no weapon FireFall");
                                  })},
+        {"ShipHele", ShipHeleRule},
     };
     return rules;
 }

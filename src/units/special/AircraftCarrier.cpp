@@ -7,6 +7,7 @@
 #include "boot/AssetsManager.h"
 #include "core/EnumExtension.h"
 #include "engine/base/Debug.h"
+#include "units/special/Flier.h"
 
 std::unique_ptr<BaseAI> AircraftCarrier::GetAI() {
     return std::make_unique<AircraftCarrierAI>();
@@ -103,17 +104,9 @@ void AircraftCarrierAI::TakeOffState::Stay(FSMCore&, float timeHeap) {
 }
 
 void AircraftCarrierAI::DeadState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
+    BowLine::DeadState::Enter(machine);
     auto* self = static_cast<AircraftCarrier*>(soldier);
-    self->FreezeMove(true);
-    self->ResetAnimaTrigger();
-    if (engine::Animator* animator = self->modelAnimator.get()) animator->CrossFade("Die", 0, 0, 0);
-    if (self->deadEffect.empty()) return;
-    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(self->deadEffect, 1);
-    if (!effect) return;
-    engine::GameObject* model = self->soliderModel.get();
-    effect->transform()->position((model ? model : self->gameObject())->transform()->position());
-    effect->SetActive(true);
+    FlyLine::ShowDeadEffect(self, self->deadEffect, false);
 }
 
 void AircraftCarrierAI::MoveToState::Enter(FSMCore& machine) {

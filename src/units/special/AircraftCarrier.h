@@ -67,7 +67,8 @@ public:
         void Enter(FSMCore& machine) override;
         void Stay(FSMCore&, float timeHeap) override;
     };
-    class DeadState : public SoldierState {
+    // The ground line's death with the dead effect.
+    class DeadState : public BowLine::DeadState {
     public:
         void Enter(FSMCore& machine) override;
     };

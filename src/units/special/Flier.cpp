@@ -48,19 +48,23 @@ float Flier::FlySpeed() const {
 
 namespace FlyLine {
 
+void ShowDeadEffect(BaseSoldier* self, const std::string& effect, bool hideSoon) {
+    if (effect.empty()) return;
+    if (hideSoon) self->deadDispearTime = 0.5f;
+    engine::GameObject* shown = AssetsManager::Instance()->ApplyEffect(effect, 1);
+    if (!shown) return;
+    engine::GameObject* model = self->soliderModel.get();
+    shown->transform()->position((model ? model : self->gameObject())->transform()->position());
+    shown->SetActive(true);
+}
+
 void DeadState::Enter(FSMCore& machine) {
     SoldierState::Enter(machine);
     auto* self = static_cast<Flier*>(soldier);
     if (!self) return;
     self->FreezeMove(true);
     self->ResetAnimaTrigger();
-    if (self->deadEffect.empty()) return;
-    self->deadDispearTime = 0.5f;
-    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(self->deadEffect, 1);
-    if (!effect) return;
-    engine::GameObject* model = self->soliderModel.get();
-    effect->transform()->position((model ? model : self->gameObject())->transform()->position());
-    effect->SetActive(true);
+    ShowDeadEffect(self, self->deadEffect);
 }
 
 }  // namespace FlyLine

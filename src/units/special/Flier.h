@@ -4,6 +4,7 @@
 // its ChaseRange (the reach toward a target that ends the chase).
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "battle/BaseSoldier.h"
@@ -118,6 +119,40 @@ public:
             self->template SwitchState<typename AI::AttackState>();
     }
 };
+
+// Straight up from where it was launched to the AI's CruiseHeight(unit) over the unit's
+// TakeOffTime, the root placed directly (no mover, no clip); then the march.
+template <class AI>
+class TakeOffState : public SoldierState {
+public:
+    float takeOffTime = 1.5f;
+    float timer = 0;
+    engine::Vector3 startPos;
+    engine::Vector3 endPos;
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        auto* self = static_cast<typename AI::Unit*>(soldier);
+        timer = 0;
+        startPos = self->transform()->position();
+        endPos = {startPos.x, AI::CruiseHeight(self), startPos.z};
+        takeOffTime = self->TakeOffTime;
+    }
+    void Stay(FSMCore&, float timeHeap) override {
+        timer += timeHeap;
+        engine::Transform* t = soldier->transform();
+        if (timer <= takeOffTime) {
+            t->position(engine::Vector3::Lerp(startPos, endPos, std::clamp(timer / takeOffTime, 0.0f, 1.0f)));
+            return;
+        }
+        t->position(endPos);
+        soldier->template SwitchState<typename AI::MarchState>();
+    }
+};
+
+// The effect of that name shown for 1 s where the model is (nothing for an empty name); with
+// `hideSoon` the body is hidden 0.5 s after the death.
+void ShowDeadEffect(BaseSoldier* self, const std::string& effect, bool hideSoon = true);
 
 // Frozen, no clip; the dead effect, when there is one, shown and the body hidden after 0.5 s.
 class DeadState : public SoldierState {

@@ -137,8 +137,9 @@ public:
     }
 };
 
-// The skill's move: to the point until it lies within the skill's stopDistance on the ground
-// plane; no alert, no clip. An AI's MoveRate sets the move rate for the move (1 again on exit).
+// The skill's move: to the point until it lies within the skill's stopDistance (or the AI's
+// StopDistance(unit)) on the ground plane; no alert, no clip. An AI's MoveRate sets the move rate
+// for the move (1 again on exit).
 template <class AI>
 class MoveToState : public SoldierState {
 public:
@@ -148,7 +149,9 @@ public:
     void Enter(FSMCore& machine) override {
         SoldierState::Enter(machine);
         target = soldier->skillTargetPos;
-        if (auto* skill = soldier->template GetSkill<SoldierSkill::MoveTo>())
+        if constexpr (requires { AI::StopDistance(soldier); })
+            stopDistance = AI::StopDistance(soldier);
+        else if (auto* skill = soldier->template GetSkill<SoldierSkill::MoveTo>())
             stopDistance = skill->stopDistance;
         if constexpr (requires { AI::MoveRate(soldier); })
             if (soldier->soldierProperty) soldier->soldierProperty->MoveSpeedRate(AI::MoveRate(soldier));

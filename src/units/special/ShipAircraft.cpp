@@ -58,27 +58,6 @@ void ShipAircraft::ShotAt(BaseSoldier* target) {
           target->inAir);
 }
 
-void ShipAircraftAI::TakeOffState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
-    auto* self = static_cast<ShipAircraft*>(soldier);
-    timer = 0;
-    startPos = self->transform()->position();
-    const auto* stats = self->GetProperty<ShipAricraftProperty>();
-    endPos = {startPos.x, stats ? stats->YHeight : startPos.y, startPos.z};
-    takeOffTime = self->TakeOffTime;
-}
-
-void ShipAircraftAI::TakeOffState::Stay(FSMCore&, float timeHeap) {
-    timer += timeHeap;
-    engine::Transform* t = soldier->transform();
-    if (timer <= takeOffTime) {
-        t->position(engine::Vector3::Lerp(startPos, endPos, std::clamp(timer / takeOffTime, 0.0f, 1.0f)));
-        return;
-    }
-    t->position(endPos);
-    soldier->SwitchState<MarchState>();
-}
-
 void ShipAircraftAI::AttackState::Stay(FSMCore&, float timeHeap) {
     BaseSoldier* target = aircraft->curTarget.get();
     if (!target || target->isDead() || !target->gameObject()->activeSelf()) {
@@ -110,19 +89,4 @@ void ShipAircraftAI::AttackCDState::Stay(FSMCore&, float timeHeap) {
                      : t->position() + t->forward());
     cd_timer += timeHeap;
     if (cd_timer >= stats->AttackCD / stats->AtkSpdModRate) self->SwitchState<ShipAircraftAI::TargetState>();
-}
-
-void ShipAircraftAI::MoveToState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
-    auto* self = static_cast<ShipAircraft*>(soldier);
-    target = self->skillTargetPos;
-    stopDistance = self->stopDiatance;
-    self->FreezeMove(false);
-    self->MoveTo(target);
-}
-
-void ShipAircraftAI::MoveToState::Stay(FSMCore&, float) {
-    if (soldier->isDead()) return;
-    if (BattleHelper::DistanceInArea(soldier->transform()->position(), target) < stopDistance)
-        soldier->SwitchState<ShipAircraftAI::TargetState>();
 }

@@ -8,6 +8,7 @@
 
 #include "battle/HostWeapon.h"
 #include "units/special/Aircraft.h"
+#include "units/special/SeaLine.h"
 
 class ShipAricraftProperty : public AircraftProperty {
 public:
@@ -46,19 +47,16 @@ public:
     using Unit = ShipAircraft;
     static constexpr bool kDropsGoneTarget = true;
     static float ChaseRange(ShipAircraft* self, const BaseSoldier* target) { return self->RangeTo(target); }
+    static float CruiseHeight(const ShipAircraft* self) {
+        const auto* stats = self->GetProperty<ShipAricraftProperty>();
+        return stats ? stats->YHeight : self->transform()->position().y;
+    }
+    static float StopDistance(const BaseSoldier* self) {
+        return static_cast<const ShipAircraft*>(self)->stopDiatance;
+    }
 
     class IdleState : public BowLine::IdleState {};
-    // Straight up from the deck to YHeight over TakeOffTime, the root placed directly.
-    class TakeOffState : public SoldierState {
-    public:
-        float takeOffTime = 1.5f;
-        float timer = 0;
-        engine::Vector3 startPos;
-        engine::Vector3 endPos;
-
-        void Enter(FSMCore& machine) override;
-        void Stay(FSMCore&, float timeHeap) override;
-    };
+    class TakeOffState : public FlyLine::TakeOffState<ShipAircraftAI> {};
     class MarchState : public FlyLine::MarchState<ShipAircraftAI> {};
     class TargetState : public FlyLine::TargetState<ShipAircraftAI> {};
     class ChaseState : public FlyLine::ChaseState<ShipAircraftAI> {};
@@ -73,15 +71,7 @@ public:
         void Stay(FSMCore&, float timeHeap) override;
     };
     class DeadState : public FlyLine::DeadState {};
-    // To the carrier's point until closer than stopDiatance on the ground plane.
-    class MoveToState : public SoldierState {
-    public:
-        engine::Vector3 target;
-        float stopDistance = 0.5f;
-
-        void Enter(FSMCore& machine) override;
-        void Stay(FSMCore&, float) override;
-    };
+    class MoveToState : public SeaLine::MoveToState<ShipAircraftAI> {};
 
     void InitAI(CFSM& cFSM) override {
         AddState<IdleState>(cFSM);

@@ -8,6 +8,7 @@
 #include "boot/AssetsManager.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
+#include "units/special/Flier.h"
 
 std::unique_ptr<BaseAI> TrackingMissile::GetAI() {
     return std::make_unique<TrackingMissileAI>();
@@ -159,11 +160,5 @@ void TrackingMissileAI::DeadState::Enter(FSMCore& machine) {
     SoldierState::Enter(machine);
     TrackingMissile* self = MissileOf(soldier);
     self->gameObject()->SetActive(false);
-    if (self->deadEffect.empty()) return;
-    self->deadDispearTime = 0.5f;
-    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(self->deadEffect, 1);
-    if (!effect) return;
-    engine::GameObject* model = self->soliderModel.get();
-    effect->transform()->position((model ? model : self->gameObject())->transform()->position());
-    effect->SetActive(true);
+    FlyLine::ShowDeadEffect(self, self->deadEffect);
 }
