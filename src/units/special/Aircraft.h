@@ -15,6 +15,7 @@
 #include "units/ground/BowLine.h"
 #include "units/special/CircleRoundMove.h"
 #include "units/special/Flier.h"
+#include "units/special/SeaLine.h"
 
 class HostWeapon;
 
@@ -74,7 +75,7 @@ public:
 
     class IdleState : public BowLine::IdleState {};
     class MarchState : public FlyLine::MarchState<AircraftAI> {};
-    class TargetState : public FlyLine::TargetState<AircraftAI> {};
+    class TargetState : public SeaLine::TargetState<AircraftAI> {};
     class ChaseState : public FlyLine::ChaseState<AircraftAI> {};
     // One second circling the target at 0.8 of the range, shooting every shootHeap.
     class AttackState : public SoldierState {

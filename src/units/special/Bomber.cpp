@@ -39,26 +39,6 @@ void Bomber::Shoot(engine::Vector3 targetPostion) {
     }
 }
 
-void BomberAI::TargetState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
-    targetPos = BattleHelper::INVALID_POINT;
-}
-
-void BomberAI::TargetState::Stay(FSMCore&, float) {
-    soldier->curTarget = soldier->onSelectTarget();
-    if (soldier->curTarget) {
-        soldier->SwitchState<ChaseState>();
-        return;
-    }
-    const engine::Vector3 at = soldier->transform()->position();
-    if ((targetPos - BattleHelper::INVALID_POINT).sqrMagnitude() >= 1e-10f ||
-        engine::Vector3::Distance(at, sceneCenter) <= 10)
-        return;
-    const float d = engine::Random::Range(0.0f, 10.0f);
-    targetPos = sceneCenter + (at - sceneCenter).normalized() * d;
-    soldier->MoveTo(targetPos);
-}
-
 void BomberAI::AttackState::Enter(FSMCore& machine) {
     SoldierState::Enter(machine);
     bomber = static_cast<Bomber*>(soldier);

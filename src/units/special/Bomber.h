@@ -55,14 +55,7 @@ public:
     class MarchState : public FlyLine::MarchState<BomberAI> {};
     // Chooses every frame; without a ground target, once per entry, a bomber more than 10 from
     // sceneCenter heads for a point drawn within 10 of it on the bomber's side.
-    class TargetState : public SoldierState {
-    public:
-        engine::Vector3 sceneCenter{0, 0, 10};
-        engine::Vector3 targetPos = BattleHelper::INVALID_POINT;
-
-        void Enter(FSMCore& machine) override;
-        void Stay(FSMCore&, float) override;
-    };
+    class TargetState : public FlyLine::DriftTargetState<BomberAI> {};
     class ChaseState : public FlyLine::ChaseState<BomberAI> {};
     // One second straight on, a bomb every attackHeap.
     class AttackState : public SoldierState {

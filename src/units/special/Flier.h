@@ -11,6 +11,7 @@
 #include "battle/BattleHelper.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/SoldierState.h"
+#include "engine/base/Random.h"
 #include "units/special/AircraftMove.h"
 
 class Flier : public RemoteSoldier {
@@ -75,13 +76,36 @@ public:
     }
 };
 
-// Chooses every frame; the chase once there is a target.
+// The middle of the field and how far from it a drift may end.
+inline constexpr engine::Vector3 kSceneCenter{0, 0, 10};
+inline constexpr float kDriftReach = 10;
+
+// Chooses every frame; without a target, once per entry, a drift to a random point between the
+// middle of the field and the unit (at most kDriftReach from the middle) when farther than that
+// from it. The order is refused while frozen and not tried again until the next entry.
 template <class AI>
-class TargetState : public SoldierState {
+class DriftTargetState : public SoldierState {
 public:
+    engine::Vector3 sceneCenter = kSceneCenter;
+    engine::Vector3 targetPos = BattleHelper::INVALID_POINT;
+
+    void Enter(FSMCore& machine) override {
+        SoldierState::Enter(machine);
+        targetPos = BattleHelper::INVALID_POINT;
+    }
     void Stay(FSMCore&, float) override {
         soldier->curTarget = soldier->onSelectTarget();
-        if (soldier->curTarget) soldier->template SwitchState<typename AI::ChaseState>();
+        if (soldier->curTarget) {
+            soldier->template SwitchState<typename AI::ChaseState>();
+            return;
+        }
+        const engine::Vector3 at = soldier->transform()->position();
+        if ((targetPos - BattleHelper::INVALID_POINT).sqrMagnitude() >= 1e-10f ||
+            engine::Vector3::Distance(at, sceneCenter) <= kDriftReach)
+            return;
+        const float d = engine::Random::Range(0.0f, kDriftReach);
+        targetPos = sceneCenter + (at - sceneCenter).normalized() * d;
+        soldier->MoveTo(targetPos);
     }
 };
 

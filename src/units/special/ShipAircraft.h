@@ -58,7 +58,7 @@ public:
     class IdleState : public BowLine::IdleState {};
     class TakeOffState : public FlyLine::TakeOffState<ShipAircraftAI> {};
     class MarchState : public FlyLine::MarchState<ShipAircraftAI> {};
-    class TargetState : public FlyLine::TargetState<ShipAircraftAI> {};
+    class TargetState : public SeaLine::TargetState<ShipAircraftAI> {};
     class ChaseState : public FlyLine::ChaseState<ShipAircraftAI> {};
     // The aircraft's pass, given up at once when the target dies or goes away.
     class AttackState : public AircraftAI::AttackState {

@@ -3,7 +3,6 @@
 #include "battle/BattleHelper.h"
 #include "battle/FallDownWeapon.h"
 #include "boot/AssetsManager.h"
-#include "engine/base/Random.h"
 #include "units/special/AircraftMove.h"
 
 void ShipHele::CustomAwake() {
@@ -32,27 +31,6 @@ void ShipHeleAI::AttackShot(ShipHele* self, BaseSoldier* target) {
     const std::optional<float> t = BowLine::FlightTime(
         self, BowLine::CentreDistance(self, at), stats ? stats->shootSpeed : 0, self->shotRefusedLogged);
     if (t) self->Shoot(at, *t);
-}
-
-void ShipHeleAI::TargetState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
-    targetPos = BattleHelper::INVALID_POINT;
-}
-
-void ShipHeleAI::TargetState::Stay(FSMCore&, float) {
-    soldier->curTarget = soldier->onSelectTarget();
-    if (soldier->curTarget) {
-        soldier->SwitchState<ChaseState>();
-        return;
-    }
-    const engine::Vector3 at = soldier->transform()->position();
-    if ((targetPos - BattleHelper::INVALID_POINT).sqrMagnitude() >= 1e-10f ||
-        engine::Vector3::Distance(at, sceneCenter) <= ShipHele::kDriftReach)
-        return;
-    const engine::Vector3 dir = (at - sceneCenter).normalized();
-    targetPos = sceneCenter + dir * engine::Random::Range(0.0f, ShipHele::kDriftReach);
-    // Refused while frozen (after a cool-down); the drift is not tried again until the next entry.
-    soldier->MoveTo(targetPos);
 }
 
 void ShipHeleAI::DeadState::Enter(FSMCore& machine) {

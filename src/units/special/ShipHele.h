@@ -31,8 +31,6 @@ class ShipHele : public SeaLine::SeaUnit<RemoteSoldier, ShipHeleProperty> {
 
 public:
     static constexpr const char* kTypeName = "ShipHele";
-    static constexpr engine::Vector3 kSceneCenter{0, 0, 10};
-    static constexpr float kDriftReach = 10;  ///< the drift's greatest distance from kSceneCenter
 
     float TakeOffTime = 0.4f;                     ///< seconds of the climb
     engine::Ref<engine::Transform> FirePosition;  ///< where the bomb is released
@@ -76,16 +74,7 @@ public:
     class IdleState : public BowLine::IdleState {};
     class TakeOffState : public FlyLine::TakeOffState<ShipHeleAI> {};
     class MarchState : public FlyLine::MarchState<ShipHeleAI> {};
-    // The choice every frame; without a target, once per entry, a drift toward the middle of the
-    // field when farther than kDriftReach from it (refused while frozen, but not tried again).
-    class TargetState : public SoldierState {
-    public:
-        engine::Vector3 sceneCenter = ShipHele::kSceneCenter;
-        engine::Vector3 targetPos = BattleHelper::INVALID_POINT;
-
-        void Enter(FSMCore& machine) override;
-        void Stay(FSMCore&, float) override;
-    };
+    class TargetState : public FlyLine::DriftTargetState<ShipHeleAI> {};
     class ChaseState : public SeaLine::ChaseState<ShipHeleAI> {};
     class AttackState : public BowLine::AttackState<ShipHeleAI> {};
     class AttackCDState : public BowLine::AttackCDState<ShipHeleAI> {};

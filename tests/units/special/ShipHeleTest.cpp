@@ -64,7 +64,7 @@ TEST_F(ShipHele, ClimbsStraightUpFromTheDeckInItsTakeOffTimeThenMarches) {
 }
 
 TEST_F(ShipHele, WithNothingToAttackItDriftsOnceTowardTheMiddleFromFarAndStaysNear) {
-    const engine::Vector3 center = ::ShipHele::kSceneCenter;
+    const engine::Vector3 center = FlyLine::kSceneCenter;
     struct Case {
         float away;
         bool drifts;
@@ -92,7 +92,7 @@ TEST_F(ShipHele, WithNothingToAttackItDriftsOnceTowardTheMiddleFromFarAndStaysNe
         ::ShipHele* h = Heli();
         ASSERT_TRUE(placed);
         if (c.drifts) {
-            ASSERT_LT(engine::Vector3::Distance(drift, center), ::ShipHele::kDriftReach + 1e-4f);
+            ASSERT_LT(engine::Vector3::Distance(drift, center), FlyLine::kDriftReach + 1e-4f);
             // On the line from the middle toward where it was.
             const engine::Vector3 way = (put - center).normalized();
             EXPECT_LT((center + way * engine::Vector3::Distance(drift, center) - drift).magnitude(), 0.05f);
@@ -127,7 +127,7 @@ TEST_F(ShipHele, AfterACoolDownTheDriftIsRefusedButItsPointIsSet) {
     ASSERT_GT(cool, 0);
     EXPECT_GT(recorder->FirstSwitch(h, "+TargetState", cool), cool);
     ASSERT_GE(after.size(), 10u);
-    EXPECT_LT(engine::Vector3::Distance(drift, ::ShipHele::kSceneCenter), ::ShipHele::kDriftReach + 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(drift, FlyLine::kSceneCenter), FlyLine::kDriftReach + 1e-4f);
     EXPECT_LT((after.back() - after.front()).magnitude(), 1e-4f) << "frozen: the move is refused";
 }
 
