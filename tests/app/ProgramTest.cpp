@@ -185,7 +185,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
                                  "G71: AircraftCarrier",
                                  "G72: AircraftCarrier",
                                  "G71_f: ShipAircraft",
-                                 "G72_f: ShipHele"})
+                                 "G72_f: ShipHele",
+                                 "G81: Battleship"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

@@ -165,7 +165,8 @@ private:
 };
 
 // Chooses every frame until the target stands beyond minAttackDistance (any target, for a unit
-// without a ranged record); movement and animation stay as they were.
+// without a ranged record); movement and animation stay as they were. Without a target the unit
+// idles, or with the AI's kIdleWithoutTarget false goes on choosing.
 template <class AI>
 class TargetState : public SoldierState {
 public:
@@ -173,10 +174,18 @@ public:
         if (!soldier->soldierProperty) return;
         soldier->curTarget = soldier->onSelectTarget();
         BaseSoldier* target = soldier->curTarget.get();
-        if (!target)
-            soldier->template SwitchState<typename AI::IdleState>();
-        else if (!Within(soldier, target, MinAttackDistance(soldier)))
+        if (!target) {
+            if (IdlesWithoutTarget()) soldier->template SwitchState<typename AI::IdleState>();
+        } else if (!Within(soldier, target, MinAttackDistance(soldier)))
             soldier->template SwitchState<typename AI::ChaseState>();
+    }
+
+private:
+    static constexpr bool IdlesWithoutTarget() {
+        if constexpr (requires { AI::kIdleWithoutTarget; })
+            return AI::kIdleWithoutTarget;
+        else
+            return true;
     }
 };
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BaseAI.h"
@@ -23,6 +24,8 @@
 #include "battle/SoldierState.h"
 #include "ui/SoundMgr.h"
 #include "units/ground/BowLine.h"
+
+class FiredWeapon;
 
 namespace engine {
 class ParticleSystem;
@@ -48,6 +51,12 @@ void Release(std::vector<engine::Ref<Round>>& magazine) {
     loaded.swap(magazine);
     for (auto& round : loaded) Release(round);
 }
+// A shell of the template from the pool at the fire point (the unit's own place without one),
+// turned toward the unit's target on the ground plane when it has one; none without a shell.
+FiredWeapon* LoadShell(BaseSoldier* self, const std::string& weapon, const engine::Transform* firePoint);
+// The loaded shell, detached, fired from where it stands to the aim point in flyTime with the
+// unit's camp and Attack; then the unit faces the aim point. Nothing without a shell.
+void FireShell(BaseSoldier* self, FiredWeapon* shell, engine::Vector3 aim, float flyTime);
 // Shows the effect's object and plays it from the start; nothing without one.
 void ShowAndPlay(engine::ParticleSystem* effect);
 // Hides the effect's object; nothing without one.
@@ -249,7 +258,8 @@ public:
     }
 };
 
-// The AI base of the siege line: the nested states in the line's order, the daze last.
+// The AI base of the siege line: the nested states in the line's order (the volley where the AI
+// has one), the daze last.
 template <class AI>
 class SiegeLineAI : public BaseAI {
 public:
@@ -262,7 +272,7 @@ public:
         AddState<typename AI::AttackState>(cFSM);
         AddState<typename AI::AttackCDState>(cFSM);
         AddState<typename AI::DeadState>(cFSM);
-        AddState<typename AI::VolleyState>(cFSM);
+        if constexpr (requires { typename AI::VolleyState; }) AddState<typename AI::VolleyState>(cFSM);
         if constexpr (AI::kDaze) AddState<typename AI::DazeState>(cFSM);
     }
 };

@@ -46,27 +46,13 @@ void Tank::ReleaseBullet() {
 
 void Tank::ApplyWeapon() {
     ReleaseBullet();
-    auto* shell = AssetsManager::Instance()->ApplyWeapon<FiredWeapon>(weapon);
-    if (!shell) return;
-    engine::Transform* at = shell->transform();
-    at->position(SiegeLine::FirePoint(this, FirePostion.get()));
-    if (BaseSoldier* target = curTarget.get()) {
-        engine::Vector3 dir = target->transform()->position() - at->position();
-        dir.y = 0;
-        if (dir.sqrMagnitude() > 1e-10f) at->rotation(engine::Quaternion::LookRotation(dir));
-    }
-    curBullet = shell;
+    curBullet = SiegeLine::LoadShell(this, weapon, FirePostion.get());
 }
 
 void Tank::Shoot(engine::Vector3 aim, float flyTime) {
     FiredWeapon* shell = curBullet.get();
-    if (!shell) return;
     curBullet = nullptr;
-    shell->transform()->SetParent(nullptr);
-    shell->weaponCamp = soldierCamp;
-    shell->weaponAttack = soldierProperty ? soldierProperty->Attack : BigNumber();
-    shell->Fire(soldierGroupType, shell->transform()->position(), aim, flyTime);
-    BowLine::FaceUp(this, aim);
+    SiegeLine::FireShell(this, shell, aim, flyTime);
 }
 
 namespace {

@@ -32,6 +32,7 @@
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Battleship.h"
 #include "units/special/Bomber.h"
 #include "units/special/Frigate.h"
 #include "units/special/H_VizoreRod.h"
@@ -96,6 +97,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<ShipAircraft>();
     engine::PrefabLoader::RegisterComponent<ShipHeleProperty>();
     engine::PrefabLoader::RegisterComponent<ShipHele>();
+    engine::PrefabLoader::RegisterComponent<BattleshipProperty>();
+    engine::PrefabLoader::RegisterComponent<Battleship>();
     engine::PrefabLoader::RegisterComponent<BallistaProperty>();
     engine::PrefabLoader::RegisterComponent<Ballista>();
     engine::PrefabLoader::RegisterComponent<TrebuchetProperty>();

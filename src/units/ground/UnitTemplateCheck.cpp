@@ -49,6 +49,7 @@
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Battleship.h"
 #include "units/special/Frigate.h"
 #include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
@@ -481,6 +482,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
                                          problems.push_back("no weapon FireFall");
                                  })},
         {"ShipHele", ShipHeleRule},
+        {"Battleship", SiegeRule<Battleship>(BowLineRule<BattleshipProperty>(false, 2))},
     };
     return rules;
 }

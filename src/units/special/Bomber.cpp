@@ -6,7 +6,6 @@
 #include "battle/BattleHelper.h"
 #include "battle/FallDownWeapon.h"
 #include "boot/AssetsManager.h"
-#include "engine/base/Random.h"
 
 std::unique_ptr<BaseAI> Bomber::GetAI() {
     return std::make_unique<BomberAI>();

@@ -38,7 +38,7 @@ bool Alert(BaseSoldier* self, bool anyHidden) {
     return false;
 }
 
-BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers) {
+BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden) {
     const SoldierProperty* stats = self->soldierProperty.get();
     if (!stats) return nullptr;
     // Kept between calls: target choice runs every frame and should not allocate.
@@ -52,7 +52,7 @@ BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers) {
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
-        if (s->isDead() || (s->inAir && !fliers) || Unseen(s)) continue;
+        if (s->isDead() || (s->inAir && !fliers) || Unseen(s, anyHidden)) continue;
         const float d2 = (p.position - at).sqrMagnitude();
         if (stats->AlertDistance >= 0 && d2 <= alert2) {
             inRange.push_back(s);

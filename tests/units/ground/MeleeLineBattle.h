@@ -36,6 +36,13 @@ protected:
         return PlayerAt(id, world, 10, 1000, atkSpd);
     }
     BaseSoldier* First() { return Side(BattleCamp::PC).at(0); }
+    // A fresh field for the next case of a table.
+    void Again() {
+        onPlaced = nullptr;
+        onFrame = nullptr;
+        battletest::ResetBattleHolders();
+        StandingTarget(kStanding);
+    }
     // The projectiles of `name` handed out from `from` on.
     std::vector<testsupport::BattleRecorder::Weapon> Rounds(const std::string& name, double from = 0) const {
         std::vector<testsupport::BattleRecorder::Weapon> out;
