@@ -50,13 +50,6 @@ protected:
             if (w.name == name && w.time >= from) out.push_back(w);
         return out;
     }
-    // A fresh field for the next case of a table.
-    void Again() {
-        onPlaced = nullptr;
-        onFrame = nullptr;
-        battletest::ResetBattleHolders();
-        StandingTarget(kStanding);
-    }
     // A timeline of `length` seconds ends in the frame that reaches it; the next frame switches.
     static void ExpectSequenceLength(double switchedAfter, double length) {
         EXPECT_GE(switchedAfter, length - 1e-4);
