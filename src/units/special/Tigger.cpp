@@ -139,12 +139,15 @@ void TiggerAI::DashState::Enter(FSMCore& machine) {
     float farthest = 0;
     BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).ForEach([&](BaseSoldier* s) {
         if (!s || s->isDead()) return;
-        const engine::Vector3 to = s->transform()->position() - at;
+        // Measured on the ground plane the boss runs on: a raised target would otherwise lift
+        // the boss and shorten its run over the ground.
+        engine::Vector3 to = s->transform()->position() - at;
+        to.y = 0;
         const float distance = to.magnitude();
         if (!(distance > farthest)) return;
         farthest = distance;
         dashDir = distance > 0.00001f ? to / distance : engine::Vector3();
-        const float body = self->GetBodyDistance(s->transform()->position());
+        const float body = self->GetBodyDistance(at + to);
         const float run = distance > body ? distance - body : distance;
         dashTime =
             std::min(dashSpeed > 0 ? run / dashSpeed : std::numeric_limits<float>::infinity(), longest);

@@ -40,11 +40,12 @@ TEST_F(Tigger, TheChargeWindsUpForTwoSecondsThenRunsForTheTimeToTheFarthestLivin
     onPlaced = [&] {
         BossStats()->SkillCD = 100;
         std::vector<BaseSoldier*> mine = Side(BattleCamp::PC);
-        mine[2]->inAir = true;                    // the farthest living one flies
+        mine[2]->inAir = true;  // the farthest living one flies, its body raised
+        mine[2]->transform()->position({-4, 3, -12});
         mine[3]->soldierProperty->isDead = true;  // a dead one farther still
     };
     double readyAt = -1, dashAt = -1, endAt = -1;
-    engine::Vector3 from;
+    engine::Vector3 from, stoppedAt;
     bool colliderOnInWindUp = false;
     onFrame = [&](double t) {
         const std::string& state = Boss()->curStateName;
@@ -57,6 +58,7 @@ TEST_F(Tigger, TheChargeWindsUpForTwoSecondsThenRunsForTheTimeToTheFarthestLivin
             if (Dash()->getInDash() && dashAt < 0) dashAt = t;
         } else if (dashAt > 0 && endAt < 0) {
             endAt = t;
+            stoppedAt = Boss()->transform()->position();
         }
     };
     BossFight({Mine({5, 0, -2}), Mine({3, 0, -6}), Mine({-4, 0, -12}), Mine({0, 0, -30})}, 5);
@@ -67,34 +69,60 @@ TEST_F(Tigger, TheChargeWindsUpForTwoSecondsThenRunsForTheTimeToTheFarthestLivin
     const engine::Vector3 flier = Side(BattleCamp::PC)[2]->transform()->position();
     const float run = engine::Vector3::Distance({from.x, 0, from.z}, {flier.x, 0, flier.z}) - 1.2f;
     EXPECT_NEAR(endAt - dashAt, run / 12, 2 * kFrame);
+    // It stops at the flier's body: on the line towards it, one body distance away (a frame's run
+    // of slack).
+    ASSERT_GT(endAt, 0);
+    engine::Vector3 toFlier = flier - stoppedAt;
+    toFlier.y = 0;
+    EXPECT_NEAR(toFlier.magnitude(), 1.2f, 12 * kFrame);
+    const engine::Vector3 aim = engine::Vector3(flier.x - from.x, 0, flier.z - from.z).normalized();
+    const engine::Vector3 went = (stoppedAt - from).normalized();
+    EXPECT_NEAR(stoppedAt.y, from.y, 1e-4f) << "on the ground";
+    EXPECT_GT(engine::Vector3::Dot(aim, went), 0.999f) << "straight at the flier";
     bool rage = false;
     for (const auto& s : recorder->sounds)
         rage = rage || (s.name == "Skill_Rage" && s.track == SoldierGroupType::None);
     EXPECT_TRUE(rage);
 }
 
-TEST_F(Tigger, AnAntiChargeUnitStopsOnlyTheRunningBoss) {
+// A touch in the wind-up is a charge hit for anyone and stops nothing; a touch of the moving boss
+// is a hit for an ordinary unit and a stop, without a hit, for an anti-charge one. The anti-charge
+// unit's own intake drops charge damage, so the wind-up hit shows on the ordinary unit only.
+TEST_F(Tigger, AChargeTouchHitsInTheWindUpAndOnlyAnAntiChargeUnitStopsTheRunningBoss) {
     ChargeOnly();
-    onPlaced = [&] { BossStats()->SkillCD = 100; };
-    bool windUp = false, run = false, stoppedInWindUp = false, stoppedRunning = false;
+    onPlaced = [&] {
+        BossStats()->SkillCD = 100;
+        Boss()->SetSoldierAtk(BigNumber(5));  // a charge hit of 0 would not show as damage
+    };
+    bool windUp = false, run = false, stoppedInWindUp = false, stoppedByPlain = false, stoppedRunning = false;
+    int plainWindUpHits = -1, plainRunHits = -1;
     onFrame = [&](double) {
         std::vector<BaseSoldier*> mine = Side(BattleCamp::PC);
-        BaseSoldier* spear = mine[0];
+        BaseSoldier *spear = mine[0], *plain = mine[2];
+        auto touch = [&](BaseSoldier* unit) {
+            Boss()->OnTriggerEnter(unit->GetComponent<engine::Collider>());
+            return dynamic_cast<TiggerAI::DashStop*>(Boss()->cFSM.CurState()) != nullptr;
+        };
         if (!Dash()) return;
         if (!windUp && !Dash()->getInDash() && Dash()->readyTimer > 0.5f) {
             windUp = true;
-            Boss()->OnTriggerEnter(spear->GetComponent<engine::Collider>());
-            stoppedInWindUp = dynamic_cast<TiggerAI::DashStop*>(Boss()->cFSM.CurState()) != nullptr;
+            stoppedInWindUp = touch(spear) || touch(plain);
+            plainWindUpHits = DamageOf(plain, DamageType::Dash);
         } else if (windUp && !run && Dash()->getInDash()) {
             run = true;
-            Boss()->OnTriggerEnter(spear->GetComponent<engine::Collider>());
-            stoppedRunning = dynamic_cast<TiggerAI::DashStop*>(Boss()->cFSM.CurState()) != nullptr;
+            stoppedByPlain = touch(plain);
+            plainRunHits = DamageOf(plain, DamageType::Dash);
+            stoppedRunning = touch(spear);
         }
     };
-    BossFight({PlayerAt("B1", {-8, 0, -25}, 1, 1e9), Mine({0, 0, -30})}, 4.5);
+    BossFight({PlayerAt("B1", {-8, 0, -25}, 1, 1e9), Mine({0, 0, -30}), Mine({8, 0, -25})}, 4.5);
     ASSERT_TRUE(run);
     EXPECT_FALSE(stoppedInWindUp);
+    EXPECT_EQ(plainWindUpHits, 1) << "a wind-up touch is a charge hit";
+    EXPECT_FALSE(stoppedByPlain);
+    EXPECT_EQ(plainRunHits, 2);
     EXPECT_TRUE(stoppedRunning);
+    EXPECT_EQ(DamageOf(Side(BattleCamp::PC)[0], DamageType::Dash), 0);
     const double stop = recorder->FirstSwitch(Boss(), "+DashStop");
     ASSERT_GT(stop, 0);
     EXPECT_NEAR(recorder->FirstSwitch(Boss(), "+DecideState", stop) - stop, 0.5, 2 * kFrame);
