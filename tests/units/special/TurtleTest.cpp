@@ -284,6 +284,42 @@ TEST_F(Turtle, FixedBearingsSpreadTheFireFallFromTheForwardRandomOnesAreWholeDeg
     ASSERT_TRUE(done);
 }
 
+TEST_F(Turtle, RandomFireFallBearingsAreWholeDegreesNotTheEvenSpread) {
+    record.skills[2] = Skill("SkillState1", 100, {"12", "2", "6", "1", "1.5", "true"});
+    auto bearings = [&] {
+        std::vector<float> out;
+        bool done = false;
+        onFrame = [&](double) {
+            if (done) return;
+            done = true;
+            ::Turtle* boss = Boss2();
+            const size_t before = recorder->weapons.size();
+            boss->FireFall();
+            const engine::Vector3 at = boss->transform()->position();
+            for (size_t i = before; i < recorder->weapons.size(); ++i) {
+                if (recorder->weapons[i].name != "FireFall") continue;
+                auto* ball = dynamic_cast<FallDownWeapon*>(recorder->weapons[i].weapon.get());
+                float b = engine::Vector3::SignedAngle(boss->transform()->forward(), ball->endPosition - at,
+                                                       engine::Vector3::up());
+                out.push_back(b < 0 ? b + 360 : b);
+            }
+        };
+        TurtleFight({Mine({0, 0, -20})}, 0.2);
+        EXPECT_TRUE(done);
+        return out;
+    };
+    const std::vector<float> first = bearings();
+    ASSERT_EQ(first.size(), 12u);
+    bool spread = true;
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(first[i], std::round(first[i]), 0.05f) << "a whole degree";
+        EXPECT_LT(std::round(first[i]), 360.0f);
+        spread = spread && std::abs(first[i] - 30.0f * i) < 0.05f;
+    }
+    EXPECT_FALSE(spread) << "not the even spread";
+}
+
 TEST_F(Turtle, WithoutMountedUnitsTheBeamSweepsStraightAhead) {
     const auto [from, to] = Beam({Mine({5, 0, -20})});
     EXPECT_NEAR(from, -30, 1e-3f);
@@ -298,5 +334,37 @@ TEST_F(Turtle, TheBeamSweepsAboutTheMountedUnitNearestTheirMean) {
     EXPECT_NEAR(from, -30, 1e-2f);
     EXPECT_NEAR(to, 30, 1e-2f);
 }
+
+// The sweep's end animation sits 4 s in, so a sweep shorter than its lead-in ends first.
+struct SweepCase {
+    const char* sweep;
+    double endAnimation;  ///< seconds after the skill began; < 0 for never
+};
+class TurtleSweep : public Turtle, public testing::WithParamInterface<SweepCase> {};
+
+TEST_P(TurtleSweep, TheEndAnimationPlaysOnlyWhenTheSequenceLastsLongEnough) {
+    const SweepCase c = GetParam();
+    record.skills = {Skill("SkillState2", 100, {"-30", "30", c.sweep, "2"})};
+    record.worldBossProperties[0].skillCount = 1;
+    onPlaced = [&] { BossStats2()->SkillCD = 100; };
+    const double sweep = std::stod(c.sweep);
+    TurtleFight({Mine({0, 0, -20})}, sweep + 3);
+    const double began = recorder->FirstSwitch(Boss2(), "+SkillState2");
+    ASSERT_GE(began, 0);
+    EXPECT_NEAR(recorder->FirstSwitch(Boss2(), "+DecideState", began) - began, sweep + 2.3333,
+                3 * kFrame);  // the end is seen on the next frame
+    double endAnimation = -1;
+    for (const auto& t : recorder->triggers)
+        if (t.soldier.get() == Boss2() && t.name == "any2skill2_2" && endAnimation < 0)
+            endAnimation = t.time - began;
+    if (c.endAnimation < 0)
+        EXPECT_LT(endAnimation, 0) << "never triggered";
+    else
+        EXPECT_NEAR(endAnimation, c.endAnimation, 2 * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, TurtleSweep,
+                         testing::Values(SweepCase{"1.5", -1}, SweepCase{"1.6", -1}, SweepCase{"2", 4.0},
+                                         SweepCase{"3", 4.0}));
 
 }  // namespace turtle_test
