@@ -186,7 +186,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
                                  "G72: AircraftCarrier",
                                  "G71_f: ShipAircraft",
                                  "G72_f: ShipHele",
-                                 "G81: Battleship"})
+                                 "G81: Battleship",
+                                 "G51: ElectricShip"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

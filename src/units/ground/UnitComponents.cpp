@@ -2,6 +2,7 @@
 
 #include "boot/MeshCombineHelper.h"
 #include "engine/ui/TemplateFields.h"
+#include "ui/LayserFX.h"
 #include "units/ground/ADM.h"
 #include "units/ground/Antiaircraft.h"
 #include "units/ground/Archer.h"
@@ -34,6 +35,7 @@
 #include "units/special/AircraftMove.h"
 #include "units/special/Battleship.h"
 #include "units/special/Bomber.h"
+#include "units/special/ElectricShip.h"
 #include "units/special/Frigate.h"
 #include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
@@ -99,6 +101,9 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<ShipHele>();
     engine::PrefabLoader::RegisterComponent<BattleshipProperty>();
     engine::PrefabLoader::RegisterComponent<Battleship>();
+    engine::PrefabLoader::RegisterComponent<ElectricShipProperty>();
+    engine::PrefabLoader::RegisterComponent<ElectricShip>();
+    engine::PrefabLoader::RegisterComponent<LayserFX>();
     engine::PrefabLoader::RegisterComponent<BallistaProperty>();
     engine::PrefabLoader::RegisterComponent<Ballista>();
     engine::PrefabLoader::RegisterComponent<TrebuchetProperty>();

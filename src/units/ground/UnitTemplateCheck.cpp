@@ -50,6 +50,7 @@
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
 #include "units/special/Battleship.h"
+#include "units/special/ElectricShip.h"
 #include "units/special/Frigate.h"
 #include "units/special/H_VizoreRod.h"
 #include "units/special/RocketShip.h"
@@ -169,6 +170,14 @@ UnitRule ChargeRule(UnitRule line) {
         if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
             UnitCheckDivisor("Speed", stats->Speed, problems);
         line(unit, problems);
+    };
+}
+
+// The beam ship: the melee line's checks (the volley's radius) and the beam effect.
+UnitRule ElectricShipRule() {
+    return [](const BaseSoldier& unit, Problems& problems) {
+        MeleeRule(1, false)(unit, problems);
+        if (!static_cast<const ElectricShip&>(unit).attackEffect) problems.push_back("no attackEffect");
     };
 }
 
@@ -483,6 +492,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
                                  })},
         {"ShipHele", ShipHeleRule},
         {"Battleship", SiegeRule<Battleship>(BowLineRule<BattleshipProperty>(false, 2))},
+        {"ElectricShip", ElectricShipRule()},
     };
     return rules;
 }

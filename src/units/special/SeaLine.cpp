@@ -27,18 +27,20 @@ void ShowWhileRevealed(BaseSoldier* self) {
     if (model && model->activeSelf() != self->invisableStatus()) model->SetActive(self->invisableStatus());
 }
 
-bool Alert(BaseSoldier* self, bool anyHidden) {
+bool Alert(BaseSoldier* self, bool anyHidden, bool fliers) {
     const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
     if (!stats || stats->AlertDistance < 0) return false;
     const engine::Vector3 at = self->transform()->position();
     const float alert2 = stats->AlertDistance * stats->AlertDistance;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
-        if (!Unseen(p.soldier, anyHidden) && (p.position - at).sqrMagnitude() <= alert2) return true;
+        if (!Unseen(p.soldier, anyHidden) && (fliers || !p.soldier->inAir) &&
+            (p.position - at).sqrMagnitude() <= alert2)
+            return true;
     return false;
 }
 
-BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden) {
+BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden, bool toModel) {
     const SoldierProperty* stats = self->soldierProperty.get();
     if (!stats) return nullptr;
     // Kept between calls: target choice runs every frame and should not allocate.
@@ -53,7 +55,8 @@ BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden) {
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
         if (s->isDead() || (s->inAir && !fliers) || Unseen(s, anyHidden)) continue;
-        const float d2 = (p.position - at).sqrMagnitude();
+        const engine::GameObject* model = toModel ? s->soliderModel.get() : nullptr;
+        const float d2 = ((model ? model->transform()->position() : p.position) - at).sqrMagnitude();
         if (stats->AlertDistance >= 0 && d2 <= alert2) {
             inRange.push_back(s);
             if (s->isInvisable) preferred.push_back(s);

@@ -24,12 +24,13 @@ void Reveal(BaseSoldier* self, float radius);
 // An enemy-camp hidden unit's model is active exactly while it is revealed; others keep theirs.
 void ShowWhileRevealed(BaseSoldier* self);
 // True once a hostile that is not unseen (`anyHidden` as for Unseen), dead or alive, in the air or
-// not, stands within AlertDistance (3D).
-bool Alert(BaseSoldier* self, bool anyHidden = false);
+// not (on the surface only without `fliers`), stands within AlertDistance (3D).
+bool Alert(BaseSoldier* self, bool anyHidden = false, bool fliers = true);
 // Among the living hostiles that are not unseen (`anyHidden` as for Unseen; not in the air unless
 // `fliers`): a random revealed hidden one within AlertDistance, else a random one within it, else
-// the nearest at any distance (the first met on a tie); none without a candidate.
-BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden = false);
+// the nearest at any distance (the first met on a tie); none without a candidate. With `toModel`
+// distances are taken to each candidate's model rather than its root.
+BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden = false, bool toModel = false);
 // The nearest living hostile that is not unseen (`anyHidden` as for Unseen), on the surface or
 // (`inAir`) in the air, at any distance (3D, the first met on a tie); none without one.
 BaseSoldier* Nearest(BaseSoldier* self, bool anyHidden = false, bool inAir = false);
