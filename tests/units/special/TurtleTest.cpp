@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -318,6 +320,81 @@ TEST_F(Turtle, RandomFireFallBearingsAreWholeDegreesNotTheEvenSpread) {
         spread = spread && std::abs(first[i] - 30.0f * i) < 0.05f;
     }
     EXPECT_FALSE(spread) << "not the even spread";
+}
+
+// One sweep over a unit is one entry, so one hit; a unit outside the swept arc is not touched.
+TEST_F(Turtle, TheSweepingBeamHitsAUnitOnceEachTimeItBeginsToTouchIt) {
+    record.skills = {Skill("SkillState2", 100, {"-30", "30", "1", "2"})};
+    record.worldBossProperties[0].skillCount = 1;
+    onPlaced = [&] {
+        BossStats2()->SkillCD = 100;
+        Boss2()->SetSoldierAtk(BigNumber(3));
+        for (BaseSoldier* s : Side(BattleCamp::PC)) s->FreezeMove(true);
+    };
+    std::vector<Placement> army;  // the boss stands at 0, 0, 4
+    for (engine::Vector3 at :
+         {engine::Vector3{0, 0, -1}, engine::Vector3{1.5f, 0, 0}, engine::Vector3{6, 0, 4}})
+        army.push_back(Mine(at));
+    TurtleFight(army, 3.4);
+    ASSERT_GE(recorder->FirstSwitch(Boss2(), "+SkillState2"), 0);
+    ASSERT_LT(recorder->FirstSwitch(Boss2(), "+AttackState"), 0) << "no swing muddles the count";
+    const std::vector<BaseSoldier*> mine = Side(BattleCamp::PC);
+    EXPECT_EQ(DamageOf(mine[0], DamageType::Near), 1) << "straight ahead";
+    EXPECT_EQ(DamageOf(mine[1], DamageType::Near), 1) << "inside the arc";
+    EXPECT_EQ(DamageOf(mine[2], DamageType::Near), 0) << "outside the arc";
+    for (const auto& d : recorder->damage)
+        if (d.victim.get() == mine[0]) {
+            EXPECT_DOUBLE_EQ(d.amount, 6) << "the rate times the attack";
+        }
+}
+
+// The boss alone against cavalry and archers, every skill in play: the archers wear the shield
+// down, the beam finds the riders, stone men join the fight and the boss changes steps.
+TEST_F(Turtle, ABossBattleAgainstCavalryAndArchersUsesEverySkill) {
+    SummonData stone;
+    stone.SummonID = ::Turtle::kStoneMan;
+    stone.summonerData = "Prefabs/WorldBoss/StoneMan";
+    stone.hp_bm = "150";
+    stone.atk_bm = "10";
+    record.skills = {Skill("SkillState4", 20, {"6"}), Skill("SkillState2", 15, {"-30", "30", "2", "2"}),
+                     Skill("SkillState1", 15, {"4", "2", "6", "1", "1.5", "true"}),
+                     Skill("SkillState3", 20, {"0.5"})};
+    record.worldBossProperties = {
+        Step("s0", "500", {"250", "250"}, {"20", "30"}, 4, {"3", "25"}),
+        Step("s1", "1e9", {"1e9"}, {"40"}, 4, {"3", "25"}),
+    };
+    for (WorldBossProperty& step : record.worldBossProperties) step.summonerDatas = {stone};
+    onPlaced = [&] { BossStats2()->SkillCD = 3; };
+    bool shieldUp = false;
+    std::vector<std::string> beamVictims;
+    size_t seen = 0;
+    onFrame = [&](double) {
+        ::Turtle* boss = Boss2();
+        shieldUp = shieldUp || boss->currentShieldCount > 0;
+        const bool sweeping = boss->curStateName.ends_with("SkillState2");
+        for (; seen < recorder->damage.size(); ++seen) {
+            const auto& d = recorder->damage[seen];
+            if (sweeping && d.type == DamageType::Near && d.victim && d.victim->soldierCamp == BattleCamp::PC)
+                beamVictims.push_back(EnumExtension::GetName(d.victim->soldierType));
+        }
+    };
+    std::vector<Placement> army;
+    for (int i = 0; i < 4; ++i) army.push_back(PlayerAt("B3", {-3.0f + 2 * i, 0, -6}, 30, 400));
+    for (int i = 0; i < 4; ++i) army.push_back(PlayerAt("A2", {-3.0f + 2 * i, 0, -12}, 30, 400));
+    TurtleFight(army, 60);
+    ::Turtle* boss = Boss2();
+    EXPECT_GE(boss->curStepIndex, 1) << "the army took a step";
+    EXPECT_TRUE(shieldUp);
+    for (const char* skill : {"+SkillState1", "+SkillState2", "+SkillState3", "+SkillState4"})
+        EXPECT_GE(recorder->FirstSwitch(boss, skill), 0) << skill;
+    EXPECT_FALSE(beamVictims.empty()) << "the beam hit someone";
+    EXPECT_TRUE(std::find(beamVictims.begin(), beamVictims.end(), "B3") != beamVictims.end())
+        << "the beam is aimed at the riders";
+    bool stoneFought = false;
+    for (const auto& s : recorder->switches)
+        stoneFought = stoneFought || (s.soldier && s.soldier->soldierType == SoldierType::StoneMan &&
+                                      s.state.ends_with("AttackState"));
+    EXPECT_TRUE(stoneFought);
 }
 
 TEST_F(Turtle, WithoutMountedUnitsTheBeamSweepsStraightAhead) {
