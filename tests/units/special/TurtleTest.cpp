@@ -113,6 +113,16 @@ protected:
     static Placement Mine(engine::Vector3 world, double hp = 1e9) {
         return PlayerAt(meleeline_test::kStanding, world, 1, hp);
     }
+    // The fireballs of one fire fall of the boss.
+    std::vector<FallDownWeapon*> FireFallBalls() {
+        const size_t before = recorder->weapons.size();
+        Boss2()->FireFall();
+        std::vector<FallDownWeapon*> balls;
+        for (size_t i = before; i < recorder->weapons.size(); ++i)
+            if (recorder->weapons[i].name == "FireFall")
+                balls.push_back(dynamic_cast<FallDownWeapon*>(recorder->weapons[i].weapon.get()));
+        return balls;
+    }
     int DamageOf(const BaseSoldier* unit, DamageType type) const {
         int n = 0;
         for (const auto& d : recorder->damage) n += d.victim.get() == unit && d.type == type;
@@ -246,14 +256,9 @@ TEST_F(Turtle, FixedBearingsSpreadTheFireFallFromTheForwardRandomOnesAreWholeDeg
         if (done) return;
         done = true;
         ::Turtle* boss = Boss2();
-        const size_t before = recorder->weapons.size();
-        boss->FireFall();
+        const std::vector<FallDownWeapon*> balls = FireFallBalls();
         const engine::Vector3 at = boss->transform()->position();
         const engine::Vector3 forward = boss->transform()->forward();
-        std::vector<FallDownWeapon*> balls;
-        for (size_t i = before; i < recorder->weapons.size(); ++i)
-            if (recorder->weapons[i].name == "FireFall")
-                balls.push_back(dynamic_cast<FallDownWeapon*>(recorder->weapons[i].weapon.get()));
         ASSERT_EQ(balls.size(), 4u);
         for (size_t i = 0; i < balls.size(); ++i) {
             SCOPED_TRACE(i);
@@ -295,12 +300,8 @@ TEST_F(Turtle, RandomFireFallBearingsAreWholeDegreesNotTheEvenSpread) {
             if (done) return;
             done = true;
             ::Turtle* boss = Boss2();
-            const size_t before = recorder->weapons.size();
-            boss->FireFall();
             const engine::Vector3 at = boss->transform()->position();
-            for (size_t i = before; i < recorder->weapons.size(); ++i) {
-                if (recorder->weapons[i].name != "FireFall") continue;
-                auto* ball = dynamic_cast<FallDownWeapon*>(recorder->weapons[i].weapon.get());
+            for (FallDownWeapon* ball : FireFallBalls()) {
                 float b = engine::Vector3::SignedAngle(boss->transform()->forward(), ball->endPosition - at,
                                                        engine::Vector3::up());
                 out.push_back(b < 0 ? b + 360 : b);
