@@ -28,11 +28,6 @@ protected:
     static Placement Mine(engine::Vector3 world) {
         return PlayerAt(meleeline_test::kStanding, world, 1, 1e9);
     }
-    int DamageOf(const BaseSoldier* unit, DamageType type) const {
-        int n = 0;
-        for (const auto& d : recorder->damage) n += d.victim.get() == unit && d.type == type;
-        return n;
-    }
 };
 
 TEST_F(Tigger, TheChargeWindsUpForTwoSecondsThenRunsForTheTimeToTheFarthestLivingHostilesBody) {

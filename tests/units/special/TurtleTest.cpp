@@ -123,11 +123,6 @@ protected:
                 balls.push_back(dynamic_cast<FallDownWeapon*>(recorder->weapons[i].weapon.get()));
         return balls;
     }
-    int DamageOf(const BaseSoldier* unit, DamageType type) const {
-        int n = 0;
-        for (const auto& d : recorder->damage) n += d.victim.get() == unit && d.type == type;
-        return n;
-    }
 };
 
 TEST_F(Turtle, TheShieldTakesNoDamageAndOnlyRangedHitsWearItDown) {

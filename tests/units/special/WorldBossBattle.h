@@ -87,6 +87,12 @@ protected:
     WorldBossFrame* BossUnit() { return dynamic_cast<WorldBossFrame*>(Side(BattleCamp::AI).at(0)); }
     Tigger* Boss() { return dynamic_cast<Tigger*>(Side(BattleCamp::AI).at(0)); }
     TiggerProperty* BossStats() { return Boss()->GetComponent<TiggerProperty>(); }
+    // How many hits of the type the unit took.
+    int DamageOf(const BaseSoldier* unit, DamageType type) const {
+        int n = 0;
+        for (const auto& d : recorder->damage) n += d.victim.get() == unit && d.type == type;
+        return n;
+    }
 };
 
 }  // namespace worldboss_test
