@@ -187,7 +187,8 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
                                  "G71_f: ShipAircraft",
                                  "G72_f: ShipHele",
                                  "G81: Battleship",
-                                 "G51: ElectricShip"})
+                                 "G51: ElectricShip",
+                                 "G31: Airship"})
             EXPECT_NE(r.out.find(std::string("Prefabs/Soldiers/") + side + "/" + line + "\n"),
                       std::string::npos)
                 << side << " " << line;

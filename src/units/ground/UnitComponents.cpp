@@ -33,6 +33,7 @@
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Airship.h"
 #include "units/special/Battleship.h"
 #include "units/special/Bomber.h"
 #include "units/special/ElectricShip.h"
@@ -104,6 +105,8 @@ void UnitComponents::Register() {
     engine::PrefabLoader::RegisterComponent<ElectricShipProperty>();
     engine::PrefabLoader::RegisterComponent<ElectricShip>();
     engine::PrefabLoader::RegisterComponent<LayserFX>();
+    engine::PrefabLoader::RegisterComponent<AirshipProperty>();
+    engine::PrefabLoader::RegisterComponent<Airship>();
     engine::PrefabLoader::RegisterComponent<BallistaProperty>();
     engine::PrefabLoader::RegisterComponent<Ballista>();
     engine::PrefabLoader::RegisterComponent<TrebuchetProperty>();

@@ -49,6 +49,7 @@
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftCarrier.h"
 #include "units/special/AircraftMove.h"
+#include "units/special/Airship.h"
 #include "units/special/Battleship.h"
 #include "units/special/ElectricShip.h"
 #include "units/special/Frigate.h"
@@ -178,6 +179,19 @@ UnitRule ElectricShipRule() {
     return [](const BaseSoldier& unit, Problems& problems) {
         MeleeRule(1, false)(unit, problems);
         if (!static_cast<const ElectricShip&>(unit).attackEffect) problems.push_back("no attackEffect");
+    };
+}
+
+// The beam airship: a weapon, the fliers' mover, in the air, Speed and AttackDistance above 0.
+UnitRule AirshipRule() {
+    return [](const BaseSoldier& unit, Problems& problems) {
+        if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
+        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>()) {
+            UnitCheckDivisor("Speed", stats->Speed, problems);
+            UnitCheckDivisor("AttackDistance", stats->AttackDistance, problems);
+        }
+        if (!unit.GetComponent<AircraftMove>()) problems.push_back("no AircraftMove");
+        if (!unit.inAir) problems.push_back("not inAir");
     };
 }
 
@@ -493,6 +507,7 @@ const std::map<std::string, UnitRule>& UnitRules() {
         {"ShipHele", ShipHeleRule},
         {"Battleship", SiegeRule<Battleship>(BowLineRule<BattleshipProperty>(false, 2))},
         {"ElectricShip", ElectricShipRule()},
+        {"Airship", AirshipRule()},
     };
     return rules;
 }
