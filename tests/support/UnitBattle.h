@@ -19,6 +19,7 @@
 #include "battle/BattleRunner.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
+#include "boot/AssetsManager.h"
 #include "core/Utils.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Screen.h"
@@ -58,6 +59,12 @@ protected:
         // Kept across the scene the runner loads.
         engine::Object::DontDestroyOnLoad(
             battletest::MakeTemplate(standing, id, SoldierAssetType::Player)->gameObject());
+    }
+    // The enemy side's template of `id` as the pools' template on the player's side too.
+    static void EnemyTemplateOnBothSides(const std::string& id) {
+        BaseSoldier* enemy = AssetsManager::Instance()->GetSoldierAsset(SoldierAssetType::Enemy, id);
+        ASSERT_NE(enemy, nullptr) << id;
+        AssetsManager::Instance()->AddSoldierCache(SoldierAssetType::Player, enemy->soldierType, enemy);
     }
     // A unit of the player's side at the world point (its group stands at z −10).
     static Placement PlayerAt(const std::string& id, engine::Vector3 world, double atk, double hp,

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "boot/AssetsManager.h"
 #include "support/UnitBattle.h"
 
 namespace boss_test {
@@ -70,11 +69,7 @@ protected:
 private:
     void Holders() {
         StandingTarget(kStanding);
-        for (const char* id : {"Z0", "Z2", "Z4_3", "Z6_1"}) {
-            BaseSoldier* boss = AssetsManager::Instance()->GetSoldierAsset(SoldierAssetType::Enemy, id);
-            ASSERT_NE(boss, nullptr) << id;
-            AssetsManager::Instance()->AddSoldierCache(SoldierAssetType::Player, boss->soldierType, boss);
-        }
+        for (const char* id : {"Z0", "Z2", "Z4_3", "Z6_1"}) EnemyTemplateOnBothSides(id);
     }
 };
 

@@ -60,6 +60,7 @@ TEST_F(ElectricShip, NeverTakesHiddenUnitsEvenRevealedNorFliers) {
     EXPECT_EQ(FirstChoice("G51", {{{0, 0, -6}, true}, {{0, 0, -7}, false, true}, {{0, 0, 0}}}), 2);
 }
 
+// The enemy side's ship hurts one hostile per beam, the player's (isAOE) every one it touches.
 TEST_F(ElectricShip, EachBeamStartsAFreshHitCount) {
     struct Case {
         bool aoe;
@@ -67,11 +68,8 @@ TEST_F(ElectricShip, EachBeamStartsAFreshHitCount) {
     };
     for (const Case& c : std::vector<Case>{{false, 1}, {true, 2}}) {
         SCOPED_TRACE(c.aoe);
-        onPlaced = [&] {
-            ::ElectricShip* ship = Ship();
-            ship->isAOE = c.aoe;
-            ship->weapon->damageCount = c.aoe ? 2147483647 : 1;
-        };
+        if (!c.aoe) EnemyTemplateOnBothSides("G51");
+        onPlaced = [&] { ASSERT_EQ(Ship()->isAOE, c.aoe); };
         Fly({Mine("G51", {0, 0, -10})}, {TargetAt({0, 0, -4}), TargetAt({0, 0, -2})}, 6, kFrame);
         ::ElectricShip* ship = Ship();
         const double first = recorder->FirstSwitch(ship, "+AttackState");
