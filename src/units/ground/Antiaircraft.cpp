@@ -108,17 +108,12 @@ void AntiaircraftAI::AttackState::CustomSequence::InitSequence() {
     });
 }
 
-void AntiaircraftAI::AttackState::InitSequence(BaseSoldier* self) {
-    self->FreezeMove(true);
-    SoldierAnimaState::InitSequence(self);
-}
-
 void AntiaircraftAI::AttackState::OnSequenceend() {
     soldier->SwitchState<AttackCDState>();
 }
 
 void AntiaircraftAI::AttackState::Exit(FSMCore& machine) {
-    SoldierAnimaState::Exit(machine);
+    FrozenAnimaState::Exit(machine);
     if (soldier) static_cast<Antiaircraft*>(soldier)->HideFlash();
 }
 

@@ -61,13 +61,12 @@ public:
     class ChaseState : public BowLine::ChaseState<AntiaircraftAI> {};
     // 44 frames / rate: the turret aimed at 0; at 13 a shot at the target's model and the
     // target takes Attack as Remote at once.
-    class AttackState : public SoldierAnimaState {
+    class AttackState : public FrozenAnimaState {
     public:
         class CustomSequence : public BowLine::BowSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override;
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore& machine) override;

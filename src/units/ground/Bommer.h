@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/BaseAI.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/NearSoldier.h"
-#include "battle/SoldierAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "core/Utils.h"
 #include "units/ground/ChargeLine.h"
@@ -50,7 +50,7 @@ public:
 // frames whatever the rate: "any2attack" at 0; the bomb shown and its collider on at 14, off at
 // 19; then the unit takes its full Health (not what is left of it) and dies, hit or not.
 template <class Unit>
-class SelfBombState : public SoldierAnimaState {
+class SelfBombState : public FrozenAnimaState {
 public:
     class CustomSequence : public MeleeLine::MeleeSequence {
     public:
@@ -68,10 +68,6 @@ public:
                      [](engine::Object* data) { static_cast<Unit*>(data)->InactiveWeapon(); });
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override {
         auto* self = static_cast<Unit*>(soldier);

@@ -15,9 +15,9 @@
 
 #include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
-#include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierSkill/Volley.h"
 #include "battle/SoldierState.h"
@@ -236,7 +236,7 @@ class BowSequence : public SoldierSequence {};
 // The ranged attack: 1 s / rate (or the AI's kAttackFrames), the unit faces the target and
 // triggers "any2attack" at 0, the AI's shot at 0.5 s / rate (or at its kShotFrame).
 template <class AI>
-class AttackState : public SoldierAnimaState {
+class AttackState : public FrozenAnimaState {
 public:
     class CustomSequence : public BowSequence {
     public:
@@ -263,8 +263,7 @@ public:
     };
     void InitSequence(BaseSoldier* self) override {
         if constexpr (AI::kResetBeforeAttack) self->ResetAnimaTrigger();
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
+        FrozenAnimaState::InitSequence(self);
     }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
@@ -273,7 +272,7 @@ public:
 // The melee swing: 1 s / rate; the weapon shown and "any2near_attack" at 0, its collider on at
 // 12 frames (the AI's kNearOnFrame) / rate and off at 19; the hit count reset at the end.
 template <class AI>
-class NearAttackState : public SoldierAnimaState {
+class NearAttackState : public FrozenAnimaState {
 public:
     static constexpr float OnFrame() {
         if constexpr (requires { AI::kNearOnFrame; })
@@ -299,10 +298,6 @@ public:
                      [](engine::Object* data) { static_cast<typename AI::Unit*>(data)->InactiveWeapon(); });
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override {
         static_cast<typename AI::Unit*>(soldier)->ResetNearDamageCount();
@@ -312,7 +307,7 @@ public:
 
 // The volley: fixed times whatever the rate; shot i turns at 0.33 i s and shoots 0.165 s later.
 template <class AI>
-class VolleyState : public SoldierAnimaState {
+class VolleyState : public FrozenAnimaState {
 public:
     class CustomSequence : public BowSequence {
     public:
@@ -333,10 +328,6 @@ public:
             }
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };

@@ -74,11 +74,6 @@ void GorillaAI::Attack_2_State::CustomSequence::InitSequence() {
     });
 }
 
-void GorillaAI::Attack_2_State::InitSequence(BaseSoldier* self) {
-    self->FreezeMove(true);
-    SoldierAnimaState::InitSequence(self);
-}
-
 void GorillaAI::Attack_2_State::OnSequenceend() {
     soldier->SwitchState<AttackCDState>();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/BaseAI.h"
-#include "battle/SoldierAnimaState.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "units/ground/Beast.h"
 #include "units/ground/LaserSweep.h"
@@ -79,14 +79,13 @@ public:
     class MarchState : public BowLine::MarchState<GorillaAI> {};
     class ChaseState : public MeleeLine::ChaseState<GorillaAI> {};
     class Attack_1_State : public MeleeLine::AttackState<GorillaAI> {};
-    class Attack_2_State : public SoldierAnimaState {
+    class Attack_2_State : public FrozenAnimaState {
     public:
         class CustomSequence : public MeleeLine::MeleeSequence {
         public:
             float shootTime = 1;  ///< the sweep's seconds
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override;
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override;
     };

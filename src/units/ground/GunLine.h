@@ -5,7 +5,7 @@
 #pragma once
 
 #include "battle/BaseSoldier.h"
-#include "battle/SoldierAnimaState.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierState.h"
 #include "core/Utils.h"
 #include "units/ground/BowLine.h"
@@ -44,7 +44,7 @@ public:
 
 // The prone shot: 1 s / rate, "any2lieattack" at 0, the AI's shot at 0.5 s / rate.
 template <class AI>
-class LieDownAttackState : public SoldierAnimaState {
+class LieDownAttackState : public FrozenAnimaState {
 public:
     class CustomSequence : public BowLine::BowSequence {
     public:
@@ -64,10 +64,6 @@ public:
             });
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::LieDownAttackCDState>(); }
 };

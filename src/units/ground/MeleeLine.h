@@ -19,9 +19,9 @@
 #include "battle/BaseSoldier.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DamageType.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/HostWeapon.h"
 #include "battle/NearSoldier.h"
-#include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
 #include "core/Utils.h"
@@ -122,7 +122,7 @@ class MeleeSequence : public SoldierSequence {};
 // weapon is on from kWeaponOnFrame to kWeaponOffFrame; all ÷ the rate read at its start when
 // kSwingScaled. The weapon's hit count is reset at the end.
 template <class AI>
-class AttackState : public SoldierAnimaState {
+class AttackState : public FrozenAnimaState {
 public:
     class CustomSequence : public MeleeSequence {
     public:
@@ -153,10 +153,6 @@ public:
                          [](engine::Object* data) { AI::After(static_cast<typename AI::Unit*>(data)); });
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override {
         if (HostWeapon* w = static_cast<typename AI::Unit*>(soldier)->weapon.get()) w->ResetDamageCount();

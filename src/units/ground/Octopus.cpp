@@ -49,8 +49,3 @@ void OctopusAI::SummonBommer::CustomSequence::InitSequence() {
     totalTime = Utils::Frame2Second(30, 1);
     AddEvent(0, [](engine::Object* data) { static_cast<Octopus*>(data)->SummonBommer(); });
 }
-
-void OctopusAI::SummonBommer::InitSequence(BaseSoldier* self) {
-    self->FreezeMove(true);
-    SoldierAnimaState::InitSequence(self);
-}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/BaseAI.h"
-#include "battle/SoldierAnimaState.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "units/ground/MeleeLine.h"
 #include "units/ground/SummonLine.h"
@@ -63,13 +63,12 @@ public:
     class TargetState : public MeleeLine::TargetState<OctopusAI> {};
     class DecideState : public SummonLine::DecideState<OctopusAI> {};
     // 1 s whatever the rate, frozen, no clip: the wave at 0.
-    class SummonBommer : public SoldierAnimaState {
+    class SummonBommer : public FrozenAnimaState {
     public:
         class CustomSequence : public MeleeLine::MeleeSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override;
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };

@@ -83,8 +83,3 @@ void RobotAI::SummonBomb::CustomSequence::InitSequence() {
         self->SummonBomb();
     });
 }
-
-void RobotAI::SummonBomb::InitSequence(BaseSoldier* self) {
-    self->FreezeMove(true);
-    SoldierAnimaState::InitSequence(self);
-}

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "battle/BaseAI.h"
-#include "battle/SoldierAnimaState.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "units/ground/MeleeLine.h"
 #include "units/ground/SummonLine.h"
@@ -78,13 +78,12 @@ public:
     class DecideState : public SummonLine::DecideState<RobotAI> {};
     // 30 frames whatever the rate: at 0 it faces the world's centre, triggers "any2bomb" and shows
     // the hand bomb; at 16 it hides it and throws.
-    class SummonBomb : public SoldierAnimaState {
+    class SummonBomb : public FrozenAnimaState {
     public:
         class CustomSequence : public MeleeLine::MeleeSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override;
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };

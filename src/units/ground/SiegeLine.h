@@ -18,8 +18,8 @@
 
 #include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/RemoteSoldier.h"
-#include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
 #include "ui/SoundMgr.h"
@@ -123,7 +123,7 @@ constexpr bool VolleyLevel() {
 }
 
 template <class AI>
-class AttackState : public SoldierAnimaState {
+class AttackState : public FrozenAnimaState {
 public:
     class CustomSequence : public SoldierSequence {
     public:
@@ -142,10 +142,6 @@ public:
             });
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override {
         if constexpr (AI::kDaze) {
@@ -166,7 +162,7 @@ public:
 // plane), "any2attack" and the round loaded at 0, the AI's volley shot at ShotAt() at the aim
 // fixed at the start; then the cool-down.
 template <class AI>
-class VolleyState : public SoldierAnimaState {
+class VolleyState : public FrozenAnimaState {
 public:
     class CustomSequence : public SoldierSequence {
     public:
@@ -190,10 +186,6 @@ public:
             });
         }
     };
-    void InitSequence(BaseSoldier* self) override {
-        self->FreezeMove(true);
-        SoldierAnimaState::InitSequence(self);
-    }
     std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
     void Exit(FSMCore&) override {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "battle/BaseAI.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/NearSoldier.h"
-#include "battle/SoldierAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "battle/SoldierSequence.h"
 #include "units/ground/BowLine.h"
@@ -61,16 +61,12 @@ public:
     // point), the beam from frame 13 to the end. Each beam starts with a fresh hit count: a limit
     // of 1 would otherwise hurt one unit in the ship's whole life.
     template <bool kVolley>
-    class BeamState : public SoldierAnimaState {
+    class BeamState : public FrozenAnimaState {
     public:
         class CustomSequence : public SoldierSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override {
-            self->FreezeMove(true);
-            SoldierAnimaState::InitSequence(self);
-        }
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override;
     };

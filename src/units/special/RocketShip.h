@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "battle/BaseAI.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
-#include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierType.h"
 #include "units/ground/BowLine.h"
@@ -85,7 +85,7 @@ public:
     // 3.5 s: turn and "any2attack" at 0, the magazine loaded at 0.9 s, shots at 1.1 s and at
     // 52/30 s, at the target or (`kVolley`) at the volley's point; what is left scrapped on exit.
     template <bool kVolley>
-    class Salvo : public SoldierAnimaState {
+    class Salvo : public FrozenAnimaState {
     public:
         class CustomSequence : public SoldierSequence {
         public:
@@ -93,10 +93,6 @@ public:
 
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override {
-            self->FreezeMove(true);
-            SoldierAnimaState::InitSequence(self);
-        }
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore&) override {

@@ -104,11 +104,6 @@ const std::vector<WorldBossLine::SwingVariant>& TiggerAI::Swings() {
     return swings;
 }
 
-void TiggerAI::SummonBomb::InitSequence(BaseSoldier* self) {
-    self->FreezeMove(true);
-    SoldierAnimaState::InitSequence(self);
-}
-
 void TiggerAI::SummonBomb::CustomSequence::InitSequence() {
     SoldierSequence::InitSequence();
     totalTime = Utils::Frame2Second(30, 1);

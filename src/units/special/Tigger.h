@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/BombWeapon.h"
-#include "battle/SoldierAnimaState.h"
+#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
 #include "units/special/WorldBossFrame.h"
@@ -63,16 +63,12 @@ public:
 
     // Frozen, the summon clip, the group summoned at 28 frames and sent into battle at the end.
     template <int Frames, const char* const* Id>
-    class SummonState : public SoldierAnimaState {
+    class SummonState : public FrozenAnimaState {
     public:
         class CustomSequence : public SoldierSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override {
-            self->FreezeMove(true);
-            SoldierAnimaState::InitSequence(self);
-        }
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override {
             static_cast<Tigger*>(soldier)->SummonerBeginBattle(*Id);
@@ -85,13 +81,12 @@ public:
     class SummonState_2 : public SummonState<44, &kSummon2Id> {};
 
     // Frozen, turned towards the field's middle; the bomb at 21 of 30 frames.
-    class SummonBomb : public SoldierAnimaState {
+    class SummonBomb : public FrozenAnimaState {
     public:
         class CustomSequence : public SoldierSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override;
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };
@@ -116,16 +111,12 @@ public:
     };
 
     // Stopped by an anti-charge unit: the stop clip for 0.5 s.
-    class DashStop : public SoldierAnimaState {
+    class DashStop : public FrozenAnimaState {
     public:
         class CustomSequence : public SoldierSequence {
         public:
             void InitSequence() override;
         };
-        void InitSequence(BaseSoldier* self) override {
-            self->FreezeMove(true);
-            SoldierAnimaState::InitSequence(self);
-        }
         std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };
