@@ -4,7 +4,6 @@
 #include "battle/SoldierAssetType.h"
 #include "battle/SoldierGroup.h"
 #include "boot/AssetsManager.h"
-#include "core/Utils.h"
 #include "engine/core/Transform.h"
 
 std::unique_ptr<BaseAI> Octopus::GetAI() {
@@ -44,8 +43,6 @@ void Octopus::SummonBommer() {
     }
 }
 
-void OctopusAI::SummonBommer::CustomSequence::InitSequence() {
-    SoldierSequence::InitSequence();
-    totalTime = Utils::Frame2Second(30, 1);
-    AddEvent(0, [](engine::Object* data) { static_cast<Octopus*>(data)->SummonBommer(); });
+void OctopusAI::SummonEvents(SoldierSequence& s) {
+    s.AddEvent(0, [](engine::Object* data) { static_cast<Octopus*>(data)->SummonBommer(); });
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/BaseAI.h"
-#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "units/ground/MeleeLine.h"
 #include "units/ground/SummonLine.h"
@@ -62,16 +61,9 @@ public:
     class DeadState : public MeleeLine::DeadState {};
     class TargetState : public MeleeLine::TargetState<OctopusAI> {};
     class DecideState : public SummonLine::DecideState<OctopusAI> {};
-    // 1 s whatever the rate, frozen, no clip: the wave at 0.
-    class SummonBommer : public FrozenAnimaState {
-    public:
-        class CustomSequence : public MeleeLine::MeleeSequence {
-        public:
-            void InitSequence() override;
-        };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
-        void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
-    };
+    // No clip: the wave at 0.
+    static void SummonEvents(SoldierSequence& s);
+    class SummonBommer : public SummonLine::SummonState<OctopusAI> {};
     using SummonState = SummonBommer;
 
     void InitAI(CFSM& cFSM) override {

@@ -68,16 +68,14 @@ void Robot::SummonBomb() {
     bomb->ShowHint();
 }
 
-void RobotAI::SummonBomb::CustomSequence::InitSequence() {
-    SoldierSequence::InitSequence();
-    totalTime = Utils::Frame2Second(30, 1);
-    AddEvent(0, [](engine::Object* data) {
+void RobotAI::SummonEvents(SoldierSequence& s) {
+    s.AddEvent(0, [](engine::Object* data) {
         auto* self = static_cast<Robot*>(data);
         self->LookAt(engine::Vector3() - self->transform()->position());
         self->TriggerAnima("any2bomb", BowLine::Rate(self));
         self->ShowHandBomb(true);
     });
-    AddEvent(Utils::Frame2Second(16, 1), [](engine::Object* data) {
+    s.AddEvent(Utils::Frame2Second(16, 1), [](engine::Object* data) {
         auto* self = static_cast<Robot*>(data);
         self->ShowHandBomb(false);
         self->SummonBomb();

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "battle/BaseAI.h"
-#include "battle/FrozenAnimaState.h"
 #include "battle/SoldierProperty.h"
 #include "units/ground/MeleeLine.h"
 #include "units/ground/SummonLine.h"
@@ -76,17 +75,10 @@ public:
     class TargetState : public MeleeLine::TargetState<RobotAI> {};
     class WinState : public BowLine::WinState {};
     class DecideState : public SummonLine::DecideState<RobotAI> {};
-    // 30 frames whatever the rate: at 0 it faces the world's centre, triggers "any2bomb" and shows
-    // the hand bomb; at 16 it hides it and throws.
-    class SummonBomb : public FrozenAnimaState {
-    public:
-        class CustomSequence : public MeleeLine::MeleeSequence {
-        public:
-            void InitSequence() override;
-        };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
-        void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
-    };
+    // At 0 it faces the world's centre, triggers "any2bomb" and shows the hand bomb; at 16 frames
+    // it hides it and throws.
+    static void SummonEvents(SoldierSequence& s);
+    class SummonBomb : public SummonLine::SummonState<RobotAI> {};
     using SummonState = SummonBomb;
 
     void InitAI(CFSM& cFSM) override {

@@ -4,8 +4,13 @@
 // stats are stored as given, without the player's bonuses.
 #pragma once
 
+#include <memory>
+
+#include "battle/FrozenAnimaState.h"
 #include "battle/NearSoldier.h"
+#include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
+#include "core/Utils.h"
 #include "units/ground/MeleeLine.h"
 
 namespace engine {
@@ -48,6 +53,23 @@ public:
         else
             soldier->template SwitchState<typename AI::TargetState>();
     }
+};
+
+// The summon: frozen, 30 frames whatever the rate, the events AI::SummonEvents adds; then a
+// decision.
+template <class AI>
+class SummonState : public FrozenAnimaState {
+public:
+    class CustomSequence : public MeleeLine::MeleeSequence {
+    public:
+        void InitSequence() override {
+            SoldierSequence::InitSequence();
+            totalTime = Utils::Frame2Second(30, 1);
+            AI::SummonEvents(*this);
+        }
+    };
+    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    void OnSequenceend() override { soldier->template SwitchState<typename AI::DecideState>(); }
 };
 
 }  // namespace SummonLine
