@@ -87,6 +87,56 @@ TEST_F(Airship, AirPulsesFallEveryHeapAndNoneWhenTheHeapOutlastsTheBeam) {
     }
 }
 
+TEST_F(Airship, TheAirBeamEndsAtOnceWhenItsTargetDies) {
+    double killed = -1;
+    bool laserAfter = true;
+    onPlaced = [&] { EnemiesInAir(); };
+    onFrame = [&](double) {
+        BaseSoldier* target = Side(BattleCamp::AI)[0];
+        if (killed > 0 && laserAfter) laserAfter = Ship()->laserRoot->gameObject()->activeSelf();
+        const double beam = recorder->FirstSwitch(Ship(), "+AttackAirState");
+        if (killed < 0 && beam >= 0 && engine::Time::time() >= beam + 0.3) {
+            target->onGetDamage(BigNumber(1e12), DamageType::Real);
+            killed = engine::Time::time();
+        }
+    };
+    // The far one keeps the battle going.
+    Fly({Mine("G31", {0, 0, -12})}, {TargetAt({0, 0, -4}), TargetAt({0, 0, 90})}, 3, kFrame);
+    ASSERT_GT(killed, 0);
+    const double beam = recorder->FirstSwitch(Ship(), "+AttackAirState");
+    // G31: a beam of 2 s, cut in the frame after the kill.
+    EXPECT_NEAR(recorder->FirstSwitch(Ship(), "+AttackCDState", beam) - killed, 0, kFrame + 1e-6);
+    EXPECT_FALSE(laserAfter);
+}
+
+// The enemy side's airship hits one hostile per pulse with its weapon (Near); the same contacts
+// reach its own trigger hook, which deals Through to every one without limit.
+TEST_F(Airship, ItsOwnTriggersDealThroughToEveryHostileTheWeaponTouches) {
+    EnemyTemplateOnBothSides("G31");
+    onPlaced = [&] {
+        ASSERT_FALSE(Ship()->isAOE);
+        EnemiesInAir();
+    };
+    // Two fliers side by side, both within the hit volume placed on the nearer one.
+    Fly({Mine("G31", {0, 0, -12})}, {TargetAt({0, 0, -4}), TargetAt({0.9f, 0, -4})}, 4, kFrame);
+    const double beam = recorder->FirstSwitch(Ship(), "+AttackAirState");
+    ASSERT_GE(beam, 0);
+    const double cd = recorder->FirstSwitch(Ship(), "+AttackCDState", beam);
+    std::vector<BaseSoldier*> theirs = Side(BattleCamp::AI);
+    int near = 0;
+    std::vector<int> through(theirs.size());
+    for (const auto& d : recorder->damage) {
+        if (d.time < beam || d.time > cd + 0.2) continue;
+        near += d.type == DamageType::Near;
+        for (size_t i = 0; i < theirs.size(); ++i)
+            through[i] += d.type == DamageType::Through && d.victim.get() == theirs[i];
+    }
+    // G31: pulses every 0.5 s over a 2 s beam.
+    EXPECT_GE(near, 3);
+    EXPECT_EQ(through[0], near);
+    EXPECT_EQ(through[1], near);
+}
+
 TEST_F(Airship, TheCoolDownIgnoresTheAttackSpeedRate) {
     for (double rate : {1.0, 2.0}) {
         SCOPED_TRACE(rate);

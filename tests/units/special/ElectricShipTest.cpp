@@ -106,4 +106,71 @@ TEST_F(ElectricShip, KilledMidBeamTheBeamGoesOff) {
     EXPECT_EQ(Hits(killed + kFrame, 10), 0);
 }
 
+// A hostile straight ahead is the target; one 16 to the right, beyond alert range, lies where the
+// volley is sent.
+TEST_F(ElectricShip, TheVolleyTurnsToTheChosenPointAndBeamsWhatLiesThere) {
+    const engine::Vector3 point(16, 0, -10);
+    double used = -1;
+    onFrame = [&](double) {
+        const double cd = recorder->FirstSwitch(First(), "+AttackCDState");
+        if (used < 0 && cd >= 0 && engine::Time::time() >= cd + 0.2) {
+            First()->onUseSkill(point);
+            used = engine::Time::time();
+        }
+    };
+    Fly({Mine("G51", {0, 0, -10})}, {TargetAt({0, 0, -4}), TargetAt({16, 0, -10})}, 4, kFrame);
+    ::ElectricShip* ship = Ship();
+    ASSERT_GT(used, 0);
+    const double volley = recorder->FirstSwitch(ship, "+VolleyState", used);
+    ASSERT_GE(volley, used);
+    const double end = recorder->FirstSwitch(ship, "+AttackCDState", volley);
+    ExpectSequenceLength(end - volley, 44.0 / 30);
+    EXPECT_EQ(ship->curTarget.get(), Side(BattleCamp::AI)[0]) << "the target is kept";
+    engine::Vector3 toward = point - ship->transform()->position();
+    toward.y = 0;
+    toward = toward.normalized();
+    const engine::Vector3 facing = ship->transform()->forward();
+    EXPECT_NEAR(facing.x, toward.x, 1e-4f);
+    EXPECT_NEAR(facing.z, toward.z, 1e-4f);
+    EXPECT_EQ(Taken(Side(BattleCamp::AI)[0], volley), 0) << "the beam left the target ahead";
+    EXPECT_GT(Taken(Side(BattleCamp::AI)[1], volley), 0);
+    EXPECT_EQ(Taken(Side(BattleCamp::AI)[1], 0), Taken(Side(BattleCamp::AI)[1], volley));
+}
+
+// Ordered while its beam is on, the volley drops the attack without its end: the beam stays on
+// through the turn and goes off only at the volley's end.
+TEST_F(ElectricShip, AVolleyOrderedWhileBeamingKeepsTheBeamOnIntoIt) {
+    const engine::Vector3 point(16, 0, -10);
+    double used = -1;
+    Window window;
+    std::vector<double> effectOff;
+    onFrame = [&](double) {
+        ::ElectricShip* ship = Ship();
+        window.Sample(ship);
+        if (!ship->attackEffect->gameObject()->activeSelf()) effectOff.push_back(engine::Time::time());
+        const double attack = recorder->FirstSwitch(ship, "+AttackState");
+        if (used < 0 && attack >= 0 && engine::Time::time() >= attack + 0.6) {
+            ship->onUseSkill(point);
+            used = engine::Time::time();
+        }
+    };
+    Fly({Mine("G51", {0, 0, -10})}, {TargetAt({0, 0, -4}), TargetAt({16, 0, -10})}, 3, kFrame);
+    ::ElectricShip* ship = Ship();
+    ASSERT_GT(used, 0);
+    const double volley = recorder->FirstSwitch(ship, "+VolleyState", used);
+    ASSERT_GE(volley, used);
+    EXPECT_GT(recorder->FirstSwitch(ship, "+AttackCDState"), volley) << "the attack never reached its end";
+    const double end = recorder->FirstSwitch(ship, "+AttackCDState", volley);
+    ExpectSequenceLength(end - volley, 44.0 / 30);
+    ASSERT_EQ(window.on.size(), 1u);
+    ASSERT_FALSE(window.off.empty());
+    EXPECT_LT(window.on[0], volley);
+    EXPECT_GE(window.off[0], end - 1e-6) << "the collider stayed on until the volley's end";
+    for (double t : effectOff) EXPECT_FALSE(t > window.on[0] && t < end - 1e-6) << t;
+    // Turned with the beam on, it touched the one at the point before the volley's own beam.
+    const double ownBeam = volley + 13.0 / 30;
+    EXPECT_GT(Taken(Side(BattleCamp::AI)[1], volley), Taken(Side(BattleCamp::AI)[1], ownBeam));
+    EXPECT_FALSE(ship->attackEffect->gameObject()->activeSelf());
+}
+
 }  // namespace electric_ship_test
