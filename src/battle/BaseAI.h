@@ -17,6 +17,11 @@ protected:
     void AddState(CFSM& cFSM) {
         AddState(cFSM, std::make_unique<T>());
     }
+    // Adds the states in the order given.
+    template <class... States>
+    void AddStates(CFSM& cFSM) {
+        (AddState<States>(cFSM), ...);
+    }
     // Registers the key of this AI and the state's class, then adds the state (a repeated
     // class is logged and the first kept).
     void AddState(CFSM& cFSM, std::unique_ptr<FSMState> state);

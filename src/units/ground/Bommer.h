@@ -76,7 +76,7 @@ public:
     }
 };
 
-class BommerAI : public MeleeLine::MeleeLineAI<BommerAI> {
+class BommerAI : public BaseAI {
 public:
     using Unit = Bommer;
     static constexpr float kMarchReach2 = 0.01f;

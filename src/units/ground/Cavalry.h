@@ -32,7 +32,7 @@ public:
     ENGINE_COMPONENT(Cavalry, Charger)
 };
 
-class CavalryAI : public MeleeLine::MeleeLineAI<CavalryAI>, public MountedAI<Cavalry> {
+class CavalryAI : public BaseAI, public MountedAI<Cavalry> {
 public:
     static constexpr bool kSwingScaled = false;  ///< a fixed 1 s swing; only the cool-down follows the rate
 

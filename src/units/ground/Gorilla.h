@@ -53,7 +53,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Gorilla, Beast, laserWeapon, LaserEffect, LaserEffectDuration, LaserSounds)
 };
 
-class GorillaAI : public MeleeLine::MeleeLineAI<GorillaAI> {
+class GorillaAI : public BaseAI {
 public:
     using Unit = Gorilla;
     // The slam.

@@ -40,7 +40,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Hammerman, Unit, skillEffect)
 };
 
-class HammermanAI : public MeleeLine::MeleeLineAI<HammermanAI> {
+class HammermanAI : public BaseAI {
 public:
     using Unit = Hammerman;
     static constexpr float kMarchReach2 = 0.01f;

@@ -30,7 +30,7 @@ public:
     ENGINE_COMPONENT(Mammoth, Beast)
 };
 
-class MammothAI : public MeleeLine::MeleeLineAI<MammothAI> {
+class MammothAI : public BaseAI {
 public:
     using Unit = Mammoth;
     static constexpr int kSwingFrames = 22;

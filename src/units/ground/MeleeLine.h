@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
 #include "battle/ContinousSkill.h"
 #include "battle/DamageType.h"
@@ -197,16 +196,6 @@ public:
 class DeadState : public BowLine::DeadState {
 public:
     void Stay(FSMCore& machine, float timeHeap) override;
-};
-
-// Adds the states in the order given.
-template <class AI>
-class MeleeLineAI : public BaseAI {
-protected:
-    template <class... States>
-    void AddStates(CFSM& cFSM) {
-        (AddState<States>(cFSM), ...);
-    }
 };
 
 }  // namespace MeleeLine

@@ -41,7 +41,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Octopus, SummonBoss, sumPositions)
 };
 
-class OctopusAI : public MeleeLine::MeleeLineAI<OctopusAI> {
+class OctopusAI : public BaseAI {
 public:
     using Unit = Octopus;
     static constexpr float kMarchReach2 = 0.25f;

@@ -51,7 +51,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Robot, SummonBoss, bombTransform, bombFlyDistance)
 };
 
-class RobotAI : public MeleeLine::MeleeLineAI<RobotAI> {
+class RobotAI : public BaseAI {
 public:
     using Unit = Robot;
     static constexpr float kMarchReach2 = 0.25f;

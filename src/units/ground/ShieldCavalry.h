@@ -31,7 +31,7 @@ public:
     ENGINE_COMPONENT(ShieldCavalry, Charger)
 };
 
-class ShieldCavalryAI : public MeleeLine::MeleeLineAI<ShieldCavalryAI>, public MountedAI<ShieldCavalry> {
+class ShieldCavalryAI : public BaseAI, public MountedAI<ShieldCavalry> {
 public:
     static constexpr bool kSwingScaled = true;
 

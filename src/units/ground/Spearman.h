@@ -38,7 +38,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Spearman, Unit, skillEffect)
 };
 
-class SpearmanAI : public MeleeLine::MeleeLineAI<SpearmanAI> {
+class SpearmanAI : public BaseAI {
 public:
     using Unit = Spearman;
     static constexpr float kMarchReach2 = 0.25f;

@@ -34,7 +34,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Swordman, Unit, doubleExplosion, skillEffect)
 };
 
-class SwordmanAI : public MeleeLine::MeleeLineAI<SwordmanAI> {
+class SwordmanAI : public BaseAI {
 public:
     using Unit = Swordman;
     static constexpr float kMarchReach2 = 0.25f;

@@ -86,14 +86,7 @@ public:
     class MoveToState : public SeaLine::MoveToState<ShipHeleAI> {};
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<TakeOffState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<AttackState>(cFSM);
-        AddState<AttackCDState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<MoveToState>(cFSM);
+        AddStates<IdleState, TakeOffState, MarchState, TargetState, ChaseState, AttackState, AttackCDState,
+                  DeadState, MoveToState>(cFSM);
     }
 };

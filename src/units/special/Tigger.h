@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BaseAI.h"
 #include "battle/BombWeapon.h"
 #include "battle/FrozenAnimaState.h"
 #include "battle/SoldierSequence.h"
@@ -50,7 +51,7 @@ public:
     ENGINE_COMPONENT_FIELDS(Tigger, WorldBossFrame, dashCollider, dashReadyEffect, dashHint, bombFlyDistance)
 };
 
-class TiggerAI : public WorldBossLine::WorldBossAI {
+class TiggerAI : public BaseAI {
 public:
     using Unit = Tigger;
     static const std::vector<WorldBossLine::SwingVariant>& Swings();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/BaseAI.h"
 #include "battle/HostWeapon.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
@@ -78,7 +79,7 @@ public:
                             LaserEffectDuration)
 };
 
-class TurtleAI : public WorldBossLine::WorldBossAI {
+class TurtleAI : public BaseAI {
 public:
     using Unit = Turtle;
     static const std::vector<WorldBossLine::SwingVariant>& Swings();

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BaseAI.h"
 #include "battle/BattleHelper.h"
 #include "battle/NearSoldier.h"
 #include "battle/SoldierAnimaState.h"
@@ -269,15 +268,6 @@ public:
         if (!stats || soldier->isDead()) return;
         cd_timer += timeHeap;
         if (cd_timer >= stats->AttackCD) soldier->template SwitchState<typename AI::DecideState>();
-    }
-};
-
-// Adds the states in the order given.
-class WorldBossAI : public BaseAI {
-protected:
-    template <class... States>
-    void AddStates(CFSM& cFSM) {
-        (AddState<States>(cFSM), ...);
     }
 };
 
