@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "SeaBattle.h"
@@ -17,6 +19,32 @@ using testsupport::Placement;
 class ElectricShip : public sea_test::SeaBattle {
 protected:
     ::ElectricShip* Ship() { return static_cast<::ElectricShip*>(First()); }
+    struct Volley {
+        double used = -1;   ///< when the skill was used
+        double began = -1;  ///< the switch into the volley
+        double ended = -1;  ///< the switch into the cool-down after it
+    };
+    // A ship with a target straight ahead and one 16 to its right (beyond alert range), where it
+    // sends a volley `delay` s after first entering the state of `suffix`; `each` runs before
+    // every frame.
+    Volley VolleyAfter(const std::string& suffix, double delay, double seconds,
+                       const std::function<void()>& each = nullptr) {
+        Volley v;
+        onFrame = [&](double) {
+            if (each) each();
+            const double from = recorder->FirstSwitch(First(), suffix);
+            if (v.used < 0 && from >= 0 && engine::Time::time() >= from + delay) {
+                First()->onUseSkill(kPoint);
+                v.used = engine::Time::time();
+            }
+        };
+        Fly({Mine("G51", {0, 0, -10})}, {TargetAt({0, 0, -4}), TargetAt(kPoint)}, seconds, kFrame);
+        if (v.used < 0) return v;
+        v.began = recorder->FirstSwitch(Ship(), "+VolleyState", v.used);
+        v.ended = recorder->FirstSwitch(Ship(), "+AttackCDState", v.began);
+        return v;
+    }
+    static constexpr engine::Vector3 kPoint{16, 0, -10};
     // Damage records taken by any enemy between the two times.
     int Hits(double from, double to) const {
         int n = 0;
@@ -109,24 +137,14 @@ TEST_F(ElectricShip, KilledMidBeamTheBeamGoesOff) {
 // A hostile straight ahead is the target; one 16 to the right, beyond alert range, lies where the
 // volley is sent.
 TEST_F(ElectricShip, TheVolleyTurnsToTheChosenPointAndBeamsWhatLiesThere) {
-    const engine::Vector3 point(16, 0, -10);
-    double used = -1;
-    onFrame = [&](double) {
-        const double cd = recorder->FirstSwitch(First(), "+AttackCDState");
-        if (used < 0 && cd >= 0 && engine::Time::time() >= cd + 0.2) {
-            First()->onUseSkill(point);
-            used = engine::Time::time();
-        }
-    };
-    Fly({Mine("G51", {0, 0, -10})}, {TargetAt({0, 0, -4}), TargetAt({16, 0, -10})}, 4, kFrame);
+    const Volley v = VolleyAfter("+AttackCDState", 0.2, 4);
+    ASSERT_GT(v.used, 0);
+    ASSERT_GE(v.began, v.used);
+    ExpectSequenceLength(v.ended - v.began, 44.0 / 30);
     ::ElectricShip* ship = Ship();
-    ASSERT_GT(used, 0);
-    const double volley = recorder->FirstSwitch(ship, "+VolleyState", used);
-    ASSERT_GE(volley, used);
-    const double end = recorder->FirstSwitch(ship, "+AttackCDState", volley);
-    ExpectSequenceLength(end - volley, 44.0 / 30);
+    const double volley = v.began;
     EXPECT_EQ(ship->curTarget.get(), Side(BattleCamp::AI)[0]) << "the target is kept";
-    engine::Vector3 toward = point - ship->transform()->position();
+    engine::Vector3 toward = kPoint - ship->transform()->position();
     toward.y = 0;
     toward = toward.normalized();
     const engine::Vector3 facing = ship->transform()->forward();
@@ -140,27 +158,18 @@ TEST_F(ElectricShip, TheVolleyTurnsToTheChosenPointAndBeamsWhatLiesThere) {
 // Ordered while its beam is on, the volley drops the attack without its end: the beam stays on
 // through the turn and goes off only at the volley's end.
 TEST_F(ElectricShip, AVolleyOrderedWhileBeamingKeepsTheBeamOnIntoIt) {
-    const engine::Vector3 point(16, 0, -10);
-    double used = -1;
     Window window;
     std::vector<double> effectOff;
-    onFrame = [&](double) {
-        ::ElectricShip* ship = Ship();
-        window.Sample(ship);
-        if (!ship->attackEffect->gameObject()->activeSelf()) effectOff.push_back(engine::Time::time());
-        const double attack = recorder->FirstSwitch(ship, "+AttackState");
-        if (used < 0 && attack >= 0 && engine::Time::time() >= attack + 0.6) {
-            ship->onUseSkill(point);
-            used = engine::Time::time();
-        }
-    };
-    Fly({Mine("G51", {0, 0, -10})}, {TargetAt({0, 0, -4}), TargetAt({16, 0, -10})}, 3, kFrame);
+    const Volley v = VolleyAfter("+AttackState", 0.6, 3, [&] {
+        window.Sample(Ship());
+        if (!Ship()->attackEffect->gameObject()->activeSelf()) effectOff.push_back(engine::Time::time());
+    });
+    ASSERT_GT(v.used, 0);
+    ASSERT_GE(v.began, v.used);
     ::ElectricShip* ship = Ship();
-    ASSERT_GT(used, 0);
-    const double volley = recorder->FirstSwitch(ship, "+VolleyState", used);
-    ASSERT_GE(volley, used);
+    const double volley = v.began;
+    const double end = v.ended;
     EXPECT_GT(recorder->FirstSwitch(ship, "+AttackCDState"), volley) << "the attack never reached its end";
-    const double end = recorder->FirstSwitch(ship, "+AttackCDState", volley);
     ExpectSequenceLength(end - volley, 44.0 / 30);
     ASSERT_EQ(window.on.size(), 1u);
     ASSERT_FALSE(window.off.empty());
