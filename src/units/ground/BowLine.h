@@ -401,22 +401,17 @@ public:
 
     void InitAI(CFSM& cFSM) override {
         BaseAI::InitAI(cFSM);
-        AddState<typename AI::IdleState>(cFSM);
-        AddState<typename AI::MarchState>(cFSM);
-        AddState<typename AI::TargetState>(cFSM);
-        AddState<typename AI::ChaseState>(cFSM);
-        AddState<typename AI::AttackState>(cFSM);
-        AddState<typename AI::AttackCDState>(cFSM);
-        AddState<typename AI::DeadState>(cFSM);
+        AddStates<typename AI::IdleState, typename AI::MarchState, typename AI::TargetState,
+                  typename AI::ChaseState, typename AI::AttackState, typename AI::AttackCDState,
+                  typename AI::DeadState>(cFSM);
         if constexpr (requires { typename AI::VolleyState; }) AddState<typename AI::VolleyState>(cFSM);
         if constexpr (AI::kMelee) AddState<typename AI::NearAttackState>(cFSM);
         if constexpr (requires { typename AI::FloatDead; }) AddState<typename AI::FloatDead>(cFSM);
         if constexpr (requires { typename AI::DashState; }) AddState<typename AI::DashState>(cFSM);
         if constexpr (requires { typename AI::WinState; }) AddState<typename AI::WinState>(cFSM);
         if constexpr (requires { typename AI::LieDownState; }) {
-            AddState<typename AI::LieDownState>(cFSM);
-            AddState<typename AI::LieDownAttackState>(cFSM);
-            AddState<typename AI::LieDownAttackCDState>(cFSM);
+            AddStates<typename AI::LieDownState, typename AI::LieDownAttackState,
+                      typename AI::LieDownAttackCDState>(cFSM);
         }
     }
 };

@@ -116,7 +116,6 @@ public:
 
     void InitAI(CFSM& cFSM) override {
         BowLine::BowLineAI<MachineGunnerAI>::InitAI(cFSM);
-        AddState<AreaShootState>(cFSM);
-        AddState<AreaShootCDState>(cFSM);
+        AddStates<AreaShootState, AreaShootCDState>(cFSM);
     }
 };

@@ -257,13 +257,9 @@ class SiegeLineAI : public BaseAI {
 public:
     void InitAI(CFSM& cFSM) override {
         BaseAI::InitAI(cFSM);
-        AddState<typename AI::IdleState>(cFSM);
-        AddState<typename AI::MarchState>(cFSM);
-        AddState<typename AI::TargetState>(cFSM);
-        AddState<typename AI::ChaseState>(cFSM);
-        AddState<typename AI::AttackState>(cFSM);
-        AddState<typename AI::AttackCDState>(cFSM);
-        AddState<typename AI::DeadState>(cFSM);
+        AddStates<typename AI::IdleState, typename AI::MarchState, typename AI::TargetState,
+                  typename AI::ChaseState, typename AI::AttackState, typename AI::AttackCDState,
+                  typename AI::DeadState>(cFSM);
         if constexpr (requires { typename AI::VolleyState; }) AddState<typename AI::VolleyState>(cFSM);
         if constexpr (AI::kDaze) AddState<typename AI::DazeState>(cFSM);
     }

@@ -79,10 +79,5 @@ public:
         void Stay(FSMCore&, float) override;
     };
 
-    void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<TakeOffState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<MoveToState>(cFSM);
-    }
+    void InitAI(CFSM& cFSM) override { AddStates<IdleState, TakeOffState, DeadState, MoveToState>(cFSM); }
 };

@@ -119,13 +119,7 @@ public:
     };
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<AttackAirState>(cFSM);
-        AddState<AttackGroundState>(cFSM);
-        AddState<AttackCDState>(cFSM);
-        AddState<DeadState>(cFSM);
+        AddStates<IdleState, MarchState, TargetState, ChaseState, AttackAirState, AttackGroundState,
+                  AttackCDState, DeadState>(cFSM);
     }
 };

@@ -88,13 +88,7 @@ public:
     };
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<AttackState>(cFSM);
-        AddState<AttackCDState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<PinpointBombingState>(cFSM);
+        AddStates<IdleState, MarchState, TargetState, ChaseState, AttackState, AttackCDState, DeadState,
+                  PinpointBombingState>(cFSM);
     }
 };

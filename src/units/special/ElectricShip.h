@@ -92,13 +92,7 @@ public:
     class VolleyState : public BeamState<true> {};
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<AttackState>(cFSM);
-        AddState<AttackCDState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<VolleyState>(cFSM);
+        AddStates<IdleState, MarchState, TargetState, ChaseState, AttackState, AttackCDState, DeadState,
+                  VolleyState>(cFSM);
     }
 };

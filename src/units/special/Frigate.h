@@ -88,13 +88,7 @@ public:
     class DeadState : public BowLine::DeadState {};
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<AttackState>(cFSM);
-        AddState<AttackAirState>(cFSM);
-        AddState<AttackCDState>(cFSM);
-        AddState<DeadState>(cFSM);
+        AddStates<IdleState, MarchState, TargetState, ChaseState, AttackState, AttackAirState, AttackCDState,
+                  DeadState>(cFSM);
     }
 };

@@ -60,14 +60,7 @@ public:
     class MoveToState : public SeaLine::MoveToState<SubmarineAI> {};
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<AttackState>(cFSM);
-        AddState<AttackCDState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<WinState>(cFSM);
-        AddState<MoveToState>(cFSM);
+        AddStates<IdleState, MarchState, TargetState, ChaseState, AttackState, AttackCDState, DeadState,
+                  WinState, MoveToState>(cFSM);
     }
 };

@@ -74,13 +74,7 @@ public:
     class BombState : public SelfBombState<Subommer> {};
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<MarchState>(cFSM);
-        AddState<ChaseState>(cFSM);
-        AddState<DeadState>(cFSM);
-        AddState<TargetState>(cFSM);
-        AddState<MoveToState>(cFSM);
-        AddState<WinState>(cFSM);
-        AddState<BombState>(cFSM);
+        AddStates<IdleState, MarchState, ChaseState, DeadState, TargetState, MoveToState, WinState,
+                  BombState>(cFSM);
     }
 };

@@ -93,11 +93,6 @@ public:
     };
 
     void InitAI(CFSM& cFSM) override {
-        AddState<IdleState>(cFSM);
-        AddState<TakeOffState>(cFSM);
-        AddState<FlyState>(cFSM);
-        AddState<FallSatte>(cFSM);
-        AddState<ExplosionState>(cFSM);
-        AddState<DeadState>(cFSM);
+        AddStates<IdleState, TakeOffState, FlyState, FallSatte, ExplosionState, DeadState>(cFSM);
     }
 };

@@ -360,21 +360,11 @@ template <class AI>
 class HeroLineAI : public BaseAI {
 public:
     void InitAI(CFSM& cFSM) override {
-        AddState<typename AI::IdleState>(cFSM);
-        AddState<typename AI::MarchState>(cFSM);
-        AddState<typename AI::TargetState>(cFSM);
-        AddState<typename AI::ChaseState>(cFSM);
-        AddState<typename AI::DecideState>(cFSM);
-        AddState<typename AI::AttackState0>(cFSM);
-        AddState<typename AI::AttackState1>(cFSM);
-        AddState<typename AI::AttackState2>(cFSM);
-        AddState<typename AI::AttackCDState>(cFSM);
-        AddState<typename AI::DeadState>(cFSM);
-        AddState<typename AI::SkillState1>(cFSM);
-        AddState<typename AI::SkillState1_End>(cFSM);
-        AddState<typename AI::SkillState2>(cFSM);
-        AddState<typename AI::SkillState3>(cFSM);
-        AddState<typename AI::SkillState4>(cFSM);
+        AddStates<typename AI::IdleState, typename AI::MarchState, typename AI::TargetState,
+                  typename AI::ChaseState, typename AI::DecideState, typename AI::AttackState0,
+                  typename AI::AttackState1, typename AI::AttackState2, typename AI::AttackCDState,
+                  typename AI::DeadState, typename AI::SkillState1, typename AI::SkillState1_End,
+                  typename AI::SkillState2, typename AI::SkillState3, typename AI::SkillState4>(cFSM);
     }
 };
 
