@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/net/WebRequest.h"
 
 namespace testsupport {
 
@@ -138,6 +139,12 @@ inline bool PumpUntil(const std::function<bool()>& done, double wallSeconds = 10
         rt.RunFrames(1);
     }
     return true;
+}
+
+// Runs frames until no request of the client is in flight: every reply delivered, and every
+// request those replies started (a sync after a change) answered too. True when that happened.
+inline bool Settle(double wallSeconds = 10) {
+    return PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, wallSeconds);
 }
 
 // An account on the devserver, as "player/playerLogin" answers.

@@ -287,11 +287,20 @@ protected:
     }
     std::string DirectAuthorization() const override { return "Game-" + token; }
     nlohmann::ordered_json Ledger() { return Direct("GET", ApiService::GetUserInfo)["data"]; }
+    // One change, so one sync: two syncs in flight may land in either order, and the older one
+    // last leaves the balances from before the second change in the mirrors.
     void Fund(int relics, int diamonds) {
-        int answered = 0;
-        GlobalMgr::Instance()->GainAlogyRelic(relics, "test", [&](bool) { ++answered; });
-        GlobalMgr::Instance()->GainDiamond(diamonds, "test", [&](bool) { ++answered; });
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return answered == 2; }, 10));
+        bool ok = false;
+        GlobalMgr::Instance()->ModifyUserInfo(
+            {{UserInfoType::AlogyRelic, relics, UpdateMode::Gain},
+             {UserInfoType::Diamond, diamonds, UpdateMode::Gain}},
+            [&](bool answer) { ok = answer; }, "test");
+        // The answer comes before its sync has filled the mirrors that a click reads.
+        ASSERT_TRUE(testsupport::Settle());
+        ASSERT_TRUE(ok);
+        const nlohmann::ordered_json ledger = Ledger();
+        ASSERT_EQ(root->PlayerData->alogyRelic, ledger.value("alogyRelic", -1));
+        ASSERT_EQ(root->PlayerData->diamond, ledger.value("diamond", -1));
     }
     ::Item_Miracle* Expanded(int id) {
         ::UI_Miracle* screen = OpenScreen();
@@ -331,34 +340,41 @@ TEST_F(MiracleReforge, APaidReforgeTakesBothPricesAndKeepsTheLockedLine) {
 
 TEST_F(MiracleReforge, AHighLineDeclinedOrAPaymentRefusedChangesNothing) {
     Fund(100, 0);
-    Hold(*root->PlayerData, *root->MiracleSaveData, 1002,
-         {Line(E::免广告几率提高百分之x, 4), Line(E::x项目产出增加y倍, 1)});
+    // The base line as the table gives it, so that a reforge once confirmed would roll and pay.
+    MiracleSKill base = Line(E::免广告几率提高百分之x, 4);
+    base.fixCoe.clear();
+    Hold(*root->PlayerData, *root->MiracleSaveData, 1002, {base, Line(E::x项目产出增加y倍, 1)});
     ::Item_Miracle* card = Expanded(1002);
     ASSERT_NE(card, nullptr);
     const std::vector<MiracleSKill> old = Entity(1002).SKills;
     const int relics = Ledger().value("alogyRelic", -1);
+    const int changes = Hits(ApiService::UpdateUserInfo);
 
     card->btnBaptism->onClick().Invoke();
-    engine::Runtime::Current().RunFrames(3, 1.0 / 60.0);
-    ::UI_Message* ask = UIMgr::Instance()->FindUI<::UI_Message>();
-    ASSERT_NE(ask, nullptr) << "an unlocked line of rarity 4 asks first";
+    ::UI_Message* ask = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        return (ask = UIMgr::Instance()->FindUI<::UI_Message>()) != nullptr;
+    })) << "an unlocked line of rarity 4 asks first";
     ask->callback()(false);
-    engine::Runtime::Current().RunFrames(30, 1.0 / 60.0);
+    // A payment sent all the same would still be in flight here.
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), changes);
     EXPECT_EQ(Ledger().value("alogyRelic", -1), relics);
     EXPECT_EQ(Entity(1002).SKills[1].coe, old[1].coe);
 
     // The client believes in more relics than the ledger holds: the server refuses.
     Entity(1002).SKills[0].lockd = 1;
     card->RefreshBaptismButton();
+    bool spent = false;
+    GlobalMgr::Instance()->ConsumeAlogyRelic(relics, "test", [&](bool ok) { spent = ok; });
+    ASSERT_TRUE(testsupport::Settle()) << "the spend and its sync";
+    ASSERT_TRUE(spent);
     root->PlayerData->alogyRelic = 500;
     root->PlayerData->diamond = 500;
-    int before = 0;
-    GlobalMgr::Instance()->ConsumeAlogyRelic(relics, "test", [&](bool) { ++before; });
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return before == 1; }, 10));
-    root->PlayerData->alogyRelic = 500;
     card->btnBaptism->onClick().Invoke();
-    engine::Runtime::Current().RunFrames(60, 1.0 / 60.0);
-    testsupport::PumpUntil([] { return false; }, 1);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), changes + 2) << "the spend, then the payment";
+    EXPECT_EQ(Ledger().value("alogyRelic", -1), 0);
     EXPECT_EQ(Entity(1002).SKills[1].coe, old[1].coe) << "a refused payment changes no line";
     EXPECT_EQ(Entity(1002).SKills[1].type, old[1].type);
 }
