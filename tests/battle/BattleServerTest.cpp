@@ -14,7 +14,6 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/WebRequest.h"
 #include "events/passes/LinkageManager.h"
 #include "military/MilitaryManager.h"
 #include "platform/AppCfg.h"
@@ -43,9 +42,6 @@ protected:
         LinkageManager::ResetForTests();
         GameServerFixture::TearDown();
     }
-    static bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
-    }
     static ordered_json Body(const std::string& path, size_t index = 0) {
         const std::vector<std::string> bodies = SentBodies(path);
         return index < bodies.size() ? ordered_json::parse(bodies[index]) : ordered_json();
@@ -60,12 +56,12 @@ TEST_F(BattleServer, TheScoreSubmissionAnswersWhetherTheServerTookIt) {
     Script("activity/submitActivity_v2", ordered_json::array({{{"code", 1}}, {{"code", 400}}}));
     std::vector<bool> heard;
     mgr->ConfirmActivity(12.5f, 4, [&](bool ok) { heard.push_back(ok); });
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Body("activity/submitActivity_v2"),
               ordered_json({{"activityId", "boss-3"}, {"score", 12.5}, {"userId", "p-7"}, {"step", 4}}));
     // Damage past the float range goes as the largest float, never as an infinity.
     mgr->ConfirmActivity(std::numeric_limits<float>::infinity(), 9, [&](bool ok) { heard.push_back(ok); });
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(static_cast<float>(Body("activity/submitActivity_v2", 1)["score"].get<double>()),
               std::numeric_limits<float>::max());
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
@@ -93,7 +89,7 @@ TEST_F(BattleServer, TheArenaUploadSendsTheArmyUnderTheArenaName) {
         root->ArenaData = arena;
         Script("arena/user/battleUpload", ordered_json::array({{{"code", 400}}}));
         BattleManager::Instance()->UploadBattle(army);
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Body("arena/user/battleUpload", index++), ordered_json({{"arenaPower", 0},
                                                                           {"name", c.sent},
                                                                           {"detail", army.ToJson()},
@@ -112,14 +108,14 @@ TEST_F(BattleServer, ACrossoverWinCountsOnlyWhenThePointsArrive) {
     data->enemyGroup = "Linkage_2";
     Script("linkage/getLinkagePoint", ordered_json::array({{{"code", 500}}, {{"code", 1}}}));
     mgr->onLinkageWin();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     // Refused: the record keeps what it had.
     EXPECT_EQ(data->challengeCount, 0);
     EXPECT_EQ(data->todayChallengeCount, 0);
     EXPECT_EQ(data->enemyGroup, "Linkage_2");
     EXPECT_EQ(Body("linkage/getLinkagePoint"), ordered_json({{"linkagePoint", 0}, {"isCheatGain", false}}));
     mgr->onLinkageWin();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(data->challengeCount, 1);
     EXPECT_EQ(data->todayChallengeCount, 1);
     {

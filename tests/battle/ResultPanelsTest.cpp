@@ -20,7 +20,6 @@
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
-#include "engine/net/WebRequest.h"
 #include "platform/AppCfg.h"
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
@@ -91,9 +90,6 @@ protected:
         BattleGameScene* scene = mgr->GameSceneRoot();
         engine::Transform* side = camp == BattleCamp::PC ? scene->PCGroup.get() : scene->AIGroup.get();
         return side->GetChild(0)->GetComponent<SoldierGroup>();
-    }
-    static bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
     }
     // The battle ended and the HUD's result step for the mode has run.
     void Result(BattleMode mode, bool win) {
@@ -166,7 +162,7 @@ TEST_F(UI_WinPanel, UpToTheVideoStageTheFreeClaimPaysTheStageAndTheBonus) {
         if (c.bonus == 0) continue;
         panel->claim_btn1->onClick().Invoke();
         EXPECT_FALSE(panel->claim_btn1->interactable()) << "locked while the server answers";
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Grants(1), (std::vector<std::pair<int, std::string>>{{kD + c.bonus, "钻石获取_关卡"}}));
         EXPECT_FALSE(GiftOffered());
         EXPECT_TRUE(WarManager::exitFromBattle) << "left the campaign battle";
@@ -199,7 +195,7 @@ TEST_F(UI_WinPanel, PastTheVideoStageTheClaimIsAVideoBesideAProminentGiveUp) {
 
     // A finished video pays D alone and offers the gift on the way out.
     panel->ADFinish(true);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Grants(1), (std::vector<std::pair<int, std::string>>{{kD, "钻石获取_关卡"}}));
     EXPECT_TRUE(GiftOffered());
     EXPECT_TRUE(WarManager::exitFromBattle);
@@ -215,7 +211,7 @@ TEST_F(UI_WinPanel, TheBonusButtonPaysTheStageAndTheBonusThroughItsVideo) {
     EXPECT_EQ(panel->giantItemCard->CurGiantId(), "29");
     EXPECT_EQ(panel->_item_RewardStickyNoteClaimAddition->reward.amount, 9);
     panel->ADFinish_Addition(true);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Grants(1), (std::vector<std::pair<int, std::string>>{{9, "钻石获取_关卡"}}));
 }
 
@@ -223,7 +219,7 @@ TEST_F(UI_WinPanel, TheGiveUpLeavesWithTheGiftOfferAndNoDiamonds) {
     Level(kA + 1);
     Result(BattleMode::PVE, true);
     hud->WinPanel()->claim_obviousBtn2->onClick().Invoke();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_TRUE(GiftOffered());
     EXPECT_TRUE(WarManager::exitFromBattle);
     EXPECT_TRUE(Grants(1).empty());
@@ -241,7 +237,7 @@ TEST_F(UI_WinPanel, TheGiantPointLineWaitsForTheServersGrant) {
         Result(BattleMode::PVE, true);
         ::UI_WinPanel* panel = hud->WinPanel();
         EXPECT_FALSE(Shown(panel->imgGod.get())) << "not before the answer";
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Grants(4), (std::vector<std::pair<int, std::string>>{{6, "战斗胜利 PVE"}}));
         EXPECT_EQ(Shown(panel->imgGod.get()), accepted);
         if (accepted) {
@@ -271,7 +267,7 @@ TEST_F(UI_WinPanel, FriendAndCrossoverVictoriesOnlyContinue) {
     }
     EXPECT_EQ(hud->WinPanel()->linkagePoint_txt->text(), "+10");
     EXPECT_EQ(PiggyManager::Instance()->submissions, 0) << "the piggy bank hears of campaign battles only";
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_TRUE(Grants(1).empty());
     EXPECT_TRUE(Grants(4).empty());
 }

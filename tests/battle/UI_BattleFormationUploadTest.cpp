@@ -8,7 +8,6 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/UI_BattleFormation_New.h"
-#include "engine/net/WebRequest.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/AppCfg.h"
 #include "support/GameServerFixture.h"
@@ -50,10 +49,6 @@ protected:
         FormationManager::ResetForTests();
         GameServerFixture::TearDown();
     }
-    bool AwaitReply() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
-    }
-
     ConfigManager* configs = nullptr;
     GameManager* root = nullptr;
     BattleManager* mgr = nullptr;
@@ -65,7 +60,7 @@ TEST_F(UI_BattleFormationUpload, TheBodyAndAFailedAnswerKeepTheScreen) {
     Script(kUploadPath, ordered_json::array({{{"code", 0}, {"message", "refused"}}}));
     screen->uploadBattleArray_btn->onClick().Invoke();
     EXPECT_FALSE(screen->uploadBattleArray_btn->interactable()) << "one upload at a time";
-    ASSERT_TRUE(AwaitReply());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(2);
     const std::vector<std::string> bodies = SentBodies(kUploadPath);
     ASSERT_EQ(bodies.size(), 1u);
@@ -83,7 +78,7 @@ TEST_F(UI_BattleFormationUpload, TheBodyAndAFailedAnswerKeepTheScreen) {
 TEST_F(UI_BattleFormationUpload, ASuccessfulAnswerLeavesTheBattle) {
     Script(kUploadPath, ordered_json::array({{{"code", 1}, {"message", "ok"}}}));
     screen->uploadBattleArray_btn->onClick().Invoke();
-    ASSERT_TRUE(AwaitReply());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(2);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_BattleFormation_New>(), nullptr);
     EXPECT_EQ(mgr->CurBattleMode, BattleMode::NOT_IN_BATTLE) << "ExitBattleScene tore the battle down";

@@ -18,7 +18,6 @@
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
 #include "engine/core/Transform.h"
-#include "engine/net/WebRequest.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_Main.h"
@@ -651,7 +650,7 @@ TEST_F(UI_IronBlockPanel, ARefusalLeavesTheIronAndTheButtonAndTheCloseReportsNoG
     ::UI_IronBlockPanel* offer = Offer(37);
     ASSERT_NE(offer, nullptr);
     offer->btnConfirm->onClick().Invoke();
-    ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }));
+    ASSERT_TRUE(testsupport::Settle());
     Frames(2);
     EXPECT_EQ(root->PlayerData->budget, 5);
     EXPECT_TRUE(offer->btnConfirm->interactable());

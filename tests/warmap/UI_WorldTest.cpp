@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/net/WebRequest.h"
 #include "events/passes/LinkageManager.h"
 #include "support/GameServerFixture.h"
 #include "ui/UIMgr.h"
@@ -25,9 +24,6 @@ protected:
         UIMgr::ResetForTests();
         GameServerFixture::TearDown();
     }
-    static bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
-    }
     std::string DirectAuthorization() const override {
         return ::Http::token.empty() ? std::string() : "Game-" + ::Http::token;
     }
@@ -40,7 +36,7 @@ TEST_F(UI_World, TheCrossoverTileShowsFirstOnlyWhileTheServerSaysTheEventRuns) {
               1);
     auto* world = UIMgr::Instance()->OpenUI<::UI_World>();
     ASSERT_NE(world, nullptr);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_TRUE(world->item_Linkage->activeSelf()) << "the devserver runs the event a week once opened";
     EXPECT_EQ(world->item_Linkage->transform()->GetSiblingIndex(), 0);
 
@@ -53,7 +49,7 @@ TEST_F(UI_World, TheCrossoverTileShowsFirstOnlyWhileTheServerSaysTheEventRuns) {
         Script(path, ordered_json::array({answer}));
         UIMgr::Instance()->CloseUI<::UI_World>();
         UIMgr::Instance()->OpenUI<::UI_World>();
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_FALSE(world->item_Linkage->activeSelf());
     }
 }

@@ -10,7 +10,6 @@
 #include "core/TweenMgr.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/net/WebRequest.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -56,7 +55,7 @@ protected:
     // Game time runs on; a request that went out is answered before this returns.
     void GameSeconds(double s) {
         Seconds(s);
-        testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
+        testsupport::Settle();
     }
     void ScriptNotice(const std::string& content) {
         nlohmann::ordered_json notice = {

@@ -48,7 +48,7 @@ protected:
         page->finish_btn->onClick().Invoke();
         EXPECT_TRUE(
             testsupport::PumpUntil([&] { return page->drawState == 0 || page->finish_btn->interactable(); }));
-        EXPECT_TRUE(Settle());
+        EXPECT_TRUE(testsupport::Settle());
         Frames(2);
     }
     int ServerPoints() { return Balance("greatPoint"); }
@@ -69,7 +69,7 @@ TEST_F(CardDrawFinish, AMultiDrawGrantsTheNewGiantOnceAndTurnsTheOtherCopiesInto
     Frames(3);
     cardscreens::Shot("UI_Card_finish_fly");
     ASSERT_TRUE(testsupport::PumpUntil([&] { return page->drawState == 0; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_TRUE(cards().giantStar.contains("1"));
     EXPECT_EQ(ServerPoints(), 4 * Points("1"));
     EXPECT_EQ(Balance("diamond"), 1000 - 150) << "the halved price, once";
@@ -142,7 +142,7 @@ TEST_F(CardDrawFinish, AChosenSetWithoutANewCardAsksFirstWhenAnotherSetHasOne) {
     EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 0);
     message->btnConfirm->onClick().Invoke();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return page->drawState == 0; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_FALSE(cards().giantStar.contains("1")) << "finished with the chosen set";
     EXPECT_EQ(ServerPoints(), 5 * Points("5"));
     EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 1);
@@ -194,7 +194,7 @@ TEST_F(CardDrawFinish, TheTutorialsMultiDrawSendsNoUpdateAndCallsBack) {
     std::optional<bool> heard;
     page->OnFinishButton([&](bool ok) { heard = ok; }, false);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return page->drawState == 0; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard, true);
     EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 0);
     for (const std::string& id : CardUtils::Instance()->Settings().mustCards)

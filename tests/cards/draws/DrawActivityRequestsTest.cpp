@@ -25,7 +25,7 @@ protected:
         std::optional<bool> heard;
         ::CardManager::Instance()->UpdateDrawActivity(type, refresh, [&](bool ok) { heard = ok; });
         EXPECT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
-        EXPECT_TRUE(Settle());
+        EXPECT_TRUE(testsupport::Settle());
         return heard;
     }
     std::shared_ptr<DrawActivity> Read(void (::CardManager::*read)(::CardManager::DrawActivityResult)) {
@@ -61,7 +61,7 @@ TEST_F(CardManager, RefusedDrawsChangeNeitherLedgerNorCounters) {
     EXPECT_EQ(Balance("diamond"), 10);
     EXPECT_EQ(Counters(Record()), Counters(before));
     ::CardManager::Instance()->UpdateDrawActivity(DrawType::祭地, false, nullptr);  // no callback to call
-    EXPECT_TRUE(Settle());
+    EXPECT_TRUE(testsupport::Settle());
     EXPECT_EQ(Record()["sacrificeRemain"], before["sacrificeRemain"].get<int>() - 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(CardManager, OneAccountsDrawsLeaveTheOthersRecordAndEachPrefixKeepsItsOwn
         done = true;
     });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return done; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     const ordered_json a = Record(), halloween = Record("halloween/draw/");
     EXPECT_EQ(halloween["worshipRemain"], a["worshipRemain"]) << "each moved once, on its own";
     EXPECT_EQ(Record("linkage/draw/")["worshipRemain"], a["worshipRemain"].get<int>() + 1);

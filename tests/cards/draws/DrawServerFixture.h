@@ -10,7 +10,6 @@
 
 #include "cards/awake/CardScreensFixture.h"
 #include "data/PlayerData.h"
-#include "engine/net/WebRequest.h"
 #include "platform/AppCfg.h"
 #include "support/GameServerFixture.h"
 
@@ -54,9 +53,6 @@ protected:
         for (const char* kind : {"giant", "superGiant"})
             if (record.contains(kind) && record[kind].is_object()) record[kind].erase("cutdown");
         return record;
-    }
-    static bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
     }
 
     GameManager* root = nullptr;

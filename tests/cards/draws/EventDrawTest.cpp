@@ -211,9 +211,9 @@ TEST_F(UI_HalloweenDrawCard, AFinishOfOwnedGiantsFliesOneEffectEachAndClosesOnce
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !root->AwardEffects().empty(); }));
     EXPECT_EQ(root->AwardEffects().size(), 5u);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->curShowCardCache.empty(); }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     Seconds(1);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits(ApiService::GetHalloweenDrawActivityInfo), infos + 1) << "one closing step";
     EXPECT_EQ(SentBodies(ApiService::UpdateHalloweenDrawActivity),
               std::vector<std::string>{R"({"type":2,"refreshActivityState":false})"});
@@ -246,7 +246,7 @@ TEST_F(UI_HalloweenDrawCard, TheFeaturedCardIsAddedAndRestartsTheCounterAndTapsR
     EXPECT_TRUE(hub->card->tempGiantCache.empty()) << "not the page's";
     screen->finish_btn->onClick().Invoke();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->curShowCardCache.empty(); }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(SentBodies(ApiService::UpdateHalloweenDrawActivity),
               std::vector<std::string>{R"({"type":2,"refreshActivityState":true})"});
     EXPECT_TRUE(cards().SuperCardDict.contains(god));
@@ -285,7 +285,7 @@ TEST_F(UI_LinkSuperCard, ACutdownOfZeroKeepsTheEntryHidden) {
     Script("linkage/draw/getDrawActivityInfo", ordered_json::array({{{"code", 1}, {"data", info}}}));
     ::UI_Card* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(2);
     EXPECT_GT(page->linkSuperCard->ActivityDuration, 0);
     EXPECT_FALSE(EntryShown(page->vedOzIdorBtn.get()));
@@ -335,7 +335,7 @@ TEST_F(UI_LinkSuperCard, ADrawUsesTheCrossoverCacheAndPaths) {
     cardscreens::Shot("UI_LinkSuperCard_revealed");
     screen->OnFinishButton(nullptr, true);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->curShowCardCache.empty(); }, 20));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(SentBodies(ApiService::UpdateLinkDrawActivity).size(), 1u);
     EXPECT_EQ(Balance("diamond"), 1000 - 100) << "the crossover price, halved";
     EXPECT_TRUE(cards().linkMultiDrawCache_new.empty());

@@ -10,7 +10,6 @@
 #include "cards/CardUtils.h"
 #include "cards/SuperCardConfig.h"
 #include "data/PlayerData.h"
-#include "engine/net/WebRequest.h"
 #include "net/ApiService.h"
 #include "social/RankListManager.h"
 #include "support/GameServerFixture.h"
@@ -57,9 +56,6 @@ protected:
         ordered_json reply = Direct("GET", ApiService::GetUserInfo);
         return reply["data"].value("greatPoint", -1);
     }
-    bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
-    }
 
     testsupport::DevServerPlayer player;
     GameManager* root = nullptr;
@@ -68,7 +64,7 @@ protected:
 TEST_F(CardManagerLedger, ADuplicateIsPaidOnceInGiantPointsOfItsMaxLevel) {
     CardManager::Instance()->GainCard("7", "单抽卡");
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(ServerGiantPoints(), 25);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 1);
     EXPECT_EQ(root->CardData->giantPoint, 25) << "the read-back mirrors the ledger";
@@ -79,7 +75,7 @@ TEST_F(CardManagerLedger, ARefusedGrantIsLoggedAndNotResent) {
     Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 500}}}));
     CardManager::Instance()->GainCard("7", "单抽卡");
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(30);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 1);
     EXPECT_EQ(ServerGiantPoints(), 0);

@@ -13,7 +13,6 @@
 #include "cards/SuperCardConvertItem.h"
 #include "cards/UI_SuperCardConvertSuccess.h"
 #include "data/PlayerData.h"
-#include "engine/net/WebRequest.h"
 #include "net/ApiService.h"
 #include "social/RankListManager.h"
 #include "support/GameServerFixture.h"
@@ -56,9 +55,6 @@ protected:
         ordered_json reply = Direct("GET", "user/getUserInfoCountry");
         return reply["data"].value("greatPoint", -1);
     }
-    bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
-    }
 
     testsupport::DevServerPlayer player;
     GameManager* root = nullptr;
@@ -68,7 +64,7 @@ TEST_F(CardData, TheGrantSetsTheFlagAndPushesOnceItSucceeded) {
     cards().CheckConvertGaintPoint();
     EXPECT_FALSE(cards().addGaintPointSuccess) << "nothing is decided before the server answers";
     ASSERT_TRUE(testsupport::PumpUntil([&] { return cards().addGaintPointSuccess; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(ServerGiantPoints(), 2 * 30) << "two surplus copies at level 3";
     EXPECT_GE(Hits(ApiService::UploadSaveData), 1);
     auto* shown = UIMgr::Instance()->FindUI<UI_SuperCardConvertSuccess>();
@@ -79,7 +75,7 @@ TEST_F(CardData, TheGrantSetsTheFlagAndPushesOnceItSucceeded) {
     cards().addGaintPointSuccess = false;
     cards().CheckConvertGaintPoint();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return cards().addGaintPointSuccess; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 2);
     EXPECT_EQ(ServerGiantPoints(), 60);
 }
@@ -103,7 +99,7 @@ TEST_F(CardData, ARefusedGrantChangesNothing) {
     Script("SuperCard/ConvertGiantPoint", ordered_json::array({{{"code", 500}}}));
     cards().CheckConvertGaintPoint();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("SuperCard/ConvertGiantPoint") == 1; }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(30);
     EXPECT_FALSE(cards().addGaintPointSuccess);
     EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
@@ -124,7 +120,7 @@ TEST_F(CardData, WithoutPaidCopiesNoRequestIsSent) {
         const int before = Hits(ApiService::UploadSaveData);
         cards().CheckConvertGaintPoint();
         EXPECT_TRUE(cards().addGaintPointSuccess) << "set at once";
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Hits(ApiService::UploadSaveData) - before, c.pushes);
     }
     EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 0);

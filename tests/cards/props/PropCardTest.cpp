@@ -129,7 +129,7 @@ TEST_F(UI_PropCard, TheFirstFindIsFreeThenATicketThenExactlyBaseCostDiamonds) {
     EXPECT_TRUE(Shown(panel->ticketTex.get())) << "the next find spends the ticket";
 
     FindAndTurn(panel);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Balance("propTicket"), 0);
     EXPECT_EQ(Balance("diamond"), cost) << "a ticket, not diamonds";
     panel->finishBtn->onClick().Invoke();
@@ -139,7 +139,7 @@ TEST_F(UI_PropCard, TheFirstFindIsFreeThenATicketThenExactlyBaseCostDiamonds) {
     EXPECT_EQ(panel->findBtnTex->text(), std::to_string(cost));
 
     FindAndTurn(panel);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Balance("diamond"), 0) << "exactly the cost is enough";
     panel->finishBtn->onClick().Invoke();
     Frames(2);
@@ -165,7 +165,7 @@ TEST_F(UI_PropCard, ARefusedSpendBringsTheFindGroupBackAndChangesNothing) {
     panel->findBtn->onClick().Invoke();
     EXPECT_FALSE(panel->findBtnRoot->activeSelf());
     EXPECT_FALSE(Active(hub->card->normalRoot.get())) << "the normal draw hides while the spend runs";
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(2);
     EXPECT_TRUE(panel->findBtnRoot->activeSelf());
     EXPECT_TRUE(Active(hub->card->normalRoot.get()));
@@ -373,7 +373,7 @@ TEST_F(UI_ChoiceProp_Confirm, TheSpendAddsThePicksOrOnRefusalKeepsTheConfirmOpen
         ::UI_ChoiceProp_Confirm* confirm = UIMgr::Instance()->FindUI<::UI_ChoiceProp_Confirm>();
         ASSERT_NE(confirm, nullptr);
         confirm->confirmBtn->onClick().Invoke();
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         Frames(8);
         if (!held) {
             EXPECT_NE(UIMgr::Instance()->FindUI<::UI_ChoiceProp_Confirm>(), nullptr)

@@ -247,6 +247,7 @@ TEST_F(RewardH, CoinsOfNothingStillSaveAndADuplicateGiantTurnsIntoPoints) {
     ::RewardH::Gain({T::Giant, 3, "1001"}, "测试");
     EXPECT_EQ(root->CardData->giantStar["1001"], 1);
     ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, 2));
+    ASSERT_TRUE(testsupport::Settle()) << "the ledger is read once both are applied";
     EXPECT_EQ(Ledger()["greatPoint"], 60) << "the two copies after the first";
 }
 

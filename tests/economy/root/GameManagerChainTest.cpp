@@ -20,7 +20,6 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Utf16.h"
 #include "engine/core/SceneManager.h"
-#include "engine/net/WebRequest.h"
 #include "net/ApiService.h"
 #include "net/account/AccountFixture.h"
 
@@ -123,7 +122,7 @@ TEST_F(GameManager, APullThatHandsOverNeverLoadsTheMainScene) {
     ASSERT_TRUE(Started());
     root->PlayerData->diamond = 5;
     // The start's own push of a first cloud save is over before this one.
-    ASSERT_TRUE(Pump([] { return engine::WebRequest::InFlight() == 0; }));
+    ASSERT_TRUE(testsupport::Settle());
     std::optional<bool> pushed;
     account->PushSaveData(
         true, [&](bool ok) { pushed = ok; }, "test");

@@ -161,7 +161,8 @@ TEST_F(GameManagerServices, RenameAdoptsTheNameOrFallsBackAndAnswersOnce) {
         root->RenameEX(c.name, 0, [&](bool ok) { heard.push_back(ok); });
         total += c.calls;
         ASSERT_TRUE(AwaitHits(ApiService::Rename, total));
-        Frames(20);
+        // A hit counts the arrival; the answer, and any request it leads to, come after.
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Hits(ApiService::Rename), total);
         EXPECT_EQ(root->PlayerData->userName, c.after);
         EXPECT_EQ(heard, c.heard);
@@ -175,7 +176,7 @@ TEST_F(GameManagerServices, TheEpochGoesOutOnlyForABoundAccount) {
     root->PlayerData->epoch = 4;
     root->PlayerData->ttUserId.clear();
     root->UploadEpoch();
-    Frames(30);
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits(ApiService::UploadEpoch), 0);
     root->PlayerData->ttUserId = "open-epoch";
     root->UploadEpoch();
@@ -287,7 +288,8 @@ TEST_F(GameManagerServices, CheatsGrantIncomeIronAndDebugCurrencies) {
         EXPECT_EQ(root->curPower, BigNumber(4 * 21600));
         EXPECT_EQ(root->PlayerData->budget, 20000);
         ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, hitsBefore + 2));
-        Frames(10);
+        // The ledger is read once both grants are answered, not when they arrive.
+        ASSERT_TRUE(testsupport::Settle());
         const ordered_json ledger = Ledger();
         EXPECT_EQ(ledger["diamond"], allowed ? 10010 : 0);
         EXPECT_EQ(ledger["expeditionPoint"], allowed ? 10000 : 0);

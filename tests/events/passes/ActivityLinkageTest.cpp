@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/net/WebRequest.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/LinkageManager.h"
 #include "support/GameServerFixture.h"
@@ -34,9 +33,6 @@ protected:
     }
     std::string DirectAuthorization() const override {
         return ::Http::token.empty() ? std::string() : "Game-" + ::Http::token;
-    }
-    static bool Settle() {
-        return testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; });
     }
     // Loads the list and waits for its answer.
     int Load() {
@@ -114,7 +110,7 @@ TEST_F(LinkageManager, TheOpenStateIsKeptPerAccount) {
     bool confirmed = false;
     ::LinkageManager::Instance()->OpenPlayerVedOzIdorActivity([&](bool ok) { confirmed = ok; });
     EXPECT_TRUE(::LinkageManager::Instance()->GetLinkageData()->requestOpenActivity);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_TRUE(confirmed);
     LinkageOpenState state = State();
     EXPECT_TRUE(state.Running());
@@ -132,7 +128,7 @@ TEST_F(LinkageManager, TheOpenStateIsKeptPerAccount) {
 TEST_F(LinkageManager, AnUnconfirmedOpenRequestIsSentAgainBeforeTheState) {
     Script("linkage/openPlayerVedOzIdorActivity", ordered_json::array({{{"code", 500}}}));
     ::LinkageManager::Instance()->OpenPlayerVedOzIdorActivity();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     ASSERT_FALSE(::LinkageManager::Instance()->GetLinkageData()->openActivityResult);
 
     // The resend fails again: a closed state, and the state is not asked.

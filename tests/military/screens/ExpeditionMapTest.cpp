@@ -281,7 +281,7 @@ TEST_F(LevelItem, ThePassedLastTreasureOfTheDifficultRunPaysPointsAndADiamondHun
     EXPECT_EQ(run().treasureState.at("20"), 1);
     EXPECT_FALSE(last->gameObject()->activeSelf()) << "a claimed treasure is hidden";
     Click(last);  // hidden, but a stray click claims nothing
-    Frames(2);
+    ASSERT_TRUE(testsupport::Settle());
 
     // The fifth level's has no diamonds.
     ASSERT_TRUE(Press(TreasureOf(map, 5)));

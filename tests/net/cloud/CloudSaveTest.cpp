@@ -348,7 +348,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
             ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));  // a second later
         }
         PumpFrames(3);
-        ASSERT_TRUE(Pump([] { return engine::WebRequest::InFlight() == 0; }));
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Hits(ApiService::UploadSaveData), uploadsBefore + (c.pushed ? 1 : 0));
         EXPECT_EQ(account->firstSeletctPullOver(), c.pushed);
         if (!c.wiped) {

@@ -92,7 +92,7 @@ TEST_F(NetExtraDataMgr, NeverUploadsForAGuestOrWithoutAHeldRecord) {
     bool called = false;
     mgr->SaveNetExtraData([&](bool) { called = true; });  // nothing held yet
     mgr->ResetDaily();
-    Frames(30);
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits("savedata/extra/upload"), 0);
 
     bool done = false;
@@ -101,7 +101,7 @@ TEST_F(NetExtraDataMgr, NeverUploadsForAGuestOrWithoutAHeldRecord) {
     root->PlayerData->ttUserId.clear();
     mgr->SaveNetExtraData([&](bool) { called = true; });
     mgr->ResetDaily();
-    Frames(30);
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits("savedata/extra/upload"), 0);
     EXPECT_FALSE(called);
 }

@@ -222,7 +222,7 @@ TEST_F(GlobalMgr, EveryOperationSendsItsEntriesAndLabelAndReportsOnSuccess) {
         Heard heard;
         c.call(Ledger(), Record(heard));
         ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(heard.results, std::vector<bool>{true});
         EXPECT_EQ(SentBodies("user/updateUserInfoCountry"), std::vector<std::string>{c.body});
         EXPECT_EQ(Reports(), c.reports);
@@ -243,7 +243,7 @@ TEST_F(GlobalMgr, ARefusedOperationReportsNothing) {
         ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
         EXPECT_EQ(heard.results, std::vector<bool>{false});
     }
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Reports(), std::vector<std::string>{});
     EXPECT_EQ(Hits("user/getUserInfoCountry"), 0);
 }

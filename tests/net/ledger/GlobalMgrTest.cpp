@@ -39,7 +39,7 @@ TEST_F(GlobalMgr, AGrantAnswersBeforeTheSyncAndTheSyncThenOverwritesTheMirror) {
         Tracked()[0],
         R"(moneyflow {"moneytype":1,"addorreduce":1,"mchange":50,"moneyleft":7,"reason":"钻石获取_测试"})");
 
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(player().diamond, 50) << "the server's value, not 7 + 50";
     EXPECT_EQ(Hits("user/getUserInfoCountry"), 1);
     EXPECT_EQ(ServerInfo()["diamond"], 50);
@@ -53,7 +53,7 @@ TEST_F(GlobalMgr, ASpendTheServerRefusesChangesNothingAndReportsNothing) {
     Ledger().ConsumeDiamond(11, "钻石消耗_浇灌", Record(heard),
                             {{UserInfoType::GiantPoint, 5, UpdateMode::Gain}});
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
 
     EXPECT_EQ(heard.results, std::vector<bool>{false});
     EXPECT_EQ(player().diamond, 10);
@@ -134,7 +134,7 @@ TEST_F(GlobalMgr, TheSyncOverwritesEveryMirrorLowerValuesIncluded) {
         EXPECT_EQ(c.actual, c.expected) << c.mirror;
 
     // The records are marked dirty and written at a fixed step of a later frame.
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     Frames(3);
     EXPECT_EQ(Stored<CrusadeSaveData>()->expeditionCoin, 2);
     EXPECT_EQ(Stored<::PlayerData>()->diamond, 1);
@@ -170,7 +170,7 @@ TEST_F(GlobalMgr, AnEmptyChangeIsStillSentAndStillSyncs) {
     Heard heard;
     Ledger().ModifyUserInfo({}, Record(heard), "空");
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard.results, std::vector<bool>{true});
     EXPECT_EQ(SentBodies("user/updateUserInfoCountry"),
               std::vector<std::string>{R"({"modifyMap":[],"getType":"空"})"});
@@ -183,7 +183,7 @@ TEST_F(GlobalMgr, TheCheatGrantOmitsTheLabelAndReachesTheMirrors) {
                                   {UserInfoType::ArenaPoint, 10000, UpdateMode::Gain}},
                                  Record(heard));
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard.results, std::vector<bool>{true});
     EXPECT_EQ(SentBodies("user/updateUserInfoCountry"),
               std::vector<std::string>{
@@ -197,7 +197,7 @@ TEST_F(GlobalMgr, ConvertingSuperCardsGrantsGiantPointsThenSyncs) {
     Ledger().SuperCardConvertGiantPoint(12, Record(heard));
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
     EXPECT_EQ(record<CardData>()->giantPoint, 0) << "the mirror waits for the sync";
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard.results, std::vector<bool>{true});
     EXPECT_EQ(SentBodies("SuperCard/ConvertGiantPoint"), std::vector<std::string>{R"({"count":12})"});
     EXPECT_EQ(record<CardData>()->giantPoint, 12);
@@ -248,7 +248,7 @@ TEST_F(GlobalMgr, ResearchAndRevolutionsReportTheMainMissionCounterOnTheirOwnTer
         Heard heard;
         c.run(Record(heard));
         ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(heard.results, std::vector<bool>{!c.refused});
         std::vector<T> now(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end());
         EXPECT_EQ(now, c.expected);

@@ -7,7 +7,6 @@
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/WebRequest.h"
 #include "net/Http.h"
 #include "platform/AnalyticsCtrl.h"
 #include "platform/AppCfg.h"
@@ -56,10 +55,6 @@ ordered_json GlobalMgr::ServerInfo() {
 
 bool GlobalMgr::Pump(const std::function<bool()>& done, double wallSeconds) {
     return testsupport::PumpUntil(done, wallSeconds);
-}
-
-bool GlobalMgr::Settle() {
-    return Pump([] { return engine::WebRequest::InFlight() == 0; });
 }
 
 std::vector<std::string> GlobalMgr::Tracked() {

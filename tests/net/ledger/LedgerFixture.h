@@ -43,8 +43,6 @@ protected:
     nlohmann::ordered_json ServerInfo();  ///< the data part of "user/getUserInfoCountry"
 
     bool Pump(const std::function<bool()>& done, double wallSeconds = 10);
-    // Frames until nothing is in flight (a sync started by a change included).
-    bool Settle();
 
     // The analytics events tracked so far, as "event {properties}" texts.
     static std::vector<std::string> Tracked();
