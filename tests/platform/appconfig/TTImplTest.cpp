@@ -162,7 +162,7 @@ TEST_F(TTImpl, AFailedAnswerIsAskedAgainAndASuccessIsNeverAskedTwice) {
     EXPECT_TRUE(impl->hasRequestConfig);
     EXPECT_EQ(Hits(ApiService::GetAppConfig), 2);
     impl->RequestConfig();
-    PumpFrames(5);
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits(ApiService::GetAppConfig), 2);
 }
 
@@ -225,7 +225,7 @@ TEST_F(TTImpl, PausesReachTheAdsSdkWhileTheObjectLives) {
 TEST_F(TTImpl, SwitchingToTheSameAccountSendsNothing) {
     const int logins = Hits(ApiService::PlayerLogin);
     impl->LoginByChannel(root->PlayerData->ttUserId, LoginType::SwitchAccount, LoginChannel::TapTap);
-    PumpFrames(5);
+    ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits(ApiService::PlayerLogin), logins);
     EXPECT_TRUE(engine::Debug::CaptureContains("TapTap 登陆账号与当前账号一致!!!"));
     EXPECT_TRUE(impl->User.OpenID.empty());
@@ -250,7 +250,8 @@ TEST_F(TTImpl, ABindingThatSucceedsIsRewardedAndPushedQuietly) {
     const int uploads = Hits(ApiService::UploadSaveData);
     impl->LoginByChannel("bound-open-id", LoginType::BindAccount, LoginChannel::TapTap);
     ASSERT_TRUE(Pump([&] { return Hits(ApiService::UploadSaveData) > uploads; }));
-    PumpFrames(5);
+    // The hit counts the push's arrival; its report goes out with the answer.
+    ASSERT_TRUE(testsupport::Settle());
     UI_BindSuccess* pop = UIMgr::Instance()->FindUI<UI_BindSuccess>();
     ASSERT_NE(pop, nullptr);
     EXPECT_TRUE(pop->gameObject()->activeInHierarchy());
