@@ -15,6 +15,7 @@
 
 #include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
+#include "battle/CoolDownState.h"
 #include "battle/FrozenAnimaState.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
@@ -333,16 +334,9 @@ public:
 };
 
 template <class AI>
-class AttackCDState : public SoldierState {
+class AttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;  ///< seconds of game time since the attack ended
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        if constexpr (AI::kCoolDownIdle) soldier->TriggerAnima("any2idle", 1);
-        cd_timer = 0;
-    }
+    const char* EnterClip() const override { return AI::kCoolDownIdle ? "any2idle" : nullptr; }
     void Stay(FSMCore&, float timeHeap) override {
         RemoteSoldierProperty* stats = Stats(soldier);
         if (!stats || soldier->isDead()) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "battle/BaseSoldier.h"
+#include "battle/CoolDownState.h"
 #include "battle/FrozenAnimaState.h"
 #include "battle/SoldierState.h"
 #include "core/Utils.h"
@@ -70,16 +71,9 @@ public:
 
 // The prone cool-down: stays down while the target is out of reach.
 template <class AI>
-class LieDownAttackCDState : public SoldierState {
+class LieDownAttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        soldier->TriggerAnima("any2lie", 1);
-        cd_timer = 0;
-    }
+    const char* EnterClip() const override { return "any2lie"; }
     void Stay(FSMCore&, float timeHeap) override {
         RemoteSoldierProperty* stats = BowLine::Stats(soldier);
         if (!stats || soldier->isDead()) return;

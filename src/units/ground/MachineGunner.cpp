@@ -125,13 +125,6 @@ void MachineGunnerAI::AreaShootState::Exit(FSMCore& machine) {
     if (soldier) static_cast<MachineGunner*>(soldier)->ShowFlash(false);
 }
 
-void MachineGunnerAI::AreaShootCDState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
-    soldier->FreezeMove(true);
-    soldier->TriggerAnima("any2idle", 1);
-    cd_timer = 0;
-}
-
 void MachineGunnerAI::AreaShootCDState::Stay(FSMCore&, float timeHeap) {
     const SoldierProperty* stats = soldier->soldierProperty.get();
     if (!stats || soldier->isDead()) return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/BaseAI.h"
+#include "battle/CoolDownState.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/RemoteSoldierProperty.h"
 #include "engine/audio/AudioSource.h"
@@ -107,10 +108,8 @@ public:
         void Exit(FSMCore& machine) override;
     };
     // Back to the area burst while the skill lasts, else to target choice with the loop stopped.
-    class AreaShootCDState : public SoldierState {
+    class AreaShootCDState : public CoolDownState {
     public:
-        float cd_timer = 0;
-        void Enter(FSMCore& machine) override;
         void Stay(FSMCore& machine, float timeHeap) override;
     };
 

@@ -17,6 +17,7 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/ContinousSkill.h"
+#include "battle/CoolDownState.h"
 #include "battle/DamageType.h"
 #include "battle/FrozenAnimaState.h"
 #include "battle/HostWeapon.h"
@@ -162,16 +163,13 @@ public:
 // AttackCD ÷ the rate, read every frame; then the same target again when it lives and stands in
 // reach, else a new choice (an AI with a DecideState decides, whatever the target).
 template <class AI>
-class AttackCDState : public SoldierState {
+class AttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;  ///< seconds of game time since the swing ended
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
+    const char* EnterClip() const override {
         if constexpr (requires { AI::kCoolDownIdle; })
-            if (AI::kCoolDownIdle) soldier->TriggerAnima("any2idle", 1);
-        cd_timer = 0;
+            return AI::kCoolDownIdle ? "any2idle" : nullptr;
+        else
+            return nullptr;
     }
     void Stay(FSMCore&, float timeHeap) override {
         const SoldierProperty* stats = soldier->soldierProperty.get();

@@ -18,6 +18,7 @@
 
 #include "battle/BaseAI.h"
 #include "battle/BaseSoldier.h"
+#include "battle/CoolDownState.h"
 #include "battle/FrozenAnimaState.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/SoldierSequence.h"
@@ -197,16 +198,8 @@ public:
 // when the AI says so, decides: gone, dead or too close: target choice; in reach: the attack;
 // else the chase.
 template <class AI>
-class AttackCDState : public SoldierState {
+class AttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;  ///< seconds of game time since the attack ended
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        cd_timer = 0;
-        soldier->TriggerAnima("any2idle", 1);
-    }
     void Stay(FSMCore&, float timeHeap) override {
         const SoldierProperty* stats = soldier->soldierProperty.get();
         if (!stats || soldier->isDead()) return;

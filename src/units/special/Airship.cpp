@@ -225,11 +225,8 @@ void AirshipAI::AttackGroundState::Exit(FSMCore&) {
 }
 
 void AirshipAI::AttackCDState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
+    CoolDownState::Enter(machine);
     airship = static_cast<Airship*>(soldier);
-    soldier->FreezeMove(true);
-    cd_timer = 0;
-    soldier->TriggerAnima("any2idle", 1);
 }
 
 void AirshipAI::AttackCDState::Stay(FSMCore&, float timeHeap) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/BaseAI.h"
+#include "battle/CoolDownState.h"
 #include "battle/NearSoldier.h"
 #include "battle/SoldierProperty.h"
 #include "battle/SoldierState.h"
@@ -104,10 +105,9 @@ public:
         engine::Vector3 PointAt(float t, float total) const;
     };
     // The unscaled AttackCD, hovering.
-    class AttackCDState : public SoldierState {
+    class AttackCDState : public CoolDownState {
     public:
         Airship* airship = nullptr;
-        float cd_timer = 0;
 
         void Enter(FSMCore& machine) override;
         void Stay(FSMCore&, float timeHeap) override;

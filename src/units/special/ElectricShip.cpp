@@ -83,13 +83,6 @@ void ElectricShipAI::BeamState<kVolley>::OnSequenceend() {
 template class ElectricShipAI::BeamState<false>;
 template class ElectricShipAI::BeamState<true>;
 
-void ElectricShipAI::AttackCDState::Enter(FSMCore& machine) {
-    SoldierState::Enter(machine);
-    soldier->FreezeMove(true);
-    soldier->TriggerAnima("any2idle", 1);
-    cd_timer = 0;
-}
-
 void ElectricShipAI::AttackCDState::Stay(FSMCore&, float timeHeap) {
     const SoldierProperty* stats = soldier->soldierProperty.get();
     if (!stats || soldier->isDead()) return;

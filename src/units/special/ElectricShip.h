@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/BaseAI.h"
+#include "battle/CoolDownState.h"
 #include "battle/FrozenAnimaState.h"
 #include "battle/NearSoldier.h"
 #include "battle/SoldierProperty.h"
@@ -78,11 +79,8 @@ public:
     class AttackState : public BeamState<false> {};
     // Frozen for AttackCD ÷ the rate; then a new choice without a living target, the beam at it in
     // range, else the chase.
-    class AttackCDState : public SoldierState {
+    class AttackCDState : public CoolDownState {
     public:
-        float cd_timer = 0;
-
-        void Enter(FSMCore& machine) override;
         void Stay(FSMCore&, float timeHeap) override;
     };
     class DeadState : public BowLine::DeadState {

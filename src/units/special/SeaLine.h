@@ -8,6 +8,7 @@
 
 #include "battle/BaseSoldier.h"
 #include "battle/BattleHelper.h"
+#include "battle/CoolDownState.h"
 #include "battle/RemoteSoldier.h"
 #include "battle/SoldierSkill/MoveTo.h"
 #include "battle/SoldierState.h"
@@ -119,16 +120,8 @@ public:
 
 // Frozen for AttackCD ÷ the rate, read every frame; then a new choice.
 template <class AI>
-class AttackCDState : public SoldierState {
+class AttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;  ///< seconds of game time since the attack ended
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        soldier->TriggerAnima("any2idle", 1);
-        cd_timer = 0;
-    }
     void Stay(FSMCore&, float timeHeap) override {
         const SoldierProperty* stats = soldier->soldierProperty.get();
         if (!stats || soldier->isDead()) return;

@@ -9,6 +9,7 @@
 
 #include "battle/BaseAI.h"
 #include "battle/BattleHelper.h"
+#include "battle/CoolDownState.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
@@ -157,16 +158,8 @@ public:
 // AttackCD ÷ the rate; then a decision on a living target in reach (heights counted), else a
 // new choice.
 template <class AI>
-class AttackCDState : public SoldierState {
+class AttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        soldier->TriggerAnima("any2idle", 1);
-        cd_timer = 0;
-    }
     void Stay(FSMCore&, float timeHeap) override {
         const SoldierProperty* stats = soldier->soldierProperty.get();
         if (!stats || soldier->isDead()) return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/BattleHelper.h"
+#include "battle/CoolDownState.h"
 #include "battle/NearSoldier.h"
 #include "battle/SoldierAnimaState.h"
 #include "battle/SoldierProperty.h"
@@ -254,15 +255,9 @@ public:
 
 // AttackCD of game time, not scaled by the attack-speed rate.
 template <class AI>
-class AttackCDState : public SoldierState {
+class AttackCDState : public CoolDownState {
 public:
-    float cd_timer = 0;
-
-    void Enter(FSMCore& machine) override {
-        SoldierState::Enter(machine);
-        soldier->FreezeMove(true);
-        cd_timer = 0;
-    }
+    const char* EnterClip() const override { return nullptr; }
     void Stay(FSMCore&, float timeHeap) override {
         const SoldierProperty* stats = soldier->soldierProperty.get();
         if (!stats || soldier->isDead()) return;
