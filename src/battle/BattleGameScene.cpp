@@ -116,12 +116,19 @@ void BattleGameScene::RaycastObs() {
     raycastObjCheckTimer = NetTime::realtimeSinceStartup();
     ResetObs();
     if (!RenderCamreas) return;
+    // Rays only see the layers the fading obstacles stand on: none, no rays.
+    int layers = 0;
+    for (const engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(kFadeTag))
+        layers |= 1 << go->layer();
+    layers &= engine::Physics::DefaultRaycastLayers;
+    if (layers == 0) return;
     const engine::Vector3 origin = RenderCamreas->position();
     auto castTo = [&](BaseSoldier* soldier) {
         const engine::Vector3 toward = soldier->transform()->position() - origin;
         if (toward.sqrMagnitude() <= 0) return;
         // Unbounded: obstacles beyond the soldier count too.
-        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(engine::Ray(origin, toward))) {
+        for (const engine::RaycastHit& hit :
+             engine::Physics::RaycastAll(engine::Ray(origin, toward), engine::Physics::kInfinity, layers)) {
             engine::Transform* obstacle = hit.collider ? hit.collider->transform() : nullptr;
             if (!obstacle || obstacle->gameObject()->tag() != kFadeTag) continue;
             if (std::none_of(obs_List.begin(), obs_List.end(),
