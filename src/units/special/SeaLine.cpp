@@ -30,14 +30,12 @@ void ShowWhileRevealed(BaseSoldier* self) {
 bool Alert(BaseSoldier* self, bool anyHidden, bool fliers) {
     const SoldierProperty* stats = self ? self->soldierProperty.get() : nullptr;
     if (!stats || stats->AlertDistance < 0) return false;
-    const engine::Vector3 at = self->transform()->position();
-    const float alert2 = stats->AlertDistance * stats->AlertDistance;
-    for (const SoldierRegistry::Placed& p :
-         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions())
-        if (!Unseen(p.soldier, anyHidden) && (fliers || !p.soldier->inAir) &&
-            (p.position - at).sqrMagnitude() <= alert2)
-            return true;
-    return false;
+    return BattleManager::Instance()
+        ->GetHostilitySoldiers(self->soldierCamp)
+        .AnyWithin(self->transform()->position(), stats->AlertDistance,
+                   [&](const SoldierRegistry::Placed& p) {
+                       return !Unseen(p.soldier, anyHidden) && (fliers || !p.soldier->inAir);
+                   });
 }
 
 BaseSoldier* SelectTarget(BaseSoldier* self, bool fliers, bool anyHidden, bool toModel) {
