@@ -128,9 +128,14 @@ bool NavGrid::LineClear(Vector3 a, Vector3 b) const {
 }
 
 void NavGrid::Begin(Search& s, int from, int to) {
-    s = Search{};
+    // The lists keep their room from one search to the next.
     s.from = from;
     s.to = to;
+    s.done = s.found = false;
+    s.open.clear();
+    s.cells.clear();
+    s.closest = -1;
+    s.closestLeft = 0;
     if (from < 0 || to < 0 || Empty()) {
         s.done = true;
         return;

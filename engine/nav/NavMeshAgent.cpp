@@ -33,18 +33,22 @@ bool NavMeshAgent::isOnNavMesh() const {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
+    // Asked again for the same point while a way there holds (a disabled agent has none): the
+    // navigation update checks that way against changed cells each frame.
+    if (registered_ && target == asked_ && scene_->Holds(this)) return true;
     if (!isOnNavMesh()) {
         Debug::LogError(
             "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
         return false;
     }
-    destination_ = target;
+    destination_ = asked_ = target;
     return NavMeshScene::Get().Request(this);
 }
 
 void NavMeshAgent::ResetPath() {
     corners_.clear();
     pending_ = false;
+    goalCell_ = -1;
     ++request_;
     if (queued_ && Runtime::HasCurrent())
         if (NavMeshScene* scene = NavMeshScene::Find()) scene->Forget(this);

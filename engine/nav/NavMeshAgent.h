@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class NavMeshScene;
+
 class NavMeshAgent : public MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "engine.NavMeshAgent";
@@ -37,7 +39,8 @@ public:
     void isStopped(bool s) { isStopped_ = s; }
 
     // Sets the destination (its height is not used); false, with an error, for an agent that is
-    // disabled, inactive or off the surface.
+    // disabled, inactive or off the surface. The way found is kept while the destination stays
+    // in its cell: a new cell, closed cells across the way or straying from it look again.
     bool SetDestination(Vector3 target);
     Vector3 destination() const { return destination_; }
     void ResetPath();
@@ -74,9 +77,14 @@ private:
     bool pending_ = false;
     uint32_t request_ = 0;      ///< bumped by each path request, so a late answer to an old one is dropped
     uint64_t pathVersion_ = 0;  ///< the surface's cells as the path knew them
+    Vector3 asked_;             ///< the destination last asked for, before it was moved onto open cells
+    int goalCell_ = -1;         ///< the cell the path (or the search under way) leads to
+    bool partial_ = false;      ///< the path ends short of an unreachable goal
+    double retryAt_ = 0;        ///< when a partial path may be looked for again
     double pace_ = 0;           ///< current speed
     Vector3 velocity_;
     bool registered_ = false;
+    NavMeshScene* scene_ = nullptr;  ///< the navigation it is registered with
     bool queued_ = false;
 };
 

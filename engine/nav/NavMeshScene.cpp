@@ -14,10 +14,12 @@
 namespace engine {
 namespace {
 
-constexpr float kNavBucket = 2.0f;      // metres of a neighbour bucket
-constexpr float kNavDrift = 1.0f;       // a destination this close to the last one keeps the path's way
-constexpr float kNavSteerDegrees = 60;  // the most an agent turns aside for one ahead
-constexpr float kNavLookAhead = 12;     // metres of its way ahead that an agent checks when cells change
+constexpr float kNavBucket = 2.0f;        // metres of a neighbour bucket
+constexpr float kNavDrift = 1.0f;         // a destination this close to the last one keeps the path's way
+constexpr float kNavArrived = 0.25f;      // this near the end of a partial path, the agent looks again
+constexpr double kNavPartialRetry = 0.5;  // seconds before a partial path is looked for again
+constexpr float kNavSteerDegrees = 60;    // the most an agent turns aside for one ahead
+constexpr float kNavLookAhead = 12;       // metres of its way ahead that an agent checks when cells change
 
 Vector3 NavFlat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -90,6 +92,9 @@ void NavMeshScene::Regridded(NavMeshSurface* s) {
     if (searching_) queue_.push_front({searching_, searchingRequest_});
     searching_ = nullptr;
     ++version_;
+    // Cell numbers of the old grid mean nothing now.
+    for (NavMeshAgent* a : agents_)
+        if (a) a->goalCell_ = -1;
 }
 
 NavGrid* NavMeshScene::grid() {
@@ -100,6 +105,7 @@ NavGrid* NavMeshScene::grid() {
 void NavMeshScene::Add(NavMeshAgent* a) {
     if (a->registered_) return;
     a->registered_ = true;
+    a->scene_ = this;
     agents_.push_back(a);
 }
 
@@ -137,37 +143,79 @@ void NavMeshScene::Remove(NavMeshObstacle* o) {
 
 // ---------------------------------------------------------------- paths
 
-bool NavMeshScene::Request(NavMeshAgent* a) {
+bool NavMeshScene::Request(NavMeshAgent* a, bool replan) {
     NavGrid* g = grid();
     if (!g) return false;
     Vector3 from = a->transform()->position();
-    Vector3 to = a->destination_;
+    // The point asked for, or the open cell nearest to it now.
+    Vector3 to = a->asked_;
     if (!g->Walkable(to)) {
         int cell = g->NearestOpen(to);
         if (cell < 0) return false;
         Vector3 c = g->CenterOf(cell);
         to = {c.x, to.y, c.z};
-        a->destination_ = to;
     }
-    ++a->request_;
+    a->destination_ = to;
+    const int goal = g->CellOf(to);
     if (g->LineClear(from, to)) {
+        ++a->request_;
         a->corners_.assign(1, to);
         a->pending_ = false;
         a->pathVersion_ = version_;
+        a->goalCell_ = goal;
+        a->partial_ = false;
         return true;
     }
-    // Near the goal of the path it follows: only the end moves, when it can be seen from there.
-    if (!a->corners_.empty() && !a->pending_ && NavFlatDistance(a->corners_.back(), to) <= kNavDrift) {
+    // A waiting agent keeps its place: the search reads the destination when it begins.
+    if (!replan && a->pending_) {
+        return true;
+    }
+    // The same goal cell keeps the way while the agent can still see its next corner; at the
+    // end of a partial way it looks again, at most once a retry time.
+    if (!replan && goal == a->goalCell_) {
+        const bool arrived = a->corners_.empty() || (a->corners_.size() == 1 &&
+                                                     NavFlatDistance(from, a->corners_.back()) < kNavArrived);
+        if (a->partial_ && arrived ? clock_ < a->retryAt_
+                                   : !a->corners_.empty() && g->LineClear(from, a->corners_.front())) {
+            if (!a->partial_ && !(a->corners_.back() == to)) {
+                Vector3 before = a->corners_.size() > 1 ? a->corners_[a->corners_.size() - 2] : from;
+                if (g->LineClear(before, to)) a->corners_.back() = to;
+            }
+            return true;
+        }
+    }
+    ++a->request_;
+    // Near the goal of the path it follows: only the end moves, when it can be seen from there
+    // (a path found blocked looks again whatever its end).
+    if (!replan && !a->corners_.empty() && !a->pending_ &&
+        NavFlatDistance(a->corners_.back(), to) <= kNavDrift) {
         Vector3 before = a->corners_.size() > 1 ? a->corners_[a->corners_.size() - 2] : from;
         if (g->LineClear(before, to)) {
             a->corners_.back() = to;
+            a->goalCell_ = goal;
+            a->partial_ = false;
             return true;
         }
     }
     a->pending_ = true;
+    a->goalCell_ = goal;
     queue_.push_back({a, a->request_});
     a->queued_ = true;
     return true;
+}
+
+bool NavMeshScene::AtPartialEnd(const NavMeshAgent* a, Vector3 at) const {
+    // Pressed against what shuts its goal off: it waits for its retry time.
+    return a->partial_ && clock_ < a->retryAt_ &&
+           (a->corners_.empty() ||
+            (a->corners_.size() == 1 && NavFlatDistance(at, a->corners_.back()) < kNavArrived));
+}
+
+bool NavMeshScene::Holds(const NavMeshAgent* a) {
+    if (a->pending_) return true;
+    if (a->partial_) return clock_ < a->retryAt_;
+    NavGrid* g = grid();
+    return g && !a->corners_.empty() && g->Open(a->goalCell_);
 }
 
 void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
@@ -175,6 +223,8 @@ void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
     a->pending_ = false;
     a->queued_ = false;
     a->pathVersion_ = version_;
+    a->partial_ = !s.found;
+    a->retryAt_ = clock_ + kNavPartialRetry;
     a->corners_.clear();
     if (!g || s.cells.empty()) return;
     // Pulled tight: from each corner, the farthest cell of the path still in sight.
@@ -217,6 +267,7 @@ void NavMeshScene::Search() {
             queue_.pop_front();
             Vector3 from = searching_->transform()->position();
             g->Begin(search_, g->NearestOpen(from), g->CellOf(searching_->destination_));
+            searching_->goalCell_ = search_.to;
         }
         budget -= std::max(1, g->Run(search_, budget));
         if (!search_.done) return;  // goes on next frame
@@ -251,8 +302,8 @@ void NavMeshScene::CheckPaths() {
             if (ahead <= 0) break;
             from = c;
         }
-        if (blocked) {
-            Request(a);
+        if (blocked && !AtPartialEnd(a, at)) {
+            Request(a, true);
             continue;
         }
         // Opened cells on the straight line of a detour: straight again when it is clear now.
@@ -340,6 +391,7 @@ void NavMeshScene::Update() {
 void NavMeshScene::Move(float dt) {
     NavGrid* g = grid();
     if (!g || dt <= 0) return;
+    clock_ += dt;
     plans_.clear();
     for (NavMeshAgent* a : agents_) {
         if (!a || a->IsDestroyed() || !a->isActiveAndEnabled()) continue;
@@ -463,7 +515,8 @@ void NavMeshScene::Move(float dt) {
             // Walked into closed cells: slides along them and finds a way around.
             Vector3 alongX{to.x, to.y, p.from.z}, alongZ{p.from.x, to.y, to.z};
             to = g->Walkable(alongX) ? alongX : g->Walkable(alongZ) ? alongZ : p.from;
-            if (!p.agent->pending_ && !p.agent->corners_.empty()) Request(p.agent);
+            if (!p.agent->pending_ && !p.agent->corners_.empty() && !AtPartialEnd(p.agent, p.from))
+                Request(p.agent, true);
         }
         p.to = to;
     }

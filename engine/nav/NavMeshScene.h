@@ -40,9 +40,13 @@ public:
     void Regridded(NavMeshSurface* s);
 
     NavGrid* grid();
-    // A new destination for an agent: a straight path when the way is clear, else a search.
-    bool Request(NavMeshAgent* a);
+    // A new destination for an agent: a straight path when the way is clear, else the way it has
+    // while the goal cell holds, else a search. `replan` searches again whatever the goal.
+    bool Request(NavMeshAgent* a, bool replan = false);
     void Forget(NavMeshAgent* a);
+    // Whether the agent's way still serves its destination as asked: a search under way, a
+    // whole path whose goal cell is still open, or a partial one within its retry time.
+    bool Holds(const NavMeshAgent* a);
 
     void Update();
 
@@ -52,6 +56,7 @@ private:
     void Search();
     void Move(float dt);
     void Finish(NavMeshAgent* a, const NavGrid::Search& s);
+    bool AtPartialEnd(const NavMeshAgent* a, Vector3 at) const;
     std::vector<int> Footprint(const NavMeshObstacle* o) const;
 
     std::vector<NavMeshSurface*> surfaces_;
@@ -64,6 +69,7 @@ private:
     NavGrid::Search search_;
     uint64_t version_ = 1;  ///< bumped by every change of the cells
     uint64_t checked_ = 1;  ///< the version the paths were last checked against
+    double clock_ = 0;      ///< seconds the agents have moved
     int hook_ = 0;
     // Scratch of the move: per agent, and a grid of agents for neighbours.
     struct Plan {

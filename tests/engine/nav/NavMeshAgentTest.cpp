@@ -228,6 +228,134 @@ TEST_F(NavMeshAgent, StartsFromWhereCodePutItAndWarpsAtOnce) {
     EXPECT_FALSE(a->SetDestination({0, 0, 0}));
 }
 
+TEST_F(NavMeshAgent, KeepsItsWayWhileTheDestinationStaysInItsCellAndLooksAgainForANewCell) {
+    Box({0, 0, 0}, {4, 1, 4});
+    auto* a = Agent({-8, 0, 0.3f});
+    Frames(1, kFrame);  // carved
+    ASSERT_TRUE(a->SetDestination({8, 0, 0.3f}));
+    EXPECT_TRUE(a->pathPending());
+    // Asked again while it waits, for its cell or another: it keeps its place, and the search
+    // reads the destination when it begins.
+    a->SetDestination({8.05f, 0, 0.32f});
+    a->SetDestination({8.1f, 0, 0.2f});
+    EXPECT_TRUE(a->pathPending());
+    Frames(1, kFrame);
+    ASSERT_FALSE(a->pathPending());
+    ASSERT_GT(a->corners().size(), 1u);
+    EXPECT_TRUE(Approximately(a->corners().back(), {8.1f, 0, 0.2f}));
+    const std::vector<Vector3> way = a->corners();
+
+    // The same cell (0.25 m squares): the way holds, only its end follows.
+    a->SetDestination({8.2f, 0, 0.05f});
+    EXPECT_FALSE(a->pathPending());
+    ASSERT_EQ(a->corners().size(), way.size());
+    for (size_t i = 0; i + 1 < way.size(); ++i) EXPECT_EQ(a->corners()[i], way[i]) << i;
+    EXPECT_TRUE(Approximately(a->corners().back(), {8.2f, 0, 0.05f}));
+
+    // Another cell behind the block, beyond the drift of an end: a new search.
+    a->SetDestination({8, 0, -1.5f});
+    EXPECT_TRUE(a->pathPending());
+    for (int i = 0; i < 200; ++i) {
+        a->SetDestination({8, 0, -1.5f});  // as the soldiers' movers do, every frame
+        Frames(1, kFrame);
+        const Vector3 p = a->transform()->position();
+        ASSERT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z) < 2) << "inside the block at frame " << i;
+    }
+    EXPECT_LT(FlatDistance(a->transform()->position(), {8, 0, -1.5f}), 1e-3f);
+}
+
+TEST_F(NavMeshAgent, LooksAgainWhenClosedCellsCrossItsWayOrItIsPutOffIt) {
+    struct Case {
+        const char* what;
+        bool newBlock;  // else code moves it behind the block, out of sight of its next corner
+    };
+    for (const Case& c : {Case{"a block across its way", true}, Case{"moved off its way", false}}) {
+        SCOPED_TRACE(c.what);
+        NavMeshObstacle* block = Box({0, 0, 0}, {4, 1, 4});
+        auto* a = Agent({-8, 0, 0.3f});
+        a->acceleration(3.4028235e38f);
+        Frames(1, kFrame);
+        const Vector3 goal{8, 0, 0.3f};
+        a->SetDestination(goal);
+        Frames(1, kFrame);
+        ASSERT_GT(a->corners().size(), 1u);
+        const Vector3 turn = a->corners().front();  // round one side of the block
+        NavMeshObstacle* second = nullptr;
+        if (c.newBlock) {
+            // Closes the gap it was heading for, from its side of the block to the edge.
+            const float side = turn.z > 0 ? 1.0f : -1.0f;
+            second = Box({0, 0, side * 11}, {4, 1, 18});
+        } else {
+            a->transform()->position({1, 0, turn.z > 0 ? -3.5f : 3.5f});
+        }
+        for (int i = 0; i < 400; ++i) {
+            a->SetDestination(goal);
+            Frames(1, kFrame);
+            const Vector3 p = a->transform()->position();
+            ASSERT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z) < 2) << "inside the block at frame " << i;
+            if (second) {
+                ASSERT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z - second->transform()->position().z) < 9);
+            }
+        }
+        EXPECT_LT(FlatDistance(a->transform()->position(), goal), 1e-3f);
+        Object::DestroyImmediate(a->gameObject());
+        Object::DestroyImmediate(block->gameObject());
+        if (second) Object::DestroyImmediate(second->gameObject());
+        Frames(1, kFrame);
+    }
+}
+
+TEST_F(NavMeshAgent, AskedAgainForAPointInClosedCellsItGoesToAnOpenCellNearItWhenItsOwnCloses) {
+    Box({5, 0, 0}, {2, 1, 2});
+    auto* a = Agent({-5, 0, 0});
+    a->acceleration(3.4028235e38f);
+    Frames(1, kFrame);
+    const Vector3 target{5, 0, 0};  // inside the block
+    a->SetDestination(target);
+    const Vector3 first = a->destination();
+    Frames(5, kFrame);
+    // The cell it was heading for closes; the point asked for stays where it was.
+    Box(first, {0.5f, 1, 0.5f});
+    for (int i = 0; i < 200; ++i) {
+        a->SetDestination(target);
+        Frames(1, kFrame);
+    }
+    const Vector3 now = a->destination();
+    EXPECT_GT(FlatDistance(now, first), 0.5f);
+    EXPECT_LT(FlatDistance(a->transform()->position(), now), 1e-3f) << "arrived";
+}
+
+TEST_F(NavMeshAgent, GoesAsNearAsItCanToAnUnreachableGoalAndOnOnceTheWayOpens) {
+    // A pen of four walls round the goal; the search walks every cell outside it (several
+    // frames of searching) before it settles for the nearest.
+    std::vector<NavMeshObstacle*> pen = {Box({10, 0, 3}, {6, 1, 1}), Box({10, 0, -3}, {6, 1, 1}),
+                                         Box({13, 0, 0}, {1, 1, 7}), Box({7, 0, 0}, {1, 1, 7})};
+    auto* a = Agent({-15, 0, 0});
+    a->acceleration(3.4028235e38f);
+    Frames(1, kFrame);
+    const Vector3 goal{9, 0, 0};
+    a->SetDestination(goal);
+    for (int i = 0; i < 30 && a->pathPending(); ++i) {
+        Frames(1, kFrame);
+        a->SetDestination(goal);  // as the soldiers' movers do, every frame: it keeps its place
+    }
+    EXPECT_FALSE(a->pathPending());
+    ASSERT_TRUE(a->hasPath());
+    const Vector3 end = a->corners().back();
+    EXPECT_LT(FlatDistance(end, {6, 0, 0}), 0.3f) << "the cell seen nearest, outside the west wall";
+    for (int i = 0; i < 300; ++i) {
+        a->SetDestination(goal);
+        Frames(1, kFrame);
+    }
+    EXPECT_LT(FlatDistance(a->transform()->position(), end), 0.3f);  // in that cell or at its side
+    pen[3]->enabled(false);                                          // the west wall goes
+    for (int i = 0; i < 150; ++i) {
+        a->SetDestination(goal);
+        Frames(1, kFrame);
+    }
+    EXPECT_LT(FlatDistance(a->transform()->position(), goal), 1e-3f);
+}
+
 // A crowd with blocks that come and go, run twice: the same positions to the last bit.
 std::vector<Vector3> CrowdRun() {
     Runtime rt;
