@@ -69,9 +69,11 @@ const std::vector<SoldierRegistry::Placed>& SoldierRegistry::Positions() {
 void SoldierRegistry::BuildGrid() {
     gridTaken_ = positionsTaken_;
     float x0 = positions_.front().position.x, z0 = positions_.front().position.z, x1 = x0, z1 = z0;
+    gridReach_ = 0;
     for (const Placed& p : positions_) {
         x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
         z0 = std::min(z0, p.position.z), z1 = std::max(z1, p.position.z);
+        gridReach_ = std::max(gridReach_, p.reach);
     }
     // 8 m squares, coarser on a very wide field so the grid stays small.
     constexpr float kSquare = 8;

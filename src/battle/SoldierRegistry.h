@@ -92,6 +92,35 @@ public:
         return false;
     }
 
+    // The first of those positions, in registration order, whose centre lies within `distance`
+    // plus its own reach of `at` (with room for rounding) and that accept(const Placed&) holds
+    // for; null when none. Like AnyWithin it reads only the squares near `at`, widened by the
+    // largest reach.
+    template <class F>
+    const Placed* FirstWithin(engine::Vector3 at, float distance, F&& accept) {
+        const std::vector<Placed>& placed = Positions();
+        if (placed.empty() || distance < 0) return nullptr;
+        if (gridTaken_ != positionsTaken_) BuildGrid();
+        const float reach = (distance + gridReach_) * 1.001f + 0.1f;
+        int x0, z0, x1, z1;
+        if (!GridSquares(at, reach, x0, z0, x1, z1)) return nullptr;
+        uint32_t first = UINT32_MAX;  // accept runs only on those before the first found
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                const size_t cell =
+                    static_cast<size_t>(z) * static_cast<size_t>(gridW_) + static_cast<size_t>(x);
+                for (uint32_t k = gridStart_[cell]; k < gridStart_[cell + 1]; ++k) {
+                    const uint32_t i = gridItems_[k];
+                    if (i >= first) break;  // a square lists its positions in order
+                    const Placed& p = placed[i];
+                    const float bound = distance + p.reach;
+                    if ((p.position - at).sqrMagnitude() <= bound * bound * 1.001f + 0.01f && accept(p))
+                        first = i;
+                }
+            }
+        return first == UINT32_MAX ? nullptr : &placed[first];
+    }
+
 private:
     struct Entry {
         int key = 0;
@@ -130,6 +159,7 @@ private:
     // Squares over positions_ (indices into it, square by square), as of positionsTaken_.
     uint64_t gridTaken_ = 0;
     float gridX0_ = 0, gridZ0_ = 0, gridCell_ = 1;
+    float gridReach_ = 0;  ///< the largest reach among positions_
     int gridW_ = 0, gridH_ = 0;
     std::vector<uint32_t> gridStart_, gridItems_, gridFill_;
 };

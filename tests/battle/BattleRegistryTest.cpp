@@ -259,7 +259,7 @@ TEST_F(BattleRegistry, ADeathDuringAWalkKeepsTheWalkWhole) {
     EXPECT_EQ(order, (std::vector<BaseSoldier*>{pcs[0], pcs[1]}));
 }
 
-// The near query answers what a walk over every position answers: on a field of 8 m squares and
+// The near queries answer what a walk over every position answers: on a field of 8 m squares and
 // on one so wide its squares grow, at exact distances, with a filter, and after a removal.
 TEST_F(BattleRegistry, TheNearQueryAgreesWithAWalkOverEveryPosition) {
     struct Field {
@@ -285,6 +285,21 @@ TEST_F(BattleRegistry, TheNearQueryAgreesWithAWalkOverEveryPosition) {
                     return true;
             return false;
         };
+        auto accept = [](bool oddOnly) {
+            return [oddOnly](const ::SoldierRegistry::Placed& p) {
+                return !oddOnly || ::SoldierRegistry::KeyOf(p.soldier) % 2 != 0;
+            };
+        };
+        // The first in order within the distance plus its own reach.
+        auto firstByWalk = [&](engine::Vector3 at, float d,
+                               bool oddOnly) -> const ::SoldierRegistry::Placed* {
+            for (const ::SoldierRegistry::Placed& p : registry.Positions()) {
+                const float bound = d + p.reach;
+                if ((p.position - at).sqrMagnitude() <= bound * bound * 1.001f + 0.01f && accept(oddOnly)(p))
+                    return &p;
+            }
+            return nullptr;
+        };
         for (int round = 0; round < 2; ++round) {
             if (round == 1) registry.Remove(soldiers[3]);  // taken again, the grid with it
             for (int x = -48; x <= 48; x += 3)
@@ -299,10 +314,14 @@ TEST_F(BattleRegistry, TheNearQueryAgreesWithAWalkOverEveryPosition) {
                                           }),
                                       walk(at, d, oddOnly))
                                 << x << "," << z << " within " << d;
+                            EXPECT_EQ(registry.FirstWithin(at, d, accept(oddOnly)),
+                                      firstByWalk(at, d, oddOnly))
+                                << x << "," << z << " first within " << d;
                         }
         }
         EXPECT_FALSE(
             registry.AnyWithin({0, 0, 0}, -1, [](const ::SoldierRegistry::Placed&) { return true; }));
+        EXPECT_EQ(registry.FirstWithin({0, 0, 0}, -1, accept(false)), nullptr);
     }
 }
 

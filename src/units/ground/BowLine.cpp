@@ -147,16 +147,15 @@ BaseSoldier* FirstWithin(BaseSoldier* self, float distance) {
     if (distance < 0) return nullptr;
     const engine::Vector3 at = self->transform()->position();
     const float selfReach = std::max(0.0f, self->MaxBodyDistance());
-    for (const SoldierRegistry::Placed& p :
-         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
-        // Beyond both bodies' reach (with room for rounding) it can't be within: skipped before
-        // the exact test reads the soldier.
-        const float bound = distance + selfReach + p.reach;
-        if ((p.position - at).sqrMagnitude() > bound * bound * 1.001f + 0.01f) continue;
-        if (!p.soldier->isDead() && BowLineWithinAt(self, at, p.soldier, p.position, distance))
-            return p.soldier;
-    }
-    return nullptr;
+    // Beyond both bodies' reach it can't be within: the registry leaves those out before the
+    // exact test reads the soldier.
+    const SoldierRegistry::Placed* first =
+        BattleManager::Instance()
+            ->GetHostilitySoldiers(self->soldierCamp)
+            .FirstWithin(at, distance + selfReach, [&](const SoldierRegistry::Placed& p) {
+                return !p.soldier->isDead() && BowLineWithinAt(self, at, p.soldier, p.position, distance);
+            });
+    return first ? first->soldier : nullptr;
 }
 
 void FaceUp(BaseSoldier* self, engine::Vector3 point) {
