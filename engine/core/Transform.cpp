@@ -11,6 +11,7 @@ Transform::~Transform() = default;
 
 void Transform::ForgetWorld() {
     worldKept_ = 0;
+    ++placementChanges_;
     for (Transform* k : children_) k->MarkWorldStale();
 }
 

@@ -69,6 +69,15 @@ public:
     // Finds a descendant by "a/b/c" (inactive children included); null when absent.
     Transform* Find(std::string_view path) const;
 
+    // A count that grows when this transform's world placement may have changed since the last
+    // call (its own or a parent's local placement, its parent): something worked out from the
+    // placement and kept beside the count it was made at holds while the count holds.
+    std::uint32_t WatchPlacement() const {
+        KeepWorld(kWorldWatched);
+        return placementChanges_;
+    }
+    std::uint32_t placementChanges() const { return placementChanges_; }
+
     template <class V>
     void VisitFields(V&& v) {
         MarkWorldStale();  // the visitor may write the fields
@@ -108,10 +117,12 @@ private:
     std::vector<Transform*> children_;
     // The world placement, worked out from the parents on the first read after a change (the
     // same sums as without it, so readers see the same bits). kWorldKeptBelow: this transform
-    // or one below it keeps something, so a change must walk down to forget it.
+    // or one below it keeps something, so a change must walk down to forget it. kWorldWatched:
+    // a change must reach this transform to grow placementChanges_.
     static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4,
-                                  kWorldKeptBelow = 8;
+                                  kWorldKeptBelow = 8, kWorldWatched = 16;
     mutable std::uint8_t worldKept_ = 0;
+    std::uint32_t placementChanges_ = 0;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;

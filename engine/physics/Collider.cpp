@@ -32,6 +32,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::Changed() {
+    shapeKept_ = false;
     if (!registered_ || !Runtime::HasCurrent()) return;
     if (PhysicsScene* scene = PhysicsScene::Find()) scene->MarkDirty();
 }

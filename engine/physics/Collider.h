@@ -33,7 +33,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    ENGINE_MEMBER_FIELDS(MonoBehaviour, isTrigger)
+    template <class V>
+    void VisitFields(V&& v) {
+        shapeKept_ = false;  // the visitor may write the shape's settings
+        MonoBehaviour::VisitFields(v);
+        v("isTrigger", isTrigger_);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        MonoBehaviour::VisitFields(v);
+        v("isTrigger", isTrigger_);
+    }
 
 protected:
     // A shape setting changed: rays see it at once.
@@ -53,6 +63,11 @@ private:
     uint64_t receiversKey_ = 0;
     uint64_t receiversVersion_ = 0;  ///< the world's structure version they were checked at
     uint16_t receiverHooks_ = 0;
+    // Its world shape at the last sync, kept while neither its settings nor its transform's
+    // placement (shapeChanges_) changed.
+    ColliderShape shape_;
+    uint32_t shapeChanges_ = 0;
+    bool shapeKept_ = false;
 };
 
 }  // namespace engine

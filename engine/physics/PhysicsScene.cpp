@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/GridWalk.h"
@@ -63,6 +65,7 @@ void PhysicsScene::Enable(Collider* c) {
         colliders_.push_back(c);
     }
     ++c->activation_;
+    c->shapeKept_ = false;
     dirty_ = true;
 }
 
@@ -116,19 +119,43 @@ void PhysicsScene::Sync() {
         for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index_ = i;
         holes_ = 0;
     }
-    entries_.clear();
+    // The grid is made again only when the list of colliders or one of their boxes changed.
+    bool regrid = false;
+    size_t n = 0;
     const uint64_t structure = World::Current().structureVersion();
     for (Collider* c : colliders_) {
         if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
         Refresh(c, structure);
         Rigidbody* body = c->body_;
-        entries_.push_back({c, c->Shape(), body, c->isTrigger(), body && !body->isKinematic(),
-                            c->gameObject()->layer(), c->receiverHooks_});
+        const ColliderShape& shape = KeptShape(c);
+        if (n == entries_.size()) {
+            entries_.emplace_back();
+            regrid = true;
+        }
+        Entry& e = entries_[n++];
+        if (e.collider != c || std::memcmp(&e.shape.bounds, &shape.bounds, sizeof shape.bounds) != 0)
+            regrid = true;
+        const bool dynamic = body && !body->isKinematic();
+        e = {c, shape, body, c->isTrigger(), dynamic, c->gameObject()->layer(), c->receiverHooks_};
     }
-    BuildGrid();
+    if (n != entries_.size()) {
+        entries_.resize(n);
+        regrid = true;
+    }
+    if (regrid) BuildGrid();
     syncedFrame_ = Time::frameCount();
     syncedFixedTime_ = Time::fixedTime();
     dirty_ = false;
+}
+
+const ColliderShape& PhysicsScene::KeptShape(Collider* c) {
+    const Transform* t = c->transform();
+    if (!c->shapeKept_ || t->placementChanges() != c->shapeChanges_) {
+        c->shape_ = c->Shape();
+        c->shapeChanges_ = t->WatchPlacement();
+        c->shapeKept_ = true;
+    }
+    return c->shape_;
 }
 
 void PhysicsScene::BuildGrid() {
@@ -163,14 +190,17 @@ void PhysicsScene::BuildGrid() {
     };
     std::vector<char>& isLarge = largeScratch_;
     isLarge.assign(entries_.size(), 0);
+    std::vector<std::array<int, 4>>& squares = squaresScratch_;  // each entry's x0, z0, x1, z1
+    squares.resize(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (cellsOf(entries_[i].shape.bounds, cell_) > kGridMaxCellsPerEntry) {
+        const Bounds& b = entries_[i].shape.bounds;
+        if (cellsOf(b, cell_) > kGridMaxCellsPerEntry) {
             isLarge[i] = 1;
             large_.push_back(static_cast<uint32_t>(i));
             continue;
         }
-        int ix0, iz0, ix1, iz1;
-        range(entries_[i].shape.bounds, ix0, iz0, ix1, iz1);
+        auto& [ix0, iz0, ix1, iz1] = squares[i];
+        range(b, ix0, iz0, ix1, iz1);
         for (int z = iz0; z <= iz1; ++z)
             for (int x = ix0; x <= ix1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
     }
@@ -180,8 +210,7 @@ void PhysicsScene::BuildGrid() {
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (isLarge[i]) continue;
-        int ix0, iz0, ix1, iz1;
-        range(entries_[i].shape.bounds, ix0, iz0, ix1, iz1);
+        const auto [ix0, iz0, ix1, iz1] = squares[i];
         for (int z = iz0; z <= iz1; ++z)
             for (int x = ix0; x <= ix1; ++x)
                 cellItems_[fill[static_cast<size_t>(z) * nx_ + x]++] = static_cast<uint32_t>(i);

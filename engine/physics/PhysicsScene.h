@@ -4,6 +4,7 @@
 // collision enter, gathered first, then dispatched in the order the contacts began.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -47,7 +48,7 @@ public:
 
 private:
     struct Entry {
-        Collider* collider;
+        Collider* collider = nullptr;
         ColliderShape shape;
         Rigidbody* body;
         bool trigger;
@@ -68,6 +69,8 @@ private:
 
     void EnsureSynced();
     void Sync();
+    // The collider's world shape, worked out again only after its settings or placement changed.
+    static const ColliderShape& KeptShape(Collider* c);
     void BuildGrid();
     template <class F>
     void ForEachNear(const Bounds& box, F&& f);
@@ -94,6 +97,7 @@ private:
     // Kept between steps so a step allocates nothing.
     std::vector<char> largeScratch_;
     std::vector<uint32_t> fillScratch_;
+    std::vector<std::array<int, 4>> squaresScratch_;
     std::vector<uint16_t> hooksScratch_;
     std::vector<std::pair<uint32_t, uint32_t>> touchingScratch_;
     uint32_t stampValue_ = 0;

@@ -375,6 +375,78 @@ TEST_F(Physics, RaysHitTheNearestShapeOnTheirLayersWithinTheirReach) {
     EXPECT_EQ(engine::Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}))->collider, box);
 }
 
+TEST_F(Physics, RaysSeeAColliderWhereverAChangeAboveItOrToItsSettingsMovedIt) {
+    struct Case {
+        const char* what;
+        void (*change)(Transform* g, Transform* p, SphereCollider* ball, Transform* other);
+    };
+    const Case cases[] = {
+        {"nothing of its own changed",
+         [](Transform*, Transform*, SphereCollider*, Transform* o) {
+             o->localPosition({1, 1, 1});
+         }},
+        {"grandparent moved",
+         [](Transform* g, Transform*, SphereCollider*, Transform*) {
+             g->localPosition({3, 1, 2});
+         }},
+        {"grandparent turned",
+         [](Transform* g, Transform*, SphereCollider*, Transform*) {
+             g->localEulerAngles({0, 30, 10});
+         }},
+        {"parent scaled",
+         [](Transform*, Transform* p, SphereCollider*, Transform*) {
+             p->localScale({3, 3, 3});
+         }},
+        {"parent moved under another",
+         [](Transform*, Transform* p, SphereCollider*, Transform* o) { p->SetParent(o, false); }},
+        {"its own object placed in the world",
+         [](Transform*, Transform*, SphereCollider* b, Transform*) {
+             b->transform()->position({-4, 0, 9});
+         }},
+        {"its centre set",
+         [](Transform*, Transform*, SphereCollider* b, Transform*) {
+             b->center({0, 0, 4});
+         }},
+        {"its fields copied from another",
+         [](Transform*, Transform*, SphereCollider* b, Transform* o) {
+             auto* from = o->gameObject()->AddComponent<SphereCollider>();
+             from->center({2, 0, 0});
+             from->radius(1.5f);
+             CloneMap map;
+             b->CopyFieldsFrom(*from, map);
+             from->enabled(false);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Transform* other = GameObject::Create("other")->transform();
+        other->localPosition({0, 5, 30});
+        Transform* g = GameObject::Create("g")->transform();
+        g->localPosition({10, 0, 0});
+        g->localEulerAngles({0, 90, 0});
+        Transform* p = GameObject::Create("p", g)->transform();
+        p->localPosition({0, 0, 2});
+        GameObject* leaf = GameObject::Create("leaf", p);
+        leaf->transform()->localPosition({1, 0, 0});
+        auto* ball = leaf->AddComponent<SphereCollider>();
+        for (int pass = 0; pass < 2; ++pass) {  // before the change, then after it
+            engine::Physics::SyncTransforms();
+            // Straight down on the ball as it stands now: the same distance as its fresh shape gives.
+            const ColliderShape fresh = ball->Shape();
+            const Ray down(fresh.a + Vector3{0.1f, 20, 0}, {0, -1, 0});
+            float expected = 0;
+            Vector3 normal;
+            ASSERT_TRUE(fresh.Raycast(down, 100, expected, normal));
+            auto hit = engine::Physics::Raycast(down, 100);
+            ASSERT_TRUE(hit) << "pass " << pass;
+            EXPECT_EQ(hit->collider, ball) << "pass " << pass;
+            EXPECT_EQ(hit->distance, expected) << "pass " << pass;
+            if (pass == 0) k.change(g, p, ball, other);
+        }
+        for (Transform* t : {other, g}) Object::DestroyImmediate(t->gameObject());
+    }
+}
+
 TEST_F(Physics, RaysReachCollidersFarApartAndAHugeGround) {
     auto* ground = GameObject::Create("ground")->AddComponent<BoxCollider>();
     ground->size({1000, 1, 1000});
