@@ -17,9 +17,15 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(ray, hits, maxDistance, layerMask);
+    return hits;
+}
+
+void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, int layerMask) {
+    hits.clear();
     PhysicsScene* scene = PhysicsScene::Find();
-    if (!scene || maxDistance < 0) return {};
-    return scene->RaycastAll(ray, maxDistance, layerMask);
+    if (scene && maxDistance >= 0) scene->RaycastAll(ray, maxDistance, layerMask, hits);
 }
 
 std::vector<Collider*> Physics::ActiveColliders() {

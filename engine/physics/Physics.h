@@ -33,6 +33,9 @@ public:
     // Every collider the ray enters, nearest first (equal distances in creation order).
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                               int layerMask = DefaultRaycastLayers);
+    // The same into `hits`, emptied first: a caller casting many rays keeps one list.
+    static void RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = kInfinity,
+                           int layerMask = DefaultRaycastLayers);
     // The enabled colliders on active objects, in creation order (a collider made on an inactive
     // object counts from its first enabling).
     static std::vector<Collider*> ActiveColliders();

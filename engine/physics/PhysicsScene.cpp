@@ -35,6 +35,32 @@ uint64_t ContactPairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
 
+// A box grown past any rounding of the shapes inside it and of the ray tests against it, so a
+// test against it never misses what the exact shape test would hit.
+float RaySlackOf(float centre, float extent) {
+    return 1e-3f + 1e-4f * (extent + std::fabs(centre));
+}
+
+// Whether the ray can meet the (grown) box between 0 and maxDistance; the cheap test before the
+// exact one.
+bool RayMayMeetBox(const Ray& ray, const Bounds& box, float maxDistance) {
+    float t0 = 0, t1 = maxDistance;
+    for (int a = 0; a < 3; ++a) {
+        const float c = box.center[a], e = box.extents[a] + RaySlackOf(box.center[a], box.extents[a]);
+        const float o = ray.origin[a], d = ray.direction[a];
+        if (std::fabs(d) < 1e-12f) {
+            if (o < c - e || o > c + e) return false;
+            continue;
+        }
+        float u = (c - e - o) / d, v = (c + e - o) / d;
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PhysicsScene& PhysicsScene::Get() {
@@ -192,6 +218,7 @@ void PhysicsScene::BuildGrid() {
     isLarge.assign(entries_.size(), 0);
     std::vector<std::array<int, 4>>& squares = squaresScratch_;  // each entry's x0, z0, x1, z1
     squares.resize(entries_.size());
+    float y0 = 1e30f, y1 = -1e30f;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Bounds& b = entries_[i].shape.bounds;
         if (cellsOf(b, cell_) > kGridMaxCellsPerEntry) {
@@ -199,11 +226,14 @@ void PhysicsScene::BuildGrid() {
             large_.push_back(static_cast<uint32_t>(i));
             continue;
         }
+        y0 = std::min(y0, b.min().y), y1 = std::max(y1, b.max().y);
         auto& [ix0, iz0, ix1, iz1] = squares[i];
         range(b, ix0, iz0, ix1, iz1);
         for (int z = iz0; z <= iz1; ++z)
             for (int x = ix0; x <= ix1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
     }
+    gridY0_ = y0;
+    gridY1_ = y1;
     for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
     cellItems_.assign(cellStart_.back(), 0);
     std::vector<uint32_t>& fill = fillScratch_;
@@ -250,17 +280,36 @@ void PhysicsScene::ForEachNear(const Bounds& box, F&& f) {
 
 template <class F>
 void PhysicsScene::ForEachOnRay(const Ray& ray, float maxDistance, F&& f) {
-    // f(entry, distance at which the ray leaves the current cell) answers false to stop.
+    // f(entry, distance at which the ray leaves the current cell) answers false to stop once the
+    // cell's other entries are seen too: one of them may lie nearer.
     if (++stampValue_ == 0) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
         stampValue_ = 1;
     }
+    bool goOn = true;
     for (uint32_t j : large_) {
         stamp_[j] = stampValue_;
-        if (!f(j, 0.0f)) return;
+        goOn = f(j, 0.0f) && goOn;
     }
-    // The part of the ray over the grid, in the x-z plane.
+    if (!goOn) return;
+    // The part of the ray over the grid, in the x-z plane, and within the heights its colliders
+    // span: a ray from high above walks only the squares near where it comes down.
     float t0 = 0, t1 = maxDistance;
+    if (gridY0_ > gridY1_) return;
+    {
+        const float mid = (gridY0_ + gridY1_) / 2, half = (gridY1_ - gridY0_) / 2;
+        const float e = half + RaySlackOf(mid, half);
+        const float oy = ray.origin.y, dy = ray.direction.y;
+        if (std::fabs(dy) < 1e-9f) {
+            if (oy < mid - e || oy > mid + e) return;
+        } else {
+            float u = (mid - e - oy) / dy, v = (mid + e - oy) / dy;
+            if (u > v) std::swap(u, v);
+            t0 = std::max(t0, u);
+            t1 = std::min(t1, v);
+            if (t0 > t1) return;
+        }
+    }
     const float o[2] = {ray.origin.x - gridX_, ray.origin.z - gridZ_};
     const float d[2] = {ray.direction.x, ray.direction.z};
     const float ext[2] = {nx_ * cell_, nz_ * cell_};
@@ -276,19 +325,20 @@ void PhysicsScene::ForEachOnRay(const Ray& ray, float maxDistance, F&& f) {
         if (t0 > t1) return;
     }
     // Walked as the segment between the ends of that part; a ray straight up or down is one cell.
-    bool upright = std::isinf(t1);
+    const bool upright = std::fabs(d[0]) < 1e-9f && std::fabs(d[1]) < 1e-9f;
     float ax = o[0] + d[0] * t0, az = o[1] + d[1] * t0;
     float bx = upright ? ax : o[0] + d[0] * t1, bz = upright ? az : o[1] + d[1] * t1;
     WalkGridSquares(ax, az, bx, bz, cell_, nx_, nz_, [&](int x, int z, float, float s1) {
         float tExit = upright ? t1 : t0 + s1 * (t1 - t0);
         size_t c = static_cast<size_t>(z) * nx_ + x;
+        bool goOnAfter = true;
         for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
             uint32_t j = cellItems_[k];
             if (stamp_[j] == stampValue_) continue;
             stamp_[j] = stampValue_;
-            if (!f(j, tExit)) return false;
+            goOnAfter = f(j, tExit) && goOnAfter;
         }
-        return true;
+        return goOnAfter;
     });
 }
 
@@ -302,8 +352,9 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistanc
         const Entry& e = entries_[j];
         float t;
         Vector3 n;
+        const float reach = best ? best->distance : maxDistance;
         if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
-            e.shape.Raycast(ray, best ? best->distance : maxDistance, t, n)) {
+            RayMayMeetBox(ray, e.shape.bounds, reach) && e.shape.Raycast(ray, reach, t, n)) {
             if (!best || t < best->distance || (t == best->distance && j < bestIndex)) {
                 best = RaycastHit{e.collider, ray.GetPoint(t), n, t};
                 bestIndex = j;
@@ -315,14 +366,17 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistanc
     return best;
 }
 
-std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+void PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                              std::vector<RaycastHit>& out) {
     EnsureSynced();
-    std::vector<std::pair<uint32_t, RaycastHit>> hits;
+    std::vector<std::pair<uint32_t, RaycastHit>>& hits = rayHitsScratch_;
+    hits.clear();
     ForEachOnRay(ray, maxDistance, [&](uint32_t j, float) {
         const Entry& e = entries_[j];
         float t;
         Vector3 n;
-        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) && e.shape.Raycast(ray, maxDistance, t, n))
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
+            RayMayMeetBox(ray, e.shape.bounds, maxDistance) && e.shape.Raycast(ray, maxDistance, t, n))
             hits.push_back({j, RaycastHit{e.collider, ray.GetPoint(t), n, t}});
         return true;
     });
@@ -330,10 +384,8 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistan
         return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
                                                       : a.first < b.first;
     });
-    std::vector<RaycastHit> out;
-    out.reserve(hits.size());
+    out.clear();
     for (auto& h : hits) out.push_back(h.second);
-    return out;
 }
 
 // ---------------------------------------------------------------- contacts

@@ -42,7 +42,8 @@ public:
     void SyncTransforms();
     std::vector<Collider*> ActiveColliders() const;
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask);
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+    // Into `out`, emptied first.
+    void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& out);
 
     size_t ContactCount() const { return contacts_.size() - deadContacts_; }
 
@@ -90,6 +91,7 @@ private:
     // The grid: cells of `cell_` metres from (gridX_, gridZ_), each listing entry indices.
     float cell_ = 2.0f;
     float gridX_ = 0, gridZ_ = 0;
+    float gridY0_ = 0, gridY1_ = -1;  ///< the heights the grid's colliders span; none when y0 > y1
     int nx_ = 0, nz_ = 0;
     std::vector<uint32_t> cellStart_, cellItems_;
     std::vector<uint32_t> large_;  ///< entries too big for the grid, tested by every query
@@ -100,6 +102,7 @@ private:
     std::vector<std::array<int, 4>> squaresScratch_;
     std::vector<uint16_t> hooksScratch_;
     std::vector<std::pair<uint32_t, uint32_t>> touchingScratch_;
+    std::vector<std::pair<uint32_t, RaycastHit>> rayHitsScratch_;
     uint32_t stampValue_ = 0;
     std::vector<Contact> contacts_;  ///< in the order they began
     std::unordered_map<uint64_t, uint32_t> contactIndex_;

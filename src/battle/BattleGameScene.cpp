@@ -127,8 +127,9 @@ void BattleGameScene::RaycastObs() {
         const engine::Vector3 toward = soldier->transform()->position() - origin;
         if (toward.sqrMagnitude() <= 0) return;
         // Unbounded: obstacles beyond the soldier count too.
-        for (const engine::RaycastHit& hit :
-             engine::Physics::RaycastAll(engine::Ray(origin, toward), engine::Physics::kInfinity, layers)) {
+        engine::Physics::RaycastAll(engine::Ray(origin, toward), rayHits_, engine::Physics::kInfinity,
+                                    layers);
+        for (const engine::RaycastHit& hit : rayHits_) {
             engine::Transform* obstacle = hit.collider ? hit.collider->transform() : nullptr;
             if (!obstacle || obstacle->gameObject()->tag() != kFadeTag) continue;
             if (std::none_of(obs_List.begin(), obs_List.end(),

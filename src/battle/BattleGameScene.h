@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/ui/Camera.h"
 
 class BasePVPAI;
@@ -99,4 +100,6 @@ private:
     void SetHighLighting();
     void RaycastObs();
     static void SetOpacity(engine::Transform* obstacle, float opacity);
+
+    std::vector<engine::RaycastHit> rayHits_;  ///< one pass's rays reuse it
 };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -373,6 +375,106 @@ TEST_F(Physics, RaysHitTheNearestShapeOnTheirLayersWithinTheirReach) {
     EXPECT_EQ(engine::Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}))->collider, sphere);
     Frames(1);
     EXPECT_EQ(engine::Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}))->collider, box);
+}
+
+TEST_F(Physics, RaysAgreeWithTestingEveryColliderInACrowd) {
+    // Standing capsules on a 120 m field, turned boxes, balls up to 25 m high, a few triggers and
+    // one on "Ignore Raycast", over a ground too big for the grid; then half of them moved.
+    std::mt19937 rng(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto* ground = GameObject::Create("ground")->AddComponent<BoxCollider>();
+    ground->size({600, 1, 600});
+    ground->transform()->position({0, -0.5f, 0});
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* go = GameObject::Create("c" + std::to_string(i));
+        go->transform()->position({uniform(-60, 60), 0, uniform(-60, 60)});
+        Collider* c = nullptr;
+        if (i % 5 == 0) {
+            auto* box = go->AddComponent<BoxCollider>();
+            box->size({uniform(0.5f, 4), uniform(0.5f, 6), uniform(0.5f, 4)});
+            box->center({0, 1, 0});
+            go->transform()->localEulerAngles({0, uniform(0, 360), uniform(0, 20)});
+            c = box;
+        } else if (i % 7 == 0) {
+            auto* ball = go->AddComponent<SphereCollider>();
+            go->transform()->position(go->transform()->position() + Vector3{0, uniform(0, 25), 0});
+            c = ball;
+        } else {
+            auto* capsule = go->AddComponent<CapsuleCollider>();
+            capsule->center({0, 1, 0});
+            capsule->radius(0.4f);
+            c = capsule;
+        }
+        c->isTrigger(i % 11 == 0);
+        if (i % 13 == 0) go->layer(2);
+        crowd.push_back(c);
+    }
+    struct Found {
+        Collider* collider;
+        float distance;
+        bool operator==(const Found&) const = default;
+    };
+    // Every live collider's own test, nearest first, equal distances in creation order.
+    auto everyCollider = [](const Ray& ray, float maxDistance, int mask) {
+        std::vector<Found> out;
+        for (Collider* c : engine::Physics::ActiveColliders()) {
+            float t;
+            Vector3 n;
+            if (((static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u) &&
+                c->Shape().Raycast(ray, maxDistance, t, n))
+                out.push_back({c, t});
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Found& a, const Found& b) { return a.distance < b.distance; });
+        return out;
+    };
+    std::vector<RaycastHit> hits;
+    int rays = 0, hitRays = 0;
+    for (int round = 0; round < 2; ++round) {
+        engine::Physics::SyncTransforms();
+        for (int k = 0; k < 300; ++k) {
+            Collider* aim = crowd[static_cast<size_t>(k) % crowd.size()];
+            const Vector3 at = aim->bounds().center + Vector3{uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f)};
+            Vector3 from;
+            switch (k % 5) {
+                case 0:
+                    from = {uniform(-20, 20), uniform(10, 40), -90};
+                    break;  // a camera behind the field
+                case 1:
+                    from = at + Vector3{0, uniform(5, 50), 0};
+                    break;  // straight down
+                case 2:
+                    from = {-100, at.y, at.z};
+                    break;  // level across the field
+                case 3:
+                    from = at + Vector3{uniform(-3, 3), -0.2f, uniform(-3, 3)};
+                    break;  // from the ground up
+                default:
+                    from = {uniform(-60, 60), uniform(0, 30), uniform(-60, 60)};
+                    break;
+            }
+            const Ray ray(from, at - from);
+            const float maxDistance = k % 3 == 0 ? engine::Physics::kInfinity : uniform(1, 120);
+            const int mask = k % 4 == 0 ? engine::Physics::AllLayers : engine::Physics::DefaultRaycastLayers;
+            const std::vector<Found> expected = everyCollider(ray, maxDistance, mask);
+            engine::Physics::RaycastAll(ray, hits, maxDistance, mask);
+            std::vector<Found> got;
+            for (const RaycastHit& h : hits) got.push_back({h.collider, h.distance});
+            ASSERT_EQ(got, expected) << "round " << round << ", ray " << k;
+            auto nearest = engine::Physics::Raycast(ray, maxDistance, mask);
+            ASSERT_EQ(nearest.has_value(), !expected.empty()) << "round " << round << ", ray " << k;
+            if (nearest) {
+                EXPECT_EQ((Found{nearest->collider, nearest->distance}), expected[0]) << "ray " << k;
+            }
+            ++rays;
+            hitRays += !expected.empty();
+        }
+        for (size_t i = 0; i < crowd.size(); i += 2)
+            crowd[i]->transform()->position(crowd[i]->transform()->position() +
+                                            Vector3{uniform(-5, 5), 0, 3});
+    }
+    EXPECT_GT(hitRays, rays / 2);
 }
 
 TEST_F(Physics, RaysSeeAColliderWhereverAChangeAboveItOrToItsSettingsMovedIt) {
