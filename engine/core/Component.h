@@ -19,7 +19,8 @@ class CloneMap;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object, so the hottest accessor needs no call into GameObject.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     void name(std::string n) override;
     const std::string& tag() const;
@@ -51,6 +52,7 @@ protected:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  ///< its object's, set with gameObject_
 };
 
 // Maps objects of a copied tree to their copies, so references inside the tree point into the copy.

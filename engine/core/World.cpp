@@ -70,6 +70,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
     raw->scene_ = prefabDepth_ > 0 ? kPrefabScene : activeScene_;
     objects_.push_back(std::move(go));
     t->gameObject_ = raw;
+    t->transform_ = t.get();
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     ++structureVersion_;
@@ -85,6 +86,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     }
     Component* raw = c.get();
     raw->gameObject_ = go;
+    raw->transform_ = go->transform();
     go->components_.push_back(std::move(c));
     ++structureVersion_;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {

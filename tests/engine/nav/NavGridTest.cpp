@@ -1,4 +1,4 @@
-// The grid's nearest open cell against a plain walk over every cell.
+// The grid's nearest open cell and straight lines against plain walks over every cell.
 #include "engine/nav/NavGrid.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/core/GridWalk.h"
 
 namespace nav_grid_test {
 
@@ -46,6 +47,56 @@ TEST(NavGrid, NearestOpenIsTheNearestOfTheFirstRingWithAnOpenCell) {
             EXPECT_EQ(g.NearestOpen(p, ring), NearestOpenByEveryCell(g, p, ring));
         }
     }
+}
+
+// Cell by cell over the whole segment, no tiles.
+bool LineClearByEveryCell(const engine::NavGrid& g, engine::Vector3 a, engine::Vector3 b) {
+    if (!g.Inside(a) || !g.Inside(b)) return false;
+    return engine::WalkGridSquares(a.x, a.z, b.x, b.z, engine::NavGrid::kCellSize, g.width(), g.depth(),
+                                   [&](int x, int z, float, float) { return g.Open(z * g.width() + x); });
+}
+
+TEST(NavGrid, LinesAgreeWithAWalkOverEveryCellAsCellsCloseAndOpen) {
+    engine::Random::InitState(11);
+    engine::NavGrid g;
+    g.Reset(0, 0, 40, 30, 0);  // 10 × 8 tiles, most of them open
+    auto check = [&](const char* when) {
+        int blocked = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const engine::Vector3 a{engine::Random::Range(-1.0f, 41.0f), 0,
+                                    engine::Random::Range(-1.0f, 31.0f)};
+            // Short and long lines, and some along a row or a column.
+            const float reach = i % 3 == 0 ? 4.0f : 40.0f;
+            engine::Vector3 b{a.x + engine::Random::Range(-reach, reach), 0,
+                              a.z + engine::Random::Range(-reach, reach)};
+            if (i % 7 == 0) b.z = a.z;
+            if (i % 11 == 0) b.x = a.x;
+            const bool want = LineClearByEveryCell(g, a, b);
+            blocked += !want && g.Inside(a) && g.Inside(b);
+            if (g.LineClear(a, b) != want) {
+                ADD_FAILURE() << when << ": " << a.x << "," << a.z << " to " << b.x << "," << b.z;
+                break;
+            }
+        }
+        return blocked;
+    };
+    EXPECT_EQ(check("open field"), 0);
+    // A few small blocks, so most lines still cross only open tiles.
+    std::vector<std::vector<int>> blocks;
+    for (int k = 0; k < 6; ++k) {
+        const engine::Vector3 lo{engine::Random::Range(0.0f, 38.0f), 0, engine::Random::Range(0.0f, 28.0f)};
+        blocks.push_back(
+            g.CellsIn(lo, lo + engine::Vector3{1.5f, 0, 1.5f}, [](engine::Vector3) { return true; }));
+        g.Change(blocks.back(), +1, k + 1);
+    }
+    EXPECT_GT(check("six blocks"), 0);
+    // A block closed twice opens only once both are gone.
+    g.Change(blocks[0], +1, 7);
+    g.Change(blocks[0], -1, 8);
+    check("one block closed twice, opened once");
+    for (size_t k = 0; k < blocks.size(); ++k) g.Change(blocks[k], -1, 9);
+    g.Change(blocks[0], -1, 10);
+    EXPECT_EQ(check("all open again"), 0);
 }
 
 }  // namespace nav_grid_test
