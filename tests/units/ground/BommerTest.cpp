@@ -39,14 +39,8 @@ TEST_F(Bommer, BlastsFromFourteenToNineteenFramesWhateverTheRateThenDies) {
         onFrame = [&](double) { window.Sample(First()); };
         Fight({Mine("G12", {0, 0, -10}, rate)}, Huddle(), 3, kFrame);
         BaseSoldier* b = First();
-        const double bomb = recorder->FirstSwitch(b, "+BombState");
-        ASSERT_GT(bomb, 0);
-        ASSERT_FALSE(window.on.empty());
-        ASSERT_FALSE(window.off.empty());
-        EXPECT_NEAR(window.on.front() - bomb, 14.0 / 30, 1.5 * kFrame);
-        EXPECT_NEAR(window.off.front() - bomb, 19.0 / 30, 1.5 * kFrame);
-        EXPECT_TRUE(b->isDead());
-        ExpectSequenceLength(recorder->FirstSwitch(b, "+DeadState", bomb) - bomb, 20.0 / 30);
+        ExpectSelfBomb(b, window);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(Hurt().size(), 1u);  // one blast, the first to enter
         Again();
     }

@@ -69,6 +69,19 @@ protected:
         }
     };
 
+    // The self-bomb the bombing units share: the blast window from 14 to 19 frames after the bomb
+    // begins, then dead at the end of its 20 frames.
+    void ExpectSelfBomb(BaseSoldier* b, const Window& window) {
+        const double bomb = recorder->FirstSwitch(b, "+BombState");
+        ASSERT_GT(bomb, 0);
+        ASSERT_FALSE(window.on.empty());
+        ASSERT_FALSE(window.off.empty());
+        EXPECT_NEAR(window.on.front() - bomb, 14.0 / 30, 1.5 * kFrame);
+        EXPECT_NEAR(window.off.front() - bomb, 19.0 / 30, 1.5 * kFrame);
+        ASSERT_TRUE(b->isDead());
+        ExpectSequenceLength(recorder->FirstSwitch(b, "+DeadState", bomb) - bomb, 20.0 / 30);
+    }
+
     struct Swing {
         double length = -1;  ///< from AttackState to AttackCDState
         double on = -1;      ///< the weapon window, from the swing's start

@@ -35,14 +35,8 @@ TEST_F(Subommer, ItsBombIsOnFrom14To19FramesHurtsTheFirstOnlyAndKillsItHitOrNot)
         Fly({Mine("G52", {0, 0, -10})},
             {TargetAt({0, 0, -9}), TargetAt({0.6f, 0, -8.9f}), TargetAt({0, 0, 60})}, 3);
         BaseSoldier* b = First();
-        const double bomb = recorder->FirstSwitch(b, "+BombState");
-        ASSERT_GT(bomb, 0);
-        ASSERT_FALSE(window.on.empty());
-        ASSERT_FALSE(window.off.empty());
-        EXPECT_NEAR(window.on.front() - bomb, 14.0 / 30, 1.5 * kFrame);
-        EXPECT_NEAR(window.off.front() - bomb, 19.0 / 30, 1.5 * kFrame);
-        ASSERT_TRUE(b->isDead());
-        ExpectSequenceLength(recorder->FirstSwitch(b, "+DeadState", bomb) - bomb, 20.0 / 30);
+        ExpectSelfBomb(b, window);
+        if (HasFatalFailure()) return;
         double self = 0;
         for (const auto& d : recorder->damage)
             if (d.victim.get() == b && d.type == DamageType::Invaild) self += d.amount;
