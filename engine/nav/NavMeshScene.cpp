@@ -418,6 +418,8 @@ void NavMeshScene::Move(float dt) {
         plans_.push_back(p);
     }
     if (plans_.empty()) return;
+    float widest = 0;
+    for (const Plan& p : plans_) widest = std::max(widest, p.radius);
 
     // Neighbour buckets over where the agents stand.
     float bx0 = 1e30f, bz0 = 1e30f, bx1 = -1e30f, bz1 = -1e30f;
@@ -446,15 +448,20 @@ void NavMeshScene::Move(float dt) {
             bucketItems_[bucketFill_[static_cast<size_t>(z) * bnx + x]++] = static_cast<uint32_t>(i);
         }
     };
-    auto near = [&](Vector3 q, float reach, auto&& f) {
+    // Every agent in the buckets over the x-z box lo..hi, bucket by bucket (z, then x) and in
+    // plan order within one: a smaller box visits a subsequence of a larger one's order.
+    auto nearIn = [&](Vector3 lo, Vector3 hi, auto&& f) {
         int x0, z0, x1, z1;
-        bucketOf(q - Vector3{reach, 0, reach}, x0, z0);
-        bucketOf(q + Vector3{reach, 0, reach}, x1, z1);
+        bucketOf(lo, x0, z0);
+        bucketOf(hi, x1, z1);
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) {
                 size_t b = static_cast<size_t>(z) * bnx + x;
                 for (uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) f(bucketItems_[k]);
             }
+    };
+    auto near = [&](Vector3 q, float reach, auto&& f) {
+        nearIn(q - Vector3{reach, 0, reach}, q + Vector3{reach, 0, reach}, f);
     };
 
     // Steering: an agent with another in its way ahead turns aside, away from the side the other
@@ -468,7 +475,16 @@ void NavMeshScene::Move(float dt) {
         float reach = p.radius + 0.5f + static_cast<float>(p.pace) * 0.5f;
         Vector3 right{p.dir.z, 0, -p.dir.x};
         float bestAhead = std::numeric_limits<float>::infinity(), bestSide = 0, bestRoom = 1;
-        near(p.from, reach + 1.0f, [&](uint32_t j) {
+        // Only the box around the strip ahead that another can stand in (it is at most
+        // `widest` round), within the square the agent has always looked over.
+        const float along = reach + widest, across = p.radius + widest, slack = 0.01f, around = reach + 1.0f;
+        const float ax = along * p.dir.x, az = along * p.dir.z;
+        const float wx = across * std::fabs(p.dir.z) + slack, wz = across * std::fabs(p.dir.x) + slack;
+        const Vector3 lo{std::max(p.from.x - around, p.from.x + std::min(0.0f, ax) - wx), 0,
+                         std::max(p.from.z - around, p.from.z + std::min(0.0f, az) - wz)};
+        const Vector3 hi{std::min(p.from.x + around, p.from.x + std::max(0.0f, ax) + wx), 0,
+                         std::min(p.from.z + around, p.from.z + std::max(0.0f, az) + wz)};
+        nearIn(lo, hi, [&](uint32_t j) {
             if (j == i) return;
             const Plan& o = plans_[j];
             Vector3 rel = NavFlat(o.from - p.from);
@@ -530,7 +546,9 @@ void NavMeshScene::Move(float dt) {
                 if (j <= i) return;
                 Plan& o = plans_[j];
                 Vector3 rel = NavFlat(o.to - p.to);
-                float d = rel.magnitude(), room = p.radius + o.radius;
+                float d2 = rel.sqrMagnitude(), room = p.radius + o.radius;
+                if (d2 > room * room * 1.001f) return;  // clearly apart, before the root
+                float d = std::sqrt(d2);
                 if (d >= room) return;
                 Vector3 n = d > 1e-5f ? rel / d : Vector3::right();
                 Vector3 push = n * ((room - d) * 0.5f);
