@@ -263,14 +263,34 @@ int NavGrid::Run(Search& s, int budget) {
             s.open.clear();
             return used;
         }
+        // The steps it may take, a bit each in the order of kDx and kDz.
+        const int w = width_, to = s.to - c;
+        unsigned steps = 0;
+        if (x > 0 && z > 0 && x < width_ - 1 && z < depth_ - 1) {
+            // Away from the edges: no bounds to check, and the diagonals reuse the sides' cells.
+            const uint16_t* b = blocked_.data() + c;
+            const bool px = b[1] == 0, mx = b[-1] == 0, pz = b[w] == 0, mz = b[-w] == 0;
+            steps = (px || to == 1) | (mx || to == -1) << 1 | (pz || to == w) << 2 | (mz || to == -w) << 3 |
+                    (px && pz && (b[w + 1] == 0 || to == w + 1)) << 4 |
+                    (px && mz && (b[1 - w] == 0 || to == 1 - w)) << 5 |
+                    (mx && pz && (b[w - 1] == 0 || to == w - 1)) << 6 |
+                    (mx && mz && (b[-w - 1] == 0 || to == -w - 1)) << 7;
+        } else {
+            for (int k = 0; k < 8; ++k) {
+                const int nx = x + kDx[k], nz = z + kDz[k];
+                if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
+                const int n = nz * width_ + nx;
+                if (!Open(n) && n != s.to) continue;
+                // No corner cutting: a diagonal step needs both cells beside it open.
+                if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
+                steps |= 1u << k;
+            }
+        }
+        const int offset[8] = {1, -1, w, -w, w + 1, 1 - w, w - 1, -w - 1};
         for (int k = 0; k < 8; ++k) {
-            int nx = x + kDx[k], nz = z + kDz[k];
-            if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
-            int n = nz * width_ + nx;
-            if (!Open(n) && n != s.to) continue;
-            // No corner cutting: a diagonal step needs both cells beside it open.
-            if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
-            float cost = here.g + (k >= 4 ? 1.41421356f : 1.0f);
+            if (!(steps >> k & 1)) continue;
+            const int n = c + offset[k];
+            const float cost = here.g + (k >= 4 ? 1.41421356f : 1.0f);
             SearchCell& next = cells_[static_cast<size_t>(n)];
             if (next.closed == searchStamp_) continue;
             if (next.seen == searchStamp_ && next.g <= cost) continue;
@@ -279,7 +299,7 @@ int NavGrid::Run(Search& s, int budget) {
             next.parent = c;
             // The estimate leans on the heuristic: far fewer cells on an open field, paths a
             // little longer before they are pulled tight.
-            s.open.push_back(NavOpenKey(cost + 1.5f * heuristic(nx, nz), n));
+            s.open.push_back(NavOpenKey(cost + 1.5f * heuristic(x + kDx[k], z + kDz[k]), n));
             std::push_heap(s.open.begin(), s.open.end(), later);
         }
         if (s.bound < 0 && s.expanded >= s.nextProof) {
