@@ -16,8 +16,9 @@ uint64_t NavOpenKey(float estimate, int cell) {
 }
 
 // A search that has not met its goal after this many cells looks whether the goal is shut off
-// (and again after four times as many, with a flood as large).
+// (and again after four times as many), with a flood of at most a quarter as many cells.
 constexpr int kFirstProof = 256;
+constexpr int kProofShare = 4;
 // The rings around the goal searched for the nearest cell the search could still reach.
 constexpr int kBoundRings = 64;
 
@@ -184,13 +185,13 @@ int NavGrid::Prove(Search& s, int cap) {
     // saw: a cell it may still expand, so the goal may yet be reached (a seen cell may have
     // closed since; it is expanded all the same).
     if (cells_[static_cast<size_t>(s.to)].seen == searchStamp_) return 0;
-    pocketStack_.assign(1, s.to);
+    // Breadth first, so a goal in the open meets the search's cells before the flood goes far.
+    pocketQueue_.assign(1, s.to);
     pocket_[static_cast<size_t>(s.to)] = pocketStamp_;
     int flooded = 0;
-    while (!pocketStack_.empty()) {
+    for (size_t next = 0; next < pocketQueue_.size(); ++next) {
         if (++flooded > cap) return flooded;
-        const int c = pocketStack_.back();
-        pocketStack_.pop_back();
+        const int c = pocketQueue_[next];
         const int x = c % width_, z = c / width_;
         for (int k = 0; k < 8; ++k) {
             const int nx = x + kDx[k], nz = z + kDz[k];
@@ -200,7 +201,7 @@ int NavGrid::Prove(Search& s, int cap) {
             if (cells_[static_cast<size_t>(n)].seen == searchStamp_) return flooded;
             if (!Open(n) || pocket_[static_cast<size_t>(n)] == pocketStamp_) continue;
             pocket_[static_cast<size_t>(n)] = pocketStamp_;
-            pocketStack_.push_back(n);
+            pocketQueue_.push_back(n);
         }
     }
     // Shut off. The search can still expand the cells it saw and not yet expanded, and open
@@ -303,7 +304,7 @@ int NavGrid::Run(Search& s, int budget) {
             std::push_heap(s.open.begin(), s.open.end(), later);
         }
         if (s.bound < 0 && s.expanded >= s.nextProof) {
-            used += Prove(s, s.nextProof);
+            used += Prove(s, s.nextProof / kProofShare);
             s.nextProof = s.expanded * 4;
         }
         // The nearest cell the whole flood would come to: the one it ends at.

@@ -102,7 +102,7 @@ private:
     uint32_t searchStamp_ = 0;
     uint64_t changes_ = 0;          ///< cells closed or opened, ever
     std::vector<uint32_t> pocket_;  ///< the stamp of the proof that flooded a cell
-    std::vector<int> pocketStack_;
+    std::vector<int> pocketQueue_;
     uint32_t pocketStamp_ = 0;
 };
 

@@ -203,9 +203,9 @@ TEST(NavGrid, SearchesFindTheGoalOrEndAtTheReachableCellNearestIt) {
 TEST(NavGrid, AGoalThatOpensUpWhileTheSearchRunsIsFound) {
     engine::NavGrid g;
     g.Reset(0, 0, 80, 10, 0);  // 320 × 40 cells
-    // A pen round the goal at the far end of the field.
-    const std::vector<int> pen = g.CellsIn({70, 0, 3}, {74, 0, 7}, [](engine::Vector3 p) {
-        return std::abs(p.x - 72) > 1.5f || std::abs(p.z - 5) > 1.5f;
+    // A small pen round the goal at the far end of the field.
+    const std::vector<int> pen = g.CellsIn({71, 0, 4}, {73, 0, 6}, [](engine::Vector3 p) {
+        return std::abs(p.x - 72) > 0.7f || std::abs(p.z - 5) > 0.7f;
     });
     g.Change(pen, +1, 1);
     engine::NavGrid::Search s;
