@@ -242,6 +242,7 @@ int NavGrid::Run(Search& s, int budget) {
     const int toX = s.to % width_, toZ = s.to / width_;
     auto heuristic = [&](int cx, int cz) { return NavOctile(cx - toX, cz - toZ); };
     const std::greater<uint64_t> later;
+    const int offset[8] = {1, -1, width_, -width_, width_ + 1, 1 - width_, width_ - 1, -width_ - 1};
     int used = 0;
     // A bound found on other cells holds no more: looked for again.
     if (s.bound >= 0 && s.boundAt != changes_) s.bound = -1, s.nextProof = s.expanded;
@@ -287,11 +288,11 @@ int NavGrid::Run(Search& s, int budget) {
                 steps |= 1u << k;
             }
         }
-        const int offset[8] = {1, -1, w, -w, w + 1, 1 - w, w - 1, -w - 1};
-        for (int k = 0; k < 8; ++k) {
-            if (!(steps >> k & 1)) continue;
+        const float g = here.g;
+        for (; steps != 0; steps &= steps - 1) {
+            const int k = std::countr_zero(steps);
             const int n = c + offset[k];
-            const float cost = here.g + (k >= 4 ? 1.41421356f : 1.0f);
+            const float cost = g + (k >= 4 ? 1.41421356f : 1.0f);
             SearchCell& next = cells_[static_cast<size_t>(n)];
             if (next.closed == searchStamp_) continue;
             if (next.seen == searchStamp_ && next.g <= cost) continue;
