@@ -15,6 +15,21 @@ uint64_t NavOpenKey(float estimate, int cell) {
     return static_cast<uint64_t>(std::bit_cast<uint32_t>(estimate)) << 32 | static_cast<uint32_t>(cell);
 }
 
+// A search that has not met its goal after this many cells looks whether the goal is shut off
+// (and again after four times as many), with a flood of at most a quarter as many cells.
+constexpr int kFirstProof = 256;
+constexpr int kProofShare = 4;
+// The rings around the goal searched for the nearest cell the search could still reach.
+constexpr int kBoundRings = 64;
+
+constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+// The search's estimate of the steps left from (dx, dz) cells away: diagonal ones first.
+float NavOctile(int dx, int dz) {
+    dx = std::abs(dx), dz = std::abs(dz);
+    return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
+}
+
 }  // namespace
 
 void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
@@ -31,6 +46,9 @@ void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
     tileOpened_.assign(tiles, 0);
     cells_.assign(n, SearchCell{});
     searchStamp_ = 0;
+    pocket_.assign(n, 0);
+    pocketStamp_ = 0;
+    ++changes_;
 }
 
 bool NavGrid::Inside(Vector3 p) const {
@@ -89,10 +107,12 @@ void NavGrid::Change(const std::vector<int>& cells, int delta, uint64_t version)
             if (b++ == 0) {
                 ++tileBlocked_[static_cast<size_t>(t)];
                 tileClosed_[static_cast<size_t>(t)] = version;
+                ++changes_;
             }
         } else if (b > 0 && --b == 0) {
             --tileBlocked_[static_cast<size_t>(t)];
             tileOpened_[static_cast<size_t>(t)] = version;
+            ++changes_;
         }
     }
 }
@@ -136,6 +156,9 @@ void NavGrid::Begin(Search& s, int from, int to) {
     s.cells.clear();
     s.closest = -1;
     s.closestLeft = 0;
+    s.expanded = 0;
+    s.bound = -1;
+    s.nextProof = kFirstProof;
     if (from < 0 || to < 0 || Empty()) {
         s.done = true;
         return;
@@ -151,17 +174,78 @@ void NavGrid::Begin(Search& s, int from, int to) {
     s.open.push_back(NavOpenKey(0.0f, from));
 }
 
+int NavGrid::Prove(Search& s, int cap) {
+    s.bound = -1;
+    s.boundAt = changes_;
+    if (++pocketStamp_ == 0) {
+        std::fill(pocket_.begin(), pocket_.end(), 0);
+        pocketStamp_ = 1;
+    }
+    // Every cell the goal can be reached from, unless one of them is next to a cell the search
+    // saw: a cell it may still expand, so the goal may yet be reached (a seen cell may have
+    // closed since; it is expanded all the same).
+    if (cells_[static_cast<size_t>(s.to)].seen == searchStamp_) return 0;
+    // Breadth first, so a goal in the open meets the search's cells before the flood goes far.
+    pocketQueue_.assign(1, s.to);
+    pocket_[static_cast<size_t>(s.to)] = pocketStamp_;
+    int flooded = 0;
+    for (size_t next = 0; next < pocketQueue_.size(); ++next) {
+        if (++flooded > cap) return flooded;
+        const int c = pocketQueue_[next];
+        const int x = c % width_, z = c / width_;
+        for (int k = 0; k < 8; ++k) {
+            const int nx = x + kDx[k], nz = z + kDz[k];
+            if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
+            if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
+            const int n = nz * width_ + nx;
+            if (cells_[static_cast<size_t>(n)].seen == searchStamp_) return flooded;
+            if (!Open(n) || pocket_[static_cast<size_t>(n)] == pocketStamp_) continue;
+            pocket_[static_cast<size_t>(n)] = pocketStamp_;
+            pocketQueue_.push_back(n);
+        }
+    }
+    // Shut off. The search can still expand the cells it saw and not yet expanded, and open
+    // cells outside the pocket: ring by ring around the goal, the least estimate among them
+    // (a ring's cells are at least its number of steps away).
+    const int toX = s.to % width_, toZ = s.to / width_;
+    float best = std::numeric_limits<float>::infinity();
+    for (int r = 1; r <= kBoundRings && static_cast<float>(r) < best; ++r) {
+        if (r > std::max({toX, width_ - 1 - toX, toZ, depth_ - 1 - toZ})) break;
+        for (int dz = -r; dz <= r; ++dz) {
+            const int nz = toZ + dz;
+            if (nz < 0 || nz >= depth_) continue;
+            for (int dx = -r; dx <= r; dx += (dz == -r || dz == r) ? 1 : 2 * r) {
+                const int nx = toX + dx;
+                if (nx < 0 || nx >= width_) continue;
+                const int n = nz * width_ + nx;
+                const SearchCell& cell = cells_[static_cast<size_t>(n)];
+                const bool reachable = (Open(n) && pocket_[static_cast<size_t>(n)] != pocketStamp_) ||
+                                       (cell.seen == searchStamp_ && cell.closed != searchStamp_);
+                if (reachable) best = std::min(best, NavOctile(dx, dz));
+            }
+        }
+    }
+    if (best < std::numeric_limits<float>::infinity()) s.bound = best;
+    return flooded;
+}
+
+void NavGrid::EndShort(Search& s) {
+    // The goal can't be reached: the path goes as near as it can.
+    s.done = true;
+    s.open.clear();
+    for (int k = s.closest; k >= 0; k = cells_[static_cast<size_t>(k)].parent) s.cells.push_back(k);
+    std::reverse(s.cells.begin(), s.cells.end());
+}
+
 int NavGrid::Run(Search& s, int budget) {
     if (s.done) return 0;
     const int toX = s.to % width_, toZ = s.to / width_;
-    auto heuristic = [&](int cx, int cz) {
-        int dx = std::abs(cx - toX), dz = std::abs(cz - toZ);
-        return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
-    };
+    auto heuristic = [&](int cx, int cz) { return NavOctile(cx - toX, cz - toZ); };
     const std::greater<uint64_t> later;
-    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-    static constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    const int offset[8] = {1, -1, width_, -width_, width_ + 1, 1 - width_, width_ - 1, -width_ - 1};
     int used = 0;
+    // A bound found on other cells holds no more: looked for again.
+    if (s.bound >= 0 && s.boundAt != changes_) s.bound = -1, s.nextProof = s.expanded;
     while (!s.open.empty() && used < budget) {
         std::pop_heap(s.open.begin(), s.open.end(), later);
         const int c = static_cast<int>(static_cast<uint32_t>(s.open.back()));
@@ -170,6 +254,7 @@ int NavGrid::Run(Search& s, int budget) {
         if (here.closed == searchStamp_) continue;
         here.closed = searchStamp_;
         ++used;
+        ++s.expanded;
         const int x = c % width_, z = c / width_;
         float left = heuristic(x, z);
         if (s.closest < 0 || left < s.closestLeft) s.closest = c, s.closestLeft = left;
@@ -180,14 +265,34 @@ int NavGrid::Run(Search& s, int budget) {
             s.open.clear();
             return used;
         }
-        for (int k = 0; k < 8; ++k) {
-            int nx = x + kDx[k], nz = z + kDz[k];
-            if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
-            int n = nz * width_ + nx;
-            if (!Open(n) && n != s.to) continue;
-            // No corner cutting: a diagonal step needs both cells beside it open.
-            if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
-            float cost = here.g + (k >= 4 ? 1.41421356f : 1.0f);
+        // The steps it may take, a bit each in the order of kDx and kDz.
+        const int w = width_, to = s.to - c;
+        unsigned steps = 0;
+        if (x > 0 && z > 0 && x < width_ - 1 && z < depth_ - 1) {
+            // Away from the edges: no bounds to check, and the diagonals reuse the sides' cells.
+            const uint16_t* b = blocked_.data() + c;
+            const bool px = b[1] == 0, mx = b[-1] == 0, pz = b[w] == 0, mz = b[-w] == 0;
+            steps = (px || to == 1) | (mx || to == -1) << 1 | (pz || to == w) << 2 | (mz || to == -w) << 3 |
+                    (px && pz && (b[w + 1] == 0 || to == w + 1)) << 4 |
+                    (px && mz && (b[1 - w] == 0 || to == 1 - w)) << 5 |
+                    (mx && pz && (b[w - 1] == 0 || to == w - 1)) << 6 |
+                    (mx && mz && (b[-w - 1] == 0 || to == -w - 1)) << 7;
+        } else {
+            for (int k = 0; k < 8; ++k) {
+                const int nx = x + kDx[k], nz = z + kDz[k];
+                if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
+                const int n = nz * width_ + nx;
+                if (!Open(n) && n != s.to) continue;
+                // No corner cutting: a diagonal step needs both cells beside it open.
+                if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
+                steps |= 1u << k;
+            }
+        }
+        const float g = here.g;
+        for (; steps != 0; steps &= steps - 1) {
+            const int k = std::countr_zero(steps);
+            const int n = c + offset[k];
+            const float cost = g + (k >= 4 ? 1.41421356f : 1.0f);
             SearchCell& next = cells_[static_cast<size_t>(n)];
             if (next.closed == searchStamp_) continue;
             if (next.seen == searchStamp_ && next.g <= cost) continue;
@@ -196,16 +301,20 @@ int NavGrid::Run(Search& s, int budget) {
             next.parent = c;
             // The estimate leans on the heuristic: far fewer cells on an open field, paths a
             // little longer before they are pulled tight.
-            s.open.push_back(NavOpenKey(cost + 1.5f * heuristic(nx, nz), n));
+            s.open.push_back(NavOpenKey(cost + 1.5f * heuristic(x + kDx[k], z + kDz[k]), n));
             std::push_heap(s.open.begin(), s.open.end(), later);
         }
+        if (s.bound < 0 && s.expanded >= s.nextProof) {
+            used += Prove(s, s.nextProof / kProofShare);
+            s.nextProof = s.expanded * 4;
+        }
+        // The nearest cell the whole flood would come to: the one it ends at.
+        if (s.closestLeft <= s.bound) {
+            EndShort(s);
+            return used;
+        }
     }
-    if (s.open.empty()) {
-        // The goal can't be reached: the path goes as near as it can.
-        s.done = true;
-        for (int k = s.closest; k >= 0; k = cells_[static_cast<size_t>(k)].parent) s.cells.push_back(k);
-        std::reverse(s.cells.begin(), s.cells.end());
-    }
+    if (s.open.empty()) EndShort(s);
     return used;
 }
 

@@ -67,6 +67,12 @@ public:
         std::vector<int> cells;  ///< the path's cells, start to goal
         int closest = -1;        ///< the cell seen nearest the goal, for a partial path
         float closestLeft = 0;
+        int expanded = 0;  ///< cells expanded so far, over every run
+        // Once the goal is shown shut off, the least estimate left among the cells the search
+        // could still expand (-1 while unknown): reaching it, no later cell comes nearer.
+        float bound = -1;
+        uint64_t boundAt = 0;  ///< the cells' changes the bound was found on
+        int nextProof = 0;     ///< the expansions after which the goal's pocket is looked at
     };
     void Begin(Search& s, int from, int to);
     int Run(Search& s, int budget);
@@ -74,6 +80,11 @@ public:
 private:
     int TileOf(int cell) const;
     bool ChangedTile(int tile, uint64_t since) const;
+    // Floods back from the goal over open cells, at most `cap` of them; when the flood ends
+    // without meeting a cell the search saw, the goal is out of its reach and s.bound is set.
+    // Answers the cells flooded.
+    int Prove(Search& s, int cap);
+    void EndShort(Search& s);
 
     float x0_ = 0, z0_ = 0, y_ = 0;
     int width_ = 0, depth_ = 0, tilesX_ = 0, tilesZ_ = 0;
@@ -89,6 +100,10 @@ private:
     };
     std::vector<SearchCell> cells_;
     uint32_t searchStamp_ = 0;
+    uint64_t changes_ = 0;          ///< cells closed or opened, ever
+    std::vector<uint32_t> pocket_;  ///< the stamp of the proof that flooded a cell
+    std::vector<int> pocketQueue_;
+    uint32_t pocketStamp_ = 0;
 };
 
 }  // namespace engine

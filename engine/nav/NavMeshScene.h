@@ -20,7 +20,7 @@ class NavMeshSurface;
 class NavMeshScene {
 public:
     // Cells the searches of one frame may expand, together.
-    static constexpr int kSearchBudget = 6000;
+    static constexpr int kSearchBudget = 3000;
 
     static NavMeshScene& Get();
     static NavMeshScene* Find();

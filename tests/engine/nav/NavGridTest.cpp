@@ -1,4 +1,5 @@
-// The grid's nearest open cell and straight lines against plain walks over every cell.
+// The grid's nearest open cell and straight lines against plain walks over every cell, and
+// searches against a flood of every cell the start can reach.
 #include "engine/nav/NavGrid.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -97,6 +99,125 @@ TEST(NavGrid, LinesAgreeWithAWalkOverEveryCellAsCellsCloseAndOpen) {
     for (size_t k = 0; k < blocks.size(); ++k) g.Change(blocks[k], -1, 9);
     g.Change(blocks[0], -1, 10);
     EXPECT_EQ(check("all open again"), 0);
+}
+
+// The cells a search from `from` may step on: open ones (and the goal), 8 ways, no corner cut.
+std::vector<char> ReachFrom(const engine::NavGrid& g, int from, int to) {
+    const int w = g.width(), d = g.depth();
+    std::vector<char> seen(static_cast<size_t>(w) * d, 0);
+    std::vector<int> stack = {from};
+    seen[static_cast<size_t>(from)] = 1;
+    while (!stack.empty()) {
+        const int c = stack.back(), x = c % w, z = c / w;
+        stack.pop_back();
+        if (c == to) continue;
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, nz = z + dz, n = nz * w + nx;
+                if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= w || nz >= d) continue;
+                if (!g.Open(n) && n != to) continue;
+                if (dx != 0 && dz != 0 && (!g.Open(z * w + nx) || !g.Open(nz * w + x))) continue;
+                if (!seen[static_cast<size_t>(n)]) seen[static_cast<size_t>(n)] = 1, stack.push_back(n);
+            }
+    }
+    return seen;
+}
+
+float Octile(const engine::NavGrid& g, int a, int b) {
+    const int dx = std::abs(a % g.width() - b % g.width()), dz = std::abs(a / g.width() - b / g.width());
+    return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
+}
+
+// A path of single steps over cells the start can reach, from the start.
+void ExpectWalkable(const engine::NavGrid& g, const std::vector<int>& path, int from,
+                    const std::vector<char>& reach) {
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), from);
+    for (size_t i = 0; i < path.size(); ++i) {
+        EXPECT_TRUE(reach[static_cast<size_t>(path[i])]) << "step " << i;
+        if (i > 0) {
+            EXPECT_LE(Octile(g, path[i - 1], path[i]), 1.5f) << "step " << i;
+        }
+    }
+}
+
+TEST(NavGrid, SearchesFindTheGoalOrEndAtTheReachableCellNearestIt) {
+    engine::Random::InitState(5);
+    engine::NavGrid g;
+    g.Reset(0, 0, 20, 15, 0);  // 80 × 60 cells
+    // Round blocks, some touching so they shut off pockets, and two pens: one empty, one round
+    // a single closed cell.
+    std::vector<int> closed;
+    for (int k = 0; k < 40; ++k) {
+        const engine::Vector3 c{engine::Random::Range(0.0f, 20.0f), 0, engine::Random::Range(0.0f, 15.0f)};
+        const float r = engine::Random::Range(0.3f, 1.2f);
+        for (int cell :
+             g.CellsIn(c - engine::Vector3{r, 0, r}, c + engine::Vector3{r, 0, r}, [&](engine::Vector3 p) {
+                 return (p.x - c.x) * (p.x - c.x) + (p.z - c.z) * (p.z - c.z) <= r * r;
+             }))
+            closed.push_back(cell);
+    }
+    auto pen = [&](float x, float z, bool solid) {
+        for (int cell : g.CellsIn({x - 1, 0, z - 1}, {x + 1, 0, z + 1}, [&](engine::Vector3 p) {
+                 const bool wall = std::abs(p.x - x) > 0.7f || std::abs(p.z - z) > 0.7f;
+                 return wall || (solid && std::abs(p.x - x) < 0.2f && std::abs(p.z - z) < 0.2f);
+             }))
+            closed.push_back(cell);
+    };
+    pen(5, 5, false);
+    pen(15, 10, true);
+    g.Change(closed, +1, 1);
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < 300; ++i)
+        pairs.push_back(
+            {g.NearestOpen({engine::Random::Range(0.0f, 20.0f), 0, engine::Random::Range(0.0f, 15.0f)}),
+             g.CellOf({engine::Random::Range(0.0f, 20.0f), 0, engine::Random::Range(0.0f, 15.0f)})});
+    pairs.push_back({g.CellOf({1, 0, 1}), g.CellOf({5, 0, 5})});           // into the empty pen
+    pairs.push_back({g.CellOf({19, 0, 1}), g.CellOf({15.1f, 0, 10.1f})});  // onto the closed cell in a pen
+    int unreachable = 0;
+    for (auto [from, to] : pairs) {
+        SCOPED_TRACE("from " + std::to_string(from) + " to " + std::to_string(to));
+        const std::vector<char> reach = ReachFrom(g, from, to);
+        // In slices, as the navigation runs it over frames.
+        for (int budget : {100000, 97}) {
+            engine::NavGrid::Search s;
+            g.Begin(s, from, to);
+            for (int frame = 0; frame < 10000 && !s.done; ++frame) g.Run(s, budget);
+            ASSERT_TRUE(s.done);
+            EXPECT_EQ(s.found, reach[static_cast<size_t>(to)] != 0);
+            ExpectWalkable(g, s.cells, from, reach);
+            if (s.found) {
+                EXPECT_EQ(s.cells.back(), to);
+                continue;
+            }
+            float nearest = std::numeric_limits<float>::infinity();
+            for (int c = 0; c < g.width() * g.depth(); ++c)
+                if (reach[static_cast<size_t>(c)]) nearest = std::min(nearest, Octile(g, c, to));
+            EXPECT_EQ(Octile(g, s.cells.back(), to), nearest);
+            unreachable += budget == 97;
+        }
+    }
+    EXPECT_GT(unreachable, 20);
+}
+
+TEST(NavGrid, AGoalThatOpensUpWhileTheSearchRunsIsFound) {
+    engine::NavGrid g;
+    g.Reset(0, 0, 80, 10, 0);  // 320 × 40 cells
+    // A small pen round the goal at the far end of the field.
+    const std::vector<int> pen = g.CellsIn({71, 0, 4}, {73, 0, 6}, [](engine::Vector3 p) {
+        return std::abs(p.x - 72) > 0.7f || std::abs(p.z - 5) > 0.7f;
+    });
+    g.Change(pen, +1, 1);
+    engine::NavGrid::Search s;
+    const int from = g.CellOf({1, 0, 5}), to = g.CellOf({72, 0, 5});
+    g.Begin(s, from, to);
+    // Far enough on its way to have seen that the goal is shut off, not yet at the pen.
+    g.Run(s, 300);
+    ASSERT_FALSE(s.done);
+    g.Change(pen, -1, 2);
+    while (!s.done) g.Run(s, 300);
+    EXPECT_TRUE(s.found);
+    EXPECT_EQ(s.cells.back(), to);
 }
 
 }  // namespace nav_grid_test

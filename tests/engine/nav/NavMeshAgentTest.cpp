@@ -326,7 +326,7 @@ TEST_F(NavMeshAgent, AskedAgainForAPointInClosedCellsItGoesToAnOpenCellNearItWhe
 }
 
 TEST_F(NavMeshAgent, GoesAsNearAsItCanToAnUnreachableGoalAndOnOnceTheWayOpens) {
-    // A pen of four walls round the goal; the search walks every cell outside it (several
+    // A pen of four walls round the goal; the search goes over the cells outside it (several
     // frames of searching) before it settles for the nearest.
     std::vector<NavMeshObstacle*> pen = {Box({10, 0, 3}, {6, 1, 1}), Box({10, 0, -3}, {6, 1, 1}),
                                          Box({13, 0, 0}, {1, 1, 7}), Box({7, 0, 0}, {1, 1, 7})};
