@@ -159,7 +159,9 @@ void PhysicsScene::Sync() {
     size_t n = 0;
     const uint64_t structure = World::Current().structureVersion();
     for (Collider* c : colliders_) {
-        if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (!c || c->IsDestroyed() || !c->enabled() || !c->gameObject() ||
+            !c->gameObject()->activeInHierarchy())
+            continue;
         Refresh(c, structure);
         Rigidbody* body = c->body_;
         bool remade;
@@ -247,6 +249,9 @@ void PhysicsScene::BuildGrid() {
     cellStart_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
     std::vector<std::array<int, 4>>& squares = squaresScratch_;  // each entry's x0, z0, x1, z1
     squares.resize(entries_.size());
+    // Locals: the counts written below could otherwise be the fields read.
+    const int nx = nx_, nz = nz_;
+    uint32_t* const count = cellStart_.data() + 1;
     float y0 = 1e30f, y1 = -1e30f;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (isLarge[i]) {
@@ -256,12 +261,14 @@ void PhysicsScene::BuildGrid() {
         const Entry& e = entries_[i];
         y0 = std::min(y0, e.lo.y), y1 = std::max(y1, e.hi.y);
         auto& [ix0, iz0, ix1, iz1] = squares[i];
-        ix0 = std::clamp(FloorToInt((e.lo.x - gridX_) / cell_), 0, nx_ - 1);
-        iz0 = std::clamp(FloorToInt((e.lo.z - gridZ_) / cell_), 0, nz_ - 1);
-        ix1 = std::clamp(FloorToInt((e.hi.x - gridX_) / cell_), 0, nx_ - 1);
-        iz1 = std::clamp(FloorToInt((e.hi.z - gridZ_) / cell_), 0, nz_ - 1);
-        for (int z = iz0; z <= iz1; ++z)
-            for (int x = ix0; x <= ix1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
+        ix0 = std::clamp(FloorToInt((e.lo.x - x0) / cell), 0, nx - 1);
+        iz0 = std::clamp(FloorToInt((e.lo.z - z0) / cell), 0, nz - 1);
+        ix1 = std::clamp(FloorToInt((e.hi.x - x0) / cell), 0, nx - 1);
+        iz1 = std::clamp(FloorToInt((e.hi.z - z0) / cell), 0, nz - 1);
+        for (int z = iz0; z <= iz1; ++z) {
+            uint32_t* row = count + static_cast<size_t>(z) * nx;
+            for (int x = ix0; x <= ix1; ++x) ++row[x];
+        }
     }
     gridY0_ = y0;
     gridY1_ = y1;
@@ -269,39 +276,54 @@ void PhysicsScene::BuildGrid() {
     cellItems_.resize(cellStart_.back());
     std::vector<uint32_t>& fill = fillScratch_;
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+    uint32_t* const next = fill.data();
+    uint32_t* const items = cellItems_.data();
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (isLarge[i]) continue;
         const auto [ix0, iz0, ix1, iz1] = squares[i];
-        for (int z = iz0; z <= iz1; ++z)
-            for (int x = ix0; x <= ix1; ++x)
-                cellItems_[fill[static_cast<size_t>(z) * nx_ + x]++] = static_cast<uint32_t>(i);
+        for (int z = iz0; z <= iz1; ++z) {
+            uint32_t* row = next + static_cast<size_t>(z) * nx;
+            for (int x = ix0; x <= ix1; ++x) items[row[x]++] = static_cast<uint32_t>(i);
+        }
     }
 }
 
 template <class F>
 void PhysicsScene::ForEachNear(Vector3 lo, Vector3 hi, F&& f) {
-    // Each entry once per query, in the order the cells list them.
+    // Each entry whose box meets lo-hi (as Bounds::Intersects decides) once per query, in the
+    // order the cells list them. f leaves the grid alone.
     if (++stampValue_ == 0) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
         stampValue_ = 1;
     }
+    uint32_t* const stamp = stamp_.data();
+    const uint32_t mark = stampValue_;
+    const Entry* const entries = entries_.data();
+    auto meets = [&](uint32_t j) {
+        const Entry& o = entries[j];
+        return lo.x <= o.hi.x && hi.x >= o.lo.x && lo.y <= o.hi.y && hi.y >= o.lo.y && lo.z <= o.hi.z &&
+               hi.z >= o.lo.z;
+    };
     for (uint32_t j : large_)
-        if (stamp_[j] != stampValue_) {
-            stamp_[j] = stampValue_;
-            f(j);
+        if (stamp[j] != mark) {
+            stamp[j] = mark;
+            if (meets(j)) f(j);
         }
-    int ix0 = FloorToInt((lo.x - gridX_) / cell_), ix1 = FloorToInt((hi.x - gridX_) / cell_);
-    int iz0 = FloorToInt((lo.z - gridZ_) / cell_), iz1 = FloorToInt((hi.z - gridZ_) / cell_);
-    ix0 = std::max(ix0, 0), iz0 = std::max(iz0, 0), ix1 = std::min(ix1, nx_ - 1),
-    iz1 = std::min(iz1, nz_ - 1);
+    const int ix0 = std::max(FloorToInt((lo.x - gridX_) / cell_), 0),
+              ix1 = std::min(FloorToInt((hi.x - gridX_) / cell_), nx_ - 1);
+    const int iz0 = std::max(FloorToInt((lo.z - gridZ_) / cell_), 0),
+              iz1 = std::min(FloorToInt((hi.z - gridZ_) / cell_), nz_ - 1);
+    const size_t nx = static_cast<size_t>(nx_);
+    const uint32_t* const start = cellStart_.data();
+    const uint32_t* const items = cellItems_.data();
     for (int z = iz0; z <= iz1; ++z)
         for (int x = ix0; x <= ix1; ++x) {
-            size_t c = static_cast<size_t>(z) * nx_ + x;
-            for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                uint32_t j = cellItems_[k];
-                if (stamp_[j] == stampValue_) continue;
-                stamp_[j] = stampValue_;
-                f(j);
+            const size_t c = static_cast<size_t>(z) * nx + x;
+            for (uint32_t k = start[c], end = start[c + 1]; k < end; ++k) {
+                const uint32_t j = items[k];
+                if (stamp[j] == mark) continue;
+                stamp[j] = mark;
+                if (meets(j)) f(j);
             }
         }
 }
@@ -490,10 +512,6 @@ void PhysicsScene::Step() {
         ForEachNear(e.lo, e.hi, [&](uint32_t j) {
             if (j == i) return;
             const Entry& o = entries_[j];
-            // Bounds::Intersects first, as Overlap begins: most neighbours in the cells are apart.
-            if (!(e.lo.x <= o.hi.x && e.hi.x >= o.lo.x && e.lo.y <= o.hi.y && e.hi.y >= o.lo.y &&
-                  e.lo.z <= o.hi.z && e.hi.z >= o.lo.z))
-                return;
             if (e.body && e.body == o.body) return;  // parts of one body never touch each other
             if (seeksTriggers) {
                 // A trigger pair needs a body on one side; two triggers meet once.

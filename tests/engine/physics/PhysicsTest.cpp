@@ -324,6 +324,46 @@ TEST_F(Physics, ListenersAndBodiesAddedOrRemovedAboveAStillColliderCountFromTheN
     EXPECT_EQ(Take(), (Log{"Sensor:Exit(Wall)"}));
 }
 
+TEST_F(Physics, ManyContactsKeepTheirOwnThroughLeavingAndComingBack) {
+    // A zone over 150 units; 100 leave (the scene forgets the ended contacts) and come back.
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->isTrigger(true);
+    box->size({100, 2, 100});
+    Listen(zone);
+    std::vector<GameObject*> units;
+    for (int i = 0; i < 150; ++i) {
+        units.push_back(GameObject::Create("u" + std::to_string(i)));
+        units.back()->transform()->position({static_cast<float>(i % 30), 0, static_cast<float>(i / 30)});
+        units.back()->AddComponent<SphereCollider>();
+        units.back()->AddComponent<Rigidbody>();
+    }
+    auto expect = [&](const std::vector<std::pair<const char*, int>>& runs) {
+        // Each run: a message for units [from, to) in turn.
+        Log out;
+        int from = 0;
+        for (auto [what, to] : runs) {
+            for (int i = from; i < to; ++i)
+                out.push_back(std::string("Zone:") + what + "(u" + std::to_string(i) + ")");
+            from = to;
+        }
+        return out;
+    };
+    Step();
+    EXPECT_EQ(Take(), expect({{"Enter", 150}}));
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 150}}));
+    for (int i = 50; i < 150; ++i) units[i]->transform()->position({1000, 0, static_cast<float>(i)});
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 50}, {"Exit", 150}}));
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 50u);
+    for (int i = 50; i < 150; ++i) units[i]->transform()->position({static_cast<float>(i % 30), 0, 1});
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 50}, {"Enter", 150}}));
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 150}}));
+}
+
 // Takes the first touch only; on its stays it switches `target` off once armed.
 class EnterOnly : public MonoBehaviour {
 public:
