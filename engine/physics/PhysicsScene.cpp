@@ -172,7 +172,7 @@ void PhysicsScene::Sync() {
         }
         Entry& e = entries_[n++];
         const bool dynamic = body && !body->isKinematic();
-        // The entry already holds this collider's kept shape unless it was made again.
+        // The entry points at the kept shape; its box and corners hold unless the shape was made again.
         if (e.collider == c && !remade) {
             e.body = body;
             e.trigger = c->isTrigger();
@@ -181,17 +181,9 @@ void PhysicsScene::Sync() {
             e.hooks = c->receiverHooks_;
             continue;
         }
-        if (e.collider != c || std::memcmp(&e.shape.bounds, &shape.bounds, sizeof shape.bounds) != 0)
-            regrid = true;
-        e = {c,
-             shape,
-             shape.bounds.min(),
-             shape.bounds.max(),
-             body,
-             c->isTrigger(),
-             dynamic,
-             c->gameObject()->layer(),
-             c->receiverHooks_};
+        if (e.collider != c || std::memcmp(&e.box, &shape.bounds, sizeof shape.bounds) != 0) regrid = true;
+        e = {c,    &shape,         shape.bounds, shape.bounds.min(),       shape.bounds.max(),
+             body, c->isTrigger(), dynamic,      c->gameObject()->layer(), c->receiverHooks_};
     }
     if (n != entries_.size()) {
         entries_.resize(n);
@@ -221,7 +213,7 @@ void PhysicsScene::BuildGrid() {
     // Each entry's number of squares at the last grid's cell size; the new size is picked from
     // the entries that fit at the old one.
     auto cellsOf = [](const Entry& e, float cell) {
-        Vector3 s = e.shape.bounds.size();
+        Vector3 s = e.box.size();
         return static_cast<size_t>(s.x / cell + 2) * static_cast<size_t>(s.z / cell + 2);
     };
     std::vector<char>& isLarge = largeScratch_;
@@ -403,8 +395,8 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistanc
         float t;
         Vector3 n;
         const float reach = best ? best->distance : maxDistance;
-        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
-            RayMayMeetBox(ray, e.shape.bounds, reach) && e.shape.Raycast(ray, reach, t, n)) {
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) && RayMayMeetBox(ray, e.box, reach) &&
+            e.shape->Raycast(ray, reach, t, n)) {
             if (!best || t < best->distance || (t == best->distance && j < bestIndex)) {
                 best = RaycastHit{e.collider, ray.GetPoint(t), n, t};
                 bestIndex = j;
@@ -425,8 +417,8 @@ void PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
         const Entry& e = entries_[j];
         float t;
         Vector3 n;
-        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
-            RayMayMeetBox(ray, e.shape.bounds, maxDistance) && e.shape.Raycast(ray, maxDistance, t, n))
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) && RayMayMeetBox(ray, e.box, maxDistance) &&
+            e.shape->Raycast(ray, maxDistance, t, n))
             hits.push_back({j, RaycastHit{e.collider, ray.GetPoint(t), n, t}});
         return true;
     });
@@ -521,7 +513,7 @@ void PhysicsScene::Step() {
                 if (o.trigger || (!e.dynamic && !o.dynamic)) return;
                 if ((hooks[j] & kContactCollisionHooks) && j < i) return;  // found from j already
             }
-            if (!ColliderShape::Overlap(e.shape, o.shape)) return;
+            if (!ColliderShape::Overlap(*e.shape, *o.shape)) return;
             touching.push_back({std::min<uint32_t>(static_cast<uint32_t>(i), j),
                                 std::max<uint32_t>(static_cast<uint32_t>(i), j)});
         });

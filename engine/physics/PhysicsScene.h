@@ -50,8 +50,9 @@ public:
 private:
     struct Entry {
         Collider* collider = nullptr;
-        ColliderShape shape;
-        Vector3 lo, hi;  ///< the shape's box corners, as Bounds::min() and max() give them
+        const ColliderShape* shape = nullptr;  ///< the collider's kept shape, changed only by a sync
+        Bounds box;                            ///< the shape's box
+        Vector3 lo, hi;                        ///< its corners, as Bounds::min() and max() give them
         Rigidbody* body;
         bool trigger;
         bool dynamic;  ///< has a body that is not kinematic
