@@ -214,7 +214,6 @@ bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, 
 }
 
 bool ColliderShape::Overlap(const ColliderShape& s, const ColliderShape& t) {
-    if (!s.bounds.Intersects(t.bounds)) return false;
     if (s.kind == Kind::Capsule && t.kind == Kind::Capsule) {
         float r = s.radius + t.radius;
         return ShapeSegmentDistance2(s.a, s.b, t.a, t.b) <= r * r;
