@@ -1,6 +1,7 @@
 // A scene object: an active flag, a tag and layer, a Transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The world's structure version when a component last joined or left it: what was found
+    // among its components at a later version still holds.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }
@@ -89,6 +93,7 @@ private:
     static constexpr int kPrefabSceneHandle = -1;  ///< World::kPrefabScene
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_ = 0;

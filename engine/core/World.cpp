@@ -73,7 +73,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
     t->transform_ = t.get();
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
-    ++structureVersion_;
+    raw->componentsVersion_ = ++structureVersion_;
     if (parent) SetParent(raw->transform_, parent, false);
     return raw;
 }
@@ -88,7 +88,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->gameObject_ = go;
     raw->transform_ = go->transform();
     go->components_.push_back(std::move(c));
-    ++structureVersion_;
+    go->componentsVersion_ = ++structureVersion_;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {
         mb->hooks_ = detail::HooksOfType(typeid(*mb));
         behaviours_.push_back(mb);
@@ -331,7 +331,7 @@ void World::DestroyComponent(Component* c, bool detach) {
         if (it->get() == c) {
             garbageComponents_.push_back(std::move(*it));
             comps.erase(it);
-            ++structureVersion_;
+            c->gameObject()->componentsVersion_ = ++structureVersion_;
             break;
         }
     }

@@ -27,7 +27,8 @@ struct ColliderShape {
     // Where a ray from outside enters the volume within maxDistance. A ray that starts inside
     // does not hit it.
     bool Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const;
-    // True when the two volumes touch or overlap.
+    // True when the two volumes touch or overlap; asked only of shapes whose boxes meet
+    // (Bounds::Intersects), which the caller has found already.
     static bool Overlap(const ColliderShape& s, const ColliderShape& t);
 };
 

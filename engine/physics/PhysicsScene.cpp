@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/GridWalk.h"
@@ -59,6 +60,14 @@ bool RayMayMeetBox(const Ray& ray, const Bounds& box, float maxDistance) {
         if (t0 > t1) return false;
     }
     return true;
+}
+
+// static_cast<int>(std::floor(v)) without the library call: the same value wherever v is a number
+// in int's range, and the same INT_MIN the conversion gives elsewhere.
+int FloorToInt(float v) {
+    int i = static_cast<int>(v);
+    if (v < static_cast<float>(i) && i != std::numeric_limits<int>::min()) --i;
+    return i;
 }
 
 }  // namespace
@@ -150,19 +159,31 @@ void PhysicsScene::Sync() {
     size_t n = 0;
     const uint64_t structure = World::Current().structureVersion();
     for (Collider* c : colliders_) {
-        if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (!c || c->IsDestroyed() || !c->enabled() || !c->gameObject() ||
+            !c->gameObject()->activeInHierarchy())
+            continue;
         Refresh(c, structure);
         Rigidbody* body = c->body_;
-        const ColliderShape& shape = KeptShape(c);
+        bool remade;
+        const ColliderShape& shape = KeptShape(c, remade);
         if (n == entries_.size()) {
             entries_.emplace_back();
             regrid = true;
         }
         Entry& e = entries_[n++];
-        if (e.collider != c || std::memcmp(&e.shape.bounds, &shape.bounds, sizeof shape.bounds) != 0)
-            regrid = true;
         const bool dynamic = body && !body->isKinematic();
-        e = {c, shape, body, c->isTrigger(), dynamic, c->gameObject()->layer(), c->receiverHooks_};
+        // The entry points at the kept shape; its box and corners hold unless the shape was made again.
+        if (e.collider == c && !remade) {
+            e.body = body;
+            e.trigger = c->isTrigger();
+            e.dynamic = dynamic;
+            e.layer = c->gameObject()->layer();
+            e.hooks = c->receiverHooks_;
+            continue;
+        }
+        if (e.collider != c || std::memcmp(&e.box, &shape.bounds, sizeof shape.bounds) != 0) regrid = true;
+        e = {c,    &shape,         shape.bounds, shape.bounds.min(),       shape.bounds.max(),
+             body, c->isTrigger(), dynamic,      c->gameObject()->layer(), c->receiverHooks_};
     }
     if (n != entries_.size()) {
         entries_.resize(n);
@@ -174,9 +195,10 @@ void PhysicsScene::Sync() {
     dirty_ = false;
 }
 
-const ColliderShape& PhysicsScene::KeptShape(Collider* c) {
+const ColliderShape& PhysicsScene::KeptShape(Collider* c, bool& remade) {
     const Transform* t = c->transform();
-    if (!c->shapeKept_ || t->placementChanges() != c->shapeChanges_) {
+    remade = !c->shapeKept_ || t->placementChanges() != c->shapeChanges_;
+    if (remade) {
         c->shape_ = c->Shape();
         c->shapeChanges_ = t->WatchPlacement();
         c->shapeKept_ = true;
@@ -188,15 +210,22 @@ void PhysicsScene::BuildGrid() {
     large_.clear();
     stamp_.assign(entries_.size(), 0);
     stampValue_ = 0;
-    float x0 = 1e30f, z0 = 1e30f, x1 = -1e30f, z1 = -1e30f;
-    auto cellsOf = [&](const Bounds& b, float cell) {
-        Vector3 s = b.size();
+    // Each entry's number of squares at the last grid's cell size; the new size is picked from
+    // the entries that fit at the old one.
+    auto cellsOf = [](const Entry& e, float cell) {
+        Vector3 s = e.box.size();
         return static_cast<size_t>(s.x / cell + 2) * static_cast<size_t>(s.z / cell + 2);
     };
-    for (const Entry& e : entries_) {
-        if (cellsOf(e.shape.bounds, cell_) > kGridMaxCellsPerEntry) continue;
-        Vector3 lo = e.shape.bounds.min(), hi = e.shape.bounds.max();
-        x0 = std::min(x0, lo.x), z0 = std::min(z0, lo.z), x1 = std::max(x1, hi.x), z1 = std::max(z1, hi.z);
+    std::vector<char>& isLarge = largeScratch_;
+    isLarge.resize(entries_.size());
+    const float oldCell = cell_;
+    float x0 = 1e30f, z0 = 1e30f, x1 = -1e30f, z1 = -1e30f;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        isLarge[i] = cellsOf(e, oldCell) > kGridMaxCellsPerEntry;
+        if (isLarge[i]) continue;
+        x0 = std::min(x0, e.lo.x), z0 = std::min(z0, e.lo.z), x1 = std::max(x1, e.hi.x),
+        z1 = std::max(z1, e.hi.z);
     }
     if (x0 > x1) x0 = x1 = z0 = z1 = 0;
     float cell = 2.0f;
@@ -206,74 +235,87 @@ void PhysicsScene::BuildGrid() {
     gridZ_ = z0;
     nx_ = static_cast<int>((x1 - x0) / cell) + 1;
     nz_ = static_cast<int>((z1 - z0) / cell) + 1;
+    if (cell != oldCell)
+        for (size_t i = 0; i < entries_.size(); ++i)
+            isLarge[i] = cellsOf(entries_[i], cell) > kGridMaxCellsPerEntry;
     cellStart_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
-    auto range = [&](const Bounds& b, int& ix0, int& iz0, int& ix1, int& iz1) {
-        Vector3 lo = b.min(), hi = b.max();
-        ix0 = std::clamp(static_cast<int>(std::floor((lo.x - gridX_) / cell_)), 0, nx_ - 1);
-        iz0 = std::clamp(static_cast<int>(std::floor((lo.z - gridZ_) / cell_)), 0, nz_ - 1);
-        ix1 = std::clamp(static_cast<int>(std::floor((hi.x - gridX_) / cell_)), 0, nx_ - 1);
-        iz1 = std::clamp(static_cast<int>(std::floor((hi.z - gridZ_) / cell_)), 0, nz_ - 1);
-    };
-    std::vector<char>& isLarge = largeScratch_;
-    isLarge.assign(entries_.size(), 0);
     std::vector<std::array<int, 4>>& squares = squaresScratch_;  // each entry's x0, z0, x1, z1
     squares.resize(entries_.size());
+    // Locals: the counts written below could otherwise be the fields read.
+    const int nx = nx_, nz = nz_;
+    uint32_t* const count = cellStart_.data() + 1;
     float y0 = 1e30f, y1 = -1e30f;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const Bounds& b = entries_[i].shape.bounds;
-        if (cellsOf(b, cell_) > kGridMaxCellsPerEntry) {
-            isLarge[i] = 1;
+        if (isLarge[i]) {
             large_.push_back(static_cast<uint32_t>(i));
             continue;
         }
-        y0 = std::min(y0, b.min().y), y1 = std::max(y1, b.max().y);
+        const Entry& e = entries_[i];
+        y0 = std::min(y0, e.lo.y), y1 = std::max(y1, e.hi.y);
         auto& [ix0, iz0, ix1, iz1] = squares[i];
-        range(b, ix0, iz0, ix1, iz1);
-        for (int z = iz0; z <= iz1; ++z)
-            for (int x = ix0; x <= ix1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
+        ix0 = std::clamp(FloorToInt((e.lo.x - x0) / cell), 0, nx - 1);
+        iz0 = std::clamp(FloorToInt((e.lo.z - z0) / cell), 0, nz - 1);
+        ix1 = std::clamp(FloorToInt((e.hi.x - x0) / cell), 0, nx - 1);
+        iz1 = std::clamp(FloorToInt((e.hi.z - z0) / cell), 0, nz - 1);
+        for (int z = iz0; z <= iz1; ++z) {
+            uint32_t* row = count + static_cast<size_t>(z) * nx;
+            for (int x = ix0; x <= ix1; ++x) ++row[x];
+        }
     }
     gridY0_ = y0;
     gridY1_ = y1;
     for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
-    cellItems_.assign(cellStart_.back(), 0);
+    cellItems_.resize(cellStart_.back());
     std::vector<uint32_t>& fill = fillScratch_;
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+    uint32_t* const next = fill.data();
+    uint32_t* const items = cellItems_.data();
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (isLarge[i]) continue;
         const auto [ix0, iz0, ix1, iz1] = squares[i];
-        for (int z = iz0; z <= iz1; ++z)
-            for (int x = ix0; x <= ix1; ++x)
-                cellItems_[fill[static_cast<size_t>(z) * nx_ + x]++] = static_cast<uint32_t>(i);
+        for (int z = iz0; z <= iz1; ++z) {
+            uint32_t* row = next + static_cast<size_t>(z) * nx;
+            for (int x = ix0; x <= ix1; ++x) items[row[x]++] = static_cast<uint32_t>(i);
+        }
     }
 }
 
 template <class F>
-void PhysicsScene::ForEachNear(const Bounds& box, F&& f) {
-    // Each entry once per query, in the order the cells list them.
+void PhysicsScene::ForEachNear(Vector3 lo, Vector3 hi, F&& f) {
+    // Each entry whose box meets lo-hi (as Bounds::Intersects decides) once per query, in the
+    // order the cells list them. f leaves the grid alone.
     if (++stampValue_ == 0) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
         stampValue_ = 1;
     }
+    uint32_t* const stamp = stamp_.data();
+    const uint32_t mark = stampValue_;
+    const Entry* const entries = entries_.data();
+    auto meets = [&](uint32_t j) {
+        const Entry& o = entries[j];
+        return lo.x <= o.hi.x && hi.x >= o.lo.x && lo.y <= o.hi.y && hi.y >= o.lo.y && lo.z <= o.hi.z &&
+               hi.z >= o.lo.z;
+    };
     for (uint32_t j : large_)
-        if (stamp_[j] != stampValue_) {
-            stamp_[j] = stampValue_;
-            f(j);
+        if (stamp[j] != mark) {
+            stamp[j] = mark;
+            if (meets(j)) f(j);
         }
-    Vector3 lo = box.min(), hi = box.max();
-    int ix0 = static_cast<int>(std::floor((lo.x - gridX_) / cell_)),
-        ix1 = static_cast<int>(std::floor((hi.x - gridX_) / cell_));
-    int iz0 = static_cast<int>(std::floor((lo.z - gridZ_) / cell_)),
-        iz1 = static_cast<int>(std::floor((hi.z - gridZ_) / cell_));
-    ix0 = std::max(ix0, 0), iz0 = std::max(iz0, 0), ix1 = std::min(ix1, nx_ - 1),
-    iz1 = std::min(iz1, nz_ - 1);
+    const int ix0 = std::max(FloorToInt((lo.x - gridX_) / cell_), 0),
+              ix1 = std::min(FloorToInt((hi.x - gridX_) / cell_), nx_ - 1);
+    const int iz0 = std::max(FloorToInt((lo.z - gridZ_) / cell_), 0),
+              iz1 = std::min(FloorToInt((hi.z - gridZ_) / cell_), nz_ - 1);
+    const size_t nx = static_cast<size_t>(nx_);
+    const uint32_t* const start = cellStart_.data();
+    const uint32_t* const items = cellItems_.data();
     for (int z = iz0; z <= iz1; ++z)
         for (int x = ix0; x <= ix1; ++x) {
-            size_t c = static_cast<size_t>(z) * nx_ + x;
-            for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                uint32_t j = cellItems_[k];
-                if (stamp_[j] == stampValue_) continue;
-                stamp_[j] = stampValue_;
-                f(j);
+            const size_t c = static_cast<size_t>(z) * nx + x;
+            for (uint32_t k = start[c], end = start[c + 1]; k < end; ++k) {
+                const uint32_t j = items[k];
+                if (stamp[j] == mark) continue;
+                stamp[j] = mark;
+                if (meets(j)) f(j);
             }
         }
 }
@@ -353,8 +395,8 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistanc
         float t;
         Vector3 n;
         const float reach = best ? best->distance : maxDistance;
-        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
-            RayMayMeetBox(ray, e.shape.bounds, reach) && e.shape.Raycast(ray, reach, t, n)) {
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) && RayMayMeetBox(ray, e.box, reach) &&
+            e.shape->Raycast(ray, reach, t, n)) {
             if (!best || t < best->distance || (t == best->distance && j < bestIndex)) {
                 best = RaycastHit{e.collider, ray.GetPoint(t), n, t};
                 bestIndex = j;
@@ -375,8 +417,8 @@ void PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
         const Entry& e = entries_[j];
         float t;
         Vector3 n;
-        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) &&
-            RayMayMeetBox(ray, e.shape.bounds, maxDistance) && e.shape.Raycast(ray, maxDistance, t, n))
+        if (((static_cast<unsigned>(layerMask) >> e.layer) & 1u) && RayMayMeetBox(ray, e.box, maxDistance) &&
+            e.shape->Raycast(ray, maxDistance, t, n))
             hits.push_back({j, RaycastHit{e.collider, ray.GetPoint(t), n, t}});
         return true;
     });
@@ -396,11 +438,11 @@ void PhysicsScene::Refresh(Collider* c, uint64_t structure) {
     if (c->receiversVersion_ == structure) return;
     c->receiversVersion_ = structure;
     uint64_t key = 1469598103934665603ull;
-    auto mix = [&](const void* p) { key = (key ^ reinterpret_cast<uintptr_t>(p)) * 1099511628211ull; };
+    auto mix = [&](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
     for (const Transform* t = c->transform(); t; t = t->parent()) {
         GameObject* go = t->gameObject();
-        mix(go);
-        for (const auto& comp : go->components()) mix(comp.get());
+        mix(reinterpret_cast<uintptr_t>(go));
+        mix(go->componentsVersion());
     }
     if (key == c->receiversKey_) return;
     c->receiversKey_ = key;
@@ -459,7 +501,7 @@ void PhysicsScene::Step() {
         bool seeksTriggers = e.trigger;
         bool seeksCollisions = !e.trigger && (hooks[i] & kContactCollisionHooks);
         if (!seeksTriggers && !seeksCollisions) continue;
-        ForEachNear(e.shape.bounds, [&](uint32_t j) {
+        ForEachNear(e.lo, e.hi, [&](uint32_t j) {
             if (j == i) return;
             const Entry& o = entries_[j];
             if (e.body && e.body == o.body) return;  // parts of one body never touch each other
@@ -471,7 +513,7 @@ void PhysicsScene::Step() {
                 if (o.trigger || (!e.dynamic && !o.dynamic)) return;
                 if ((hooks[j] & kContactCollisionHooks) && j < i) return;  // found from j already
             }
-            if (!ColliderShape::Overlap(e.shape, o.shape)) return;
+            if (!ColliderShape::Overlap(*e.shape, *o.shape)) return;
             touching.push_back({std::min<uint32_t>(static_cast<uint32_t>(i), j),
                                 std::max<uint32_t>(static_cast<uint32_t>(i), j)});
         });
@@ -510,6 +552,19 @@ void PhysicsScene::Step() {
 }
 
 void PhysicsScene::Dispatch(Contact& k, int kind) {
+    const uint16_t need = !k.trigger              ? hooks::kOnCollisionEnter
+                          : kind == kContactEnter ? hooks::kOnTriggerEnter
+                          : kind == kContactStay  ? hooks::kOnTriggerStay
+                                                  : hooks::kOnTriggerExit;
+    // Nobody on either side takes this message: what is left is ending a contact whose collider
+    // was switched off.
+    if (!((k.a->receiverHooks_ | k.b->receiverHooks_) & need)) {
+        if (kind != kContactExit && !k.dead && (!Live(k.a, k.activationA) || !Live(k.b, k.activationB))) {
+            k.dead = true;
+            ++deadContacts_;
+        }
+        return;
+    }
     World& world = World::Current();
     // Each side's receivers in turn, skipped once either collider was destroyed or switched off
     // by an earlier callback; then the contact is over without further messages.
@@ -525,10 +580,6 @@ void PhysicsScene::Dispatch(Contact& k, int kind) {
         Collider* self = side == 0 ? k.a : k.b;
         Collider* other = side == 0 ? k.b : k.a;
         if (self->IsDestroyed() || other->IsDestroyed()) return;
-        uint16_t need = !k.trigger              ? hooks::kOnCollisionEnter
-                        : kind == kContactEnter ? hooks::kOnTriggerEnter
-                        : kind == kContactStay  ? hooks::kOnTriggerStay
-                                                : hooks::kOnTriggerExit;
         // By index: a callback that queries the scene may have the list made again.
         for (size_t n = 0; n < self->receivers_.size(); ++n) {
             MonoBehaviour* mb = self->receivers_[n];

@@ -50,7 +50,9 @@ public:
 private:
     struct Entry {
         Collider* collider = nullptr;
-        ColliderShape shape;
+        const ColliderShape* shape = nullptr;  ///< the collider's kept shape, changed only by a sync
+        Bounds box;                            ///< the shape's box
+        Vector3 lo, hi;                        ///< its corners, as Bounds::min() and max() give them
         Rigidbody* body;
         bool trigger;
         bool dynamic;  ///< has a body that is not kinematic
@@ -70,11 +72,12 @@ private:
 
     void EnsureSynced();
     void Sync();
-    // The collider's world shape, worked out again only after its settings or placement changed.
-    static const ColliderShape& KeptShape(Collider* c);
+    // The collider's world shape, worked out again (`remade`) only after its settings or placement
+    // changed.
+    static const ColliderShape& KeptShape(Collider* c, bool& remade);
     void BuildGrid();
     template <class F>
-    void ForEachNear(const Bounds& box, F&& f);
+    void ForEachNear(Vector3 lo, Vector3 hi, F&& f);
     template <class F>
     void ForEachOnRay(const Ray& ray, float maxDistance, F&& f);
     // A collider's body and the behaviours that take its contact messages, looked for again only

@@ -262,6 +262,155 @@ TEST_F(Physics, SwitchingAColliderOffInsideEndsItsContactAndOnAgainEntersAgain) 
     EXPECT_EQ(Take(), Log({"Weapon:Enter(Enemy)", "Enemy:Enter(Weapon)"}));
 }
 
+TEST_F(Physics, StillCollidersKeepTheirContactsWhileOthersMoveAndChange) {
+    // A zone with a unit resting inside, a kinematic post at rest by a wall, and a runner that
+    // comes and goes; a collider made before them all switched off and on shifts their places.
+    GameObject* first = Ball("First", 40, false, Body::None);
+    GameObject* zone = Ball("Zone", 0, true, Body::None);
+    Ball("Rest", 0.9f, false, Body::Dynamic);
+    GameObject* post = Ball("Post", 10, false, Body::Kinematic);
+    Ball("Wall", 10.5f, false, Body::None);
+    GameObject* runner = Ball("Runner", 20, false, Body::Dynamic);
+    Step();
+    EXPECT_EQ(Take(), Log({"Zone:Enter(Rest)", "Rest:Enter(Zone)"}));
+
+    runner->transform()->position({-0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(),
+              Log({"Zone:Stay(Rest)", "Rest:Stay(Zone)", "Zone:Enter(Runner)", "Runner:Enter(Zone)"}));
+
+    first->GetComponent<Collider>()->enabled(false);
+    runner->transform()->position({20, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), Log({"Zone:Stay(Rest)", "Rest:Stay(Zone)", "Zone:Exit(Runner)", "Runner:Exit(Zone)"}));
+
+    // Nothing about the post moves; its body stops being kinematic, so it meets the wall.
+    post->GetComponent<Rigidbody>()->isKinematic(false);
+    Step();
+    EXPECT_EQ(Take(),
+              Log({"Zone:Stay(Rest)", "Rest:Stay(Zone)", "Post:Collide(Wall)", "Wall:Collide(Post)"}));
+
+    // The zone shrinks where it stands: the resting unit leaves it.
+    zone->GetComponent<SphereCollider>()->radius(0.01f);
+    first->GetComponent<Collider>()->enabled(true);
+    Step();
+    EXPECT_EQ(Take(), Log({"Zone:Exit(Rest)", "Rest:Exit(Zone)"}));
+    // Moved to another layer at rest, the post is left out of the rays that skip it.
+    const Ray down({9.8f, 5, 0}, {0, -1, 0});  // over the post, past the wall
+    EXPECT_EQ(engine::Physics::Raycast(down, 100)->collider, post->GetComponent<Collider>());
+    post->layer(2);
+    Step();
+    EXPECT_FALSE(engine::Physics::Raycast(down, 100));
+}
+
+TEST_F(Physics, ListenersAndBodiesAddedOrRemovedAboveAStillColliderCountFromTheNextStep) {
+    // A sensor on a child of a holder, resting by a wall; only the sensor listens at first.
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* sensor = GameObject::Create("Sensor", holder->transform());
+    sensor->AddComponent<SphereCollider>()->isTrigger(true);
+    Listen(sensor);
+    GameObject::Create("Wall")->AddComponent<SphereCollider>();
+    Step();
+    EXPECT_TRUE(Take().empty());  // no body on either side
+
+    auto* body = holder->AddComponent<Rigidbody>();
+    Step();
+    EXPECT_EQ(Take(), Log({"Sensor:Enter(Wall)"}));
+    Listen(holder);  // the body's object listens too
+    Step();
+    EXPECT_EQ(Take(), Log({"Sensor:Stay(Wall)", "Holder:Stay(Wall)"}));
+    Object::DestroyImmediate(body);
+    Step();
+    EXPECT_EQ(Take(), (Log{"Sensor:Exit(Wall)"}));
+}
+
+TEST_F(Physics, ManyContactsKeepTheirOwnThroughLeavingAndComingBack) {
+    // A zone over 150 units; 100 leave (the scene forgets the ended contacts) and come back.
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->isTrigger(true);
+    box->size({100, 2, 100});
+    Listen(zone);
+    std::vector<GameObject*> units;
+    for (int i = 0; i < 150; ++i) {
+        units.push_back(GameObject::Create("u" + std::to_string(i)));
+        units.back()->transform()->position({static_cast<float>(i % 30), 0, static_cast<float>(i / 30)});
+        units.back()->AddComponent<SphereCollider>();
+        units.back()->AddComponent<Rigidbody>();
+    }
+    auto expect = [&](const std::vector<std::pair<const char*, int>>& runs) {
+        // Each run: a message for units [from, to) in turn.
+        Log out;
+        int from = 0;
+        for (auto [what, to] : runs) {
+            for (int i = from; i < to; ++i)
+                out.push_back(std::string("Zone:") + what + "(u" + std::to_string(i) + ")");
+            from = to;
+        }
+        return out;
+    };
+    Step();
+    EXPECT_EQ(Take(), expect({{"Enter", 150}}));
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 150}}));
+    for (int i = 50; i < 150; ++i) units[i]->transform()->position({1000, 0, static_cast<float>(i)});
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 50}, {"Exit", 150}}));
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 50u);
+    for (int i = 50; i < 150; ++i) units[i]->transform()->position({static_cast<float>(i % 30), 0, 1});
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 50}, {"Enter", 150}}));
+    Step();
+    EXPECT_EQ(Take(), expect({{"Stay", 150}}));
+}
+
+// Takes the first touch only; on its stays it switches `target` off once armed.
+class EnterOnly : public MonoBehaviour {
+public:
+    Log* log = nullptr;
+    void OnTriggerEnter(Collider* other) override {
+        log->push_back(gameObject()->name() + ":Enter(" + other->gameObject()->name() + ")");
+    }
+};
+class SwitchesOffOnStay : public MonoBehaviour {
+public:
+    Collider* target = nullptr;
+    void OnTriggerStay(Collider*) override {
+        if (target) target->enabled(false);
+    }
+};
+
+TEST_F(Physics, AContactNobodyStaysForStillEndsWhenAnEarlierCallbackSwitchesItOff) {
+    // S's contact begins first; P and Q's (only P hears, and only its enter) begins a step later.
+    GameObject* s = GameObject::Create("S");
+    s->AddComponent<SphereCollider>()->isTrigger(true);
+    auto* switcher = s->AddComponent<SwitchesOffOnStay>();
+    GameObject* r = GameObject::Create("R");
+    r->AddComponent<SphereCollider>();
+    r->AddComponent<Rigidbody>();
+    Step();
+    GameObject* p = GameObject::Create("P");
+    p->transform()->position({10, 0, 0});
+    p->AddComponent<SphereCollider>()->isTrigger(true);
+    p->AddComponent<EnterOnly>()->log = &log;
+    GameObject* q = GameObject::Create("Q");
+    q->transform()->position({10.5f, 0, 0});
+    auto* qc = q->AddComponent<SphereCollider>();
+    q->AddComponent<Rigidbody>();
+    Step();
+    EXPECT_EQ(Take(), Log({"P:Enter(Q)"}));
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 2u);
+
+    switcher->target = qc;  // S's stay switches Q off before P's contact is looked at
+    Step();
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 1u);
+    switcher->target = nullptr;
+    qc->enabled(true);
+    Step();
+    EXPECT_EQ(Take(), Log({"P:Enter(Q)"}));
+    EXPECT_EQ(PhysicsScene::Find()->ContactCount(), 2u);
+}
+
 class Throws : public MonoBehaviour {
 public:
     void OnTriggerEnter(engine::Collider*) override { throw std::logic_error("broken handler"); }
