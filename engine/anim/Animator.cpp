@@ -14,6 +14,7 @@ namespace {
 // Every animator of a runtime, in creation order, advanced after Update.
 struct AnimatorSystem {
     std::vector<Animator*> animators;
+    bool holes = false;  ///< a destroyed animator left a null slot
     int hook = 0;
     AnimatorSystem() {
         hook = Runtime::Current().AddUpdateHook([this] {
@@ -22,7 +23,8 @@ struct AnimatorSystem {
                 Animator* a = animators[i];
                 if (a && !a->IsDestroyed() && a->isActiveAndEnabled()) a->Advance(dt * a->speed());
             }
-            std::erase(animators, nullptr);
+            if (holes) std::erase(animators, nullptr);
+            holes = false;
         });
     }
     ~AnimatorSystem() {
@@ -36,7 +38,10 @@ Animator::~Animator() {
     if (!registered_ || !Runtime::HasCurrent()) return;
     if (auto* system = Runtime::Current().FindModule<AnimatorSystem>())
         for (auto& a : system->animators)
-            if (a == this) a = nullptr;
+            if (a == this) {
+                a = nullptr;
+                system->holes = true;
+            }
 }
 
 void Animator::OnEnable() {
@@ -57,14 +62,14 @@ void Animator::runtimeAnimatorController(std::shared_ptr<AnimatorController> c) 
     runtimeAnimatorController_ = std::move(c);
     current_ = next_ = {};
     fade_ = fadeLength_ = 0;
-    triggers_.clear();
+    ClearTriggers();
     EnterDefault();
 }
 
 void Animator::EnterDefault() {
     current_ = next_ = {};
     fade_ = fadeLength_ = 0;
-    triggers_.clear();
+    ClearTriggers();
     if (!runtimeAnimatorController_ || runtimeAnimatorController_->states.empty()) return;
     const AnimatorState* s = runtimeAnimatorController_->Find(runtimeAnimatorController_->defaultState);
     current_.state = s ? s : &runtimeAnimatorController_->states.front();
@@ -97,11 +102,18 @@ void Animator::SetTrigger(const std::string& name) {
         Debug::LogWarning("Parameter '" + name + "' does not exist.");
         return;
     }
-    if (!IsTriggerSet(name)) triggers_.push_back(name);
+    if (IsTriggerSet(name)) return;
+    triggers_.push_back(name);
+    scanIdle_ = false;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    std::erase(triggers_, name);
+    if (std::erase(triggers_, name) > 0) scanIdle_ = false;
+}
+
+void Animator::ClearTriggers() {
+    triggers_.clear();
+    scanIdle_ = false;
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
@@ -159,8 +171,13 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::Advance(float seconds) {
     if (!runtimeAnimatorController_ || !current_.state) return;
-    // A trigger takes its transition unless a transition is under way (then it waits).
-    if (!next_.state) {
+    // A trigger takes its transition unless a transition is under way (then it waits). A trigger
+    // into the state that plays stays set, so the same scan would find nothing again until the
+    // triggers, the state or the controller change.
+    const bool scanned =
+        scanIdle_ && scanState_ == current_.state && scanController_ == runtimeAnimatorController_.get();
+    if (!next_.state && !triggers_.empty() && !scanned) {
+        bool taken = false;
         for (const AnimatorTransition& t : runtimeAnimatorController_->anyState) {
             if (!IsTriggerSet(t.trigger)) continue;
             const AnimatorState* to = runtimeAnimatorController_->Find(t.to);
@@ -173,7 +190,13 @@ void Animator::Advance(float seconds) {
             } else {
                 current_ = {to, 0};
             }
+            taken = true;
             break;
+        }
+        if (!taken) {
+            scanIdle_ = true;
+            scanState_ = current_.state;
+            scanController_ = runtimeAnimatorController_.get();
         }
     }
     current_.time += static_cast<double>(seconds) * current_.state->speed;

@@ -87,6 +87,7 @@ private:
     const AnimatorState* Find(const std::string& state, const char* what) const;
     void Start(Playing& p, const AnimatorState* s, float normalizedTime) const;
     void EnterDefault();
+    void ClearTriggers();
 
     std::shared_ptr<AnimatorController> runtimeAnimatorController_;
     float speed_ = 1;
@@ -94,6 +95,11 @@ private:
     Playing current_, next_;
     double fade_ = 0, fadeLength_ = 0;  ///< seconds of the transition done, and its length
     std::vector<std::string> triggers_;
+    // The last trigger scan took no transition from scanState_ under scanController_, and no
+    // trigger was set or reset since.
+    bool scanIdle_ = false;
+    const AnimatorState* scanState_ = nullptr;
+    const AnimatorController* scanController_ = nullptr;
     bool registered_ = false;
     bool rebind_ = false;  ///< its object was deactivated: back to the default state when enabled
 };

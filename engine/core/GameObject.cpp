@@ -24,6 +24,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
 }
 
 void GameObject::SetActive(bool value) {
+    // Screens set the flag they already have every frame: answered before finding the world.
+    if (IsDestroyed() || activeSelf_ == value) return;
     World::Current().SetActive(this, value);
 }
 

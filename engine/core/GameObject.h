@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -32,7 +33,7 @@ public:
     Transform* transform() const { return transform_; }
     template <class TTransform>
     TTransform* transformAs() const {
-        return dynamic_cast<TTransform*>(transform_);
+        return CachedCast<TTransform>(transform_);
     }
 
     template <class T>
@@ -47,14 +48,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -125,7 +126,7 @@ void CollectInChildren(const Transform* t, bool includeInactive, std::vector<T*>
     GameObject* go = t->gameObject();
     if (!includeInactive && !go->activeInHierarchy()) return;
     for (auto& c : go->components()) {
-        if (auto* x = dynamic_cast<T*>(c.get())) {
+        if (auto* x = CachedCast<T>(c.get())) {
             out.push_back(x);
             if (firstOnly) return;
         }

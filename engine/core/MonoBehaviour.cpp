@@ -9,10 +9,6 @@ void Behaviour::enabled(bool value) {
     World::Current().SetEnabled(this, value);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && gameObject() && gameObject()->activeInHierarchy();
-}
-
 void Behaviour::CopyFieldsFrom(const Component& src, CloneMap& map) {
     detail::CopyFields(*this, static_cast<const Behaviour&>(src), map);
 }

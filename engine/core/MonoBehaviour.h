@@ -4,6 +4,7 @@
 
 #include "engine/core/BehaviourHooks.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -12,7 +13,9 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void enabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const {
+        return enabled_ && !IsDestroyed() && gameObject_ && gameObject_->activeInHierarchy();
+    }
 
     template <class V>
     void VisitFields(V&& v) {

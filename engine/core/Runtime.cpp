@@ -61,11 +61,17 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
+    serial_ = NewSerial();
     world_.reset();
     // Modules go in reverse order of creation (a later module may use an earlier one).
     modules_.clear();
     while (!moduleOrder_.empty()) moduleOrder_.pop_back();
     if (current == this) current = previous_;
+}
+
+std::uint64_t Runtime::NewSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 Runtime& Runtime::Current() {

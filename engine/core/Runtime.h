@@ -3,6 +3,7 @@
 // (Time, Player, Resources, PlayerPrefs, ...) forward to the current one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,18 +72,28 @@ public:
     // destroyed with the runtime, after the scene objects, in reverse order of creation.
     template <class T>
     T& Module() {
+        ModuleSlot& slot = SlotOf<T>();
+        if (slot.runtime == serial_) return *static_cast<T*>(slot.module);
         auto it = modules_.find(typeid(T));
-        if (it != modules_.end()) return *static_cast<T*>(it->second.get());
+        if (it != modules_.end()) {
+            slot = {serial_, it->second.get()};
+            return *static_cast<T*>(it->second.get());
+        }
         auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         T* raw = static_cast<T*>(holder.get());
         modules_.emplace(typeid(T), holder);
         moduleOrder_.push_back(std::move(holder));
+        slot = {serial_, raw};
         return *raw;
     }
     template <class T>
     T* FindModule() {
+        ModuleSlot& slot = SlotOf<T>();
+        if (slot.runtime == serial_) return static_cast<T*>(slot.module);
         auto it = modules_.find(typeid(T));
-        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == modules_.end()) return nullptr;
+        slot = {serial_, it->second.get()};
+        return static_cast<T*>(it->second.get());
     }
 
     // Hooks run by the loop. Start hooks run first in each frame (input, polling HTTP and
@@ -118,6 +129,18 @@ public:
 
 private:
     friend class World;
+    // The last runtime that looked a module type up, and its module: found again without
+    // hashing the type's name. A runtime's serial is never reused.
+    struct ModuleSlot {
+        std::uint64_t runtime = 0;
+        void* module = nullptr;
+    };
+    template <class T>
+    static ModuleSlot& SlotOf() {
+        static ModuleSlot slot;
+        return slot;
+    }
+    static std::uint64_t NewSerial();
     void RunHooks(std::vector<std::pair<int, std::function<void()>>>& hooks);
 
     RuntimeOptions options_;
@@ -132,6 +155,7 @@ private:
     std::function<bool(double)> busyWaiter_;
     int nextHookId_ = 1;
     Runtime* previous_ = nullptr;
+    std::uint64_t serial_ = NewSerial();  ///< changes when teardown begins, so no slot matches
 };
 
 }  // namespace engine

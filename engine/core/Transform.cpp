@@ -21,12 +21,9 @@ void Transform::KeepWorld(std::uint8_t what) const {
         t->worldKept_ |= kWorldKeptBelow;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    if (!(worldKept_ & kWorldPosition)) {
-        worldPosition_ = parent_->TransformPoint(localPosition_);
-        KeepWorld(kWorldPosition);
-    }
+Vector3 Transform::WorkOutPosition() const {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    KeepWorld(kWorldPosition);
     return worldPosition_;
 }
 
@@ -34,12 +31,9 @@ void Transform::position(Vector3 p) {
     localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    if (!(worldKept_ & kWorldRotation)) {
-        worldRotation_ = parent_->rotation() * localRotation_;
-        KeepWorld(kWorldRotation);
-    }
+Quaternion Transform::WorkOutRotation() const {
+    worldRotation_ = parent_->rotation() * localRotation_;
+    KeepWorld(kWorldRotation);
     return worldRotation_;
 }
 

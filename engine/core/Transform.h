@@ -36,9 +36,15 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        return worldKept_ & kWorldPosition ? worldPosition_ : WorkOutPosition();
+    }
     void position(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parent_) return localRotation_;
+        return worldKept_ & kWorldRotation ? worldRotation_ : WorkOutRotation();
+    }
     void rotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
@@ -113,6 +119,9 @@ private:
     void RemoveChild(Transform* child);
     void ForgetWorld();
     void KeepWorld(std::uint8_t what) const;
+    // The world placement from the parent's, kept until the next change.
+    Vector3 WorkOutPosition() const;
+    Quaternion WorkOutRotation() const;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     // The world placement, worked out from the parents on the first read after a change (the

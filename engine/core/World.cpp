@@ -715,6 +715,11 @@ void World::ForEachBehaviour(F&& fn) {
     }
 }
 
+// Inline: asked of every behaviour in every phase.
+inline bool World::Runs(const MonoBehaviour* mb) {
+    return mb->started_ && mb->enabled_ && !mb->IsDestroyed() && mb->gameObject()->activeInHierarchy();
+}
+
 // Behaviours added by a hook wait for the next frame; destroyed ones stay in the list, skipped,
 // until the garbage pass. The list is read by index, as hooks may add to it.
 template <class F>
@@ -767,10 +772,6 @@ size_t World::PhaseSize(uint16_t hook) const {
     if (hook == hooks::kUpdate) return updates_.size();
     if (hook == hooks::kLateUpdate) return lateUpdates_.size();
     return 0;
-}
-
-bool World::Runs(const MonoBehaviour* mb) {
-    return mb->started_ && mb->enabled_ && !mb->IsDestroyed() && mb->gameObject()->activeInHierarchy();
 }
 
 void World::RunFixedSteps() {

@@ -119,7 +119,7 @@ void RectTransform::ForceUpdateRectTransforms() {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = CachedCast<const RectTransform>(parent())) return p->rect();
     return {};
 }
 
@@ -147,7 +147,7 @@ void RectTransform::Resolve(bool propagate) {
 
 void RectTransform::ResolveChildren() {
     for (Transform* t : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->Resolve();
+        if (auto* rt = CachedCast<RectTransform>(t)) rt->Resolve();
 }
 
 void RectTransform::OnTransformChanged() {

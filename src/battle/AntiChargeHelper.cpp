@@ -10,7 +10,7 @@ void AntiChargeHelper::AntiCharge(engine::Collider* other, BattleCamp soldierCam
     auto* soldier = other->GetComponent<BaseSoldier>();
     if (!soldier || soldier->soldierCamp == soldierCamp) return;
     // Every charging unit is a dash helper's host.
-    auto* charger = dynamic_cast<IDashHelper*>(soldier);
+    auto* charger = engine::CachedCast<IDashHelper>(soldier);
     if (!charger) return;
     if (SoldierSkill::Dash* dash = charger->GetDash()) dash->onSkillEnd(soldier);
 }

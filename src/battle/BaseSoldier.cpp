@@ -299,11 +299,6 @@ void BaseSoldier::SwitchState(const std::type_info& stateType) {
     cFSM.SwitchState(stateType);
 }
 
-bool BaseSoldier::isDead() const {
-    const SoldierProperty* property = soldierProperty.get();
-    return property && property->isDead;
-}
-
 void BaseSoldier::TriggerAnima(const std::string& anima, float speed) {
     engine::Animator* animator = modelAnimator.get();
     if (!animator) return;

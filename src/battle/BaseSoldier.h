@@ -158,7 +158,11 @@ public:
         SwitchState(typeid(T));
     }
 
-    bool isDead() const;
+    // Inline: target searches ask it of every hostile, every frame.
+    bool isDead() const {
+        const SoldierProperty* property = soldierProperty.get();
+        return property && property->isDead;
+    }
     // World forward for the player's side, backward for the enemy's.
     engine::Vector3 battleDir() const {
         return soldierCamp == BattleCamp::PC ? engine::Vector3(0, 0, 1) : engine::Vector3(0, 0, -1);
@@ -196,15 +200,15 @@ public:
     // unit that overrides GetSkill() brings this one back with `using BaseSoldier::GetSkill;`.
     template <class T>
     T* GetProperty() const {
-        return dynamic_cast<T*>(soldierProperty.get());
+        return engine::CachedCast<T>(soldierProperty.get());
     }
     template <class T>
     T* GetSkill() const {
-        return dynamic_cast<T*>(soldierSkill.get());
+        return engine::CachedCast<T>(soldierSkill.get());
     }
     template <class T>
     T* GetSoldier() {
-        return dynamic_cast<T*>(this);
+        return engine::CachedCast<T>(this);
     }
 
     ENGINE_COMPONENT_FIELDS(BaseSoldier, engine::MonoBehaviour, soldierType, soldierGroupType,

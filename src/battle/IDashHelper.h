@@ -19,7 +19,8 @@ public:
     virtual float GetHurtCD() = 0;
     // The unit's skill when it is a Dash; null otherwise.
     virtual SoldierSkill::Dash* GetDash() = 0;
-    virtual std::string GetStateName() = 0;
+    // The unit's state key (curStateName), read each frame.
+    virtual const std::string& GetStateName() = 0;
     virtual bool isBeginBattle() = 0;
     virtual void SetCanDamage(bool canDamage) = 0;
     virtual float damageRate() = 0;

@@ -4,5 +4,5 @@
 
 void SoldierState::Enter(FSMCore& machine) {
     FSMState::Enter(machine);
-    soldier = dynamic_cast<BaseSoldier*>(machine.customData());
+    soldier = engine::CachedCast<BaseSoldier>(machine.customData());
 }

@@ -277,7 +277,8 @@ void UI_Battle::PlaceHealthBar(BaseSoldier* soldier, UI_HealthBar& bar) {
 }
 
 void UI_Battle::UpdateSoldierHealthBar() {
-    std::vector<int> dead;
+    std::vector<int>& dead = deadBars_;
+    dead.clear();
     for (auto& [id, entry] : healthBarMap) {
         BaseSoldier* soldier = entry.soldier.get();
         UI_HealthBar& bar = *entry.bar;

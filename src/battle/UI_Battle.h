@@ -187,4 +187,5 @@ private:
 
     std::map<int, HealthBarEntry> healthBarMap;  ///< by the soldier's instance id
     std::stack<std::shared_ptr<UI_HealthBar>> healthCache;
+    std::vector<int> deadBars_;  ///< kept between frames, so the bars' pass does not allocate
 };

@@ -141,7 +141,7 @@ public:
     engine::GameObject* GetSkillEffect() override { return effect; }
     float GetHurtCD() override { return 1; }
     SoldierSkill::Dash* GetDash() override { return nullptr; }
-    std::string GetStateName() override { return state; }
+    const std::string& GetStateName() override { return state; }
     bool isBeginBattle() override { return true; }
     void SetCanDamage(bool) override {}
     float damageRate() override { return 1; }

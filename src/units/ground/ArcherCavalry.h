@@ -64,7 +64,7 @@ public:
     engine::GameObject* GetSkillEffect() override { return skillEffect.get(); }
     float GetHurtCD() override { return hurtCD; }
     SoldierSkill::Dash* GetDash() override;
-    std::string GetStateName() override { return curStateName; }
+    const std::string& GetStateName() override { return curStateName; }
     bool isBeginBattle() override { return isBeginBattle_; }
     void SetCanDamage(bool canDamage) override;
     float damageRate() override;

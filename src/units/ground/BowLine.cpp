@@ -73,14 +73,13 @@ BaseSoldier* BowLineExtreme(BaseSoldier* self, bool farthest, float outside, boo
     float kept2 = 0;
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
+        // The distance first: it rules most out without reading the soldier.
+        const float d2 = (p.position - at).sqrMagnitude();
+        if (d2 <= outside2 || (kept && !(farthest ? d2 > kept2 : d2 < kept2))) continue;
         BaseSoldier* s = p.soldier;
         if (s->isDead() || s->inAir != air || (seenOnly && Unseen(s))) continue;
-        const float d2 = (p.position - at).sqrMagnitude();
-        if (d2 <= outside2) continue;
-        if (!kept || (farthest ? d2 > kept2 : d2 < kept2)) {
-            kept = s;
-            kept2 = d2;
-        }
+        kept = s;
+        kept2 = d2;
     }
     return kept;
 }
@@ -110,8 +109,8 @@ BaseSoldier* SelectTarget(BaseSoldier* self, bool farthest) {
     for (const SoldierRegistry::Placed& p :
          BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
         BaseSoldier* s = p.soldier;
-        if (!s->isDead() && !s->inAir && stats->AlertDistance >= 0 &&
-            (p.position - at).sqrMagnitude() <= alert2)
+        if (stats->AlertDistance >= 0 && (p.position - at).sqrMagnitude() <= alert2 && !s->isDead() &&
+            !s->inAir)
             candidates.push_back(s);
     }
     if (!candidates.empty()) return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];

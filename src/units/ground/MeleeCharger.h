@@ -74,7 +74,7 @@ public:
     engine::GameObject* GetSkillEffect() override { return skillEffect.get(); }
     float GetHurtCD() override { return hurtCD; }
     SoldierSkill::Dash* GetDash() override { return this->template GetSkill<SoldierSkill::Dash>(); }
-    std::string GetStateName() override { return this->curStateName; }
+    const std::string& GetStateName() override { return this->curStateName; }
     bool isBeginBattle() override { return isBeginBattle_; }
     void SetCanDamage(bool canDamage) override {
         if (nearHealper) nearHealper->SetCanDamage(canDamage);

@@ -72,6 +72,18 @@ TEST_F(Animator, TriggersTakeTheirTransitionsAndOneThatCannotStaysSet) {
     EXPECT_TRUE(Debug::CaptureContains("Parameter 'any2fly' does not exist.", LogType::Warning));
 }
 
+TEST_F(Animator, ALingeringTriggerIsTakenOnceAnotherStatePlays) {
+    auto* a = Soldier();
+    a->SetTrigger("any2idle");  // Idle does not lead to itself
+    Frames(3);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    ASSERT_TRUE(a->IsTriggerSet("any2idle"));
+    a->Play("Run");  // no trigger changes, yet the trigger now has somewhere to go
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FALSE(a->IsTriggerSet("any2idle"));
+}
+
 TEST_F(Animator, AStateGoesOnToItsNextAfterItsLengthAndLoopsCount) {
     auto* a = Soldier();
     a->Play("Attack", 0, 0);
