@@ -51,17 +51,6 @@ void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
     ++changes_;
 }
 
-bool NavGrid::Inside(Vector3 p) const {
-    return p.x >= x0_ && p.z >= z0_ && p.x < x0_ + width_ * kCellSize && p.z < z0_ + depth_ * kCellSize;
-}
-
-int NavGrid::CellOf(Vector3 p) const {
-    if (!Inside(p)) return -1;
-    int x = std::min(width_ - 1, static_cast<int>((p.x - x0_) / kCellSize));
-    int z = std::min(depth_ - 1, static_cast<int>((p.z - z0_) / kCellSize));
-    return z * width_ + x;
-}
-
 Vector3 NavGrid::CenterOf(int cell) const {
     int x = cell % width_, z = cell / width_;
     return {x0_ + (x + 0.5f) * kCellSize, y_, z0_ + (z + 0.5f) * kCellSize};

@@ -26,8 +26,16 @@ public:
     int depth() const { return depth_; }
     float height() const { return y_; }
 
-    bool Inside(Vector3 p) const;
-    int CellOf(Vector3 p) const;  ///< -1 outside
+    // Inline: the agents' moves ask these several times each a frame.
+    bool Inside(Vector3 p) const {
+        return p.x >= x0_ && p.z >= z0_ && p.x < x0_ + width_ * kCellSize && p.z < z0_ + depth_ * kCellSize;
+    }
+    int CellOf(Vector3 p) const {  ///< -1 outside
+        if (!Inside(p)) return -1;
+        int x = std::min(width_ - 1, static_cast<int>((p.x - x0_) / kCellSize));
+        int z = std::min(depth_ - 1, static_cast<int>((p.z - z0_) / kCellSize));
+        return z * width_ + x;
+    }
     Vector3 CenterOf(int cell) const;
     bool Open(int cell) const { return cell >= 0 && blocked_[static_cast<size_t>(cell)] == 0; }
     bool Walkable(Vector3 p) const { return Open(CellOf(p)); }
