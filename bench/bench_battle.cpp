@@ -1,14 +1,18 @@
 // Land battles of the unit types built so far, all through the headless battle runner.
 //   bench_battle --units N --seconds S   one N v N battle on "Scene_grass_plain" (armies in rows
 //                                        40 m apart), printing units, frame_ms, fixed_step_ms,
-//                                        battle_seconds_per_wall_second, pc_alive, ai_alive
+//                                        battle_seconds_per_wall_second, pc_alive, ai_alive,
+//                                        allocs_per_frame
 //   bench_battle [benchmark flags]       the cases below
 // Targets on one core: 500 v 500 at 10 battle seconds per wall second or more; BM_LandBattle/200
-// under 2 ms and /500 under 3.3 ms a 1/30 s frame; BM_SeaRevealPass 20 µs a pass or less.
+// under 2 ms and /500 under 3.3 ms a 1/30 s frame; BM_SeaRevealPass 20 µs a pass or less; no
+// allocation per frame in steady state (`allocs_per_frame`: over the second half of the frames).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -29,6 +33,29 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 #include "tests/support/BattleHolders.h"
+
+namespace {
+
+// Every C++ allocation of the process, the game's and the engine's, passes the operator new below.
+std::atomic<unsigned long long> allocations{0};
+
+}  // namespace
+
+// The replacement pair allocates with malloc and frees with free, which the compiler cannot tell.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -90,6 +117,9 @@ struct BattleTimes {
     double frameMs = 0;  ///< wall time of the battle's frames
     int fixedSteps = 0;
     double fixedMs = 0;
+    unsigned long long steadyAllocations = 0;  ///< over the second half of the frames
+    int steadyFrames = 0;
+    double AllocsPerFrame() const { return steadyFrames ? double(steadyAllocations) / steadyFrames : 0.0; }
 };
 
 // One N v N battle of `seconds` of the types (siege engines among them with `siege`); `onFrame`
@@ -112,8 +142,16 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     options.seed = 1;
     options.seconds = seconds;
     Clock::time_point last;
+    const int frames = static_cast<int>(seconds * 30 + 0.5);
+    unsigned long long allocatedBefore = 0;
     options.onFrame = [&](double t) {
         if (times.frames > 0) times.frameMs += MsSince(last);
+        const unsigned long long allocated = allocations.load(std::memory_order_relaxed);
+        if (times.frames > frames / 2) {
+            times.steadyAllocations += allocated - allocatedBefore;
+            ++times.steadyFrames;
+        }
+        allocatedBefore = allocated;
         // Added now, after the physics' own hook: it closes the fixed step.
         if (fixedHook < 0)
             fixedHook = runtime.AddFixedUpdateHook([&] {
@@ -133,15 +171,17 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
 
 void BM_LandBattle(benchmark::State& state) {
     const int perSide = static_cast<int>(state.range(0));
-    double ns = 0, dead = 0;
+    double ns = 0, dead = 0, allocs = 0;
     for (auto _ : state) {
         const BattleTimes t = LandBattle(perSide, 600 / 30.0, nullptr, LandMix(), true);
+        allocs = t.AllocsPerFrame();
         state.SetIterationTime(t.frameMs / 1000);
         ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
         dead = 2 * perSide - t.result.pcAlive - t.result.aiAlive;
     }
     state.counters["ns_per_frame"] = ns;
     state.counters["dead"] = dead;
+    state.counters["allocs_per_frame"] = allocs;
 }
 BENCHMARK(BM_LandBattle)
     ->Arg(50)
@@ -240,9 +280,10 @@ int RunUnits(int perSide, double seconds) {
     const double wallSeconds = t.frameMs / 1000;
     std::printf(
         "units=%d frame_ms=%.3f fixed_step_ms=%.3f battle_seconds_per_wall_second=%.2f pc_alive=%d "
-        "ai_alive=%d\n",
+        "ai_alive=%d allocs_per_frame=%.1f\n",
         2 * perSide, t.frames ? t.frameMs / t.frames : 0.0, t.fixedSteps ? t.fixedMs / t.fixedSteps : 0.0,
-        wallSeconds > 0 ? t.result.battleSeconds / wallSeconds : 0.0, t.result.pcAlive, t.result.aiAlive);
+        wallSeconds > 0 ? t.result.battleSeconds / wallSeconds : 0.0, t.result.pcAlive, t.result.aiAlive,
+        t.AllocsPerFrame());
     return 0;
 }
 
