@@ -46,7 +46,14 @@ public:
     template <class F>
     std::vector<int> CellsIn(Vector3 lo, Vector3 hi, F&& keep) const {
         std::vector<int> out;
-        if (Empty()) return out;
+        CellsIn(lo, hi, keep, out);
+        return out;
+    }
+    // The same into `out`, which keeps its room.
+    template <class F>
+    void CellsIn(Vector3 lo, Vector3 hi, F&& keep, std::vector<int>& out) const {
+        out.clear();
+        if (Empty()) return;
         int ix0 = std::max(0, static_cast<int>(std::ceil((lo.x - x0_) / kCellSize - 0.5f)));
         int iz0 = std::max(0, static_cast<int>(std::ceil((lo.z - z0_) / kCellSize - 0.5f)));
         int ix1 = std::min(width_ - 1, static_cast<int>(std::floor((hi.x - x0_) / kCellSize - 0.5f)));
@@ -55,7 +62,6 @@ public:
             for (int x = ix0; x <= ix1; ++x)
                 if (keep(Vector3{x0_ + (x + 0.5f) * kCellSize, y_, z0_ + (z + 0.5f) * kCellSize}))
                     out.push_back(z * width_ + x);
-        return out;
     }
     // Closes (+1) or opens (-1) cells; counts the change in their tiles.
     void Change(const std::vector<int>& cells, int delta, uint64_t version);

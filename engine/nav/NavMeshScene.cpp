@@ -316,7 +316,7 @@ void NavMeshScene::CheckPaths() {
 
 // ---------------------------------------------------------------- carving
 
-std::vector<int> NavMeshScene::Footprint(const NavMeshObstacle* o) const {
+void NavMeshScene::Footprint(const NavMeshObstacle* o, std::vector<int>& cells) const {
     const NavMeshSurface* surface = surfaces_.front();
     const NavGrid& g = surface->grid();
     const Transform* t = o->transform();
@@ -330,14 +330,19 @@ std::vector<int> NavMeshScene::Footprint(const NavMeshObstacle* o) const {
         float hx = std::fabs(o->size_.x * s.x) * 0.5f + margin,
               hz = std::fabs(o->size_.z * s.z) * 0.5f + margin;
         float reach = std::sqrt(hx * hx + hz * hz);
-        return g.CellsIn(c - Vector3{reach, 0, reach}, c + Vector3{reach, 0, reach}, [&](Vector3 p) {
-            Vector3 d = NavFlat(p - c);
-            return std::fabs(Vector3::Dot(d, right)) <= hx && std::fabs(Vector3::Dot(d, forward)) <= hz;
-        });
+        g.CellsIn(
+            c - Vector3{reach, 0, reach}, c + Vector3{reach, 0, reach},
+            [&](Vector3 p) {
+                Vector3 d = NavFlat(p - c);
+                return std::fabs(Vector3::Dot(d, right)) <= hx && std::fabs(Vector3::Dot(d, forward)) <= hz;
+            },
+            cells);
+        return;
     }
     float r = std::fabs(o->radius_) * std::max(std::fabs(s.x), std::fabs(s.z)) + margin;
-    return g.CellsIn(c - Vector3{r, 0, r}, c + Vector3{r, 0, r},
-                     [&](Vector3 p) { return NavFlat(p - c).sqrMagnitude() <= r * r; });
+    g.CellsIn(
+        c - Vector3{r, 0, r}, c + Vector3{r, 0, r},
+        [&](Vector3 p) { return NavFlat(p - c).sqrMagnitude() <= r * r; }, cells);
 }
 
 void NavMeshScene::Carve() {
@@ -365,7 +370,7 @@ void NavMeshScene::Carve() {
             changed = true;
         }
         if (!want) continue;
-        o->cells_ = Footprint(o);
+        Footprint(o, o->cells_);
         g->Change(o->cells_, +1, next);
         o->carved_ = true;
         o->carvedAt_ = t->position();

@@ -57,7 +57,8 @@ private:
     void Move(float dt);
     void Finish(NavMeshAgent* a, const NavGrid::Search& s);
     bool AtPartialEnd(const NavMeshAgent* a, Vector3 at) const;
-    std::vector<int> Footprint(const NavMeshObstacle* o) const;
+    // The cells the obstacle closes, into `cells` (which keeps its room).
+    void Footprint(const NavMeshObstacle* o, std::vector<int>& cells) const;
 
     std::vector<NavMeshSurface*> surfaces_;
     std::vector<NavMeshAgent*> agents_;  ///< creation order; null where one was freed

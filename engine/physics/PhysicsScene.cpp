@@ -464,14 +464,45 @@ void PhysicsScene::Refresh(Collider* c, uint64_t structure) {
     }
 }
 
+size_t PhysicsScene::ContactIndex::Slot(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+const uint32_t* PhysicsScene::ContactIndex::Find(uint64_t key) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i].first == key) return &slots_[i].second;
+        if (slots_[i].first == kFree) return nullptr;
+    }
+}
+
+void PhysicsScene::ContactIndex::Set(uint64_t key, uint32_t at) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        // Half full at most, so probes stay short; grown, every key finds its new slot.
+        std::vector<std::pair<uint64_t, uint32_t>> old(std::max<size_t>(64, slots_.size() * 2), {kFree, 0});
+        old.swap(slots_);
+        used_ = 0;
+        for (const auto& [k, v] : old)
+            if (k != kFree) Set(k, v);
+    }
+    size_t i = Slot(key);
+    while (slots_[i].first != kFree && slots_[i].first != key) i = (i + 1) & (slots_.size() - 1);
+    if (slots_[i].first == kFree) ++used_;
+    slots_[i] = {key, at};
+}
+
+void PhysicsScene::ContactIndex::Clear() {
+    std::fill(slots_.begin(), slots_.end(), std::pair<uint64_t, uint32_t>{kFree, 0});
+    used_ = 0;
+}
+
 void PhysicsScene::FindPair(size_t i, size_t j) {
     // i before j in creation order.
     const Entry& a = entries_[i];
     const Entry& b = entries_[j];
     uint64_t key = ContactPairKey(a.collider->uid_, b.collider->uid_);
-    auto it = contactIndex_.find(key);
-    if (it != contactIndex_.end()) {
-        Contact& k = contacts_[it->second];
+    if (const uint32_t* at = contactIndex_.Find(key)) {
+        Contact& k = contacts_[*at];
         if (!k.dead && k.activationA == a.collider->activation_ && k.activationB == b.collider->activation_) {
             k.seen = step_;
             return;
@@ -481,7 +512,7 @@ void PhysicsScene::FindPair(size_t i, size_t j) {
             ++deadContacts_;
         }
     }
-    contactIndex_[key] = static_cast<uint32_t>(contacts_.size());
+    contactIndex_.Set(key, static_cast<uint32_t>(contacts_.size()));
     contacts_.push_back({a.collider, b.collider, key, a.collider->activation_, b.collider->activation_, step_,
                          a.trigger || b.trigger, true, false});
 }
@@ -545,9 +576,9 @@ void PhysicsScene::Step() {
     if (deadContacts_ > 64 && deadContacts_ * 2 > contacts_.size()) {
         std::erase_if(contacts_, [](const Contact& k) { return k.dead; });
         deadContacts_ = 0;
-        contactIndex_.clear();
+        contactIndex_.Clear();
         for (size_t n = 0; n < contacts_.size(); ++n)
-            contactIndex_[contacts_[n].key] = static_cast<uint32_t>(n);
+            contactIndex_.Set(contacts_[n].key, static_cast<uint32_t>(n));
     }
 }
 

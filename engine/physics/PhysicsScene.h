@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -108,7 +107,21 @@ private:
     std::vector<std::pair<uint32_t, RaycastHit>> rayHitsScratch_;
     uint32_t stampValue_ = 0;
     std::vector<Contact> contacts_;  ///< in the order they began
-    std::unordered_map<uint64_t, uint32_t> contactIndex_;
+    // Contact keys to their place in contacts_. Open addressing without removal (dead contacts
+    // go all at once, and the index is filled again), so it allocates only when it grows.
+    class ContactIndex {
+    public:
+        const uint32_t* Find(uint64_t key) const;
+        void Set(uint64_t key, uint32_t at);
+        void Clear();
+
+    private:
+        static constexpr uint64_t kFree = ~uint64_t{0};  // no pair of two colliders has this key
+        size_t Slot(uint64_t key) const;
+        std::vector<std::pair<uint64_t, uint32_t>> slots_;
+        size_t used_ = 0;
+    };
+    ContactIndex contactIndex_;
     size_t deadContacts_ = 0;
     uint64_t step_ = 0;
     long syncedFrame_ = -1;

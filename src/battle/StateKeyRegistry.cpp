@@ -25,18 +25,21 @@ const std::type_info* StateKeyRegistry::Find(std::string_view key) {
     return it == table.end() ? nullptr : it->second;
 }
 
-std::string StateKeyRegistry::ShortName(const std::type_info& type) {
+const std::string& StateKeyRegistry::ShortName(const std::type_info& type) {
     // Asked every frame for every soldier's current state: each type is named once.
     static std::unordered_map<std::type_index, std::string> names;
     auto it = names.find(type);
     if (it != names.end()) return it->second;
     std::string full = engine::TypeNameOf(type);
     size_t dot = full.rfind('.');
-    std::string name = dot == std::string::npos ? full : full.substr(dot + 1);
-    names.emplace(type, name);
-    return name;
+    return names.emplace(type, dot == std::string::npos ? full : full.substr(dot + 1)).first->second;
 }
 
-std::string StateKeyRegistry::Key(const std::type_info& aiType, const std::type_info& stateType) {
-    return ShortName(aiType) + "+" + ShortName(stateType);
+const std::string& StateKeyRegistry::Key(const std::type_info& aiType, const std::type_info& stateType) {
+    // Built once a pair: a state switch then names its state without allocating.
+    static std::map<std::pair<std::type_index, std::type_index>, std::string> keys;
+    const std::pair<std::type_index, std::type_index> pair{aiType, stateType};
+    auto it = keys.find(pair);
+    if (it != keys.end()) return it->second;
+    return keys.emplace(pair, ShortName(aiType) + "+" + ShortName(stateType)).first->second;
 }

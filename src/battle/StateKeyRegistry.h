@@ -13,6 +13,6 @@ public:
     // The state type of a key; null when no AI added such a state.
     static const std::type_info* Find(std::string_view key);
     // A class's own name, without namespaces or enclosing classes ("DeadState").
-    static std::string ShortName(const std::type_info& type);
-    static std::string Key(const std::type_info& aiType, const std::type_info& stateType);
+    static const std::string& ShortName(const std::type_info& type);
+    static const std::string& Key(const std::type_info& aiType, const std::type_info& stateType);
 };
