@@ -10,6 +10,32 @@
 namespace engine {
 
 namespace {
+
+// A copy of a list on a stack that nested walks share: each walk pushes its copy and pops it
+// when done, so walking a list that hooks may change allocates nothing once the stack has grown.
+template <class T>
+class StackSnapshot {
+public:
+    template <class List, class Get>
+    StackSnapshot(std::vector<T>& stack, const List& list, Get get) : stack_(stack), base_(stack.size()) {
+        for (const auto& item : list) stack.push_back(get(item));
+        size_ = stack.size() - base_;
+    }
+    ~StackSnapshot() { stack_.resize(base_); }
+    StackSnapshot(const StackSnapshot&) = delete;
+    StackSnapshot& operator=(const StackSnapshot&) = delete;
+    size_t size() const { return size_; }
+    // By index: a nested walk may grow the stack and move it.
+    T operator[](size_t i) const { return stack_[base_ + i]; }
+
+private:
+    std::vector<T>& stack_;
+    size_t base_, size_ = 0;
+};
+
+}  // namespace
+
+namespace {
 struct HookDepth {
     int& depth;
     explicit HookDepth(int& d) : depth(d) { ++depth; }
@@ -114,40 +140,44 @@ void World::Activate(Transform* t) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf_ || go->IsDestroyed()) return;
     // Copy: hooks may add components or children.
-    std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (c->IsDestroyed()) continue;
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
-            if (!go->activeInHierarchy()) return;
-            AwakeAndEnable(mb);
-        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            b->OnEnabledChanged();
+    {
+        StackSnapshot<Component*> comps(componentStack_, go->components_, [](auto& c) { return c.get(); });
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i];
+            if (c->IsDestroyed()) continue;
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+                if (!go->activeInHierarchy()) return;
+                AwakeAndEnable(mb);
+            } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                b->OnEnabledChanged();
+            }
         }
     }
-    std::vector<Transform*> kids = t->children_;
-    for (Transform* k : kids)
-        if (!k->IsDestroyed() && k->parent_ == t) Activate(k);
+    StackSnapshot<Transform*> kids(childStack_, t->children_, [](Transform* k) { return k; });
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (Transform* k = kids[i]; !k->IsDestroyed() && k->parent_ == t) Activate(k);
 }
 
 void World::Deactivate(Transform* t, bool root) {
     GameObject* go = t->gameObject();
     if ((!root && !go->activeSelf_) || go->IsDestroyed()) return;
-    std::vector<Component*> comps;
-    for (auto& c : go->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (c->IsDestroyed()) continue;
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
-            if (mb->routineCount_ > 0) StopAllCoroutines(mb);
-            if (mb->awakened_ && mb->enabled_ && (mb->hooks_ & hooks::kOnDisable))
-                CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
-        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            b->OnEnabledChanged();
+    {
+        StackSnapshot<Component*> comps(componentStack_, go->components_, [](auto& c) { return c.get(); });
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i];
+            if (c->IsDestroyed()) continue;
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+                if (mb->routineCount_ > 0) StopAllCoroutines(mb);
+                if (mb->awakened_ && mb->enabled_ && (mb->hooks_ & hooks::kOnDisable))
+                    CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
+            } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                b->OnEnabledChanged();
+            }
         }
     }
-    std::vector<Transform*> kids = t->children_;
-    for (Transform* k : kids)
-        if (!k->IsDestroyed() && k->parent_ == t) Deactivate(k, false);
+    StackSnapshot<Transform*> kids(childStack_, t->children_, [](Transform* k) { return k; });
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (Transform* k = kids[i]; !k->IsDestroyed() && k->parent_ == t) Deactivate(k, false);
 }
 
 void World::SetActive(GameObject* go, bool value) {

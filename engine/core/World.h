@@ -180,6 +180,9 @@ private:
     int nextSceneHandle_ = 1;
     uint64_t structureVersion_ = 1;
     int hookDepth_ = 0;
+    // Snapshots of the lists that activation walks, shared by nested walks as stacks.
+    std::vector<Component*> componentStack_;
+    std::vector<Transform*> childStack_;
     int prefabDepth_ = 0;
     bool constructing_ = false;  ///< Clone builds the copy before any hook runs
 };
