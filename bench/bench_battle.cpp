@@ -9,7 +9,6 @@
 // allocation per frame in steady state (`allocs_per_frame`: over the second half of the frames).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,30 +31,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/BattleHolders.h"
-
-namespace {
-
-// Every C++ allocation of the process, the game's and the engine's, passes the operator new below.
-std::atomic<unsigned long long> allocations{0};
-
-}  // namespace
-
-// The replacement pair allocates with malloc and frees with free, which the compiler cannot tell.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -117,7 +94,7 @@ struct BattleTimes {
     double frameMs = 0;  ///< wall time of the battle's frames
     int fixedSteps = 0;
     double fixedMs = 0;
-    unsigned long long steadyAllocations = 0;  ///< over the second half of the frames
+    long long steadyAllocations = 0;  ///< over the second half of the frames
     int steadyFrames = 0;
     double AllocsPerFrame() const { return steadyFrames ? double(steadyAllocations) / steadyFrames : 0.0; }
 };
@@ -143,10 +120,10 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     options.seconds = seconds;
     Clock::time_point last;
     const int frames = static_cast<int>(seconds * 30 + 0.5);
-    unsigned long long allocatedBefore = 0;
+    long long allocatedBefore = 0;
     options.onFrame = [&](double t) {
         if (times.frames > 0) times.frameMs += MsSince(last);
-        const unsigned long long allocated = allocations.load(std::memory_order_relaxed);
+        const long long allocated = testsupport::allocationCount.load(std::memory_order_relaxed);
         if (times.frames > frames / 2) {
             times.steadyAllocations += allocated - allocatedBefore;
             ++times.steadyFrames;

@@ -31,25 +31,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-
-namespace {
-// Counts heap allocations while a benchmark asks for it.
-bool countAllocations = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Kept out of line: inlined next to a new-expression the compiler takes free() for a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCount.h"
 
 namespace {
 
@@ -245,10 +227,9 @@ void BM_GetExtraSingleDrawCount(benchmark::State& state) {
     manager->addition_super[key].assign(400, entry);
     if (CardEffectHelper::GetExtraSingleDrawCount() != 1000)
         state.SkipWithError("the entries are not counted");
-    allocations = 0;
-    countAllocations = true;
+    const long long before = testsupport::allocationCount.load();
     for (auto _ : state) benchmark::DoNotOptimize(CardEffectHelper::GetExtraSingleDrawCount());
-    countAllocations = false;
+    const long long allocations = testsupport::allocationCount.load() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) state.SkipWithError("the per-frame count allocates");
     state.SetLabel("1000 entries, both sides");
