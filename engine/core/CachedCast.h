@@ -10,42 +10,26 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/GrowingTable.h"
+
 namespace engine {
 namespace detail {
 
-// Casts to one target type: where they land by the source's dynamic type and its offset in the
-// whole object. An open-addressed table that only grows (classes never go away).
-class CastAnswers {
-public:
-    static constexpr std::ptrdiff_t kNull = PTRDIFF_MIN;  ///< the cast gives null
-
-    // True with `to` set when the answer for (type, from) is kept.
-    bool Find(const std::type_info* type, std::ptrdiff_t from, std::ptrdiff_t& to) const {
-        if (slots_.empty()) return false;
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = Hash(type, from) & mask;; i = (i + 1) & mask) {
-            const Slot& s = slots_[i];
-            if (!s.type) return false;
-            if (s.type == type && s.from == from) {
-                to = s.to;
-                return true;
-            }
-        }
-    }
-    void Add(const std::type_info* type, std::ptrdiff_t from, std::ptrdiff_t to);
-
-private:
-    struct Slot {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t from = 0, to = 0;
-    };
-    static size_t Hash(const std::type_info* type, std::ptrdiff_t from) {
-        const auto h = (reinterpret_cast<std::uintptr_t>(type) >> 4) ^ static_cast<std::uintptr_t>(from);
+// Where casts to one target type land, by the source's dynamic type and its offset in the whole
+// object (classes never go away, so the table only grows).
+struct CastFrom {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t from = 0;
+    bool operator==(const CastFrom&) const = default;
+};
+struct CastFromHash {
+    size_t operator()(const CastFrom& k) const {
+        const auto h = (reinterpret_cast<std::uintptr_t>(k.type) >> 4) ^ static_cast<std::uintptr_t>(k.from);
         return static_cast<size_t>(h * 0x9E3779B97F4A7C15ull >> 20);
     }
-    std::vector<Slot> slots_;
-    size_t used_ = 0;
 };
+using CastAnswers = GrowingTable<CastFrom, std::ptrdiff_t, CastFromHash>;
+inline constexpr std::ptrdiff_t kCastGivesNull = PTRDIFF_MIN;
 
 }  // namespace detail
 
@@ -63,15 +47,15 @@ T* CachedCast(From* p) {
         const char* top = static_cast<const char*>(dynamic_cast<const void*>(p));
         const char* at = reinterpret_cast<const char*>(p);
         const std::type_info* type = &typeid(*p);
-        std::ptrdiff_t to;
-        if (!answers->Find(type, at - top, to)) {
+        const detail::CastFrom key{type, at - top};
+        const std::ptrdiff_t* to = answers->Find(key);
+        if (!to) {
             T* cast = dynamic_cast<T*>(p);
-            answers->Add(type, at - top,
-                         cast ? reinterpret_cast<const char*>(cast) - top : detail::CastAnswers::kNull);
+            answers->Set(key, cast ? reinterpret_cast<const char*>(cast) - top : detail::kCastGivesNull);
             return cast;
         }
-        if (to == detail::CastAnswers::kNull) return nullptr;
-        return reinterpret_cast<T*>(const_cast<char*>(top + to));
+        if (*to == detail::kCastGivesNull) return nullptr;
+        return reinterpret_cast<T*>(const_cast<char*>(top + *to));
     }
 }
 

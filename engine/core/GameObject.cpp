@@ -24,8 +24,6 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
 }
 
 void GameObject::SetActive(bool value) {
-    // Screens set the flag they already have every frame: answered before finding the world.
-    if (IsDestroyed() || activeSelf_ == value) return;
     World::Current().SetActive(this, value);
 }
 

@@ -113,12 +113,6 @@ bool Bounds::Contains(Vector3 p) const {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
 
-void Bounds::Encapsulate(Vector3 p) {
-    Vector3 lo = min(), hi = max();
-    SetMinMax({std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)},
-              {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)});
-}
-
 void Bounds::Encapsulate(const Bounds& b) {
     Encapsulate(b.min());
     Encapsulate(b.max());
@@ -128,11 +122,6 @@ Vector3 Bounds::ClosestPoint(Vector3 p) const {
     Vector3 lo = min(), hi = max();
     return {std::fmin(std::fmax(p.x, lo.x), hi.x), std::fmin(std::fmax(p.y, lo.y), hi.y),
             std::fmin(std::fmax(p.z, lo.z), hi.z)};
-}
-
-bool Bounds::Intersects(const Bounds& b) const {
-    Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
-    return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
 }
 
 bool Bounds::IntersectRay(const Ray& ray, float& distance) const {

@@ -190,11 +190,21 @@ struct Bounds {
     }
     // Faces count as inside.
     bool Contains(Vector3 p) const;
-    void Encapsulate(Vector3 p);
+    // Inline: colliders' boxes are grown every physics step.
+    void Encapsulate(Vector3 p) {
+        Vector3 lo = min(), hi = max();
+        SetMinMax({std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)},
+                  {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)});
+    }
     void Encapsulate(const Bounds& b);
     // The point of the box nearest to p: p itself when inside.
     Vector3 ClosestPoint(Vector3 p) const;
-    bool Intersects(const Bounds& b) const;
+    bool Intersects(const Bounds& b) const { return Meet(min(), max(), b.min(), b.max()); }
+    // Whether the boxes lo-hi and blo-bhi touch or overlap: faces that meet count.
+    static constexpr bool Meet(Vector3 lo, Vector3 hi, Vector3 blo, Vector3 bhi) {
+        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z &&
+               hi.z >= blo.z;
+    }
     // Distance along the ray to where it enters the box (0 when it starts inside); false when it
     // misses.
     bool IntersectRay(const Ray& ray, float& distance) const;

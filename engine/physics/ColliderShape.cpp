@@ -127,13 +127,10 @@ ColliderShape ColliderShape::Capsule(Vector3 a, Vector3 b, float radius) {
     s.b = b;
     s.center = (a + b) * 0.5f;
     s.radius = radius;
-    // Bounds(a, zero) grown to b, the sums Bounds::Encapsulate does, without its calls.
-    const Vector3 lo = a - Vector3::zero(), hi = a + Vector3::zero();
-    const Vector3 grownLo{std::fmin(lo.x, b.x), std::fmin(lo.y, b.y), std::fmin(lo.z, b.z)};
-    const Vector3 grownHi{std::fmax(hi.x, b.x), std::fmax(hi.y, b.y), std::fmax(hi.z, b.z)};
-    s.bounds.extents = (grownHi - grownLo) * 0.5f;
-    s.bounds.center = grownLo + s.bounds.extents;
-    s.bounds.extents += {radius, radius, radius};
+    Bounds box(a, Vector3::zero());
+    box.Encapsulate(b);
+    box.extents += {radius, radius, radius};
+    s.bounds = box;
     return s;
 }
 

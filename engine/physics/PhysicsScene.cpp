@@ -159,9 +159,7 @@ void PhysicsScene::Sync() {
     size_t n = 0;
     const uint64_t structure = World::Current().structureVersion();
     for (Collider* c : colliders_) {
-        if (!c || c->IsDestroyed() || !c->enabled() || !c->gameObject() ||
-            !c->gameObject()->activeInHierarchy())
-            continue;
+        if (!c || !c->isActiveAndEnabled()) continue;
         Refresh(c, structure);
         Rigidbody* body = c->body_;
         bool remade;
@@ -282,7 +280,7 @@ void PhysicsScene::BuildGrid() {
 
 template <class F>
 void PhysicsScene::ForEachNear(Vector3 lo, Vector3 hi, F&& f) {
-    // Each entry whose box meets lo-hi (as Bounds::Intersects decides) once per query, in the
+    // Each entry whose box meets lo-hi once per query, in the
     // order the cells list them. f leaves the grid alone.
     if (++stampValue_ == 0) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
@@ -291,11 +289,7 @@ void PhysicsScene::ForEachNear(Vector3 lo, Vector3 hi, F&& f) {
     uint32_t* const stamp = stamp_.data();
     const uint32_t mark = stampValue_;
     const Entry* const entries = entries_.data();
-    auto meets = [&](uint32_t j) {
-        const Entry& o = entries[j];
-        return lo.x <= o.hi.x && hi.x >= o.lo.x && lo.y <= o.hi.y && hi.y >= o.lo.y && lo.z <= o.hi.z &&
-               hi.z >= o.lo.z;
-    };
+    auto meets = [&](uint32_t j) { return Bounds::Meet(lo, hi, entries[j].lo, entries[j].hi); };
     for (uint32_t j : large_)
         if (stamp[j] != mark) {
             stamp[j] = mark;
@@ -462,38 +456,6 @@ void PhysicsScene::Refresh(Collider* c, uint64_t structure) {
             c->receiverHooks_ |= hooks;
         }
     }
-}
-
-size_t PhysicsScene::ContactIndex::Slot(uint64_t key) const {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
-}
-
-const uint32_t* PhysicsScene::ContactIndex::Find(uint64_t key) const {
-    if (slots_.empty()) return nullptr;
-    for (size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-        if (slots_[i].first == key) return &slots_[i].second;
-        if (slots_[i].first == kFree) return nullptr;
-    }
-}
-
-void PhysicsScene::ContactIndex::Set(uint64_t key, uint32_t at) {
-    if ((used_ + 1) * 2 > slots_.size()) {
-        // Half full at most, so probes stay short; grown, every key finds its new slot.
-        std::vector<std::pair<uint64_t, uint32_t>> old(std::max<size_t>(64, slots_.size() * 2), {kFree, 0});
-        old.swap(slots_);
-        used_ = 0;
-        for (const auto& [k, v] : old)
-            if (k != kFree) Set(k, v);
-    }
-    size_t i = Slot(key);
-    while (slots_[i].first != kFree && slots_[i].first != key) i = (i + 1) & (slots_.size() - 1);
-    if (slots_[i].first == kFree) ++used_;
-    slots_[i] = {key, at};
-}
-
-void PhysicsScene::ContactIndex::Clear() {
-    std::fill(slots_.begin(), slots_.end(), std::pair<uint64_t, uint32_t>{kFree, 0});
-    used_ = 0;
 }
 
 void PhysicsScene::FindPair(size_t i, size_t j) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/GrowingTable.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
@@ -107,21 +108,13 @@ private:
     std::vector<std::pair<uint32_t, RaycastHit>> rayHitsScratch_;
     uint32_t stampValue_ = 0;
     std::vector<Contact> contacts_;  ///< in the order they began
-    // Contact keys to their place in contacts_. Open addressing without removal (dead contacts
-    // go all at once, and the index is filled again), so it allocates only when it grows.
-    class ContactIndex {
-    public:
-        const uint32_t* Find(uint64_t key) const;
-        void Set(uint64_t key, uint32_t at);
-        void Clear();
-
-    private:
-        static constexpr uint64_t kFree = ~uint64_t{0};  // no pair of two colliders has this key
-        size_t Slot(uint64_t key) const;
-        std::vector<std::pair<uint64_t, uint32_t>> slots_;
-        size_t used_ = 0;
+    // Contact keys to their place in contacts_; dead contacts go all at once, and it is filled again.
+    struct ContactKeyHash {
+        size_t operator()(uint64_t key) const {
+            return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32);
+        }
     };
-    ContactIndex contactIndex_;
+    GrowingTable<uint64_t, uint32_t, ContactKeyHash> contactIndex_;
     size_t deadContacts_ = 0;
     uint64_t step_ = 0;
     long syncedFrame_ = -1;
