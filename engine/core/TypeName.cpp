@@ -16,6 +16,7 @@ struct Registry {
     std::map<std::string, std::function<std::unique_ptr<Component>()>> factories;
     std::map<std::string, std::string> shortNames;  // "Button" -> "engine.UI.Button" style full names
     std::unordered_map<std::type_index, uint16_t> hookMasks;
+    std::unordered_map<std::type_index, std::string> demangled;  // unregistered types asked for
 };
 
 Registry& registry() {
@@ -67,10 +68,13 @@ uint16_t HooksOfType(const std::type_info& info) {
 
 }  // namespace detail
 
-std::string TypeNameOf(const std::type_info& info) {
-    auto& names = registry().names;
-    auto it = names.find(info);
-    return it != names.end() ? it->second : detail::DemangledName(info);
+const std::string& TypeNameOf(const std::type_info& info) {
+    Registry& r = registry();
+    if (auto it = r.names.find(info); it != r.names.end()) return it->second;
+    // Demangled once per type: states are named on every switch.
+    auto it = r.demangled.find(info);
+    if (it == r.demangled.end()) it = r.demangled.emplace(info, detail::DemangledName(info)).first;
+    return it->second;
 }
 
 std::unique_ptr<Component> TypeRegistry::CreateComponent(const std::string& name) {

@@ -36,7 +36,8 @@ std::string TypeName() {
 }
 
 // Name of the dynamic type of an object, through the registry (falls back to the C++ name).
-std::string TypeNameOf(const std::type_info& info);
+// The reference stays valid for the program's life.
+const std::string& TypeNameOf(const std::type_info& info);
 
 class TypeRegistry {
 public:

@@ -55,6 +55,10 @@ std::vector<std::shared_ptr<Material>> Camera::RunImageSteps() {
 }
 
 void Camera::RunAllImageSteps() {
+    // Most frames no camera has a step: nothing to copy or sort.
+    const auto& all = Cameras().cameras;
+    if (std::none_of(all.begin(), all.end(), [](const Camera* c) { return c && !c->imageSteps_.empty(); }))
+        return;
     std::vector<Ref<Camera>> cameras(Cameras().cameras.begin(), Cameras().cameras.end());
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
