@@ -9,6 +9,7 @@ constexpr size_t kCaptureLimit = 20000;
 
 struct Sink {
     std::vector<LogEntry> captured;
+    std::vector<std::string> spare;  ///< texts of dropped entries, whose room new ones reuse
     bool echo = true;
 };
 
@@ -38,9 +39,19 @@ void Debug::Write(LogType type, std::string_view message) {
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
     }
-    if (s.captured.size() >= kCaptureLimit)
-        s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
-    s.captured.push_back({type, std::string(message)});
+    if (s.captured.size() >= kCaptureLimit) {
+        auto dropped = s.captured.begin() + kCaptureLimit / 2;
+        for (auto it = s.captured.begin(); it != dropped; ++it) s.spare.push_back(std::move(it->message));
+        s.captured.erase(s.captured.begin(), dropped);
+    }
+    // A long-running program logs without allocating once the capture is full.
+    std::string text;
+    if (!s.spare.empty()) {
+        text = std::move(s.spare.back());
+        s.spare.pop_back();
+    }
+    text.assign(message);
+    s.captured.push_back({type, std::move(text)});
 }
 
 void Debug::Log(std::string_view message) {
