@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "battle/SoldierSequence.h"
 #include "battle/SoldierState.h"
@@ -17,7 +18,20 @@ public:
     // A new timeline from GetSequence, with the soldier as its custom data, initialised.
     virtual void InitSequence(BaseSoldier* soldier);
     // The base timeline has no events; unit states return their own.
-    virtual std::shared_ptr<SoldierSequence> GetSequence() { return std::make_shared<SoldierSequence>(); }
+    virtual std::shared_ptr<SoldierSequence> GetSequence() { return ReuseSequence<SoldierSequence>(); }
     // Unit states switch to their next state here.
     virtual void OnSequenceend() {}
+
+protected:
+    // For GetSequence: a fresh T. The last entry's timeline is made one again, keeping its
+    // storage, when it is exactly a T held nowhere else (Stay holds the one it ticks).
+    template <class T>
+    std::shared_ptr<T> ReuseSequence() {
+        SoldierSequence* last = animaSequence.get();
+        if (!last || animaSequence.use_count() != 1 || typeid(*last) != typeid(T))
+            return std::make_shared<T>();
+        const T fresh{};                 // as make_shared<T>() makes it
+        static_cast<T&>(*last) = fresh;  // copied, not moved: the vectors keep their storage
+        return std::static_pointer_cast<T>(animaSequence);
+    }
 };

@@ -2,28 +2,23 @@
 
 #include <algorithm>
 
-void Sequence::SequenceEvent::Invoke(engine::Object* obj) const {
-    // By index: an action may add another at this same time.
-    for (size_t i = 0; i < events.size(); ++i) {
-        Action action = events[i];
-        if (action) action(obj);
+void Sequence::Invoke(float fireTime) {
+    // By index and on a copy: an action may add another at this same time.
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].first != fireTime) continue;
+        Action action = actions_[i].second;
+        if (action) action(customData());
     }
 }
 
 void Sequence::AddEvent(float fireTime, Action action) {
-    auto it = std::find_if(originalEvents.begin(), originalEvents.end(),
-                           [&](const auto& entry) { return entry.first == fireTime; });
-    if (it == originalEvents.end()) {
-        auto e = std::make_shared<SequenceEvent>();
-        e->fireTime = fireTime;
-        originalEvents.emplace_back(fireTime, std::move(e));
-        it = originalEvents.end() - 1;
-    }
-    it->second->events.push_back(std::move(action));
+    if (std::find(fireTimes_.begin(), fireTimes_.end(), fireTime) == fireTimes_.end())
+        fireTimes_.push_back(fireTime);
+    actions_.emplace_back(fireTime, std::move(action));
 }
 
 void Sequence::CopyTimeline() {
-    sequenceEvents = originalEvents;
+    pending_.assign(fireTimes_.begin(), fireTimes_.end());
 }
 
 void Sequence::PlaySequence() {
@@ -44,15 +39,14 @@ void Sequence::Tick(float timeHeap) {
     if (!isPlaying_) return;
     timer += timeHeap;
     de_list.clear();
-    // By index and holding the entry: an action may add to or reset the timeline.
-    for (size_t i = 0; i < sequenceEvents.size(); ++i) {
-        if (sequenceEvents[i].first > timer) continue;
-        std::shared_ptr<SequenceEvent> e = sequenceEvents[i].second;
-        e->Invoke(customData());
-        de_list.push_back(e->fireTime);
+    // By index: an action may add to or reset the timeline.
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const float fireTime = pending_[i];
+        if (fireTime > timer) continue;
+        Invoke(fireTime);
+        de_list.push_back(fireTime);
     }
-    for (float t : de_list)
-        std::erase_if(sequenceEvents, [t](const auto& entry) { return entry.first == t; });
+    for (float t : de_list) std::erase(pending_, t);
     if (totalTime <= timer) {
         isEnd_ = true;
         isPlaying_ = false;

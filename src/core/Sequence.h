@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,14 +13,10 @@ class Sequence {
 public:
     using Action = std::function<void(engine::Object*)>;
 
-    class SequenceEvent {
-    public:
-        float fireTime = 0;          ///< seconds from the start of a run
-        std::vector<Action> events;  ///< in the order added
-
-        void Invoke(engine::Object* obj) const;
-    };
-
+    Sequence() = default;
+    // Assigning a fresh timeline clears this one and keeps its storage.
+    Sequence(const Sequence&) = default;
+    Sequence& operator=(const Sequence&) = default;
     virtual ~Sequence() = default;
     // Subclasses register their actions and set totalTime here.
     virtual void InitSequence() {}
@@ -49,11 +44,13 @@ public:
     float totalTime = 0;  ///< seconds in a run
 
 private:
-    using Timeline = std::vector<std::pair<float, std::shared_ptr<SequenceEvent>>>;  // registration order
     void CopyTimeline();
+    // Every action at fireTime, in the order added, including any added while they run.
+    void Invoke(float fireTime);
 
-    Timeline originalEvents;
-    Timeline sequenceEvents;  ///< this run's entries not fired yet, sharing the registered events
+    std::vector<std::pair<float, Action>> actions_;  ///< (fire time, action) in the order added
+    std::vector<float> fireTimes_;                   ///< distinct fire times in registration order
+    std::vector<float> pending_;                     ///< this run's fire times not fired yet
     std::vector<float> de_list;
     float timer = 0;
     bool isEnd_ = false;

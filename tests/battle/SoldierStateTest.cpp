@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "battle/StateKeyRegistry.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "support/AllocationCount.h"
 #include "support/BattleTestUnit.h"
 #include "support/EngineFixture.h"
 
@@ -31,6 +34,24 @@ public:
         AddEvent(0.5f, [](engine::Object*) { journal.push_back("hit"); });
         AddEvent(0, [](engine::Object*) { journal.push_back("any2attack"); });
         AddEvent(0.5f, [](engine::Object*) { journal.push_back("sound"); });
+    }
+};
+
+// Runs at the reused swing's hit; a test sets it to throw or to enter the state again.
+std::function<void(BaseSoldier*)> onHit;
+
+// A swing with a field of its own: "any2attack" at 0, "hit <n>" at 0.5 counting this timeline's hits.
+class CountingSwing : public SoldierSequence {
+public:
+    int hits = 0;
+    void InitSequence() override {
+        SoldierSequence::InitSequence();
+        totalTime = 1;
+        AddEvent(0, [](engine::Object*) { journal.push_back("any2attack"); });
+        AddEvent(0.5f, [this](engine::Object* data) {
+            journal.push_back("hit " + std::to_string(++hits));
+            if (onHit) onHit(static_cast<BaseSoldier*>(data));
+        });
     }
 };
 
@@ -51,10 +72,23 @@ public:
         }
         void OnSequenceend() override { ++ends; }
     };
+    // The same, keeping its timeline between entries.
+    class ReusingAttackState : public SoldierAnimaState {
+    public:
+        int ends = 0;
+        std::vector<SoldierSequence*> timelines;
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CountingSwing>(); }
+        void InitSequence(BaseSoldier* s) override {
+            SoldierAnimaState::InitSequence(s);
+            timelines.push_back(animaSequence.get());
+        }
+        void OnSequenceend() override { ++ends; }
+    };
 
     void InitAI(CFSM& cFSM) override {
         SkillStatesAI::InitAI(cFSM);
         AddState<AttackState>(cFSM);
+        AddState<ReusingAttackState>(cFSM);
     }
 };
 
@@ -176,6 +210,115 @@ TEST_F(SoldierState, AnimationStatesPlayAFreshTimelineOnEveryEntry) {
     EXPECT_NE(attack->timelines[0], attack->timelines[1]);
     unit->cFSM.TickTime(0.6f);  // what is due fires in the order the times were registered
     EXPECT_EQ(journal, (std::vector<std::string>{"hit", "sound", "any2attack"}));
+}
+
+// However the last run was left, the kept timeline starts the next entry as a fresh one would.
+TEST_F(SoldierState, AReusedTimelineStartsCleanOnEveryEntry) {
+    using Attack = FullAI::ReusingAttackState;
+    struct Case {
+        const char* name;
+        std::function<void(BaseSoldier*, Attack*)> leave;
+    };
+    const Case cases[] = {
+        {"ended",
+         [](BaseSoldier* u, Attack*) {
+             u->cFSM.TickTime(1.1f);
+             u->cFSM.TickTime(0.1f);
+         }},
+        {"mid-run", [](BaseSoldier* u, Attack*) { u->cFSM.TickTime(0.6f); }},
+        {"before its first tick", [](BaseSoldier*, Attack*) {}},
+        {"force-ended", [](BaseSoldier*, Attack* a) { a->animaSequence->ForceEnd(); }},
+        {"after a throwing event",
+         [](BaseSoldier* u, Attack*) {
+             onHit = [](BaseSoldier*) { throw std::runtime_error("boom"); };
+             EXPECT_THROW(u->cFSM.TickTime(0.6f), std::runtime_error);
+             onHit = nullptr;
+         }},
+        {"with events added while playing",
+         [](BaseSoldier* u, Attack* a) {
+             u->cFSM.TickTime(0.1f);
+             a->animaSequence->AddEvent(0.5f, [](engine::Object*) { journal.push_back("added"); });
+             a->animaSequence->AddEvent(0.3f, [](engine::Object*) { journal.push_back("added"); });
+             a->animaSequence->totalTime = 5;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* unit = Make<FullAI>();
+        unit->cFSM.SwitchState<Attack>();
+        auto* attack = static_cast<Attack*>(unit->cFSM.CurState());
+        c.leave(unit, attack);
+        unit->cFSM.SwitchState<FullAI::IdleState>();
+        journal.clear();
+        const int ends = attack->ends;
+        unit->cFSM.SwitchState<Attack>();
+        ASSERT_EQ(attack->timelines.size(), 2u);
+        EXPECT_EQ(attack->timelines[0], attack->timelines[1]);  // kept, not made anew
+        const SoldierSequence& timeline = *attack->animaSequence;
+        EXPECT_EQ(timeline.soldier, unit);
+        EXPECT_TRUE(timeline.isPlaying());
+        EXPECT_FALSE(timeline.isEnd());
+        EXPECT_EQ(timeline.GetTimerCount(), 0.0f);
+        unit->cFSM.TickTime(0.25f);
+        EXPECT_EQ(journal, (std::vector<std::string>{"any2attack"}));
+        unit->cFSM.TickTime(0.5f);
+        EXPECT_EQ(journal, (std::vector<std::string>{"any2attack", "hit 1"}));
+        unit->cFSM.TickTime(0.25f);
+        EXPECT_TRUE(timeline.isEnd());
+        unit->cFSM.TickTime(0.1f);
+        EXPECT_EQ(attack->ends, ends + 1);
+        EXPECT_EQ(journal.size(), 2u);
+    }
+}
+
+// The timeline being ticked is not reset under its own events: entering the state again from one
+// of them gets a new timeline, while the old one finishes its tick.
+TEST_F(SoldierState, AnEventEnteringItsStateAgainGetsANewTimeline) {
+    using Attack = FullAI::ReusingAttackState;
+    journal.clear();
+    auto* unit = Make<FullAI>();
+    unit->cFSM.SwitchState<Attack>();
+    auto* attack = static_cast<Attack*>(unit->cFSM.CurState());
+    attack->animaSequence->AddEvent(0.5f, [](engine::Object*) { journal.push_back("after the hit"); });
+    bool entered = false;
+    onHit = [&entered](BaseSoldier* self) {
+        if (entered) return;
+        entered = true;
+        self->cFSM.SwitchState<Attack>();
+    };
+    unit->cFSM.TickTime(0.6f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"any2attack", "hit 1", "after the hit"}));
+    ASSERT_EQ(attack->timelines.size(), 2u);
+    EXPECT_NE(attack->timelines[0], attack->timelines[1]);
+    journal.clear();
+    unit->cFSM.TickTime(0.6f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"any2attack", "hit 1"}));
+    unit->cFSM.SwitchState<FullAI::IdleState>();
+    onHit = nullptr;
+    unit->cFSM.SwitchState<Attack>();  // the new one is kept from here on
+    ASSERT_EQ(attack->timelines.size(), 3u);
+    EXPECT_EQ(attack->timelines[2], attack->timelines[1]);
+}
+
+// Once a state has run, entering it and playing its timeline allocate nothing.
+TEST_F(SoldierState, EnteringAStateWithAKeptTimelineAllocatesNothing) {
+    journal.reserve(16);
+    auto* unit = Make<FullAI>();
+    FullAI::ReusingAttackState* attack = nullptr;
+    auto run = [unit, &attack] {
+        unit->cFSM.SwitchState<FullAI::ReusingAttackState>();
+        attack = static_cast<FullAI::ReusingAttackState*>(unit->cFSM.CurState());
+        for (int i = 0; i < 6; ++i) unit->cFSM.TickTime(0.25f);
+        unit->cFSM.SwitchState<FullAI::IdleState>();
+    };
+    run();
+    journal.clear();
+    attack->timelines.reserve(4);  // the test's own record
+    const long long before = testsupport::allocationCount.load();
+    run();
+    EXPECT_EQ(testsupport::allocationCount.load() - before, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"any2attack", "hit 1"}));
+    EXPECT_EQ(attack->ends, 4);  // two frames after each end
 }
 
 TEST_F(SoldierState, StatesOfAMachineWithoutASoldierHaveNone) {

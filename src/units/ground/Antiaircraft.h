@@ -67,7 +67,7 @@ public:
         public:
             void InitSequence() override;
         };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore& machine) override;
     };

@@ -68,7 +68,7 @@ public:
                      [](engine::Object* data) { static_cast<Unit*>(data)->InactiveWeapon(); });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override {
         auto* self = static_cast<Unit*>(soldier);
         if (HostWeapon* w = self->weapon.get()) w->ResetDamageCount();

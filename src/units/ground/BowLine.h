@@ -266,7 +266,7 @@ public:
         if constexpr (AI::kResetBeforeAttack) self->ResetAnimaTrigger();
         FrozenAnimaState::InitSequence(self);
     }
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };
 
@@ -299,7 +299,7 @@ public:
                      [](engine::Object* data) { static_cast<typename AI::Unit*>(data)->InactiveWeapon(); });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override {
         static_cast<typename AI::Unit*>(soldier)->ResetNearDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();
@@ -329,7 +329,7 @@ public:
             }
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };
 

@@ -86,7 +86,7 @@ public:
             float shootTime = 1;  ///< the sweep's seconds
             void InitSequence() override;
         };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override;
     };
     class AttackCDState : public MeleeLine::AttackCDState<GorillaAI> {};

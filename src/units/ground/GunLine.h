@@ -65,7 +65,7 @@ public:
             });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::LieDownAttackCDState>(); }
 };
 

@@ -103,7 +103,7 @@ public:
             void InitSequence() override;
         };
         void InitSequence(BaseSoldier* self) override;
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore& machine) override;
     };

@@ -153,7 +153,7 @@ public:
                          [](engine::Object* data) { AI::After(static_cast<typename AI::Unit*>(data)); });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override {
         if (HostWeapon* w = static_cast<typename AI::Unit*>(soldier)->weapon.get()) w->ResetDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();

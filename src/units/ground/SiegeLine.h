@@ -143,7 +143,7 @@ public:
             });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override {
         if constexpr (AI::kDaze) {
             if (static_cast<typename AI::Unit*>(soldier)->inDaze) {
@@ -187,7 +187,7 @@ public:
             });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
     void Exit(FSMCore&) override {
         if (soldier) static_cast<typename AI::Unit*>(soldier)->ReleaseBullet();

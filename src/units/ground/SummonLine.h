@@ -68,7 +68,7 @@ public:
             AI::SummonEvents(*this);
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::DecideState>(); }
 };
 

@@ -93,7 +93,7 @@ public:
 
             void InitSequence() override;
         };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore&) override {
             auto* self = static_cast<RocketShip*>(soldier);

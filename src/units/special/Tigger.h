@@ -70,7 +70,7 @@ public:
         public:
             void InitSequence() override;
         };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override {
             static_cast<Tigger*>(soldier)->SummonerBeginBattle(*Id);
             soldier->SwitchState<DecideState>();
@@ -88,7 +88,7 @@ public:
         public:
             void InitSequence() override;
         };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };
 
@@ -118,7 +118,7 @@ public:
         public:
             void InitSequence() override;
         };
-        std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+        std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };
 

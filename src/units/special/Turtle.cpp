@@ -264,7 +264,7 @@ void TurtleAI::SkillState::OnSequenceend() {
 }
 
 std::shared_ptr<SoldierSequence> TurtleAI::SkillState1::GetSequence() {
-    auto sequence = std::make_shared<SoldierSequence>();
+    auto sequence = ReuseSequence<SoldierSequence>();
     sequence->totalTime = TurtleFrames(45);
     sequence->AddEvent(0, [](engine::Object* data) {
         static_cast<Turtle*>(data)->TriggerAnima("any2skill1", kTurtleSkillSpeed);
@@ -284,7 +284,7 @@ std::shared_ptr<SoldierSequence> TurtleAI::SkillState1::GetSequence() {
 }
 
 std::shared_ptr<SoldierSequence> TurtleAI::SkillState2::GetSequence() {
-    auto sequence = std::make_shared<SoldierSequence>();
+    auto sequence = ReuseSequence<SoldierSequence>();
     const std::optional<double> sweep = static_cast<Turtle*>(soldier)->SkillNumber("SkillState2", 2);
     // Without its sweep time the skill does nothing and the boss decides again.
     if (!sweep) return sequence;
@@ -301,7 +301,7 @@ std::shared_ptr<SoldierSequence> TurtleAI::SkillState2::GetSequence() {
 }
 
 std::shared_ptr<SoldierSequence> TurtleAI::SkillState3::GetSequence() {
-    auto sequence = std::make_shared<SoldierSequence>();
+    auto sequence = ReuseSequence<SoldierSequence>();
     const std::optional<double> extra = static_cast<Turtle*>(soldier)->SkillNumber("SkillState3", 0);
     if (!extra) return sequence;
     sequence->totalTime = static_cast<float>(*extra) + TurtleFrames(30);
@@ -327,7 +327,7 @@ void TurtleAI::SkillState3::OnSequenceend() {
 }
 
 std::shared_ptr<SoldierSequence> TurtleAI::SkillState4::GetSequence() {
-    auto sequence = std::make_shared<SoldierSequence>();
+    auto sequence = ReuseSequence<SoldierSequence>();
     sequence->totalTime = TurtleFrames(30);
     sequence->AddEvent(0, [](engine::Object* data) {
         static_cast<Turtle*>(data)->TriggerAnima("any2skill4", kTurtleSkillSpeed);

@@ -148,7 +148,7 @@ public:
                      [](engine::Object* data) { static_cast<H_VizoreRod*>(data)->InactiveWeapon(); });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override {
         if (HostWeapon* w = static_cast<H_VizoreRod*>(soldier)->weapon.get()) w->ResetDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();
@@ -237,7 +237,7 @@ public:
             Self::Build(*this, static_cast<H_VizoreRod*>(soldier));
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
 };
 
 // 33 frames at speed 3: the dash's landing.
@@ -331,7 +331,7 @@ public:
             });
         }
     };
-    std::shared_ptr<SoldierSequence> GetSequence() override { return std::make_shared<CustomSequence>(); }
+    std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::TargetState>(); }
 };
 

@@ -241,7 +241,7 @@ public:
         SoldierAnimaState::InitSequence(self);
     }
     std::shared_ptr<SoldierSequence> GetSequence() override {
-        auto sequence = std::make_shared<CustomSequence>();
+        auto sequence = ReuseSequence<CustomSequence>();
         const auto& swings = AI::Swings();
         sequence->swing =
             swings[swings.size() > 1 ? engine::Random::Range(0, static_cast<int>(swings.size())) : 0];
