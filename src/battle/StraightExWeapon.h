@@ -1,5 +1,5 @@
 // A shell that passes through everything on the straight line to its target and, at the end,
-// leaves the handed-out weapons for good and leaves a copy of its blast that no pool tracks.
+// is out of the handed-out weapons for good and leaves a copy of its blast that no pool tracks.
 #pragma once
 
 #include <string>

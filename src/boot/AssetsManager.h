@@ -58,7 +58,7 @@ public:
     void clear() { entries_.clear(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-    // Takes every entry out, leaving the storage (and its room) behind in `into`.
+    // Moves every entry into `into` and keeps its storage in exchange, so neither grows again.
     void TakeAll(std::vector<Entry>& into) {
         into.clear();
         into.swap(entries_);
