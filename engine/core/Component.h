@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Reflect.h"
@@ -67,8 +67,16 @@ public:
         return o ? dynamic_cast<T*>(o) : p;
     }
 
+    // Forgets every pair and keeps the room.
+    void Clear() {
+        pairs_.clear();
+        sorted_ = true;
+    }
+
 private:
-    std::unordered_map<const Object*, Object*> pairs_;
+    // Appended while the copy is built, sorted at the first lookup.
+    mutable std::vector<std::pair<const Object*, Object*>> pairs_;
+    mutable bool sorted_ = true;
 };
 
 namespace detail {

@@ -44,6 +44,10 @@ Scene SceneManager::GetActiveScene() {
     return {w.activeScene(), w.activeSceneName()};
 }
 
+int SceneManager::GetActiveSceneHandle() {
+    return World::Current().activeScene();
+}
+
 int SceneManager::AddSceneLoaded(std::function<void(const std::string&)> fn) {
     auto& list = World::Current().sceneLoaded();
     list.push_back(std::move(fn));

@@ -45,6 +45,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive = false);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static Scene GetActiveScene();
+    // The active scene's handle alone, without copying its name.
+    static int GetActiveSceneHandle();
     // Called after each scene has loaded, with its name. Returns an id for removal.
     static int AddSceneLoaded(std::function<void(const std::string&)> fn);
     static void RemoveSceneLoaded(int id);

@@ -311,21 +311,25 @@ void World::DestroyNow(Object* obj) {
     }
 }
 
+void World::CollectTree(Transform* t, std::vector<GameObject*>& out) {
+    if (t->gameObject()->IsDestroyed()) return;
+    out.push_back(t->gameObject());
+    for (Transform* k : t->children_) CollectTree(k, out);
+}
+
 void World::DestroyTree(GameObject* root, bool wasActive) {
-    // OnDisable over the whole tree, then OnDestroy, then every handle turns null.
-    std::vector<GameObject*> tree;
-    std::function<void(Transform*)> collect = [&](Transform* t) {
-        if (t->gameObject()->IsDestroyed()) return;
-        tree.push_back(t->gameObject());
-        for (Transform* k : t->children_) collect(k);
-    };
-    collect(root->transform_);
+    // OnDisable over the whole tree, then OnDestroy, then every handle turns null. The tree sits
+    // on a stack that hooks destroying other trees share, so it is read by index.
+    const size_t base = treeStack_.size();
+    CollectTree(root->transform_, treeStack_);
+    const size_t end = treeStack_.size();
     if (wasActive) Deactivate(root->transform_);
-    for (GameObject* go : tree) {
-        std::vector<Component*> comps;
-        for (auto& c : go->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
-            auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    for (size_t i = base; i < end; ++i) {
+        GameObject* go = treeStack_[i];
+        StackSnapshot<Component*> comps(componentStack_, go->components_,
+                                        [](const std::unique_ptr<Component>& c) { return c.get(); });
+        for (size_t j = 0; j < comps.size(); ++j) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(comps[j]);
             if (!mb || mb->destroyedHooked_) continue;
             mb->destroyedHooked_ = true;
             if (mb->routineCount_ > 0) StopAllCoroutines(mb);
@@ -334,11 +338,13 @@ void World::DestroyTree(GameObject* root, bool wasActive) {
             if (mb->routineCount_ > 0) StopAllCoroutines(mb);
         }
     }
-    for (GameObject* go : tree) {
+    for (size_t i = base; i < end; ++i) {
+        GameObject* go = treeStack_[i];
         for (auto& c : go->components_) c->MarkDestroyed();
         go->MarkDestroyed();
         garbageBehaviours_ = true;
     }
+    treeStack_.resize(base);
 }
 
 void World::DestroyComponent(Component* c, bool detach) {
@@ -401,65 +407,72 @@ void World::DontDestroyOnLoad(Object* obj) {
     mark(go->transform_);
 }
 
+GameObject* World::CloneTree(const GameObject* src, Transform* dstParent, CloneScratch& scratch) {
+    auto t = std::unique_ptr<Transform>(static_cast<Transform*>(src->transform_->NewSameType().release()));
+    GameObject* go = NewObject(src->name(), std::move(t), nullptr);
+    go->activeSelf_ = src->activeSelf_;
+    go->tag_ = src->tag_;
+    go->layer_ = src->layer_;
+    if (dstParent) {
+        go->transform_->parent_ = dstParent;
+        dstParent->children_.push_back(go->transform_);
+        ++structureVersion_;
+        go->scene_ = dstParent->gameObject()->scene_;
+    }
+    RefreshActive(go->transform_);
+    scratch.map.Add(src, go);
+    scratch.map.Add(src->transform_, go->transform_);
+    scratch.pairs.push_back({src->transform_, go->transform_});
+    for (size_t i = 1; i < src->components_.size(); ++i) {
+        const Component* sc = src->components_[i].get();
+        if (sc->IsDestroyed()) continue;
+        auto nc = sc->NewSameType();
+        if (!nc) {
+            Debug::LogError("Instantiate: can't copy component " + TypeNameOf(typeid(*sc)) + " of " +
+                            src->name());
+            continue;
+        }
+        Component* raw = Attach(go, std::move(nc));
+        scratch.map.Add(sc, raw);
+        scratch.pairs.push_back({sc, raw});
+    }
+    for (Transform* k : src->transform_->children_)
+        if (!k->IsDestroyed()) CloneTree(k->gameObject(), go->transform_, scratch);
+    return go;
+}
+
+void World::SetSceneOfTree(Transform* t, int scene) {
+    t->gameObject()->scene_ = scene;
+    for (Transform* k : t->children_) SetSceneOfTree(k, scene);
+}
+
 GameObject* World::Clone(const GameObject* original, Transform* parent, bool worldPositionStays,
                          const std::function<void(GameObject*)>& place) {
     if (!original || original->IsDestroyed()) return nullptr;
-    CloneMap map;
+    // The kept scratch, unless a clone is being built already (no hook runs then, but a
+    // constructor could copy something).
+    CloneScratch local;
+    CloneScratch& scratch = cloneScratchBusy_ ? local : cloneScratch_;
+    const bool ownsScratch = !cloneScratchBusy_;
+    cloneScratchBusy_ = true;
+    scratch.map.Clear();
+    scratch.pairs.clear();
     bool wasConstructing = constructing_;
     constructing_ = true;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src,
-                                                                         Transform* dstParent) {
-        auto t =
-            std::unique_ptr<Transform>(static_cast<Transform*>(src->transform_->NewSameType().release()));
-        GameObject* go = NewObject(src->name(), std::move(t), nullptr);
-        go->activeSelf_ = src->activeSelf_;
-        go->tag_ = src->tag_;
-        go->layer_ = src->layer_;
-        if (dstParent) {
-            go->transform_->parent_ = dstParent;
-            dstParent->children_.push_back(go->transform_);
-            ++structureVersion_;
-            go->scene_ = dstParent->gameObject()->scene_;
-        }
-        RefreshActive(go->transform_);
-        map.Add(src, go);
-        map.Add(src->transform_, go->transform_);
-        pairs.push_back({src->transform_, go->transform_});
-        for (size_t i = 1; i < src->components_.size(); ++i) {
-            const Component* sc = src->components_[i].get();
-            if (sc->IsDestroyed()) continue;
-            auto nc = sc->NewSameType();
-            if (!nc) {
-                Debug::LogError("Instantiate: can't copy component " + TypeNameOf(typeid(*sc)) + " of " +
-                                src->name());
-                continue;
-            }
-            Component* raw = Attach(go, std::move(nc));
-            map.Add(sc, raw);
-            pairs.push_back({sc, raw});
-        }
-        for (Transform* k : src->transform_->children_)
-            if (!k->IsDestroyed()) copy(k->gameObject(), go->transform_);
-        return go;
-    };
-    GameObject* root = copy(original, nullptr);
-    for (auto& [src, dst] : pairs) {
+    GameObject* root = CloneTree(original, nullptr, scratch);
+    for (auto& [src, dst] : scratch.pairs) {
         try {
-            dst->CopyFieldsFrom(*src, map);
+            dst->CopyFieldsFrom(*src, scratch.map);
         } catch (const std::exception& e) {
             Debug::LogException(e);
         }
     }
+    scratch.map.Clear();
+    scratch.pairs.clear();
+    if (ownsScratch) cloneScratchBusy_ = false;
     root->name(original->name() + "(Clone)");
     constructing_ = wasConstructing;
-    if (root->scene_ == kPrefabScene && prefabDepth_ == 0) {
-        std::function<void(Transform*)> setScene = [&](Transform* t) {
-            t->gameObject()->scene_ = activeScene_;
-            for (Transform* k : t->children_) setScene(k);
-        };
-        setScene(root->transform_);
-    }
+    if (root->scene_ == kPrefabScene && prefabDepth_ == 0) SetSceneOfTree(root->transform_, activeScene_);
     if (parent) {
         // Placed under the parent before any hook runs.
         constructing_ = true;

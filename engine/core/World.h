@@ -138,6 +138,13 @@ private:
     void AwakeAndEnable(MonoBehaviour* mb);
     void DestroyNow(Object* obj);
     void DestroyTree(GameObject* go, bool wasActive);
+    static void CollectTree(Transform* t, std::vector<GameObject*>& out);  // t's live tree, parents first
+    struct CloneScratch {
+        CloneMap map;
+        std::vector<std::pair<const Component*, Component*>> pairs;  ///< originals and copies, to fill in
+    };
+    GameObject* CloneTree(const GameObject* src, Transform* dstParent, CloneScratch& scratch);
+    static void SetSceneOfTree(Transform* t, int scene);
     void DestroyComponent(Component* c, bool detach);
     void CollectGarbage();
     void RunPendingStarts();
@@ -183,6 +190,9 @@ private:
     // Snapshots of the lists that activation walks, shared by nested walks as stacks.
     std::vector<Component*> componentStack_;
     std::vector<Transform*> childStack_;
+    std::vector<GameObject*> treeStack_;  ///< the trees being destroyed
+    CloneScratch cloneScratch_;           ///< kept between clones
+    bool cloneScratchBusy_ = false;
     int prefabDepth_ = 0;
     bool constructing_ = false;  ///< Clone builds the copy before any hook runs
 };

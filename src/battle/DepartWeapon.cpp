@@ -51,11 +51,11 @@ void DepartWeapon::PlaySound() {
 
 void DepartWeapon::BackToPool() {
     gameObject()->SetActive(false);
-    // A fresh copy that belongs to no pool is gone for good instead.
+    // A copy that belongs to no pool is kept apart for the next copy of its template instead.
     if (GetComponent<PoolObjectMark>())
         AssetsManager::Instance()->RecyleWeapon(this);
     else
-        engine::Object::Destroy(gameObject());
+        AssetsManager::Instance()->RecyleWeaponCopy(this);
 }
 
 void DepartWeapon::SpawnExplosion(const std::string& templateName, bool syncToward) const {

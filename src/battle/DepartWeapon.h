@@ -40,7 +40,7 @@ public:
                             effectDuration, syncEffectToward, closeToPoint, soundPlayTrack, hitSounds,
                             canBeObs)
 
-    // Hidden and given back to its pool.
+    // Hidden and given back to its pool (a one-off copy to the asset manager's kept copies).
     void BackToPool();
 
 protected:

@@ -11,17 +11,22 @@ void StraightExWeapon::Fire(SoldierGroupType groupType, engine::Vector3 start, e
     flight.Launch(start, target, time);
 }
 
+void StraightExWeapon::Reset() {
+    FiredWeapon::Reset();
+    flight.isFly = false;
+    flight.flyTimer = 0;
+}
+
 void StraightExWeapon::FixedUpdate() {
     if (!flight.isFly || !flight.Step(transform(), engine::Time::deltaTime())) return;
     flight.isFly = false;
-    gameObject()->SetActive(false);
-    AssetsManager* assets = AssetsManager::Instance();
-    // Out of the pool's books for good, then gone.
-    assets->instancedWeapons.erase(AssetsManager::ObjectKey(gameObject()));
-    engine::Object::Destroy(gameObject());
-    auto* blast = dynamic_cast<DepartWeapon*>(assets->CreateWeaponCopy(explosionWeapon));
+    const engine::Vector3 at = transform()->position();
+    // Hidden and out of the handed-out books for good; its object waits in the pool as a
+    // fresh shell would.
+    BackToPool();
+    auto* blast = dynamic_cast<DepartWeapon*>(AssetsManager::Instance()->CreateWeaponCopy(explosionWeapon));
     if (!blast) return;
-    blast->transform()->position(transform()->position());
+    blast->transform()->position(at);
     blast->weaponAttack = weaponAttack;
     blast->weaponCamp = weaponCamp;
     blast->gameObject()->SetActive(true);

@@ -1,5 +1,5 @@
 // A shell that passes through everything on the straight line to its target and, at the end,
-// removes itself for good and leaves a fresh copy of its blast that no pool tracks.
+// is out of the handed-out weapons for good and leaves a copy of its blast that no pool tracks.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ public:
     using FiredWeapon::Fire;
     void Fire(SoldierGroupType groupType, engine::Vector3 startPosition, engine::Vector3 targetPostion,
               float flyTime) override;
+    void Reset() override;
     void FixedUpdate() override;
     // It deals no damage of its own.
     void OnTriggerEnter(engine::Collider* /*other*/) override {}

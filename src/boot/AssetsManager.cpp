@@ -17,13 +17,40 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TextAsset.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Texture2D.h"
 #include "ui/UI_Comics.h"
 
+namespace {
+
+// The copy's tree set back to the template's: at the top level, and the flags, tag, layer and
+// local placement of every object as the template has them; false when the trees differ in shape.
+bool RestoreTree(const engine::GameObject& templ, engine::GameObject& copy, bool root) {
+    const engine::Transform* from = templ.transform();
+    engine::Transform* to = copy.transform();
+    if (from->childCount() != to->childCount() || templ.components().size() != copy.components().size())
+        return false;
+    if (root && to->parent()) to->SetParent(nullptr);
+    if (!root) copy.SetActive(templ.activeSelf());
+    if (copy.tag() != templ.tag()) copy.tag(templ.tag());
+    copy.layer(templ.layer());
+    to->localPosition(from->localPosition());
+    to->localRotation(from->localRotation());
+    to->localScale(from->localScale());
+    for (int i = 0; i < from->childCount(); ++i)
+        if (!RestoreTree(*from->GetChild(i)->gameObject(), *to->GetChild(i)->gameObject(), false))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::GameObject> AssetsManager::LoadTemplate(const std::string& path) {
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     auto tpl = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(path);
-    if (tpl) heldAssets_.push_back(tpl);
+    if (tpl) templates_.emplace(path, tpl);
     return tpl;
 }
 
@@ -146,10 +173,10 @@ bool AssetsManager::RecyleEffect(engine::GameObject* effect) {
 }
 
 void AssetsManager::RecyleAllEffect() {
-    auto handedOut = std::move(battleEffects);
-    battleEffects.clear();
-    for (auto& [key, effect] : handedOut)
+    battleEffects.TakeAll(effectsScratch_);
+    for (auto& [key, effect] : effectsScratch_)
         if (effect) RecyleAsset(effect.get());
+    effectsScratch_.clear();
 }
 
 engine::GameObject* AssetsManager::GetWeaponTemplate(const std::string& weaponName) {
@@ -188,30 +215,71 @@ bool AssetsManager::RecyleWeapon(BaseWeapon* weapon) {
 }
 
 BaseWeapon* AssetsManager::CreateWeaponCopy(const std::string& weaponName) {
-    // A one-off copy: the template need not outlive it.
-    auto tpl = weaponName.empty() ? nullptr
-                                  : AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::GameObject>(
-                                        std::string(WeaponRootPath) + weaponName);
-    if (!tpl) {
-        engine::Debug::LogError("没有武器模板 " + weaponName);
-        return nullptr;
+    auto entry = weaponCopies_.find(weaponName);
+    if (entry == weaponCopies_.end()) {
+        auto tpl = weaponName.empty() ? nullptr : LoadTemplate(std::string(WeaponRootPath) + weaponName);
+        if (!tpl) {
+            engine::Debug::LogError("没有武器模板 " + weaponName);
+            return nullptr;
+        }
+        entry = weaponCopies_.emplace(weaponName, WeaponCopies{tpl, {}}).first;
     }
-    engine::GameObject* obj = engine::Instantiate(tpl.get());
-    auto* weapon = obj ? obj->GetComponent<BaseWeapon>() : nullptr;
+    WeaponCopies& copies = entry->second;
+    const engine::GameObject* tpl = copies.templ.get();
+    BaseWeapon* weapon = nullptr;
+    while (!weapon && !copies.spare.empty()) {
+        weapon = copies.spare.back().get();
+        copies.spare.pop_back();
+        if (!weapon) continue;
+        // A fresh copy lives in the active scene, and one whose tree no longer matches its
+        // template is not the same thing any more.
+        engine::GameObject* obj = weapon->gameObject();
+        if (obj->scene() != engine::SceneManager::GetActiveSceneHandle() || !RestoreTree(*tpl, *obj, true)) {
+            engine::Object::Destroy(obj);
+            weapon = nullptr;
+            continue;
+        }
+        // A fresh copy of an active template is switched on as it is made (its OnEnable plays
+        // and shakes), so a kept one is too, in the state of a fresh one.
+        weapon->Reset();
+        if (tpl->activeSelf()) obj->SetActive(true);
+    }
     if (!weapon) {
-        if (obj) engine::Object::Destroy(obj);
-        return nullptr;
+        engine::GameObject* obj = engine::Instantiate(tpl);
+        weapon = obj ? obj->GetComponent<BaseWeapon>() : nullptr;
+        if (!weapon) {
+            if (obj) engine::Object::Destroy(obj);
+            return nullptr;
+        }
     }
-    obj->SetActive(false);
+    weapon->gameObject()->SetActive(false);
     weapon->Reset();
+    copiesOut_.emplace_back(weapon, &copies);
     return weapon;
 }
 
+void AssetsManager::RecyleWeaponCopy(BaseWeapon* weapon) {
+    if (!engine::IsAlive(weapon)) return;
+    engine::GameObject* obj = weapon->gameObject();
+    obj->SetActive(false);
+    WeaponCopies* home = nullptr;
+    // Copies destroyed with their scene leave dead entries; they go on the way.
+    std::erase_if(copiesOut_, [&](const std::pair<engine::Ref<BaseWeapon>, WeaponCopies*>& out) {
+        if (out.first.get() == weapon) home = out.second;
+        return !out.first || out.first.get() == weapon;
+    });
+    if (!home) {
+        engine::Object::Destroy(obj);
+        return;
+    }
+    home->spare.emplace_back(weapon);
+}
+
 void AssetsManager::RecyleAllWeapon() {
-    auto handedOut = std::move(instancedWeapons);
-    instancedWeapons.clear();
-    for (auto& [key, weapon] : handedOut)
+    instancedWeapons.TakeAll(weaponsScratch_);
+    for (auto& [key, weapon] : weaponsScratch_)
         if (BaseWeapon* w = weapon.get()) RecyleAsset(w->gameObject());
+    weaponsScratch_.clear();
 }
 
 // ---------------------------------------------------------------- caches

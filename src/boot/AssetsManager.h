@@ -4,10 +4,12 @@
 // path. It also builds the list of assets the "Main" scene loads with.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/SoldierAssetType.h"
@@ -27,6 +29,49 @@ class BaseWeapon;
 struct BattleEnemyConfig;
 class UI_Comics;
 
+// Objects handed out, by object key in key order, kept in one vector so that handing out and
+// taking back allocate nothing once it has grown.
+template <class T>
+class HandedOutObjects {
+public:
+    using Entry = std::pair<int, engine::Ref<T>>;
+
+    bool emplace(int key, T* obj) {
+        auto it = LowerBound(key);
+        if (it != entries_.end() && it->first == key) return false;
+        entries_.emplace(it, key, obj);
+        return true;
+    }
+    size_t erase(int key) {
+        auto it = LowerBound(key);
+        if (it == entries_.end() || it->first != key) return 0;
+        entries_.erase(it);
+        return 1;
+    }
+    size_t count(int key) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                   [](const Entry& e, int k) { return e.first < k; });
+        return it != entries_.end() && it->first == key ? 1 : 0;
+    }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    // Moves every entry into `into` and keeps its storage in exchange, so neither grows again.
+    void TakeAll(std::vector<Entry>& into) {
+        into.clear();
+        into.swap(entries_);
+    }
+
+private:
+    typename std::vector<Entry>::iterator LowerBound(int key) {
+        return std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const Entry& e, int k) { return e.first < k; });
+    }
+    std::vector<Entry> entries_;
+};
+
 class AssetsManager : public Singleton<AssetsManager> {
 public:
     static constexpr const char* EnemyConfigRootPath = "Config/BattleEnemy/";
@@ -38,9 +83,9 @@ public:
     using Pool = ObjectPool<engine::GameObject>;
 
     std::map<SoldierAssetType, std::map<SoldierType, engine::Ref<BaseSoldier>>> soldiersAssetsCache;
-    std::map<std::string, std::shared_ptr<Pool>> assetsObjPool;    ///< by pool key
-    std::map<int, engine::Ref<engine::GameObject>> battleEffects;  ///< by object key, handed out
-    std::map<int, engine::Ref<BaseWeapon>> instancedWeapons;       ///< by object key, handed out
+    std::map<std::string, std::shared_ptr<Pool>> assetsObjPool;  ///< by pool key
+    HandedOutObjects<engine::GameObject> battleEffects;          ///< by object key, handed out
+    HandedOutObjects<BaseWeapon> instancedWeapons;               ///< by object key, handed out
     std::map<std::string, std::shared_ptr<engine::AudioClip>> soundAssetsCache;  ///< by clip name
     std::map<std::string, std::shared_ptr<engine::Texture2D>> StaticFrameMaps;   ///< by path; empty: failed
     std::map<std::string, engine::Ref<UI_Comics>> comicsAssets;                  ///< by template name
@@ -86,9 +131,13 @@ public:
     // "没有武器对象池 " + name) when there is no such template.
     engine::GameObject* GetWeaponTemplate(const std::string& weaponName);
     bool RecyleWeapon(BaseWeapon* weapon);
-    // A fresh copy of the weapon template, reset and inactive, that no pool tracks; null when the
-    // template has no weapon.
+    // A copy of the weapon template, reset and inactive, that no pool tracks; null when the
+    // template has no weapon. A copy given back by RecyleWeaponCopy is handed out again, set
+    // back to what a fresh copy has.
     BaseWeapon* CreateWeaponCopy(const std::string& weaponName);
+    // Hides a copy CreateWeaponCopy made and keeps it for the next one of its template; anything
+    // else (or a copy of a scene no longer active) is destroyed.
+    void RecyleWeaponCopy(BaseWeapon* weapon);
     void RecyleAllWeapon();
 
     // ---- caches
@@ -115,7 +164,19 @@ public:
     void Tick() {}
 
 private:
+    // Loaded once per path; a failed load is tried again next time.
     std::shared_ptr<engine::GameObject> LoadTemplate(const std::string& path);
 
+    struct WeaponCopies {
+        std::shared_ptr<engine::GameObject> templ;
+        std::vector<engine::Ref<BaseWeapon>> spare;  ///< given back, the next one handed out last
+    };
+
     std::vector<std::shared_ptr<engine::GameObject>> heldAssets_;  ///< templates the caches and pools copy
+    std::map<std::string, std::shared_ptr<engine::GameObject>, std::less<>> templates_;  ///< by path
+    std::map<std::string, WeaponCopies, std::less<>> weaponCopies_;                      ///< by template name
+    // The copies CreateWeaponCopy handed out, with the template each belongs to.
+    std::vector<std::pair<engine::Ref<BaseWeapon>, WeaponCopies*>> copiesOut_;
+    std::vector<HandedOutObjects<engine::GameObject>::Entry> effectsScratch_;
+    std::vector<HandedOutObjects<BaseWeapon>::Entry> weaponsScratch_;
 };

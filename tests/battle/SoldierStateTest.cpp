@@ -17,7 +17,7 @@
 #include "battle/StateKeyRegistry.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
-#include "support/AllocationCount.h"
+#include "tests/support/AllocationCounter.h"
 #include "support/BattleTestUnit.h"
 #include "support/EngineFixture.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@
 #include "battle/TrackWeapon.h"
 #include "boot/AssetsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CameraShake.h"
 #include "engine/ui/PrefabLoader.h"
@@ -377,6 +380,186 @@ TEST_F(Weapons, ABurningAreaFedByASectorKeepsASoldierThatLeavesTheCone) {
     enemy->transform()->position({0, 0, -10});
     Frames(110, kStep);  // out of the cone, and two pulses later
     EXPECT_EQ(Lost(enemy), 30);
+}
+
+// What a blast copy shows of itself, to hold a kept copy against a fresh one.
+struct CopyState {
+    bool active, parented, colliderOn, handedOut;
+    int layer, damageCounter, damageCount, children, childrenActive;
+    std::string tag;
+    float timer, damageTimer;
+    size_t damageTargets;
+    engine::Quaternion rotation;
+    engine::Vector3 scale, childPlace;
+
+    static CopyState Of(ExplosionWeapon* w) {
+        engine::GameObject* go = w->gameObject();
+        engine::Transform* t = go->transform();
+        auto* dot = dynamic_cast<DotWeapon*>(w);
+        CopyState s{go->activeSelf(),
+                    t->parent() != nullptr,
+                    w->weaponCollider() && w->weaponCollider()->enabled(),
+                    AssetsManager::Instance()->instancedWeapons.count(AssetsManager::ObjectKey(go)) > 0,
+                    go->layer(),
+                    w->damageCounter,
+                    w->damageCount,
+                    t->childCount(),
+                    0,
+                    go->tag(),
+                    w->timer,
+                    dot ? dot->damageTimer : 0,
+                    dot ? dot->damageTargets.size() : 0,
+                    t->localRotation(),
+                    t->localScale(),
+                    t->childCount() ? t->GetChild(0)->localPosition() : engine::Vector3()};
+        for (int i = 0; i < t->childCount(); ++i)
+            s.childrenActive += t->GetChild(i)->gameObject()->activeSelf();
+        return s;
+    }
+    bool operator==(const CopyState& o) const {
+        return active == o.active && parented == o.parented && colliderOn == o.colliderOn &&
+               handedOut == o.handedOut && layer == o.layer && damageCounter == o.damageCounter &&
+               damageCount == o.damageCount && children == o.children && childrenActive == o.childrenActive &&
+               tag == o.tag && timer == o.timer && damageTimer == o.damageTimer &&
+               damageTargets == o.damageTargets && rotation == o.rotation && scale == o.scale &&
+               childPlace == o.childPlace;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const CopyState& s) {
+    return os << "active " << s.active << " parented " << s.parented << " collider " << s.colliderOn
+              << " handedOut " << s.handedOut << " layer " << s.layer << " tag " << s.tag << " hits "
+              << s.damageCounter << "/" << s.damageCount << " timer " << s.timer << " dot " << s.damageTimer
+              << "/" << s.damageTargets << " children " << s.childrenActive << "/" << s.children;
+}
+
+// A copy given back is handed out again, in every respect a fresh copy is, whatever its last life
+// left on it; and then it does what a fresh one does.
+TEST_F(Weapons, AKeptBlastCopyIsHandedOutAsAFreshOne) {
+    auto* assets = AssetsManager::Instance();
+    auto copy = [&](const char* name) {
+        return dynamic_cast<ExplosionWeapon*>(assets->CreateWeaponCopy(name));
+    };
+    auto fire = [](ExplosionWeapon* w, engine::Vector3 at) {
+        w->transform()->position(at);
+        w->weaponCamp = BattleCamp::PC;
+        w->weaponAttack = BigNumber(10);
+        w->gameObject()->SetActive(true);
+    };
+    for (const char* name : {"Blast", "BurningArea"}) {
+        SCOPED_TRACE(name);
+        // A life with a victim inside, its hit spent, its collider off, and marks no blast makes
+        // itself but a caller could.
+        ExplosionWeapon* used = copy(name);
+        ASSERT_NE(used, nullptr);
+        TestUnit* first = Enemy({0, 0, 0});
+        fire(used, {0, 0, 0});
+        Frames(30, kStep);
+        ASSERT_EQ(Lost(first), 10);
+        engine::Transform* t = used->transform();
+        t->rotation(engine::Quaternion::LookRotation({1, 0, 0}));
+        t->localScale({2, 2, 2});
+        used->gameObject()->layer(7);
+        used->gameObject()->tag("Soldier");
+        engine::GameObject* holder = engine::GameObject::Create("Holder");
+        t->SetParent(holder->transform());
+        if (t->childCount()) {
+            t->GetChild(0)->localPosition({0, 3, 0});
+            t->GetChild(0)->gameObject()->SetActive(false);
+        }
+        ExplosionWeapon* fresh = copy(name);  // the other is out, so this one is new
+        ASSERT_NE(fresh, used);
+        used->BackToPool();
+        EXPECT_FALSE(used->gameObject()->activeSelf());
+        ExplosionWeapon* kept = copy(name);
+        ASSERT_EQ(kept, used) << "the copy given back is handed out again";
+        EXPECT_EQ(CopyState::Of(kept), CopyState::Of(fresh));
+        EXPECT_FALSE(CopyState::Of(kept).handedOut) << "no pool's books hold it";
+
+        // Side by side, far apart: the same hits, the same end.
+        TestUnit* nearKept = Enemy({40, 0, 0});
+        TestUnit* nearFresh = Enemy({-40, 0, 0});
+        fire(kept, {40, 0, 0});
+        fire(fresh, {-40, 0, 0});
+        Frames(150, kStep);
+        EXPECT_EQ(Lost(nearKept), Lost(nearFresh));
+        EXPECT_GT(Lost(nearKept), 0);
+        EXPECT_EQ(kept->gameObject()->activeSelf(), fresh->gameObject()->activeSelf());
+        Frames(200, kStep);
+        EXPECT_FALSE(kept->gameObject()->activeSelf());
+        EXPECT_FALSE(fresh->gameObject()->activeSelf());
+        EXPECT_EQ(Lost(nearKept), Lost(nearFresh));
+        for (TestUnit* u : {first, nearKept, nearFresh}) engine::Object::Destroy(u->gameObject());
+        engine::Object::Destroy(holder);
+        Frames(1, kStep);
+    }
+}
+
+// A shell leaves the handed-out weapons when it lands, and the battle's end leaves its blast alone,
+// as it does a fresh one; the next shell and blast are the same objects again.
+TEST_F(Weapons, AShellsBlastIsNoPoolsAndBothAreKeptForTheNextShot) {
+    auto* assets = AssetsManager::Instance();
+    engine::Ref<StraightExWeapon> firstShell;
+    engine::Ref<ExplosionWeapon> firstBlast;
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        TestUnit* enemy = Enemy({0, 0, 10});
+        auto* shell = Take<StraightExWeapon>("Shell");
+        ASSERT_NE(shell, nullptr);
+        shell->Fire(SoldierGroupType::Machine, {0, 0.9f, 0}, {0, 0.9f, 10}, 1);
+        Frames(52, kStep);
+        EXPECT_FALSE(HandedOut(shell));
+        EXPECT_FALSE(shell->gameObject()->activeSelf());
+        auto blasts = engine::FindObjectsOfType<ExplosionWeapon>();
+        ASSERT_EQ(blasts.size(), 1u);
+        ExplosionWeapon* blast = blasts[0];
+        EXPECT_TRUE(assets->instancedWeapons.empty());
+        assets->RecyleAllWeapon();
+        EXPECT_TRUE(blast->gameObject()->activeSelf()) << "the battle's end leaves the blast alone";
+        Frames(5, kStep);
+        EXPECT_EQ(Lost(enemy), 10);
+        if (shot == 0) {
+            firstShell = shell;
+            firstBlast = blast;
+        } else {
+            EXPECT_EQ(shell, firstShell.get());
+            EXPECT_EQ(blast, firstBlast.get());
+        }
+        Frames(100, kStep);
+        EXPECT_FALSE(blast->gameObject()->activeSelf());
+        engine::Object::Destroy(enemy->gameObject());
+        Frames(1, kStep);
+    }
+}
+
+// Kept copies belong to their scene as fresh ones do: they go with it, and one kept in a scene that
+// is no longer the active one is not handed out again.
+TEST_F(Weapons, KeptBlastCopiesGoWithTheirScene) {
+    auto* assets = AssetsManager::Instance();
+    engine::SceneManager::RegisterScene("Next", [] {});
+    engine::SceneManager::RegisterScene("Side", [] {});
+    BaseWeapon* flying = assets->CreateWeaponCopy("Blast");
+    BaseWeapon* kept = assets->CreateWeaponCopy("Blast");
+    ASSERT_TRUE(flying && kept);
+    flying->gameObject()->SetActive(true);
+    kept->gameObject()->SetActive(true);
+    dynamic_cast<DepartWeapon*>(kept)->BackToPool();
+    engine::Ref<BaseWeapon> flyingRef = flying, keptRef = kept;
+    engine::SceneManager::LoadSceneAsync("Next");
+    Frames(1, kStep);
+    EXPECT_FALSE(flyingRef);
+    EXPECT_FALSE(keptRef);
+
+    auto* inNext = dynamic_cast<DepartWeapon*>(assets->CreateWeaponCopy("Blast"));
+    ASSERT_NE(inNext, nullptr);
+    EXPECT_EQ(inNext->gameObject()->scene(), engine::SceneManager::GetActiveSceneHandle());
+    inNext->BackToPool();
+    engine::SceneManager::LoadSceneAsync("Side", true);
+    Frames(1, kStep);
+    BaseWeapon* inSide = assets->CreateWeaponCopy("Blast");
+    ASSERT_NE(inSide, nullptr);
+    EXPECT_NE(inSide, inNext);
+    EXPECT_EQ(inSide->gameObject()->scene(), engine::SceneManager::GetActiveSceneHandle());
 }
 
 }  // namespace weapon_test

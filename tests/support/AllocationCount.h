@@ -3,16 +3,10 @@
 // before and after the code under measure.
 #pragma once
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
-namespace testsupport {
-
-// Allocations through operator new since the program started, the libraries' included.
-inline std::atomic<long long> allocationCount{0};
-
-}  // namespace testsupport
+#include "tests/support/AllocationCounter.h"
 
 // All three kept out of line: inlined next to one another, the compiler takes the malloc behind
 // the new and the free behind the delete for a mismatched pair.

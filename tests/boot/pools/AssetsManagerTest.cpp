@@ -22,6 +22,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ParticleSystem.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiSystem.h"
@@ -119,6 +120,23 @@ TEST_F(AssetsManager, AWeaponGivenBackTwiceIsHeldOnce) {
     EXPECT_TRUE(Debug::CaptureContains("对象池中找不到武器 ", engine::LogType::Error));
     EXPECT_FALSE(assets->ApplyWeapon<BaseWeapon>("Axe"));
     EXPECT_TRUE(Debug::CaptureContains("没有武器对象池 Axe", engine::LogType::Error));
+}
+
+// The one-off copies and the weapon pool share one template, read from its file once.
+TEST_F(AssetsManager, AWeaponTemplateIsReadOnceForItsCopiesAndItsPool) {
+    BaseWeapon* first = assets->CreateWeaponCopy("Bow");
+    ASSERT_TRUE(first);
+    fs::remove(tree.path() / "Prefabs/Weapons/Bow.json");
+    engine::Resources::UnloadUnusedAssets();  // what only a load cache held is gone
+    BaseWeapon* second = assets->CreateWeaponCopy("Bow");
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second) << "the first is still out";
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_TRUE(assets->instancedWeapons.empty()) << "copies are no pool's";
+    EXPECT_TRUE(assets->ApplyWeapon<BaseWeapon>("Bow"));
+    EXPECT_FALSE(Debug::CaptureContains("没有武器"));
+    EXPECT_FALSE(assets->CreateWeaponCopy("Axe"));
+    EXPECT_TRUE(Debug::CaptureContains("没有武器模板 Axe", engine::LogType::Error));
 }
 
 TEST_F(AssetsManager, AnObjectWithoutAMarkIsDestroyed) {
