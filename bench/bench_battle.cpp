@@ -109,6 +109,7 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     engine::Debug::SetEcho(false);
     BattleGameScene::RegisterScenes();
     battletest::ResetBattleHolders();
+    SoundMgr::RecordPlays(false);  // a game records no plays
     auto* probe = engine::GameObject::Create("FixedStepProbe")->AddComponent<FixedStepProbe>();
     engine::Object::DontDestroyOnLoad(probe->gameObject());
     int fixedHook = -1;

@@ -5,8 +5,11 @@
 #include "battle/BattleTrace.h"
 #include "boot/AssetsLoaderMgr.h"
 #include "core/LogMgr.h"
+#include "engine/assets/Bundles.h"
+#include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 void SoundMgr::Awake() {
@@ -16,6 +19,16 @@ void SoundMgr::Awake() {
     soundSource = gameObject()->AddComponent<engine::AudioSource>();
     soundSource->mute(_isSountMute);
     SetUpSoldierSoundTrack();
+    pending_.reserve(kPendingReserve);
+    running_.reserve(kPendingReserve);
+    // Plays run where the loader's callbacks did, at the start of the next frame: right after the
+    // asset facility's pump (set up first, so its hook runs before this one).
+    engine::Bundles::IsPacked();
+    frameHook_ = engine::Runtime::Current().AddFrameStartHook([this] { RunPending(); });
+}
+
+void SoundMgr::OnDestroy() {
+    if (engine::Runtime::HasCurrent()) engine::Runtime::Current().RemoveHook(frameHook_);
 }
 
 void SoundMgr::SetUpSoldierSoundTrack() {
@@ -36,28 +49,119 @@ void SoundMgr::LoadAudioClip(const std::string& file_path,
     AssetsLoaderMgr::Instance()->LoadAudioClipAsync(AssetsLoaderMgr::GetLoadPath(file_path), std::move(cb));
 }
 
-void SoundMgr::LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop,
-                           PlayClip play) {
-    std::string path = file_path;
-    CheckAAddRootPath(path);
-    engine::Ref<SoundMgr> self = mgr;
-    LoadAudioClip(path, [self, path, volume, loop, play](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self) return;  // the manager went away while the clip loaded
-        if (!clip) {
-            Fennick::LogMgr::LogNormal("Audio Clip id Null,path = " + path);
+void SoundMgr::PlayByName(PlayKind kind, const std::string& name, float volume, bool loop,
+                          SoldierGroupType track, LoopDone done) {
+    auto it = held_.find(name);
+    HeldClip* held = it == held_.end() ? nullptr : &it->second;
+    const long frame = static_cast<long>(engine::Time::frameCount());
+    // A clip whose data went back to loading waits in the loader's chain again.
+    if (held && held->inFlight == 0 && held->clip &&
+        held->clip->loadState() == engine::AudioDataLoadState::Loaded) {
+        pending_.push_back({kind, held, held->clip, volume, loop, track, 0, frame, std::move(done)});
+        return;
+    }
+    if (!held) {
+        held = &held_[name];
+        held->path = name;
+        CheckAAddRootPath(held->path);
+    }
+    // Plays of one frame share the load its first one started; a later frame asks again, so a
+    // load that never answers silences no more than its frame.
+    if (held->inFlight == 0 || held->lastLoadFrame != frame) {
+        ++held->loads;
+        ++held->inFlight;
+        held->lastLoadFrame = frame;
+        engine::Ref<SoundMgr> self = this;
+        LoadAudioClip(held->path, [self, held, load = held->loads](std::shared_ptr<engine::AudioClip> clip) {
+            if (SoundMgr* mgr = self.get()) mgr->Answer(held, load, std::move(clip));
+            // else the manager went away while the clip loaded, and its plays with it
+        });
+    }
+    pending_.push_back({kind, held, nullptr, volume, loop, track, held->loads, frame, std::move(done)});
+}
+
+void SoundMgr::Answer(HeldClip* held, unsigned load, std::shared_ptr<engine::AudioClip> clip) {
+    --held->inFlight;
+    held->clip = clip && clip->loadState() == engine::AudioDataLoadState::Loaded ? clip : nullptr;
+    for (auto* list : {&pending_, &running_})
+        for (PendingPlay& p : *list)
+            if (p.load == load && p.held == held) {
+                p.clip = clip;
+                p.load = 0;
+            }
+}
+
+void SoundMgr::Deliver(PlayKind kind, const std::shared_ptr<engine::AudioClip>& clip, const std::string& path,
+                       float volume, bool loop, SoldierGroupType track, const LoopDone& done) {
+    switch (kind) {
+        case PlayKind::Music:
+        case PlayKind::Shared:
+            if (!clip) {
+                Fennick::LogMgr::LogNormal("Audio Clip id Null,path = " + path);
+                return;
+            }
+            if (recording_) played_.push_back({path, volume, loop});
+            if (kind == PlayKind::Music)
+                PlayBGM(clip, volume, loop);
+            else
+                PlaySound(clip, volume, loop);
+            return;
+        case PlayKind::Track: {
+            if (!clip) return;
+            auto it = soldierSoundTracks.find(track);
+            if (it == soldierSoundTracks.end()) return;
+            for (auto& voice : it->second) {
+                if (!voice || voice->isPlaying()) continue;
+                voice->volume(GlobalSoundVolume);
+                voice->clip(clip);
+                voice->Play();
+                return;
+            }
             return;
         }
-        played_.push_back({path, volume, loop});
-        play(self.get(), clip, volume, loop);
-    });
+        case PlayKind::Single:
+            if (clip) NewVoice(clip, false);
+            return;
+        case PlayKind::Loop: {
+            engine::AudioSource* voice = clip ? NewVoice(clip, true) : nullptr;
+            if (done) done(voice);
+            return;
+        }
+    }
+}
+
+// Right after the loader's answers of the frame: every play asked for on an earlier frame whose
+// clip is there, in the order they were asked for; plays still waiting for a load stay.
+// Right after the loader's answers of the frame: every play asked for on an earlier frame whose
+// clip is there, in the order they were asked for; plays still waiting for a load stay.
+void SoundMgr::RunPending() {
+    if (pending_.empty()) return;
+    const long frame = static_cast<long>(engine::Time::frameCount());
+    running_.swap(pending_);
+    size_t kept = 0;
+    for (size_t i = 0; i < running_.size(); ++i) {
+        PendingPlay& p = running_[i];
+        if (p.load != 0 || p.frame >= frame) {
+            if (kept != i) running_[kept] = std::move(p);
+            ++kept;
+            continue;
+        }
+        try {
+            Deliver(p.kind, p.clip, p.held->path, p.volume, p.loop, p.track, p.done);
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e);
+        }
+    }
+    // Plays asked for while these ran come after the ones kept.
+    running_.resize(kept);
+    pending_.insert(pending_.begin(), std::make_move_iterator(running_.begin()),
+                    std::make_move_iterator(running_.end()));
+    running_.clear();
 }
 
 void SoundMgr::PlayBGM(const std::string& file_path, float volume, bool loop) {
     if (_isBgmMute) return;
-    LoadAndPlay(this, file_path, volume, loop,
-                [](SoundMgr* mgr, const std::shared_ptr<engine::AudioClip>& clip, float v, bool l) {
-                    mgr->PlayBGM(clip, v, l);
-                });
+    PlayByName(PlayKind::Music, file_path, volume, loop, SoldierGroupType::None, nullptr);
 }
 
 void SoundMgr::PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool loop) {
@@ -71,10 +175,7 @@ void SoundMgr::PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, floa
 void SoundMgr::PlaySound(const std::string& file_path, float volume, bool loop) {
     SoundMgr* mgr = Instance();
     if (mgr->_isSountMute) return;
-    LoadAndPlay(mgr, file_path, volume, loop,
-                [](SoundMgr*, const std::shared_ptr<engine::AudioClip>& clip, float v, bool l) {
-                    PlaySound(clip, v, l);
-                });
+    mgr->PlayByName(PlayKind::Shared, file_path, volume, loop, SoldierGroupType::None, nullptr);
 }
 
 void SoundMgr::PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip, float volume, bool loop) {
@@ -93,25 +194,19 @@ void SoundMgr::StopSound() {
 void SoundMgr::PlayTrackSound(SoldierGroupType track, const std::string& soundName) {
     if (_isSountMute) return;
     if (BattleTrace::Listener* trace = BattleTrace::listener()) trace->OnSound(soundName, track);
-    std::string path = soundName;
-    CheckAAddRootPath(path);
-    engine::Ref<SoundMgr> self = this;
-    LoadAudioClip(path, [self, track](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self || !clip) return;
-        auto it = self->soldierSoundTracks.find(track);
-        if (it == self->soldierSoundTracks.end()) return;
-        for (auto& voice : it->second) {
-            if (!voice || voice->isPlaying()) continue;
-            voice->volume(self->GlobalSoundVolume);
-            voice->clip(clip);
-            voice->Play();
-            return;
-        }
-    });
+    PlayByName(PlayKind::Track, soundName, 1, false, track, nullptr);
 }
 
 engine::AudioSource* SoundMgr::NewVoice(const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
-    auto* voice = gameObject()->AddComponent<engine::AudioSource>();
+    engine::AudioSource* voice = nullptr;
+    while (!loop && !voice && !idleShots_.empty()) {
+        voice = idleShots_.back().get();
+        idleShots_.pop_back();
+    }
+    if (!voice) {
+        voice = gameObject()->AddComponent<engine::AudioSource>();
+        if (!loop) shots_.push_back(voice);
+    }
     voice->volume(GlobalSoundVolume);
     voice->clip(clip);
     voice->loop(loop);
@@ -124,12 +219,7 @@ void SoundMgr::PlaySoundSingleTrack(const std::string& soundName) {
     if (_isSountMute) return;
     if (BattleTrace::Listener* trace = BattleTrace::listener())
         trace->OnSound(soundName, SoldierGroupType::None);
-    std::string path = soundName;
-    CheckAAddRootPath(path);
-    engine::Ref<SoundMgr> self = this;
-    LoadAudioClip(path, [self](std::shared_ptr<engine::AudioClip> clip) {
-        if (self && clip) self->NewVoice(clip, false);
-    });
+    PlayByName(PlayKind::Single, soundName, 1, false, SoldierGroupType::None, nullptr);
 }
 
 void SoundMgr::PlayRandomTrackSound(SoldierGroupType track, const std::vector<std::string>& sounds) {
@@ -150,13 +240,7 @@ void SoundMgr::PlayLoopSoundSingleTrack(const std::string& soundName,
     }
     if (BattleTrace::Listener* trace = BattleTrace::listener())
         trace->OnSound(soundName, SoldierGroupType::None);
-    std::string path = soundName;
-    CheckAAddRootPath(path);
-    engine::Ref<SoundMgr> self = this;
-    LoadAudioClip(path, [self, cb = std::move(cb)](std::shared_ptr<engine::AudioClip> clip) {
-        engine::AudioSource* voice = (self && clip) ? self->NewVoice(clip, true) : nullptr;
-        if (cb) cb(voice);
-    });
+    PlayByName(PlayKind::Loop, soundName, 1, true, SoldierGroupType::None, std::move(cb));
 }
 
 void SoundMgr::StopLoopSoundSingleTrack(engine::AudioSource* aus) {
@@ -217,7 +301,12 @@ void SoundMgr::RemoveFinishedVoices() {
     if (re.empty()) return;
     std::erase_if(singleAudioTrack,
                   [](const engine::Ref<engine::AudioSource>& v) { return !v || !v->isPlaying(); });
-    for (auto& voice : re)
-        if (voice) engine::Object::Destroy(voice.get());
+    for (auto& voice : re) {
+        if (!voice) continue;
+        if (std::find(shots_.begin(), shots_.end(), voice) != shots_.end())
+            idleShots_.push_back(voice);
+        else
+            engine::Object::Destroy(voice.get());
+    }
     re.clear();
 }

@@ -1,6 +1,8 @@
 // All music and sound of the game on voices of one kept object: one music track with fades, one
 // shared track for interface and event sounds (a new sound cuts the last), two voices per
-// soldier group, and short-lived weapon voices. Clips load from "Sound/..." on a later frame.
+// soldier group, and short-lived weapon voices. Clips load from "Sound/..." on a later frame;
+// a clip once loaded is kept by the name it was asked for, and its later plays land at the start
+// of the next frame without asking the loader again.
 // Music and sound mute separately; a request made while muted is dropped, so unmuting resumes
 // what the track held. Fades run on real time. The player's switches live in the player record.
 #pragma once
@@ -9,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/SoldierGroupType.h"
@@ -47,6 +50,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     void PlayBGM(const std::string& file_path, float volume = 0.5f, bool loop = true);
     void PlayBGM(const std::shared_ptr<engine::AudioClip>& audioClip, float volume = 0.5f, bool loop = true);
@@ -72,24 +76,54 @@ public:
     void SetGlobalSoundVolume(float volume) { GlobalSoundVolume = volume; }
 
     static void CheckAAddRootPath(std::string& file_path);
-    using PlayClip = void (*)(SoundMgr*, const std::shared_ptr<engine::AudioClip>&, float, bool);
-    // Loads the clip at the path (rooted under "Sound/") and plays it through `play`, recorded.
-    static void LoadAndPlay(SoundMgr* mgr, const std::string& file_path, float volume, bool loop,
-                            PlayClip play);
     // cb gets the clip, or null, on a later frame.
     static void LoadAudioClip(const std::string& file_path,
                               std::function<void(std::shared_ptr<engine::AudioClip>)> cb);
     void SetUpSoldierSoundTrack();
 
+    // The requests that reached a track while recording was on (ResetForTests switches it on;
+    // a game never records, so the list costs nothing there).
     static const std::vector<Request>& Played() { return played_; }
+    static void RecordPlays(bool on) { recording_ = on; }
     static void ResetForTests() {
         played_.clear();
+        recording_ = true;
         MonoSingleton<SoundMgr>::ResetForTests();
     }
 
     ENGINE_COMPONENT(SoundMgr, engine::MonoBehaviour)
 
 private:
+    enum class PlayKind : unsigned char { Music, Shared, Track, Single, Loop };
+    using LoopDone = std::function<void(engine::AudioSource*)>;
+    // A clip by the name its plays ask for: kept once loaded, or on its way.
+    struct HeldClip {
+        std::shared_ptr<engine::AudioClip> clip;  ///< null until loaded, and after a failed load
+        std::string path;                         ///< rooted under "Sound/", as recorded
+        unsigned loads = 0;                       ///< loads started, numbering them from 1
+        int inFlight = 0;                         ///< loads not answered yet
+        long lastLoadFrame = -1;                  ///< when the last load started
+    };
+    // A play in the order it was asked for, waiting for the start of a later frame.
+    struct PendingPlay {
+        PlayKind kind;
+        const HeldClip* held;
+        std::shared_ptr<engine::AudioClip> clip;  ///< the clip it plays, once there
+        float volume;
+        bool loop;
+        SoldierGroupType track;
+        unsigned load;  ///< the load of the clip it waits for; 0 once answered
+        long frame;     ///< when it was asked for
+        LoopDone done;  ///< loop plays only
+    };
+
+    // Plays `name` on a later frame: its kept clip, else the loader's answer; `kind` says how.
+    void PlayByName(PlayKind kind, const std::string& name, float volume, bool loop, SoldierGroupType track,
+                    LoopDone done);
+    void Deliver(PlayKind kind, const std::shared_ptr<engine::AudioClip>& clip, const std::string& path,
+                 float volume, bool loop, SoldierGroupType track, const LoopDone& done);
+    void Answer(HeldClip* held, unsigned load, std::shared_ptr<engine::AudioClip> clip);
+    void RunPending();
     engine::AudioSource* NewVoice(const std::shared_ptr<engine::AudioClip>& clip, bool loop);
     void UpdateFade();
     void RemoveFinishedVoices();
@@ -97,6 +131,17 @@ private:
     bool _isBgmMute = false;
     bool _isSountMute = false;
     std::vector<engine::Ref<engine::AudioSource>> re;  ///< scratch list of finished voices
+    std::unordered_map<std::string, HeldClip> held_;   ///< by the name asked for; never erased
+    std::vector<PendingPlay> pending_;
+    std::vector<PendingPlay> running_;  ///< the frame's plays while they run
+    // One-shot voices, playing or idle: a finished one waits in idleShots_ for the next one-shot.
+    // Loop voices are handed to callers, so they are destroyed instead and a stale handle reads
+    // null rather than reaching a stranger's sound.
+    std::vector<engine::Ref<engine::AudioSource>> shots_;
+    std::vector<engine::Ref<engine::AudioSource>> idleShots_;
+    int frameHook_ = 0;
+    static constexpr size_t kPendingReserve = 64;  ///< plays of held clips a frame before a list grows
 
     static inline std::vector<Request> played_;
+    static inline bool recording_ = false;
 };

@@ -45,6 +45,7 @@ class BattleManager : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        SoundMgr::ResetForTests();  // records the plays a test reads
         engine::Debug::ClearCapture();
         BattleGameScene::RegisterScenes();
         engine::SceneManager::RegisterScene("Main", [this] { ++mainBuilt; });

@@ -45,6 +45,7 @@ protected:
         BattleGameScene::RegisterScenes();
         BaseSoldier::RegisterComponents();
         engine::PrefabLoader::RegisterComponent<TestUnit>();
+        SoundMgr::ResetForTests();  // records the plays a test reads
     }
     void TearDown() override {
         recorder.reset();

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/SilentWav.h"
+#include "tests/support/AllocationCount.h"
 #include "ui/SoundMgr.h"
 
 namespace sound_mgr_test {
@@ -38,6 +41,11 @@ protected:
     }
     std::string ClipOf(const engine::Ref<engine::AudioSource>& s) {
         return s && s->clip() ? s->clip()->name() : "";
+    }
+    bool TrackPlays(SoldierGroupType track, const std::string& clip) {
+        for (auto& voice : mgr->soldierSoundTracks[track])
+            if (voice->isPlaying() && ClipOf(voice) == clip) return true;
+        return false;
     }
 
     testsupport::TempDir assets;
@@ -173,6 +181,180 @@ TEST_F(SoundMgr, PauseAndResumeTheMusic) {
     EXPECT_TRUE(engine::Debug::CaptureContains("PauseSound", engine::LogType::Warning));
     mgr->ResumeSound();
     EXPECT_TRUE(mgr->bgmSource->isPlaying());
+}
+
+// A clip played again is kept from its first load, and still lands on the next frame, as the
+// loader's answer did the first time.
+TEST_F(SoundMgr, EveryKindOfPlayLandsOnTheNextFrameFirstAndAgain) {
+    engine::AudioSource* loop = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::function<bool()> playing;
+    } cases[] = {
+        {"shared", [] { ::SoundMgr::PlaySound("Coin"); },
+         [&] { return mgr->soundSource->isPlaying() && ClipOf(mgr->soundSource) == "Coin"; }},
+        {"music", [&] { mgr->PlayBGM("bgm_main", 0.5f, false); },
+         [&] { return mgr->bgmSource->isPlaying() && ClipOf(mgr->bgmSource) == "bgm_main"; }},
+        {"track", [&] { mgr->PlayTrackSound(SoldierGroupType::Near, "BOMB1"); },
+         [&] { return TrackPlays(SoldierGroupType::Near, "BOMB1"); }},
+        {"single", [&] { mgr->PlaySoundSingleTrack("gun"); },
+         [&] { return mgr->singleAudioTrack.size() == 1 && mgr->singleAudioTrack[0]->isPlaying(); }},
+        {"loop",
+         [&] { mgr->PlayLoopSoundSingleTrack("bgm_battle", [&](engine::AudioSource* v) { loop = v; }); },
+         [&] { return loop && loop->isPlaying() && loop->loop(); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* round : {"first", "again"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + round);
+            c.play();
+            EXPECT_FALSE(c.playing());
+            Frames(1);
+            EXPECT_TRUE(c.playing());
+            if (loop) mgr->StopLoopSoundSingleTrack(loop);
+            loop = nullptr;
+            Seconds(6);  // every one-shot has ended
+            EXPECT_FALSE(c.playing());
+        }
+    }
+    ASSERT_EQ(::SoundMgr::Played().size(), 4u);  // the shared track and the music are recorded
+    EXPECT_EQ(::SoundMgr::Played()[1].path, "Sound/Coin");
+    EXPECT_EQ(::SoundMgr::Played()[3].path, "Sound/bgm_main");
+    EXPECT_FALSE(::SoundMgr::Played()[3].loop);
+}
+
+// Plays of one frame reach the tracks in the order they were asked for, kept clips, clips on
+// their way and first loads alike, so the shared track ends on the last one asked for.
+TEST_F(SoundMgr, PlaysOfAFrameKeepTheirOrder) {
+    ::SoundMgr::PlaySound("BOMB1");
+    Frames(1);  // BOMB1 is kept from now on
+    struct Case {
+        std::vector<const char*> asked;
+        const char* heard;
+    } cases[] = {
+        {{"Coin", "gun", "Coin"}, "Coin"},  // two first loads of Coin around another
+        {{"gun", "Coin", "BOMB1"}, "BOMB1"},
+        {{"bgm_battle", "BOMB1"}, "BOMB1"},   // a kept clip after a first load
+        {{"BOMB1", "bgm_main"}, "bgm_main"},  // a first load after a kept clip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heard);
+        ::SoundMgr::ResetForTests();
+        for (const char* name : c.asked) ::SoundMgr::PlaySound(name);
+        Frames(1);
+        EXPECT_EQ(ClipOf(mgr->soundSource), c.heard);
+        ASSERT_EQ(::SoundMgr::Played().size(), c.asked.size());
+        for (size_t i = 0; i < c.asked.size(); ++i)
+            EXPECT_EQ(::SoundMgr::Played()[i].path, std::string("Sound/") + c.asked[i]);
+    }
+}
+
+// A play asked for at the start of a frame (from a loader's answer, or from the frame's plays)
+// lands on the next frame, as it did when every play went through the loader.
+TEST_F(SoundMgr, APlayAskedForAtTheStartOfAFrameLandsOnTheNextFrame) {
+    ::SoundMgr::PlaySound("Coin");
+    Frames(1);
+    struct Case {
+        const char* from;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a loader's answer",
+         [] { ::SoundMgr::LoadAudioClip("Sound/gun", [](auto) { ::SoundMgr::PlaySound("Coin"); }); }},
+        {"a loop play",
+         [&] {
+             mgr->PlayLoopSoundSingleTrack("gun",
+                                           [](engine::AudioSource*) { ::SoundMgr::PlaySound("Coin"); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        mgr->StopSound();
+        c.ask();
+        Frames(1);
+        EXPECT_FALSE(mgr->soundSource->isPlaying());
+        Frames(1);
+        EXPECT_TRUE(mgr->soundSource->isPlaying());
+    }
+}
+
+TEST_F(SoundMgr, NothingIsRecordedWhileRecordingIsOff) {
+    ::SoundMgr::RecordPlays(false);
+    for (int i = 0; i < 2; ++i) {
+        ::SoundMgr::PlaySound("Coin");
+        Frames(1);
+        EXPECT_TRUE(mgr->soundSource->isPlaying());
+    }
+    EXPECT_TRUE(::SoundMgr::Played().empty());
+}
+
+// A kept clip whose data is loading again goes back through the loader, which waits for it.
+TEST_F(SoundMgr, AKeptClipLoadingAgainWaitsForItsData) {
+    ::SoundMgr::PlaySound("Coin");
+    Frames(1);
+    ASSERT_TRUE(mgr->soundSource->isPlaying());
+    std::shared_ptr<engine::AudioClip> clip = mgr->soundSource->clip();
+    mgr->StopSound();
+    clip->loadState(engine::AudioDataLoadState::Loading);
+    ::SoundMgr::PlaySound("Coin");
+    Frames(3);
+    EXPECT_FALSE(mgr->soundSource->isPlaying());
+    clip->loadState(engine::AudioDataLoadState::Loaded);
+    Frames(2);
+    EXPECT_TRUE(mgr->soundSource->isPlaying());
+}
+
+// A finished one-shot voice serves the next one-shot, set up afresh; a loop voice, which its
+// caller holds, is destroyed when it stops, so a stale handle never reaches another sound.
+TEST_F(SoundMgr, OneShotVoicesAreReusedAndLoopVoicesAreNot) {
+    mgr->PlaySoundSingleTrack("gun");
+    Frames(1);
+    ASSERT_EQ(mgr->singleAudioTrack.size(), 1u);
+    engine::AudioSource* shot = mgr->singleAudioTrack[0].get();
+    const size_t voices = mgr->gameObject()->GetComponents<engine::AudioSource>().size();
+    Seconds(1);
+    ASSERT_TRUE(mgr->singleAudioTrack.empty());
+
+    mgr->SetGlobalSoundVolume(0.25f);
+    mgr->PlaySoundSingleTrack("Coin");
+    Frames(1);
+    ASSERT_EQ(mgr->singleAudioTrack.size(), 1u);
+    EXPECT_EQ(mgr->singleAudioTrack[0].get(), shot);
+    EXPECT_EQ(ClipOf(mgr->singleAudioTrack[0]), "Coin");
+    EXPECT_FLOAT_EQ(shot->volume(), 0.25f);
+    EXPECT_FALSE(shot->loop());
+    EXPECT_LT(shot->time(), 0.05f);  // from the start, not where the last sound left off
+    Seconds(0.7);
+    EXPECT_TRUE(shot->isPlaying());  // a one-second clip, started afresh
+    EXPECT_EQ(mgr->gameObject()->GetComponents<engine::AudioSource>().size(), voices);
+
+    engine::AudioSource* looping = nullptr;
+    mgr->PlayLoopSoundSingleTrack("gun", [&](engine::AudioSource* v) { looping = v; });
+    Frames(1);
+    ASSERT_NE(looping, nullptr);
+    EXPECT_NE(looping, shot);
+    engine::Ref<engine::AudioSource> held = looping;
+    mgr->StopLoopSoundSingleTrack(looping);
+    Frames(2);
+    EXPECT_FALSE(held);
+}
+
+TEST_F(SoundMgr, PlaysOfKeptClipsAllocateNothing) {
+    ::SoundMgr::RecordPlays(false);
+    auto round = [&] {
+        ::SoundMgr::PlaySound("Coin");
+        mgr->PlayTrackSound(SoldierGroupType::Near, "gun");
+        mgr->PlayTrackSound(SoldierGroupType::Remote, "gun");
+        mgr->PlaySoundSingleTrack("gun");
+        mgr->PlaySoundSingleTrack("BOMB1");
+        Frames(1);
+        Seconds(1.2);  // every voice has ended and gone back
+    };
+    round();  // the clips load, the voices are made
+    round();
+    const long long before = testsupport::allocationCount.load();
+    for (int i = 0; i < 3; ++i) round();
+    EXPECT_EQ(testsupport::allocationCount.load() - before, 0);
+    EXPECT_TRUE(mgr->soundSource->clip());
 }
 
 }  // namespace
