@@ -62,6 +62,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // f(T*) on each of GetComponentsInChildren's finds, in its order, without building the list;
+    // f must not add or remove objects or components in the subtree.
+    template <class T, class F>
+    void ForEachComponentInChildren(bool includeInactive, F&& f) const;
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -121,35 +125,53 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 // ---- templates ----
 
 namespace detail {
+// Depth first, each object's components before its children; stops once visit returns false,
+// answering whether it never did.
+template <class T, class F>
+bool VisitInChildren(const Transform* t, bool includeInactive, F& visit) {
+    GameObject* go = t->gameObject();
+    if (!includeInactive && !go->activeInHierarchy()) return true;
+    for (auto& c : go->components())
+        if (auto* x = CachedCast<T>(c.get()))
+            if (!visit(x)) return false;
+    for (Transform* child : t->children())
+        if (!VisitInChildren<T>(child, includeInactive, visit)) return false;
+    return true;
+}
 template <class T>
 void CollectInChildren(const Transform* t, bool includeInactive, std::vector<T*>& out, bool firstOnly) {
-    GameObject* go = t->gameObject();
-    if (!includeInactive && !go->activeInHierarchy()) return;
-    for (auto& c : go->components()) {
-        if (auto* x = CachedCast<T>(c.get())) {
-            out.push_back(x);
-            if (firstOnly) return;
-        }
-    }
-    for (Transform* child : t->children()) {
-        CollectInChildren(child, includeInactive, out, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+    auto add = [&](T* x) {
+        out.push_back(x);
+        return !firstOnly;
+    };
+    VisitInChildren<T>(t, includeInactive, add);
 }
 std::vector<GameObject*> AllGameObjects();
 }  // namespace detail
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    detail::CollectInChildren<T>(transform_, includeInactive, out, true);
-    return out.empty() ? nullptr : out.front();
+    T* found = nullptr;
+    auto first = [&](T* x) {
+        found = x;
+        return false;
+    };
+    detail::VisitInChildren<T>(transform_, includeInactive, first);
+    return found;
 }
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     detail::CollectInChildren<T>(transform_, includeInactive, out, false);
     return out;
+}
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(bool includeInactive, F&& f) const {
+    auto each = [&](T* x) {
+        f(x);
+        return true;
+    };
+    detail::VisitInChildren<T>(transform_, includeInactive, each);
 }
 template <class T>
 T* GameObject::GetComponentInParent() const {

@@ -14,7 +14,7 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+    gameObject()->ForEachComponentInChildren<ParticleSystem>(true, [&](ParticleSystem* ps) { f(*ps); });
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -53,9 +53,10 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (isEmitting() || !lifetimes_.empty()) return true;
     if (!withChildren) return false;
-    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true))
-        if (ps != this && ps->IsAlive(false)) return true;
-    return false;
+    bool alive = false;
+    gameObject()->ForEachComponentInChildren<ParticleSystem>(
+        true, [&](const ParticleSystem* ps) { alive = alive || (ps != this && ps->IsAlive(false)); });
+    return alive;
 }
 
 void ParticleSystem::OnEnable() {

@@ -12,8 +12,8 @@ engine::Collider* BaseWeapon::weaponCollider() {
 
 void BaseWeapon::CustomAwake() {
     if (engine::GameObject* model = weaponModel.get())
-        for (engine::Renderer* renderer : model->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->receiveShadows(false);
+        model->ForEachComponentInChildren<engine::Renderer>(
+            true, [](engine::Renderer* renderer) { renderer->receiveShadows(false); });
 }
 
 bool BaseWeapon::PassesFilters(const BaseSoldier& soldier) const {

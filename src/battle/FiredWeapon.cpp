@@ -27,6 +27,6 @@ bool LinearFlight::Step(engine::Transform* transform, float dt) {
 
 void FiredWeapon::ClearTrails(engine::GameObject* root) {
     if (!root) return;
-    for (engine::TrailRenderer* trail : root->GetComponentsInChildren<engine::TrailRenderer>(true))
-        trail->Clear();
+    root->ForEachComponentInChildren<engine::TrailRenderer>(
+        true, [](engine::TrailRenderer* trail) { trail->Clear(); });
 }

@@ -10,13 +10,15 @@ void SoldierAnimaState::Enter(FSMCore& machine) {
 
 void SoldierAnimaState::Stay(FSMCore& machine, float timeHeap) {
     SoldierState::Stay(machine, timeHeap);
+    if (!animaSequence) return;
+    // Not held for the end hook, so a switch from it back into this state keeps the timeline.
+    if (animaSequence->isEnd()) {
+        OnSequenceend();
+        return;
+    }
     // Held here: an event that switches back into this state replaces the timeline mid-tick.
     std::shared_ptr<SoldierSequence> sequence = animaSequence;
-    if (!sequence) return;
-    if (sequence->isEnd())
-        OnSequenceend();
-    else
-        sequence->Tick(timeHeap);
+    sequence->Tick(timeHeap);
 }
 
 void SoldierAnimaState::InitSequence(BaseSoldier* soldier) {

@@ -12,6 +12,12 @@ void Sequence::Invoke(float fireTime) {
 }
 
 void Sequence::AddEvent(float fireTime, Action action) {
+    // Room for a whole attack in one go, so a timeline's first build grows no vector step by step.
+    constexpr size_t kTypicalActions = 8;
+    if (actions_.capacity() == 0) {
+        actions_.reserve(kTypicalActions);
+        fireTimes_.reserve(kTypicalActions);
+    }
     if (std::find(fireTimes_.begin(), fireTimes_.end(), fireTime) == fireTimes_.end())
         fireTimes_.push_back(fireTime);
     actions_.emplace_back(fireTime, std::move(action));
@@ -19,6 +25,7 @@ void Sequence::AddEvent(float fireTime, Action action) {
 
 void Sequence::CopyTimeline() {
     pending_.assign(fireTimes_.begin(), fireTimes_.end());
+    de_list.reserve(fireTimes_.size());
 }
 
 void Sequence::PlaySequence() {

@@ -77,12 +77,18 @@ public:
     public:
         int ends = 0;
         std::vector<SoldierSequence*> timelines;
+        bool againAtEnd = false;  ///< the end hook enters this state once more
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CountingSwing>(); }
         void InitSequence(BaseSoldier* s) override {
             SoldierAnimaState::InitSequence(s);
             timelines.push_back(animaSequence.get());
         }
-        void OnSequenceend() override { ++ends; }
+        void OnSequenceend() override {
+            ++ends;
+            if (!againAtEnd) return;
+            againAtEnd = false;
+            soldier->cFSM.SwitchState<ReusingAttackState>();
+        }
     };
 
     void InitAI(CFSM& cFSM) override {
@@ -298,6 +304,23 @@ TEST_F(SoldierState, AnEventEnteringItsStateAgainGetsANewTimeline) {
     unit->cFSM.SwitchState<Attack>();  // the new one is kept from here on
     ASSERT_EQ(attack->timelines.size(), 3u);
     EXPECT_EQ(attack->timelines[2], attack->timelines[1]);
+}
+
+// Unlike an event, the end hook runs outside the tick: a switch from it straight back keeps the timeline.
+TEST_F(SoldierState, TheEndHookEnteringItsStateAgainKeepsTheTimeline) {
+    using Attack = FullAI::ReusingAttackState;
+    auto* unit = Make<FullAI>();
+    unit->cFSM.SwitchState<Attack>();
+    auto* attack = static_cast<Attack*>(unit->cFSM.CurState());
+    attack->againAtEnd = true;
+    unit->cFSM.TickTime(1.0f);
+    journal.clear();
+    unit->cFSM.TickTime(0.1f);  // the end hook
+    ASSERT_EQ(attack->timelines.size(), 2u);
+    EXPECT_EQ(attack->timelines[0], attack->timelines[1]);
+    EXPECT_EQ(attack->ends, 1);
+    unit->cFSM.TickTime(0.6f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"any2attack", "hit 1"}));
 }
 
 // Once a state has run, entering it and playing its timeline allocate nothing.

@@ -45,12 +45,20 @@ void Release(engine::Ref<Round>& round) {
     round = nullptr;
     if (r) r->BackToPool();
 }
+// The storage of a magazine's rounds, taken out to go through them, back to the emptied magazine
+// unless it was loaded meanwhile: the next load then allocates nothing.
+template <class Round>
+void Restore(std::vector<engine::Ref<Round>>& magazine, std::vector<engine::Ref<Round>>& loaded) {
+    loaded.clear();
+    if (magazine.empty()) magazine.swap(loaded);
+}
 // Every round of a magazine back to its pool, and the magazine empty.
 template <class Round>
 void Release(std::vector<engine::Ref<Round>>& magazine) {
     std::vector<engine::Ref<Round>> loaded;
     loaded.swap(magazine);
     for (auto& round : loaded) Release(round);
+    Restore(magazine, loaded);
 }
 // A shell of the template from the pool at the fire point (the unit's own place without one),
 // turned toward the unit's target on the ground plane when it has one; none without a shell.
@@ -84,6 +92,7 @@ void Launch(RemoteSoldier* self, std::vector<engine::Ref<Round>>& magazine, engi
         ShowAndPlay(effect);
     }
     SoundMgr::Instance()->PlayRandomSoundSingleTrack(self->ShootSound);
+    Restore(magazine, loaded);
 }
 
 // The daze check of an engine, after its tick: a living hostile within minAttackDistance dazes

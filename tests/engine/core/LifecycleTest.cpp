@@ -243,6 +243,33 @@ TEST_F(Lifecycle, GetComponentsAndFindObjectOfType) {
     EXPECT_EQ(r->GetComponentInParent<Transform>(), child->transform());
 }
 
+// Each object's components before its children, depth first; an inactive branch only on request.
+TEST_F(Lifecycle, ChildSearchesAgreeOnOrderAndActivity) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* off = GameObject::Create("off", root->transform());
+    GameObject* deep = GameObject::Create("deep", off->transform());
+    GameObject* on = GameObject::Create("on", root->transform());
+    Recorder* a = root->AddComponent<Recorder>();
+    Recorder* a2 = root->AddComponent<Recorder>();
+    Recorder* b = off->AddComponent<Recorder>();
+    Recorder* c = deep->AddComponent<Recorder>();
+    Recorder* d = on->AddComponent<Recorder>();
+    off->SetActive(false);
+    const struct {
+        bool includeInactive;
+        std::vector<Recorder*> found;
+    } cases[] = {{false, {a, a2, d}}, {true, {a, a2, b, c, d}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.includeInactive);
+        EXPECT_EQ(root->GetComponentsInChildren<Recorder>(k.includeInactive), k.found);
+        std::vector<Recorder*> visited;
+        root->ForEachComponentInChildren<Recorder>(k.includeInactive,
+                                                   [&](Recorder* r) { visited.push_back(r); });
+        EXPECT_EQ(visited, k.found);
+        EXPECT_EQ(off->GetComponentInChildren<Recorder>(k.includeInactive), k.includeInactive ? b : nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {

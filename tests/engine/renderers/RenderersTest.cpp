@@ -136,9 +136,13 @@ TEST_F(ParticleSystem, PlaysWithItsChildrenAndOnAwake) {
     // Hidden, it stops and clears; shown again, it starts over.
     Run(0.5);
     EXPECT_GT(child->particleCount(), 0);
+    parent->Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(parent->IsAlive(false));
+    EXPECT_TRUE(parent->IsAlive());  // through its child
     child->gameObject()->SetActive(false);
     EXPECT_EQ(child->particleCount(), 0);
     EXPECT_TRUE(child->isStopped());
+    EXPECT_FALSE(parent->IsAlive());
     child->gameObject()->SetActive(true);
     EXPECT_TRUE(child->isPlaying());
     EXPECT_FLOAT_EQ(child->time(), 0);
