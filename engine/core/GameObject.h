@@ -39,7 +39,8 @@ public:
     template <class T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>);
-        TypeRegistry::RegisterComponent<T>();
+        // Once per class: registering builds its name and factory.
+        [[maybe_unused]] static const bool registered = (TypeRegistry::RegisterComponent<T>(), true);
         return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T())));
     }
     // Adds a component built elsewhere (a template); Awake/OnEnable run as for AddComponent<T>.
