@@ -17,9 +17,9 @@
 #include "battle/StateKeyRegistry.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
-#include "tests/support/AllocationCounter.h"
 #include "support/BattleTestUnit.h"
 #include "support/EngineFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace soldier_state_test {
 
