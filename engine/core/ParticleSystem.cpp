@@ -53,10 +53,9 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (isEmitting() || !lifetimes_.empty()) return true;
     if (!withChildren) return false;
-    bool alive = false;
-    gameObject()->ForEachComponentInChildren<ParticleSystem>(
-        true, [&](const ParticleSystem* ps) { alive = alive || (ps != this && ps->IsAlive(false)); });
-    return alive;
+    // Stops at the first live one.
+    auto dead = [this](const ParticleSystem* ps) { return ps == this || !ps->IsAlive(false); };
+    return !detail::VisitInChildren<ParticleSystem>(transform(), true, dead);
 }
 
 void ParticleSystem::OnEnable() {

@@ -132,8 +132,6 @@ void SoundMgr::Deliver(PlayKind kind, const std::shared_ptr<engine::AudioClip>& 
 
 // Right after the loader's answers of the frame: every play asked for on an earlier frame whose
 // clip is there, in the order they were asked for; plays still waiting for a load stay.
-// Right after the loader's answers of the frame: every play asked for on an earlier frame whose
-// clip is there, in the order they were asked for; plays still waiting for a load stay.
 void SoundMgr::RunPending() {
     if (pending_.empty()) return;
     const long frame = static_cast<long>(engine::Time::frameCount());
