@@ -14,6 +14,7 @@
 #include "battle/FiredWeapon.h"
 #include "battle/HeroConfig.h"
 #include "battle/HostWeapon.h"
+#include "battle/ISoldierBodySize.h"
 #include "battle/NearSoldier.h"
 #include "battle/ParabolaWeapon.h"
 #include "battle/RemoteSoldier.h"
@@ -27,7 +28,9 @@
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/PrefabLoader.h"
 #include "ui/SoundMgr.h"
 #include "units/ground/ADM.h"
@@ -153,13 +156,37 @@ UnitRule BowLineRule(bool melee, size_t params = 1, bool rage = false, const cha
     };
 }
 
-// The melee line: a weapon, a rate above 0 (the swing divides by it) and the skill row's
-// parameters; the rage's factor above 0 (its end divides the rate by it).
-UnitRule MeleeRule(size_t params, bool rage) {
-    return [params, rage](const BaseSoldier& unit, Problems& problems) {
-        if (!static_cast<const NearSoldier&>(unit).weapon) problems.push_back("no weapon");
-        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>())
+// A melee weapon reaches as far as its unit strikes from: the unit starts a swing once a body is
+// within `distance` of its own, so the weapon's volume must hold the point that far beyond the
+// unit's body straight ahead, at the weapon's height (nearer bodies overlap it sooner). A shorter
+// weapon swings at air for ever at a target that stands still at the edge of the range.
+void UnitCheckReach(const BaseSoldier& unit, const HostWeapon* weapon, const char* field, float distance,
+                    Problems& problems) {
+    const engine::Collider* volume = weapon ? weapon->GetComponent<engine::Collider>() : nullptr;
+    if (!volume) {
+        problems.push_back(std::string(field) + " has no collider");
+        return;
+    }
+    const engine::Transform* at = unit.transform();
+    const auto* body = unit.GetComponent<ISoldierBodySize>();
+    const float reach = distance + (body ? body->GetBodyDistance(at->position() + at->forward() * 100) : 0);
+    engine::Vector3 edge = at->position() + at->forward() * reach;
+    edge.y = volume->bounds().center.y;
+    if ((volume->ClosestPoint(edge) - edge).magnitude() > 1e-3f)
+        problems.push_back(std::string(field) + " does not reach " + std::to_string(reach) + " ahead");
+}
+
+// The melee line: a weapon that reaches its AttackDistance (unless `swung` is false: a beam
+// stretched in battle), a rate above 0 (the swing divides by it) and the skill row's parameters;
+// the rage's factor above 0 (its end divides the rate by it).
+UnitRule MeleeRule(size_t params, bool rage, bool swung = true) {
+    return [params, rage, swung](const BaseSoldier& unit, Problems& problems) {
+        const HostWeapon* weapon = static_cast<const NearSoldier&>(unit).weapon.get();
+        if (!weapon) problems.push_back("no weapon");
+        if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>()) {
             UnitCheckDivisor("RawAttackSpeedRate", stats->RawAttackSpeedRate, problems);
+            if (weapon && swung) UnitCheckReach(unit, weapon, "weapon", stats->AttackDistance, problems);
+        }
         const std::vector<double> read = UnitCheckSkillParams(unit, params, problems);
         if (rage) UnitCheckRageFactor(read, params, problems);
     };
@@ -177,7 +204,7 @@ UnitRule ChargeRule(UnitRule line) {
 // The beam ship: the melee line's checks (the volley's radius) and the beam effect.
 UnitRule ElectricShipRule() {
     return [](const BaseSoldier& unit, Problems& problems) {
-        MeleeRule(1, false)(unit, problems);
+        MeleeRule(1, false, false)(unit, problems);
         if (!static_cast<const ElectricShip&>(unit).attackEffect) problems.push_back("no attackEffect");
     };
 }
@@ -400,8 +427,9 @@ void UnitCheckFrigate(const BaseSoldier& unit, const std::vector<double>& read, 
     UnitCheckRageFactor(read, 2, problems);
 }
 
-// The crossover hero: its weapons with their usages and, in its hero configuration, every skill
-// row with the numbers its skill reads (a skill without them does nothing in battle).
+// The crossover hero: its weapons with their usages, its melee weapon reaching its AttackDistance
+// and, in its hero configuration, every skill row with the numbers its skill reads (a skill
+// without them does nothing in battle).
 void UnitCheckHero(const BaseSoldier& unit, Problems& problems) {
     const auto& hero = static_cast<const H_VizoreRod&>(unit);
     const std::pair<const engine::Ref<HostWeapon>*, const char*> weapons[] = {
@@ -409,6 +437,8 @@ void UnitCheckHero(const BaseSoldier& unit, Problems& problems) {
     for (const auto& [w, usage] : weapons)
         if (!*w || (*w)->weaponUsage != usage) problems.push_back(std::string("no weapon of usage ") + usage);
     if (!hero.laserWeapon) problems.push_back("no laserWeapon");
+    if (const SoldierProperty* stats = unit.GetComponent<SoldierProperty>(); stats && hero.weapon)
+        UnitCheckReach(unit, hero.weapon.get(), "weapon", stats->AttackDistance, problems);
     const std::string type = EnumExtension::GetName(unit.soldierType);
     auto config = engine::Resources::Load<HeroConfig>("Config/Skills/" + type);
     if (!config) {

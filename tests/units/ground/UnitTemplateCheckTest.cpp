@@ -120,7 +120,8 @@ TEST_F(UnitTemplateCheck, BrokenTemplatesFail) {
     }
 }
 
-// The melee line: a weapon, a rate to divide by, and a rage whose end can divide by its factor.
+// The melee line: a weapon that reaches its range, a rate to divide by, and a rage whose end can
+// divide by its factor.
 TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero) {
     EXPECT_TRUE(CheckText(Shipped("A1"), "A1").problems.empty());
     nlohmann::json unarmed = Shipped("B1");
@@ -129,6 +130,11 @@ TEST_F(UnitTemplateCheck, MeleeTemplatesNeedAWeaponARateAndARageFactorAboveZero)
     nlohmann::json stalled = Shipped("C12");
     stalled["components"]["HammermanProperty"]["RawAttackSpeedRate"] = 0;
     EXPECT_TRUE(Names(CheckText(stalled, "C12"), "RawAttackSpeedRate"));
+    // The swing starts once a body is within AttackDistance of its own (0.4): the sword's far
+    // edge, 1 ahead, must hold that point.
+    nlohmann::json shortReach = Shipped("A1");
+    shortReach["components"]["SwordmanProperty"]["AttackDistance"] = 0.7;
+    EXPECT_TRUE(Names(CheckText(shortReach, "A1"), "weapon does not reach 1.1"));
     // A charging unit's run divides its clip speed by Speed.
     for (const auto& [type, record] : std::map<std::string, std::string>{
              {"B3", "CavalryProperty"}, {"C32", "ArcherCavalryProperty"}, {"G12", "BommerProperty"}}) {
@@ -187,6 +193,10 @@ TEST_F(UnitTemplateCheck, HeroTemplatesNeedTheirWeaponsAndTheirSkillParameters) 
         nlohmann::json misused = Shipped(type);
         misused["children"][0]["children"][1]["components"]["HostWeapon"]["weaponUsage"] = "Default";
         EXPECT_TRUE(Names(CheckText(misused, type), "no weapon of usage Skill1"));
+        // The sword must reach its AttackDistance (1) past the body (0.5) straight ahead.
+        nlohmann::json shortSword = Shipped(type);
+        shortSword["children"][0]["children"][0]["components"]["BoxCollider"]["size"][2] = 1;
+        EXPECT_TRUE(Names(CheckText(shortSword, type), "weapon does not reach 1.5"));
     }
     auto config = engine::Resources::Load<HeroConfig>("Config/Skills/_VizoreRod");
     ASSERT_NE(config, nullptr);

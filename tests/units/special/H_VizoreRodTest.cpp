@@ -13,6 +13,7 @@
 
 namespace h_vizorerod_test {
 
+using testsupport::Placement;
 using vizorerod_test::kFrame;
 
 class H_VizoreRod : public vizorerod_test::VizoreRodBattle {
@@ -222,6 +223,40 @@ TEST_F(H_VizoreRod, StrikesAFlierDirectlyAtOneAndAHalfTimesItsAttack) {
 TEST_F(H_VizoreRod, GivesLogicForItsFiredSkillsOnly) {
     HeroFight({Hero("_VizoreRod", {0, 0, -10})}, {Foe({0, 0, 60})}, 0.1);
     for (int id : {1, 2, 3, 4, 5}) EXPECT_EQ(Rod()->GetHeroSkill(id) != nullptr, id == 1 || id == 4) << id;
+}
+
+// The hero against two of each land line, on either side, from the armies' places: every battle
+// ends with a winner long before its time runs out, and both sides hurt. A melee weapon shorter
+// than the range its unit swings from left the hero striking air for ever at archers that stood
+// to shoot, and spearmen and hammermen striking air at the hero.
+TEST_F(H_VizoreRod, EndsABattleAgainstEveryLandLineOnEitherSideWithBothSidesHurt) {
+    struct Line {
+        const char* id;
+        bool hurtsTheHero = true;  ///< false: a siege line whose rounds land where the charging hero was
+    };
+    const Line lines[] = {{"A1"},         {"A2"},  {"B1"},  {"B2"},  {"B3"},         {"B4"},
+                          {"C11"},        {"C12"}, {"C21"}, {"C22"}, {"C31"},        {"C32"},
+                          {"C41", false}, {"D12"}, {"D21"}, {"D22"}, {"D42", false}, {"E12"},
+                          {"E21"},        {"E22"}, {"E41"}, {"E42"}, {"F21"},        {"F41", false}};
+    for (const Line& line : lines)
+        for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI}) {
+            const bool mine = camp == BattleCamp::PC;
+            SCOPED_TRACE(std::string(line.id) +
+                         (mine ? " against the player's hero" : " against the enemy hero"));
+            const std::vector<Placement> rod{{"_VizoreRod", {0, 0, 0}, 100, 1000}};
+            const std::vector<Placement> two{{line.id, {-1, 0, 0}, 10, 300}, {line.id, {1, 0, 0}, 10, 300}};
+            const auto result = HeroFight(mine ? rod : two, mine ? two : rod, 300, camp);
+            bool heroHurt = false, foesHurt = false;
+            for (const auto& d : recorder->damage)
+                if (d.victim) (d.victim.get() == hero ? heroHurt : foesHurt) = true;
+            EXPECT_NE(result.winner, "none");
+            EXPECT_LT(result.battleSeconds, 60);
+            EXPECT_TRUE(foesHurt);
+            if (line.hurtsTheHero) {
+                EXPECT_TRUE(heroHurt);
+            }
+            Again();
+        }
 }
 
 }  // namespace h_vizorerod_test
