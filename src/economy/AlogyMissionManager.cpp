@@ -20,6 +20,7 @@
 #include "economy/UI_Miracle.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "hub/DailyMissionManager.h"
 #include "platform/CounterHelper.h"
 #include "ui/TipManager.h"
@@ -298,18 +299,43 @@ bool AlogyMissionManager::HaveMissionToDispatch() {
 
 void AlogyMissionManager::GainMission(AlogyMission& mission,
                                       const std::vector<std::optional<RewardConfig>>& rewards,
-                                      const std::vector<engine::Transform*>& sources) {
-    if (mission.state == MissionState::Gained) return;
+                                      const std::vector<engine::Transform*>& sources,
+                                      std::function<void(bool)> done) {
+    const int id = mission.id;
+    if (mission.state == MissionState::Gained || claiming_.contains(id)) {
+        if (done) done(false);
+        return;
+    }
     std::vector<RewardConfig> granted;
     for (const auto& reward : rewards)
         if (reward) granted.push_back(*reward);
-    RewardH::GainMulti(granted, kClaimReason, false);
-    mission.state = MissionState::Gained;
-    for (const AgentPtr& agent : mission.mission_agents) agent->Reset();
-    Save();
-    for (size_t i = 0; i < rewards.size() && i < sources.size(); ++i)
-        if (rewards[i] && sources[i]) AlogyMissionEx::ShowRewardEffect(*rewards[i], sources[i]);
-    SendCounter(mission, "领取奖励");
+    // The sources are scene objects: held by reference, null once their rows are gone.
+    std::vector<engine::Ref<engine::Transform>> from(sources.begin(), sources.end());
+    claiming_.insert(id);
+    engine::Ref<AlogyMissionManager> self(this);
+    RewardH::GainMulti(granted, kClaimReason, false, [self, id, rewards, from, done](bool ok) {
+        if (!self) {
+            if (done) done(ok);
+            return;
+        }
+        self->claiming_.erase(id);
+        // The list may have been rebuilt from the record meanwhile: the claim goes to the mission
+        // of that id that is listed now.
+        MissionPtr claimed = self->FindMission(id);
+        if (ok && claimed && claimed->state != MissionState::Gained) {
+            claimed->state = MissionState::Gained;
+            for (const AgentPtr& agent : claimed->mission_agents) agent->Reset();
+            self->Save();
+            for (size_t i = 0; i < rewards.size() && i < from.size(); ++i)
+                if (rewards[i] && from[i]) AlogyMissionEx::ShowRewardEffect(*rewards[i], from[i].get());
+            self->SendCounter(*claimed, "领取奖励");
+        }
+        if (done) done(ok);
+    });
+}
+
+bool AlogyMissionManager::IsClaiming(int missionId) const {
+    return claiming_.contains(missionId);
 }
 
 void AlogyMissionManager::Save() {

@@ -3,8 +3,10 @@
 // the badge, and the missions' saved form inside the miracle record. Kept for the whole process.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,10 +65,16 @@ public:
     void AutoDispatch();
     // Whether the search staffs some mission; all staffing is undone again.
     bool HaveMissionToDispatch();
-    // Grants the rewards present (an empty place grants nothing), frees the agents and flies each
-    // reward from its source.
+    // Grants the rewards present (an empty place grants nothing); once the ledger accepted their
+    // server-kept part the mission is claimed, its agents are freed and saved with the local
+    // rewards, and each reward flies from its source. A refused grant pays nothing and leaves the
+    // mission open. A claimed mission, or one whose claim is in flight, pays nothing and hears
+    // false. done (may be empty) hears whether this claim was paid.
     void GainMission(AlogyMission& mission, const std::vector<std::optional<RewardConfig>>& rewards,
-                     const std::vector<engine::Transform*>& sources);
+                     const std::vector<engine::Transform*>& sources,
+                     std::function<void(bool)> done = nullptr);
+    // Whether the mission's claim waits for the ledger.
+    bool IsClaiming(int missionId) const;
     void Save();
     bool GetEnterRedPointState();
     bool UnlockMiracle(const std::string& miracleId) const;
@@ -89,4 +97,6 @@ private:
     bool TrySelections(AlogyMission& mission, const std::vector<AgentPtr>& candidates, size_t k,
                        std::vector<bool>& used, size_t depth);
     void SendCounter(const AlogyMission& mission, const std::string& behaviour) const;
+
+    std::set<int> claiming_;  ///< missions whose claim waits for the ledger; memory only
 };

@@ -1,5 +1,7 @@
 #include "economy/MainMissionManager.h"
 
+#include <algorithm>
+
 #include "data/Config.h"
 #include "data/ConfigManager.h"
 #include "data/DataInvariant.h"
@@ -8,6 +10,7 @@
 #include "economy/GameManager.h"
 #include "economy/MainMissionData.h"
 #include "economy/MainMissionUtils.h"
+#include "economy/RewardH.h"
 #include "economy/UI_Intensify.h"
 #include "economy/UI_MainMission.h"
 #include "engine/base/NetFormat.h"
@@ -45,6 +48,40 @@ const MainMissionConfig::MainMission* MainMissionManager::GetEpochMissions(int e
     const auto& table = MainMissionReaches();
     auto it = table.find(epoch);
     return it == table.end() ? nullptr : &it->second;
+}
+
+void MainMissionManager::ClaimReward(MainMissionType type, int step, std::function<void(bool)> done) {
+    GameManager* root = GameManager::Instance();
+    const int epoch = MainMissionUtils::CurEpoch();
+    const MainMissionReach* reach = MainMissionUtils::GetMainMissionReach(epoch, type);
+    const ClaimKey key{epoch, type, step};
+    auto open = [&]() -> const MainMissionReward* {
+        if (!reach || !root || !root->MainMissionData || claiming_.contains(key)) return nullptr;
+        const std::vector<int>& claimed = root->MainMissionData->GetRewardList(type);
+        if (std::find(claimed.begin(), claimed.end(), step) != claimed.end()) return nullptr;
+        auto it = std::find_if(reach->MissionRewards.begin(), reach->MissionRewards.end(),
+                               [step](const MainMissionReward& r) { return r.step == step; });
+        return it == reach->MissionRewards.end() ? nullptr : &*it;
+    };
+    const MainMissionReward* reward = open();
+    if (!reward) {
+        if (done) done(false);
+        return;
+    }
+    claiming_.insert(key);
+    engine::Ref<MainMissionManager> self(this);
+    RewardH::Gain(reward->reward, "时代进化", false, [self, key, done](bool ok) {
+        if (self) self->claiming_.erase(key);
+        GameManager* live = GameManager::Instance();
+        // A claim that outlived its epoch was paid, but the new epoch's steps are its own.
+        if (ok && live && live->MainMissionData && MainMissionUtils::CurEpoch() == std::get<0>(key))
+            live->MainMissionData->GainReward(std::get<1>(key), std::get<2>(key));
+        if (done) done(ok);
+    });
+}
+
+bool MainMissionManager::IsClaiming(MainMissionType type, int step) const {
+    return claiming_.contains({MainMissionUtils::CurEpoch(), type, step});
 }
 
 void MainMissionManager::EnterNewEpoch() {

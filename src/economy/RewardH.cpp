@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "events/im/IMActivityManager.h"
 #include "net/GlobalMgr.h"
+#include "platform/Counter.h"
 #include "shop/UI_ChoiceCard.h"
 #include "ui/UIMgr.h"
 
@@ -255,46 +256,64 @@ void RewardH::GetRewardConfigByParams(const std::string& key, int count, const s
     Fennick::LogMgr::LogError("GetRewardConfigByStr:", key, count, param);
 }
 
-void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer) {
+namespace {
+
+// A server-kept kind: its ledger entry and the analytics report once the ledger accepted it.
+struct ServerKind {
+    UserInfoType entry;
+    void (*report)(int value, bool add, const std::string& method);  ///< null: none is sent
+    bool reportsOne = false;  ///< the report says one, whatever the amount
+};
+
+std::optional<ServerKind> ServerKept(GameRewardType type) {
+    switch (type) {
+        case T::Diamond:
+            return ServerKind{UserInfoType::Diamond, &Counter::OnDiamondChange};
+        case T::GiantPoint:
+            return ServerKind{UserInfoType::GiantPoint, &Counter::OnHeroPointChange};
+        case T::ExpeditionPoint:
+            return ServerKind{UserInfoType::ExpeditionPoint, &Counter::OnExpeditionCoinChange};
+        case T::ArenaPoint:
+            return ServerKind{UserInfoType::ArenaPoint, &Counter::OnPointChange};
+        case T::GoldBucket:
+            return ServerKind{UserInfoType::SuperBucket, nullptr};
+        case T::CommonBucket:
+            return ServerKind{UserInfoType::CommonBucket, nullptr};
+        case T::AdTicket:
+            return ServerKind{UserInfoType::AdTicket, &Counter::OnADTicketChange, true};
+        case T::PropTicket:
+            return ServerKind{UserInfoType::PropTicketCount, &Counter::OnPropTicketChange};
+        case T::LowPropChoiceTicket:
+            return ServerKind{UserInfoType::LowPropTicketCount, &Counter::OnLowPropChoiceTicketChange};
+        case T::HighPropChoiceTicket:
+            return ServerKind{UserInfoType::HighPropTicketCount, &Counter::OnHighPropChoiceTicketChange};
+        case T::SkyDrawTicket:
+            return ServerKind{UserInfoType::SkyDrawTicketCount, &Counter::OnSkyDrawTicketChange};
+        case T::GroundDrawTicket:
+            return ServerKind{UserInfoType::GroundDrawTicketCount, &Counter::OnGroundDrawTicketChange};
+        case T::AlogyRelic:
+            return ServerKind{UserInfoType::AlogyRelic, &Counter::OnAlogyRelicChange};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The kinds kept on the client's records; server-kept kinds are left to the ledger request.
+void GainLocal(const RewardConfig& config, const std::string& getType, bool gainFromServer) {
     GameManager* root = GameManager::Instance();
     PlayerData* player = root ? root->PlayerData.get() : nullptr;
-    GlobalMgr* ledger = GlobalMgr::Instance();
     const int amount = config.amount;
-    // Server-kept kinds are asked of the ledger without waiting, unless the server credited them.
-    auto server = [&](const std::function<void()>& ask) {
-        if (!gainFromServer) ask();
-    };
+    if (ServerKept(config.type)) return;
     switch (config.type) {
         case T::Coin:
             if (root) root->AddSecondPower(static_cast<double>(amount) * 60, "Normal");
             GameManager::Save(true);
-            break;
-        case T::Diamond:
-            server([&] { ledger->GainDiamond(amount, getType); });
             break;
         case T::Iron:
             if (player) player->GainBudget(amount, getType);
             break;
         case T::Giant:
             for (int i = 0; i < amount; ++i) CardManager::Instance()->GainCard(config.param, getType);
-            break;
-        case T::GiantPoint:
-            server([&] { ledger->GainGiantPoint(amount, getType); });
-            break;
-        case T::ExpeditionPoint:
-            server([&] { ledger->GainExpeditionPoint(amount, getType); });
-            break;
-        case T::ArenaPoint:
-            server([&] { ledger->GainArenaPoint(amount, getType); });
-            break;
-        case T::GoldBucket:
-            server([&] { ledger->GainBucket(true, amount, getType); });
-            break;
-        case T::CommonBucket:
-            server([&] { ledger->GainBucket(false, amount, getType); });
-            break;
-        case T::AdTicket:
-            server([&] { ledger->GainAdTicket(getType, amount); });
             break;
         case T::God:
             for (int i = 0; i < amount; ++i)
@@ -303,32 +322,21 @@ void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool 
         case T::GodChoice:
         case T::SSRChoice:
             OpenChoice(config.type, [getType, gainFromServer](const RewardConfig& picked) {
-                Gain(picked, getType, gainFromServer);
+                RewardH::Gain(picked, getType, gainFromServer);
             });
-            break;
-        case T::PropTicket:
-            server([&] { ledger->GainPropTicket(amount, getType); });
-            break;
-        case T::LowPropChoiceTicket:
-            server([&] { ledger->GainLowPropChoiceTicket(amount, getType); });
-            break;
-        case T::HighPropChoiceTicket:
-            server([&] { ledger->GainHighPropChoiceTicket(amount, getType); });
             break;
         case T::IMTurntableKey:
-            server([&] { IMActivityManager::Instance()->AddKey(amount); });
+            // Credited with the event's own claim when the server granted.
+            if (!gainFromServer) IMActivityManager::Instance()->AddKey(amount);
             break;
         case T::IMExpPoint:
-            server([&] {
+            if (!gainFromServer) {
                 IMActivityManager* im = IMActivityManager::Instance();
                 im->AddExpPoint(im->ExpPointPerMin() * amount);
-            });
+            }
             break;
         case T::AvatarFrame:
             if (std::optional<int> id = RewardId(config); id && player) player->GainAvatarFrame(*id);
-            break;
-        case T::SkyDrawTicket:
-            server([&] { ledger->GainSkyDrawTicket(amount, getType); });
             break;
         case T::CoinAdd:
             if (player) player->GainRewardCoinAdd(BigNumber(static_cast<double>(amount)));
@@ -336,15 +344,9 @@ void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool 
         case T::Decorate:
             if (std::optional<int> id = RewardId(config); id && player) player->GainDecorate(*id);
             break;
-        case T::GroundDrawTicket:
-            server([&] { ledger->GainGroundDrawTicket(amount, getType); });
-            break;
         case T::AlogyExp:
             if (std::optional<int> id = RewardId(config))
                 EquipmentManager::Instance()->GainMiracleExp(*id, amount, getType);
-            break;
-        case T::AlogyRelic:
-            server([&] { ledger->GainAlogyRelic(amount, getType); });
             break;
         default:
             Fennick::LogMgr::LogError("没有此类型奖励：" + EnumExtension::GetName(config.type));
@@ -352,9 +354,52 @@ void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool 
     }
 }
 
+// The one grant path. The server-kept kinds go to the ledger in one request, so they are
+// accepted or refused together. Without a listener the local kinds are paid at once; with one
+// they wait for the ledger's answer and are paid only on its success, just before the listener
+// hears true, so a claim marked there is written with them and a refused claim, left open, has
+// paid nothing that its next attempt would pay again.
+void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gainFromServer,
+           RewardH::Granted granted) {
+    GlobalMgr::ModifyMap entries;
+    if (!gainFromServer)
+        for (const RewardConfig& reward : list)
+            if (std::optional<ServerKind> kind = ServerKept(reward.type))
+                entries.emplace_back(kind->entry, reward.amount, UpdateMode::Gain);
+    auto payLocal = [list, getType, gainFromServer] {
+        for (const RewardConfig& reward : list) GainLocal(reward, getType, gainFromServer);
+    };
+    if (entries.empty()) {
+        payLocal();
+        if (granted) granted(true);
+        return;
+    }
+    const bool waits = static_cast<bool>(granted);
+    if (!waits) payLocal();
+    GlobalMgr::Instance()->GainReward(
+        std::move(entries),
+        [list, getType, waits, payLocal, granted = std::move(granted)](bool ok) {
+            if (ok)
+                for (const RewardConfig& reward : list)
+                    if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
+                        kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
+            if (!waits) return;
+            if (ok) payLocal();
+            granted(ok);
+        },
+        getType);
+}
+
+}  // namespace
+
+void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer,
+                   Granted granted) {
+    Grant({config}, getType, gainFromServer, std::move(granted));
+}
+
 void RewardH::GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
-                        bool gainFromServer) {
-    for (const RewardConfig& reward : GetCombineRewardList(list)) Gain(reward, getType, gainFromServer);
+                        bool gainFromServer, Granted granted) {
+    Grant(GetCombineRewardList(list), getType, gainFromServer, std::move(granted));
     GlobalMgr::Instance()->SyncUserInfo();
 }
 

@@ -1,5 +1,5 @@
 // Rewards of every feature: the reward keys of server data turned into records, the grant of one
-// reward or a list (server-kept kinds through the ledger, without waiting; the others on their
+// reward or a list (server-kept kinds through the ledger in one request, the others on their
 // records), merging by kind, the choice of a card for a card-choice reward, and the icon, tip and
 // amount text of a reward cell. Stateless.
 #pragma once
@@ -35,12 +35,22 @@ public:
     // an unknown key appends nothing and logs.
     static void GetRewardConfigByParams(const std::string& key, int count, const std::string& param,
                                         std::vector<RewardConfig>& result);
+    // Hears true once the ledger accepted every server-kept kind of a grant (at once when it has
+    // none, or when the server credited them itself), false when it refused or could not be
+    // reached. A claim is marked in it, on true only, so that it is written with the local kinds.
+    using Granted = std::function<void(bool)>;
+
     // Grants one reward under the reason label. gainFromServer: the server already credited its
-    // server-kept part with this claim, so those kinds are not asked for again.
-    static void Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer = false);
-    // Merges the list, grants each entry in order, then re-reads the server-kept counters.
+    // server-kept part with this claim, so those kinds are not asked for again. The server-kept
+    // kinds go in one ledger request. Without `granted` the local kinds are paid at once; with it
+    // they are paid only once the ledger accepted, just before `granted` hears true, and not at all
+    // on a refusal (the claim stays open and its next attempt pays everything once).
+    static void Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer = false,
+                     Granted granted = nullptr);
+    // Merges the list and grants it as Gain does (one ledger request for all its server-kept
+    // kinds), then re-reads the server-kept counters.
     static void GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
-                          bool gainFromServer = false);
+                          bool gainFromServer = false, Granted granted = nullptr);
     // A new list: rewards of one kind summed in the order their kinds first appear (miracle
     // experience only with its miracle), then the kinds that are never merged, in order.
     static std::vector<RewardConfig> GetCombineRewardList(const std::vector<RewardConfig>& list);

@@ -126,6 +126,8 @@ void UI_AlogyMissionItem::TickCounter() {
     const float total = missionData->finTime();
     if (pgs_fill) pgs_fill->fillAmount(total > 0 ? 1 - rest / total : 1.f);
     const bool finished = rest <= 0;
+    // A claim waiting for the ledger keeps its button off.
+    if (AlogyMissionManager::Instance()->IsClaiming(missionData->id)) return;
     if (gain_btn && gain_btn->interactable() != finished) SetGainButton(finished);
 }
 
@@ -137,7 +139,8 @@ void UI_AlogyMissionItem::Update() {
 }
 
 bool UI_AlogyMissionItem::isFinished() const {
-    return missionData && missionData->isFinished();
+    return missionData && missionData->isFinished() &&
+           !AlogyMissionManager::Instance()->IsClaiming(missionData->id);
 }
 
 std::vector<std::optional<RewardConfig>> UI_AlogyMissionItem::GetRewardsConfig() const {
@@ -146,12 +149,27 @@ std::vector<std::optional<RewardConfig>> UI_AlogyMissionItem::GetRewardsConfig()
 }
 
 void UI_AlogyMissionItem::GainRewards() {
-    if (!missionData) return;
+    if (!missionData || AlogyMissionManager::Instance()->IsClaiming(missionData->id)) return;
     auto source = [](const engine::Ref<Item_Reward_Common>& widget) -> engine::Transform* {
         return widget ? widget->transform() : nullptr;
     };
+    if (gain_btn) gain_btn->interactable(false);
+    engine::Ref<UI_AlogyMissionItem> self(this);
+    const std::shared_ptr<AlogyMission> claimed = missionData;
     AlogyMissionManager::Instance()->GainMission(
-        *missionData, GetRewardsConfig(), {source(exp_reward), source(flex_reward), source(fixed_reward)});
+        *missionData, GetRewardsConfig(), {source(exp_reward), source(flex_reward), source(fixed_reward)},
+        [self, claimed](bool ok) {
+            // The row may show another mission by now.
+            if (!self || self->missionData != claimed) return;
+            if (!ok) {
+                self->RefreshMissionState(*claimed);
+                return;
+            }
+            self->SlideOut();
+        });
+}
+
+void UI_AlogyMissionItem::SlideOut() {
     if (!root_rect) {
         gameObject()->SetActive(false);
         return;

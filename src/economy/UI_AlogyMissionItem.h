@@ -58,7 +58,10 @@ public:
     void SetMissionData(int index, std::shared_ptr<AlogyMission> mission);
     void RefreshMissionState(const AlogyMission& mission);
     void TickCounter();
+    // Finished and no claim of it waiting for the ledger.
     bool isFinished() const;
+    // Claims the mission; the row slides out once the claim was paid and shows its state again
+    // when it was refused.
     void GainRewards();
     std::vector<std::optional<RewardConfig>> GetRewardsConfig() const;
     void Reset();
@@ -75,6 +78,8 @@ public:
 
 private:
     void SetGainButton(bool finished);
+    // A claimed row slides out and hides.
+    void SlideOut();
 
     std::shared_ptr<engine::Tween> slide_;
 };

@@ -85,7 +85,8 @@ void UI_MMItem1::Refresh() {
     claimStep = next->step;
     if (btnAction) {
         btnAction->gameObject()->SetActive(true);
-        btnAction->interactable(true);
+        // A claim waiting for the ledger is not sent again.
+        btnAction->interactable(!MainMissionManager::Instance()->IsClaiming(CurType, claimStep));
     }
     if (redPoint) redPoint->SetActive(true);
     if (btnText) btnText->text(LocalizationHelper::GetWord("领取"));
@@ -105,14 +106,10 @@ void UI_MMItem1::OnButtonDown() {
     if (reward == reach->MissionRewards.end()) return;
     if (btnAction) btnAction->interactable(false);
     engine::Ref<UI_MMItem1> self(this);
-    const MainMissionType type = CurType;
-    const int step = claimStep;
-    UI_MainMission::FlyAndGrant(
-        rewardIcon ? rewardIcon->transform() : nullptr, reward->reward, [self, type, step] {
-            if (GameManager* root = GameManager::Instance(); root && root->MainMissionData)
-                root->MainMissionData->GainReward(type, step);
-            if (!self) return;
-            self->Refresh();
-            if (self->owner) self->owner->RefreshEpochButton();
-        });
+    UI_MainMission::FlyAndGrant(rewardIcon ? rewardIcon->transform() : nullptr, CurType, claimStep,
+                                [self](bool) {
+                                    if (!self) return;
+                                    self->Refresh();
+                                    if (self->owner) self->owner->RefreshEpochButton();
+                                });
 }

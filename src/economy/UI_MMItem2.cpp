@@ -88,7 +88,9 @@ void UI_MMItem2::Refresh() {
             if (auto* t = amount->gameObject()->GetComponent<engine::Text>())
                 t->text(RewardH::GetAmount(reward->reward, true));
         if (auto* button = claim->gameObject()->GetComponent<engine::Button>()) {
-            button->interactable(true);
+            // A claim waiting for the ledger is not sent again.
+            button->interactable(
+                !MainMissionManager::Instance()->IsClaiming(MainMissionType::UnlockMiricle, id));
             button->onClick().RemoveAllListeners();
             engine::Ref<engine::Button> pressed(button);
             button->onClick().AddListener([self, id, pressed] {
@@ -99,20 +101,12 @@ void UI_MMItem2::Refresh() {
 }
 
 void UI_MMItem2::Claim(int miracleId, engine::Button* button) {
-    const MainMissionReach* reach =
-        MainMissionUtils::GetMainMissionReach(MainMissionUtils::CurEpoch(), CurType);
-    if (!reach) return;
-    auto reward = std::find_if(reach->MissionRewards.begin(), reach->MissionRewards.end(),
-                               [miracleId](const MainMissionReward& r) { return r.step == miracleId; });
-    if (reward == reach->MissionRewards.end()) return;
     if (button) button->interactable(false);
-    engine::Transform* from = button ? button->transform() : nullptr;
     engine::Ref<UI_MMItem2> self(this);
-    UI_MainMission::FlyAndGrant(from, reward->reward, [self, miracleId] {
-        if (GameManager* root = GameManager::Instance(); root && root->MainMissionData)
-            root->MainMissionData->GainReward(MainMissionType::UnlockMiricle, miracleId);
-        if (!self) return;
-        self->Refresh();
-        if (self->owner) self->owner->RefreshEpochButton();
-    });
+    UI_MainMission::FlyAndGrant(button ? button->transform() : nullptr, MainMissionType::UnlockMiricle,
+                                miracleId, [self](bool) {
+                                    if (!self) return;
+                                    self->Refresh();
+                                    if (self->owner) self->owner->RefreshEpochButton();
+                                });
 }

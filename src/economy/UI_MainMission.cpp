@@ -9,7 +9,6 @@
 #include "economy/GameManager.h"
 #include "economy/MainMissionManager.h"
 #include "economy/MainMissionUtils.h"
-#include "economy/RewardH.h"
 #include "economy/UI_EpochEvolve.h"
 #include "economy/UI_Intensify.h"
 #include "economy/UI_MMItem1.h"
@@ -135,18 +134,16 @@ void UI_MainMission::OnEnterButtonDown() {
     });
 }
 
-void UI_MainMission::FlyAndGrant(engine::Transform* from, const RewardConfig& reward,
-                                 std::function<void()> recorded) {
-    auto grant = [reward, recorded] {
-        RewardH::Gain(reward, "时代进化", false);
-        if (recorded) recorded();
-    };
-    UI_Main* main = UI_Main::Find();
-    if (!from || !main || !main->powerNum) {
-        grant();
-        return;
-    }
-    SoundMgr::PlaySound("Coin");
-    UI_RewardPanel::ShowRewardEffects(RewardObject::Power, from, main->powerNum->transform(), 1, grant, 1,
-                                      true);
+void UI_MainMission::FlyAndGrant(engine::Transform* from, MainMissionType type, int step,
+                                 std::function<void(bool)> done) {
+    engine::Ref<engine::Transform> source(from);
+    MainMissionManager::Instance()->ClaimReward(type, step, [source, done](bool ok) {
+        UI_Main* main = UI_Main::Find();
+        if (ok && source && main && main->powerNum) {
+            SoundMgr::PlaySound("Coin");
+            UI_RewardPanel::ShowRewardEffects(RewardObject::Power, source.get(), main->powerNum->transform(),
+                                              1, nullptr, 1, true);
+        }
+        if (done) done(ok);
+    });
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "economy/RewardConfig.h"
+#include "economy/MainMissionType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -43,10 +43,10 @@ public:
     void RefreshEpochButton();
     // Syncs the server counters first, then enters the next epoch when every target is complete.
     void OnEnterButtonDown();
-    // A claim: one reward icon flies from `from` to the main screen's power counter, then the
-    // reward is granted ("时代进化", nothing asked of the server) and `recorded` runs.
-    static void FlyAndGrant(engine::Transform* from, const RewardConfig& reward,
-                            std::function<void()> recorded);
+    // A row's claim of a step (MainMissionManager::ClaimReward); once it was paid one reward icon
+    // flies from `from` to the main screen's power counter. done hears whether it was paid.
+    static void FlyAndGrant(engine::Transform* from, MainMissionType type, int step,
+                            std::function<void(bool)> done);
 
     ENGINE_COMPONENT_FIELDS(UI_MainMission, UIBase, missionPage, evolvePage, imgEpoch, tvEpochName, rowRoot,
                             item1Template, item2Template, progressFill, tvProgress, btnEnter, btnEnterText,

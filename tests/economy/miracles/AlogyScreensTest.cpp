@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "../EconomyFixture.h"
+#include "BuildPaths.h"
 #include "cards/CardData.h"
 #include "cards/CardUtils.h"
 #include "cards/ItemCard.h"
@@ -31,11 +33,15 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "hub/DailyManager.h"
+#include "net/GlobalMgr.h"
+#include "net/Http.h"
+#include "net/MonoExtension.h"
 #include "net/NetTime.h"
 #include "platform/SdkMgr.h"
 #include "shop/Purchaser.h"
 #include "shop/ShopCard.h"
 #include "shop/UI_VIP_Pop.h"
+#include "support/DevServerFixture.h"
 #include "support/Screenshot.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -79,6 +85,42 @@ protected:
         ::AlogyMissionManager::ResetForTests();
         CardUtils::ResetForTests();
         EconomyTest::TearDown();
+        // After the runtime, whose kept-alive connections would hold the server's stop.
+        ledger_.reset();
+        ledgerData_.reset();
+        ::Http::ResetForTests();
+        ::MonoExtension::ResetForTests();
+        ::GlobalMgr::ResetForTests();
+    }
+    // A devserver of the test's own as the ledger, the client signed in to it as a login leaves
+    // it: a claim is marked only once its relics and other server-kept rewards arrived there.
+    void UseLedger() {
+#ifdef TINDELS_DEVSERVER_BIN
+        ledgerData_ = std::make_unique<testsupport::TempDir>();
+        ledger_ = std::make_unique<testsupport::DevServerProcess>(
+            testsupport::DevServerProcess::Options{TINDELS_DEVSERVER_BIN,
+                                                   ledgerData_->str(),
+                                                   std::string(TINDELS_SOURCE_ASSETS) + "/cdn",
+                                                   {"--test-routes"},
+                                                   true});
+        ASSERT_GT(ledger_->port(), 0) << ledger_->error();
+        const nlohmann::ordered_json reply = ToLedger("player/playerLogin",
+                                                      {{ "fbUserId",
+                                                         "open-alogy-screens" }});
+        ASSERT_EQ(reply.value("code", 0), 1) << reply.dump();
+        ::Http::token = reply["data"].value("token", "");
+        ::Http::AccountServer = ledger_->baseUrl() + "/";
+#else
+        GTEST_SKIP() << "built without the devserver";
+#endif
+    }
+    // A POST of the test's own to the ledger, run until it ends.
+    nlohmann::ordered_json ToLedger(const std::string& path, const nlohmann::ordered_json& body) {
+        auto req = engine::WebRequest::Post(ledger_->baseUrl() + "/api/" + path, body.dump());
+        req->SetRequestHeader("Content-Type", "application/json");
+        req->SendWebRequest();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return req->isDone(); })) << path;
+        return nlohmann::ordered_json::parse(req->text(), nullptr, false);
     }
     // Owned giants of the design table at these stars.
     void Own(const std::vector<std::pair<std::string, int>>& giants) {
@@ -93,7 +135,9 @@ protected:
         Frames(1);
         return screen;
     }
-    ::UI_AlogyMission& Panel(::UI_Miracle& screen) { return *screen.ui_AlogyMission; }
+    ::UI_AlogyMission& Panel(::UI_Miracle& screen) {
+        return *screen.ui_AlogyMission;
+    }
     ::UI_AlogyMissionItem* RowOf(::UI_AlogyMission& panel, int missionId) {
         for (auto& [index, row] : panel.ui_missions)
             if (row && row->missionData && row->missionData->id == missionId) return row.get();
@@ -125,6 +169,10 @@ protected:
     }
 
     engine::UiRoot ui;
+
+private:
+    std::unique_ptr<testsupport::TempDir> ledgerData_;
+    std::unique_ptr<testsupport::DevServerProcess> ledger_;
 };
 
 class UI_AlogyCondItem : public AlogyScreens {};
@@ -178,6 +226,7 @@ TEST_F(UI_AlogyCondItem, StarPlacesTierAndFilledStarsFollowRarityAndStar) {
 }
 
 TEST_F(UI_AlogyMission, RowsShowTheirStatesAndClaimAllFollowsFinishedRowsEachSecond) {
+    ASSERT_NO_FATAL_FAILURE(UseLedger());
     ::UI_Miracle* screen = OpenArchaeology();
     ASSERT_NE(screen, nullptr);
     ::UI_AlogyMission& panel = Panel(*screen);
@@ -220,9 +269,20 @@ TEST_F(UI_AlogyMission, RowsShowTheirStatesAndClaimAllFollowsFinishedRowsEachSec
               "刷新倒计时:" + TimeUtils::GetTimeStr(::DailyManager::GetDailyRefresh5ResetTime()));
     testsupport::Shot(*runtime, "UI_AlogyMission");
 
+    // The ledger's answer comes late enough for the screen to be seen waiting.
+    ASSERT_EQ(ToLedger("test/script", {{"path", "user/updateUserInfoCountry"},
+                                       {"answers", nlohmann::ordered_json::array({{{"stallMs", 1500}}})}})
+                  .value("code", 0),
+              1);
     panel.gainAllBtn->onClick().Invoke();
     Seconds(kBounce);
-    EXPECT_EQ(done->missionData->state, MissionState::Gained);
+    // The claim waits for the ledger: its row and claim-all are off meanwhile, each second too.
+    EXPECT_TRUE(::AlogyMissionManager::Instance()->IsClaiming(2005));
+    EXPECT_EQ(done->missionData->state, MissionState::Tasking);
+    Seconds(1.1);
+    EXPECT_FALSE(done->gain_btn->interactable());
+    EXPECT_FALSE(panel.gainAllBtn->interactable());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return done->missionData->state == MissionState::Gained; }));
     EXPECT_EQ(running->missionData->state, MissionState::Tasking) << "not finished";
     Seconds(1.2);
     EXPECT_FALSE(done->gameObject()->activeSelf()) << "slid out";

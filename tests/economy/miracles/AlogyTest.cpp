@@ -456,8 +456,10 @@ TEST_F(AlogyClaim, AClaimAddsRelicsToTheLedgerAndExperienceToTheMiracle) {
     m->missions_data = {mission};
     const int before = Relics();
     m->GainMission(*mission, mission->GetRewardsConfig(), {});
+    EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 0) << "paid with the ledger's answer";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return mission->state == MissionState::Gained; }));
     EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return Relics() == before + 5; }, 10)) << Relics();
+    EXPECT_EQ(Relics(), before + 5);
     m->GainMission(*mission, mission->GetRewardsConfig(), {});
     EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40) << "a claimed mission pays once";
 }

@@ -1,12 +1,14 @@
 // Granting rewards against a devserver of its own: every kind with and without the server's own
 // credit (server-kept kinds reach the ledger or are skipped, local kinds change their records),
-// merging, the card choices, and the records made from reward keys and kind names.
+// the grant's answer and the archaeology and main-mission claims that wait for it, merging, the
+// card choices, and the records made from reward keys and kind names.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +22,13 @@
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
+#include "economy/AlogyMission.h"
+#include "economy/AlogyMissionManager.h"
 #include "economy/EquipmentManager.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionConfig.h"
+#include "economy/MainMissionData.h"
+#include "economy/MainMissionManager.h"
 #include "economy/MiracleSaveData.h"
 #include "economy/RewardH.h"
 #include "engine/base/Debug.h"
@@ -29,6 +36,7 @@
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 #include "net/ApiService.h"
+#include "net/NetTime.h"
 #include "shop/UI_ChoiceCard.h"
 #include "support/GameServerFixture.h"
 #include "ui/UIMgr.h"
@@ -81,8 +89,50 @@ protected:
         CardUtils::ResetForTests();
         EquipmentManager::ResetForTests();
         IMActivityManager::ResetForTests();
+        ::AlogyMissionManager::ResetForTests();
+        ::MainMissionManager::ResetForTests();
+        ::MainMissionConfig::ResetForTests();
         GameServerFixture::TearDown();
     }
+
+    // The claims' records as a new process reads them from the store, held by the game root.
+    void LoadClaimRecords() {
+        root->MiracleSaveData = SaveDataMgr::Instance()->LoadPlayerData<::MiracleSaveData>();
+        root->MainMissionData = SaveDataMgr::Instance()->LoadPlayerData<::MainMissionData>();
+    }
+    // Writes what is due, then reads the claims' records again through a fresh save manager.
+    void ReloadClaimRecords() {
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        SaveDataMgr::ResetForTests();
+        LoadClaimRecords();
+    }
+    // Archaeology mission 2003 sent and done: 40 experience of miracle 1002, 10 diamonds, 5 relics.
+    std::shared_ptr<::AlogyMission> FinishedMission() {
+        ::AlogyMissionManager* m = ::AlogyMissionManager::Instance();
+        auto mission = std::make_shared<::AlogyMission>(2003, m->mission_cfg);
+        mission->BeginTasking();
+        mission->start_time = NetTime::Now().AddSeconds(-3600).ToBinary();  // sent an hour ago
+        m->missions_data = {mission};
+        m->Save();
+        return mission;
+    }
+    // Epoch 1's research target pays 7 diamonds at step 2.
+    void DiamondStep() {
+        auto table = std::make_shared<::MainMissionConfig>();
+        table->mainMissions = {{1, {{MainMissionType::Tech, 5, {}, {{2, RC{T::Diamond, 7, ""}}}}}}};
+        ::MainMissionConfig::SetForTests(table);
+        ::MainMissionManager::ResetForTests();
+        root->PlayerData->epoch = 1;
+    }
+    // A claim's answer, once it came.
+    struct Heard {
+        std::optional<bool> ok;
+        std::function<void(bool)> Listener() {
+            return [this](bool v) { ok = v; };
+        }
+    };
     std::string DirectAuthorization() const override { return "Game-" + token; }
 
     ordered_json Ledger() {
@@ -233,6 +283,180 @@ TEST_F(RewardH, EveryKindWithAndWithoutTheServersOwnCredit) {
     }
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), serverKinds + duplicates)
         << "the credited round asked nothing";
+}
+
+TEST_F(RewardH, TheAnswerCoversEveryServerKeptKindAndLocalKindsWaitForIt) {
+    struct Case {
+        const char* what;
+        std::vector<RC> list;
+        bool fromServer;
+        bool listens;
+        bool refused;
+        int sent;    ///< ledger changes sent so far
+        int budget;  ///< the iron this grant paid
+        std::optional<bool> heardAtOnce;
+        std::optional<bool> heard;
+        int diamonds, relics;  ///< the ledger afterwards
+    } cases[] = {
+        {"local only", {{T::Iron, 5}}, false, true, false, 0, 5, true, true, 0, 0},
+        {"credited by the server",
+         {{T::Iron, 5}, {T::Diamond, 3}},
+         true,
+         true,
+         false,
+         0,
+         5,
+         true,
+         true,
+         0,
+         0},
+        {"accepted",
+         {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}},
+         false,
+         true,
+         false,
+         1,
+         5,
+         {},
+         true,
+         3,
+         2},
+        {"refused",
+         {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}},
+         false,
+         true,
+         true,
+         2,
+         0,
+         {},
+         false,
+         3,
+         2},
+        // As before: nobody waits, so the local kinds are paid at once.
+        {"refused, nobody listens", {{T::Iron, 5}, {T::Diamond, 3}}, false, false, true, 3, 5, {}, {}, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refused) {
+            ASSERT_NO_FATAL_FAILURE(
+                Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}})));
+        }
+        const int budget = root->PlayerData->budget;
+        std::optional<bool> heard;
+        ::RewardH::Granted listener = nullptr;
+        if (c.listens) listener = [&heard](bool ok) { heard = ok; };
+        ::RewardH::GainMulti(c.list, "测试", c.fromServer, listener);
+        EXPECT_EQ(heard, c.heardAtOnce);
+        ASSERT_TRUE(testsupport::Settle());
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(root->PlayerData->budget - budget, c.budget);
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), c.sent) << "all server-kept kinds in one request";
+        const ordered_json ledger = Ledger();
+        EXPECT_EQ(ledger["diamond"], c.diamonds);
+        EXPECT_EQ(ledger["alogyRelic"], c.relics);
+    }
+}
+
+TEST_F(RewardH, ARefusedGrantLeavesTheArchaeologyClaimOpenAndASecondClaimAfterSuccessPaysNothing) {
+    LoadClaimRecords();
+    ::AlogyMissionManager* m = ::AlogyMissionManager::Instance();
+    std::shared_ptr<::AlogyMission> mission = FinishedMission();
+    ASSERT_TRUE(mission->isFinished());
+
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}})));
+    Heard refused;
+    m->GainMission(*mission, mission->GetRewardsConfig(), {}, refused.Listener());
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(refused.ok, false);
+    EXPECT_EQ(mission->state, MissionState::Tasking);
+    EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 0) << "the local experience is not paid either";
+    ReloadClaimRecords();
+    ASSERT_EQ(root->MiracleSaveData->alogySaveData.alogy_mission_info.size(), 1u);
+    EXPECT_EQ(root->MiracleSaveData->alogySaveData.alogy_mission_info[0].state,
+              static_cast<int>(MissionState::Tasking))
+        << "still open in the store";
+
+    Heard paid;
+    m->GainMission(*mission, mission->GetRewardsConfig(), {}, paid.Listener());
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(paid.ok, true);
+    EXPECT_EQ(mission->state, MissionState::Gained);
+    ReloadClaimRecords();
+    EXPECT_EQ(root->MiracleSaveData->alogySaveData.alogy_mission_info[0].state,
+              static_cast<int>(MissionState::Gained));
+    EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40) << "saved with the claim";
+    ordered_json ledger = Ledger();
+    EXPECT_EQ(ledger["diamond"], 10);
+    EXPECT_EQ(ledger["alogyRelic"], 5);
+
+    Heard again;
+    m->GainMission(*mission, mission->GetRewardsConfig(), {}, again.Listener());
+    EXPECT_EQ(again.ok, false);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2);
+    EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40);
+    EXPECT_EQ(Ledger()["diamond"], 10);
+}
+
+TEST_F(RewardH, ARefusedGrantLeavesTheMainMissionClaimOpenAndASecondClaimAfterSuccessPaysNothing) {
+    LoadClaimRecords();
+    DiamondStep();
+    ::MainMissionManager* m = ::MainMissionManager::Instance();
+
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}})));
+    Heard refused;
+    m->ClaimReward(MainMissionType::Tech, 2, refused.Listener());
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(refused.ok, false);
+    EXPECT_TRUE(root->MainMissionData->inReward.empty());
+    ReloadClaimRecords();
+    EXPECT_TRUE(root->MainMissionData->inReward.empty()) << "still open in the store";
+
+    Heard paid;
+    m->ClaimReward(MainMissionType::Tech, 2, paid.Listener());
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(paid.ok, true);
+    ReloadClaimRecords();
+    EXPECT_EQ(root->MainMissionData->inReward, std::vector<int>{2});
+    EXPECT_EQ(Ledger()["diamond"], 7);
+
+    Heard again;
+    m->ClaimReward(MainMissionType::Tech, 2, again.Listener());
+    EXPECT_EQ(again.ok, false);
+    Heard noSuchStep;
+    m->ClaimReward(MainMissionType::Tech, 3, noSuchStep.Listener());
+    EXPECT_EQ(noSuchStep.ok, false);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2);
+    EXPECT_EQ(Ledger()["diamond"], 7);
+}
+
+TEST_F(RewardH, AClaimInFlightIsNotSentAgain) {
+    LoadClaimRecords();
+    DiamondStep();
+    std::shared_ptr<::AlogyMission> mission = FinishedMission();
+    ::AlogyMissionManager* alogy = ::AlogyMissionManager::Instance();
+    ::MainMissionManager* main = ::MainMissionManager::Instance();
+    // Slow answers: both claims are still waiting when they are pressed again.
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 1000}}, {{"stallMs", 1000}}})));
+    Heard first, second, firstMain, secondMain;
+    alogy->GainMission(*mission, mission->GetRewardsConfig(), {}, first.Listener());
+    main->ClaimReward(MainMissionType::Tech, 2, firstMain.Listener());
+    EXPECT_TRUE(alogy->IsClaiming(2003));
+    EXPECT_TRUE(main->IsClaiming(MainMissionType::Tech, 2));
+    alogy->GainMission(*mission, mission->GetRewardsConfig(), {}, second.Listener());
+    main->ClaimReward(MainMissionType::Tech, 2, secondMain.Listener());
+    EXPECT_EQ(second.ok, false);
+    EXPECT_EQ(secondMain.ok, false);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(first.ok, true);
+    EXPECT_EQ(firstMain.ok, true);
+    EXPECT_FALSE(alogy->IsClaiming(2003));
+    EXPECT_FALSE(main->IsClaiming(MainMissionType::Tech, 2));
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2);
+    EXPECT_EQ(Ledger()["diamond"], 17);
+    EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40);
 }
 
 TEST_F(RewardH, CoinsOfNothingStillSaveAndADuplicateGiantTurnsIntoPoints) {
