@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/GrantCaps.h"
 #include "devserver/LedgerApi.h"
+#include "devserver/ServerDay.h"
 
 namespace devserver {
 namespace {
@@ -53,6 +55,8 @@ struct DrawCounters {
     int worshipRemain = DrawActivityApi::WorshipStart;
     int tenworshipRemain = DrawActivityApi::TenWorshipStart;
     int discountCount = DrawActivityApi::DiscountStart;
+    std::int64_t freeDrawDay = -1;  ///< the server day of freeDraws
+    std::int64_t freeDraws = 0;     ///< free draws (type 1) taken that day
 };
 
 std::string DrawCountersKey(const DrawActivityKind& kind) {
@@ -69,14 +73,15 @@ DrawCounters LoadDrawCounters(ApiContext& ctx, const DrawActivityKind& kind) {
     counters.worshipRemain = doc.value("worshipRemain", counters.worshipRemain);
     counters.tenworshipRemain = doc.value("tenworshipRemain", counters.tenworshipRemain);
     counters.discountCount = doc.value("discountCount", counters.discountCount);
+    counters.freeDrawDay = doc.value("freeDrawDay", counters.freeDrawDay);
+    counters.freeDraws = doc.value("freeDraws", counters.freeDraws);
     return counters;
 }
 
 void SaveDrawCounters(ApiContext& ctx, const DrawActivityKind& kind, const DrawCounters& c) {
-    ordered_json doc = {{"sacrificeRemain", c.sacrificeRemain},
-                        {"worshipRemain", c.worshipRemain},
-                        {"tenworshipRemain", c.tenworshipRemain},
-                        {"discountCount", c.discountCount}};
+    ordered_json doc = {{"sacrificeRemain", c.sacrificeRemain},   {"worshipRemain", c.worshipRemain},
+                        {"tenworshipRemain", c.tenworshipRemain}, {"discountCount", c.discountCount},
+                        {"freeDrawDay", c.freeDrawDay},           {"freeDraws", c.freeDraws}};
     ctx.db.PutData(ctx.account, DrawCountersKey(kind), doc.dump());
 }
 
@@ -98,6 +103,10 @@ std::int64_t DrawWeekCutdown(std::int64_t now) {
 }
 
 }  // namespace
+
+std::int64_t DrawActivityApi::FreeDrawsPerDay() {
+    return GrantCaps::Cap(kSingleDrawLabel, EntryType::SingleDraw);
+}
 
 ApiReply DrawActivityApi::GetInfo(ApiContext& ctx) {
     const DrawActivityKind& kind = DrawActivityKindOf(ctx);
@@ -125,6 +134,17 @@ ApiReply DrawActivityApi::Update(ApiContext& ctx) {
     if (drawType < 1 || drawType > 6 || (!kind.anyType && drawType != 2))
         return ApiReply::Fail(Code::MalformedBody, "no such draw type here");
     DrawCounters c = LoadDrawCounters(ctx, kind);
+
+    // The free draw is bounded by the day's single-draw allowance, the most single draws the
+    // ledger takes in a day.
+    if (drawType == 1) {
+        const std::int64_t today = ServerDay::Of(ctx.now);
+        if (c.freeDrawDay != today) c.freeDraws = 0;
+        c.freeDrawDay = today;
+        if (c.freeDraws >= FreeDrawsPerDay())
+            return ApiReply::Fail(Code::Refused, "the day's free draws are used");
+        ++c.freeDraws;
+    }
 
     // The price first: a refusal leaves the counters as they were.
     int entryType = 0;

@@ -4,6 +4,9 @@
 // one step or not at all.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "devserver/Router.h"
 
 namespace devserver {
@@ -16,6 +19,11 @@ public:
     static constexpr int TenWorshipStart = 10;
     static constexpr int DiscountStart = 3;
     static constexpr int SkyTicketsOfTenFold = 10;
+    static constexpr std::string_view kSingleDrawLabel = "单抽卡";  ///< the ledger label of single draws
+
+    // Free draws (type 1) an account may take in one server day: the day's single-draw allowance
+    // of the grant caps.
+    static std::int64_t FreeDrawsPerDay();
 
     // GET "<prefix>getDrawActivityInfo": the caller's DrawActivity; a price is halved while
     // discountCount is 1 or more.
@@ -23,8 +31,8 @@ public:
     // POST "<prefix>updateDrawActivity" {type, refreshActivityState}: pays the draw kind's price
     // (1 free, 2 and 3 diamonds, 4 a ground ticket, 5 a sky ticket, 6 ten), lowers its counter
     // (never below 1) or restarts it on refreshActivityState, and for 2 and 3 lowers the discount.
-    // A short balance answers LedgerApi::NotEnough and changes nothing; the event prefixes take
-    // type 2 only.
+    // A short balance answers LedgerApi::NotEnough and changes nothing; a free draw past the
+    // day's FreeDrawsPerDay is refused; the event prefixes take type 2 only.
     static ApiReply Update(ApiContext& ctx);
 };
 

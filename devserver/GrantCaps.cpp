@@ -1,30 +1,52 @@
 #include "devserver/GrantCaps.h"
 
+#include <algorithm>
 #include <array>
 
 namespace devserver {
 namespace {
 
-struct CapRow {
+struct Row {
     std::string_view label;
     int type;  ///< an entry type (LedgerApi's), or GrantCaps::kAnyType
     std::int64_t perDay;
 };
 
+constexpr int kAny = GrantCaps::kAnyType;
+constexpr std::string_view kDefault = GrantCaps::kDefaultLabel;
+
 // Entry types: 1 diamonds, 2 expedition points, 3 arena points, 4 giant points, 5 diamond bags,
 // 6 research, 7 revolutions, 8 daily-mission claims, 9 expedition wins, 10 ad tickets, 11 single
 // draws, 12 sign-ins, 13/14 buckets, 18 iron blocks by ad, 20-24 prop and draw tickets, 25 relics.
-constexpr std::array<CapRow, 29> kCapRows{{
-    {GrantCaps::kDefaultLabel, GrantCaps::kAnyType, 10000},
-    {GrantCaps::kDefaultLabel, 1, 5000},
-    {GrantCaps::kDefaultLabel, 12, 1},  // one sign-in a day
-    {GrantCaps::kDefaultLabel, 18, 0},  // the day's iron-block allowance is the server's own
-    {"签到", 12, 1},
-    {"签到", GrantCaps::kAnyType, 5000},
+// Types no row names (the day's iron-block allowance, the coin blocks) are the server's own.
+constexpr auto kCapRows = std::to_array<Row>({
+    // Labels without rows of their own, together.
+    {kDefault, kAny, 6000},
+    {kDefault, 1, 5000},
+    {kDefault, 2, 1000},
+    {kDefault, 3, 1000},
+    {kDefault, 4, 1000},
+    {kDefault, 10, 10},
+    {kDefault, 13, 10},
+    {kDefault, 14, 10},
+    {kDefault, 20, 10},
+    {kDefault, 21, 10},
+    {kDefault, 22, 10},
+    {kDefault, 23, 10},
+    {kDefault, 24, 10},
+    {kDefault, 25, 100},
+    // The ledger's own operations.
+    {"签到", 12, 1},  // one sign-in a day, with the day's reward
+    {"签到", 1, 1000},
+    {"签到", 4, 5000},
+    {"签到", 10, 5},
+    {"签到", 23, 5},
+    {"签到", 24, 5},
     {"钻石获取_每日任务获取", 8, 20},
     {"钻石获取_每日任务获取", 1, 2000},
     {"钻石获取_钻石袋获取", 1, 10000},
-    {"单抽卡", 11, 200},
+    {"获得钻石袋", 5, 100},
+    {"单抽卡", 11, 200},  // also the day's free draws of the draw page
     {"单抽卡", 4, 20000},
     {"研究", 6, 100000},
     {"普通变革", 7, 1000},
@@ -32,25 +54,46 @@ constexpr std::array<CapRow, 29> kCapRows{{
     {"超级变革", 4, 100000},
     {"获取远征点_远征胜利", 9, 200},
     {"获取远征点_远征胜利", 2, 100000},
-    {"获得钻石袋", 5, 100},
+    {"获取远征点_宝箱领取", 2, 100000},
+    {"获取远征点_宝箱领取", 1, 2000},
+    // The giant points that the expedition shop's purchases grant beside their price.
+    {"消耗远征点_商店", 4, 50000},
     // The giant points that surplus super cards turn into (its own path, no label).
     {"SuperCard/ConvertGiantPoint", 4, 100000},
-    {"SuperCard/ConvertGiantPoint", GrantCaps::kAnyType, 0},
-    {"看广告获取不足的铁块", GrantCaps::kAnyType, 0},  // a spend only
+    // Battle rewards: the win panel's diamonds and the giant points of a win, by battle mode.
+    {"钻石获取_关卡", 1, 3000},
+    {"战斗胜利 PVE", 4, 20000},
+    {"战斗胜利 PVP", 4, 20000},
+    {"战斗胜利 WORLDBOSS", 4, 20000},
+    {"战斗胜利 CRUSADE", 4, 20000},
+    {"战斗胜利 LINKAGE", 4, 20000},
+    {"战斗胜利 FRIENDBATTLE", 4, 20000},
+    {"战斗胜利 PLACRSOLDIER", 4, 20000},
+    // Cards that split into giant points (the draw's finish, the event draw).
+    {"伟人点获取_伟人卡转换", 4, 50000},
+    // Rewards of the design tables: the epoch's and the archaeology missions'.
+    {"时代进化", 1, 1000},
+    {"时代进化", 4, 10000},
+    {"考古任务奖励", 1, 1000},
+    {"考古任务奖励", 4, 10000},
+    {"考古任务奖励", 25, 1000},
     // The host rewards: the club's join award once, its daily award, the invitation steps.
     {"GameClub_Join", 1, 80},
-    {"GameClub_Join", GrantCaps::kAnyType, 0},
     {"GameClub_DZPL", 1, 20},
-    {"GameClub_DZPL", GrantCaps::kAnyType, 0},
     {"InviteFriend", 1, 3300},
-    {"InviteFriend", GrantCaps::kAnyType, 0},
     // The sidebar's awards (once and daily) and the shortcut's, which is granted under this label.
     {"Sidebar", 1, 200},
-    {"Sidebar", GrantCaps::kAnyType, 0},
-}};
+    // Spends only, and grants of kinds the client keeps itself.
+    {"看广告获取不足的铁块", kAny, 0},
+    {"广告获取兵种升级铁块", kAny, 0},
+    {"消耗伟人点_升星", kAny, 0},
+    {"道具抽卡", kAny, 0},
+    {"高级道具自选", kAny, 0},
+    {"低级道具自选", kAny, 0},
+});
 
-const CapRow* FindRow(std::string_view label, int type) {
-    for (const CapRow& row : kCapRows)
+const Row* FindRow(std::string_view label, int type) {
+    for (const Row& row : kCapRows)
         if (row.label == label && row.type == type) return &row;
     return nullptr;
 }
@@ -58,16 +101,26 @@ const CapRow* FindRow(std::string_view label, int type) {
 }  // namespace
 
 std::string_view GrantCaps::Bucket(std::string_view label) {
-    for (const CapRow& row : kCapRows)
+    for (const Row& row : kCapRows)
         if (row.label == label) return row.label;
     return kDefaultLabel;
 }
 
 std::int64_t GrantCaps::Cap(std::string_view bucket, int type) {
-    for (std::string_view label : {bucket, kDefaultLabel})
-        for (int t : {type, kAnyType})
-            if (const CapRow* row = FindRow(label, t)) return row->perDay;
-    return 0;
+    const Row* row = type == kAnyType ? nullptr : FindRow(bucket, type);
+    return row ? row->perDay : 0;
+}
+
+std::optional<std::int64_t> GrantCaps::TotalCap(std::string_view bucket) {
+    if (const Row* row = FindRow(bucket, kAnyType)) return row->perDay;
+    return std::nullopt;
+}
+
+std::int64_t GrantCaps::DailyMaximum(int type) {
+    std::int64_t sum = 0;
+    for (const Row& row : kCapRows)
+        if (row.type == type) sum += std::min(row.perDay, TotalCap(row.label).value_or(row.perDay));
+    return sum;
 }
 
 }  // namespace devserver

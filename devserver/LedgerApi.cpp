@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/GrantCaps.h"
+#include "devserver/ServerDay.h"
 
 namespace devserver {
 namespace {
@@ -20,8 +21,6 @@ constexpr const char* kGranted = "granted";  ///< the day's grants per label, be
 constexpr std::string_view kConvertLabel = "SuperCard/ConvertGiantPoint";
 constexpr int kGain = 1;
 constexpr int kConsume = 2;
-constexpr std::int64_t kDaySeconds = 24 * 3600;
-constexpr std::int64_t kZoneSeconds = 8 * 3600;  ///< days turn at midnight UTC+8, the game's zone
 
 // Entry types the client may send (16 and 17 do not exist).
 bool KnownType(int type) {
@@ -42,10 +41,6 @@ struct Ledger {
     }
 };
 
-std::int64_t DayOf(std::int64_t now) {
-    return (now + kZoneSeconds) / kDaySeconds;
-}
-
 // The stored ledger, with its daily values started afresh when the day has turned.
 Ledger Load(ApiContext& ctx) {
     Ledger ledger;
@@ -60,7 +55,7 @@ Ledger Load(ApiContext& ctx) {
             ledger.superCardsConverted = doc.value("superCardsConverted", false);
         }
     }
-    std::int64_t today = DayOf(ctx.now);
+    std::int64_t today = ServerDay::Of(ctx.now);
     if (ledger.day != today) {
         ledger.day = today;
         ledger.kept[EntryType::SingleDraw] = 0;
@@ -127,7 +122,7 @@ struct Granted {
 
 Granted LoadGranted(ApiContext& ctx) {
     Granted granted;
-    granted.day = DayOf(ctx.now);
+    granted.day = ServerDay::Of(ctx.now);
     auto text = ctx.db.GetData(ctx.account, kGranted);
     if (!text) return granted;
     auto doc = ordered_json::parse(*text, nullptr, false);
@@ -173,6 +168,12 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional
             if (sum > GrantCaps::Cap(bucket, e.type))
                 return ApiReply::Fail(Code::Refused, "grant over the day's cap");
         }
+    }
+    if (label) {
+        std::optional<std::int64_t> totalCap = GrantCaps::TotalCap(bucket);
+        std::int64_t total = 0;
+        for (const auto& [t, sum] : granted.added[bucket]) total += sum;
+        if (totalCap && total > *totalCap) return ApiReply::Fail(Code::Refused, "grants over the day's cap");
     }
     Save(ctx, next);
     if (label) SaveGranted(ctx, granted);

@@ -1,5 +1,9 @@
 #include "devserver/PlayerApi.h"
 
+#include <algorithm>
+
+#include "engine/base/Utf16.h"
+
 namespace devserver {
 namespace {
 
@@ -17,6 +21,11 @@ nlohmann::ordered_json RegisterUser(const ApiContext& ctx, const std::string& pl
             {"dnsServer", ctx.settings.selfAddress + "/"},
             {"token", tokens.token},
             {"refresh_token", tokens.refreshToken}};
+}
+
+// C0 and C1 controls and DEL: nothing a name shows.
+bool IsControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 
 ApiReply Missing(const char* key) {
@@ -89,6 +98,11 @@ ApiReply PlayerApi::Rename(ApiContext& ctx) {
     auto name = PlayerText(ctx.request.data, "name");
     if (!name) return ApiReply::Fail(Code::MalformedBody, "name is no text");
     if (name->find_first_not_of(" \t\r\n") == std::string::npos) return Missing("name");
+    if (engine::utf16::Length(*name) > MaxNameUnits)
+        return ApiReply::Fail(Code::MalformedBody, "name longer than 15 characters");
+    const std::u32string points = engine::utf16::ToCodepoints(*name);
+    if (std::any_of(points.begin(), points.end(), IsControl))
+        return ApiReply::Fail(Code::MalformedBody, "name holds a control character");
     auto holder = ctx.db.NameHolder(*name);
     if (holder && *holder != ctx.account) return ApiReply::Fail(NameTaken, "name taken");
     ctx.db.SetName(ctx.account, *name);

@@ -3,6 +3,8 @@
 // name, unique across accounts, and the epoch reported to friends.
 #pragma once
 
+#include <cstddef>
+
 #include "devserver/Router.h"
 
 namespace devserver {
@@ -19,12 +21,13 @@ public:
     // account (the caller's token decides which account that is).
     static ApiReply Bind(ApiContext& ctx);
     // POST "player/rename" {name}: the caller's name; 1022 when another account holds it, 422
-    // when blank.
+    // when blank, longer than MaxNameUnits or holding a control character.
     static ApiReply Rename(ApiContext& ctx);
     // POST "friend/sendEpochProgress" {curEpoch}: the caller's epoch as its friends see it.
     static ApiReply SendEpochProgress(ApiContext& ctx);
 
     static constexpr int NameTaken = 1022;
+    static constexpr size_t MaxNameUnits = 15;        ///< UTF-16 code units, as the client counts a name
     static constexpr const char* EpochKey = "epoch";  ///< account data name of the reported epoch
 };
 

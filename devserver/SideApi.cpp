@@ -69,6 +69,8 @@ bool SideInteger(const Json& data, const char* key) {
 void SideAppend(ApiContext& ctx, const char* name, const Json& items) {
     Json list = SideList(ctx, ctx.account, name);
     for (const Json& item : items) list.push_back(item);
+    if (list.size() > SideApi::kMaxKept)
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - SideApi::kMaxKept));
     ctx.db.PutData(ctx.account, name, list.dump());
 }
 
@@ -93,8 +95,8 @@ ApiReply SideApi::ReadyScenario(ApiContext& ctx) {
 ApiReply SideApi::AddJob(ApiContext& ctx) {
     if (auto refused = SideCaller(ctx)) return *refused;
     const Json& jobs = ctx.request.data;
-    if (!jobs.is_array() || jobs.empty())
-        return Side(Code::Malformed, "a non-empty list of jobs is required");
+    if (!jobs.is_array() || jobs.empty() || jobs.size() > kMaxKept)
+        return Side(Code::Malformed, "a non-empty list of at most 100 jobs is required");
     for (const Json& job : jobs) {
         if (!job.is_object() || !SideText(job, "appid") || !SideText(job, "touser") ||
             !SideText(job, "template_id") || !SideText(job, "date"))

@@ -8,6 +8,8 @@
 // game appends to it), else 403; what a caller sends is kept under its own account only.
 #pragma once
 
+#include <cstddef>
+
 #include "devserver/Router.h"
 
 namespace devserver {
@@ -25,12 +27,14 @@ public:
     static constexpr const char* kFeedScenarios = "side.feed";
     static constexpr const char* kSubscribeJobs = "side.jobs";
     static constexpr const char* kShareInvitees = "side.invitees";  ///< kept under the sharer's account
+    // Feed scenarios and jobs an account keeps: past it the oldest go, so the store stays bounded.
+    static constexpr size_t kMaxKept = 100;
 
     // POST "side/game/user/readyScenario/send" {appid, openid, scene, content_ids, extra,
-    // timestamp}: keeps the scenario.
+    // timestamp}: keeps the scenario (the newest kMaxKept).
     static ApiReply ReadyScenario(ApiContext& ctx);
     // POST "side/addJob/" [{appid, touser, template_id, date, data}, ...]: keeps the jobs, all or
-    // none.
+    // none (the newest kMaxKept; a list longer than that is refused).
     static ApiReply AddJob(ApiContext& ctx);
     // POST "side/rank/api/encryptedData" {appid, encryptedData, iv, openid}: the host stand-in's
     // club record (Base64 JSON {"dataList": [...]}) read out as data {"dataList": [{"dataType":

@@ -165,4 +165,21 @@ TEST_F(DrawActivityApiTest, AMalformedUpdateIsRefused) {
         Code::TokenExpired);
 }
 
+// The free draw is bounded by the day's single-draw allowance; the day turns at 05:00 UTC+8.
+TEST_F(DrawActivityApiTest, FreeDrawsStopAtTheDaysSingleDrawAllowance) {
+    settings.accessTtl = 2 * 86400;  // the token outlives the day
+    const std::string a = Account("openA"), b = Account("openB");
+    ASSERT_EQ(DrawActivityApi::FreeDrawsPerDay(), 200);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(Draw(a, 1).code, Code::Success) << i;
+    const ordered_json before = Record(a);
+    EXPECT_EQ(Draw(a, 1).code, Code::Refused);
+    EXPECT_EQ(Record(a), before) << "a refused draw moves no counter";
+    EXPECT_EQ(Draw(b, 1).code, Code::Success) << "each account has its own";
+
+    now += 81940;  // 04:59:00 the next day: the same server day
+    EXPECT_EQ(Draw(a, 1).code, Code::Refused);
+    now += 120;  // 05:01:00
+    EXPECT_EQ(Draw(a, 1).code, Code::Success);
+}
+
 }  // namespace draw_activity_api_test

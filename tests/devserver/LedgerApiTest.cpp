@@ -57,9 +57,10 @@ TEST_F(LedgerApi, KeepsBalancesPerAccountUnderTheClientsKeyNames) {
     EXPECT_EQ(fresh["lronBlockCount"], devserver::LedgerApi::IronBlocksPerDay);
     EXPECT_EQ(fresh["gaints"], ordered_json::array());
 
-    ApiReply r = Change(a, {{1, 50, 1}, {4, 7, 1}, {12, 1, 1}, {25, 3, 1}, {1, 20, 2}});
+    ApiReply r = Change(a, {{1, 50, 1}, {4, 7, 1}, {12, 1, 1}, {1, 20, 2}}, "签到");
     ASSERT_EQ(r.code, Code::Success) << r.message;
     EXPECT_EQ(r.data, true);
+    ASSERT_EQ(Change(a, {{25, 3, 1}}, "考古任务奖励").code, Code::Success);
     ordered_json info = Info(a);
     EXPECT_EQ(info["diamond"], 30);
     EXPECT_EQ(info["greatPoint"], 7);
@@ -182,19 +183,59 @@ TEST_F(LedgerApi, GrantsAreCappedPerLabelAndDayAndInventedLabelsShareTheDefaultC
     EXPECT_EQ(Info(a)["totalSignInCount"], 2);
 }
 
-TEST_F(LedgerApi, DailyValuesStartAfreshAtMidnightInTheGamesZone) {
+// A label grants the types it has rows for and nothing else; an "any type" row bounds the sum.
+TEST_F(LedgerApi, ALabelGrantsOnlyItsOwnTypesAndAnyTypeIsOneSumOverTheBucket) {
+    std::string a = Account("openA");
+    struct Case {
+        const char* label;
+        std::vector<std::array<int, 3>> entries;
+        int code;
+    };
+    const Case cases[] = {
+        {"GameClub_Join", {{4, 1, 1}}, Code::Refused},          // a diamond award, no giant points
+        {"签到", {{3, 1, 1}}, Code::Refused},                   // no arena points by sign-in
+        {"研究", {{1, 1, 1}}, Code::Refused},                   // research counts, pays nothing
+        {"看广告获取不足的铁块", {{18, 1, 1}}, Code::Refused},  // a spend-only label
+        {"看广告获取不足的铁块", {{18, 1, 2}}, Code::Success},
+        {"任务", {{11, 1, 1}}, Code::Refused},  // the day's counters are not the default's
+        {"任务", {{12, 1, 1}}, Code::Refused},
+        {"GameClub_Join", {{1, 80, 1}}, Code::Success},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Change(a, c.entries, c.label).code, c.code) << c.label;
+    EXPECT_EQ(Info(a)["greatPoint"], 0);
+    EXPECT_EQ(Info(a)["diamond"], 80);
+
+    // The default bucket's sum (6000) across types and invented labels: 5000 diamonds and 1000
+    // arena points fill it, so one giant point more is refused though its own row is unused.
+    ASSERT_EQ(Change(a, {{1, 5000, 1}}, "任务").code, Code::Success);
+    ASSERT_EQ(Change(a, {{3, 600, 1}}, "另一个").code, Code::Success);
+    ASSERT_EQ(Change(a, {{3, 400, 1}}, "第三个").code, Code::Success);
+    EXPECT_EQ(Change(a, {{4, 1, 1}}, "第四个").code, Code::Refused);
+    EXPECT_EQ(Info(a)["greatPoint"], 0);
+}
+
+// The ledger's day turns at 05:00 UTC+8 with the game's daily reset, not at midnight.
+TEST_F(LedgerApi, TheDayTurnsAtFiveInTheGamesZone) {
     settings.accessTtl = 2 * 86400;  // the token outlives the day
     std::string a = Account("openA");
-    ASSERT_EQ(Change(a, {{11, 1, 1}, {12, 1, 1}, {18, 2, 2}, {1, 5, 1}}).code, Code::Success);
-    now += 17 * 3600 + 46 * 60;  // 23:59:20 the same day
+    now += 81940;  // 04:59:00 the next day, UTC+8
+    ASSERT_EQ(Change(a, {{11, 1, 1}}, "单抽卡").code, Code::Success);
+    ASSERT_EQ(Change(a, {{18, 2, 2}, {1, 5, 1}, {12, 1, 1}}, "签到").code, Code::Success);
+    now += 50;  // 04:59:50: midnight has passed, the ledger's day has not
     EXPECT_EQ(Info(a)["dailySingleDrawCount"], 1);
-    now += 60;  // past midnight UTC+8
+    EXPECT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Refused) << "a second sign-in before 05:00";
+
+    now += 70;  // 05:01:00
     ordered_json next = Info(a);
     EXPECT_EQ(next["dailySingleDrawCount"], 0);
     EXPECT_EQ(next["dailySignInCount"], 0);
     EXPECT_EQ(next["totalSignInCount"], 1);
     EXPECT_EQ(next["lronBlockCount"], devserver::LedgerApi::IronBlocksPerDay);
     EXPECT_EQ(next["diamond"], 5);
+    EXPECT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Success) << "the sign-in at 05:01";
+    now += 3 * 3600;  // 08:01
+    EXPECT_EQ(Change(a, {{12, 1, 1}}, "签到").code, Code::Refused) << "the second one after 05:00";
+    EXPECT_EQ(Info(a)["totalSignInCount"], 2);
 }
 
 }  // namespace ledger_api_test

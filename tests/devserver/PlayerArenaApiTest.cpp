@@ -53,6 +53,35 @@ TEST_F(PlayerApi, ANameBelongsToOneAccountAtATime) {
     EXPECT_EQ(Call("POST", "player/rename", {{"name", "x"}}, "nope").code, Code::TokenExpired);
 }
 
+// The client's rule: at most 15 UTF-16 code units; and nothing a name cannot show.
+TEST_F(PlayerApi, ANameIsAtMostFifteenUtf16UnitsWithoutControlCharacters) {
+    std::string a = Token("openA");
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Case {
+        std::string name;
+        int code;
+    } cases[] = {
+        {times("a", 15), Code::Success},
+        {times("a", 16), Code::MalformedBody},
+        {times("中", 15), Code::Success},  // 45 bytes, 15 units
+        {times("中", 16), Code::MalformedBody},
+        {times("😀", 7) + "a", Code::Success},  // a surrogate pair is two units
+        {times("😀", 8), Code::MalformedBody},
+        {"阿\x01明", Code::MalformedBody},
+        {"阿\n明", Code::MalformedBody},
+        {"阿\x7f明", Code::MalformedBody},
+        {"阿\u0085明", Code::MalformedBody},  // NEL, a C1 control
+        {"阿 明", Code::Success},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Rename(a, c.name).code, c.code) << c.name;
+    const std::string idA = Login("openA").id;
+    EXPECT_EQ(store->Begin().NameHolder("阿 明"), idA);
+}
+
 TEST_F(PlayerApi, TheReportedEpochIsKeptPerAccount) {
     std::string a = Token("openA"), b = Token("openB");
     ASSERT_EQ(Call("POST", "friend/sendEpochProgress", {{"curEpoch", 4}}, a).code, Code::Success);

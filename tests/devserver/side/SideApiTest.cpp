@@ -86,6 +86,36 @@ TEST_F(SideApi, KeepsWhatACallerSendsUnderItsOwnAccount) {
     EXPECT_TRUE(Kept(b, devserver::SideApi::kSubscribeJobs).empty());
 }
 
+// An account keeps at most kMaxKept scenarios and jobs: the newest, so the store stays bounded.
+TEST_F(SideApi, KeptListsAreCappedPerAccount) {
+    constexpr size_t kMax = devserver::SideApi::kMaxKept;
+    ASSERT_EQ(kMax, 100u);
+    const std::string auth = "Bearer " + a.token;
+    for (int i = 0; i < 101; ++i) {
+        ordered_json scenario = Scenario("hostA");
+        scenario["timestamp"] = i;
+        ASSERT_EQ(Call(kFeed, scenario, auth)["code"], SideCode::Success) << i;
+    }
+    ordered_json feed = Kept(a, devserver::SideApi::kFeedScenarios);
+    ASSERT_EQ(feed.size(), 100u);
+    EXPECT_EQ(feed.front()["timestamp"], 1) << "the oldest went";
+    EXPECT_EQ(feed.back()["timestamp"], 100);
+
+    ordered_json jobs = ordered_json::array();
+    for (int i = 0; i < 101; ++i) jobs.push_back(Job("hostA"));
+    EXPECT_EQ(Call(kJobs, jobs, auth)["code"], SideCode::Malformed) << "a list that cannot be kept whole";
+    EXPECT_TRUE(Kept(a, devserver::SideApi::kSubscribeJobs).empty());
+    jobs.erase(jobs.begin());
+    ASSERT_EQ(Call(kJobs, jobs, auth)["code"], SideCode::Success);
+    ordered_json two = ordered_json::array({Job("hostA"), Job("hostA")});
+    two[1]["template_id"] = "tmpl_last";
+    ASSERT_EQ(Call(kJobs, two, auth)["code"], SideCode::Success);
+    ordered_json kept = Kept(a, devserver::SideApi::kSubscribeJobs);
+    ASSERT_EQ(kept.size(), 100u);
+    EXPECT_EQ(kept.back()["template_id"], "tmpl_last");
+    EXPECT_TRUE(Kept(b, devserver::SideApi::kSubscribeJobs).empty());
+}
+
 TEST_F(SideApi, RefusesCallersWithoutATokenAndIdsOfOthers) {
     struct Case {
         const char* name;
