@@ -294,7 +294,7 @@ protected:
         GlobalMgr::Instance()->ModifyUserInfo(
             {{UserInfoType::AlogyRelic, relics, UpdateMode::Gain},
              {UserInfoType::Diamond, diamonds, UpdateMode::Gain}},
-            [&](bool answer) { ok = answer; }, "test");
+            [&](bool answer) { ok = answer; }, "考古任务奖励");
         // The answer comes before its sync has filled the mirrors that a click reads.
         ASSERT_TRUE(testsupport::Settle());
         ASSERT_TRUE(ok);
