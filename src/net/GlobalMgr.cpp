@@ -51,11 +51,12 @@ GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& 
 
 }  // namespace
 
-void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType) {
+void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType,
+                               std::string requestId) {
     ordered_json body;
     body["modifyMap"] = engine::json::Write(modifyMap);
     body["getType"] = getType;
-    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
+    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result), std::move(requestId));
 }
 
 void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
@@ -64,7 +65,7 @@ void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
     PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
 }
 
-void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result) {
+void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result, std::string requestId) {
     MonoExtension::PostRaw(
         this, path, std::move(body),
         [this, result = std::move(result)](const HttpEnvelope& e) {
@@ -73,7 +74,7 @@ void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result re
             if (ok) SyncUserInfo();
             if (result) result(ok);
         },
-        true, true, true);
+        true, true, true, std::move(requestId));
 }
 
 void GlobalMgr::SyncUserInfo(Result result) {
@@ -148,8 +149,9 @@ void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
     if (UI_Giant* hub = UI_Giant::Find()) hub->Refresh();
 }
 
-void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType) {
-    ModifyUserInfo(std::move(modifyMap), std::move(result), getType);
+void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType,
+                           std::string requestId) {
+    ModifyUserInfo(std::move(modifyMap), std::move(result), getType, std::move(requestId));
 }
 
 void GlobalMgr::GainRewardFromCheat(ModifyMap modifyMap, Result result) {
@@ -369,14 +371,14 @@ void GlobalMgr::ConsumeIronBlock(Result result) {
     Send({{Type::IronBlockCount, 1, Mode::Consume}}, "看广告获取不足的铁块", std::move(result), nullptr);
 }
 
-void GlobalMgr::Research(int researchCount, Result result) {
+void GlobalMgr::Research(int researchCount, Result result, std::string requestId) {
     ModifyUserInfo(
         {{Type::ResearchCount, researchCount, Mode::Gain}},
         [result = std::move(result)](bool ok) {
             if (ok) SendMainMissionCounter(MainMissionType::Tech);
             if (result) result(ok);
         },
-        "研究");
+        "研究", std::move(requestId));
 }
 
 void GlobalMgr::Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount) {

@@ -26,8 +26,10 @@ public:
     int IronBlockCount = 0;
 
     // POST "user/updateUserInfoCountry" {"modifyMap", "getType"} with tips, loading and retry. On
-    // success a sync starts and result hears true at once; on any other reply false.
-    void ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType);
+    // success a sync starts and result hears true at once; on any other reply false. requestId:
+    // the change's id when the caller keeps one across restarts; empty: a fresh one.
+    void ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType,
+                        std::string requestId = {});
     // GET "user/getUserInfoCountry"; on success the reply is copied into the records
     // (SyncUserInfoData), then result hears true. A failure changes nothing and is not retried.
     void SyncUserInfo(Result result = nullptr);
@@ -35,7 +37,8 @@ public:
     // dirty, asks for a full save and writes the expedition record at once. None: nothing.
     void SyncUserInfoData(const std::optional<UserInfoBody>& infoBody);
     // ModifyUserInfo for the reward helpers and the card grant.
-    void GainReward(ModifyMap modifyMap, Result result, const std::string& getType);
+    void GainReward(ModifyMap modifyMap, Result result, const std::string& getType,
+                    std::string requestId = {});
     // The debug grants: the same request without "getType".
     void ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result);
     void GainRewardFromCheat(ModifyMap modifyMap, Result result);
@@ -95,7 +98,7 @@ public:
                            const ModifyMap& extraModifyMap = {});
     void ConsumeIronBlock(Result result = nullptr);
     // Research and revolutions are counted by the server first.
-    void Research(int researchCount, Result result = nullptr);
+    void Research(int researchCount, Result result = nullptr, std::string requestId = {});
     // A super revolution also grants revCount × extraGainGiantPoint giant points.
     void Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount);
 
@@ -104,5 +107,6 @@ private:
     void Send(ModifyMap modifyMap, const std::string& getType, Result result,
               std::function<void()> onSuccess);
     // A change at path; on success the sync follows (the caller hears first).
-    void PostChange(const std::string& path, nlohmann::ordered_json body, Result result);
+    void PostChange(const std::string& path, nlohmann::ordered_json body, Result result,
+                    std::string requestId = {});
 };
