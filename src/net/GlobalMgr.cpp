@@ -163,14 +163,14 @@ void GlobalMgr::SuperCardConvertGiantPoint(int giantPoint, Result result) {
 }
 
 void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result result,
-                     std::function<void()> onSuccess) {
+                     std::function<void()> onSuccess, std::string requestId) {
     ModifyUserInfo(
         std::move(modifyMap),
         [result = std::move(result), onSuccess = std::move(onSuccess)](bool ok) {
             if (result) result(ok);
             if (ok && onSuccess) onSuccess();
         },
-        getType);
+        getType, std::move(requestId));
 }
 
 void GlobalMgr::GainDiamond(int diamond, const std::string& method, Result result) {
@@ -241,9 +241,11 @@ void GlobalMgr::ConsumeGroundDrawTicket(int ticket, const std::string& method, R
          std::move(result), [ticket, method] { Counter::OnGroundDrawTicketChange(ticket, false, method); });
 }
 
-void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result) {
-    Send({{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
-         [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, true, method); });
+void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result,
+                               std::string requestId) {
+    Send(
+        {{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
+        [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, true, method); }, std::move(requestId));
 }
 
 void GlobalMgr::ConsumeGiantPoint(int giantPoint, const std::string& method, Result result) {
@@ -328,14 +330,18 @@ void GlobalMgr::ClaimDMReward(Result result, int extraGainDiamond) {
          std::move(result), [extraGainDiamond] { Counter::OnDiamondChange(extraGainDiamond, true, kLabel); });
 }
 
-void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw) {
+void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw,
+                           std::string requestId) {
     ModifyMap map;
     if (recordSingleDraw) map.emplace_back(Type::SingleDraw, 1, Mode::Gain);
     map.emplace_back(Type::GiantPoint, extraGainGiantPoint, Mode::Gain);
-    Send(std::move(map), "单抽卡", std::move(result), [extraGainGiantPoint] {
-        if (extraGainGiantPoint != 0)
-            Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
-    });
+    Send(
+        std::move(map), "单抽卡", std::move(result),
+        [extraGainGiantPoint] {
+            if (extraGainGiantPoint != 0)
+                Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
+        },
+        std::move(requestId));
 }
 
 void GlobalMgr::Signin(const ModifyMap& extraModifyMap, Result result) {

@@ -67,7 +67,8 @@ public:
     void GainGroundDrawTicket(int count, const std::string& method, Result result = nullptr);
     void ConsumeGroundDrawTicket(int ticket, const std::string& method, Result result = nullptr,
                                  const ModifyMap& extraModifyMap = {});
-    void GainGiantPoint(int giantPoint, const std::string& method, Result result = nullptr);
+    void GainGiantPoint(int giantPoint, const std::string& method, Result result = nullptr,
+                        std::string requestId = {});
     void ConsumeGiantPoint(int giantPoint, const std::string& method, Result result = nullptr);
     void GainArenaPoint(int arenaPoint, const std::string& method, Result result = nullptr);
     // Also sends the giant points the arena shop grants, 0 included.
@@ -88,7 +89,8 @@ public:
     void ConsumeDiamondBag(int diamondBag, Result result, int extraGainDiamond);
     void ClaimDMReward(Result result, int extraGainDiamond);
     // Without recordSingleDraw only the giant-point entry goes, even for 0 points.
-    void SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw);
+    void SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw,
+                    std::string requestId = {});
     void Signin(const ModifyMap& extraModifyMap, Result result = nullptr);
     void GainBucket(bool isSuper, const std::string& method, Result result = nullptr);
     void GainBucket(bool isSuper, int count, const std::string& method, Result result = nullptr);
@@ -104,8 +106,8 @@ public:
 
 private:
     // The common pattern: send, tell the caller, then on success only run the follow-up.
-    void Send(ModifyMap modifyMap, const std::string& getType, Result result,
-              std::function<void()> onSuccess);
+    void Send(ModifyMap modifyMap, const std::string& getType, Result result, std::function<void()> onSuccess,
+              std::string requestId = {});
     // A change at path; on success the sync follows (the caller hears first).
     void PostChange(const std::string& path, nlohmann::ordered_json body, Result result,
                     std::string requestId = {});
