@@ -11,6 +11,7 @@
 #include "engine/base/NetFormat.h"
 #include "net/AccountManager.h"
 #include "net/GlobalMgr.h"
+#include "net/RequestId.h"
 #include "platform/Counter.h"
 #include "social/RankListManager.h"
 #include "ui/UIMgr.h"
@@ -34,6 +35,20 @@ void SaveCardConversion(bool push) {
 }
 
 }  // namespace
+
+DrawRequest& CardData::BeginDrawRequest(const std::string& cache, int settleType, bool refresh) {
+    auto it = drawRequests.find(cache);
+    if (it == drawRequests.end()) {
+        drawRequests.insert_or_assign(cache, DrawRequest{RequestId::New(), settleType, refresh, "", 0});
+        it = drawRequests.find(cache);
+    }
+    SetDirty();
+    return it->second;
+}
+
+void CardData::ForgetDrawRequest(const std::string& cache) {
+    if (drawRequests.erase(cache) > 0) SetDirty();
+}
 
 std::shared_ptr<CardData> CardData::Current() {
     if (GameManager* root = GameManager::Instance())

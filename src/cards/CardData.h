@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/CardCache.h"
+#include "cards/DrawRequest.h"
 #include "cards/SCard.h"
 #include "cards/SCard_New.h"
 #include "core/SaveJsonData.h"
@@ -41,12 +42,21 @@ public:
     // must not be charged again.
     std::string settledDrawCache;
     int settledDrawType = 0;
+    // The server steps of each draw finish in flight, by the name of its draw cache; removed
+    // with the cache.
+    engine::OrderedMap<std::string, DrawRequest> drawRequests;
 
     // The record the game root holds, or the save manager's copy while it holds none.
     static std::shared_ptr<CardData> Current();
 
     std::string GetFileName() const override { return "CardData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override;
+
+    // The finish in flight of the named draw cache, begun when there is none: a fresh settle id
+    // with this body. An earlier one keeps its id and body, so a resend asks the same.
+    DrawRequest& BeginDrawRequest(const std::string& cache, int settleType, bool refresh);
+    // Drops the named cache's finish (the draw was paid and granted, or dropped).
+    void ForgetDrawRequest(const std::string& cache);
 
     // The owned giant ids in the record's order.
     std::vector<std::string> giants() const;
@@ -76,7 +86,7 @@ public:
                        singleDrawBeginTime, sortType, unlockNewGiant, moreIronAdditionLevels,
                        moreAdditionLevel, singleDrawCache_new, multiDrawCache_new, tenMulDrawCache_new,
                        linkMultiDrawCache_new, halloweenDrawCache_new, SuperCards, SuperCardDict,
-                       addGaintPointSuccess, settledDrawCache, settledDrawType)
+                       addGaintPointSuccess, settledDrawCache, settledDrawType, drawRequests)
 
 private:
     // The old copies by card id, groups in the order of their first copy, each ordered by level

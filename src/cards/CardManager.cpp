@@ -68,7 +68,7 @@ void GetDrawActivityFrom(CardManager* self, const char* path, bool showTips,
 }
 
 void UpdateDrawActivityAt(CardManager* self, const char* path, DrawType drawType, bool refreshActivityState,
-                          std::function<void(bool)> callback) {
+                          std::function<void(bool)> callback, std::string requestId) {
     nlohmann::ordered_json body = {{"type", static_cast<int>(drawType)},
                                    {"refreshActivityState", refreshActivityState}};
     MonoExtension::PostRaw(
@@ -76,7 +76,7 @@ void UpdateDrawActivityAt(CardManager* self, const char* path, DrawType drawType
         [callback = std::move(callback)](const HttpEnvelope& e) {
             if (callback) callback(e.code == ResultCode::Success);
         },
-        true, true, false);
+        true, true, false, std::move(requestId));
 }
 
 }  // namespace
@@ -373,21 +373,21 @@ void CardManager::GetHalloweenDrawActivityInfo(DrawActivityResult callback) {
 }
 
 void CardManager::UpdateDrawActivity(DrawType drawType, bool refreshActivityState,
-                                     std::function<void(bool)> callback) {
+                                     std::function<void(bool)> callback, std::string requestId) {
     UpdateDrawActivityAt(this, ApiService::UpdateDrawActivity, drawType, refreshActivityState,
-                         std::move(callback));
+                         std::move(callback), std::move(requestId));
 }
 
 void CardManager::UpdateLinkDrawActivity(DrawType drawType, bool refreshActivityState,
-                                         std::function<void(bool)> callback) {
+                                         std::function<void(bool)> callback, std::string requestId) {
     UpdateDrawActivityAt(this, ApiService::UpdateLinkDrawActivity, drawType, refreshActivityState,
-                         std::move(callback));
+                         std::move(callback), std::move(requestId));
 }
 
 void CardManager::UpdateHalloweenDrawActivity(DrawType drawType, bool refreshActivityState,
-                                              std::function<void(bool)> callback) {
+                                              std::function<void(bool)> callback, std::string requestId) {
     UpdateDrawActivityAt(this, ApiService::UpdateHalloweenDrawActivity, drawType, refreshActivityState,
-                         std::move(callback));
+                         std::move(callback), std::move(requestId));
 }
 
 void CardManager::CanSingleDraw(std::function<void(bool)> callback) {

@@ -41,11 +41,12 @@ public:
     void GetHalloweenDrawActivityInfo(DrawActivityResult callback);
     // Reports a finished draw, which the server settles (its price, its guarantee counter);
     // callback hears the envelope's success.
-    void UpdateDrawActivity(DrawType drawType, bool refreshActivityState, std::function<void(bool)> callback);
+    void UpdateDrawActivity(DrawType drawType, bool refreshActivityState, std::function<void(bool)> callback,
+                            std::string requestId = {});
     void UpdateLinkDrawActivity(DrawType drawType, bool refreshActivityState,
-                                std::function<void(bool)> callback);
+                                std::function<void(bool)> callback, std::string requestId = {});
     void UpdateHalloweenDrawActivity(DrawType drawType, bool refreshActivityState,
-                                     std::function<void(bool)> callback);
+                                     std::function<void(bool)> callback, std::string requestId = {});
     // Whether a free single draw is open now: no cool-down, and draws left today (two more with
     // the monthly card, more with effect 34). Asks the shop for the monthly card first.
     void CanSingleDraw(std::function<void(bool)> callback);

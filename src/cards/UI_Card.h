@@ -193,6 +193,8 @@ private:
     struct FinishSplit;
     void AfterSettled(int state, DrawType type, FinishResult result, std::shared_ptr<FinishSplit> split);
     void GainPointsThenFinish(int state, FinishResult result, std::shared_ptr<FinishSplit> split);
+    // The giant points of the finish's points step, as first asked (set into split), and its id.
+    std::string AskPoints(int state, FinishSplit& split);
     void FinishWith(int state, const FinishResult& result, const FinishSplit& split);
     void FinishSingle(bool byTicket, const FinishResult& result, const FinishSplit& split, bool ok);
     void FailFinish(const FinishResult& result);

@@ -120,9 +120,20 @@ void UI_Card::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
         type = GroundTicketUsable() ? DrawType::祭地券祭地 : DrawType::祭地;
     else
         return;
+    // A finish sent before (its reply lost) asks again exactly as it asked then.
+    std::string requestId;
+    bool refresh = refreshActivityState;
+    if (record) {
+        const DrawRequest& sent =
+            record->BeginDrawRequest(StoredCacheName(state), static_cast<int>(type), refreshActivityState);
+        type = static_cast<DrawType>(sent.settleType);
+        refresh = sent.refresh;
+        requestId = sent.settleId;
+    }
     engine::Ref<UI_Card> self(this);
     CardManager::Instance()->UpdateDrawActivity(
-        type, refreshActivityState, [self, state, type, result, split](bool ok) {
+        type, refresh,
+        [self, state, type, result, split](bool ok) {
             UI_Card* page = self.get();
             if (!page) return;
             // Every kind, tickets included, needs the settled update: it is what spends the price.
@@ -142,7 +153,8 @@ void UI_Card::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
                 Counter::OnDiamondChange(static_cast<int>(page->drawActivityInfo->worshipPrice), false,
                                          "祭天");
             page->AfterSettled(state, type, result, split);
-        });
+        },
+        requestId);
     SendDrawCardEvent(state);
 }
 
@@ -157,30 +169,40 @@ void UI_Card::AfterSettled(int state, DrawType type, FinishResult result,
     auto reply = [self, byTicket, result, split](bool ok) {
         if (self) self->FinishSingle(byTicket, result, *split, ok);
     };
-    if (byTicket) {
-        GlobalMgr::Instance()->SyncUserInfo();
-        GlobalMgr::Instance()->SingleDraw(reply, split->gainGiantPoint, false);
-    } else {
-        GlobalMgr::Instance()->SingleDraw(reply, split->gainGiantPoint, true);
-    }
+    std::string requestId = AskPoints(state, *split);
+    if (byTicket) GlobalMgr::Instance()->SyncUserInfo();
+    GlobalMgr::Instance()->SingleDraw(reply, split->gainGiantPoint, !byTicket, std::move(requestId));
+}
+
+std::string UI_Card::AskPoints(int state, FinishSplit& split) {
+    std::shared_ptr<CardData> record = CardData::Current();
+    if (!record) return {};
+    // The tutorial's draw has no settle: its points step is the first of its finish.
+    DrawRequest& sent = record->BeginDrawRequest(StoredCacheName(state), 0, false);
+    split.gainGiantPoint = sent.PointsToAsk(split.gainGiantPoint);
+    record->SetDirty();
+    return sent.pointsId;
 }
 
 void UI_Card::GainPointsThenFinish(int state, FinishResult result, std::shared_ptr<FinishSplit> split) {
+    std::string requestId = AskPoints(state, *split);
     if (split->gainGiantPoint <= 0) {
         FinishWith(state, result, *split);
         GlobalMgr::Instance()->SyncUserInfo();
         return;
     }
     engine::Ref<UI_Card> self(this);
-    GlobalMgr::Instance()->GainGiantPoint(split->gainGiantPoint, kPointReason,
-                                          [self, state, result, split](bool ok) {
-                                              UI_Card* page = self.get();
-                                              if (!page) return;
-                                              if (ok)
-                                                  page->FinishWith(state, result, *split);
-                                              else
-                                                  page->FailFinish(result);
-                                          });
+    GlobalMgr::Instance()->GainGiantPoint(
+        split->gainGiantPoint, kPointReason,
+        [self, state, result, split](bool ok) {
+            UI_Card* page = self.get();
+            if (!page) return;
+            if (ok)
+                page->FinishWith(state, result, *split);
+            else
+                page->FailFinish(result);
+        },
+        std::move(requestId));
 }
 
 void UI_Card::FinishWith(int state, const FinishResult& result, const FinishSplit& split) {

@@ -249,6 +249,7 @@ void UI_EventDrawCard::EmptyStoredCache() {
     CardData::DrawCache* stored = StoredCache();
     if (!stored) return;
     stored->clear();
+    CardData::Current()->ForgetDrawRequest(StoredCacheName());
     CardData::Current()->SetDirty();
 }
 
@@ -381,35 +382,49 @@ void UI_EventDrawCard::OnFinishButton(FinishResult result, bool ignoreCheckNewCa
     EventDrawInteractable(reDraw_btn.get(), false);
     EventDrawInteractable(finish_btn.get(), false);
     const std::vector<CardCache>& chosen = drawCache[curSelectResult];
-    const bool refresh =
-        std::any_of(chosen.begin(), chosen.end(), [](const CardCache& c) { return c.isSuper; });
+    bool refresh = std::any_of(chosen.begin(), chosen.end(), [](const CardCache& c) { return c.isSuper; });
+    // A finish sent before (a reply lost) asks again under its ids, with what it asked then.
+    std::string settleId, pointsId;
+    if (std::shared_ptr<CardData> record = CardData::Current()) {
+        DrawRequest& sent =
+            record->BeginDrawRequest(StoredCacheName(), static_cast<int>(DrawType::祭天), refresh);
+        refresh = sent.refresh;
+        points = sent.PointsToAsk(points);
+        settleId = sent.settleId;
+        pointsId = sent.pointsId;
+    }
     engine::Ref<UI_EventDrawCard> self(this);
-    UpdateActivity(refresh, [self, result, points, gainGiantList, superCards, effectTrans](bool ok) {
-        UI_EventDrawCard* screen = self.get();
-        if (!screen) return;
-        screen->SendDrawCardEvent();
-        Fennick::LogMgr::LogNormal(std::string("提交抽卡次数信息：") + (ok ? "True" : "False"));
-        if (!ok) {
-            screen->FailFinish(result);
-            return;
-        }
-        // Reported once the server took the price, with the price it took.
-        Counter::OnDiamondChange(screen->Price(), false, screen->MoneyReason());
-        if (points < 1) {
-            screen->FinishWith(result, gainGiantList, superCards, effectTrans);
-            GlobalMgr::Instance()->SyncUserInfo();
-            return;
-        }
-        GlobalMgr::Instance()->GainGiantPoint(
-            points, kEventPointReason, [self, result, gainGiantList, superCards, effectTrans](bool granted) {
-                UI_EventDrawCard* s = self.get();
-                if (!s) return;
-                if (granted)
-                    s->FinishWith(result, gainGiantList, superCards, effectTrans);
-                else
-                    s->FailFinish(result);
-            });
-    });
+    UpdateActivity(
+        refresh,
+        [self, result, points, pointsId, gainGiantList, superCards, effectTrans](bool ok) {
+            UI_EventDrawCard* screen = self.get();
+            if (!screen) return;
+            screen->SendDrawCardEvent();
+            Fennick::LogMgr::LogNormal(std::string("提交抽卡次数信息：") + (ok ? "True" : "False"));
+            if (!ok) {
+                screen->FailFinish(result);
+                return;
+            }
+            // Reported once the server took the price, with the price it took.
+            Counter::OnDiamondChange(screen->Price(), false, screen->MoneyReason());
+            if (points < 1) {
+                screen->FinishWith(result, gainGiantList, superCards, effectTrans);
+                GlobalMgr::Instance()->SyncUserInfo();
+                return;
+            }
+            GlobalMgr::Instance()->GainGiantPoint(
+                points, kEventPointReason,
+                [self, result, gainGiantList, superCards, effectTrans](bool granted) {
+                    UI_EventDrawCard* s = self.get();
+                    if (!s) return;
+                    if (granted)
+                        s->FinishWith(result, gainGiantList, superCards, effectTrans);
+                    else
+                        s->FailFinish(result);
+                },
+                pointsId);
+        },
+        settleId);
 }
 
 void UI_EventDrawCard::FailFinish(const FinishResult& result) {

@@ -83,12 +83,13 @@ public:
 protected:
     // The event's own parts.
     virtual CardData::DrawCache* StoredCache() const = 0;
+    virtual const char* StoredCacheName() const = 0;  ///< its field in the card record
     virtual DrawCardType WidgetType() const = 0;
     virtual bool StillOpen() const = 0;         ///< the draw button's test
     virtual const char* EndedWord() const = 0;  ///< its popup when the event ended
     virtual const char* MoneyReason() const = 0;
     virtual const char* TypeStr() const = 0;
-    virtual void UpdateActivity(bool refresh, std::function<void(bool)> done) = 0;
+    virtual void UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) = 0;
     virtual engine::GameObject* Entry() const = 0;    ///< the entry's parent on the page
     virtual engine::Button* EntryButton() const = 0;  ///< the entry on the page
     virtual bool FeaturedAtIdle() const { return true; }

@@ -83,8 +83,10 @@ CardData::DrawCache* UI_HalloweenDrawCard::StoredCache() const {
     return cards ? &cards->halloweenDrawCache_new : nullptr;
 }
 
-void UI_HalloweenDrawCard::UpdateActivity(bool refresh, std::function<void(bool)> done) {
-    CardManager::Instance()->UpdateHalloweenDrawActivity(DrawType::祭天, refresh, std::move(done));
+void UI_HalloweenDrawCard::UpdateActivity(bool refresh, std::function<void(bool)> done,
+                                          std::string requestId) {
+    CardManager::Instance()->UpdateHalloweenDrawActivity(DrawType::祭天, refresh, std::move(done),
+                                                         std::move(requestId));
 }
 
 engine::GameObject* UI_HalloweenDrawCard::Entry() const {

@@ -27,12 +27,13 @@ public:
 
 protected:
     CardData::DrawCache* StoredCache() const override;
+    const char* StoredCacheName() const override { return "halloweenDrawCache_new"; }
     DrawCardType WidgetType() const override { return DrawCardType::Halloween; }
     bool StillOpen() const override { return IsActivityOpen(); }
     const char* EndedWord() const override { return "本次活动已结束"; }
     const char* MoneyReason() const override { return "万圣节抽卡"; }
     const char* TypeStr() const override { return "万圣节活动"; }
-    void UpdateActivity(bool refresh, std::function<void(bool)> done) override;
+    void UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) override;
     engine::GameObject* Entry() const override;
     engine::Button* EntryButton() const override;
 };

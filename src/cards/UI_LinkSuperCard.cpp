@@ -136,8 +136,9 @@ CardData::DrawCache* UI_LinkSuperCard::StoredCache() const {
     return cards ? &cards->linkMultiDrawCache_new : nullptr;
 }
 
-void UI_LinkSuperCard::UpdateActivity(bool refresh, std::function<void(bool)> done) {
-    CardManager::Instance()->UpdateLinkDrawActivity(DrawType::祭天, refresh, std::move(done));
+void UI_LinkSuperCard::UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) {
+    CardManager::Instance()->UpdateLinkDrawActivity(DrawType::祭天, refresh, std::move(done),
+                                                    std::move(requestId));
 }
 
 engine::GameObject* UI_LinkSuperCard::Entry() const {

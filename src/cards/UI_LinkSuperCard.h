@@ -27,12 +27,13 @@ public:
 
 protected:
     CardData::DrawCache* StoredCache() const override;
+    const char* StoredCacheName() const override { return "linkMultiDrawCache_new"; }
     DrawCardType WidgetType() const override { return DrawCardType::VedOzIdor; }
     bool StillOpen() const override { return ActivityDuration > 0; }
     const char* EndedWord() const override { return "联动活动已结束"; }
     const char* MoneyReason() const override { return "duv抽卡"; }
     const char* TypeStr() const override { return "duv活动"; }
-    void UpdateActivity(bool refresh, std::function<void(bool)> done) override;
+    void UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) override;
     engine::GameObject* Entry() const override;
     engine::Button* EntryButton() const override;
     bool FeaturedAtIdle() const override { return drawActivityInfo != nullptr; }

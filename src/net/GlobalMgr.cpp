@@ -51,11 +51,12 @@ GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& 
 
 }  // namespace
 
-void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType) {
+void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType,
+                               std::string requestId) {
     ordered_json body;
     body["modifyMap"] = engine::json::Write(modifyMap);
     body["getType"] = getType;
-    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
+    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result), std::move(requestId));
 }
 
 void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
@@ -64,7 +65,7 @@ void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
     PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
 }
 
-void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result) {
+void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result, std::string requestId) {
     MonoExtension::PostRaw(
         this, path, std::move(body),
         [this, result = std::move(result)](const HttpEnvelope& e) {
@@ -73,7 +74,7 @@ void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result re
             if (ok) SyncUserInfo();
             if (result) result(ok);
         },
-        true, true, true);
+        true, true, true, std::move(requestId));
 }
 
 void GlobalMgr::SyncUserInfo(Result result) {
@@ -148,8 +149,9 @@ void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
     if (UI_Giant* hub = UI_Giant::Find()) hub->Refresh();
 }
 
-void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType) {
-    ModifyUserInfo(std::move(modifyMap), std::move(result), getType);
+void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType,
+                           std::string requestId) {
+    ModifyUserInfo(std::move(modifyMap), std::move(result), getType, std::move(requestId));
 }
 
 void GlobalMgr::GainRewardFromCheat(ModifyMap modifyMap, Result result) {
@@ -161,14 +163,14 @@ void GlobalMgr::SuperCardConvertGiantPoint(int giantPoint, Result result) {
 }
 
 void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result result,
-                     std::function<void()> onSuccess) {
+                     std::function<void()> onSuccess, std::string requestId) {
     ModifyUserInfo(
         std::move(modifyMap),
         [result = std::move(result), onSuccess = std::move(onSuccess)](bool ok) {
             if (result) result(ok);
             if (ok && onSuccess) onSuccess();
         },
-        getType);
+        getType, std::move(requestId));
 }
 
 void GlobalMgr::GainDiamond(int diamond, const std::string& method, Result result) {
@@ -239,9 +241,11 @@ void GlobalMgr::ConsumeGroundDrawTicket(int ticket, const std::string& method, R
          std::move(result), [ticket, method] { Counter::OnGroundDrawTicketChange(ticket, false, method); });
 }
 
-void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result) {
-    Send({{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
-         [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, true, method); });
+void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result,
+                               std::string requestId) {
+    Send(
+        {{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
+        [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, true, method); }, std::move(requestId));
 }
 
 void GlobalMgr::ConsumeGiantPoint(int giantPoint, const std::string& method, Result result) {
@@ -326,14 +330,18 @@ void GlobalMgr::ClaimDMReward(Result result, int extraGainDiamond) {
          std::move(result), [extraGainDiamond] { Counter::OnDiamondChange(extraGainDiamond, true, kLabel); });
 }
 
-void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw) {
+void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw,
+                           std::string requestId) {
     ModifyMap map;
     if (recordSingleDraw) map.emplace_back(Type::SingleDraw, 1, Mode::Gain);
     map.emplace_back(Type::GiantPoint, extraGainGiantPoint, Mode::Gain);
-    Send(std::move(map), "单抽卡", std::move(result), [extraGainGiantPoint] {
-        if (extraGainGiantPoint != 0)
-            Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
-    });
+    Send(
+        std::move(map), "单抽卡", std::move(result),
+        [extraGainGiantPoint] {
+            if (extraGainGiantPoint != 0)
+                Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
+        },
+        std::move(requestId));
 }
 
 void GlobalMgr::Signin(const ModifyMap& extraModifyMap, Result result) {
@@ -369,14 +377,14 @@ void GlobalMgr::ConsumeIronBlock(Result result) {
     Send({{Type::IronBlockCount, 1, Mode::Consume}}, "看广告获取不足的铁块", std::move(result), nullptr);
 }
 
-void GlobalMgr::Research(int researchCount, Result result) {
+void GlobalMgr::Research(int researchCount, Result result, std::string requestId) {
     ModifyUserInfo(
         {{Type::ResearchCount, researchCount, Mode::Gain}},
         [result = std::move(result)](bool ok) {
             if (ok) SendMainMissionCounter(MainMissionType::Tech);
             if (result) result(ok);
         },
-        "研究");
+        "研究", std::move(requestId));
 }
 
 void GlobalMgr::Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount) {

@@ -26,8 +26,10 @@ public:
     int IronBlockCount = 0;
 
     // POST "user/updateUserInfoCountry" {"modifyMap", "getType"} with tips, loading and retry. On
-    // success a sync starts and result hears true at once; on any other reply false.
-    void ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType);
+    // success a sync starts and result hears true at once; on any other reply false. requestId:
+    // the change's id when the caller keeps one across restarts; empty: a fresh one.
+    void ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType,
+                        std::string requestId = {});
     // GET "user/getUserInfoCountry"; on success the reply is copied into the records
     // (SyncUserInfoData), then result hears true. A failure changes nothing and is not retried.
     void SyncUserInfo(Result result = nullptr);
@@ -35,7 +37,8 @@ public:
     // dirty, asks for a full save and writes the expedition record at once. None: nothing.
     void SyncUserInfoData(const std::optional<UserInfoBody>& infoBody);
     // ModifyUserInfo for the reward helpers and the card grant.
-    void GainReward(ModifyMap modifyMap, Result result, const std::string& getType);
+    void GainReward(ModifyMap modifyMap, Result result, const std::string& getType,
+                    std::string requestId = {});
     // The debug grants: the same request without "getType".
     void ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result);
     void GainRewardFromCheat(ModifyMap modifyMap, Result result);
@@ -64,7 +67,8 @@ public:
     void GainGroundDrawTicket(int count, const std::string& method, Result result = nullptr);
     void ConsumeGroundDrawTicket(int ticket, const std::string& method, Result result = nullptr,
                                  const ModifyMap& extraModifyMap = {});
-    void GainGiantPoint(int giantPoint, const std::string& method, Result result = nullptr);
+    void GainGiantPoint(int giantPoint, const std::string& method, Result result = nullptr,
+                        std::string requestId = {});
     void ConsumeGiantPoint(int giantPoint, const std::string& method, Result result = nullptr);
     void GainArenaPoint(int arenaPoint, const std::string& method, Result result = nullptr);
     // Also sends the giant points the arena shop grants, 0 included.
@@ -85,7 +89,8 @@ public:
     void ConsumeDiamondBag(int diamondBag, Result result, int extraGainDiamond);
     void ClaimDMReward(Result result, int extraGainDiamond);
     // Without recordSingleDraw only the giant-point entry goes, even for 0 points.
-    void SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw);
+    void SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw,
+                    std::string requestId = {});
     void Signin(const ModifyMap& extraModifyMap, Result result = nullptr);
     void GainBucket(bool isSuper, const std::string& method, Result result = nullptr);
     void GainBucket(bool isSuper, int count, const std::string& method, Result result = nullptr);
@@ -95,14 +100,15 @@ public:
                            const ModifyMap& extraModifyMap = {});
     void ConsumeIronBlock(Result result = nullptr);
     // Research and revolutions are counted by the server first.
-    void Research(int researchCount, Result result = nullptr);
+    void Research(int researchCount, Result result = nullptr, std::string requestId = {});
     // A super revolution also grants revCount × extraGainGiantPoint giant points.
     void Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount);
 
 private:
     // The common pattern: send, tell the caller, then on success only run the follow-up.
-    void Send(ModifyMap modifyMap, const std::string& getType, Result result,
-              std::function<void()> onSuccess);
+    void Send(ModifyMap modifyMap, const std::string& getType, Result result, std::function<void()> onSuccess,
+              std::string requestId = {});
     // A change at path; on success the sync follows (the caller hears first).
-    void PostChange(const std::string& path, nlohmann::ordered_json body, Result result);
+    void PostChange(const std::string& path, nlohmann::ordered_json body, Result result,
+                    std::string requestId = {});
 };

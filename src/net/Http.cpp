@@ -17,6 +17,7 @@
 #include "net/ApiService.h"
 #include "net/DeviceInfo.h"
 #include "net/HttpEncryptUtils.h"
+#include "net/RequestId.h"
 #include "platform/AppCfg.h"
 
 using Fennick::LogMgr;
@@ -151,7 +152,7 @@ bool Http::ReadEnvelope(std::string_view text, HttpEnvelope& out, std::string& e
     return true;
 }
 
-engine::Routine Http::Post(std::string url, Data data, Response response) {
+engine::Routine Http::Post(std::string url, Data data, Response response, std::string requestId) {
     if (isNotNet) {
         LogMgr::LogRequestWaring(url + "\n Post 当前网络已关闭！");
         co_return;
@@ -163,6 +164,7 @@ engine::Routine Http::Post(std::string url, Data data, Response response) {
     auto req = engine::WebRequest::Post(address, body);
     Headers headers = GetCommonHeader();
     headers.emplace_back("Content-Type", kJsonContentType);
+    if (!requestId.empty()) headers.emplace_back(RequestId::kHeader, requestId);
     for (const auto& [name, value] : headers) req->SetRequestHeader(name, value);
     req->timeout(kTimeOut);
     if (openLog()) {

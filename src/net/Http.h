@@ -81,8 +81,9 @@ public:
     static std::string GetRealGMTTime();
     // The request address of a path or full address (Algorithm in the .cpp).
     static std::string CleanUrl(const std::string& url);
-    // POST of data's JSON text (enciphered when the settings asset says so).
-    static engine::Routine Post(std::string url, Data data, Response response);
+    // POST of data's JSON text (enciphered when the settings asset says so); a non-empty
+    // requestId goes as the "X-Request-Id" header.
+    static engine::Routine Post(std::string url, Data data, Response response, std::string requestId = {});
     // GET with data as the query, keys and values percent-encoded.
     static engine::Routine Get(std::string url, Data data, Response response);
 

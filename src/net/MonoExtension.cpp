@@ -6,6 +6,7 @@
 #include "economy/GameManager.h"
 #include "net/AccountManager.h"
 #include "net/ApiService.h"
+#include "net/RequestId.h"
 #include "ui/TipManager.h"
 #include "ui/UI_Retry.h"
 #include "ui/UI_RewardPanel.h"
@@ -13,7 +14,8 @@
 
 using Fennick::LogMgr;
 
-// One call as its caller made it; a resend runs the same record (the same data object) again.
+// One call as its caller made it; a resend runs the same record (the same data object and
+// request id) again.
 struct MonoExtension::Call {
     engine::Ref<engine::MonoBehaviour> obj;
     std::string url;
@@ -23,6 +25,7 @@ struct MonoExtension::Call {
     bool showLoading = false;
     bool retry = false;
     bool isPost = true;
+    std::string requestId;  ///< POST only
 };
 
 namespace {
@@ -40,18 +43,26 @@ bool IsLoginRequest(const std::string& url) {
 }  // namespace
 
 void MonoExtension::PostRaw(engine::MonoBehaviour* obj, const std::string& url, nlohmann::ordered_json data,
-                            RawCallback res, bool showTips, bool showLoading, bool retry) {
-    auto call =
-        std::make_shared<Call>(Call{obj, url, std::make_shared<nlohmann::ordered_json>(std::move(data)),
-                                    std::move(res), showTips, showLoading, retry, true});
+                            RawCallback res, bool showTips, bool showLoading, bool retry,
+                            std::string requestId) {
+    if (requestId.empty()) requestId = RequestId::New();
+    auto call = std::make_shared<Call>(
+        Call{obj, url, std::make_shared<nlohmann::ordered_json>(std::move(data)), std::move(res), showTips,
+             showLoading, retry, true, std::move(requestId)});
     Begin(call);
 }
 
 void MonoExtension::GetRaw(engine::MonoBehaviour* obj, const std::string& url, nlohmann::ordered_json data,
                            RawCallback res, bool showLoading, bool showTips, bool retry) {
-    auto call =
-        std::make_shared<Call>(Call{obj, url, std::make_shared<nlohmann::ordered_json>(std::move(data)),
-                                    std::move(res), showTips, showLoading, retry, false});
+    auto call = std::make_shared<Call>(Call{obj,
+                                            url,
+                                            std::make_shared<nlohmann::ordered_json>(std::move(data)),
+                                            std::move(res),
+                                            showTips,
+                                            showLoading,
+                                            retry,
+                                            false,
+                                            {}});
     Begin(call);
 }
 
@@ -65,7 +76,7 @@ void MonoExtension::Begin(const std::shared_ptr<Call>& call) {
         return;
     }
     auto handler = [call](const HttpEnvelope& e) { OnReply(call, e); };
-    obj->StartCoroutine(call->isPost ? Http::Post(call->url, call->data, std::move(handler))
+    obj->StartCoroutine(call->isPost ? Http::Post(call->url, call->data, std::move(handler), call->requestId)
                                      : Http::Get(call->url, call->data, std::move(handler)));
 }
 

@@ -3,7 +3,8 @@
 // toasts, log in again on 704 and resend, open the warning screen on 702, resend a 400 of a call
 // that asks for retries after 1 s of real time until the path has failed 4 times, then ask the
 // player (UI_Retry), and finally hand the envelope to the callback. Include it from .cpp files:
-// the typed calls read the data part with the JSON templates.
+// the typed calls read the data part with the JSON templates. Every POST carries a request id
+// (RequestId) that stays the same on every resend of the call, so the server applies it once.
 //
 //   MonoExtension::Post<RegisterUser>(this, url, {{"playerId", id}},
 //       [](const ResponseBody<RegisterUser>& r) { if (r.IsSuccess()) ... });
@@ -31,11 +32,15 @@ public:
     static constexpr float kRetryDelaySeconds = 1;  ///< of real time
     static constexpr float kTipSeconds = 2.5f;
 
-    // `data` is a JSON object (null: none); `res` may be empty.
+    // `data` is a JSON object (null: none); `res` may be empty. `requestId` names the change
+    // (a caller that resends a change of an earlier run passes the id it kept); empty: a fresh
+    // one, made once for this call.
     template <class T>
     static void Post(engine::MonoBehaviour* obj, const std::string& url, nlohmann::ordered_json data,
-                     Callback<T> res, bool showTips = true, bool showLoading = false, bool retry = false) {
-        PostRaw(obj, url, std::move(data), Typed<T>(std::move(res)), showTips, showLoading, retry);
+                     Callback<T> res, bool showTips = true, bool showLoading = false, bool retry = false,
+                     std::string requestId = {}) {
+        PostRaw(obj, url, std::move(data), Typed<T>(std::move(res)), showTips, showLoading, retry,
+                std::move(requestId));
     }
     // The first two flags stand in the opposite order to Post's.
     template <class T>
@@ -45,7 +50,8 @@ public:
     }
 
     static void PostRaw(engine::MonoBehaviour* obj, const std::string& url, nlohmann::ordered_json data,
-                        RawCallback res, bool showTips, bool showLoading, bool retry);
+                        RawCallback res, bool showTips, bool showLoading, bool retry,
+                        std::string requestId = {});
     static void GetRaw(engine::MonoBehaviour* obj, const std::string& url, nlohmann::ordered_json data,
                        RawCallback res, bool showLoading, bool showTips, bool retry);
 

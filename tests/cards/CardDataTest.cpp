@@ -71,7 +71,8 @@ TEST_F(CardData, StoredFormKeepsTableOrderMapOrderAndUnknownMembers) {
                                               "SuperCardDict",
                                               "addGaintPointSuccess",
                                               "settledDrawCache",
-                                              "settledDrawType"}));
+                                              "settledDrawType",
+                                              "drawRequests"}));
     EXPECT_EQ(doc["giantStar"].dump(), R"({"10":2,"2":3,"1":1})");
     EXPECT_EQ(doc["tenMulDrawCache_new"].dump(),
               R"({"1":[{"id":"5","isSuper":false,"isN":true,"cardCount":2}]})");

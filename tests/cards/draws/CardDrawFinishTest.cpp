@@ -1,6 +1,6 @@
 // The finish of the card draw page against a devserver with its test routes: the split of the
 // chosen set into grants and giant points, the server's draw kinds, the missions, and a settled
-// draw that is never charged twice, across a failed grant and a restart.
+// draw that is never charged twice, across a failed grant, a lost reply and a restart.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cards/draws/DrawPageFixture.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "hub/DailyMissionData.h"
@@ -264,6 +266,50 @@ TEST_F(CardDrawFinish, AFailedSingleDrawReportKeepsTheCacheAndTheTicketUse) {
     EXPECT_EQ(page->drawState, 0);
     EXPECT_EQ(player().groundDrawTicketUse, 1);
     EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 1) << "the ticket was spent once";
+}
+
+// The update's reply stalls past the time-out: the server took the price, the page gives the
+// buttons back. The next finish, in the same run or after a restart that reads the card record
+// back from the store, repeats the update under its id and is not charged again.
+TEST_F(CardDrawFinish, ADrawWhoseUpdateReplyIsLostIsChargedOnceAtTheNextFinishAndAfterARestart) {
+    // The card record is the save manager's, so its marks reach the store at a fixed step.
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
+    for (bool restart : {false, true}) {
+        Diamonds(1000);
+        const int diamonds = Balance("diamond");
+        const int updates = Hits(ApiService::UpdateDrawActivity);
+        ::UI_Card* page = MultiDraw("1");
+        ASSERT_NE(page, nullptr);
+        Script(ApiService::UpdateDrawActivity, ordered_json::array({{{"stallMs", 16000}}}));
+        page->finish_btn->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return page->finish_btn->interactable(); }, 30)) << restart;
+        ASSERT_NE(page->drawState, 0) << "the lost reply reads as a failure";
+        EXPECT_EQ(Balance("diamond"), diamonds - 150) << "the stalled update took the price";
+        if (restart) {
+            Frames(3);
+            ClosePage();
+            std::string error;
+            std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("CardData.json"));
+            std::shared_ptr<CardData> reread =
+                SaveDataMgr::Instance()->DecodePlayerData<CardData>(text, error);
+            ASSERT_TRUE(reread) << error;
+            ASSERT_EQ(reread->drawRequests.size(), 1u) << "the update's id was stored with the draw";
+            root->CardData = reread;
+            SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), reread);
+            page = OpenPage();
+            ASSERT_NE(page, nullptr);
+            page->multDraw_btn->onClick().Invoke();
+            Land();
+            OpenAll(page);
+        }
+        Finish(page);
+        EXPECT_EQ(page->drawState, 0) << restart;
+        EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), updates + 2) << restart;
+        EXPECT_EQ(Balance("diamond"), diamonds - 150) << "charged once: " << restart;
+        EXPECT_TRUE(cards().multiDrawCache_new.empty());
+        EXPECT_TRUE(cards().drawRequests.empty()) << "settled and granted: its ids are dropped";
+        ClosePage();
+    }
 }
 
 }  // namespace card_draw_finish_test
