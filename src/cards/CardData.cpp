@@ -9,6 +9,7 @@
 #include "economy/GameManager.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "net/AccountManager.h"
 #include "net/GlobalMgr.h"
 #include "net/RequestId.h"
@@ -44,6 +45,14 @@ DrawRequest& CardData::BeginDrawRequest(const std::string& cache, int settleType
     }
     SetDirty();
     return it->second;
+}
+
+void CardData::WriteDrawRequestsNow() {
+    // A kill before the periodic write would lose the ids, and the next start would ask again
+    // under fresh ones, which the server counts as a second draw.
+    SetDirty();
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    engine::PlayerPrefs::Save();
 }
 
 void CardData::ForgetDrawRequest(const std::string& cache) {

@@ -129,6 +129,7 @@ void UI_Card::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
         type = static_cast<DrawType>(sent.settleType);
         refresh = sent.refresh;
         requestId = sent.settleId;
+        record->WriteDrawRequestsNow();
     }
     engine::Ref<UI_Card> self(this);
     CardManager::Instance()->UpdateDrawActivity(
@@ -180,7 +181,7 @@ std::string UI_Card::AskPoints(int state, FinishSplit& split) {
     // The tutorial's draw has no settle: its points step is the first of its finish.
     DrawRequest& sent = record->BeginDrawRequest(StoredCacheName(state), 0, false);
     split.gainGiantPoint = sent.PointsToAsk(split.gainGiantPoint);
-    record->SetDirty();
+    record->WriteDrawRequestsNow();
     return sent.pointsId;
 }
 

@@ -392,6 +392,7 @@ void UI_EventDrawCard::OnFinishButton(FinishResult result, bool ignoreCheckNewCa
         points = sent.PointsToAsk(points);
         settleId = sent.settleId;
         pointsId = sent.pointsId;
+        record->WriteDrawRequestsNow();
     }
     engine::Ref<UI_EventDrawCard> self(this);
     UpdateActivity(

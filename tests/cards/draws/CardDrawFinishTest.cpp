@@ -282,6 +282,15 @@ TEST_F(CardDrawFinish, ADrawWhoseUpdateReplyIsLostIsChargedOnceAtTheNextFinishAn
         ASSERT_NE(page, nullptr);
         Script(ApiService::UpdateDrawActivity, ordered_json::array({{{"stallMs", 16000}}}));
         page->finish_btn->onClick().Invoke();
+        if (restart) {
+            // Committed before the request leaves: a kill at once keeps the ids.
+            std::string error;
+            std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("CardData.json"));
+            std::shared_ptr<CardData> stored =
+                SaveDataMgr::Instance()->DecodePlayerData<CardData>(text, error);
+            ASSERT_TRUE(stored) << error;
+            EXPECT_EQ(stored->drawRequests.size(), 1u);
+        }
         ASSERT_TRUE(testsupport::PumpUntil([&] { return page->finish_btn->interactable(); }, 30)) << restart;
         ASSERT_NE(page->drawState, 0) << "the lost reply reads as a failure";
         EXPECT_EQ(Balance("diamond"), diamonds - 150) << "the stalled update took the price";
