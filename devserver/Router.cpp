@@ -1,5 +1,7 @@
 #include "devserver/Router.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -18,6 +20,28 @@ bool CheatAllowed(ApiContext& ctx) {
     }
     return false;
 }
+
+namespace {
+
+std::string HeaderOf(const ApiRequest& request, const char* name) {
+    for (const auto& [key, value] : request.headers)
+        if (strcasecmp(key.c_str(), name) == 0) return value;
+    return {};
+}
+
+// What names a request for its id: the path and the body as read.
+std::string RequestText(const ApiRequest& request) {
+    return request.path + "\n" +
+           request.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// A reply that a repeat may answer: not a failure to reach the handler's change (the token, the
+// store), after which the change was never made and a resend must be able to make it.
+bool Keepable(const ApiReply& reply) {
+    return reply.code != Code::ServerError && reply.code != Code::TokenExpired;
+}
+
+}  // namespace
 
 Router::Router(Store& store, ServerSettings& settings, Clock clock)
     : store_(store), settings_(settings), clock_(std::move(clock)) {}
@@ -80,7 +104,26 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
             if (!account) return ApiReply::Fail(Code::TokenExpired, "token expired");
             ctx.account = *account;
         }
+        const std::string requestId = route->access == Access::Token && request.method == "POST"
+                                          ? HeaderOf(request, kRequestIdHeader)
+                                          : std::string();
+        const std::string asked = requestId.empty() ? std::string() : RequestText(request);
+        if (!requestId.empty()) {
+            if (auto kept = db.FindReply(ctx.account, requestId, asked)) {
+                if (!kept->sameRequest)
+                    return ApiReply::Fail(Code::RequestIdReused,
+                                          "request id already used for another request");
+                auto data = nlohmann::ordered_json::parse(kept->data, nullptr, false);
+                return {kept->code, kept->message, data.is_discarded() ? nullptr : std::move(data)};
+            }
+        }
         ApiReply reply = route->handler(ctx);
+        if (!requestId.empty() && Keepable(reply)) {
+            db.KeepReply(ctx.account, requestId, asked,
+                         {true, reply.code, reply.message,
+                          reply.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)},
+                         ctx.now, ctx.now - kRequestIdKeptSeconds);
+        }
         if (failCommit) db.FailCommit();
         // Before the reply leaves: a commit that fails answers the server error, never the
         // handler's success.

@@ -25,6 +25,7 @@ constexpr int Success = 1;
 constexpr int Refused = 403;  ///< credentials that do not pair, a binding that is taken
 constexpr int UnknownPath = 404;
 constexpr int WrongMethod = 405;
+constexpr int RequestIdReused = 409;  ///< a request id already answered another request
 constexpr int BodyTooLarge = 413;
 constexpr int MalformedBody = 422;
 constexpr int ServerError = 500;
@@ -94,6 +95,11 @@ struct Route {
 const std::vector<Route>& ApiRoutes();
 // The paths that only a server started with --test-routes answers (Routes.cpp).
 const std::vector<Route>& TestRoutes();
+
+// A token POST that carries this header is applied once per (account, id): its reply is kept
+// in the change's own transaction and a repeat is answered with it, without the handler.
+constexpr const char* kRequestIdHeader = "X-Request-Id";
+constexpr std::int64_t kRequestIdKeptSeconds = 24 * 3600;  ///< at least this long
 
 class Router {
 public:

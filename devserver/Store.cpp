@@ -20,6 +20,10 @@ CREATE TABLE IF NOT EXISTS robots(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEX
                                   arenaRank INTEGER NOT NULL, arenaScore INTEGER NOT NULL,
                                   arenaPower REAL NOT NULL, detail TEXT NOT NULL, isDeleted INTEGER NOT NULL,
                                   addedBy TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS request_replies(playerId TEXT NOT NULL, requestId TEXT NOT NULL, digest TEXT NOT NULL,
+                                           code INTEGER NOT NULL, message TEXT NOT NULL, data TEXT NOT NULL,
+                                           kept INTEGER NOT NULL, PRIMARY KEY(playerId, requestId));
+CREATE INDEX IF NOT EXISTS request_replies_kept ON request_replies(kept);
 )";
 
 std::string Hex(const unsigned char* bytes, size_t n) {
@@ -258,6 +262,34 @@ void Store::Session::SetName(std::string_view playerId, std::string_view name) {
     Statement(store_.db_, "INSERT INTO player_names(name, playerId) VALUES(?, ?)")
         .Bind(name)
         .Bind(playerId)
+        .Step();
+}
+
+std::optional<Store::Session::KeptReply> Store::Session::FindReply(std::string_view playerId,
+                                                                   std::string_view requestId,
+                                                                   std::string_view request) {
+    Statement s(
+        store_.db_,
+        "SELECT digest, code, message, data FROM request_replies WHERE playerId = ? AND requestId = ?");
+    s.Bind(playerId).Bind(requestId);
+    if (!s.Step()) return std::nullopt;
+    return KeptReply{s.Text(0) == Digest(request), static_cast<int>(s.Int(1)), s.Text(2), s.Text(3)};
+}
+
+void Store::Session::KeepReply(std::string_view playerId, std::string_view requestId,
+                               std::string_view request, const KeptReply& reply, std::int64_t now,
+                               std::int64_t forgetBefore) {
+    Statement(store_.db_, "DELETE FROM request_replies WHERE kept < ?").Bind(forgetBefore).Step();
+    Statement(store_.db_,
+              "INSERT INTO request_replies(playerId, requestId, digest, code, message, data, kept) "
+              "VALUES(?, ?, ?, ?, ?, ?, ?)")
+        .Bind(playerId)
+        .Bind(requestId)
+        .Bind(Digest(request))
+        .Bind(std::int64_t{reply.code})
+        .Bind(reply.message)
+        .Bind(reply.data)
+        .Bind(now)
         .Step();
 }
 

@@ -84,6 +84,20 @@ public:
         std::optional<std::string> NameHolder(std::string_view name);
         void SetName(std::string_view playerId, std::string_view name);
 
+        // The replies of token POSTs by the caller's request id, kept in the transaction of the
+        // change they answer, beside a digest of the request (path and body) the id came with.
+        struct KeptReply {
+            bool sameRequest = false;  ///< the request asked now is the one the id first came with
+            int code = 0;
+            std::string message;
+            std::string data;  ///< the reply's data part as JSON text
+        };
+        std::optional<KeptReply> FindReply(std::string_view playerId, std::string_view requestId,
+                                           std::string_view request);
+        // Also forgets every reply kept before `forgetBefore` (Unix seconds).
+        void KeepReply(std::string_view playerId, std::string_view requestId, std::string_view request,
+                       const KeptReply& reply, std::int64_t now, std::int64_t forgetBefore);
+
         // The shared robot table. A removed robot stays as a deleted row.
         std::int64_t AddRobot(const Robot& robot);
         std::vector<Robot> Robots(bool withDeleted = false);

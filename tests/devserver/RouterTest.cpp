@@ -7,6 +7,8 @@
 #include <iterator>
 #include <set>
 
+#include "devserver/LedgerApi.h"
+#include "devserver/TestScript.h"
 #include "support/RouterFixture.h"
 
 namespace router_test {
@@ -30,6 +32,30 @@ protected:
     }
     ApiReply Login(ordered_json body) { return Call("POST", "player/playerLogin", std::move(body)); }
     int Stamp(const std::string& token) { return Call("GET", "game/getTimeStamp", {}, token).code; }
+
+    // A token POST, with a request id unless it is empty.
+    ApiReply Post(const char* path, ordered_json data, const std::string& token, const std::string& id) {
+        ApiRequest request{"POST", path, std::move(data), "Game-" + token};
+        if (!id.empty()) request.headers.emplace_back("x-request-id", id);
+        return router->Dispatch(request);
+    }
+    // A spend of diamonds under a label of the client's.
+    ApiReply Spend(const std::string& token, int diamonds, const std::string& id) {
+        ordered_json body = {{"modifyMap", {{{"type", 1}, {"num", diamonds}, {"mode", 2}}}},
+                             {"getType", "测试"}};
+        return Post("user/updateUserInfoCountry", body, token, id);
+    }
+    // A player allowed debug grants, holding 100 diamonds.
+    std::string Player(const std::string& openId) {
+        settings.cheatAllow.push_back(openId);
+        std::string token = RouterFixture::Login(openId).token;
+        ordered_json grant = {{"modifyMap", {{{"type", 1}, {"num", 100}, {"mode", 1}}}}};
+        EXPECT_EQ(Post("user/updateUserInfoCountry", grant, token, "").code, Code::Success);
+        return token;
+    }
+    int Diamonds(const std::string& token) {
+        return Call("GET", "user/getUserInfoCountry", {}, token).data.value("diamond", -1);
+    }
 };
 
 TEST_F(Router, RegistrationFindsOrCreatesTheAccountOfAnOpenId) {
@@ -164,6 +190,91 @@ TEST_F(Router, EveryRouteNamesAHandlerAndAppearsOnce) {
         EXPECT_TRUE(seen.emplace(r.method, r.path).second) << r.method << " " << r.path;
         EXPECT_FALSE(std::string(r.path).starts_with("/")) << r.path;
     }
+}
+
+TEST_F(Router, AChangeSentTwiceWithOneIdAppliesOnceAndAnswersAlike) {
+    std::string a = Player("openA"), b = Player("openB");
+    ApiReply first = Spend(a, 30, "id-1");
+    ASSERT_EQ(first.code, Code::Success) << first.message;
+    ApiReply again = Spend(a, 30, "id-1");
+    EXPECT_EQ(again.Envelope(), first.Envelope());
+    EXPECT_EQ(Diamonds(a), 70);
+
+    // The id is the caller's own: another account's change under the same id is its own.
+    ASSERT_EQ(Spend(b, 30, "id-1").code, Code::Success);
+    EXPECT_EQ(Diamonds(b), 70);
+    EXPECT_EQ(Diamonds(a), 70);
+
+    // Without the header every copy applies, as before; a fresh id is a fresh change.
+    Spend(a, 10, "");
+    Spend(a, 10, "");
+    ASSERT_EQ(Spend(a, 10, "id-2").code, Code::Success);
+    EXPECT_EQ(Diamonds(a), 40);
+
+    // A refusal is the answer of its id too: the repeat finds it, even once the balance would do.
+    ApiReply refused = Spend(a, 50, "id-3");
+    EXPECT_EQ(refused.code, devserver::LedgerApi::NotEnough);
+    ordered_json grant = {{"modifyMap", {{{"type", 1}, {"num", 100}, {"mode", 1}}}}};
+    ASSERT_EQ(Post("user/updateUserInfoCountry", grant, a, "").code, Code::Success);
+    EXPECT_EQ(Spend(a, 50, "id-3").Envelope(), refused.Envelope());
+    EXPECT_EQ(Diamonds(a), 140);
+
+    // Kept for a day: a repeat a second short of it is still answered from the store.
+    now += devserver::kRequestIdKeptSeconds - 1;
+    a = RouterFixture::Login("openA").token;
+    EXPECT_EQ(Spend(a, 30, "id-1").Envelope(), first.Envelope());
+    EXPECT_EQ(Diamonds(a), 140);
+}
+
+TEST_F(Router, OneIdWithAnotherRequestAnswers409AndChangesNothing) {
+    std::string a = Player("openA");
+    ASSERT_EQ(Spend(a, 30, "id-1").code, Code::Success);
+    struct Case {
+        const char* what;
+        const char* path;
+        ordered_json body;
+    };
+    const Case cases[] = {
+        {"another amount",
+         "user/updateUserInfoCountry",
+         {{"modifyMap", {{{"type", 1}, {"num", 20}, {"mode", 2}}}}, {"getType", "测试"}}},
+        {"another path", "SuperCard/ConvertGiantPoint", {{"count", 5}}},
+    };
+    for (const auto& c : cases) {
+        ApiReply r = Post(c.path, c.body, a, "id-1");
+        EXPECT_EQ(r.code, Code::RequestIdReused) << c.what;
+        EXPECT_EQ(r.code, 409) << c.what;
+    }
+    ordered_json info = Call("GET", "user/getUserInfoCountry", {}, a).data;
+    EXPECT_EQ(info["diamond"], 70);
+    EXPECT_EQ(info["greatPoint"], 0);
+    // The first request is still the one the id answers.
+    EXPECT_EQ(Spend(a, 30, "id-1").code, Code::Success);
+    EXPECT_EQ(Diamonds(a), 70);
+}
+
+// A change that was never made keeps no reply: its resend under the same id makes it.
+TEST_F(Router, AFailedCommitOrAnExpiredTokenKeepsNoReplyForTheId) {
+    std::string a = Player("openA");
+    devserver::TestScript script;
+    settings.testScript = &script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Queue({{"path", "user/updateUserInfoCountry"}, {"answers", {{{"failCommit", true}}}}}, error))
+        << error;
+    EXPECT_EQ(Spend(a, 30, "id-1").code, Code::ServerError);
+    EXPECT_EQ(Diamonds(a), 100);
+    EXPECT_EQ(Spend(a, 30, "id-1").code, Code::Success);
+    EXPECT_EQ(Diamonds(a), 70);
+    settings.testScript = nullptr;
+
+    // Token expired: refused before the change; the resend after the login applies it once.
+    now += settings.accessTtl;
+    EXPECT_EQ(Spend(a, 30, "id-2").code, Code::TokenExpired);
+    a = RouterFixture::Login("openA").token;
+    EXPECT_EQ(Spend(a, 30, "id-2").code, Code::Success);
+    EXPECT_EQ(Spend(a, 30, "id-2").code, Code::Success);
+    EXPECT_EQ(Diamonds(a), 40);
 }
 
 TEST(Store, KeepsTokensOnlyAsDigestsAndDataPerAccount) {
