@@ -248,7 +248,8 @@ public:
     // Pays a single research and asks the server to count it. The price and the pending research
     // go in one save; the server's answer settles it here, whoever asked: researched, or the
     // price refunded. `paid` runs inside the spend; `settled` hears the answer (true:
-    // researched). False, paying nothing, when the coins do not reach the price.
+    // researched). False, paying nothing, when the coins do not reach the price or that research
+    // is pending already.
     bool PayResearch(int id, const BigNumber& price, const std::function<void()>& paid,
                      std::function<void(bool)> settled);
     // Resends each research a kill left pending, under its own request id, and settles it.

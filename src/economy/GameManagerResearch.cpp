@@ -21,6 +21,10 @@ void GameManager::ApplyResearch(int id) {
 bool GameManager::PayResearch(int id, const BigNumber& price, const std::function<void()>& paid,
                               std::function<void(bool)> settled) {
     if (!PlayerData) return false;
+    // One research is paid once: a second press before the answer pays nothing.
+    const std::vector<PendingResearch>& open = PlayerData->pendingResearch;
+    if (std::any_of(open.begin(), open.end(), [id](const PendingResearch& p) { return p.id == id; }))
+        return false;
     const PendingResearch pending{id, price.ToString(), RequestId::New()};
     const bool spent = CostPower(
         price,

@@ -121,7 +121,9 @@ bool IntensifyItem::Upgrade(bool single, std::function<void(bool)> result) {
     return root->PayResearch(
         intensify->id, Cost(),
         [self] {
-            if (self) self->changeState = false;
+            if (!self) return;
+            self->changeState = false;
+            if (self->btnIntensify) self->btnIntensify->interactable(false);  // until the answer
         },
         [self, result](bool ok) {
             if (result) result(ok);

@@ -149,6 +149,11 @@ TEST_F(UI_Intensify, AResearchCountedButUnansweredAtAKillIsTakenAtTheNextStart) 
     Click(screen->ActiveItems()[0]->btnIntensify->gameObject());
     ASSERT_TRUE(Until([&] { return ServerCount("researchCount") == 1; }));
     EXPECT_EQ(player().maxIntensifyID, 0) << "no answer yet";
+    EXPECT_FALSE(screen->ActiveItems()[0]->btnIntensify->interactable());
+    Coins(CostOf(1));
+    EXPECT_FALSE(root->PayResearch(1, CostOf(1), nullptr, nullptr)) << "pending: not paid twice";
+    EXPECT_EQ(root->curPower, CostOf(1));
+    Coins(BigNumber::Zero());
 
     KillAndStart();
     ASSERT_EQ(player().pendingResearch.size(), 1u) << "saved with the spend";
