@@ -26,6 +26,17 @@
 #include "engine/base/DateTime.h"
 #include "platform/ShareQueryItem.h"
 
+// A single research paid for and sent to the server to be counted, kept until the answer settles
+// it (researched, or the price refunded); a kill in between leaves it for the next start, which
+// resends the same change under the same request id.
+struct PendingResearch {
+    int id = 0;               ///< the research entry
+    std::string price = "0";  ///< the power paid, as a BigNumber text
+    std::string requestId;
+
+    ENGINE_FIELDS(id, price, requestId)
+};
+
 class PlayerData : public SaveJsonData {
 public:
     // The ten industries in id order; the keys of objectUnlockState.
@@ -203,6 +214,7 @@ public:
     bool shouldShowRate = false;
     int feedSubscribeAwardGetCount = 0;
     int OpenWCInCheckCount = 0;
+    std::vector<PendingResearch> pendingResearch;  ///< paid, not yet answered by the server
 
     std::string GetFileName() const override { return "PlayerData.json"; }
     // The first-start record: base power, the first industry at level 1, epoch 1, the
@@ -316,7 +328,8 @@ public:
         unlockDevRank, notificationDict, mainFoodAdditionalCount, mainFoodGetCount, mainFoodLastGetS,
         missionCount, armsUpgradeCount, acuMapStage, counterCount, godBlessShowState, godBlessCDTime,
         redPointBitMask, FuncUnlocked, UnlockedFunc, commonCountDict, shareQueryDict, siderbarAwardGetCount,
-        lastUploadArchiveTime, tjCounterCache, shouldShowRate, feedSubscribeAwardGetCount, OpenWCInCheckCount)
+        lastUploadArchiveTime, tjCounterCache, shouldShowRate, feedSubscribeAwardGetCount, OpenWCInCheckCount,
+        pendingResearch)
 
 private:
     static uint64_t NextGeneration();

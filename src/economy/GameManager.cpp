@@ -517,6 +517,8 @@ void GameManager::OnGetRquestServer() {
     if (PlayerData->regTime.empty()) PlayerData->regTime = NetTime::Now().ToString("yyyy-MM-dd");
     if (PlayerData->GMT.empty()) PlayerData->GMT = Http::getGMTTime();
     OnFinishLoad();
+    // Once the balance is read and the economy rebuilt: a research a kill left unanswered.
+    SettlePendingResearch();
     LogUserIds();
     CounterHelper::UserSetOnce({{"guserid", PlayerData->playerId}});
     if (Utils::IsDebugUser(PlayerData->playerId)) DebugConsole::StartDebugConsole(false);

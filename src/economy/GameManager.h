@@ -15,6 +15,7 @@
 #include "data/PlayerData.h"
 #include "economy/Intensify.h"
 #include "economy/MainMissionData.h"
+#include "engine/base/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
@@ -242,6 +243,17 @@ public:
     void SyncTechnologyTime();
     void getIntensify(int id, bool forceRecalculate);
     void getIntensify(const std::vector<int>& ids);
+    // A research taken: its stores, the tech event, the progress bar and the daily mission.
+    void ApplyResearch(int id);
+    // Pays a single research and asks the server to count it. The price and the pending research
+    // go in one save; the server's answer settles it here, whoever asked: researched, or the
+    // price refunded. `paid` runs inside the spend; `settled` hears the answer (true:
+    // researched). False, paying nothing, when the coins do not reach the price or that research
+    // is pending already.
+    bool PayResearch(int id, const BigNumber& price, const std::function<void()>& paid,
+                     std::function<void(bool)> settled);
+    // Resends each research a kill left pending, under its own request id, and settles it.
+    void SettlePendingResearch();
     int GetEpochLevelLimit();
     // Rebuilds the multiplier stores from the player record (the data-prepared step).
     void RebuildEconomy();
@@ -274,8 +286,10 @@ public:
 
     // Decides whether the offline screen opens (after 1 s of real time) and freezes the stamp.
     bool ShowOfflinePanel(const std::string& from);
-    // The counted time away split into double-income seconds (returned) and normal ones.
+    // The counted time away split into double-income seconds (returned) and normal ones; the
+    // absence ends now, or at `until`.
     float GetDoubleBenefitOfflineTime(float& normalTime) const;
+    float GetDoubleBenefitOfflineTime(float& normalTime, engine::DateTime until) const;
     // Raw seconds since the offline stamp; 0 for a stamp that reads as never.
     double getOfflineTime() const;
     double GetDoubleOfflineRewardRestTime() const;
@@ -368,6 +382,10 @@ private:
     engine::Routine IncomeTask();
     void LogUserIds() const;
     void PruneCacheIntensifies();
+    void SendResearch(const PendingResearch& pending, std::function<void(bool)> settled);
+    // The server's answer to the pending research of that request id; false when it was
+    // settled already (the answer of an earlier send, or a resend's).
+    bool SettleResearch(const std::string& requestId, bool counted);
     std::map<std::string, BigNumber>& RevIndustryAdditions();
 
     std::vector<AwardEffect> awardEffects_;

@@ -49,13 +49,17 @@ double GameManager::getOfflineTime() const {
 }
 
 float GameManager::GetDoubleBenefitOfflineTime(float& normalTime) const {
+    return GetDoubleBenefitOfflineTime(normalTime, UnbiasedTime::Now());
+}
+
+float GameManager::GetDoubleBenefitOfflineTime(float& normalTime, engine::DateTime until) const {
     normalTime = 0;
     if (!PlayerData || StampIsNever(PlayerData->offlineTime)) return 0;
     std::shared_ptr<Config> settings = OfflineSettings();
     const engine::DateTime left = PlayerData::DecodeStamp(PlayerData->offlineTime);
     const auto limit = static_cast<float>(settings->offlineLimitTime);
-    const float away = std::clamp(static_cast<float>((UnbiasedTime::Now() - left).TotalSeconds()), 0.0f,
-                                  std::max(limit, 0.0f));
+    const float away =
+        std::clamp(static_cast<float>((until - left).TotalSeconds()), 0.0f, std::max(limit, 0.0f));
     const auto window =
         static_cast<float>(std::max(settings->DoubleBenefitTime, PlayerData->cacheBenefitTime));
     const float running = std::clamp(

@@ -279,6 +279,7 @@ void GameManager::getIntensify(int id, bool forceRecalculate) {
     if (forceRecalculate) ReCalculatePower();
     PruneCacheIntensifies();
     PlayerData->doBeforeSave();
+    PlayerData->SetDirty();
 }
 
 void GameManager::getIntensify(const std::vector<int>& ids) {

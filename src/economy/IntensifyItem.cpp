@@ -18,11 +18,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenUi.h"
-#include "hub/DailyMissionManager.h"
-#include "hub/UI_Main.h"
-#include "net/GlobalMgr.h"
 #include "platform/Counter.h"
-#include "social/EpochComManager.h"
 #include "ui/SoundMgr.h"
 
 namespace {
@@ -91,12 +87,15 @@ void IntensifyItem::OnPowerChange(const BigNumber& power) {
     if (canUpgrade && owner) owner->NotifyClickAble();
 }
 
+bool IntensifyItem::CanPay() {
+    canUpgrade = intensify && IntensifyItemCoins() >= Cost();
+    if (btnIntensify) btnIntensify->interactable(canUpgrade);
+    return canUpgrade;
+}
+
 bool IntensifyItem::Pay() {
     GameManager* root = GameManager::Instance();
-    if (!root || !intensify) return false;
-    canUpgrade = root->curPower >= Cost();
-    if (btnIntensify) btnIntensify->interactable(canUpgrade);
-    if (!canUpgrade) return false;
+    if (!root || !intensify || !CanPay()) return false;
     engine::Ref<IntensifyItem> self(this);
     // The row stops following the coins before the balance's change reaches it.
     return root->CostPower(
@@ -109,25 +108,33 @@ bool IntensifyItem::Pay() {
 
 bool IntensifyItem::Upgrade(bool single, std::function<void(bool)> result) {
     Counter::OnButtonEvent("研究", intensify ? std::to_string(intensify->id) : "", 0);
-    if (!Pay()) return false;
     if (!single) {
+        if (!Pay()) return false;
         DoResearch(false);
         return true;
     }
+    GameManager* root = GameManager::Instance();
+    if (!root || !intensify || !CanPay()) return false;
     engine::Ref<IntensifyItem> self(this);
-    const BigNumber paid = Cost();
-    GlobalMgr::Instance()->Research(1, [self, paid, result](bool ok) {
-        if (result) result(ok);
-        if (ok) {
-            if (self) self->DoResearch(true);
-            EpochComManager::Instance()->ReportScore(ECType::Tech, 1);
-            return;
-        }
-        if (self) self->changeState = true;
-        if (GameManager* root = GameManager::Instance())
-            root->GetPower(paid, nullptr, "科研网络请求失败返还");
-    });
-    return true;
+    // The root saves the price with the pending research and settles the answer; the row only
+    // shows it, when it is still there.
+    return root->PayResearch(
+        intensify->id, Cost(),
+        [self] {
+            if (!self) return;
+            self->changeState = false;
+            if (self->btnIntensify) self->btnIntensify->interactable(false);  // until the answer
+        },
+        [self, result](bool ok) {
+            if (result) result(ok);
+            if (!self) return;
+            if (ok) {
+                self->ShowResearched(true);
+                return;
+            }
+            self->changeState = true;
+            self->FollowCoins(IntensifyItemCoins());
+        });
 }
 
 bool IntensifyItem::Upgrade_StandAlone(bool single, std::function<void(bool)> /*result*/) {
@@ -137,14 +144,14 @@ bool IntensifyItem::Upgrade_StandAlone(bool single, std::function<void(bool)> /*
 }
 
 void IntensifyItem::DoResearch(bool single) {
+    if (GameManager* root = GameManager::Instance()) root->ApplyResearch(intensify ? intensify->id : 0);
+    ShowResearched(single);
+}
+
+void IntensifyItem::ShowResearched(bool single) {
     SoundMgr::PlaySound(
         audioDic[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(audioDic.size())))]);
     if (btnIntensify) btnIntensify->onClick().RemoveAllListeners();
-    const int id = intensify ? intensify->id : 0;
-    Counter::onEvent("tech_levelup", Counter::Properties{{"tech_id", id}});
-    if (GameManager* root = GameManager::Instance()) root->getIntensify(id, true);
-    if (UI_Main* main = UI_Main::Find()) main->RefreshTotalProgress();
-    DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::完成n次强化, 1);
     engine::Ref<IntensifyItem> self(this);
     if (single && btnIntensify)
         CustomExtension::ShowScaleEffect(btnIntensify.get(), [self] {

@@ -40,13 +40,16 @@ public:
     void SetupIntensify(std::shared_ptr<::Intensify> row);
     // Follows the coins in hand while the row is unpaid.
     void OnPowerChange(const BigNumber& power);
-    // Pays and researches: alone (single), counted on the server first and refunded when it
-    // refuses; or as a step of a one-click run, whose count the server took already. False when
-    // the coins do not reach the price.
+    // Pays and researches: alone (single), through the game root, which counts it on the server
+    // first and refunds it when the server refuses; or as a step of a one-click run, whose count
+    // the server took already. False when the coins do not reach the price.
     bool Upgrade(bool single, std::function<void(bool)> result = nullptr);
     // The tutorial's research: paid and done at once, without the server.
     bool Upgrade_StandAlone(bool single, std::function<void(bool)> result = nullptr);
+    // Takes the research through the game root, then shows it.
     void DoResearch(bool single);
+    // A research taken: the sound, then the row slides out.
+    void ShowResearched(bool single);
 
     ENGINE_COMPONENT_FIELDS(IntensifyItem, engine::MonoBehaviour, btnIntensify, btnText, IntensifyDesc,
                             PowerNeed, AnimObject, imgIcon)
@@ -55,6 +58,8 @@ private:
     BigNumber Cost() const;
     // canUpgrade against the coins, with the button and its text following.
     void FollowCoins(const BigNumber& power);
+    // canUpgrade against the coins now, with the button following.
+    bool CanPay();
     // Takes the price; changeState clears once the coins are gone.
     bool Pay();
     // Slides the body out, then back to the pool; a single research then rebuilds the list.

@@ -302,13 +302,14 @@ void Item_Miracle::Pay(const MiracleBaptism& rolled) {
     GlobalMgr::Instance()->ConsumeAlogyRelic(
         baptismRelic, reason,
         [self, rolled](bool ok) {
-            if (ok && self) self->DoBaptism(rolled);
+            // The paid roll reaches the record whether or not the card is still there.
+            if (!ok || !EquipmentManager::Instance()->ApplyBaptism(rolled)) return;
+            if (self) self->Redraw();
         },
         {ModifyUserInfoBody(UserInfoType::Diamond, diamondCost, UpdateMode::Consume)});
 }
 
-void Item_Miracle::DoBaptism(const MiracleBaptism& rolled) {
-    if (!EquipmentManager::Instance()->ApplyBaptism(rolled)) return;
+void Item_Miracle::Redraw() {
     SetMiracle(miracleId);
     Relayout();
 }

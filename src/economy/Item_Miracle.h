@@ -67,8 +67,8 @@ public:
     void RefreshBaptismButton();
     void OnToggleValueChanged(size_t index, bool on);
     void OnBaptism();
-    // Applies a rolled reforge once it is paid, then redraws the card.
-    void DoBaptism(const MiracleBaptism& rolled);
+    // Draws the card again from the records (after a paid reforge).
+    void Redraw();
 
     ENGINE_COMPONENT_FIELDS(Item_Miracle, engine::MonoBehaviour, tvName, imgIcon, progress, progressFill,
                             tvProgress, tvCurLevel, tvNextLevel, redPoint, btnActive, baseSkill, skillContent,
@@ -79,6 +79,6 @@ private:
     void ClearSkillViews();
     Item_MiracleSkill* AddSkillView();
     void Relayout();
-    // Asks the server to take the prices, then applies the roll.
+    // Asks the server to take the prices, then applies the roll through the equipment manager.
     void Pay(const MiracleBaptism& rolled);
 };

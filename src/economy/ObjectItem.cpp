@@ -294,17 +294,23 @@ void ObjectItem::Upgrade() {
             "产业升级");
         return;
     }
+    // The level is taken inside the spend, so the one save holds both; the effect only shows it.
+    const int bought = levelUp;
     root->CostPower(
         levelUpPower,
-        [self] {
+        [self, id, bought] {
+            GameManager* r = RowRoot();
+            if (!r) return;
+            const bool milestone = r->UpgradeObjectLevel(id, bought);
+            r->PlayerData->RecordUnlockState();
             ObjectItem* item = self.get();
             if (!item) return;
             UI_RewardPanel::IgnoreAllClick(true);
             SoundMgr::PlaySound("LevelUp");
             if (UI_Main* main = UI_Main::Find()) main->inUnlockItemAnima = true;
             item->RunEvolutionEffect(
-                [self] {
-                    if (self) self->UnlockAtFrame33();
+                [self, milestone] {
+                    if (self) self->UnlockAtFrame33(milestone);
                 },
                 [self] {
                     if (self) self->UnlockAtLastFrame();
@@ -313,16 +319,13 @@ void ObjectItem::Upgrade() {
         "产业升级");
 }
 
-void ObjectItem::UnlockAtFrame33() {
+void ObjectItem::UnlockAtFrame33(bool milestone) {
     GameManager* root = RowRoot();
     if (!root || !root->PlayerData) return;
-    const int id = Id();
-    if (root->UpgradeObjectLevel(id, levelUp))
+    if (milestone)
         if (UI_Object* screen = Screen()) screen->ShowUpgradeEffect(btnUpgrade.get());
     PulseLevel();
-    root->PlayerData->RecordUnlockState();
-    root->ReCalculatePower();
-    if (root->LowQualityMark) GifFileName = RowEpochFile(root->PlayerData->epoch, id);
+    if (root->LowQualityMark) GifFileName = RowEpochFile(root->PlayerData->epoch, Id());
 }
 
 void ObjectItem::UnlockAtLastFrame() {

@@ -89,8 +89,9 @@ public:
     void RefreshByTop(bool isTop);
     void ReStore();
 
-    // The unlock at frame 33 of the evolution effect, and the unblocking at its last frame.
-    void UnlockAtFrame33();
+    // The unlock's show at frame 33 of the evolution effect (the level was taken with the
+    // spend; `milestone` when it reached one), and the unblocking at its last frame.
+    void UnlockAtFrame33(bool milestone);
     void UnlockAtLastFrame();
 
     void OnDestroy() override;

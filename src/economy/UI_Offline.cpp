@@ -28,7 +28,8 @@ void UI_Offline::OnView() {
     SetButtons(true);
     GameManager* root = GameManager::Instance();
     if (!root) return;
-    doubleSeconds = root->GetDoubleBenefitOfflineTime(normalSeconds);
+    if (!windowEnd) windowEnd = UnbiasedTime::Now();
+    doubleSeconds = root->GetDoubleBenefitOfflineTime(normalSeconds, *windowEnd);
     // The income without the double-income factor that may be running now.
     const BigNumber base = root->powerPerSec / BigNumber(root->doubleBenefitEffect);
     const double boost = 2 + CardEffectManager::Instance()->getDoubleBenefitAddition();
@@ -56,6 +57,7 @@ void UI_Offline::OnView() {
 
 void UI_Offline::OnDisView() {
     UIBase::OnDisView();
+    windowEnd.reset();  // the next showing offers a new absence
     if (GameManager* root = GameManager::Instance()) root->canChangeOffline = true;
 }
 
@@ -115,10 +117,13 @@ void UI_Offline::FlyAndGrant(int count, const BigNumber& amount, const std::stri
     engine::Ref<UI_Offline> self(this);
     auto grant = [self, amount, method, storeSecondClaim, counted] {
         GameManager* root = GameManager::Instance();
-        if (!root) return;
+        if (!root || !root->PlayerData) return;
+        // Paid up to now: the offer up to the window's end, the income ticks since.
+        root->PlayerData->offlineTime = PlayerData::Stamp(UnbiasedTime::Now());
+        bool secondClaim = false;
         root->GetPower(
             amount,
-            [self, amount, storeSecondClaim, counted] {
+            [self, amount, storeSecondClaim, counted, &secondClaim] {
                 if (self) self->CloseSelf();
                 GameManager* live = GameManager::Instance();
                 if (!storeSecondClaim || !live || !live->PlayerData) return;
@@ -126,10 +131,12 @@ void UI_Offline::FlyAndGrant(int count, const BigNumber& amount, const std::stri
                 if (!settings || counted < static_cast<float>(settings->offlineDoubleTime_again)) return;
                 live->PlayerData->offlineDoubleReward = amount.ToString();
                 live->PlayerData->offlineDoubleRewardBeginTime = PlayerData::Stamp(UnbiasedTime::Now());
-                GameManager::Save(true);
-                if (UI_Main* main = UI_Main::Find()) main->ShowDoubleOfflineRewardButton();
+                secondClaim = true;
             },
             method);
+        GameManager::Save(true);
+        if (secondClaim)
+            if (UI_Main* main = UI_Main::Find()) main->ShowDoubleOfflineRewardButton();
     };
     UI_Main* main = UI_Main::Find();
     if (!main || !main->powerNum || !PowerText) {

@@ -3,10 +3,12 @@
 // above every other screen but a few message screens, and a guide that starts closes it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/BigNumber.h"
+#include "engine/base/DateTime.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,9 @@ public:
     BigNumber _offlinePower;  ///< the amount computed when shown
     float normalSeconds = 0;  ///< counted seconds at the base income
     float doubleSeconds = 0;  ///< counted seconds of double income
+    // The end of the offered absence: the moment the screen first showed. The seconds it stays
+    // open are paid by the income ticks, so showing it again while open offers no more.
+    std::optional<engine::DateTime> windowEnd;
     // Screens that may stay above this one.
     std::vector<std::string> ignoreUIDs{"UI_Warn",      "UI_Idfa",       "UI_Message",   "UI_ADTicket_Use",
                                         "UI_NoADPanel", "UI_NewNoADPop", "UI_ADTicket_2"};
@@ -45,6 +50,7 @@ public:
 private:
     void SetButtons(bool on);
     // Flies `count` power icons from the amount to the main screen's power number, then grants
-    // `amount`; without a main screen to fly to, grants at once.
+    // `amount`; without a main screen to fly to, grants at once. The grant moves the offline
+    // stamp to the claim in the same save as the balance, so a restart offers nothing again.
     void FlyAndGrant(int count, const BigNumber& amount, const std::string& method, bool storeSecondClaim);
 };

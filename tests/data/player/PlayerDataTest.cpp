@@ -28,6 +28,9 @@ struct FillEveryField {
     void operator()(const char* key, std::optional<Fennick::ShareQueryItem>& v) {
         v = Fennick::ShareQueryItem{"open", key, "{\"x\":1}"};
     }
+    void operator()(const char* key, PendingResearch& v) {
+        v = PendingResearch{7, "1.5e3", std::string("id_") + key};
+    }
     template <class T>
     void operator()(const char* key, std::vector<T>& v) {
         T e{};
@@ -123,7 +126,7 @@ TEST_F(PlayerData, StoredRecordWithUnknownAndMissingKeys) {
     EXPECT_EQ(r.portraitPath, "Sprites/Soldier/A1");
     auto written = nlohmann::ordered_json::parse(Json(r));
     EXPECT_EQ(written["futureField"], nlohmann::ordered_json::parse(R"({"a":[1,2]})"));
-    EXPECT_EQ(written.size(), 150u + 2u + 1u);  // the fields, the base's two, the unknown member
+    EXPECT_EQ(written.size(), 151u + 2u + 1u);  // the fields, the base's two, the unknown member
 }
 
 TEST_F(PlayerData, EveryFieldSurvivesTheSaveManager) {

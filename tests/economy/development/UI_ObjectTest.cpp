@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "../EconomyFixture.h"
 #include "cards/AdditionData.h"
 #include "cards/CardEffectManager.h"
 #include "cards/CardManager.h"
+#include "core/SaveDataMgr.h"
 #include "core/Utils.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
@@ -295,6 +297,25 @@ TEST_F(UI_Object, AnUnlockChargesThePriceShownAndEndsWithClicksFree) {
         EXPECT_FALSE(main->inUnlockItemAnima);
         EXPECT_EQ(root->GuideData->unlockCount, frames == 36 ? 2 : 3);
     }
+}
+
+TEST_F(UI_Object, AFirstUnlockIsSavedWithItsPriceThoughTheScreenGoesBeforeTheEffectShowsIt) {
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    const int id = 3;
+    level(id) = 0;
+    screen->UIEffect->TotalFrameCount = 36;
+    Coins(BigNumber(1, 12));
+    ObjectItem& item = row(id);
+    const BigNumber price = cap(id).getUpgradePower_New(1);
+    Click(item.btnUpgrade->gameObject());
+    EXPECT_EQ(level(id), 1) << "taken with the spend, long before frame 33";
+    // The screen is gone before the effect's frame 33; a kill follows the next fixed step.
+    engine::Object::DestroyImmediate(screen->gameObject());
+    Frames(1);
+    economytest::FreshSaveManager();
+    std::shared_ptr<PlayerData> again = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    EXPECT_EQ(again->objectLevel[static_cast<size_t>(id - 1)], 1);
+    EXPECT_EQ(BigNumber::Parse(again->_power), BigNumber(1, 12) - price);
 }
 
 TEST_F(UI_Object, TheMedicineShopListsItsOffersAndBuysNothing) {

@@ -338,6 +338,39 @@ TEST_F(MiracleReforge, APaidReforgeTakesBothPricesAndKeepsTheLockedLine) {
     EXPECT_TRUE(card->isExpand) << "the redrawn card keeps its panel open";
 }
 
+TEST_F(MiracleReforge, APaidReforgeIsAppliedAndSavedThoughTheScreenClosedBeforeTheReply) {
+    root->MiracleSaveData = SaveDataMgr::Instance()->LoadPlayerData<::MiracleSaveData>();
+    Fund(250, 60);
+    Hold(*root->PlayerData, *root->MiracleSaveData, 1003,
+         {Line(E::x兵种血量增加百分之y, 2, 1), Line(E::x项目产出增加y倍, 1), Line(E::x项目产出增加y倍, 1)});
+    ::Item_Miracle* card = Expanded(1003);
+    ASSERT_NE(card, nullptr);
+    const std::vector<MiracleSKill> old = Entity(1003).SKills;
+    card->btnBaptism->onClick().Invoke();
+    engine::Object::DestroyImmediate(UIMgr::Instance()->FindUI<::UI_Miracle>()->gameObject());
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            return Entity(1003).SKills[1].coe != old[1].coe || Entity(1003).SKills[1].type != old[1].type;
+        },
+        10))
+        << "the roll lands without its card";
+    ASSERT_TRUE(testsupport::Settle());
+    const std::vector<MiracleSKill> rolled = Entity(1003).SKills;
+
+    // A kill: what the save manager wrote at its fixed steps is what the next start reads.
+    economytest::FreshSaveManager();
+    std::shared_ptr<::MiracleSaveData> again = SaveDataMgr::Instance()->LoadPlayerData<::MiracleSaveData>();
+    MiracleEntity* stored = again->GetMiracleEntity(1003);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->SKills.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored->SKills[i].type, rolled[i].type);
+        EXPECT_EQ(stored->SKills[i].coe, rolled[i].coe);
+    }
+    EXPECT_EQ(stored->SKills[0].coe, old[0].coe) << "the locked line stays";
+}
+
 TEST_F(MiracleReforge, AHighLineDeclinedOrAPaymentRefusedChangesNothing) {
     Fund(100, 0);
     // The base line as the table gives it, so that a reforge once confirmed would roll and pay.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "../EconomyFixture.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "data/player/GameTest.h"
@@ -211,6 +213,41 @@ TEST_F(OfflineIncome, TheVideoDoublesTheWholeAmountAndStoresNoSecondClaim) {
     ASSERT_TRUE(Until([&] { return !Shown(ui); }, 10));
     EXPECT_EQ(root->curPower, before + offer * 2.0);
     EXPECT_EQ(record().offlineDoubleRewardBeginTime, "0");
+}
+
+TEST_F(OfflineIncome, AClaimFollowedAtOnceByARestartOffersNothingAgain) {
+    // The first run plays on the record of the store.
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->ReadPowerFromRecord();
+    root->RebuildEconomy();
+    root->ReCalculatePower();
+    LeftAgo(2 * 3600);
+    const BigNumber before = root->curPower;
+    UI_Offline* ui = Offer();
+    ASSERT_NE(ui, nullptr);
+    const BigNumber offer = ui->_offlinePower;
+    EXPECT_EQ(offer, root->powerPerSec * 7200.0);
+
+    // Shown again 5 s later while still open: the window ended when it first showed.
+    NetTime::SetNowForTests(kNow.AddSeconds(5));
+    ASSERT_EQ(Offer("DirectOutcome"), ui);
+    EXPECT_EQ(ui->_offlinePower, offer) << "the seconds it stays open are the income ticks'";
+
+    Click(ui->BtnPowerGet->gameObject());
+    ASSERT_TRUE(Until([&] { return !Shown(ui); }, 10));
+    Frames(1);  // the save manager's next fixed step
+    // A kill: only what the save manager wrote survives; no clean shutdown, no last save.
+    economytest::FreshSaveManager();
+    engine::Object::DestroyImmediate(root->gameObject());
+
+    NetTime::SetNowForTests(kNow.AddSeconds(8));
+    root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->ReadPowerFromRecord();
+    EXPECT_EQ(record().offlineTime, PlayerData::Stamp(kNow.AddSeconds(5))) << "stamped by the claim";
+    EXPECT_EQ(root->curPower, before + offer) << "the balance in the same write";
+    EXPECT_DOUBLE_EQ(root->getOfflineTime(), 3);
+    EXPECT_FALSE(root->ShowOfflinePanel(""));
 }
 
 TEST_F(OfflineIncome, AGuideThatStartsClosesTheScreenWithoutAGrant) {

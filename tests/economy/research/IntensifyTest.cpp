@@ -4,16 +4,45 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../EconomyFixture.h"
 #include "ResearchFixture.h"
 #include "data/LocalizationHelper.h"
 #include "economy/ObjectCap.h"
+#include "net/GlobalMgr.h"
+#include "net/MonoExtension.h"
 #include "ui/UI_RewardPanel.h"
 
 namespace intensify_test {
 
 using nlohmann::ordered_json;
 
-class UI_Intensify : public researchtest::ResearchFixture {};
+class UI_Intensify : public researchtest::ResearchFixture {
+protected:
+    // A kill: the requests in flight die with the process and only what the save manager wrote
+    // is left. Then a second start on the same profile store, the balance read and the economy
+    // rebuilt from the records.
+    void KillAndStart() {
+        if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
+        GlobalMgr::ResetForTests();
+        MonoExtension::ResetForTests();
+        economytest::FreshSaveManager();
+        engine::Object::DestroyImmediate(root->gameObject());
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->MissionData = std::make_shared<::MissionData>();
+        root->DailyMissionData = std::make_shared<::DailyMissionData>();
+        root->WarData = std::make_shared<::WarData>();
+        root->ReadPowerFromRecord();
+        root->RebuildEconomy();
+        root->ReCalculatePower();
+    }
+    // The player record as the next start would read it.
+    std::shared_ptr<PlayerData> Stored() {
+        Frames(2);  // the save manager's fixed steps
+        economytest::FreshSaveManager();
+        return SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    }
+};
 
 TEST_F(UI_Intensify, ListsThePassedOverIdsFirstThenTheOnesAfterTheHighest) {
     player().maxIntensifyID = 5;
@@ -93,6 +122,79 @@ TEST_F(UI_Intensify, ARefusedResearchGivesTheCoinsBack) {
     EXPECT_EQ(Listed(screen)[0], 1);
     EXPECT_TRUE(EpochComManager::Instance()->reported.empty());
     EXPECT_EQ(ServerCount("researchCount"), 0);
+}
+
+TEST_F(UI_Intensify, AnAnswerAfterTheScreenClosedStillResearchesAndSaves) {
+    Coins(CostOf(1));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    Click(screen->ActiveItems()[0]->btnIntensify->gameObject());
+    engine::Object::DestroyImmediate(screen->gameObject());
+    ASSERT_TRUE(Until([&] { return player().maxIntensifyID == 1; })) << "the root takes the answer";
+    EXPECT_TRUE(player().pendingResearch.empty());
+    EXPECT_EQ(root->DailyMissionData->intensifyCount, 1);
+    EXPECT_EQ(EpochComManager::Instance()->reported,
+              (std::vector<std::pair<ECType, int>>{{ECType::Tech, 1}}));
+    std::shared_ptr<PlayerData> stored = Stored();
+    EXPECT_EQ(stored->maxIntensifyID, 1);
+    EXPECT_TRUE(stored->pendingResearch.empty());
+}
+
+TEST_F(UI_Intensify, AResearchCountedButUnansweredAtAKillIsTakenAtTheNextStart) {
+    Coins(CostOf(1));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    // The server counts it; its answer comes too late for this run.
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"stallMs", 8000}}})));
+    Click(screen->ActiveItems()[0]->btnIntensify->gameObject());
+    ASSERT_TRUE(Until([&] { return ServerCount("researchCount") == 1; }));
+    EXPECT_EQ(player().maxIntensifyID, 0) << "no answer yet";
+    EXPECT_FALSE(screen->ActiveItems()[0]->btnIntensify->interactable());
+    Coins(CostOf(1));
+    EXPECT_FALSE(root->PayResearch(1, CostOf(1), nullptr, nullptr)) << "pending: not paid twice";
+    EXPECT_EQ(root->curPower, CostOf(1));
+    Coins(BigNumber::Zero());
+
+    KillAndStart();
+    ASSERT_EQ(player().pendingResearch.size(), 1u) << "saved with the spend";
+    EXPECT_EQ(player().pendingResearch[0].id, 1);
+    EXPECT_EQ(root->curPower, BigNumber::Zero());
+    EXPECT_EQ(player().maxIntensifyID, 0);
+
+    root->SettlePendingResearch();
+    ASSERT_TRUE(Until([&] { return player().pendingResearch.empty(); }));
+    EXPECT_EQ(player().maxIntensifyID, 1);
+    EXPECT_EQ(root->curPower, BigNumber::Zero()) << "researched, not refunded";
+    EXPECT_EQ(ServerCount("researchCount"), 1) << "the resend under the same id counts once";
+    std::shared_ptr<PlayerData> stored = Stored();
+    EXPECT_EQ(stored->maxIntensifyID, 1);
+    EXPECT_TRUE(stored->pendingResearch.empty());
+    EXPECT_EQ(BigNumber::Parse(stored->_power), BigNumber::Zero());
+}
+
+TEST_F(UI_Intensify, AResearchRefusedAfterAKillIsRefundedAtTheNextStart) {
+    Coins(CostOf(1));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    // A refusal on its way when the kill comes, and again for the resend.
+    ASSERT_NO_FATAL_FAILURE(
+        Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}, {"stallMs", 8000}}})));
+    Click(screen->ActiveItems()[0]->btnIntensify->gameObject());
+    Frames(2);
+
+    KillAndStart();
+    ASSERT_EQ(player().pendingResearch.size(), 1u);
+    EXPECT_EQ(root->curPower, BigNumber::Zero());
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    root->SettlePendingResearch();
+    ASSERT_TRUE(Until([&] { return player().pendingResearch.empty(); }));
+    EXPECT_EQ(root->curPower, CostOf(1)) << "the price comes back";
+    EXPECT_EQ(player().maxIntensifyID, 0);
+    EXPECT_EQ(ServerCount("researchCount"), 0);
+    std::shared_ptr<PlayerData> stored = Stored();
+    EXPECT_EQ(BigNumber::Parse(stored->_power), CostOf(1));
+    EXPECT_TRUE(stored->pendingResearch.empty());
+    EXPECT_EQ(stored->maxIntensifyID, 0);
 }
 
 TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
