@@ -37,8 +37,8 @@ public:
     static constexpr const char* BACKUPPATH = "/BackUp/";
     static constexpr const char* BACKUP_EXTENSION = ".backup";
     static constexpr const char* kBackupFolder = "backup";  ///< under the profile folder
-    static constexpr const char* DAMAGED_MARKS_NAME =
-        "DamagedRecords";  ///< under SAVEPATH: a JSON list of file names
+    // The key, under SAVEPATH, of the lasting damage marks: a JSON list of file names.
+    static constexpr const char* DAMAGED_MARKS_NAME = "DamagedRecords";
     static constexpr bool isEnc = true;
 
     static std::string RootDataPath;

@@ -127,10 +127,7 @@ TEST_F(SaveMigration, AThrowingStepEndsTheListAndTheRecordsAreSavedAsFarAsTheSte
         for (SaveMigrationStep& step : steps)
             if (step.version == version) step.run = std::move(run);
     };
-    replace("1.1.14", [](GameManager& r) {
-        r.PlayerData->unlockDevRank = true;
-        throw std::runtime_error("damaged");
-    });
+    replace("1.1.14", [](GameManager&) { throw std::runtime_error("damaged"); });
     replace("1.1.16", [](GameManager&) { throw 7; });
     record().unlockDevRank = true;
 
