@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "core/AppSecrets.h"
 #include "core/FileUtils.h"
@@ -104,14 +105,57 @@ std::optional<std::string> SaveDataMgr::Encode(const SaveJsonData& data, std::st
         error = "the record does not encipher";
     if (cipher) return "1" + engine::Crypto::Base64Encode(*cipher);
     for (auto& [type, record] : saveDataDic)
-        if (record.get() == &data) MarkDamaged(data.GetFileName());
+        if (record.get() == &data) MarkDamaged(data.GetFileName(), false);
     return std::nullopt;
 }
 
-void SaveDataMgr::MarkDamaged(const std::string& fileName) {
+void SaveDataMgr::MarkDamaged(const std::string& fileName, bool lasting) {
     if (damaged_.insert(fileName).second)
-        engine::Debug::LogError("存档损坏: " + fileName +
-                                " is damaged for this run; the cloud push will not carry it as good");
+        engine::Debug::LogError("存档损坏: " + fileName + " is damaged " +
+                                (lasting ? "until it is restored" : "for this run") +
+                                "; the cloud push will not carry it as good");
+    if (!lasting) return;
+    std::set<std::string> stored = StoredDamageMarks();
+    if (stored.insert(fileName).second) StoreDamageMarks(stored);
+}
+
+void SaveDataMgr::ClearDamaged(const std::string& fileName) {
+    damaged_.erase(fileName);
+    std::set<std::string> stored = StoredDamageMarks();
+    if (stored.erase(fileName) > 0) StoreDamageMarks(stored);
+}
+
+void SaveDataMgr::ClearDamageMarks(const std::set<std::string>& fileNames) {
+    for (const std::string& fileName : fileNames) ClearDamaged(fileName);
+}
+
+std::set<std::string> SaveDataMgr::DamagedRecords() const {
+    std::set<std::string> all = StoredDamageMarks();
+    all.insert(damaged_.begin(), damaged_.end());
+    return all;
+}
+
+std::set<std::string> SaveDataMgr::StoredDamageMarks() {
+    const std::string key = FILEPATH(DAMAGED_MARKS_NAME);
+    if (!PlayerPrefsExtend::HasKey(key)) return {};
+    nlohmann::json names = nlohmann::json::parse(PlayerPrefsExtend::GetString(key, ""), nullptr, false);
+    std::set<std::string> out;
+    if (names.is_array())
+        for (const nlohmann::json& name : names)
+            if (name.is_string()) out.insert(name.get<std::string>());
+    if (!names.is_array() || out.size() != names.size())
+        engine::Debug::LogError("存档读取失败: " + std::string(DAMAGED_MARKS_NAME) +
+                                " is no list of file names; only its names are kept");
+    return out;
+}
+
+void SaveDataMgr::StoreDamageMarks(const std::set<std::string>& fileNames) {
+    const std::string key = FILEPATH(DAMAGED_MARKS_NAME);
+    if (fileNames.empty()) {
+        PlayerPrefsExtend::DeleteKey(key);
+        return;
+    }
+    PlayerPrefsExtend::SetString(key, nlohmann::json(fileNames).dump());
 }
 
 std::string SaveDataMgr::BackupPath(const std::string& fileName) {
@@ -179,7 +223,7 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::Load(std::type_index type, const Fact
             engine::Debug::LogError("存档读取失败: " + fileName + ": " + error + "; a copy is kept under " +
                                     BackupPath(fileName) + " and the record starts from its default");
             KeepBackup(fileName, stored);
-            MarkDamaged(fileName);
+            MarkDamaged(fileName, true);
         }
     }
     if (!fromStore) {
@@ -205,7 +249,7 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::ReplaceUnreadable(std::type_index typ
         // The stored text cannot even be read back: there is nothing to keep a copy of.
         engine::Debug::LogError("存档备份失败: " + fileName + ": " + e.what());
     }
-    MarkDamaged(fileName);
+    MarkDamaged(fileName, true);
     try {
         record = MakeDefault(make);
     } catch (const std::exception& e) {
@@ -262,9 +306,12 @@ std::shared_ptr<SaveJsonData> SaveDataMgr::DecodeStored(const Factory& make, con
 
 void SaveDataMgr::RestorePlayerData(std::type_index type, std::shared_ptr<SaveJsonData> record) {
     const std::string fileName = record->GetFileName();
-    damaged_.erase(fileName);
     std::string error;
-    if (!RealSaveData(*record, error)) engine::Debug::LogError("存档出错: " + fileName + ": " + error);
+    // The mark goes only with the restored text in the store, in the same commit.
+    if (RealSaveData(*record, error))
+        ClearDamaged(fileName);
+    else
+        engine::Debug::LogError("存档出错: " + fileName + ": " + error);
     Put(type, std::move(record));
 }
 
@@ -358,6 +405,18 @@ void SaveDataMgr::WriteDirty(bool ignoreBackoff) {
         ++b.failures;
         b.nextStep = fixedSteps_ + std::min(kMaxBackoffSteps, 1L << std::min(b.failures - 1, 20));
     }
+    if (pendingVersion_) StampPendingVersion();
+}
+
+void SaveDataMgr::StampPendingVersion() {
+    for (auto& [type, record] : saveDataDic)
+        if (record->IsDitty()) return;
+    std::string error;
+    if (!RealSaveData(*pendingVersion_, error)) {
+        engine::Debug::LogError("存档出错: SaveVersion.json: " + error);
+        return;
+    }
+    pendingVersion_.reset();
 }
 
 void SaveDataMgr::OnLoadAllData() {
@@ -365,14 +424,21 @@ void SaveDataMgr::OnLoadAllData() {
 }
 
 void SaveDataMgr::JudgeSaveVersionChange(
-    const std::function<void(const std::string&, const std::string&)>& onSaveVersionChangeCB) {
+    const std::function<std::string(const std::string&, const std::string&)>& onSaveVersionChangeCB) {
     std::shared_ptr<SaveVersion> version = ReadStoredVersion();
     if (version && version->saveDataVersion == SAVE_DATA_VERSION) return;
     if (!version) version = std::static_pointer_cast<SaveVersion>(SaveVersion().GetDefault());
-    if (onSaveVersionChangeCB) onSaveVersionChangeCB(version->saveDataVersion, SAVE_DATA_VERSION);
-    version->saveDataVersion = SAVE_DATA_VERSION;
-    std::string error;
-    if (!RealSaveData(*version, error)) engine::Debug::LogError("存档出错: SaveVersion.json: " + error);
+    const std::string from = version->saveDataVersion;
+    const std::string reached =
+        onSaveVersionChangeCB ? onSaveVersionChangeCB(from, SAVE_DATA_VERSION) : SAVE_DATA_VERSION;
+    if (reached != from) {
+        // Stamped by the pass that writes the migrated records, after them: the end of the frame
+        // commits both or neither.
+        version->saveDataVersion = reached;
+        pendingVersion_ = std::move(version);
+    }
+    std::lock_guard<std::mutex> guard(lock_);
+    WriteDirty(true);
 }
 
 std::shared_ptr<SaveVersion> SaveDataMgr::ReadStoredVersion() {
@@ -446,5 +512,6 @@ void SaveDataMgr::ClearSaveJsonDataRealTime(bool containBackUp) {
     if (auto* mgr = HeldInstance()) {
         mgr->saveDataDic.clear();
         mgr->backoff_.clear();
+        mgr->pendingVersion_.reset();  // it belonged to the records just wiped
     }
 }

@@ -4,8 +4,13 @@
 //
 // A stored value that does not decipher or parse is copied to the profile folder
 // ("backup/<file>.backup", which no wipe of the store touches) and its record starts from the
-// default; that record, and one that does not encode, is damaged for the rest of the run, so
-// the cloud push can refuse to carry it as if it were good.
+// default; the record is damaged, so the cloud push can refuse to carry it as if it were good.
+// That mark is kept in the store ("DamagedRecords" beside the records, written with the default)
+// and lasts across starts until a cloud restore of the record or the player's own choice clears
+// it; a record that does not encode is damaged for the rest of the run only.
+//
+// A change of the save format's version is stamped by the write pass, after the migrated
+// records: a kill leaves either the old version or the migrated records under the new one.
 #pragma once
 
 #include <functional>
@@ -32,6 +37,8 @@ public:
     static constexpr const char* BACKUPPATH = "/BackUp/";
     static constexpr const char* BACKUP_EXTENSION = ".backup";
     static constexpr const char* kBackupFolder = "backup";  ///< under the profile folder
+    // The key, under SAVEPATH, of the lasting damage marks: a JSON list of file names.
+    static constexpr const char* DAMAGED_MARKS_NAME = "DamagedRecords";
     static constexpr bool isEnc = true;
 
     static std::string RootDataPath;
@@ -76,7 +83,7 @@ public:
             DecodeStored([] { return std::make_shared<T>(); }, playerData, error));
     }
     // Caches a decoded record as its class's (replacing any) and writes it at once: a restored
-    // cloud part. Its class is no longer damaged.
+    // cloud part. Its class is no longer damaged, in this run or the next.
     void RestorePlayerData(std::type_index type, std::shared_ptr<SaveJsonData> record);
 
     // Marks the record dirty; the write follows at the next fixed step.
@@ -90,21 +97,28 @@ public:
     // encode, the last text stored for its class; empty only when neither exists.
     std::string GetUploadText(const SaveJsonData& data);
 
-    // File names of the records damaged this run, in file-name order.
-    const std::set<std::string>& DamagedRecords() const { return damaged_; }
-    bool HasDamagedRecord() const { return !damaged_.empty(); }
+    // File names of the damaged records, in file-name order: those marked this run and those
+    // whose mark the store keeps from an earlier start (loaded yet or not).
+    std::set<std::string> DamagedRecords() const;
+    bool HasDamagedRecord() const { return !DamagedRecords().empty(); }
+    // The player chose to let these records replace their cloud copies: their marks go.
+    void ClearDamageMarks(const std::set<std::string>& fileNames);
     // The profile-relative path of a record's backup ("backup/<file>.backup").
     static std::string BackupPath(const std::string& fileName);
 
     void OnLoadAllData();
+    // When the stored version is not SAVE_DATA_VERSION, runs the callback with the stored one
+    // (or "0.0.0") and SAVE_DATA_VERSION; it answers the version the records were brought to
+    // (the last step that succeeded). That version is written by the write pass that follows
+    // at once, after every dirty record; while a record fails to write it waits with them.
     void JudgeSaveVersionChange(
-        const std::function<void(const std::string&, const std::string&)>& onSaveVersionChangeCB);
+        const std::function<std::string(const std::string&, const std::string&)>& onSaveVersionChangeCB);
     void InitSaveVersion();
     std::shared_ptr<SaveVersion> GetVersion();
     static bool VersionLessThan(const std::string& version, const std::string& reference);
     bool ExistsValue(const std::string& key);
     // Removes every key of the store and empties the cache; with containBackUp the backups of
-    // damaged records go too. Damage marks stay for the run.
+    // damaged records go too. Damage marks stay for the run (the store's copy of them goes).
     static void ClearSaveJsonDataRealTime(bool containBackUp);
     bool BackUp() { return false; }
     bool LoadBackUp() { return false; }
@@ -145,7 +159,13 @@ private:
     std::optional<std::string> Decode(const std::string& stored, std::string& error);
     // A record that does not encode is damaged when it is the cached one.
     std::optional<std::string> Encode(const SaveJsonData& data, std::string& error);
-    void MarkDamaged(const std::string& fileName);
+    // lasting: the mark is kept in the store too, for the next starts.
+    void MarkDamaged(const std::string& fileName, bool lasting);
+    void ClearDamaged(const std::string& fileName);
+    static std::set<std::string> StoredDamageMarks();
+    static void StoreDamageMarks(const std::set<std::string>& fileNames);
+    // Writes the pending version once no record is left dirty.
+    void StampPendingVersion();
     bool RealSaveData(SaveJsonData& data, std::string& error);
     void CreateOrUpdateValue(const std::string& key, const std::string& stored);
     std::string GetJsonValue(const std::string& key);
@@ -155,7 +175,8 @@ private:
 
     std::vector<std::pair<std::type_index, std::shared_ptr<SaveJsonData>>> saveDataDic;
     std::shared_ptr<SaveVersion> curVersionFile;
-    std::set<std::string> damaged_;  ///< file names; kept for the run
+    std::set<std::string> damaged_;                ///< file names marked this run; kept for the run
+    std::shared_ptr<SaveVersion> pendingVersion_;  ///< stamped after the dirty records
     std::map<const SaveJsonData*, Backoff> backoff_;
     long fixedSteps_ = 0;
     mutable std::mutex lock_;

@@ -555,7 +555,7 @@ void GameManager::OnFinishLoad() {
     SaveDataMgr* saves = SaveDataMgr::Instance();
     if (PlayerData->isFirstStart)
         saves->JudgeSaveVersionChange([this](const std::string& oldVersion, const std::string& newVersion) {
-            onSaveVersionChnage(oldVersion, newVersion);
+            return onSaveVersionChnage(oldVersion, newVersion);
         });
     else
         saves->InitSaveVersion();

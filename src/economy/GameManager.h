@@ -260,12 +260,15 @@ public:
 
     // ---- save-data migrations ----
 
-    // Runs, in version order, every migration of a version above oldVersion, each on its own,
-    // then saves; the records are those just loaded, before the economy's rebuild.
-    void onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion);
+    // Runs, in version order, every migration of a version above oldVersion, then saves; the
+    // records are those just loaded, before the economy's rebuild. A step that throws ends the
+    // list there (the steps after it build on it). Answers the version the records reached:
+    // newVersion, or that of the last step before the one that failed (oldVersion when none
+    // ran), so that the failed step runs again at the next start.
+    std::string onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion);
     // The same over the given steps.
-    void RunSaveMigrations(const std::string& oldVersion, const std::string& newVersion,
-                           const std::vector<SaveMigrationStep>& steps);
+    std::string RunSaveMigrations(const std::string& oldVersion, const std::string& newVersion,
+                                  const std::vector<SaveMigrationStep>& steps);
 
     // ---- industry levels and milestones ----
 

@@ -215,26 +215,35 @@ const std::vector<SaveMigrationStep>& SaveMigrationSteps() {
     return steps;
 }
 
-void GameManager::onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion) {
-    RunSaveMigrations(oldVersion, newVersion, SaveMigrationSteps());
+std::string GameManager::onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion) {
+    return RunSaveMigrations(oldVersion, newVersion, SaveMigrationSteps());
 }
 
-void GameManager::RunSaveMigrations(const std::string& oldVersion, const std::string& newVersion,
-                                    const std::vector<SaveMigrationStep>& steps) {
+std::string GameManager::RunSaveMigrations(const std::string& oldVersion, const std::string& newVersion,
+                                           const std::vector<SaveMigrationStep>& steps) {
     Fennick::LogMgr::LogNormal(
         engine::NetFormat::Format("存档版本改变,旧版本({0}) => 新版本({1}) ", oldVersion, newVersion));
-    if (!PlayerData) return;
+    if (!PlayerData) return oldVersion;
+    std::string reached = newVersion;
+    std::string lastDone = oldVersion;
     for (const SaveMigrationStep& step : steps) {
         if (!SaveDataMgr::VersionLessThan(oldVersion, step.version)) continue;
         Fennick::LogMgr::LogNormal("存档迁移 " + step.version);
-        // One step's fault must not keep the others, the save or the start from running.
+        // A step's fault must not keep the save or the start from running; the steps after it
+        // wait for the next start, when it runs again.
+        std::string fault;
         try {
             step.run(*this);
+            lastDone = step.version;
+            continue;
         } catch (const std::exception& e) {
-            Fennick::LogMgr::LogError("存档迁移失败 " + step.version + ": " + e.what());
+            fault = std::string(": ") + e.what();
         } catch (...) {
-            Fennick::LogMgr::LogError("存档迁移失败 " + step.version);
         }
+        Fennick::LogMgr::LogError("存档迁移失败 " + step.version + fault);
+        reached = lastDone;
+        break;
     }
     Save(true);
+    return reached;
 }

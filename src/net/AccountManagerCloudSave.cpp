@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "core/CustomFennickUtil.h"
 #include "core/LogMgr.h"
@@ -117,6 +119,8 @@ void AccountManager::PushSaveData(bool silence, std::function<void(bool)> onFini
     }
     // A damaged record would reach the cloud as if it were the player's progress: pushes
     // nobody asked for are skipped, and one the player asked for goes only once confirmed.
+    // Once the confirmed push is up, the cloud copy the marks guarded is replaced by the
+    // player's choice, and the marks of the records it carried go.
     if (SaveDataMgr::Instance()->HasDamagedRecord()) {
         if (silence) {
             SkipWhileDamaged();
@@ -127,10 +131,18 @@ void AccountManager::PushSaveData(bool silence, std::function<void(bool)> onFini
         UI_Message::Show(
             LocalizationHelper::GetWord("存档损坏上传提示"),
             [self, onFinish, type](bool confirm) {
-                if (self && confirm)
-                    self->SendSaveData(false, onFinish, type);
-                else if (onFinish)
-                    onFinish(false);
+                if (!self || !confirm) {
+                    if (onFinish) onFinish(false);
+                    return;
+                }
+                std::set<std::string> accepted = SaveDataMgr::Instance()->DamagedRecords();
+                self->SendSaveData(
+                    false,
+                    [onFinish, accepted](bool ok) {
+                        if (ok) SaveDataMgr::Instance()->ClearDamageMarks(accepted);
+                        if (onFinish) onFinish(ok);
+                    },
+                    type);
             },
             false);
         return;
@@ -139,7 +151,7 @@ void AccountManager::PushSaveData(bool silence, std::function<void(bool)> onFini
 }
 
 bool AccountManager::SkipWhileDamaged() {
-    const auto& damaged = SaveDataMgr::Instance()->DamagedRecords();
+    const std::set<std::string> damaged = SaveDataMgr::Instance()->DamagedRecords();
     if (damaged.empty()) {
         damagedSkipLogged_ = false;
         return false;

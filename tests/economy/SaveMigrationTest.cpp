@@ -1,7 +1,8 @@
 // The save-data migrations: which steps an old version runs, the version stamp, the steps that
-// repair the records, and a step that throws.
+// repair the records, a step that throws, and a start killed after its migrations.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "shop/LinkGiftManager.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
+#include "support/KilledProfile.h"
 #include "tutorial/GuideData.h"
 
 namespace save_migration_test {
@@ -58,7 +60,7 @@ protected:
     std::vector<std::string> Migrate(const std::string& from) { return Migrate(from, SaveMigrationSteps()); }
     std::vector<std::string> Migrate(const std::string& from, const std::vector<SaveMigrationStep>& steps) {
         engine::Debug::ClearCapture();
-        root->RunSaveMigrations(from, SaveDataMgr::SAVE_DATA_VERSION, steps);
+        reached = root->RunSaveMigrations(from, SaveDataMgr::SAVE_DATA_VERSION, steps);
         std::vector<std::string> ran;
         const std::string mark = "存档迁移 ";
         for (const engine::LogEntry& line : engine::Debug::Captured()) {
@@ -69,6 +71,7 @@ protected:
         }
         return ran;
     }
+    std::string reached;  ///< what the last Migrate answered
     // The player record as the store holds it, read by a new save manager.
     std::shared_ptr<PlayerData> Stored() {
         SaveDataMgr::Instance()->WriteDirtyNow();
@@ -99,7 +102,7 @@ TEST_F(SaveMigration, AStartedRecordWithoutAVersionRunsAllAndIsStamped) {
     std::vector<std::string> seen;
     auto migrate = [&](const std::string& from, const std::string& to) {
         seen = {from, to};
-        root->onSaveVersionChnage(from, to);
+        return root->onSaveVersionChnage(from, to);
     };
     SaveDataMgr::Instance()->JudgeSaveVersionChange(migrate);
     EXPECT_EQ(seen, (std::vector<std::string>{"0.0.0", "1.1.28"}));
@@ -113,21 +116,37 @@ TEST_F(SaveMigration, AStartedRecordWithoutAVersionRunsAllAndIsStamped) {
     EXPECT_TRUE(seen.empty()) << "a stamped record runs nothing";
 }
 
-TEST_F(SaveMigration, AThrowingStepIsLoggedAndTheRestRunAndSave) {
+// The steps after a failed one build on it: they wait, and the records are brought only as far
+// as the last step before it, which is what the version is stamped with.
+TEST_F(SaveMigration, AThrowingStepEndsTheListAndTheRecordsAreSavedAsFarAsTheStepBefore) {
     economytest::FreshSaveManager();
     root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     SaveDataMgr::Instance()->WriteDirtyNow();
     std::vector<SaveMigrationStep> steps = SaveMigrationSteps();
-    for (SaveMigrationStep& step : steps)
-        if (step.version == "1.1.14") step.run = [](GameManager&) { throw std::runtime_error("damaged"); };
-    for (SaveMigrationStep& step : steps)
-        if (step.version == "1.1.16") step.run = [](GameManager&) { throw 7; };
+    auto replace = [&](const std::string& version, std::function<void(GameManager&)> run) {
+        for (SaveMigrationStep& step : steps)
+            if (step.version == version) step.run = std::move(run);
+    };
+    replace("1.1.14", [](GameManager&) { throw std::runtime_error("damaged"); });
+    replace("1.1.16", [](GameManager&) { throw 7; });
+    record().unlockDevRank = true;
 
-    EXPECT_EQ(Migrate("1.1.13", steps), std::vector<std::string>(kAllSteps.begin() + 8, kAllSteps.end()));
+    EXPECT_EQ(Migrate("1.1.13", steps), std::vector<std::string>{"1.1.14"});
+    EXPECT_EQ(reached, "1.1.13") << "no step succeeded";
     EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移失败 1.1.14: damaged", engine::LogType::Error));
+    EXPECT_FALSE(record().isLower1410) << "the later steps wait";
+
+    replace("1.1.14", SaveMigrationSteps()[8].run);
+    EXPECT_EQ(Migrate("1.1.13", steps), (std::vector<std::string>{"1.1.14", "1.1.15", "1.1.16"}));
+    EXPECT_EQ(reached, "1.1.15");
     EXPECT_TRUE(engine::Debug::CaptureContains("存档迁移失败 1.1.16", engine::LogType::Error));
-    EXPECT_TRUE(record().isLower1410) << "the later steps ran";
-    EXPECT_TRUE(Stored()->isLower1410) << "the closing save wrote them";
+    EXPECT_FALSE(record().unlockDevRank) << "the step that ran again did its work";
+    EXPECT_FALSE(Stored()->unlockDevRank) << "and the closing save wrote it";
+
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    EXPECT_EQ(Migrate("1.1.15"), std::vector<std::string>(kAllSteps.begin() + 10, kAllSteps.end()));
+    EXPECT_EQ(reached, "1.1.28");
+    EXPECT_TRUE(Stored()->isLower1410);
 }
 
 TEST_F(SaveMigration, TheRevolutionCompensationSumsTheEpochsBeforeTheLast) {
@@ -287,6 +306,75 @@ TEST_F(SaveMigration, ThePassAndTheCachedOrdersAreEmptied) {
     EXPECT_TRUE(root->PurchaseData->JsonUnknownMembers().members()["cacheOrderAndPurchaseData"].empty());
     EXPECT_TRUE(root->BattlePassData->IsDitty());
     EXPECT_TRUE(root->PurchaseData->IsDitty());
+}
+
+// ---- two starts on one profile, the first killed after its migrations
+
+class SaveMigrationOnDisk : public SaveMigration {
+protected:
+    engine::RuntimeOptions Options() override {
+        engine::RuntimeOptions o;
+        o.profileDir = profile->str();
+        return o;
+    }
+    // The next start on what a kill now leaves of this one's profile, or on an empty one.
+    void KillAndStartAgain(bool onThisProfile = true) {
+        auto next = std::make_unique<testsupport::TempDir>();
+        if (onThisProfile) testsupport::CopyAsKilled(profile->path(), next->path());
+        TearDown();
+        profiles.push_back(std::move(profile));
+        profile = std::move(next);
+        SetUp();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    }
+    // The start's version check, migrating with `steps`; answers the version it migrated from,
+    // empty when it ran none.
+    std::string JudgeVersion(const std::vector<SaveMigrationStep>& steps) {
+        std::string ranFrom;
+        SaveDataMgr::Instance()->JudgeSaveVersionChange([&](const std::string& from, const std::string& to) {
+            ranFrom = from;
+            return root->RunSaveMigrations(from, to, steps);
+        });
+        return ranFrom;
+    }
+
+    std::unique_ptr<testsupport::TempDir> profile = std::make_unique<testsupport::TempDir>();
+    std::vector<std::unique_ptr<testsupport::TempDir>> profiles;  ///< the earlier starts'
+};
+
+TEST_F(SaveMigrationOnDisk, AStartKilledAfterItsMigrationsCommittedKeepsThemAndReRunsOnlyAFailedStep) {
+    struct Case {
+        const char* name;
+        const char* failing;    ///< the step that throws in the first start; empty for none
+        const char* rerunFrom;  ///< the version the second start migrates from; empty for none
+    } cases[] = {
+        {"every step succeeded", "", ""},
+        {"a step failed", "1.1.25", "1.1.22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KillAndStartAgain(false);
+        PlayerPrefsExtend::SetString(SaveDataMgr::FILEPATH("SaveVersion.json"),
+                                     R"(0{"saveDataVersion":"1.1.21"})");
+        root->PlayerData->userName = "甲";
+        GameManager::Save(true);
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        PlayerPrefsExtend::Save();
+        KillAndStartAgain();
+        ASSERT_FALSE(record().isLower1410);
+
+        std::vector<SaveMigrationStep> steps = SaveMigrationSteps();
+        for (SaveMigrationStep& step : steps)
+            if (step.version == c.failing) step.run = [](GameManager&) { throw std::runtime_error("no"); };
+        EXPECT_EQ(JudgeVersion(steps), "1.1.21");
+        PlayerPrefsExtend::Save();  // the frame's commit; the kill comes before the next frame
+        KillAndStartAgain();
+
+        EXPECT_TRUE(record().isLower1410) << "the migrated record was committed with the version";
+        EXPECT_EQ(record().userName, "甲");
+        EXPECT_EQ(JudgeVersion(SaveMigrationSteps()), c.rerunFrom);
+        EXPECT_EQ(SaveDataMgr::Instance()->GetVersion()->saveDataVersion, "1.1.28");
+    }
 }
 
 }  // namespace save_migration_test

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -21,6 +23,7 @@
 #include "engine/net/Crypto.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/KilledProfile.h"
 
 using engine::Debug;
 using engine::LogType;
@@ -29,6 +32,9 @@ using Mgr = ::SaveDataMgr;
 namespace suite {
 
 const std::string kKey = "onlinetindel/Save/TestRecord.json";
+const std::string kOtherKey = "onlinetindel/Save/OtherRecord.json";
+const std::string kMarksKey = "onlinetindel/Save/DamagedRecords";
+const std::string kVersionKey = "onlinetindel/Save/SaveVersion.json";
 
 // Counts string writes, to see how many writes a pass makes.
 class CountingPrefs : public IPlayerPrefs {
@@ -154,8 +160,10 @@ TEST_F(SaveDataMgr, BadStoredValuesAreBackedUpDamagedAndStartFromTheDefault) {
         EXPECT_EQ(BackupFile(dir, "TestRecord.json.backup"), c.stored);
         EXPECT_EQ(mgr().LoadPlayerData<OtherRecord>()->note, "fine");
         EXPECT_EQ(mgr().DamagedRecords(), std::set<std::string>{"TestRecord.json"});
-        // The default replaced the broken value, so the next start reads it cleanly.
+        // The default replaced the broken value, so the next start reads it cleanly; the mark
+        // is stored beside it.
         EXPECT_EQ(StoredJson(kKey)["level"], 7);
+        EXPECT_EQ(::PlayerPrefsExtend::GetString(kMarksKey, ""), R"(["TestRecord.json"])");
         runtime.reset();
     }
 }
@@ -306,7 +314,10 @@ TEST_F(SaveDataMgr, FrozenWritesAreDroppedNotFailures) {
 
 TEST_F(SaveDataMgr, VersionCheck) {
     std::vector<std::pair<std::string, std::string>> calls;
-    auto cb = [&](const std::string& a, const std::string& b) { calls.emplace_back(a, b); };
+    auto cb = [&](const std::string& a, const std::string& b) {
+        calls.emplace_back(a, b);
+        return b;
+    };
     mgr().JudgeSaveVersionChange(cb);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::pair<std::string, std::string>{"0.0.0", "1.1.28"}));
@@ -318,6 +329,23 @@ TEST_F(SaveDataMgr, VersionCheck) {
     mgr().JudgeSaveVersionChange(cb);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].first, "1.1.0");
+}
+
+TEST_F(SaveDataMgr, TheVersionIsStampedOnlyOnceTheMigratedRecordsAreWritten) {
+    auto r = mgr().LoadPlayerData<TestRecord>();
+    r->ratio = std::numeric_limits<float>::quiet_NaN();  // JSON can't carry it
+    mgr().JudgeSaveVersionChange([&](const std::string&, const std::string& to) {
+        r->level = 30;
+        r->SetDirty();
+        return to;
+    });
+    Frames(50, 0.02);
+    EXPECT_FALSE(::PlayerPrefsExtend::HasKey(kVersionKey)) << "the record still waits to be written";
+    r->ratio = 0.25f;
+    Frames(70, 0.02);  // the back-off has reached 64 steps at most by now
+    EXPECT_EQ(StoredJson(kKey)["level"], 30);
+    EXPECT_EQ(StoredJson(kVersionKey)["saveDataVersion"], "1.1.28");
+    EXPECT_EQ(mgr().GetVersion()->saveDataVersion, "1.1.28");
 }
 
 TEST_F(SaveDataMgr, VersionLessThanTable) {
@@ -438,6 +466,120 @@ TEST_F(SaveDataMgrProfile, KilledDuringWritePassesEveryRecordDecodesToAWrittenVa
         EXPECT_TRUE(b->note.empty() || b->note.find_first_not_of('n') == std::string::npos);
     }
     EXPECT_GT(sawWrites, 0);  // the writer got far enough to be killed mid-way
+}
+
+// ---- two starts on one profile, the first ended by a kill
+
+// One start of the game on a profile folder: a runtime and holders of its own. Its end is a
+// clean shutdown, so a kill is taken before it, as a copy of the folder (CopyAsKilled).
+class Start {
+public:
+    explicit Start(const testsupport::TempDir& profile) {
+        ResetStatics();
+        engine::RuntimeOptions o;
+        o.profileDir = profile.str();
+        runtime_ = std::make_unique<engine::Runtime>(o);
+    }
+    ~Start() {
+        runtime_.reset();
+        ResetStatics();
+    }
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+TEST_F(SaveDataMgrProfile, ADamagedRecordStaysDamagedAfterAKillUntilRestoredOrGivenUpByThePlayer) {
+    struct Case {
+        const char* name;
+        std::function<void(Mgr&)> clear;
+    } cases[] = {
+        {"a cloud restore of the record",
+         [](Mgr& m) {
+             std::string error;
+             m.RestorePlayerData(typeid(TestRecord),
+                                 m.DecodePlayerData<TestRecord>(R"(0{"level":9})", error));
+         }},
+        {"the player's choice", [](Mgr& m) { m.ClearDamageMarks({"TestRecord.json"}); }},
+    };
+    const std::string healthy = R"(0{"note":"fine"})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir first, second, third;
+        {
+            Start run(first);
+            ::PlayerPrefsExtend::SetString(kKey, "0{broken");
+            ::PlayerPrefsExtend::SetString(kOtherKey, healthy);
+            ::PlayerPrefsExtend::Save();
+            Mgr::Instance()->LoadPlayerData<TestRecord>();
+            Mgr::Instance()->LoadPlayerData<OtherRecord>();
+            ASSERT_EQ(Mgr::Instance()->DamagedRecords(), std::set<std::string>{"TestRecord.json"});
+            ::PlayerPrefsExtend::Save();  // the frame's commit: the default now stands where the text was
+            testsupport::CopyAsKilled(first.path(), second.path());
+        }
+        {
+            Start run(second);
+            EXPECT_EQ(Mgr::Instance()->DamagedRecords(), std::set<std::string>{"TestRecord.json"})
+                << "known before the record loads";
+            EXPECT_EQ(Mgr::Instance()->LoadPlayerData<TestRecord>()->level, 7);
+            EXPECT_EQ(Mgr::Instance()->LoadPlayerData<OtherRecord>()->note, "fine");
+            EXPECT_EQ(Mgr::Instance()->DamagedRecords(), std::set<std::string>{"TestRecord.json"});
+            EXPECT_EQ(::PlayerPrefsExtend::GetString(kOtherKey, ""), healthy)
+                << "a healthy record is untouched";
+            EXPECT_EQ(BackupFile(second, "TestRecord.json.backup"), "0{broken");
+            EXPECT_FALSE(std::filesystem::exists(second.path() / "backup" / "TestRecord.json.2.backup"))
+                << "the stored default is no new damage";
+            c.clear(*Mgr::Instance());
+            EXPECT_FALSE(Mgr::Instance()->HasDamagedRecord());
+            ::PlayerPrefsExtend::Save();
+            testsupport::CopyAsKilled(second.path(), third.path());
+        }
+        Start run(third);
+        EXPECT_FALSE(Mgr::Instance()->HasDamagedRecord());
+        EXPECT_FALSE(::PlayerPrefsExtend::HasKey(kMarksKey));
+    }
+}
+
+TEST_F(SaveDataMgrProfile, AVersionChangeIsStampedAfterTheMigratedRecordsSoAKilledOrFailedOneRunsAgain) {
+    struct Case {
+        const char* name;
+        bool committed;         ///< the frame's commit came before the kill
+        const char* reached;    ///< what the first start's migration answers
+        int level;              ///< the record as the second start loads it
+        const char* rerunFrom;  ///< the version the second start migrates from; empty for none
+    } cases[] = {
+        {"killed before the commit", false, "1.1.28", 3, "1.1.0"},
+        {"killed after the commit", true, "1.1.28", 30, ""},
+        {"a later step failed", true, "1.1.5", 30, "1.1.5"},
+        {"the first step failed", true, "1.1.0", 30, "1.1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir first, second;
+        {
+            Start run(first);
+            ::PlayerPrefsExtend::SetString(kVersionKey, R"(0{"saveDataVersion":"1.1.0"})");
+            ::PlayerPrefsExtend::SetString(kKey, R"(0{"level":3})");
+            ::PlayerPrefsExtend::Save();
+            auto r = Mgr::Instance()->LoadPlayerData<TestRecord>();
+            Mgr::Instance()->JudgeSaveVersionChange([&](const std::string&, const std::string&) {
+                r->level = 30;
+                Mgr::Instance()->SavePlayerData(*r);
+                return std::string(c.reached);
+            });
+            if (c.committed) ::PlayerPrefsExtend::Save();
+            testsupport::CopyAsKilled(first.path(), second.path());
+        }
+        Start run(second);
+        EXPECT_EQ(Mgr::Instance()->LoadPlayerData<TestRecord>()->level, c.level);
+        std::string from;
+        Mgr::Instance()->JudgeSaveVersionChange([&](const std::string& old, const std::string& to) {
+            from = old;
+            return to;
+        });
+        EXPECT_EQ(from, c.rerunFrom);
+        EXPECT_EQ(Mgr::Instance()->GetVersion()->saveDataVersion, "1.1.28");
+    }
 }
 
 }  // namespace suite

@@ -251,8 +251,10 @@ TEST_F(GameManager, ANewPlayerIsStampedWithoutMigrating) {
     EXPECT_FALSE(engine::Debug::CaptureContains("存档版本改变"));
     EXPECT_FALSE(engine::Debug::CaptureContains("存档迁移"));
     bool migrated = false;
-    SaveDataMgr::Instance()->JudgeSaveVersionChange(
-        [&](const std::string&, const std::string&) { migrated = true; });
+    SaveDataMgr::Instance()->JudgeSaveVersionChange([&](const std::string&, const std::string& to) {
+        migrated = true;
+        return to;
+    });
     EXPECT_FALSE(migrated) << "the version was stored";
 }
 

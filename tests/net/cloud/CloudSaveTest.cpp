@@ -7,9 +7,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "data/LocalizationHelper.h"
 #include "engine/base/DateTime.h"
@@ -19,6 +21,7 @@
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
 #include "net/account/AccountFixture.h"
+#include "support/KilledProfile.h"
 #include "ui/UI_GameArchive.h"
 #include "warmap/WarData.h"
 
@@ -469,10 +472,33 @@ class CloudSaveOnDisk : public CloudSave {
 protected:
     engine::RuntimeOptions Options() override {
         engine::RuntimeOptions o;
-        o.profileDir = profile.str();
+        o.profileDir = profile().str();
         return o;
     }
-    testsupport::TempDir profile;
+    const testsupport::TempDir& profile() const { return *profiles.back(); }
+    // The next start of this device, logged in again, on what a kill now leaves of its profile.
+    void KillAndStartAgain() {
+        profiles.push_back(std::make_unique<testsupport::TempDir>());
+        testsupport::CopyAsKilled(profiles[profiles.size() - 2]->path(), profile().path());
+        NewDevice();
+        StartAndLogin();
+    }
+    // Uploads the automatic push makes in a few checks while it is due.
+    int AutomaticPushes() {
+        const int before = Hits(ApiService::UploadSaveData);
+        root->PlayerData->pullSaveDataUpdated = "-1";  // never pushed: due at once
+        for (int i = 0; i < 3; ++i) {
+            account->CheckAutoPush(0);
+            Pump([&] { return !account->isAutoPushing(); });
+        }
+        return Hits(ApiService::UploadSaveData) - before;
+    }
+
+    std::vector<std::unique_ptr<testsupport::TempDir>> profiles = [] {
+        std::vector<std::unique_ptr<testsupport::TempDir>> first;
+        first.push_back(std::make_unique<testsupport::TempDir>());
+        return first;
+    }();
 };
 
 TEST_F(CloudSaveOnDisk, ADamagedRecordBlocksTheAutomaticPushAsksBeforeAManualOneAndItsBackupSurvivesReStart) {
@@ -511,8 +537,75 @@ TEST_F(CloudSaveOnDisk, ADamagedRecordBlocksTheAutomaticPushAsksBeforeAManualOne
 
     account->ReStart();
     EXPECT_FALSE(PlayerPrefsExtend::HasKey(key));
-    std::ifstream in(profile.path() / "backup" / "WarData.json.backup", std::ios::binary);
+    std::ifstream in(profile().path() / "backup" / "WarData.json.backup", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1broken");
+}
+
+TEST_F(CloudSaveOnDisk, ADamagedRecordKeepsTheAutomaticPushOffAfterAKillUntilTheStartUpPullRestoresIt) {
+    StartAndLogin();
+    account->OnFirstSeletctPullOver();
+    root->PlayerData->diamond = 77;
+    ASSERT_TRUE(Push());
+    const ordered_json cloud = Document();  // the copy the mark guards
+    PlayerPrefsExtend::SetString(SaveDataMgr::FILEPATH("WarData.json"), "1broken");
+    PlayerPrefsExtend::Save();
+
+    // The first start that reads the broken text, killed after the frame's commit.
+    KillAndStartAgain();
+    SaveDataMgr::Instance()->LoadPlayerData<WarData>();
+    account->OnFirstSeletctPullOver();
+    EXPECT_EQ(AutomaticPushes(), 0) << "the first start";
+    PlayerPrefsExtend::Save();
+
+    KillAndStartAgain();
+    EXPECT_EQ(SaveDataMgr::Instance()->DamagedRecords(), std::set<std::string>{"WarData.json"})
+        << "before the record loads";
+    account->OnFirstSeletctPullOver();
+    EXPECT_EQ(AutomaticPushes(), 0) << "the second start, as the first";
+
+    // The start-up pull restores the cloud copy: the mark goes and the pushes come back.
+    Script(ApiService::PullSaveData, ordered_json::array({PullReply(cloud)}));
+    const size_t logFrom = engine::Debug::Captured().size();
+    Pulled pulled;
+    Pull(pulled);
+    ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));
+    root = GameManager::Instance();
+    account = AccountManager::Instance();
+    EXPECT_EQ(root->PlayerData->diamond, 77);
+    EXPECT_TRUE(SaveDataMgr::Instance()->DamagedRecords().empty());
+    account->OnFirstSeletctPullOver();
+    EXPECT_EQ(AutomaticPushes(), 1);
+    PlayerPrefsExtend::Save();
+
+    KillAndStartAgain();
+    EXPECT_TRUE(SaveDataMgr::Instance()->DamagedRecords().empty()) << "nor at the next start";
+    account->OnFirstSeletctPullOver();
+    EXPECT_EQ(AutomaticPushes(), 1);
+}
+
+// The player's confirmed push is the choice of this device's records over the cloud copy.
+TEST_F(CloudSaveOnDisk, AConfirmedPushOfADamagedRecordEndsItsMarkAndTheAutomaticPushesResume) {
+    SaveDataMgr::Instance();  // the key root is set with the manager
+    PlayerPrefsExtend::SetString(SaveDataMgr::FILEPATH("WarData.json"), "1broken");
+    StartAndLogin();
+    SaveDataMgr::Instance()->LoadPlayerData<WarData>();
+    account->OnFirstSeletctPullOver();
+    EXPECT_EQ(AutomaticPushes(), 0);
+
+    std::optional<bool> ok;
+    account->PushSaveData(
+        false, [&](bool r) { ok = r; }, "manual");
+    UI_Message* box = AwaitBox(LocalizationHelper::GetWord("存档损坏上传提示"));
+    ASSERT_NE(box, nullptr);
+    box->btnConfirm->onClick().Invoke();
+    ASSERT_TRUE(Pump([&] { return ok.has_value(); }));
+    EXPECT_TRUE(*ok);
+    EXPECT_TRUE(SaveDataMgr::Instance()->DamagedRecords().empty());
+    EXPECT_EQ(AutomaticPushes(), 1);
+    PlayerPrefsExtend::Save();
+
+    KillAndStartAgain();
+    EXPECT_TRUE(SaveDataMgr::Instance()->DamagedRecords().empty());
 }
 
 }  // namespace
