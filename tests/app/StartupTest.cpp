@@ -80,7 +80,7 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     const std::string common = "--headless --seconds 15 --fast --dump-state --profile " + profile.str();
     // "…/cdn/" and "…/cdn" name the same base.
     const std::string cdn[] = {CdnUrl(""), BaseUrl() + "/cdn"};
-    // The three first-load bundles, then "art" for the main scene's music.
+    // The four first-load bundles ("art" holds the main scene's animations and music).
     const int downloads[] = {4, 0};
     std::string firstId;
     for (int run = 0; run < 2; ++run) {
@@ -93,7 +93,7 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
                   nlohmann::json({"LoadingCfg", "LoadingBundle", "LoadingScene", "PullCloudData"}));
         EXPECT_EQ(dump["scene"], "Main");
         EXPECT_EQ(dump["publishConfigVersion"], "1.0.0");
-        EXPECT_EQ(dump["heldBundles"], nlohmann::json({"config", "newconfig", "prefabs"}));
+        EXPECT_EQ(dump["heldBundles"], nlohmann::json({"art", "config", "newconfig", "prefabs"}));
         EXPECT_EQ(dump["bundleDownloads"], downloads[run]);
         EXPECT_EQ(dump["maintenance"], false);
         EXPECT_EQ(dump["timeScale"], 1);
