@@ -153,11 +153,15 @@ void InstallBackend(const Flags& f) {
 int RefuseUnwritableProfile(const std::string& profileDir, bool headless) {
     const std::string problem = engine::PlayerPrefs::Problem();
     if (problem.empty()) return 0;
-    const std::string message = "The profile " + profileDir + " cannot be written: " + problem +
-                                ". Close any other tindels that runs on it, or pick another folder "
-                                "with --profile DIR.";
-    std::fprintf(stderr, "tindels: %s\n", message.c_str());
-    if (!headless) engine::MessageBox::ShowError("tindels", message);
+    const std::string advice =
+        "Close any other tindels that runs on it, or pick another folder with --profile DIR.";
+    std::fprintf(stderr, "tindels: The profile %s cannot be written: %s. %s\n", profileDir.c_str(),
+                 problem.c_str(), advice.c_str());
+    // The desktop's box breaks lines only where the text does.
+    if (!headless)
+        engine::MessageBox::ShowError(
+            "tindels cannot start",
+            "The profile " + profileDir + " cannot be written:\n" + problem + ".\n\n" + advice);
     return 1;
 }
 
