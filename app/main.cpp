@@ -25,6 +25,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
@@ -67,14 +69,21 @@ std::string DefaultProfile() {
     return std::string(home && *home ? home : ".") + "/.local/share/tindels";
 }
 
-// Returns false (after printing usage) when the arguments are not understood.
+// Returns false when the arguments are not understood, after saying which flag and why.
 bool Parse(int argc, char** argv, Flags& f) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tindels: %s needs a value\n", a.c_str());
+                return false;
+            }
             out = argv[++i];
             return true;
+        };
+        auto bad = [&](const std::string& v, const char* wanted) {
+            std::fprintf(stderr, "tindels: %s needs %s, not '%s'\n", a.c_str(), wanted, v.c_str());
+            return false;
         };
         std::string v;
         if (a == "--headless")
@@ -103,19 +112,19 @@ bool Parse(int argc, char** argv, Flags& f) {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end || n < INT32_MIN || n > INT32_MAX) return false;
+            if (v.empty() || *end || n < INT32_MIN || n > INT32_MAX) return bad(v, "a 32-bit whole number");
             f.seed = static_cast<int>(n);
         } else if (a == "--frames") {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
-            if (*end || n < 0) return false;
+            if (v.empty() || *end || n < 0) return bad(v, "a whole number of frames, 0 or more");
             f.frames = n;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;
             double s = std::strtod(v.c_str(), &end);
-            if (*end || s < 0) return false;
+            if (v.empty() || *end || !(s >= 0)) return bad(v, "a number of seconds, 0 or more");
             f.seconds = s;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
@@ -135,6 +144,25 @@ void InstallBackend(const Flags& f) {
         engine::RenderBackend::Install(std::make_unique<engine::OffscreenRenderer>()))
         return;
     engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
+}
+
+// The game never plays on a preference store it cannot write: what it played would be lost at
+// exit, and the next start would pay the same offline time again. Opens the runtime's store and,
+// when it cannot be written, names the folder and the reason on stderr and, with a window, in a
+// box, and answers the exit code; 0 when the store is good.
+int RefuseUnwritableProfile(const std::string& profileDir, bool headless) {
+    const std::string problem = engine::PlayerPrefs::Problem();
+    if (problem.empty()) return 0;
+    const std::string advice =
+        "Close any other tindels that runs on it, or pick another folder with --profile DIR.";
+    std::fprintf(stderr, "tindels: The profile %s cannot be written: %s. %s\n", profileDir.c_str(),
+                 problem.c_str(), advice.c_str());
+    // The desktop's box breaks lines only where the text does.
+    if (!headless)
+        engine::MessageBox::ShowError(
+            "tindels cannot start",
+            "The profile " + profileDir + " cannot be written:\n" + problem + ".\n\n" + advice);
+    return 1;
 }
 
 // A temporary profile folder, removed at the end.
@@ -172,6 +200,7 @@ int RunBattle(const Flags& flags) {
     int exitCode = 1;
     {
         engine::Runtime runtime(options);
+        if (int refused = RefuseUnwritableProfile(options.profileDir, true)) return refused;
         engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
         BattleGameScene::RegisterScenes();
         BattleManager::RegisterStateDump();
@@ -208,20 +237,23 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions options;
     options.profileDir = flags.profile.empty() ? DefaultProfile() : flags.profile;
-    std::error_code ec;
-    std::filesystem::create_directories(options.profileDir, ec);
     engine::Runtime runtime(options);
     // A setting that cannot work would make every save record unreadable: stop before any is touched.
     if (std::optional<std::string> problem = AppSecrets::Problem()) {
         std::fprintf(stderr, "tindels: %s\n", problem->c_str());
         return 1;
     }
+    if (int refused = RefuseUnwritableProfile(options.profileDir, flags.headless)) return refused;
     if (!flags.fast) runtime.SetClock(std::make_unique<engine::RealClock>());
     InstallBackend(flags);
     if (!flags.cdn.empty()) {
         // "…/cdn/" and "…/cdn" name one base: the configuration's address adds its own "/".
         while (flags.cdn.size() > 1 && flags.cdn.back() == '/') flags.cdn.pop_back();
         Fennick::AppCfg::CDNDomain(flags.cdn);
+    } else {
+        engine::Debug::LogWarning(
+            "tindels: no CDN address was given (--cdn URL), so the publish configuration cannot be "
+            "fetched and the start stops at the network retry box");
     }
     Http::ReleaseServerOverride = flags.gateway;
     LoadingSceneCtrl::RegisterScene();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 
@@ -31,6 +32,32 @@ Mixer& TheMixer() {
     static Mixer m;
     return m;
 }
+
+// ALSA writes every step of a failed device search to stderr itself; while SDL looks for a
+// device, its messages are dropped (the one reason SDL gives is logged). SDL loads ALSA at run
+// time, so it is reached the same way and nothing changes where it is missing.
+extern "C" void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        lib_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (lib_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(lib_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&DropAlsaMessage);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);
+        if (lib_) dlclose(lib_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* lib_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
 
 // Starts SDL's audio on a driver (null: SDL's own choice, SDL_AUDIODRIVER included) and opens
 // the mixer on it.
@@ -90,6 +117,7 @@ void AudioSystem::Open() {
             m.users = 1;
         }
         if (!m.open && wantDevice) {
+            QuietAlsa quiet;
             m.device = m.open = OpenOn(nullptr, why);
             if (!m.device) Debug::Log("Audio: no sound device (" + why + "); playing silently");
         }

@@ -70,6 +70,10 @@ void PlayerPrefs::Save() {
     Store().Commit();
 }
 
+std::string PlayerPrefs::Problem() {
+    return Store().Problem();
+}
+
 void PlayerPrefs::Close() {
     if (auto* m = Runtime::Current().FindModule<PrefsModule>()) m->store.reset();
 }

@@ -25,6 +25,10 @@ public:
     static void Save();
     // Commits and closes the file; the next use opens it again.
     static void Close();
+    // Opens the store now. Why the profile's file cannot be used (it is locked by another
+    // process, or cannot be created or written), naming the file; empty when it can, or when the
+    // runtime has no profile folder. A program must not play on a store that answers here.
+    static std::string Problem();
 };
 
 }  // namespace engine

@@ -90,9 +90,9 @@ bool PrefsStore::Open(const std::string& profileDir) {
     namespace fs = std::filesystem;
     const std::string file = (fs::path(profileDir) / kFileName).string();
     auto reject = [&](const std::string& why) {
-        Debug::LogError("PlayerPrefs: cannot use " + file + " (" + why +
-                        "); preferences are kept in memory only");
         CloseFile(true);
+        problem_ = "cannot use " + file + " (" + why + ")";
+        Debug::LogError("PlayerPrefs: " + problem_ + "; nothing is written there");
         return false;
     };
 

@@ -27,7 +27,7 @@ public:
     // An empty `profileDir` keeps everything in memory. Otherwise the store locks the profile,
     // opens (or creates) its file and loads it. When the profile is locked elsewhere, or the file
     // cannot be opened, fails its check or is not ours, it logs one error naming the file, keeps
-    // everything in memory and never writes the file.
+    // everything in memory and never writes the file; Problem() then says why.
     explicit PrefsStore(const std::string& profileDir);
     ~PrefsStore();  ///< commits what is pending and closes the file
     PrefsStore(const PrefsStore&) = delete;
@@ -35,6 +35,9 @@ public:
 
     bool Persistent() const { return db_ != nullptr; }
     const std::string& FilePath() const { return path_; }  ///< empty for a store in memory only
+    // Why the profile's file is not used ("cannot use DIR/prefs.sqlite (lock … held by another
+    // process)"); empty when it is, or when no profile was given.
+    const std::string& Problem() const { return problem_; }
 
     const Value* Find(const std::string& key) const;
     void Set(const std::string& key, Value value);
@@ -57,6 +60,7 @@ private:
     void CloseFile(bool rejected);
 
     std::string path_;
+    std::string problem_;
     ProfileLock lock_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 #include "net/HttpMgr.h"
 #include "platform/AppCfg.h"
@@ -75,6 +76,12 @@ AssetsLoaderMgr::Erased AssetsLoaderMgr::LoadAssetFromResources(std::string_view
         return nullptr;
     }
     return LoadAssetSync(bundleAddress, type);
+}
+
+std::shared_ptr<engine::Sprite> AssetsLoaderMgr::LoadSpriteOrPlaceholder(std::string_view address) {
+    if (Locate<engine::Sprite>(GetLoadPath(address)))
+        if (auto sprite = LoadAssetFromResources<engine::Sprite>(address)) return sprite;
+    return engine::Sprite::LoadOrPlaceholder(address);
 }
 
 void AssetsLoaderMgr::LoadAssetAsyncFromResources(std::string_view address, const AssetType& type,

@@ -20,6 +20,7 @@
 namespace engine {
 class AssetBundle;
 class AudioClip;
+class Sprite;
 class Texture2D;
 }  // namespace engine
 
@@ -56,6 +57,9 @@ public:
         return std::static_pointer_cast<T>(LoadAssetFromResources(address, TypeOf<T>(), isCheck));
     }
     Erased LoadAssetFromResources(std::string_view address, const AssetType& type, bool isCheck);
+    // A picture by relative path, or its labelled placeholder when the data holds none: the
+    // catalogue is asked first, so a picture not drawn yet logs no load error.
+    std::shared_ptr<engine::Sprite> LoadSpriteOrPlaceholder(std::string_view address);
 
     template <class T>
     void LoadAssetAsyncFromResources(std::string_view address,

@@ -44,9 +44,7 @@ const char* CardRarityName(CardRarity rarity) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> CardUtils::LoadSprite(const std::string& path) {
-    if (auto sprite = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::Sprite>(path))
-        return sprite;
-    return engine::Sprite::LoadOrPlaceholder(path);
+    return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
 }
 
 std::shared_ptr<engine::Texture2D> CardUtils::GetSprite(const std::string& id) {

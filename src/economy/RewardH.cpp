@@ -131,10 +131,8 @@ std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UIS
     // Avatar frame and decoration pictures come from their tables, which the hub features load;
     // until they do these kinds show no sprite.
     if (*path == '\0') return nullptr;
-    if (auto sprite = AssetsLoaderMgr::Instance()->LoadAssetFromResources<engine::Sprite>(path))
-        return sprite;
     // A picture the tree lacks still shows as its labelled placeholder.
-    return engine::Sprite::LoadOrPlaceholder(path);
+    return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
 }
 
 std::string RewardH::GetDes(GameRewardType type) {

@@ -10,6 +10,7 @@
 #include "core/TaskCoroutineManager.h"
 #include "engine/base/Utf16.h"
 #include "engine/net/WebRequest.h"
+#include "net/Http.h"
 #include "net/NetTime.h"
 
 namespace Fennick {
@@ -110,8 +111,10 @@ engine::Routine HttpMgr::GetJsonNotCacheEnumerator(std::string url, Callback cal
 
     const std::string& text = req->text();
     size_t length = engine::utf16::Length(text);
+    // The reply itself (the whole publish configuration, say) only with the request logs on.
+    const bool whole = Http::openLog() && length <= kLoggedContentLimit;
     LogMgr::LogRequest("GetJsonNotCache url: " + requested +
-                       " content: " + (length > kLoggedContentLimit ? std::to_string(length) : text));
+                       " content: " + (whole ? text : std::to_string(length)));
     std::optional<std::string> reply;
     if (!IsError(*req))
         reply = text;

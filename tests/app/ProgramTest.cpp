@@ -50,6 +50,14 @@ TEST(Program, HeadlessFramesDumpState) {
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "analytics.jsonl"));
 }
 
+// Without a CDN the start stops at the retry box; the log says why, naming the flag.
+TEST(Program, WithoutACdnTheLogNamesTheFlag) {
+    testsupport::TempDir profile;
+    Result r = RunProgram("--headless --fast --frames 2 --profile " + profile.str() + " 2>&1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("no CDN address was given (--cdn URL)"), std::string::npos) << r.out;
+}
+
 TEST(Program, SecondsCountUnscaledTime) {
     testsupport::TempDir profile;
     Result r = RunProgram("--headless --fast --seconds 1 --dump-state --profile " + profile.str());
@@ -107,11 +115,24 @@ TEST(Program, DumpNamesTheHostThatTheStandInSettingsChose) {
 }
 
 TEST(Program, BadFlagsGiveUsageAndCodeTwo) {
-    for (const char* args :
-         {"--bogus", "--frames", "--frames abc", "--seconds -1", "--battle PVX:x --army a.json",
-          "--battle PVP:b.json", "--battle PVP:b.json --army a.json --seed x"}) {
-        Result r = RunProgram(args);
-        EXPECT_EQ(r.status, 2) << args;
+    struct Case {
+        const char* args;
+        const char* says;  ///< what the message names
+    } cases[] = {
+        {"--bogus", "unknown argument '--bogus'"},
+        {"--frames", "--frames needs a value"},
+        {"--frames abc", "--frames needs a whole number of frames, 0 or more, not 'abc'"},
+        {"--frames ''", "--frames needs a whole number of frames, 0 or more, not ''"},
+        {"--seconds -1", "--seconds needs a number of seconds, 0 or more, not '-1'"},
+        {"--seconds nan", "--seconds needs a number of seconds, 0 or more, not 'nan'"},
+        {"--battle PVX:x --army a.json", "--battle needs MODE:ARG"},
+        {"--battle PVP:b.json", "--battle needs MODE:ARG"},
+        {"--battle PVP:b.json --army a.json --seed x", "--seed needs a 32-bit whole number, not 'x'"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunProgram(std::string(c.args) + " 2>&1");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
     }
 }
 

@@ -20,8 +20,10 @@ namespace startup_test {
 
 namespace {
 
+// args may redirect stderr itself ("2>FILE"); otherwise it is dropped.
 nlohmann::json RunGame(const std::string& args, int& status) {
-    std::string cmd = std::string(TINDELS_APP_BIN) + " " + args + " 2>/dev/null";
+    std::string cmd = std::string(TINDELS_APP_BIN) + " " + args +
+                      (args.find("2>") == std::string::npos ? " 2>/dev/null" : "");
     std::string out;
     status = -1;
     FILE* p = popen(cmd.c_str(), "r");
@@ -80,20 +82,26 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     const std::string common = "--headless --seconds 15 --fast --dump-state --profile " + profile.str();
     // "…/cdn/" and "…/cdn" name the same base.
     const std::string cdn[] = {CdnUrl(""), BaseUrl() + "/cdn"};
-    // The three first-load bundles, then "art" for the main scene's music.
+    // The four first-load bundles ("art" holds the main scene's animations and music).
     const int downloads[] = {4, 0};
     std::string firstId;
+    testsupport::TempDir logs;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         int status = 0;
-        nlohmann::json dump = RunGame(common + " --cdn " + cdn[run], status);
+        const std::string errFile = logs.str() + "/stderr.txt";
+        nlohmann::json dump = RunGame(common + " --cdn " + cdn[run] + " 2>" + errFile, status);
         ASSERT_EQ(status, 0);
+        // A normal start logs no error (every bundle the first scenes read is held by then).
+        std::ifstream err(errFile);
+        for (std::string line; std::getline(err, line);)
+            EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
         ASSERT_TRUE(dump.is_object()) << dump.dump();
         EXPECT_EQ(dump["loadingSteps"],
                   nlohmann::json({"LoadingCfg", "LoadingBundle", "LoadingScene", "PullCloudData"}));
         EXPECT_EQ(dump["scene"], "Main");
         EXPECT_EQ(dump["publishConfigVersion"], "1.0.0");
-        EXPECT_EQ(dump["heldBundles"], nlohmann::json({"config", "newconfig", "prefabs"}));
+        EXPECT_EQ(dump["heldBundles"], nlohmann::json({"art", "config", "newconfig", "prefabs"}));
         EXPECT_EQ(dump["bundleDownloads"], downloads[run]);
         EXPECT_EQ(dump["maintenance"], false);
         EXPECT_EQ(dump["timeScale"], 1);

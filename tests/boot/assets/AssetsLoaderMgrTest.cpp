@@ -127,6 +127,25 @@ TEST_F(AssetsLoaderMgr, ChecksWarnAndGiveNothingForAddressesTheCatalogueLacks) {
     EXPECT_TRUE(loader->Locate<TextAsset>("assets/bundles/config/table"));
 }
 
+// Screens ask for pictures the data does not hold yet: they get the labelled placeholder, and the
+// bundle read's error is kept for assets that should be there.
+TEST_F(AssetsLoaderMgr, APictureTheBundlesLackIsItsPlaceholderWithoutAnError) {
+    StartPacked();
+    Hold({"art"});
+    ::AssetsLoadConfig::jsonCfg = std::make_shared<JsonAssetsLoadConfig>();
+    std::shared_ptr<engine::Sprite> held = loader->LoadSpriteOrPlaceholder("Sprites/Icon");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->hasPicture());
+    std::shared_ptr<engine::Sprite> missing = loader->LoadSpriteOrPlaceholder("Sprites/Card/frame_r");
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->hasPicture());
+    EXPECT_EQ(missing->name(), "frame_r");
+    EXPECT_EQ(Debug::CaptureCount(LogType::Error), 0u);
+    // The plain load still reports the address as missing.
+    EXPECT_FALSE(loader->LoadAssetFromResources<engine::Sprite>("Sprites/Card/frame_r"));
+    EXPECT_TRUE(Debug::CaptureContains("LoadFromBundle locationList.Count!=1 address: ", LogType::Error));
+}
+
 TEST_F(AssetsLoaderMgr, BuiltInResourcesComeFirstOnlyWhereTheTableSays) {
     StartPacked();
     Hold({"config"});

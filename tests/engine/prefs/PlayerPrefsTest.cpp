@@ -199,9 +199,13 @@ TEST_F(PlayerPrefs, SecondRuntimeOnALockedProfileStaysInMemory) {
     Runtime owner(Profile());
     Prefs::SetInt("owner", 1);
     Prefs::Save();
+    EXPECT_EQ(Prefs::Problem(), "");
     const std::string before = ReadBytes(File());
     {
         Runtime intruder(Profile());
+        // What a program shows before it refuses to play: the file and the reason.
+        EXPECT_EQ(Prefs::Problem(), "cannot use " + File() + " (lock " + Profile().profileDir +
+                                        "/prefs.lock held by another process)");
         Prefs::SetInt("intruder", 2);
         Prefs::Save();
         intruder.RunSeconds(1.5);
