@@ -156,6 +156,8 @@ void UI_Main::Update() {
     // A page closed by its own close button leaves the main screen on the development page.
     UIBase* page = mgr->FindUI<UIBase>(lastOpenIdentify_);
     if (!page || !page->gameObject()->activeSelf()) return OnDevelopButtonDown();
+    // A page shown again without its button (the return from a battle) gets the bar back on top.
+    if (bottomBar && bottomBar->transform()->parent() != page->transform()) ResetBottomBar(page->transform());
     // Escape on the page itself goes back too; a pop-up above it keeps the key.
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && mgr->TopUI &&
         mgr->TopUI->Identity == lastOpenIdentify_)

@@ -19,6 +19,7 @@
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "ui/UIMgr.h"
+#include "warmap/UI_War.h"
 
 namespace ui_main_test {
 
@@ -133,6 +134,22 @@ TEST_F(UI_Main, APageClosedByItsOwnButtonLeavesTheBarOnTheDevelopmentPage) {
     EXPECT_EQ(OpenPage(), "UI_Object");
     ExpectBarUsable("after the campaign map closed");
     EXPECT_TRUE(main->Bar_War->interactable()) << "the war button is no longer the pressed one";
+}
+
+// A battle closes the main screen and the page, and the return opens both again without the
+// page button: the bar goes back on top of the page.
+TEST_F(UI_Main, APageShownAgainAfterABattleHasTheBarOnTop) {
+    Click(main->Bar_War->gameObject());
+    Frames(3);
+    ASSERT_EQ(OpenPage(), "UI_War");
+    UIMgr::Instance()->CloseUI("UI_Main");
+    UIMgr::Instance()->CloseUI("UI_War");
+    Frames(1);
+    UIMgr::Instance()->OpenUI<::UI_Main>();
+    UIMgr::Instance()->OpenUI<UI_War>();
+    Frames(2);
+    EXPECT_EQ(OpenPage(), "UI_War");
+    ExpectBarUsable("back from the battle on the campaign map");
 }
 
 }  // namespace ui_main_test
