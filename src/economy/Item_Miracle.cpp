@@ -156,7 +156,8 @@ void Item_Miracle::SetMiracle(int id) {
         }
         if (tvName) tvName->text(name);
         if (info) setIcon(info->icon);
-        if (baseSkill && info) baseSkill->SetBaseSkill(static_cast<int>(info->baseSkill.type));
+        if (baseSkill && info)
+            baseSkill->SetBaseSkill(static_cast<int>(info->baseSkill.type), info->baseSkill.fixCoe);
         return;
     }
     if (redPoint) redPoint->SetActive(false);

@@ -1,6 +1,7 @@
 #include "economy/Item_MiracleSkill.h"
 
 #include "cards/CardUtils.h"
+#include "core/EnumExtension.h"
 #include "data/LocalizationHelper.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
@@ -47,9 +48,24 @@ void Item_MiracleSkill::SetLockedStr(int level) {
     SetBackground(0);
 }
 
-void Item_MiracleSkill::SetBaseSkill(int effectType) {
+void Item_MiracleSkill::SetBaseSkill(int effectType, const std::vector<int>& targets) {
     SetBackground(0);
-    SetText(CardUtils::GetEffectDescByMiracle(effectType, "?"), kIndent);
+    if (targets.empty()) {
+        SetText(CardUtils::GetEffectDescByMiracle(effectType, "?"), kIndent);
+        return;
+    }
+    // The targets are known before the numbers are rolled: the card text names them and leaves
+    // the number slots, which then read "?".
+    CardSkill skill;
+    skill.SkillType = EnumExtension::GetName(static_cast<EffectType>(effectType));
+    skill.fixCode = targets;
+    std::string text = CardUtils::GetEffectDes({skill}, false, false);
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
+        const size_t close = text.find('}', at);
+        if (close == std::string::npos) break;
+        text.replace(at, close - at + 1, "?");
+    }
+    SetText(text, kIndent);
 }
 
 void Item_MiracleSkill::SetLockText() {

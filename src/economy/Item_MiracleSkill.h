@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "economy/MiracleSaveData.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +37,8 @@ public:
     void EnableToggle(bool on);
     void DisableToggle();
     void SetLockedStr(int level);
-    void SetBaseSkill(int effectType);
+    // The base effect before activation: its targets named, "?" for each number still unknown.
+    void SetBaseSkill(int effectType, const std::vector<int>& targets = {});
     void SetLockText();
     static std::string GetRaritySprite(int rarity);
 

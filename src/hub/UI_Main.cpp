@@ -18,6 +18,7 @@
 #include "economy/UI_Miracle.h"
 #include "economy/UI_Object.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
@@ -86,7 +87,10 @@ void UI_Main::Awake() {
     HideMask();
     if (Bar_Develop) {
         Bar_Develop->onClick().RemoveAllListeners();
-        Bar_Develop->onClick().AddListener([] { UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false); });
+        engine::Ref<UI_Main> self(this);
+        Bar_Develop->onClick().AddListener([self] {
+            if (self) self->OnDevelopButtonDown();
+        });
     }
     if (btnUpgradeMode) {
         engine::Ref<UI_Main> self(this);
@@ -145,17 +149,89 @@ void UI_Main::ShowDoubleOfflineRewardButton() {
     btnDoubleOfflineReward->gameObject()->SetActive(pending);
 }
 
+void UI_Main::Update() {
+    UIMgr* mgr = UIMgr::HeldInstance();
+    if (!mgr || lastOpenIdentify_.empty() || lastOpenIdentify_ == UIMgr::GetUIName<UI_Object>()) return;
+    if (lastPressBarbutton_.get() == Bar_Develop.get()) return;  // the development page is on its way
+    // A page closed by its own close button leaves the main screen on the development page.
+    UIBase* page = mgr->FindUI<UIBase>(lastOpenIdentify_);
+    if (!page || !page->gameObject()->activeSelf()) return OnDevelopButtonDown();
+    // A page shown again without its button (the return from a battle) gets the bar back on top.
+    if (bottomBar && bottomBar->transform()->parent() != page->transform()) ResetBottomBar(page->transform());
+    // Escape on the page itself goes back too; a pop-up above it keeps the key.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && mgr->TopUI &&
+        mgr->TopUI->Identity == lastOpenIdentify_)
+        OnDevelopButtonDown();
+}
+
+void UI_Main::UpdateBottomBtn(bool on) {
+    for (engine::Button* button : {Bar_Develop.get(), Bar_Military.get(), Bar_War.get(), Bar_World.get()})
+        if (button && button != lastPressBarbutton_.get()) button->interactable(on);
+}
+
+void UI_Main::onBarButtonDown(engine::Button* button) {
+    if (lastPressBarbutton_) lastPressBarbutton_->interactable(true);
+    lastPressBarbutton_ = button;
+    if (button) button->interactable(false);
+}
+
+void UI_Main::HideOtherPage(const std::string& uiName) {
+    if (!lastOpenIdentify_.empty() && lastOpenIdentify_ != uiName) {
+        static const char* kKept[] = {"UI_War", "UI_World", "UI_Military", "UI_Intensify", "UI_Object"};
+        bool kept = false;
+        for (const char* name : kKept) kept |= lastOpenIdentify_ == name;
+        if (kept)
+            UIMgr::Instance()->CloseUI(lastOpenIdentify_);
+        else
+            UIMgr::Instance()->DisposeUI(lastOpenIdentify_);
+    }
+    lastOpenIdentify_ = uiName;
+}
+
+void UI_Main::ResetBottomBar(engine::Transform* parent) {
+    if (bottomBar && parent) UIMgr::Instance()->LendPart(bottomBar->transform(), transform(), parent);
+}
+
+void UI_Main::OnDevelopButtonDown() {
+    onBarButtonDown(Bar_Develop.get());
+    engine::Ref<UI_Main> self(this);
+    UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false, [self](UI_Object*) {
+        if (!self) return;
+        self->ResetBottomBar(self->transform());
+        self->HideOtherPage(UIMgr::GetUIName<UI_Object>());
+    });
+    CounterHelper::PlayerDet("发展按钮", "发展", "", "", "", "");
+}
+
 void UI_Main::OnWarButtonDown(std::function<void(UI_War*)> cb) {
+    onBarButtonDown(Bar_War.get());
     UI_War* war = UIMgr::Instance()->OpenUI<UI_War>();
+    if (war) {
+        ResetBottomBar(war->transform());
+        HideOtherPage(UIMgr::GetUIName<UI_War>());
+        CounterHelper::PlayerDet("战争按钮", "战争", "", "", "", "");
+    }
     if (cb) cb(war);
 }
 
 void UI_Main::OnWorldButtonDown() {
-    UIMgr::Instance()->OpenUI<UI_World>();
+    UI_World* world = UIMgr::Instance()->OpenUI<UI_World>();
+    if (!world) return;
+    ResetBottomBar(world->transform());
+    HideOtherPage(UIMgr::GetUIName<UI_World>());
+    onBarButtonDown(Bar_World.get());
+    CounterHelper::PlayerDet("世界按钮", "世界", "", "", "", "");
 }
 
 void UI_Main::OnMilitaryButtonDown() {
-    UIMgr::TryAsyncOpen<UI_Military>();
+    engine::Ref<UI_Main> self(this);
+    UIMgr::TryAsyncOpen<UI_Military>("", [self](UI_Military* military) {
+        if (!self || !military) return;
+        self->ResetBottomBar(military->transform());
+        self->HideOtherPage(UIMgr::GetUIName<UI_Military>());
+        self->onBarButtonDown(self->Bar_Military.get());
+        CounterHelper::PlayerDet("军事按钮", "军事", "", "", "", "");
+    });
 }
 
 void UI_Main::OnCardButtonDown() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -48,6 +49,8 @@ public:
     void Awake() override;
     void OnView() override;
     void OnDestroy() override;
+    // Escape on a page that the bar opened over the main screen goes back to the development page.
+    void Update() override;
 
     // Writes the balance and the income per second.
     void RefreshPower();
@@ -61,10 +64,15 @@ public:
     void OnMilitaryButtonDown();
     // Opens the giant hub.
     void OnCardButtonDown();
-    // Shows or hides the bottom buttons (hidden while a card draw runs).
-    void UpdateBottomBtn(bool on) {
-        if (bottomBar) bottomBar->SetActive(on);
-    }
+    // Makes every page button but the pressed one interactable or not (locked while a card draw
+    // runs); the bar itself stays on screen.
+    void UpdateBottomBtn(bool on);
+    // Opens the development page under "MainContainer" with the bar back on the main screen.
+    void OnDevelopButtonDown();
+    // The page button that is pressed.
+    engine::Button* LastPressBarbutton() const { return lastPressBarbutton_.get(); }
+    // The screen name of the page that is open; empty before the first page button.
+    const std::string& LastOpenIdentify() const { return lastOpenIdentify_; }
     // Opens the research screen.
     void OnResearchButtonDown();
     // Whether the coins in hand reach the cost of the first open research.
@@ -94,5 +102,14 @@ public:
                             drawcardEffect, bottomBar)
 
 private:
+    // The new page button: the previous one becomes interactable again, the new one not.
+    void onBarButtonDown(engine::Button* button);
+    // Closes the previous page (hidden and kept, or destroyed) and remembers the new one.
+    void HideOtherPage(const std::string& uiName);
+    // Draws the bar inside the open page so that it stays above full-screen pages.
+    void ResetBottomBar(engine::Transform* parent);
+
     int powerListener_ = 0;
+    engine::Ref<engine::Button> lastPressBarbutton_;
+    std::string lastOpenIdentify_;
 };

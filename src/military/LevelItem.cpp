@@ -24,12 +24,6 @@ namespace {
 constexpr int kLevelItemLastTreasureDiamonds = 100;
 constexpr float kLevelItemPopupSeconds = 5;
 
-void LevelItemPlace(engine::Transform* t, engine::Vector3 position, engine::Vector2 size) {
-    if (!t) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->sizeDelta(size);
-    t->localPosition(position);
-}
-
 engine::GameObject* LevelItemChild(engine::Component* parent, const char* path) {
     engine::Transform* child = parent ? parent->transform()->Find(path) : nullptr;
     return child ? child->gameObject() : nullptr;
@@ -47,13 +41,9 @@ int LevelItemTreasureState(int level) {
 void LevelItem::Awake() {
     if (engine::GameObject* box = LevelItemChild(this, "Treasure")) {
         treasure = engine::Ref<engine::Button>(box->GetComponent<engine::Button>());
-        if (auto* image = box->GetComponent<engine::Image>()) {
+        // Its place and size are the layout's: the right column's chests stay on screen.
+        if (auto* image = box->GetComponent<engine::Image>())
             image->sprite(engine::Sprite::LoadOrPlaceholder("Sprites/Expedition/expedition_treasure"));
-            image->SetNativeSize();
-        }
-        LevelItemPlace(box->transform(), {80, 0, 0}, {70, 65});
-        if (engine::GameObject* dot = LevelItemChild(box->transform(), "RedPoint_img"))
-            LevelItemPlace(dot->transform(), {25, 25, 0}, {30, 30});
     }
     if (engine::GameObject* point = LevelItemChild(this, "LevelPoint_img"))
         levelItem_img = engine::Ref<engine::Image>(point->GetComponent<engine::Image>());

@@ -387,9 +387,53 @@ std::vector<std::string> UIMgr::FindChild(const std::string& uiName) const {
     return out;
 }
 
+void UIMgr::LendPart(engine::Transform* part, engine::Transform* home, engine::Transform* screen) {
+    if (!part || !home || !screen) return;
+    // The part's place among its home's children, so that it goes back under the same siblings.
+    int index = part->parent() == home ? part->GetSiblingIndex() : -1;
+    for (auto it = lentParts_.begin(); it != lentParts_.end();) {
+        if (it->part && it->part.get() != part) {
+            ++it;
+            continue;
+        }
+        if (it->part && index < 0) index = it->index;
+        it = lentParts_.erase(it);
+    }
+    if (screen == home) {
+        part->SetParent(home, false);
+        if (index >= 0) part->SetSiblingIndex(index);
+        return;
+    }
+    part->SetParent(screen, false);
+    part->SetAsLastSibling();
+    lentParts_.push_back({engine::Ref<engine::Transform>(part), engine::Ref<engine::Transform>(home), index});
+}
+
+void UIMgr::ReturnLentParts(UIBase* screen) {
+    if (!screen) return;
+    engine::Transform* tf = screen->transform();
+    for (auto it = lentParts_.begin(); it != lentParts_.end();) {
+        engine::Transform* part = it->part.get();
+        bool inside = false;
+        for (engine::Transform* p = part ? part->parent() : nullptr; p && !inside; p = p->parent())
+            inside = p == tf;
+        if (!part || !it->home) {
+            it = lentParts_.erase(it);
+        } else if (inside) {
+            part->SetParent(it->home.get(), false);
+            if (it->index >= 0) part->SetSiblingIndex(it->index);
+            it = lentParts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 std::vector<std::string> UIMgr::DisViewWithChildren(const std::string& uiName,
                                                     const engine::Ref<UIBase>& ui) {
     std::vector<std::string> descendants = FindChild(uiName);
+    for (const auto& key : descendants) ReturnLentParts(Cached(key));
+    ReturnLentParts(ui.get());
     for (const auto& key : descendants)
         if (UIBase* child = Cached(key)) child->OnDisView();
     if (ui) ui->OnDisView();
@@ -432,6 +476,7 @@ void UIMgr::DisposeSingle(const std::string& uiName) {
     UIBase* ui = Cached(uiName);
     UICaches.erase(uiName);
     if (!ui) return;
+    ReturnLentParts(ui);
     engine::Object::DestroyImmediate(ui->gameObject());
     disposeDirty = true;
     FindTopUI();
@@ -448,6 +493,7 @@ void UIMgr::ClearAllUI() {
         }
     }
     UICaches.clear();
+    lentParts_.clear();
     TopUI.reset();
 }
 

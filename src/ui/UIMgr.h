@@ -162,6 +162,10 @@ public:
     void DisposeSingle(const std::string& uiName);
     void ClearAllUI();
     void SetBlockTouch(bool block);
+    // Draws `part` (a child of `home`) inside `screen` until that screen is hidden or destroyed
+    // through this manager, which first gives the part back to `home`: a screen never takes
+    // another screen's part with it. Lending to `home` itself just takes it back.
+    void LendPart(engine::Transform* part, engine::Transform* home, engine::Transform* screen);
     engine::Vector2 WorldToScreenPoint(const engine::Camera* camera, engine::Vector3 transformPosition) const;
     engine::Vector2 WorldToUIPoint(const engine::Camera* camera, engine::Vector3 transformPosition,
                                    engine::RectTransform* rectTransform) const;
@@ -191,6 +195,14 @@ private:
     }
 
     UIBase* Cached(const std::string& key) const;
+    // Gives every lent part inside the screen back to its home.
+    void ReturnLentParts(UIBase* screen);
+    struct LentPart {
+        engine::Ref<engine::Transform> part;
+        engine::Ref<engine::Transform> home;
+        int index = -1;  ///< its sibling index under home; -1 when unknown
+    };
+    std::vector<LentPart> lentParts_;
     UIBase* OpenScreen(const std::string& key, bool inRoot, const Typing& typing);
     void GetScreenAsync(const std::string& key, engine::Transform* parent, Typing typing,
                         std::function<void(UIBase*)> callBack);

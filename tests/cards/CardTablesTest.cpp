@@ -5,9 +5,11 @@
 #include <set>
 
 #include "CardsFixture.h"
+#include "battle/SkillConfig.h"
 #include "cards/AdditionData.h"
 #include "cards/EffectType.h"
 #include "data/ExcelUtils.h"
+#include "data/LocalizationHelper.h"
 #include "data/utils/XlsxWriter.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Resources.h"
@@ -270,6 +272,32 @@ TEST_F(SuperCardConfig, TheAuthoredTablesReachEveryFeature) {
 }
 
 // The editor import reads "Documents/Card/SuperCard.xlsx" under the working folder.
+// What a player reads on a card or a soldier's skill is a real text in every language the table
+// fills (simplified Chinese, English, Korean, Japanese), never the design key ("伦琪塔技能名").
+TEST_F(SuperCardConfig, EveryCardAndSoldierSkillReadsAWrittenTextInEveryLanguage) {
+    auto cards = engine::Resources::Load<::SuperCardConfig>(::SuperCardConfig::AssetPath);
+    auto skills = engine::Resources::Load<::SkillConfig>(::SkillConfig::AssetPath);
+    ASSERT_TRUE(cards && skills);
+    std::vector<std::string> keys;
+    for (const auto* list : {&cards->GodCards, &cards->GiantCards})
+        for (const ::GodCard& card : *list) {
+            keys.push_back(card.name + "技能名");
+            keys.push_back(card.name + "描述");
+        }
+    for (const SoldierSkillConfig& skill : skills->soldierSkillConfigs) {
+        keys.push_back(skill.SkillName);
+        keys.push_back(skill.SkillDes);
+    }
+    ASSERT_EQ(keys.size(), 2u * (10 + 80 + skills->soldierSkillConfigs.size()));
+    for (const std::string& key : keys) {
+        const std::array<std::string, 5> words = LocalizationHelper::GetWords(key);
+        for (size_t language : {0u, 2u, 3u, 4u}) {
+            EXPECT_FALSE(words[language].empty()) << key << " in language " << language;
+            EXPECT_NE(words[language], key) << "a design key shown as text, language " << language;
+        }
+    }
+}
+
 class SuperCardConfigImport : public testsupport::WorkbookFolder {
 protected:
     void Write(bool badNumber = false) {

@@ -487,7 +487,7 @@ TEST_F(UI_Military_TindelList, TheMiracleSumComesFirstThenOneRowPerCard) {
     };
     UIMgr::TryAsyncOpen<::UI_Military_TindelList>("", [&](::UI_Military_TindelList* list) {
         list->ShowTindelList({entry(0.1, "", 1), entry(0.2, "12", 0), entry(0.05, "", 2), entry(0.3, "", 0),
-                              entry(0.125, "12", 0)});
+                              entry(0.125, "8", 0)});
     });
     Frames(3);
     auto* list = UIMgr::Instance()->FindUI<::UI_Military_TindelList>();
@@ -500,6 +500,9 @@ TEST_F(UI_Military_TindelList, TheMiracleSumComesFirstThenOneRowPerCard) {
     EXPECT_EQ(rows[1]->rh->giantId, "12");
     EXPECT_NE(rows[1]->nameTex->text(), "12") << "the card's name, not its id";
     EXPECT_EQ(rows[2]->addTex->text(), "+13%") << "12.5% rounds away from zero";
+    EXPECT_EQ(rows[1]->nameTex->text(), LocalizationHelper::GetWord("米斯斯大帝"));
+    EXPECT_EQ(rows[2]->nameTex->text(), LocalizationHelper::GetWord("莫米塔大帝"))
+        << "each card once, by its own name";
     Shot("UI_Military_TindelList");
 }
 

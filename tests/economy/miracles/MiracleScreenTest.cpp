@@ -120,7 +120,8 @@ TEST_F(UI_Miracle, TheListShowsUnlockedThenActivatedThenTheTableRestInTheirState
     EXPECT_TRUE(Shown(waiting->btnActive));
     EXPECT_FALSE(Shown(waiting->btnExpand));
     EXPECT_EQ(waiting->tvName->text(), "长城");
-    EXPECT_EQ(waiting->baseSkill->tvSkill->text().find("?") != std::string::npos, true);
+    // The target is known before activation; only the number waits ("?血量增加?%" named nobody).
+    EXPECT_EQ(waiting->baseSkill->tvSkill->text(), "骑兵血量增加?%");
 
     ::Item_Miracle* active = CardOf(*screen, 1005);
     EXPECT_EQ(active->tvName->text(), "灯塔(Lv.3)");
