@@ -10,9 +10,11 @@
 #include "cards/EffectType.h"
 #include "data/ExcelUtils.h"
 #include "data/LocalizationHelper.h"
+#include "data/MiracleConfig.h"
 #include "data/utils/XlsxWriter.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Resources.h"
+#include "military/SoldierConfig_AssetItem.h"
 #include "support/WorkbookFolder.h"
 
 namespace card_tables_test {
@@ -271,9 +273,25 @@ TEST_F(SuperCardConfig, TheAuthoredTablesReachEveryFeature) {
     EXPECT_EQ(types.size(), 74u) << "every effect type occurs in some skill";
 }
 
+// What a player reads is a real text in every language the table fills (simplified Chinese,
+// English, Korean, Japanese): never the design key echoed ("伦琪塔技能名", "A1被动") nor a word
+// that still carries a placeholder's marker.
+void ExpectWrittenInEveryLanguage(const std::vector<std::string>& keys) {
+    const char* markers[] = {"技能名", "描述", "说明", "被动", "待定", "占位", "TODO"};
+    for (const std::string& key : keys) {
+        const std::array<std::string, 5> words = LocalizationHelper::GetWords(key);
+        for (size_t language : {0u, 2u, 3u, 4u}) {
+            EXPECT_FALSE(words[language].empty()) << key << " in language " << language;
+            EXPECT_EQ(words[language].find(key), std::string::npos)
+                << "a design key shown as text, language " << language;
+            for (const char* marker : markers)
+                EXPECT_EQ(words[language].find(marker), std::string::npos)
+                    << key << " reads a placeholder in language " << language << ": " << words[language];
+        }
+    }
+}
+
 // The editor import reads "Documents/Card/SuperCard.xlsx" under the working folder.
-// What a player reads on a card or a soldier's skill is a real text in every language the table
-// fills (simplified Chinese, English, Korean, Japanese), never the design key ("伦琪塔技能名").
 TEST_F(SuperCardConfig, EveryCardAndSoldierSkillReadsAWrittenTextInEveryLanguage) {
     auto cards = engine::Resources::Load<::SuperCardConfig>(::SuperCardConfig::AssetPath);
     auto skills = engine::Resources::Load<::SkillConfig>(::SkillConfig::AssetPath);
@@ -289,13 +307,30 @@ TEST_F(SuperCardConfig, EveryCardAndSoldierSkillReadsAWrittenTextInEveryLanguage
         keys.push_back(skill.SkillDes);
     }
     ASSERT_EQ(keys.size(), 2u * (10 + 80 + skills->soldierSkillConfigs.size()));
-    for (const std::string& key : keys) {
-        const std::array<std::string, 5> words = LocalizationHelper::GetWords(key);
-        for (size_t language : {0u, 2u, 3u, 4u}) {
-            EXPECT_FALSE(words[language].empty()) << key << " in language " << language;
-            EXPECT_NE(words[language], key) << "a design key shown as text, language " << language;
-        }
-    }
+    ExpectWrittenInEveryLanguage(keys);
+}
+
+// The military screen's passive line of every soldier kind.
+class SoldierConfig_AssetItem : public cardstest::CardsTest {};
+
+TEST_F(SoldierConfig_AssetItem, EveryPassiveReadsAWrittenTextInEveryLanguage) {
+    auto soldiers = engine::Resources::Load<::SoldierConfig_AssetItem>(::SoldierConfig_AssetItem::AssetPath);
+    ASSERT_TRUE(soldiers);
+    std::vector<std::string> keys;
+    for (const EachSoldierConfig_AssetItem& item : soldiers->soldierConfig_AssetItem)
+        keys.push_back(item.passivityDes);
+    ASSERT_EQ(keys.size(), 55u);
+    ExpectWrittenInEveryLanguage(keys);
+}
+
+// The miracle screen's description of every miracle.
+class MiracleConfig : public cardstest::CardsTest {};
+
+TEST_F(MiracleConfig, EveryDescriptionReadsAWrittenTextInEveryLanguage) {
+    auto miracles = engine::Resources::Load<::MiracleConfig>(::MiracleConfig::AssetPath);
+    ASSERT_TRUE(miracles);
+    ASSERT_EQ(miracles->desc.size(), 5u);
+    ExpectWrittenInEveryLanguage(miracles->desc);
 }
 
 class SuperCardConfigImport : public testsupport::WorkbookFolder {
