@@ -27,14 +27,7 @@ protected:
         MonoExtension::ResetForTests();
         economytest::FreshSaveManager();
         engine::Object::DestroyImmediate(root->gameObject());
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
-        root->MissionData = std::make_shared<::MissionData>();
-        root->DailyMissionData = std::make_shared<::DailyMissionData>();
-        root->WarData = std::make_shared<::WarData>();
-        root->ReadPowerFromRecord();
-        root->RebuildEconomy();
-        root->ReCalculatePower();
+        StartRoot();
     }
     // The player record as the next start would read it.
     std::shared_ptr<PlayerData> Stored() {

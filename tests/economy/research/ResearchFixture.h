@@ -49,6 +49,12 @@ protected:
         ASSERT_FALSE(SignIn("open-research").token.empty());
         NetTime::SetNowForTests(kNow);
         engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
+        StartRoot();
+        main = UIMgr::Instance()->OpenUI<UI_Main>();
+        ASSERT_NE(main, nullptr);
+    }
+    // A game root on the player record as the store holds it, its economy built.
+    void StartRoot() {
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->MissionData = std::make_shared<::MissionData>();
@@ -57,8 +63,6 @@ protected:
         root->ReadPowerFromRecord();
         root->RebuildEconomy();
         root->ReCalculatePower();
-        main = UIMgr::Instance()->OpenUI<UI_Main>();
-        ASSERT_NE(main, nullptr);
     }
     void TearDown() override {
         ResetOwnStatics();
