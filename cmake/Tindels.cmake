@@ -28,6 +28,8 @@ function(tindels_test_dir DIR)
   string(REPLACE "/" "_" name "test_${DIR}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tindels_testsupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai;TINDELS_ASSETS=${CMAKE_SOURCE_DIR}/assets;LANG=zh_CN.UTF-8")
+  # One variable only: the discovered tests' properties split a list value into separate
+  # arguments, so every entry after the first was lost. The test entry sets the language; assets
+  # come from the source tree when TINDELS_ASSETS is unset.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai")
 endfunction()
