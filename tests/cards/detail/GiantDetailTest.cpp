@@ -224,11 +224,11 @@ TEST_F(UI_GiantDetail, Giant46AddsADiamondCarrotAtEveryStepAndTheHubListFollows)
     hub->OnGiantListButtonDown();
     ::UI_GiantDetail* screen = OpenGiant("46");
     ASSERT_NE(screen, nullptr);
-    const int before = root->WarData->addedDiamondCarrotPlots;
+    const size_t before = root->WarData->diamondCarrot_state.size();
     ASSERT_TRUE(Press(screen->upgrade_btn.get()));
     ASSERT_TRUE(Press(screen->upgrade_btn.get()));
     EXPECT_EQ(root->CardData->giantStar["46"], 3);
-    EXPECT_EQ(root->WarData->addedDiamondCarrotPlots, before + 2);
+    EXPECT_EQ(root->WarData->diamondCarrot_state.size(), before + 2);
     Frames(30);
     ASSERT_FALSE(hub->giantList->ownCardList.empty());
     EXPECT_EQ(hub->giantList->ownCardList[0]->cardStar->starList.size(), 4u);
