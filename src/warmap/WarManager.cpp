@@ -13,6 +13,7 @@
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "data/MD5Utils.h"
+#include "data/MiracleConfig.h"
 #include "data/PlayerData.h"
 #include "economy/EquipmentManager.h"
 #include "economy/GameManager.h"
@@ -209,7 +210,7 @@ void WarManager::GenerateArea(int row, int column, const std::string& id, int to
     tile->name(key);
     tile->transform()->SetAsFirstSibling();
     if (auto* bg = tile->GetComponent<engine::Image>()) {
-        bg->sprite(WarUtils::GetAreaSprte(id));
+        bg->sprite(GetAreaSprte(id));
         WarUtils::SetWarImage(bg);
     }
     if (engine::Transform* mask = tile->transform()->Find("Mask_img")) {
@@ -422,8 +423,8 @@ engine::GameObject* WarManager::ShowObject(ObjectType kind, int row, int column,
             break;
         }
         case ObjectType::Miracle:
-            if (text && record && record->miracleTransDict.contains(key))
-                text->text(std::to_string(record->miracleTransDict[key]));
+            if (record && record->miracleTransDict.contains(key))
+                SetMiracleName(obj, record->miracleTransDict[key]);
             break;
         default:
             break;
@@ -450,8 +451,23 @@ void WarManager::GeneratePlayer() {
     SetPlayerLayer();
 }
 
+// The miracle's localized name; its icon comes with the map screen's miracle widget.
+void WarManager::SetMiracleName(engine::GameObject* obj, int miracleId) const {
+    engine::Transform* t = obj ? obj->transform()->Find("Text") : nullptr;
+    engine::Text* text = t ? t->GetComponent<engine::Text>() : nullptr;
+    auto table = engine::Resources::Load<MiracleConfig>(MiracleConfig::AssetPath);
+    std::optional<std::string> name = table ? table->Get_Name(miracleId) : std::nullopt;
+    if (text) text->text(name ? LocalizationHelper::GetWord(*name) : std::to_string(miracleId));
+}
+
 void WarManager::RefreshLocalizedText() {
     try {
+        std::shared_ptr<WarData> r = Record();
+        for (engine::Ref<engine::GameObject>& obj : miracleList) {
+            if (!obj || !r || !obj->transform()->parent()) continue;
+            auto id = r->miracleTransDict.find(obj->transform()->parent()->gameObject()->name());
+            if (id != r->miracleTransDict.end()) SetMiracleName(obj.get(), id->second);
+        }
         for (engine::Ref<engine::GameObject>& obj : foodDoubleList)
             if (obj)
                 if (engine::Transform* t = obj->transform()->Find("Text"))
@@ -491,6 +507,25 @@ int WarManager::GetTotalMiracleCount() const {
     std::shared_ptr<WarData> r = Record();
     auto f = r ? WarLevelFile::Load(r->curWarLevel) : std::nullopt;
     return f ? f->CountTagContaining("miracle") : 0;
+}
+
+namespace {
+
+std::shared_ptr<engine::Sprite> WarSprite(const std::string& id, const char* missing) {
+    const std::string path = "Sprites/War/" + id;
+    auto sprite = engine::Resources::Load<engine::Sprite>(path);
+    if (!sprite) Fennick::LogMgr::LogWaring(std::string(missing) + path);
+    return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> WarManager::GetAreaSprte(const std::string& id) {
+    return WarSprite(id, "区域的背景不存在：");
+}
+
+std::shared_ptr<engine::Sprite> WarManager::GetEnvSprte(const std::string& id) {
+    return WarSprite(id, "环境的背景不存在：");
 }
 
 engine::GameObject* WarManager::GetArea(int row, int column) const {
@@ -706,10 +741,61 @@ void WarManager::UpdateAroundAreaShow() {
 
 void WarManager::UpdateOutlineAreaShow() {
     GameManager* root = GameManager::Instance();
-    if (root && root->LowQualityMark) return;
-    // No flow calls the outline pass yet; the map screen's work decides whether one should.
+    std::shared_ptr<WarData> r = Record();
+    if ((root && root->LowQualityMark) || !r || !WarConfig) return;
+    engine::Transform* content = MapContent();
+    std::vector<engine::Transform*> collected;
+    for (const auto& [key, occupied] : r->areaOccupyDict) {
+        std::optional<std::pair<int, int>> rc = WarKeyParts(key);
+        engine::GameObject* tile = rc ? GetArea(rc->first, rc->second) : nullptr;
+        if (!tile) continue;
+        if (occupied) tile->transform()->SetSiblingIndex(std::max(0, content->childCount() - 2));
+        if (!IsAdjoinArea(rc->first, rc->second, WarConfig->moveRadius) || IsTerrain(tile)) continue;
+        if (engine::Transform* border = tile->transform()->Find("BorderOutline"))
+            for (int i = 0; i < border->childCount(); ++i) collected.push_back(border->GetChild(i));
+    }
+    std::optional<std::pair<int, int>> at = WarKeyParts(r->curArea);
+    engine::GameObject* own = at ? GetArea(at->first, at->second) : nullptr;
+    engine::Transform* ownBorder = own ? own->transform()->Find("BorderOutline") : nullptr;
+    auto drop = [&r](const std::string& entry) { std::erase(r->areaOutlineList, entry); };
+    for (int k = 0; ownBorder && k < ownBorder->childCount(); ++k) {
+        engine::Transform* segment = ownBorder->GetChild(k);
+        const std::string entry = r->curArea + "-" + std::to_string(k);
+        engine::Transform* match = nullptr;
+        for (engine::Transform* other : collected) {
+            if (other == segment) continue;
+            const std::string& owner = other->gameObject()->name();
+            auto occupied = r->areaOccupyDict.find(owner);
+            if (occupied == r->areaOccupyDict.end() || !occupied->second) continue;
+            if ((other->position() - segment->position()).magnitude() < 0.2f) {
+                match = other;
+                break;
+            }
+        }
+        if (match) {
+            segment->gameObject()->SetActive(false);
+            match->gameObject()->SetActive(false);
+            drop(entry);
+            drop(match->gameObject()->name() + "-" + std::to_string(match->GetSiblingIndex()));
+        } else {
+            segment->gameObject()->SetActive(true);
+            if (std::find(r->areaOutlineList.begin(), r->areaOutlineList.end(), entry) ==
+                r->areaOutlineList.end())
+                r->areaOutlineList.push_back(entry);
+        }
+    }
+    for (const std::string& entry : r->areaOutlineList) {
+        const size_t cut = entry.rfind('-');
+        std::optional<std::pair<int, int>> rc =
+            cut == std::string::npos ? std::nullopt : WarKeyParts(entry.substr(0, cut));
+        engine::GameObject* tile = rc ? GetArea(rc->first, rc->second) : nullptr;
+        engine::Transform* border = tile ? tile->transform()->Find("BorderOutline") : nullptr;
+        const int k = std::atoi(entry.substr(cut + 1).c_str());
+        if (border && k >= 0 && k < border->childCount()) border->GetChild(k)->gameObject()->SetActive(true);
+    }
 }
 
+// The tile signs belong to the map screen's tile widget; no flow asks for them yet.
 void WarManager::UpdateSignImageShow() {}
 
 ObjectType WarManager::GetCurAreaFoodType(engine::GameObject* obj) const {

@@ -18,6 +18,9 @@
 #include "warmap/WarConfig.h"
 
 class WarData;
+namespace engine {
+class Sprite;
+}  // namespace engine
 class WarLevelFile;
 
 enum class ObjectType {
@@ -73,6 +76,10 @@ public:
     int GetTotalResCount() const;
     int GetTotalMiracleCount() const;
 
+    // "Sprites/War/" + id; null with the warning "区域的背景不存在：…" when missing.
+    static std::shared_ptr<engine::Sprite> GetAreaSprte(const std::string& id);
+    // "Sprites/War/" + id; null with the warning "环境的背景不存在：…" when missing.
+    static std::shared_ptr<engine::Sprite> GetEnvSprte(const std::string& id);
     engine::GameObject* GetArea(int row, int column) const;
     bool IsTerrain(engine::GameObject* area) const;
     int GetToalAreaCount() const;
@@ -155,6 +162,7 @@ private:
     void GeneratePlayer();
     engine::Transform* MapContent();
     engine::GameObject* AreaChild(int row, int column, const std::string& name) const;
+    void SetMiracleName(engine::GameObject* obj, int miracleId) const;
     std::shared_ptr<WarData> Record() const;
     static int LiveCount(const std::vector<engine::Ref<engine::GameObject>>& list);
 

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> WarSprite(const std::string& id, const char* missing) {
-    const std::string path = "Sprites/War/" + id;
-    auto sprite = engine::Resources::Load<engine::Sprite>(path);
-    if (!sprite) Fennick::LogMgr::LogWaring(std::string(missing) + path);
-    return sprite;
-}
-
 // 1 to 4 are land maps, 5 the sea; anything else is logged and answers none.
 int WarIconSet(int mapType) {
     if (mapType >= 1 && mapType <= 4) return 1;
@@ -32,14 +25,6 @@ bool WarUtils::CanHarvest() {
     for (const auto& [key, ripe] : SaveDataMgr::Instance()->LoadPlayerData<WarData>()->foodStateDict)
         if (ripe) return true;
     return false;
-}
-
-std::shared_ptr<engine::Sprite> WarUtils::GetAreaSprte(const std::string& id) {
-    return WarSprite(id, "区域的背景不存在：");
-}
-
-std::shared_ptr<engine::Sprite> WarUtils::GetEnvSprte(const std::string& id) {
-    return WarSprite(id, "环境的背景不存在：");
 }
 
 void WarUtils::SetWarImage(engine::Image* image) {

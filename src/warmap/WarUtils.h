@@ -16,10 +16,6 @@ public:
     // A campaign harvest is possible: some coin carrot is ripe. The farm's lock joins the rule
     // with the farm's work.
     static bool CanHarvest();
-    // "Sprites/War/" + id; null with the warning "区域的背景不存在：…" when missing.
-    static std::shared_ptr<engine::Sprite> GetAreaSprte(const std::string& id);
-    // "Sprites/War/" + id; null with the warning "环境的背景不存在：…" when missing.
-    static std::shared_ptr<engine::Sprite> GetEnvSprte(const std::string& id);
     // Pivot by the sprite's height (169-high centred, 290-high at centerPixel), native size, scaled.
     static void SetWarImage(engine::Image* image);
     static std::string GetVallageIcon(int mapType);

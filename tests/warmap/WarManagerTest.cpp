@@ -78,6 +78,7 @@ TEST_F(WarManager, ASecondInitKeepsTheMapAndRunsThePendingAction) {
     Frames(4);
     EXPECT_TRUE(ran);
     EXPECT_EQ(screen->mapInitFinishCalls, 1);
+    Shot("UI_War_map");
     EXPECT_EQ(map()->GetArea(1, 1)->transform()->parent(), screen->map_content->transform());
     engine::GameObject* tile = map()->GetArea(2, 2);
     engine::Debug::ClearCapture();
@@ -271,6 +272,37 @@ TEST_F(WarManager, TheFogRevealsTheTilesWithinTheShowRadius) {
     for (const char* key : {"1-1", "1-2", "1-3", "2-1", "2-2"}) EXPECT_TRUE(war()->areaShowDict[key]) << key;
     for (const char* key : {"1-4", "1-5", "2-3", "2-4", "3-1", "3-2"})
         EXPECT_FALSE(war()->areaShowDict[key]) << key;
+}
+
+// Segments of the marker's tile that meet an occupied neighbour's are hidden and unlisted.
+TEST_F(WarManager, TheBorderOutlineHidesTheEdgesSharedWithOccupiedTiles) {
+    WriteLevel(1, Small());
+    Build();
+    map()->UpdateOutlineAreaShow();
+    EXPECT_EQ(war()->areaOutlineList,
+              (std::vector<std::string>{"1-2-0", "1-2-1", "1-2-2", "1-2-3", "1-2-4", "1-2-5"}));
+    war()->areaOccupyDict["1-3"] = true;
+    map()->UpdateOutlineAreaShow();
+    EXPECT_EQ(war()->areaOutlineList, (std::vector<std::string>{"1-2-1", "1-2-2", "1-2-3", "1-2-4", "1-2-5"}))
+        << "the right edge meets 1-3's left edge";
+    engine::Transform* border = map()->GetArea(1, 2)->transform()->Find("BorderOutline");
+    EXPECT_FALSE(border->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(
+        map()->GetArea(1, 3)->transform()->Find("BorderOutline")->GetChild(3)->gameObject()->activeSelf());
+    EXPECT_TRUE(border->GetChild(1)->gameObject()->activeSelf());
+}
+
+TEST_F(WarManager, AMiracleShowsItsNameAndADoublerItsText) {
+    WriteLevel(1, Small());
+    Build();
+    engine::Transform* name = map()->GetCurAreaMiracle(3, 2)->transform()->Find("Text");
+    EXPECT_EQ(name->GetComponent<engine::Text>()->text(), "金字塔");
+    engine::Transform* doubler = map()->GetCurAreaFoodDouble(2, 3)->transform()->Find("Text");
+    doubler->GetComponent<engine::Text>()->text("");
+    map()->RefreshLocalizedText();
+    EXPECT_EQ(doubler->GetComponent<engine::Text>()->text(), "全体收益加倍");
+    engine::Transform* village = map()->GetCurAreaFoodTime(1, 4)->transform()->Find("Text");
+    EXPECT_EQ(village->GetComponent<engine::Text>()->text(), "10分钟收益");
 }
 
 TEST_F(WarManager, AMissingLevelFileBuildsNothingAndLeavesTheRecord) {
