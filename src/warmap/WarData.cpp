@@ -29,7 +29,8 @@ void WarData::SyncLastHavestCarrotTime() {
 }
 
 double WarData::GetHavestCarrotCoolTime(double defaultValue) const {
-    if (lastHavestCarrotTime.empty() || !UIMgr::Instance()->FindUI<UI_War>()) return defaultValue;
+    UIMgr* screens = UIMgr::HeldInstance();
+    if (lastHavestCarrotTime.empty() || !screens || !screens->FindUI<UI_War>()) return defaultValue;
     const float cool = static_cast<float>(WarManager::Instance()->warConfig().havestCarrotCoolTime);
     const float since = static_cast<float>(
         (UnbiasedTime::Now() - PlayerData::DecodeStamp(lastHavestCarrotTime)).TotalSeconds());

@@ -57,7 +57,8 @@ void WarReplaceAll(std::string& s, const std::string& from, const std::string& t
 }
 
 UI_War* WarScreen() {
-    return UIMgr::Instance()->FindUI<UI_War>();
+    UIMgr* screens = UIMgr::HeldInstance();
+    return screens ? screens->FindUI<UI_War>() : nullptr;
 }
 
 void WarDestroyAll(std::vector<engine::Ref<engine::GameObject>>& list) {
@@ -229,6 +230,14 @@ void WarManager::GenerateArea(int row, int column, const std::string& id, int to
         areaTrans[row - 1][column - 1] = tile;
     if (engine::Transform* env = tile->transform()->Find("Env_img"))
         if (WarLevelFile::IsHill(id, row, column, totalRow, totalColumn)) env->gameObject()->tag("Hill");
+}
+
+std::vector<std::pair<int, int>> WarManager::GetNeighbours(int row, int column) {
+    if (row % 2 == 1)
+        return {{row, column - 1}, {row, column + 1},     {row - 1, column - 1},
+                {row - 1, column}, {row + 1, column - 1}, {row + 1, column}};
+    return {{row, column - 1},     {row, column + 1}, {row - 1, column},
+            {row - 1, column + 1}, {row + 1, column}, {row + 1, column + 1}};
 }
 
 engine::Vector3 WarManager::AreaPosition(const ::WarConfig& c, int row, int column) {

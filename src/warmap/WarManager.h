@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BigNumber.h"
@@ -85,6 +86,8 @@ public:
     int GetToalAreaCount() const;
     int GetTotalOccupyCount() const;
     static engine::Vector3 AreaPosition(const ::WarConfig& config, int row, int column);
+    // The six tiles that touch (row, column); odd rows lean left of even ones.
+    static std::vector<std::pair<int, int>> GetNeighbours(int row, int column);
 
     std::string GetPlayerCurArea() const;
     void SetPlayerCurArea(int row, int column);

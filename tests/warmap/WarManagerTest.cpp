@@ -222,6 +222,12 @@ TEST_F(WarManager, BeyondTheLastOpenLevelTheLevelAndRecordStay) {
     map()->NextLevel();
     EXPECT_EQ(war()->curWarLevel, 34);
     EXPECT_EQ(SaveDataMgr::Instance()->GetHandlePlayerData(*war()), before);
+    bool toast = false;
+    engine::Transform* ui = UIMgr::Instance()->UIRoot->transform();
+    for (int i = 0; i < ui->childCount(); ++i)
+        if (auto* text = ui->GetChild(i)->gameObject()->GetComponentInChildren<engine::Text>(true))
+            toast = toast || text->text() == "敬请期待更多关卡";
+    EXPECT_TRUE(toast);
     EXPECT_TRUE(RankListManager::Instance()->battleScoreReports.empty());
 }
 
@@ -303,6 +309,16 @@ TEST_F(WarManager, AMiracleShowsItsNameAndADoublerItsText) {
     EXPECT_EQ(doubler->GetComponent<engine::Text>()->text(), "全体收益加倍");
     engine::Transform* village = map()->GetCurAreaFoodTime(1, 4)->transform()->Find("Text");
     EXPECT_EQ(village->GetComponent<engine::Text>()->text(), "10分钟收益");
+}
+
+TEST_F(WarManager, TileCentresAndNeighboursFollowTheStaggeredGrid) {
+    const ::WarConfig config;  // the code defaults
+    EXPECT_EQ(::WarManager::AreaPosition(config, 1, 1), (engine::Vector3{-300, -580, 0}));
+    EXPECT_EQ(::WarManager::AreaPosition(config, 2, 1), (engine::Vector3{-230, -470, 0}));
+    EXPECT_EQ(::WarManager::AreaPosition(config, 3, 4), (engine::Vector3{105, -360, 0}));
+    using Tiles = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(::WarManager::GetNeighbours(3, 4), (Tiles{{3, 3}, {3, 5}, {2, 3}, {2, 4}, {4, 3}, {4, 4}}));
+    EXPECT_EQ(::WarManager::GetNeighbours(2, 4), (Tiles{{2, 3}, {2, 5}, {1, 4}, {1, 5}, {3, 4}, {3, 5}}));
 }
 
 TEST_F(WarManager, AMissingLevelFileBuildsNothingAndLeavesTheRecord) {
