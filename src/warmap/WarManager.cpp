@@ -822,8 +822,16 @@ int WarManager::LiveCount(const std::vector<engine::Ref<engine::GameObject>>& li
 }
 
 int WarManager::GetRemainEnemyCount() const {
-    // Before the first build the record is all there is.
-    if (!finishInit) {
+    // While no built map stands (before the first build, during a rebuild, or once its screen
+    // went with a scene) the record's enemies are the ones left.
+    bool stands = finishInit && !building;
+    if (stands) {
+        stands = false;
+        for (const auto& row : areaTrans)
+            for (const engine::Ref<engine::GameObject>& tile : row)
+                stands = stands || static_cast<bool>(tile);
+    }
+    if (!stands) {
         std::shared_ptr<WarData> r = Record();
         return r ? static_cast<int>(r->enemyTransDict.size()) : 0;
     }
