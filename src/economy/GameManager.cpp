@@ -655,7 +655,7 @@ void GameManager::clearGame() {
     MilitaryManager::Instance()->DestroyInstance();
     SigninManager::Instance()->DestroyInstance();
     MainMissionManager::Close();
-    WarManager::Instance()->DestroyInstance();
+    WarManager::Close();
     CrusadeManager::Close();
     IMActivityManager::Instance()->Close();
     IMActivityManager::Instance()->DestroyInstance();

@@ -10,8 +10,8 @@
 
 #include "core/Singleton.h"
 
-enum class UploadRankInfoType { WinCommonArena = 2, GiantCount = 3 };
-enum class BattleRankType { WinCommonArena = 6 };
+enum class UploadRankInfoType { ClearWarLevel = 1, WinCommonArena = 2, GiantCount = 3 };
+enum class BattleRankType { ClearWarLevel = 1, WinCommonArena = 6 };
 
 class RankListManager : public Singleton<RankListManager> {
 public:

@@ -18,6 +18,7 @@ std::span<const EnumMember<GuideCondition>> EnumMembers(GuideCondition) {
         {GuideCondition::PassLevel5, "PassLevel5", {}},
         {GuideCondition::ReachRevolutionCondition, "ReachRevolutionCondition", {}},
         {GuideCondition::ReachEpoch2, "ReachEpoch2", {}},
+        {GuideCondition::PassLevel3, "PassLevel3", {}},
     };
     return table;
 }

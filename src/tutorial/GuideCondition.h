@@ -20,5 +20,6 @@ enum class GuideCondition {
     PassLevel5 = 11,
     ReachRevolutionCondition = 12,
     ReachEpoch2 = 13,
+    PassLevel3 = 14,
 };
 std::span<const EnumMember<GuideCondition>> EnumMembers(GuideCondition);

@@ -53,12 +53,29 @@ void UI_War::Awake() {
 void UI_War::OnView() {
     UIBase::OnView();
     WarManager::Instance()->Init(false);
-    RefreshEnemies();
-    UpdateEnemyInfoText();
+    // The map builds over frames; the enemy buttons follow once it stands.
+    engine::Ref<UI_War> self(this);
+    onMapInitFinish([self] {
+        if (!self) return;
+        self->RefreshEnemies();
+        self->UpdateEnemyInfoText();
+    });
 }
 
 void UI_War::onMapInitFinish(std::function<void()> cb) {
-    if (cb) cb();
+    if (!cb) return;
+    WarManager* map = WarManager::HeldInstance();
+    if (map && map->Building())
+        pendingMapInit.push_back(std::move(cb));
+    else
+        cb();
+}
+
+void UI_War::MapInitFinish() {
+    ++mapInitFinishCalls;
+    std::vector<std::function<void()>> ready = std::move(pendingMapInit);
+    pendingMapInit.clear();
+    for (auto& cb : ready) cb();
 }
 
 void UI_War::OnFarmButtonDownAutoOpenFood() {

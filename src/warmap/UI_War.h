@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -21,12 +22,24 @@ public:
     engine::Ref<engine::GameObject> EnemyDone;  ///< the check mark once none remain
     engine::Ref<engine::GameObject> Enemies;    ///< "Enemy1".."Enemy4", one per remaining group
     engine::Ref<engine::Button> btnBack;
+    engine::Ref<engine::GameObject> map_content;  ///< the scrolling content the map is built on
+    int mapInitFinishCalls = 0;                   ///< builds (or kept maps) reported ready
 
     void Awake() override;
     void OnView() override;
 
-    // Runs cb once the map has finished its set-up; without a map to build, at once.
+    // Runs cb once the map has finished its set-up; without a build under way, at once.
     void onMapInitFinish(std::function<void()> cb);
+    // The map is ready: runs the actions that waited for it.
+    void MapInitFinish();
+    // Sizes the map content and scrolls to the marker's tile; the map screen's work fills these.
+    void SetScrollRect() {}
+    void UpdateOccupyInfo() {}
+    void UpdateLevelText() {}
+    void UpdateVillageInfoText() {}
+    void UpdateResInfoText() {}
+    void UpdateMiracleInfoText() {}
+    void InitInfoFrame() {}
     // Opens the map's farm with the food panel.
     void OnFarmButtonDownAutoOpenFood();
     // Writes beaten / total and shows the check mark when no enemy remains.
@@ -37,5 +50,8 @@ public:
     // and saved, then the campaign battle entered.
     static void BeginBattle(const std::string& key);
 
-    ENGINE_COMPONENT_FIELDS(UI_War, UIBase, EnemyInfo, EnemyDone, Enemies, btnBack)
+    ENGINE_COMPONENT_FIELDS(UI_War, UIBase, EnemyInfo, EnemyDone, Enemies, btnBack, map_content)
+
+private:
+    std::vector<std::function<void()>> pendingMapInit;
 };

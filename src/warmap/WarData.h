@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SaveJsonData.h"
+#include "engine/base/OrderedMap.h"
 
 class WarData : public SaveJsonData {
 public:
@@ -26,13 +27,13 @@ public:
     std::string curBattleArea;
     int foodIndex = 1;
     int winCount = 0;
-    std::string foodGrowupBeginTime;  ///< ticks as decimal text; empty: never
-    std::map<std::string, bool> foodStateDict;
+    std::string foodGrowupBeginTime;                      ///< ticks as decimal text; empty: never
+    engine::OrderedMap<std::string, bool> foodStateDict;  ///< in the order the carrots were placed
     std::string lastHavestTime;
     std::map<std::string, int> farmData;
     std::string warConfigMD5;
     std::map<std::string, int> diamondCarrot_trans;
-    std::map<std::string, bool> diamondCarrot_state;
+    engine::OrderedMap<std::string, bool> diamondCarrot_state;  ///< in the order the slots were added
     std::string lastHavestDiamondCarrotTime;
     int growingDiamondCarrotIndex = 0;
     std::string lastHavestCarrotTime;
@@ -45,13 +46,24 @@ public:
 
     std::string GetFileName() const override { return "WarData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<WarData>(); }
-    // Seconds left of the shared harvest cool-down (0 or less: ready). The cool-down's length
-    // comes with the campaign map's table; until then there is none and defaultValue answers.
-    double GetHavestCarrotCoolTime(double defaultValue) const { return defaultValue; }
-    // One more diamond-carrot plot; the campaign map's work adds the plot, until then the call is
-    // only counted.
-    void AddDiamondCarrotCount() { ++addedDiamondCarrotPlots; }
-    int addedDiamondCarrotPlots = 0;  ///< calls of AddDiamondCarrotCount; not stored
+    // Stamps the last harvest of any carrot with now and saves.
+    void SyncLastHavestCarrotTime();
+    // Seconds left of the shared harvest cool-down, clamped to 0..havestCarrotCoolTime (0 or
+    // less: ready); defaultValue while no harvest is stamped or no map screen is held.
+    double GetHavestCarrotCoolTime(double defaultValue) const;
+    // Seconds since lastHavestTime; a first call stamps now, saves and answers 40000.
+    double GetOfflineTime();
+    // Forgets the level in play (tiles, objects, marker, battle tile) and saves; carrots,
+    // diamond carrots, buckets and counters stay.
+    void ClearSaveData();
+    // One more diamond-carrot slot, saved. The first call seeds slot 0 ripe and slot 1 growing.
+    // A slot is named with the smallest number at or above the slot count that no slot uses,
+    // so slots seeded from 1 never collide.
+    void AddDiamondCarrotCount();
+    // Sets a carrot's ripe state, logging who asked.
+    void changeFoodState(const std::string& foodTrans, bool b, const std::string& from);
+    // Writes the record (through the game root when it owns this record).
+    void Save();
 
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, curWarLevel, curArea, areaOutlineList, areaOccupyDict, areaShowDict,

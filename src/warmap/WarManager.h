@@ -1,26 +1,174 @@
-// The campaign map's manager, as far as the game root and the battles ask it so far: created in
-// the data-prepared step, the food-double multiplier (1 until the map counts its tiles), and the
-// map's build, which so far places the level file's enemy groups into the record. The campaign
-// map's issue builds the rest of the map.
+// The campaign map of the level in play: builds the tile grid from the level file over several
+// frames, places the objects and the marker, keeps the fog and the occupation in the record,
+// says which object lies on a tile, and advances to the next level.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/BigNumber.h"
-#include "core/Singleton.h"
+#include "core/MonoSingleton.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "warmap/WarConfig.h"
 
-class WarManager : public Singleton<WarManager> {
+class WarData;
+namespace engine {
+class Sprite;
+}  // namespace engine
+class WarLevelFile;
+
+enum class ObjectType {
+    Null = 0,
+    Food = 1,
+    FoodTime = 2,
+    FoodDouble = 3,
+    DiamondMine = 4,
+    IronMine = 5,
+    Enemy = 6,
+    Miracle = 7
+};
+
+class WarManager : public MonoSingleton<WarManager> {
 public:
+    static constexpr const char* kTypeName = "WarManager";
     static constexpr const char* kLevelPath = "Config/War/war";
+    static constexpr const char* kAreaTemplate = "Prefabs/UI/UI_Area";
 
     // Set by the campaign exit; the map's next food refresh clears it instead of growing food.
     static inline bool exitFromBattle = false;
+    static inline bool showArrow = false;  ///< arrows over the remaining non-enemy objects shown
 
-    // 2 to the power of the food-double tiles passed; no tile is counted yet.
-    BigNumber GetFoodDoubleNumber() const { return BigNumber::One(); }
-    // Builds the level in play: on its first build its enemy tiles go into the record as
-    // "group-level-scene[-rate]" by tile key. forceInit rebuilds from the record.
+    std::shared_ptr<::WarConfig> WarConfig;  ///< loaded when the manager is created
+    int mapType = 0;
+    bool CanSelect = true;
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> areaTrans;  ///< [row - 1][column - 1]
+    std::vector<engine::Ref<engine::GameObject>> outlineTrans;
+    std::vector<engine::Ref<engine::GameObject>> enemyList, foodList, foodTimeList, foodDoubleList,
+        diamondMineList, ironMineList, miracleList;
+    engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> maskDict;  ///< tile key -> cloud
+    engine::Ref<engine::GameObject> Player;  ///< the marker; null until a build places it
+    bool finishInit = false;
+    bool firstInit = false;
+    std::string lastGifPath;
+    int lastBatchSize = 0;  ///< tiles created by the last batch of a build
+    bool Building() const { return building; }
+
+    void Awake() override;
+    const ::WarConfig& warConfig() const { return *WarConfig; }
+    int MapType() const { return mapType; }
+
     void Init(bool forceInit);
-    // The enemy groups still on the current map.
+    void InitData();
+    void InitWar();
+    void RefreshLocalizedText();
+
+    // Counts read from the current level's file, parsed again on each call.
+    int GetTotalRow() const;
+    int GetTotalCloumn() const;
+    int GetTotalEnemyCount() const;
+    int GetTotalVillageCount() const;
+    int GetTotalResCount() const;
+    int GetTotalMiracleCount() const;
+
+    // "Sprites/War/" + id; null with the warning "区域的背景不存在：…" when missing.
+    static std::shared_ptr<engine::Sprite> GetAreaSprte(const std::string& id);
+    // "Sprites/War/" + id; null with the warning "环境的背景不存在：…" when missing.
+    static std::shared_ptr<engine::Sprite> GetEnvSprte(const std::string& id);
+    engine::GameObject* GetArea(int row, int column) const;
+    bool IsTerrain(engine::GameObject* area) const;
+    int GetToalAreaCount() const;
+    int GetTotalOccupyCount() const;
+    static engine::Vector3 AreaPosition(const ::WarConfig& config, int row, int column);
+    // The six tiles that touch (row, column); odd rows lean left of even ones.
+    static std::vector<std::pair<int, int>> GetNeighbours(int row, int column);
+
+    std::string GetPlayerCurArea() const;
+    void SetPlayerCurArea(int row, int column);
+    void SetPlayerLayer();
+    std::string GetPlayerGIFPath(bool isIdle) const;
+
+    ObjectType GetObjectType(int row, int column) const;
+    engine::GameObject* GetCurAreaFood(int row, int column) const {
+        return AreaChild(row, column, "UI_Food(Clone)");
+    }
+    engine::GameObject* GetCurAreaFoodTime(int row, int column) const {
+        return AreaChild(row, column, "UI_FoodTime(Clone)");
+    }
+    engine::GameObject* GetCurAreaFoodDouble(int row, int column) const {
+        return AreaChild(row, column, "UI_FoodDouble(Clone)");
+    }
+    engine::GameObject* GetCurAreaDiamondMine(int row, int column) const {
+        return AreaChild(row, column, "UI_DiamondMine(Clone)");
+    }
+    engine::GameObject* GetCurAreaIronMine(int row, int column) const {
+        return AreaChild(row, column, "UI_IronMine(Clone)");
+    }
+    engine::GameObject* GetCurAreaMiracle(int row, int column) const {
+        return AreaChild(row, column, "UI_WarMiracle(Clone)");
+    }
+    engine::GameObject* GetCurAreaEnemy(int row, int column) const {
+        return AreaChild(row, column, "UI_Enemy(Clone)");
+    }
+    engine::GameObject* ShowObject(ObjectType kind, int row, int column, const std::string& foodTag = {},
+                                   int coinCarrotIndex = 0);
+    bool UnlockMask(int row, int column) const;
+    void UpdateEnemyPower();
+    // The power an enemy value shows: "战力:{0}" with P x R at one decimal.
+    static std::string EnemyPowerText(const std::string& enemyValue);
+    struct EnemyValue {
+        std::string group;
+        int level = 1;
+        std::string scene;
+        BigNumber rate = BigNumber::One();
+    };
+    // Parses "group-level-scene-rate" keeping an exponent's minus sign; none when malformed.
+    static std::optional<EnemyValue> ParseEnemyValue(const std::string& value);
+    double GetAdditionRate(int mineType) const;
+
+    void OccupyArea(int row, int column);
+    bool IsAdjoinArea(int row, int column, float distance) const;
+    void UpdateAroundAreaShow();
+    void UpdateOutlineAreaShow();
+    void UpdateSignImageShow();
+    ObjectType GetCurAreaFoodType(engine::GameObject* obj) const;
+
     int GetRemainEnemyCount() const;
+    int GetRemainVillageCount() const;
+    int GetRemainResCount() const;
+    int GetRemainMiracleCount() const;
+    bool HaveEnemy() const { return GetRemainEnemyCount() > 0; }
+    void ShowResArrow();
+    void HideResArrow();
+    bool IsPassLevel();
+    void NextLevel();
+    // 2 to the power of the food doublers of levels 1 to the level in play.
+    BigNumber GetFoodDoubleNumber() const;
+    void MapFollowMovement() {}
+
+    // Carrot steps; the carrot rules fill them.
+    void GenerateFood(bool /*firstBuild*/) {}
+    void SetFoodShow() {}
+
+private:
+    engine::Routine GenerateMap(std::string text);
+    void GenerateArea(int row, int column, const std::string& id, int totalRow, int totalColumn);
+    void CompleteBuild(const std::string& text);
+    void GenerateEnemy(bool firstBuild, const WarLevelFile& file);
+    void GenerateSimple(ObjectType kind, bool firstBuild, const WarLevelFile& file);
+    void GeneratePlayer();
+    engine::Transform* MapContent();
+    engine::GameObject* AreaChild(int row, int column, const std::string& name) const;
+    void SetMiracleName(engine::GameObject* obj, int miracleId) const;
+    std::shared_ptr<WarData> Record() const;
+    static int LiveCount(const std::vector<engine::Ref<engine::GameObject>>& list);
+
+    bool building = false;
+    engine::Ref<engine::GameObject> contentHolder;  ///< the content used while no map screen is held
 };

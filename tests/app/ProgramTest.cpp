@@ -221,6 +221,17 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
+// The campaign map's settings and the 34 level files, each with its tile count.
+TEST(Program, CheckDataListsTheCampaignLevels) {
+    Result r = RunProgram("--check-data");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Config/War/WarConfig: 1 rows\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Config/War/war1: 12 rows\n"), std::string::npos);
+    for (int level = 2; level <= 34; ++level)
+        EXPECT_NE(r.out.find("Config/War/war" + std::to_string(level) + ": "), std::string::npos) << level;
+    EXPECT_EQ(r.out.find("Config/War/war35"), std::string::npos);
+}
+
 // The bosses and what they summon have enemy templates only; the heroes stand on both sides.
 TEST(Program, CheckDataListsTheBossTemplates) {
     Result r = RunProgram("--check-data");

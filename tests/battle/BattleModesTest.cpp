@@ -269,6 +269,7 @@ TEST_F(BattleModes, EachModeLoadsItsSceneWithItsMusicAndCommanderAndItsExitReope
 
 TEST_F(BattleModes, ACampaignQuitReportsALossAndRebuildsTheMapWithoutOccupying) {
     WarManager::Instance()->Init(false);
+    Frames(4);  // the map builds over frames
     std::shared_ptr<WarData> war = root->WarData;
     ASSERT_EQ(war->enemyTransDict.size(), 2u);
     const std::string key = war->enemyTransDict.begin()->first;

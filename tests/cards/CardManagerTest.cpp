@@ -170,9 +170,9 @@ TEST_F(CardManager, SideEffectsOfTheAdAndCarrotGiantsAndTheTenthGiantClue) {
     manager().GainNewCard("12", "test", false);
     EXPECT_TRUE(root->PlayerData->isAdFree) << "also without a rebuild";
     manager().GainNewCard("46", "test", false);
-    EXPECT_EQ(root->WarData->addedDiamondCarrotPlots, 1);
+    EXPECT_EQ(root->WarData->diamondCarrot_state.size(), 3u) << "the first plot comes with its two seeds";
     manager().GainNewCard("46", "test", false);
-    EXPECT_EQ(root->WarData->addedDiamondCarrotPlots, 1) << "once, with ownership";
+    EXPECT_EQ(root->WarData->diamondCarrot_state.size(), 3u) << "once, with ownership";
     for (int i = 41; i <= 48; ++i) manager().GainNewCard(std::to_string(i), "test", false);
     ASSERT_EQ(cards().giantStar.size(), 9u);
     EXPECT_FALSE(ClueManager::Instance()->IsReached(ClueType::OwnTenGiant));

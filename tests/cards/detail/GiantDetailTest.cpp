@@ -224,11 +224,13 @@ TEST_F(UI_GiantDetail, Giant46AddsADiamondCarrotAtEveryStepAndTheHubListFollows)
     hub->OnGiantListButtonDown();
     ::UI_GiantDetail* screen = OpenGiant("46");
     ASSERT_NE(screen, nullptr);
-    const int before = root->WarData->addedDiamondCarrotPlots;
+    const size_t before = root->WarData->diamondCarrot_state.size();
     ASSERT_TRUE(Press(screen->upgrade_btn.get()));
     ASSERT_TRUE(Press(screen->upgrade_btn.get()));
     EXPECT_EQ(root->CardData->giantStar["46"], 3);
-    EXPECT_EQ(root->WarData->addedDiamondCarrotPlots, before + 2);
+    // From no slot, the first step seeds slots 0 to 2 and the second adds slot 3.
+    ASSERT_EQ(before, 0u);
+    EXPECT_EQ(root->WarData->diamondCarrot_state.size(), 4u);
     Frames(30);
     ASSERT_FALSE(hub->giantList->ownCardList.empty());
     EXPECT_EQ(hub->giantList->ownCardList[0]->cardStar->starList.size(), 4u);

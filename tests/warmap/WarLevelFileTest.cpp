@@ -1,0 +1,95 @@
+#include "warmap/WarLevelFile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Debug.h"
+#include "support/EngineFixture.h"
+
+namespace war_level_file_test {
+
+const char* kHeader = "id,row,col,tile,tag,param,enemyLevel,scene,mapType,rate\nlevel\n";
+
+TEST(WarLevelFile, ATrailingNewlineReadsLikeNone) {
+    const std::string body =
+        std::string(kHeader) + "1,1,1,land,food1,,,,3\n2,1,2,land,food2\n3,1,3,tree,food3";
+    const WarLevelFile plain = WarLevelFile::Parse(body, "t");
+    const WarLevelFile trailing = WarLevelFile::Parse(body + "\n", "t");
+    const WarLevelFile crlf = WarLevelFile::Parse(
+        std::string(kHeader) + "1,1,1,land,food1,,,,3\r\n\r\n2,1,2,land,food2\r\n3,1,3,tree,food3\r\n", "t");
+    for (const WarLevelFile* f : {&plain, &trailing, &crlf}) {
+        ASSERT_EQ(f->lines.size(), 3u);
+        EXPECT_EQ(f->mapType, 3);
+        EXPECT_EQ(f->mapTypeText, "3");
+        EXPECT_EQ(f->lines[2].tileId(), "tree");
+        EXPECT_TRUE(f->problems.empty());
+    }
+    EXPECT_EQ(plain.lineCount, 5);
+    EXPECT_EQ(trailing.lineCount, 6) << "the empty last line is counted for the batches";
+}
+
+TEST(WarLevelFile, TheEnemyValueTakesTheSceneAndTheRateByFieldCount) {
+    struct Case {
+        const char* line;
+        const char* value;
+    } cases[] = {
+        {"4,2,2,land,enemy,Ecoph1_1,3", "Ecoph1_1-3-grass-1"},                 // seven fields
+        {"4,2,2,land,enemy,Ecoph1_1,3,", "Ecoph1_1-3-grass-1"},                // an empty scene
+        {"4,2,2,land,enemy,Ecoph1_1,3,ocean", "Ecoph1_1-3-ocean-1"},           // eight
+        {"4,2,2,land,enemy,Ecoph1_1,3,ocean,", "Ecoph1_1-3-ocean-1"},          // nine: rate one
+        {"4,2,2,land,enemy,Ecoph1_1,3,waste,,5e-1", "Ecoph1_1-3-waste-5e-1"},  // ten: field 9
+        {"4,2,2,land,enemy,Ecoph1_1,3,grass,,2e3", "Ecoph1_1-3-grass-2e3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const WarLevelFile f = WarLevelFile::Parse(std::string(kHeader) + "1,1,1,land,,,,,1\n" + c.line, "t");
+        ASSERT_EQ(f.lines.size(), 2u);
+        EXPECT_EQ(WarLevelFile::EnemyValue(f.lines[1]), c.value);
+    }
+}
+
+TEST(WarLevelFile, CarrotAndMiracleTagsReadTheirNumbers) {
+    EXPECT_EQ(WarLevelFile::FoodNumber("food3"), 3);
+    EXPECT_EQ(WarLevelFile::FoodNumber("food1"), 1);
+    EXPECT_EQ(WarLevelFile::MiracleId("miracle_3"), 3);
+    EXPECT_EQ(WarLevelFile::MiracleId("xmiracle_3"), 3);
+    const WarLevelFile f = WarLevelFile::Parse(
+        std::string(kHeader) +
+            "1,1,1,land,food3,,,,1\n2,1,2,land,food1\n3,1,3,land,xmiracle_3\n4,2,1,land,food2",
+        "t");
+    EXPECT_EQ(f.CountTagContaining("miracle"), 1);
+    EXPECT_TRUE(f.RuleProblems().empty()) << "food3 before food1 is fine";
+}
+
+TEST(WarLevelFile, TheHillRuleOfANineByTwelveGrid) {
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 1; column <= 12; ++column) {
+            const bool expected = row >= 8 || (row % 2 == 1 && (column == 1 || column == 12));
+            EXPECT_EQ(WarLevelFile::IsHill("1/land", row, column, 9, 12), expected) << row << "-" << column;
+        }
+    EXPECT_FALSE(WarLevelFile::IsHill("1/land", 2, 12, 9, 12)) << "column 12 of an even row";
+    EXPECT_TRUE(WarLevelFile::IsHill("1/hill2", 3, 5, 9, 12));
+    EXPECT_TRUE(WarLevelFile::IsHill("5/lake41", 3, 5, 9, 12));
+}
+
+// Broken lines are logged with file and line and skipped; the rest of the file still reads.
+TEST(WarLevelFile, BrokenLinesAreLoggedAndSkipped) {
+    engine::Debug::ClearCapture();
+    const WarLevelFile f = WarLevelFile::Parse(std::string(kHeader) +
+                                                   "1,1,1,land,food1,,,,1\n"
+                                                   "2,1,2,land\n"
+                                                   "3,x,2,land,\n"
+                                                   "4,2,1,land,diamond,many\n"
+                                                   "5,2,2,land,enemy,Ecoph1_1,high\n"
+                                                   "6,2,3,land,miracle_x\n"
+                                                   "7,3,1,land,iron,50",
+                                               "Config/War/war9");
+    ASSERT_EQ(f.lines.size(), 2u);
+    EXPECT_EQ(f.lines[1].Key(), "3-1");
+    ASSERT_EQ(f.problems.size(), 5u);
+    EXPECT_EQ(f.problems[0], "Config/War/war9 line 4: fewer than five fields");
+    EXPECT_TRUE(engine::Debug::CaptureContains("Config/War/war9 line 7"));
+    EXPECT_EQ(f.TotalRow(), 3);
+    EXPECT_EQ(f.TotalColumn(), 1);
+}
+
+}  // namespace war_level_file_test
