@@ -37,7 +37,7 @@ int BattleScenePlayerEpoch() {
 
 std::vector<std::string> BattleGameScene::SceneNames() {
     std::vector<std::string> names;
-    for (const char* terrain : {"grass", "ocean"})
+    for (const char* terrain : {"grass", "waste", "ocean"})
         for (const char* layout : {"plain", "narrow", "forest", "river"})
             names.push_back(std::string("Scene_") + terrain + "_" + layout);
     return names;
