@@ -9,6 +9,7 @@
 #include "data/ConfigManager.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
+#include "economy/UI_Object.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenTestSupport.h"
@@ -42,6 +43,8 @@ protected:
         ASSERT_NE(main, nullptr);
         // The world opened, as the game root marks it once the first level is passed.
         main->Bar_World->transform()->Find("Unlock_img")->gameObject()->SetActive(false);
+        // The development page, as the game root opens it inside the main screen.
+        UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);
         Frames(2);
     }
     void TearDown() override {
