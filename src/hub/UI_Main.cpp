@@ -1,5 +1,7 @@
 #include "hub/UI_Main.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cards/UI_Giant.h"
 #include "core/CustomExtension.h"
 #include "core/EnumExtension.h"
@@ -25,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -50,6 +53,13 @@
 UI_Main* UI_Main::Find() {
     UIMgr* mgr = UIMgr::HeldInstance();
     return mgr ? mgr->FindUI<UI_Main>() : nullptr;
+}
+
+void UI_Main::RegisterStateDump() {
+    engine::StateDump::Register("mainPage", [] {
+        UI_Main* main = Find();
+        return nlohmann::json(main ? main->LastOpenIdentify() : std::string()).dump();
+    });
 }
 
 void UI_Main::Awake() {
@@ -335,14 +345,13 @@ void UI_Main::Update() {
     UIBase* page = mgr->FindUI<UIBase>(lastOpenIdentify_);
     if (!page || !page->gameObject()->activeSelf()) return OnDevelopButtonDown();
     // A page shown again without its button (the return from a battle) gets the bar back on top;
-    // the research page lives inside the main screen and draws under the bar already.
-    const bool inside = lastOpenIdentify_ == UIMgr::GetUIName<UI_Intensify>();
-    if (!inside && bottomBar && bottomBar->transform()->parent() != page->transform())
+    // the research page keeps it on the main screen.
+    const bool research = lastOpenIdentify_ == UIMgr::GetUIName<UI_Intensify>();
+    if (!research && bottomBar && bottomBar->transform()->parent() != page->transform())
         ResetBottomBar(page->transform());
     // Escape on the page itself goes back too; a pop-up above it keeps the key.
     const UIBase* top = mgr->TopUI.get();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && top &&
-        (top->Identity == lastOpenIdentify_ || (inside && top == this)))
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && top && top->Identity == lastOpenIdentify_)
         OnDevelopButtonDown();
 }
 
@@ -431,8 +440,9 @@ void UI_Main::OnDevelopButtonDown() {
 void UI_Main::OnResearchButtonDown() {
     onBarButtonDown(Bar_Research.get());
     engine::Ref<UI_Main> self(this);
-    UIMgr::Instance()->TryAsyncOpenUI<UI_Intensify>("", false, [self](UI_Intensify*) {
-        if (!self) return;
+    // At the canvas root for now: inside the container the header covers the screen's own buttons.
+    UIMgr::Instance()->TryAsyncOpenUI<UI_Intensify>("", true, [self](UI_Intensify* ui) {
+        if (!self || !ui) return;
         self->ResetBottomBar(self->transform());
         self->HideOtherPage(UIMgr::GetUIName<UI_Intensify>());
     });

@@ -62,6 +62,8 @@ public:
 
     // The main screen while the screen manager holds it; null otherwise.
     static UI_Main* Find();
+    // The state dump's "mainPage": the open page's screen name, empty without a main screen.
+    static void RegisterStateDump();
 
     void Awake() override;
     void OnEnable() override;
