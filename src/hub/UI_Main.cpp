@@ -5,6 +5,7 @@
 #include "cards/UI_Giant.h"
 #include "core/CustomExtension.h"
 #include "core/EnumExtension.h"
+#include "core/EventManager.h"
 #include "core/GameUtils.h"
 #include "core/LogMgr.h"
 #include "core/TimeUtils.h"
@@ -148,6 +149,9 @@ void UI_Main::Awake() {
     // is the open page: the first page change then hides it instead of leaving it running below.
     lastOpenIdentify_ = UIMgr::GetUIName<UI_Object>();
     RefreshHideWithOutChinese();
+    Fennick::EventManager* events = Fennick::EventManager::Instance();
+    events->RegisterEvent<&UI_Main::OnFirstChargeNotifyDataChange>("FirstChargeNotifyDataChange", this);
+    events->RegisterEvent<&UI_Main::OnFreeAdIsNewModeEnabled>("NotifyFreeAdIsNewModeEnabled", this);
     // A flying reward lands on this screen; without it the grant completes at once.
     UI_RewardShow::StartFlight = [](UI_RewardShow& from, const RewardConfig& reward,
                                     std::function<void()> done) {
@@ -237,6 +241,7 @@ void UI_Main::OnDestroy() {
         root->OnPowerChangeCb.RemoveListener(powerListener_);
     powerListener_ = 0;
     UI_RewardShow::StartFlight = nullptr;
+    Fennick::EventManager::Instance()->RemoveEventsOf(this);
 }
 
 void UI_Main::RefreshPowerPer() {

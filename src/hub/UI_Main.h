@@ -138,6 +138,9 @@ public:
     void RefreshGiftButton() {}
     void RefreshPiggyButton() {}
     void RefreshRedPoint() {}
+    // The first-charge state and the new ad-free mode changed: the side buttons follow.
+    void OnFirstChargeNotifyDataChange() { RefreshButtonState(); }
+    void OnFreeAdIsNewModeEnabled(bool) { RefreshButtonState(); }
     // How often the driver ran its slow part and its red-dot pass (the side-button bodies are
     // empty, so these are what shows the clock).
     int SlowPartRuns() const { return slowPartRuns_; }

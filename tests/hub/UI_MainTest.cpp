@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/UI_Giant.h"
+#include "core/EventManager.h"
 #include "data/ConfigManager.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
@@ -310,6 +311,9 @@ TEST_F(UI_Main, RewardFlightsLandOnTheHeaderOrCompleteAtOnce) {
     UIMgr::Instance()->DisposeUI("UI_Main");
     Frames(1);
     EXPECT_FALSE(UI_RewardShow::StartFlight) << "without the main screen nothing flies";
+    // Its events went with it.
+    Fennick::EventManager::Instance()->DispatchEvent("FirstChargeNotifyDataChange");
+    Fennick::EventManager::Instance()->DispatchEvent("NotifyFreeAdIsNewModeEnabled", true);
 }
 
 }  // namespace ui_main_test
