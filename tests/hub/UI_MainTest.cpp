@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AssetsLoadConfig.h"
 #include "cards/UI_Giant.h"
 #include "core/EventManager.h"
 #include "data/ConfigManager.h"
@@ -57,6 +58,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
+        ::AssetsLoadConfig::ResetForTests();
         ::MilitaryManager::ResetForTests();
         gametest::ResetStatics();
         ScreenTest::TearDown();
@@ -223,6 +225,40 @@ TEST_F(UI_Main, PageTransitionsFollowThePageTable) {
     ASSERT_NE(UIMgr::Instance()->FindUI<UI_War>(), nullptr);
     EXPECT_TRUE(UIMgr::Instance()->FindUI<UI_War>()->gameObject()->activeSelf())
         << "the same page stays open";
+}
+
+// Military, World and the giant page mark their button only once the page is there: while an
+// asynchronous template loads, the page before stays open and pressed. War marks first.
+TEST_F(UI_Main, AnAsyncPageKeepsThePreviousPageOpenAndPressedUntilItArrives) {
+    ::AssetsLoadConfig::jsonCfg = std::make_shared<JsonAssetsLoadConfig>(
+        JsonAssetsLoadConfig{{"UI/UI_Military", "UI/UI_World", "UI/UI_Giant"}, {}});
+    struct Case {
+        void (MainScreen::*open)();
+        const char* page;
+        engine::Ref<engine::Button> MainScreen::*button;
+    };
+    for (const Case& c : {Case{&MainScreen::OnMilitaryButtonDown, "UI_Military", &MainScreen::Bar_Military},
+                          Case{&MainScreen::OnWorldButtonDown, "UI_World", &MainScreen::Bar_World},
+                          Case{&MainScreen::OnCardButtonDown, "UI_Giant", &MainScreen::giant_btn}}) {
+        main->OnDevelopButtonDown();
+        Frames(2);
+        EndWaits();
+        ASSERT_EQ(main->LastOpenIdentify(), "UI_Object");
+        (main->*c.open)();
+        EXPECT_EQ(main->LastPressBarbutton(), main->Bar_Develop.get()) << c.page << " is still loading";
+        EXPECT_EQ(main->LastOpenIdentify(), "UI_Object") << c.page;
+        EXPECT_TRUE(UIMgr::Instance()->FindUI<UI_Object>()->gameObject()->activeSelf()) << c.page;
+        Frames(3);
+        EndWaits();
+        EXPECT_EQ(main->LastPressBarbutton(), (main->*c.button).get()) << c.page << " arrived";
+        EXPECT_EQ(main->LastOpenIdentify(), c.page);
+        EXPECT_FALSE(UIMgr::Instance()->FindUI<UI_Object>()->gameObject()->activeSelf()) << c.page;
+    }
+    ::AssetsLoadConfig::jsonCfg =
+        std::make_shared<JsonAssetsLoadConfig>(JsonAssetsLoadConfig{{"UI/UI_War"}, {}});
+    main->OnWarButtonDown();
+    EXPECT_EQ(main->LastPressBarbutton(), main->Bar_War.get()) << "war marks its button before it asks";
+    ::AssetsLoadConfig::ResetForTests();
 }
 
 TEST_F(UI_Main, TallScreensLowerTheHeaderBy20) {
