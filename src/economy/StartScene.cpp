@@ -78,6 +78,7 @@ void StartScene::Register() {
     MilitaryManager::RegisterStateDump();
     CrusadeManager::RegisterStateDump();
     GameManager::RegisterDumpKeys();
+    UI_Main::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {

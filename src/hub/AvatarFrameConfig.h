@@ -1,4 +1,4 @@
-// The avatar frames in table order.
+// The avatar-frame table: numbered frames in table order with their groups, and its lookups.
 #pragma once
 
 #include <string>
@@ -7,10 +7,18 @@
 #include "engine/base/Reflect.h"
 
 struct AvatarFrame {
-    int id = 0;
-    std::string name;
-    std::string path;  ///< the frame image under "Sprites/AvatarFrame/"
-    ENGINE_FIELDS(id, name, path)
+    static constexpr const char* kFolder = "Sprites/AvatarFrame/";
+
+    std::string name;     ///< shop rewards name a frame by it
+    int id = 0;           ///< the player record stores frames by it
+    std::string path;     ///< the frame image under "Sprites/AvatarFrame/"
+    std::string gainWay;  ///< text key: how to obtain the frame
+    std::string group;    ///< family of frames awarded together ("Arena", "Battle", ...)
+    int condition = 0;    ///< kept for the table's users
+
+    std::string FullPath() const { return kFolder + path; }
+
+    ENGINE_FIELDS(name, id, path, gainWay, group, condition)
 };
 
 class AvatarFrameConfig {
@@ -19,10 +27,15 @@ public:
 
     std::vector<AvatarFrame> AvatarFrames;
 
-    // The first frame with that id, or none.
+    // The rows of that group in ascending id; callers pick the n-th frame of a group by it.
+    std::vector<AvatarFrame> GetAllAFByGroup(const std::string& group) const;
+    // The first row in table order whose field equals the argument exactly, or none.
     const AvatarFrame* GetAvatarFrameById(int id) const;
-    // The first frame with that image path, or none.
     const AvatarFrame* GetAvatarFrameByPath(const std::string& path) const;
+    const AvatarFrame* GetAvatarFrameByName(const std::string& name) const;
 
     ENGINE_FIELDS(AvatarFrames)
 };
+
+// Frame helpers live on the table and the record; this holder has no members.
+class AvatarFrameUtil {};

@@ -1,16 +1,24 @@
 #include "hub/UI_Main.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cards/UI_Giant.h"
+#include "core/CustomExtension.h"
 #include "core/EnumExtension.h"
+#include "core/EventManager.h"
+#include "core/GameUtils.h"
 #include "core/LogMgr.h"
+#include "core/TimeUtils.h"
 #include "core/Utils.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
+#include "data/LocalizationManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/MainMissionUtils.h"
 #include "economy/MissionMgr.h"
+#include "economy/RewardConfig.h"
 #include "economy/UI_DoubleOfflineReward.h"
 #include "economy/UI_Intensify.h"
 #include "economy/UI_MainMission.h"
@@ -19,19 +27,40 @@
 #include "economy/UI_Object.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StateDump.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Sprite.h"
+#include "hub/ClueManager.h"
+#include "hub/DailyManager.h"
 #include "military/UI_Military.h"
 #include "platform/CounterHelper.h"
+#include "platform/CustomLocalKey.h"
+#include "platform/SdkMgr.h"
+#include "tutorial/GuideData.h"
+#include "tutorial/GuideManager.h"
+#include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
+#include "ui/UI_RewardPanel.h"
+#include "ui/UI_RewardShow.h"
 #include "warmap/UI_War.h"
 #include "warmap/UI_World.h"
 
 UI_Main* UI_Main::Find() {
     UIMgr* mgr = UIMgr::HeldInstance();
     return mgr ? mgr->FindUI<UI_Main>() : nullptr;
+}
+
+void UI_Main::RegisterStateDump() {
+    engine::StateDump::Register("mainPage", [] {
+        UI_Main* main = Find();
+        return nlohmann::json(main ? main->LastOpenIdentify() : std::string()).dump();
+    });
 }
 
 void UI_Main::Awake() {
@@ -41,11 +70,18 @@ void UI_Main::Awake() {
         btnDoubleOfflineReward->onClick().RemoveAllListeners();
         btnDoubleOfflineReward->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_DoubleOfflineReward>(); });
     }
-    if (btnResearch) {
+    if (Bar_Research) {
         engine::Ref<UI_Main> self(this);
-        btnResearch->onClick().RemoveAllListeners();
-        btnResearch->onClick().AddListener([self] {
+        Bar_Research->onClick().RemoveAllListeners();
+        Bar_Research->onClick().AddListener([self] {
             if (self) self->OnResearchButtonDown();
+        });
+    }
+    if (Bar_Shop) {
+        engine::Ref<UI_Main> self(this);
+        Bar_Shop->onClick().RemoveAllListeners();
+        Bar_Shop->onClick().AddListener([self] {
+            if (self) self->OnShoppingButtonDown();
         });
     }
     if (Bar_War) {
@@ -69,9 +105,9 @@ void UI_Main::Awake() {
             if (self) self->OnMilitaryButtonDown();
         });
     }
-    if (btnEpoch) {
-        btnEpoch->onClick().RemoveAllListeners();
-        btnEpoch->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
+    if (curEpoch_btn) {
+        curEpoch_btn->onClick().RemoveAllListeners();
+        curEpoch_btn->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
     }
     if (giant_btn) {
         engine::Ref<UI_Main> self(this);
@@ -107,38 +143,194 @@ void UI_Main::Awake() {
         });
     }
     RefreshUpgradeMode();
+    onBarButtonDown(Bar_Develop.get());
+    ShowSideColumns(true);
+    // The game root opens the development page in the container right after this screen, so it
+    // is the open page: the first page change then hides it instead of leaving it running below.
+    lastOpenIdentify_ = UIMgr::GetUIName<UI_Object>();
+    RefreshHideWithOutChinese();
+    Fennick::EventManager* events = Fennick::EventManager::Instance();
+    events->RegisterEvent<&UI_Main::OnFirstChargeNotifyDataChange>("FirstChargeNotifyDataChange", this);
+    events->RegisterEvent<&UI_Main::OnFreeAdIsNewModeEnabled>("NotifyFreeAdIsNewModeEnabled", this);
+    // A flying reward lands on this screen; without it the grant completes at once.
+    UI_RewardShow::StartFlight = [](UI_RewardShow& from, const RewardConfig& reward,
+                                    std::function<void()> done) {
+        UI_Main* main = UI_Main::Find();
+        engine::Transform* target = main ? main->GetTargetTrans(reward) : nullptr;
+        if (!target) return false;
+        RewardObject kind = reward.type == GameRewardType::Diamond ? RewardObject::Diamond
+                            : reward.type == GameRewardType::Iron  ? RewardObject::Frozen
+                                                                   : RewardObject::Power;
+        engine::Transform* start = from.confirm_btn ? from.confirm_btn->transform() : from.transform();
+        UI_RewardPanel::ShowRewardEffects(kind, start, target, 5, std::move(done), 1, true);
+        return true;
+    };
+}
+
+void UI_Main::OnEnable() {
+    UIBase::OnEnable();
+    Fennick::SdkMgr* sdk = Fennick::SdkMgr::Instance();
+    if (sdk->RemoteCfg().devTest) sdk->canSendSubscribe = true;
+}
+
+void UI_Main::Start() {
+    UIBase::Start();
+    Fennick::SdkMgr* sdk = Fennick::SdkMgr::Instance();
+    engine::PlayerPrefs::SetString(Fennick::CustomLocalKey::LocalKey_BuildVersion, sdk->RemoteCfg().version);
+    FitIphoneX();
+    RefreshUpgradeMode();
+    if (GuideManager::CurrentGuide() != GuideType::Guide6 || openFirst) {
+        GuideManager::Instance()->ShowGuide();
+        openFirst = false;
+    }
+    GameManager* root = GameManager::Instance();
+    if (root && root->PlayerData && !root->PlayerData->ttUserId.empty())
+        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, true);
+    if (root && root->GuideData && root->GuideData->unlockCount > 1) {
+        const std::string notice = sdk->getAnnouncementText();
+        if (!notice.empty() && notice != engine::PlayerPrefs::GetString("Local_AnnouncementText", ""))
+            engine::PlayerPrefs::SetString("Local_AnnouncementText", notice);
+    }
 }
 
 void UI_Main::OnView() {
     UIBase::OnView();
+    HideMask();
+    DailyManager::Instance();
     GameManager* root = GameManager::Instance();
+    RefreshPowerPer();
+    if (diamond_txt && root && root->PlayerData) diamond_txt->text(std::to_string(root->PlayerData->diamond));
     if (root && !powerListener_) {
         engine::Ref<UI_Main> self(this);
         powerListener_ = root->OnPowerChangeCb.AddListener([self](const std::string&) {
-            if (self) self->RefreshPower();
+            if (self) self->OnPowerChange();
         });
     }
-    RefreshPower();
     ShowDoubleOfflineRewardButton();
     RefreshEpochName();
     RefreshTotalProgress();
+    RefreshPortrait();
+    RefreshPortraitFrame();
+    if (budget_txt && root && root->PlayerData) budget_txt->text(std::to_string(root->PlayerData->budget));
+    RefreshGiftButton();
     // The medicine shop is no part of play yet: its door is a debug control.
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
     if (btnMedicine) btnMedicine->gameObject()->SetActive(config && config->openCheatButton);
+}
+
+void UI_Main::OnDisView() {
+    UIBase::OnDisView();
+    if (GameManager* root = GameManager::Instance(); root && powerListener_)
+        root->OnPowerChangeCb.RemoveListener(powerListener_);
+    powerListener_ = 0;
+}
+
+void UI_Main::RefreshUI() {
+    UIBase::RefreshUI();
+    RefreshEpochName();
+    RefreshTotalProgress();
+    RefreshUpgradeMode();
+    if (btnWallet) btnWallet->gameObject()->SetActive(false);
+    RefreshPortrait();
+    RefreshPortraitFrame();
+    RefreshHideWithOutChinese();
 }
 
 void UI_Main::OnDestroy() {
     if (GameManager* root = GameManager::Instance(); root && powerListener_)
         root->OnPowerChangeCb.RemoveListener(powerListener_);
     powerListener_ = 0;
+    UI_RewardShow::StartFlight = nullptr;
+    Fennick::EventManager::Instance()->RemoveEventsOf(this);
 }
 
-void UI_Main::RefreshPower() {
+void UI_Main::RefreshPowerPer() {
     GameManager* root = GameManager::Instance();
     if (!root) return;
-    if (powerNum) powerNum->text(Utils::GetNumberString(root->curPower, 2));
+    if (powerNum) powerNum->text(Utils::GetNumberString(root->curPower, 1));
+    if (PowerPer) PowerPer->text(Utils::GetNumberString(root->powerPerSec, 1) + "/秒");
+}
+
+void UI_Main::OnPowerChange() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return;
+    if (powerNum) powerNum->text(Utils::GetNumberString(root->curPower, 1));
     if (PowerPer)
-        PowerPer->text(LocalizationHelper::GetWord("每秒x", Utils::GetNumberString(root->powerPerSec, 2)));
+        PowerPer->text(Utils::GetNumberString(root->powerPerSec, 1) + "/" +
+                       LocalizationHelper::GetWord("秒"));
+    if (diamond_txt) diamond_txt->text(std::to_string(root->PlayerData->diamond));
+    UIMgr* mgr = UIMgr::HeldInstance();
+    if (mgr && mgr->TopUI.get() == this && root->totalPower >= root->PlayerData->getNextRevolutionPower())
+        GuideManager::Instance()->ReachCondition(GuideCondition::ReachRevolutionCondition);
+    if (tvDoubleBenefit) {
+        const float left = root->GetDoubleBenefitRestTime();
+        tvDoubleBenefit->gameObject()->SetActive(left > 0);
+        if (left > 0) tvDoubleBenefit->text(TimeUtils::GetTimeStrWithHour(left));
+    }
+    if (Red_Search)
+        Red_Search->SetActive((CheckIntensifyPage() || CheckRevolutionPage()) && root->GuideData &&
+                              root->GuideData->unlockCount > 2);
+    if (btnWallet) btnWallet->gameObject()->SetActive(false);
+}
+
+void UI_Main::RefreshPortrait() {
+    GameManager* root = GameManager::Instance();
+    if (!headicon_img || !root || !root->PlayerData) return;
+    headicon_img->sprite(engine::Resources::Load<engine::Sprite>(root->PlayerData->portraitPath));
+}
+
+void UI_Main::RefreshPortraitFrame() {
+    GameManager* root = GameManager::Instance();
+    if (!headiconFrame_img || !root || !root->PlayerData) return;
+    std::string path = root->PlayerData->GetCurAvatarFrame();
+    headiconFrame_img->gameObject()->SetActive(!path.empty());
+    if (path.empty()) return;
+    static const std::string kPrefix = "Sprites/AvatarFrame/";
+    if (path.rfind(kPrefix, 0) != 0) path = kPrefix + path;
+    headiconFrame_img->sprite(engine::Resources::Load<engine::Sprite>(path));
+}
+
+void UI_Main::FitIphoneX() {
+    UIMgr* mgr = UIMgr::Instance();
+    if (mgr->canvasWidth <= 0 || mgr->canvasHeight / mgr->canvasWidth <= 2.1f) return;
+    for (engine::RectTransform* rect : {Header.get(), Container.get()}) {
+        if (!rect) continue;
+        engine::Vector2 pos = rect->anchoredPosition();
+        rect->anchoredPosition({pos.x, pos.y - 20});
+    }
+}
+
+void UI_Main::RefreshHideWithOutChinese() {
+    const Language language = LocalizationManager::Instance()->getCurLanguage();
+    const bool chinese = language == Language::ZH_CN || language == Language::ZH_HK;
+    for (const engine::Ref<engine::GameObject>& go : HideWithOutChinese)
+        if (go) go->SetActive(chinese);
+}
+
+bool UI_Main::CheckPortraitFrameRedPoint() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return false;
+    return !root->PlayerData->newAvatarFrames.empty() || !root->PlayerData->newDecorate.empty();
+}
+
+engine::Transform* UI_Main::GetTargetTrans(const RewardConfig& reward) const {
+    switch (reward.type) {
+        case GameRewardType::Coin: {
+            // The header is covered while the campaign map is in front of the development page.
+            UIMgr* mgr = UIMgr::Instance();
+            UI_War* war = mgr->FindUI<UI_War>();
+            const bool warInFront =
+                war && war->gameObject()->activeInHierarchy() && mgr->ComparerIndex<UI_War, UI_Object>() == 0;
+            if (warInFront) return Bar_Develop ? Bar_Develop->transform() : nullptr;
+            return powerNum ? powerNum->transform() : nullptr;
+        }
+        case GameRewardType::Diamond:
+            return diamond_txt ? diamond_txt->transform() : nullptr;
+        case GameRewardType::Iron:
+            return budget_txt ? budget_txt->transform() : nullptr;
+        default:
+            return giant_btn ? giant_btn->transform() : nullptr;
+    }
 }
 
 void UI_Main::ShowDoubleOfflineRewardButton() {
@@ -150,29 +342,74 @@ void UI_Main::ShowDoubleOfflineRewardButton() {
 }
 
 void UI_Main::Update() {
+    Drive();
     UIMgr* mgr = UIMgr::HeldInstance();
     if (!mgr || lastOpenIdentify_.empty() || lastOpenIdentify_ == UIMgr::GetUIName<UI_Object>()) return;
     if (lastPressBarbutton_.get() == Bar_Develop.get()) return;  // the development page is on its way
     // A page closed by its own close button leaves the main screen on the development page.
     UIBase* page = mgr->FindUI<UIBase>(lastOpenIdentify_);
     if (!page || !page->gameObject()->activeSelf()) return OnDevelopButtonDown();
-    // A page shown again without its button (the return from a battle) gets the bar back on top.
-    if (bottomBar && bottomBar->transform()->parent() != page->transform()) ResetBottomBar(page->transform());
+    // A page shown again without its button (the return from a battle) gets the bar back on top;
+    // the research page keeps it on the main screen.
+    const bool research = lastOpenIdentify_ == UIMgr::GetUIName<UI_Intensify>();
+    if (!research && bottomBar && bottomBar->transform()->parent() != page->transform())
+        ResetBottomBar(page->transform());
     // Escape on the page itself goes back too; a pop-up above it keeps the key.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && mgr->TopUI &&
-        mgr->TopUI->Identity == lastOpenIdentify_)
+    const UIBase* top = mgr->TopUI.get();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && top && top->Identity == lastOpenIdentify_)
         OnDevelopButtonDown();
 }
 
+void UI_Main::Drive() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return;
+    RefreshGiftButton();
+    UIMgr* mgr = UIMgr::HeldInstance();
+    if (mgr && mgr->TopUI.get() == this && !inUnlockItemAnima) GuideManager::Instance()->ShowGuide();
+    RefreshPiggyButton();
+    const double now = engine::Time::realtimeSinceStartup();
+    if (now - lastRefreshTime > 1.0) {
+        lastRefreshTime = now;
+        ++redPointRuns_;
+        RefreshRedPoint();
+    }
+    // Every other frame, counted by frames and not by time.
+    if (cacheTime < 1) {
+        cacheTime += 1;
+        return;
+    }
+    cacheTime = 0;
+    ++slowPartRuns_;
+    RefreshButtonState();
+}
+
+std::vector<engine::Button*> UI_Main::BottomBtn() const {
+    std::vector<engine::Button*> out;
+    for (engine::Button* button : {Bar_Develop.get(), Bar_Research.get(), Bar_War.get(), Bar_Military.get(),
+                                   Bar_World.get(), Bar_Shop.get(), giant_btn.get()})
+        if (button) out.push_back(button);
+    return out;
+}
+
 void UI_Main::UpdateBottomBtn(bool on) {
-    for (engine::Button* button : {Bar_Develop.get(), Bar_Military.get(), Bar_War.get(), Bar_World.get()})
-        if (button && button != lastPressBarbutton_.get()) button->interactable(on);
+    for (engine::Button* button : BottomBtn())
+        if (button != lastPressBarbutton_.get()) button->interactable(on);
+}
+
+void UI_Main::ShowSideColumns(bool on) {
+    for (engine::GameObject* go : {RightContainer.get(), LeftContainer.get(), openAbility.get()})
+        if (go) go->SetActive(on);
 }
 
 void UI_Main::onBarButtonDown(engine::Button* button) {
     if (lastPressBarbutton_) lastPressBarbutton_->interactable(true);
+    if (button != lastPressBarbutton_.get()) TipsMgr::ClearTips();
+    if (button) {
+        CustomExtension::ShowScaleEffect(button->transform());
+        button->interactable(false);
+    }
     lastPressBarbutton_ = button;
-    if (button) button->interactable(false);
+    ShowSideColumns(false);
 }
 
 void UI_Main::HideOtherPage(const std::string& uiName) {
@@ -194,13 +431,27 @@ void UI_Main::ResetBottomBar(engine::Transform* parent) {
 
 void UI_Main::OnDevelopButtonDown() {
     onBarButtonDown(Bar_Develop.get());
+    ShowSideColumns(true);
     engine::Ref<UI_Main> self(this);
     UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false, [self](UI_Object*) {
         if (!self) return;
         self->ResetBottomBar(self->transform());
         self->HideOtherPage(UIMgr::GetUIName<UI_Object>());
+        GuideManager::Instance()->ShowGuide();
     });
     CounterHelper::PlayerDet("发展按钮", "发展", "", "", "", "");
+}
+
+void UI_Main::OnResearchButtonDown() {
+    onBarButtonDown(Bar_Research.get());
+    engine::Ref<UI_Main> self(this);
+    // At the canvas root for now: inside the container the header covers the screen's own buttons.
+    UIMgr::Instance()->TryAsyncOpenUI<UI_Intensify>("", true, [self](UI_Intensify* ui) {
+        if (!self || !ui) return;
+        self->ResetBottomBar(self->transform());
+        self->HideOtherPage(UIMgr::GetUIName<UI_Intensify>());
+    });
+    CounterHelper::PlayerDet("科研按钮", "科研", "", "", "", "");
 }
 
 void UI_Main::OnWarButtonDown(std::function<void(UI_War*)> cb) {
@@ -214,33 +465,45 @@ void UI_Main::OnWarButtonDown(std::function<void(UI_War*)> cb) {
     if (cb) cb(war);
 }
 
-void UI_Main::OnWorldButtonDown() {
-    UI_World* world = UIMgr::Instance()->OpenUI<UI_World>();
-    if (!world) return;
-    ResetBottomBar(world->transform());
-    HideOtherPage(UIMgr::GetUIName<UI_World>());
-    onBarButtonDown(Bar_World.get());
-    CounterHelper::PlayerDet("世界按钮", "世界", "", "", "", "");
-}
+namespace {
 
-void UI_Main::OnMilitaryButtonDown() {
-    engine::Ref<UI_Main> self(this);
-    UIMgr::TryAsyncOpen<UI_Military>("", [self](UI_Military* military) {
-        if (!self || !military) return;
-        self->ResetBottomBar(military->transform());
-        self->HideOtherPage(UIMgr::GetUIName<UI_Military>());
-        self->onBarButtonDown(self->Bar_Military.get());
-        CounterHelper::PlayerDet("军事按钮", "军事", "", "", "", "");
+// The pages that mark their button only once they are open, so that while one loads the
+// previous page stays open and pressed.
+template <class Page>
+void OpenPageThenMark(UI_Main* main, engine::Ref<engine::Button> UI_Main::*button, const char* detail,
+                      const char* page) {
+    engine::Ref<UI_Main> self(main);
+    UIMgr::TryAsyncOpen<Page>("", [self, button, detail, page](Page* ui) {
+        if (!self || !ui) return;
+        self->LendBarTo(ui->transform(), UIMgr::GetUIName<Page>(), ((*self).*button).get());
+        CounterHelper::PlayerDet(detail, page, "", "", "", "");
     });
 }
 
-void UI_Main::OnCardButtonDown() {
-    UIMgr::TryAsyncOpen<UI_Giant>();
-    CounterHelper::PlayerDet("伟Tindel按钮", "伟Tindel", "", "", "", "");
+}  // namespace
+
+void UI_Main::LendBarTo(engine::Transform* page, const std::string& uiName, engine::Button* button) {
+    ResetBottomBar(page);
+    HideOtherPage(uiName);
+    onBarButtonDown(button);
 }
 
-void UI_Main::OnResearchButtonDown() {
-    UIMgr::TryAsyncOpen<UI_Intensify>();
+void UI_Main::OnWorldButtonDown() {
+    OpenPageThenMark<UI_World>(this, &UI_Main::Bar_World, "世界按钮", "世界");
+}
+
+void UI_Main::OnMilitaryButtonDown() {
+    OpenPageThenMark<UI_Military>(this, &UI_Main::Bar_Military, "军事按钮", "军事");
+}
+
+void UI_Main::OnCardButtonDown() {
+    OpenPageThenMark<UI_Giant>(this, &UI_Main::giant_btn, "伟Tindel按钮", "伟Tindel");
+}
+
+void UI_Main::OnShoppingButtonDown() {
+    if (!Fennick::GameUtils::Instance()->CheckOpenShopping(true)) return;
+    if (Bar_Shop) CustomExtension::ShowScaleEffect(Bar_Shop->transform());
+    // The shop page itself is not built yet: the button only answers whether the shop is open.
 }
 
 bool UI_Main::CheckIntensifyPage() {
@@ -262,11 +525,13 @@ bool UI_Main::CheckRevolutionPage() {
 }
 
 void UI_Main::ShowMask() {
-    if (mask) mask->SetActive(true);
+    if (!IgnoreMask) return;
+    IgnoreMask->SetActive(true);
+    IgnoreMask->transform()->SetAsLastSibling();
 }
 
 void UI_Main::HideMask() {
-    if (mask) mask->SetActive(false);
+    if (IgnoreMask) IgnoreMask->SetActive(false);
 }
 
 void UI_Main::RefreshEpochName() {
@@ -279,8 +544,8 @@ void UI_Main::RefreshEpochName() {
 
 void UI_Main::RefreshTotalProgress() {
     if (epochProgress) epochProgress->fillAmount(MainMissionUtils::GetTotalProgress());
-    if (!btnEpoch) return;
-    if (engine::Transform* red = btnEpoch->transform()->Find("RedPoint"))
+    if (!curEpoch_btn) return;
+    if (engine::Transform* red = curEpoch_btn->transform()->Find("RedPoint"))
         red->gameObject()->SetActive(MainMissionUtils::HasMMReward() || MainMissionUtils::IsAllComplete());
 }
 

@@ -1,24 +1,23 @@
-// The main screen, as far as the game root, the offline screens, the feed-launch outcomes, the
-// battle exits and the research screen use it so far: the balance and the income per second,
-// refreshed on every change of the balance; the world, development and military bars and the
-// giant button that reward icons fly to; the button that offers a stored second offline claim;
-// the doors to the campaign map, the card screen and the research screen with the research and
-// revolution checks behind its red points; the input mask and the revolution frame effect; the
-// refresh of its buttons. The main-screen work builds the rest of it.
+// The permanent main screen: the header (coins, income, iron, diamonds, epoch progress, portrait),
+// the page bar that keeps exactly one page open, the input mask, the targets that reward icons
+// fly to and the per-frame driver of the side buttons and badges.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 #include "ui/UI_2DEffect.h"
 
 class UI_War;
+struct RewardConfig;
 
 class UI_Main : public UIBase {
 public:
@@ -29,31 +28,70 @@ public:
     engine::Ref<engine::Button> Bar_Military;
     engine::Ref<engine::Button> Bar_War;                 ///< the campaign map
     engine::Ref<engine::Button> btnDoubleOfflineReward;  ///< the stored second offline claim
-    engine::Ref<engine::Button> btnResearch;             ///< the door to the research screen
     engine::Ref<engine::Button> giant_btn;               ///< the giant points' target
-    engine::Ref<engine::GameObject> mask;                ///< the input mask
+    engine::Ref<engine::GameObject> IgnoreMask;          ///< full-screen input blocker
     engine::Ref<UI_2DEffect> revolutionEffect;           ///< the revolution frame effect
-    engine::Ref<engine::Button> btnEpoch;                ///< the door to the main missions
+    engine::Ref<engine::Button> curEpoch_btn;            ///< the door to the main missions
     engine::Ref<engine::Button> btnMiracle;              ///< the door to the miracle screen
     engine::Ref<engine::Text> tvEpochName;
-    engine::Ref<engine::Image> epochProgress;    ///< the epoch's total progress
-    engine::Ref<engine::Button> btnUpgradeMode;  ///< the industry buy step
-    engine::Ref<engine::Button> btnMedicine;     ///< debug: the medicine shop, with the cheat switch
-    engine::Ref<UI_2DEffect> drawcardEffect;     ///< the card draw's full-screen effect, child "Mask"
-    engine::Ref<engine::GameObject> bottomBar;   ///< the bottom buttons
-    bool inUnlockItemAnima = false;              ///< an industry's unlock effect runs
+    engine::Ref<engine::Image> epochProgress;      ///< the epoch's total progress
+    engine::Ref<engine::Button> btnUpgradeMode;    ///< the industry buy step
+    engine::Ref<engine::Button> btnMedicine;       ///< debug: the medicine shop, with the cheat switch
+    engine::Ref<UI_2DEffect> drawcardEffect;       ///< the card draw's full-screen effect, child "Mask"
+    engine::Ref<engine::GameObject> bottomBar;     ///< the bottom buttons
+    engine::Ref<engine::RectTransform> Header;     ///< lowered on tall screens
+    engine::Ref<engine::RectTransform> Container;  ///< lowered on tall screens
+    engine::Ref<engine::Text> diamond_txt;
+    engine::Ref<engine::Text> budget_txt;  ///< iron
+    engine::Ref<engine::Button> Bar_Research;
+    engine::Ref<engine::Button> Bar_Shop;
+    engine::Ref<engine::GameObject> RightContainer;  ///< side columns, shown on the development page only
+    engine::Ref<engine::GameObject> LeftContainer;
+    engine::Ref<engine::GameObject> openAbility;
+    engine::Ref<engine::Button> headicon_btn;
+    engine::Ref<engine::Image> headicon_img;
+    engine::Ref<engine::Image> headiconFrame_img;
+    engine::Ref<engine::Text> tvDoubleBenefit;
+    engine::Ref<engine::GameObject> Red_Search;  ///< badge of the research button
+    engine::Ref<engine::Button> btnWallet;
+    std::vector<engine::Ref<engine::GameObject>> HideWithOutChinese;  ///< shown only in Chinese
+    bool inUnlockItemAnima = false;                                   ///< an industry's unlock effect runs
+    bool openFirst = true;                                            ///< no guide shown yet by this screen
+    float cacheTime = 1;         ///< alternates 1, 0 by frame: the slow part runs at 1
+    double lastRefreshTime = 0;  ///< real seconds since start-up of the last red-dot pass
 
     // The main screen while the screen manager holds it; null otherwise.
     static UI_Main* Find();
+    // The state dump's "mainPage": the open page's screen name, empty without a main screen.
+    static void RegisterStateDump();
 
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
     void OnView() override;
+    void OnDisView() override;
+    void RefreshUI() override;
     void OnDestroy() override;
-    // Escape on a page that the bar opened over the main screen goes back to the development page.
+    // The per-frame driver; also Escape on a page goes back to the development page.
     void Update() override;
 
-    // Writes the balance and the income per second.
-    void RefreshPower();
+    // Coins and income per second with the fixed "/秒".
+    void RefreshPowerPer();
+    // Coins, income with the localized second, diamonds, the revolution guide condition, the
+    // double-benefit countdown and the research badge; on every change of the balance.
+    void OnPowerChange();
+    void RefreshPortrait();
+    void RefreshPortraitFrame();
+    // Lowers the header and the page container by 20 on screens taller than 2.1 : 1.
+    void FitIphoneX();
+    // Shows the HideWithOutChinese objects in simplified and traditional Chinese only.
+    void RefreshHideWithOutChinese();
+    // Where a flying reward of that kind lands; null when it has no target on this screen.
+    engine::Transform* GetTargetTrans(const RewardConfig& reward) const;
+    // Whether the new-frame or new-decoration marks stand in the record.
+    static bool CheckPortraitFrameRedPoint();
+    // Opens the shop page when the shop is open on this platform.
+    void OnShoppingButtonDown();
     // Shows the second-claim button while its hour runs.
     void ShowDoubleOfflineRewardButton();
     // Opens the campaign map screen and hands it to cb (none when it did not open).
@@ -73,7 +111,7 @@ public:
     engine::Button* LastPressBarbutton() const { return lastPressBarbutton_.get(); }
     // The screen name of the page that is open; empty before the first page button.
     const std::string& LastOpenIdentify() const { return lastOpenIdentify_; }
-    // Opens the research screen.
+    // Opens the research page under "MainContainer".
     void OnResearchButtonDown();
     // Whether the coins in hand reach the cost of the first open research.
     static bool CheckIntensifyPage();
@@ -91,15 +129,30 @@ public:
     void RefreshUpgradeMode();
     // The coins-per-second text's pulse after a purchase.
     void PulsePowerPer();
+    // The bar drawn inside an opened page, the previous page closed and the button pressed.
+    void LendBarTo(engine::Transform* page, const std::string& uiName, engine::Button* button);
     // Opens the medicine shop; in play nothing calls it (only the debug button).
     void OpenMedicine();
-    // Shows the side buttons the player's progress opens; the main-screen work fills it.
+    // Shows the side buttons the player's progress opens; the side-button work fills it.
     void RefreshButtonState() {}
+    void RefreshGiftButton() {}
+    void RefreshPiggyButton() {}
+    void RefreshRedPoint() {}
+    // The first-charge state and the new ad-free mode changed: the side buttons follow.
+    void OnFirstChargeNotifyDataChange() { RefreshButtonState(); }
+    void OnFreeAdIsNewModeEnabled(bool) { RefreshButtonState(); }
+    // How often the driver ran its slow part and its red-dot pass (the side-button bodies are
+    // empty, so these are what shows the clock).
+    int SlowPartRuns() const { return slowPartRuns_; }
+    int RedPointRuns() const { return redPointRuns_; }
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
-                            Bar_War, btnDoubleOfflineReward, btnResearch, giant_btn, mask, revolutionEffect,
-                            btnEpoch, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine, btnMiracle,
-                            drawcardEffect, bottomBar)
+                            Bar_War, btnDoubleOfflineReward, giant_btn, IgnoreMask, revolutionEffect,
+                            curEpoch_btn, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine, btnMiracle,
+                            drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
+                            Bar_Research, Bar_Shop, RightContainer, LeftContainer, openAbility, headicon_btn,
+                            headicon_img, headiconFrame_img, tvDoubleBenefit, Red_Search, btnWallet,
+                            HideWithOutChinese)
 
 private:
     // The new page button: the previous one becomes interactable again, the new one not.
@@ -108,8 +161,15 @@ private:
     void HideOtherPage(const std::string& uiName);
     // Draws the bar inside the open page so that it stays above full-screen pages.
     void ResetBottomBar(engine::Transform* parent);
+    void ShowSideColumns(bool on);
+    // The page bar's buttons, giant button included.
+    std::vector<engine::Button*> BottomBtn() const;
+    // The per-frame driver's work, once the game root and its record exist.
+    void Drive();
 
     int powerListener_ = 0;
+    int slowPartRuns_ = 0;
+    int redPointRuns_ = 0;
     engine::Ref<engine::Button> lastPressBarbutton_;
     std::string lastOpenIdentify_;
 };

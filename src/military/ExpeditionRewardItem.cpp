@@ -1,5 +1,7 @@
 #include "military/ExpeditionRewardItem.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/BattleManager.h"
 #include "core/EnumExtension.h"
 #include "military/CrusadeManager.h"

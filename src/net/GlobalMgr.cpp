@@ -1,5 +1,7 @@
 #include "net/GlobalMgr.h"
 
+#include "hub/UI_Main.h"
+
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -147,6 +149,10 @@ void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
     GameManager::Save(true);
     crusade->Save();
     if (UI_Giant* hub = UI_Giant::Find()) hub->Refresh();
+    if (UI_Main* main = UI_Main::Find()) {
+        main->OnPowerChange();
+        main->RefreshTotalProgress();
+    }
 }
 
 void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType,

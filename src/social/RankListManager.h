@@ -16,6 +16,10 @@ enum class BattleRankType { ClearWarLevel = 1, WinCommonArena = 6 };
 class RankListManager : public Singleton<RankListManager> {
 public:
     void Init() {}
+    // Re-sends the player's leaderboard entries with the new portrait and frame; counted until the
+    // leaderboard work sends them.
+    void UpdatePlayerAvatarAndFrame() { ++avatarUpdates; }
+    int avatarUpdates = 0;
     // Recomputes the card score (giant score + god-card score) and records it when it grew.
     void TryReportTindelScoreToServer();
     void ReportBattleScoreToServer(BattleRankType type, int value) {

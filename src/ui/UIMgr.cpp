@@ -95,7 +95,10 @@
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
+#include "hub/UI_Feedback.h"
 #include "hub/UI_Main.h"
+#include "hub/UI_Name.h"
+#include "hub/UI_SelectPortrait.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
@@ -681,6 +684,11 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ADBtn>();
     engine::PrefabLoader::RegisterComponent<ADSprite>();
     engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
+    engine::PrefabLoader::RegisterComponent<UI_SelectPortrait>();
+    engine::PrefabLoader::RegisterComponent<PortraitItem>();
+    engine::PrefabLoader::RegisterComponent<PortraitFrameItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Name>();
+    engine::PrefabLoader::RegisterComponent<UI_Feedback>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
     engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceProp>();

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "boot/AssetsLoadConfig.h"
+#include "cards/UI_Giant.h"
+#include "core/EventManager.h"
 #include "data/ConfigManager.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
+#include "economy/RewardConfig.h"
+#include "economy/UI_Intensify.h"
+#include "economy/UI_Object.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenTestSupport.h"
@@ -18,8 +24,13 @@
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "military/UI_Military.h"
+#include "net/GlobalMgr.h"
+#include "net/UserInfoBody.h"
 #include "ui/UIMgr.h"
+#include "ui/UI_RewardShow.h"
 #include "warmap/UI_War.h"
+#include "warmap/UI_World.h"
 
 namespace ui_main_test {
 
@@ -42,9 +53,12 @@ protected:
         ASSERT_NE(main, nullptr);
         // The world opened, as the game root marks it once the first level is passed.
         main->Bar_World->transform()->Find("Unlock_img")->gameObject()->SetActive(false);
+        // The development page, as the game root opens it inside the main screen.
+        UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);
         Frames(2);
     }
     void TearDown() override {
+        ::AssetsLoadConfig::ResetForTests();
         ::MilitaryManager::ResetForTests();
         gametest::ResetStatics();
         ScreenTest::TearDown();
@@ -150,6 +164,192 @@ TEST_F(UI_Main, APageShownAgainAfterABattleHasTheBarOnTop) {
     Frames(2);
     EXPECT_EQ(OpenPage(), "UI_War");
     ExpectBarUsable("back from the battle on the campaign map");
+}
+
+// Each page change by the page table: the page left is hidden and kept, or destroyed; the bar is
+// drawn inside a full-screen page and on the main screen for the pages of its container; the new
+// page's button is the pressed one.
+TEST_F(UI_Main, PageTransitionsFollowThePageTable) {
+    struct Page {
+        const char* name;
+        void (MainScreen::*open)();
+        engine::Ref<engine::Button> MainScreen::*button;
+        bool kept;
+        bool inContainer;
+    };
+    const std::vector<Page> pages = {
+        {"UI_Object", &MainScreen::OnDevelopButtonDown, &MainScreen::Bar_Develop, true, true},
+        {"UI_Intensify", &MainScreen::OnResearchButtonDown, &MainScreen::Bar_Research, true, true},
+        {"UI_Military", &MainScreen::OnMilitaryButtonDown, &MainScreen::Bar_Military, true, false},
+        {"UI_World", &MainScreen::OnWorldButtonDown, &MainScreen::Bar_World, true, false},
+        {"UI_Giant", &MainScreen::OnCardButtonDown, &MainScreen::giant_btn, false, false},
+    };
+    auto go = [&](const Page& p) {
+        (main->*p.open)();
+        Frames(3);
+        EndWaits();
+    };
+    for (const Page& from : pages) {
+        for (const Page& to : pages) {
+            if (from.name == to.name) continue;
+            go(from);
+            ASSERT_EQ(main->LastOpenIdentify(), from.name);
+            go(to);
+            const std::string when = std::string(from.name) + " -> " + to.name;
+            EXPECT_EQ(main->LastOpenIdentify(), to.name) << when;
+            UIBase* left = UIMgr::Instance()->FindUI<UIBase>(from.name);
+            if (from.kept) {
+                ASSERT_NE(left, nullptr) << when << ": the page left is kept";
+                EXPECT_FALSE(left->gameObject()->activeSelf()) << when << ": the page left is hidden";
+            } else {
+                EXPECT_EQ(left, nullptr) << when << ": the page left is destroyed";
+            }
+            UIBase* now = UIMgr::Instance()->FindUI<UIBase>(to.name);
+            ASSERT_NE(now, nullptr) << when;
+            EXPECT_TRUE(now->gameObject()->activeSelf()) << when;
+            engine::Transform* barParent = main->bottomBar->transform()->parent();
+            EXPECT_EQ(barParent, to.inContainer ? main->transform() : now->transform()) << when;
+            EXPECT_EQ(main->LastPressBarbutton(), (main->*to.button).get()) << when;
+            EXPECT_FALSE((main->*to.button)->interactable()) << when;
+            EXPECT_TRUE((main->*from.button)->interactable()) << when;
+            const bool columns = std::string(to.name) == "UI_Object";
+            EXPECT_EQ(main->LeftContainer->activeSelf(), columns) << when << ": side columns";
+        }
+    }
+    // The war page, opened in the same call, and the identical name that closes nothing.
+    main->OnWarButtonDown();
+    EXPECT_EQ(main->LastOpenIdentify(), "UI_War");
+    EXPECT_EQ(main->LastPressBarbutton(), main->Bar_War.get());
+    main->OnWarButtonDown();
+    Frames(1);
+    ASSERT_NE(UIMgr::Instance()->FindUI<UI_War>(), nullptr);
+    EXPECT_TRUE(UIMgr::Instance()->FindUI<UI_War>()->gameObject()->activeSelf())
+        << "the same page stays open";
+}
+
+// Military, World and the giant page mark their button only once the page is there: while an
+// asynchronous template loads, the page before stays open and pressed. War marks first.
+TEST_F(UI_Main, AnAsyncPageKeepsThePreviousPageOpenAndPressedUntilItArrives) {
+    ::AssetsLoadConfig::jsonCfg = std::make_shared<JsonAssetsLoadConfig>(
+        JsonAssetsLoadConfig{{"UI/UI_Military", "UI/UI_World", "UI/UI_Giant"}, {}});
+    struct Case {
+        void (MainScreen::*open)();
+        const char* page;
+        engine::Ref<engine::Button> MainScreen::*button;
+    };
+    for (const Case& c : {Case{&MainScreen::OnMilitaryButtonDown, "UI_Military", &MainScreen::Bar_Military},
+                          Case{&MainScreen::OnWorldButtonDown, "UI_World", &MainScreen::Bar_World},
+                          Case{&MainScreen::OnCardButtonDown, "UI_Giant", &MainScreen::giant_btn}}) {
+        main->OnDevelopButtonDown();
+        Frames(2);
+        EndWaits();
+        ASSERT_EQ(main->LastOpenIdentify(), "UI_Object");
+        (main->*c.open)();
+        EXPECT_EQ(main->LastPressBarbutton(), main->Bar_Develop.get()) << c.page << " is still loading";
+        EXPECT_EQ(main->LastOpenIdentify(), "UI_Object") << c.page;
+        EXPECT_TRUE(UIMgr::Instance()->FindUI<UI_Object>()->gameObject()->activeSelf()) << c.page;
+        Frames(3);
+        EndWaits();
+        EXPECT_EQ(main->LastPressBarbutton(), (main->*c.button).get()) << c.page << " arrived";
+        EXPECT_EQ(main->LastOpenIdentify(), c.page);
+        EXPECT_FALSE(UIMgr::Instance()->FindUI<UI_Object>()->gameObject()->activeSelf()) << c.page;
+    }
+    ::AssetsLoadConfig::jsonCfg =
+        std::make_shared<JsonAssetsLoadConfig>(JsonAssetsLoadConfig{{"UI/UI_War"}, {}});
+    main->OnWarButtonDown();
+    EXPECT_EQ(main->LastPressBarbutton(), main->Bar_War.get()) << "war marks its button before it asks";
+    ::AssetsLoadConfig::ResetForTests();
+}
+
+TEST_F(UI_Main, TallScreensLowerTheHeaderBy20) {
+    struct Case {
+        float width, height, drop;
+    };
+    for (const Case& c : {Case{750, 1627.5f, 20}, Case{750, 1500, 0}}) {
+        UIMgr::Instance()->canvasWidth = c.width;
+        UIMgr::Instance()->canvasHeight = c.height;
+        const float header = main->Header->anchoredPosition().y;
+        const float container = main->Container->anchoredPosition().y;
+        main->FitIphoneX();
+        EXPECT_FLOAT_EQ(header - main->Header->anchoredPosition().y, c.drop) << c.height / c.width;
+        EXPECT_FLOAT_EQ(container - main->Container->anchoredPosition().y, c.drop) << c.height / c.width;
+        main->Header->anchoredPosition({main->Header->anchoredPosition().x, header});
+        main->Container->anchoredPosition({main->Container->anchoredPosition().x, container});
+    }
+}
+
+TEST_F(UI_Main, ChineseOnlyObjectsFollowTheLanguage) {
+    engine::GameObject* onlyChinese = engine::GameObject::Create("OnlyChinese");
+    main->HideWithOutChinese = {engine::Ref<engine::GameObject>(onlyChinese)};
+    for (auto [language, shown] :
+         {std::pair{"ZH_CN", true}, std::pair{"EN", false}, std::pair{"ZH_HK", true}}) {
+        root->PlayerData->language = language;
+        main->RefreshUI();
+        EXPECT_EQ(onlyChinese->activeSelf(), shown) << language;
+    }
+}
+
+// The slow part runs on frames 1, 3, 5 ... by frame count; the red-dot pass only once more than
+// one second of real time went by (0.25 s frames: every fifth frame, four frames make exactly 1 s).
+TEST_F(UI_Main, TheDriverSplitsItsWorkByFramesAndBySeconds) {
+    main->cacheTime = 1;
+    const int slow0 = main->SlowPartRuns();
+    std::vector<int> slow;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        slow.push_back(main->SlowPartRuns() - slow0);
+    }
+    EXPECT_EQ(slow, (std::vector<int>{1, 1, 2, 2, 3, 3}));
+
+    Frames(1, 2.0);  // a pass is due
+    const int red0 = main->RedPointRuns();
+    std::vector<int> red;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1, 0.25);
+        red.push_back(main->RedPointRuns() - red0);
+    }
+    EXPECT_EQ(red, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
+}
+
+TEST_F(UI_Main, TheHeaderFollowsDiamondsAndTheIncomeText) {
+    root->PlayerData->diamond = 37;
+    root->OnPowerChangeCb.Invoke("");
+    EXPECT_EQ(main->diamond_txt->text(), "37");
+    EXPECT_EQ(main->PowerPer->text().substr(main->PowerPer->text().size() - 4), "/秒");
+    root->PlayerData->diamond = 12;
+    UserInfoBody body;
+    body.diamond = 40;
+    GlobalMgr::Instance()->SyncUserInfoData(body);
+    EXPECT_EQ(main->diamond_txt->text(), "40") << "a server sync rewrites the counter";
+    Shot("UI_Main");
+}
+
+TEST_F(UI_Main, RewardFlightsLandOnTheHeaderOrCompleteAtOnce) {
+    ASSERT_TRUE(UI_RewardShow::StartFlight);
+    EXPECT_EQ(main->GetTargetTrans(RewardConfig(GameRewardType::Coin, 1)), main->powerNum->transform());
+    EXPECT_EQ(main->GetTargetTrans(RewardConfig(GameRewardType::Diamond, 1)), main->diamond_txt->transform());
+    EXPECT_EQ(main->GetTargetTrans(RewardConfig(GameRewardType::Iron, 1)), main->budget_txt->transform());
+    EXPECT_EQ(main->GetTargetTrans(RewardConfig(GameRewardType::GiantPoint, 1)),
+              main->giant_btn->transform());
+    main->OnWarButtonDown();
+    Frames(1);
+    EXPECT_EQ(main->GetTargetTrans(RewardConfig(GameRewardType::Coin, 1)), main->Bar_Develop->transform())
+        << "over the campaign map the coins fly to the development button";
+
+    UI_RewardShow* show = engine::GameObject::Create("UI_RewardShow")->AddComponent<UI_RewardShow>();
+    bool landed = false;
+    EXPECT_TRUE(
+        UI_RewardShow::StartFlight(*show, RewardConfig(GameRewardType::Coin, 1), [&] { landed = true; }));
+    EXPECT_FALSE(landed) << "the coins are in the air";
+    Seconds(5);
+    EXPECT_TRUE(landed);
+
+    UIMgr::Instance()->DisposeUI("UI_Main");
+    Frames(1);
+    EXPECT_FALSE(UI_RewardShow::StartFlight) << "without the main screen nothing flies";
+    // Its events went with it.
+    Fennick::EventManager::Instance()->DispatchEvent("FirstChargeNotifyDataChange");
+    Fennick::EventManager::Instance()->DispatchEvent("NotifyFreeAdIsNewModeEnabled", true);
 }
 
 }  // namespace ui_main_test

@@ -200,9 +200,10 @@ TEST_F(UI_Object, MaxModeBuysToTheNextMilestoneOrShowsOneLevelsPrice) {
 TEST_F(UI_Object, TheMainScreenOpensTheScreenAndCyclesTheStep) {
     UIMgr::Instance()->CloseUI<::UI_Object>();
     ASSERT_FALSE(screen->gameObject()->activeSelf());
-    Click(main->Bar_Develop->gameObject());
+    // The development button is the pressed one (not clickable); guides call it from code.
+    main->OnDevelopButtonDown();
     Frames(2);
-    EXPECT_TRUE(screen->gameObject()->activeSelf()) << "the development bar opens it";
+    EXPECT_TRUE(screen->gameObject()->activeSelf()) << "the development page opens it";
 
     level(1) = 30;
     record().setIndustryUnlock(1, 25);

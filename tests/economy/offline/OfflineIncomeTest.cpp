@@ -294,11 +294,8 @@ TEST_F(OfflineIncome, TheReClaimScreenPaysTheStoredAmountOnceAfterAVideo) {
 TEST_F(OfflineIncome, TheMainScreenFollowsTheBalance) {
     root->ReadPowerFromRecord();
     root->GetPower(BigNumber(1234));
-    EXPECT_EQ(main->powerNum->text(), Utils::GetNumberString(root->curPower, 2));
-    EXPECT_EQ(main->PowerPer->text(),
-              LocalizationHelper::GetWord("每秒x", Utils::GetNumberString(root->powerPerSec, 2)));
-    EXPECT_NE(main->PowerPer->text().find("每秒"), std::string::npos);
-    EXPECT_EQ(main->PowerPer->text().find('x'), std::string::npos) << main->PowerPer->text();
+    EXPECT_EQ(main->powerNum->text(), Utils::GetNumberString(root->curPower, 1));
+    EXPECT_EQ(main->PowerPer->text(), Utils::GetNumberString(root->powerPerSec, 1) + "/秒");
     Shot("UI_Main");
 }
 

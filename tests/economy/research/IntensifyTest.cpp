@@ -200,14 +200,14 @@ TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
     ASSERT_EQ(Listed(screen)[2], 9);
     Click(screen->BtnEnhancement->gameObject());
     EXPECT_TRUE(screen->inAnim);
-    EXPECT_TRUE(main->mask->activeSelf());
+    EXPECT_TRUE(main->IgnoreMask->activeSelf());
     EXPECT_TRUE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_EQ(screen->CheckFastEnhancementCount(), 2);
     ASSERT_TRUE(Until([&] { return !screen->inAnim; }));
     EXPECT_EQ(player().lockIntensifyCache, (std::vector<int>{9, 3}));
     EXPECT_EQ(root->curPower, CostOf(3));
     EXPECT_EQ(Listed(screen), (std::vector<int>{9, 3, 11, 12, 13, 14, 15, 16, 17, 18}));
-    EXPECT_FALSE(main->mask->activeSelf());
+    EXPECT_FALSE(main->IgnoreMask->activeSelf());
     EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_EQ(ServerCount("researchCount"), 2) << "one count of two";
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
@@ -222,7 +222,7 @@ TEST_F(UI_Intensify, OneClickWithNothingAffordableOrARefusedCountChangesNothing)
     Coins(CostOf(1) - BigNumber(1.0));
     screen->OneClickEnhancement();
     EXPECT_FALSE(screen->inAnim);
-    EXPECT_FALSE(main->mask->activeSelf());
+    EXPECT_FALSE(main->IgnoreMask->activeSelf());
     EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 0);
 
