@@ -94,8 +94,8 @@ TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
         Clear();
     }
     EXPECT_EQ(Purchaser::Unlocked(),
-              (std::vector<ShopProduct>{ShopProduct::InfantryCommander, ShopProduct::RangedCommander,
-                                        ShopProduct::CavalryCommander, ShopProduct::ArtilleryCommander}));
+              (std::vector<ShopProduct>{ShopProduct::步兵统帅, ShopProduct::远程统帅, ShopProduct::骑兵统帅,
+                                        ShopProduct::炮兵统帅}));
 }
 
 TEST_F(BattleOutcome, ALostCrossoverCountsInTheTotalOnly) {
