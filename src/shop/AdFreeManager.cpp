@@ -42,5 +42,5 @@ bool AdFreeManager::GetCanFreeAdGift() {
 }
 
 void AdFreeManager::OpenNoAdPanel(const std::string& source) {
-    Fennick::LogMgr::LogNormal("AdFreeManager.OpenNoAdPanel ", source);
+    Fennick::LogMgr::LogNormal("AdFreeManager.OpenNoAdPanel " + source);
 }

@@ -5,5 +5,5 @@
 
 void PHandlerRegister::HandleOrder(const OrderReward& order) {
     ++handled;
-    Fennick::LogMgr::LogNormal("PHandlerRegister.HandleOrder ", order.bagId);
+    Fennick::LogMgr::LogNormal("PHandlerRegister.HandleOrder " + order.bagId);
 }

@@ -51,7 +51,7 @@ float PurchaseData::getGiftResetDisplayTime(const std::string& giftName) const {
     const ShoppingConfig* catalogue = PurchaseCatalogue();
     const ProductConfig* product = catalogue ? catalogue->getConfigByName(giftName) : nullptr;
     if (!product) {
-        Fennick::LogMgr::LogWaring("PurchaseData: no catalogue row named ", giftName);
+        Fennick::LogMgr::LogWaring("PurchaseData: no catalogue row named " + giftName);
         return -1;
     }
     if (product->displayTime == -1) return -1;
@@ -93,7 +93,7 @@ bool PurchaseData::DailyFreeGiftState() const {
 }
 
 void PurchaseData::AddSubsidyBuy(const std::string& id) {
-    if (PurchaseListHas(subsidyBuyIdList, id)) Fennick::LogMgr::LogError("AddSubsidyBuy Contains id:", id);
+    if (PurchaseListHas(subsidyBuyIdList, id)) Fennick::LogMgr::LogError("AddSubsidyBuy Contains id:" + id);
     subsidyBuyIdList.push_back(id);
     SetDirty();
 }

@@ -222,7 +222,7 @@ void Purchaser::ShowNewPlayerGiftPop() {
             if (!bags) return;
             for (const GiftBag& bag : *bags) {
                 if (bag.bagId != id) continue;
-                Fennick::LogMgr::LogNormal("UI_GiftPop_Newplayer ", id);
+                Fennick::LogMgr::LogNormal("UI_GiftPop_Newplayer " + id);
                 SendPopUpGiftBag(copy);
                 return;
             }
@@ -284,7 +284,7 @@ void Purchaser::AfterGiftBag(const ProductConfig& product, ShopProduct) {
         record->AddUnlockGift(product.name);
         record->SetDirty();
         SendPopUpGiftBag(product);
-        Fennick::LogMgr::LogNormal("UI_GiftPop ", product.iOSId);
+        Fennick::LogMgr::LogNormal("UI_GiftPop " + product.iOSId);
     });
 }
 
@@ -301,7 +301,7 @@ void Purchaser::UnlockGift(ShopProduct value) {
 }
 
 void Purchaser::ShowBagDetail(const GiftBag& bag) {
-    Fennick::LogMgr::LogNormal("UI_GiftPop ", bag.bagId);
+    Fennick::LogMgr::LogNormal("UI_GiftPop " + bag.bagId);
 }
 
 bool Purchaser::ShouldShowDailyGift() {
@@ -396,7 +396,8 @@ void Purchaser::VerifyReceipt(const std::string& receiptJson, const std::string&
             engine::PlayerPrefs::DeleteKey(kKeptReceiptKey);
             engine::PlayerPrefs::Save();
             if (!r.IsSuccess()) {
-                Fennick::LogMgr::LogWaring("Purchaser: the order was refused: ", r.code, " ", r.message);
+                Fennick::LogMgr::LogWaring("Purchaser: the order was refused: " + std::to_string(r.code) +
+                                           " " + r.message);
                 NotifyFailed(productId);
                 return;
             }
@@ -405,7 +406,8 @@ void Purchaser::VerifyReceipt(const std::string& receiptJson, const std::string&
             if (root && root->PlayerData) root->PlayerData->NotifyBuy(productId);
             Fennick::EventManager::Instance()->DispatchEvent("NotifyBuy", productId);
         },
-        true, true, true, requestId);
+        // No retry dialog: an unanswered receipt stays kept and goes again at the next start.
+        true, true, false, requestId);
 }
 
 void Purchaser::OnPayStart(const std::string& productId) {

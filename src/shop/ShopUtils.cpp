@@ -21,7 +21,7 @@ int Multiplier(const std::string& param) {
     int value = 0;
     auto [end, ec] = std::from_chars(param.data(), param.data() + param.size(), value);
     if (ec != std::errc() || end != param.data() + param.size()) {
-        Fennick::LogMgr::LogWaring("ShopUtils: the multiplier is no number, counted as 1: ", param);
+        Fennick::LogMgr::LogWaring("ShopUtils: the multiplier is no number, counted as 1: " + param);
         return 1;
     }
     return value;

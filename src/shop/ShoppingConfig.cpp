@@ -80,7 +80,7 @@ std::vector<std::string> ShoppingConfig::getAllProductID() const {
 
 void ShoppingConfig::CleanProductConfig() {
     configWithPosition.clear();
-    for (const ProductConfig& p : ProductConfigs) configWithPosition[p.Position].emplace(p.iOSId, &p);
+    for (const ProductConfig& p : ProductConfigs) configWithPosition[p.Position].emplace(p.iOSId, p);
 }
 
 ShoppingConfig::PositionMap ShoppingConfig::getConfigsByPosition(ShopPosition position) {
@@ -94,7 +94,7 @@ const ProductConfig* ShoppingConfig::getDiamondConfigById(std::string_view id) {
     auto it = configWithPosition.find(ShopPosition::Diamond);
     if (it == configWithPosition.end()) return nullptr;
     auto p = it->second.find(std::string(id));
-    return p == it->second.end() ? nullptr : p->second;
+    return p == it->second.end() ? nullptr : &p->second;
 }
 
 std::string GiftBag::getBagName() const {

@@ -94,7 +94,9 @@ class ShoppingConfig {
 public:
     static constexpr const char* AssetPath = "Config/Shop/ShoppingConfig";
 
-    using PositionMap = std::map<std::string, const ProductConfig*>;  ///< id → product, first of an id wins
+    // id → product, the first of an id winning; copies, so a later change of the list leaves the
+    // index as it was built.
+    using PositionMap = std::map<std::string, ProductConfig>;
 
     std::vector<ProductConfig> ProductConfigs;  ///< in file order
 

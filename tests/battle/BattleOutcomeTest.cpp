@@ -11,6 +11,7 @@
 #include "military/CrusadeManager.h"
 #include "shop/Purchaser.h"
 #include "support/EngineFixture.h"
+#include "support/ShopRecord.h"
 #include "units/special/IWorldBoss.h"
 
 namespace battle_outcome_test {
@@ -90,10 +91,10 @@ TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
         Start();
         Kill(mine);
         EXPECT_FALSE(mgr->InBattle());
-        EXPECT_EQ(Purchaser::Unlocked().size(), epoch == 1 ? 0u : 4u);
+        EXPECT_EQ(testsupport::StartedPacks().size(), epoch == 1 ? 0u : 4u);
         Clear();
     }
-    EXPECT_EQ(Purchaser::Unlocked(),
+    EXPECT_EQ(testsupport::StartedPacks(),
               (std::vector<ShopProduct>{ShopProduct::步兵统帅, ShopProduct::远程统帅, ShopProduct::骑兵统帅,
                                         ShopProduct::炮兵统帅}));
 }

@@ -12,6 +12,7 @@
 #include "economy/RevolutionTindelItem.h"
 #include "economy/UI_RevolutionChoosePanel.h"
 #include "economy/UI_RevolutionSuccess.h"
+#include "support/ShopRecord.h"
 #include "ui/UI_GlobalMask.h"
 
 namespace revolution_test {
@@ -126,13 +127,14 @@ TEST_F(Revolution, AWatchedVideoEndsTheCooldownAndUsesACardSkipFirst) {
     player().techCardEffectCount = 1;
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
+    testsupport::OpenShop({});
     page->ADFinish(false);
     EXPECT_GT(player().getTechnologyResetTime(), 0.5f) << "no reward, no change";
     page->ADFinish(true);
     EXPECT_EQ(player().lastTechnologyTime, "0");
     EXPECT_EQ(player().techCardEffectUsedCount, 1);
     EXPECT_EQ(player().revolutionCDCount, 0);
-    EXPECT_EQ(Purchaser::NewPlayerGiftPops(), 1);
+    EXPECT_TRUE(testsupport::NewPlayerPopStamped());
     CoolingDown(60);
     page->ADFinish(true);
     EXPECT_EQ(player().revolutionCDCount, 1);
@@ -331,10 +333,11 @@ TEST_F(Revolution, GetAddNameShowsTheContributionAfterItsIndustryWord) {
 
 TEST_F(Revolution, TheResearchPackIsOfferedOnTheFirstShowingPastLevelNine) {
     root->WarData->curWarLevel = 10;
+    testsupport::OpenShop({ShopProduct::科研礼包});
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
     page->OnShow();
-    EXPECT_EQ(Purchaser::GiftPops(), std::vector<ShopProduct>{ShopProduct::科研礼包});
+    EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::科研礼包});
 }
 
 }  // namespace revolution_test
