@@ -129,9 +129,6 @@ void Purchaser::getCardInfo(std::function<void(const std::optional<NoADInfo>&)> 
             if (r.IsSuccess()) {
                 cardInfo_ = r.data;
                 cardInfoAt_ = engine::Time::realtimeSinceStartup();
-                activeCards.clear();
-                if (r.data.smallCardResetTime > 0) activeCards.insert(ShopCard::权益卡);
-                if (r.data.isForever || r.data.resetTime > 0) activeCards.insert(ShopCard::免广告卡);
                 lastSmallCardState = r.data.smallCardResetTime > 0;
             }
             if (cb) cb(r.IsSuccess() ? std::optional<NoADInfo>(r.data) : cardInfo_);
@@ -145,9 +142,16 @@ void Purchaser::QueryCardState(ShopCard card, const std::function<void(bool)>& c
         if (cb) cb(false);
         return;
     }
+    if (activeCards.count(card) > 0) {
+        if (cb) cb(true);
+        return;
+    }
     getCardInfo(
-        [card, cb](const std::optional<NoADInfo>&) {
-            if (cb) cb(activeCards.count(card) > 0);
+        [card, cb](const std::optional<NoADInfo>& info) {
+            bool held = activeCards.count(card) > 0;
+            if (info && card == ShopCard::权益卡) held = held || info->smallCardResetTime > 0;
+            if (info && card == ShopCard::免广告卡) held = held || info->isForever || info->resetTime > 0;
+            if (cb) cb(held);
         },
         false, force);
 }
@@ -466,12 +470,11 @@ void Purchaser::Start() {
 }
 
 void Purchaser::Update() {
-    CountDown();
+    CountDown(engine::Time::realtimeSinceStartup());
 }
 
-void Purchaser::CountDown() {
+void Purchaser::CountDown(double now) {
     if (!_cacheGiftBags || _cacheGiftBags->empty()) return;
-    const double now = engine::Time::realtimeSinceStartup();
     if (now - lastUpdateTime_ < kCountdownStep) return;
     lastUpdateTime_ = now;
     for (GiftBag& bag : *_cacheGiftBags) {

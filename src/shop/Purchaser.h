@@ -54,7 +54,8 @@ public:
     static constexpr const char* kKeptReceiptKey = "Purchaser_KeptReceipt";  ///< the unanswered receipt
 
     static inline int NoADTime = 0;  ///< seconds of a no-ad period
-    // The cards held, as the last card answer set them; without a login they answer QueryCardState.
+    // Cards held on this device's word alone (the debug console, tests), beside the server's card
+    // state; QueryCardState answers either.
     static inline std::set<ShopCard> activeCards;
     static inline bool lastSmallCardState = false;  ///< the small monthly card is active
     static inline std::string StoreUrl;             ///< the publish configuration's "StoreUrl"
@@ -105,6 +106,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // The pack countdown at `now` (real seconds since start-up): a step once a second has passed
+    // since the last, lowering each cached pack's timers above 1 by 1.
+    static void CountDown(double now);
 
     // Test seams: the store's verdict on start-up and the cached list.
     static void SetStoreState(bool inited, bool initFailed) {
@@ -118,7 +122,6 @@ public:
 private:
     static void AfterGiftBag(const ProductConfig& product, ShopProduct value);
     static void VerifyReceipt(const std::string& receiptJson, const std::string& requestId);
-    static void CountDown();
     static engine::Routine ShowReward(std::vector<OrderReward> orders);
 
     static inline std::optional<std::vector<GiftBag>> _cacheGiftBags;

@@ -83,6 +83,7 @@ TEST_F(BattleOutcome, TwoDeathsThatEmptyBothSidesEndTheBattleOnce) {
 }
 
 TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
+    testsupport::HoldPackRecord();
     for (int epoch : {1, 2}) {
         SCOPED_TRACE(epoch);
         root->PlayerData->epoch = epoch;

@@ -249,6 +249,7 @@ TEST_F(SaveMigration, CardStarsAreClampedToTheirRarity) {
 }
 
 TEST_F(SaveMigration, OldFramesArePickedUpByTheirPaths) {
+    testsupport::HoldPackRecord();
     record().tindelPortraitFrame = {"frame_2", "no such frame", "frame_4"};
     record().portraitFramePath = "frame_4";
     record().purchaseCumulative = 6;

@@ -161,3 +161,60 @@ TEST_F(PurchaseFlow, AnUnansweredReceiptIsKeptAndVerifiedAtTheNextStart) {
 
 }  // namespace
 }  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+TEST_F(PurchaseFlow, TheWeeklyPackRenewsTheWeeklyRefreshTimeWhenItIsDue) {
+    const std::string weekly = "tindels.weekly.growth";
+    struct Case {
+        double dueIn;
+        bool renewed;
+    };
+    for (const Case& c : {Case{30, true}, Case{120, false}}) {
+        SCOPED_TRACE(c.dueIn);
+        const engine::DateTime now = NetTime::Now();
+        root->PurchaseData->showWeeklyRed = false;
+        root->PurchaseData->weeklyRefreshTime = now.AddSeconds(c.dueIn);
+        Script(
+            "purchase/GiftBags_v2",
+            ordered_json::array({{{"code", 1},
+                                  {"data",
+                                   {{{"bagName", "每周养成礼包"}, {"bagId", weekly}, {"refreshTime", 1000}},
+                                    {{"bagName", "无此礼包"}, {"bagId", "no.such.pack"}}}}}}));
+        std::optional<std::vector<GiftBag>> heard;
+        ::Purchaser::getGiftBag([&](std::optional<std::vector<GiftBag>> bags) { heard = std::move(bags); },
+                                true);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
+        ASSERT_EQ(heard->size(), 1u) << "a pack without a catalogue row is dropped";
+        EXPECT_EQ(heard->at(0).bagId, weekly);
+        EXPECT_EQ(::Purchaser::CachedGiftBags()->size(), 1u);
+        EXPECT_EQ(root->PurchaseData->showWeeklyRed, c.renewed);
+        const double seconds = (root->PurchaseData->weeklyRefreshTime - now).TotalSeconds();
+        EXPECT_NEAR(seconds, c.renewed ? 1000 : c.dueIn, 2);
+        EXPECT_EQ(root->PurchaseData->IsDitty(), c.renewed) << "so the new time survives a restart";
+        root->PurchaseData->ResetDirty();
+    }
+}
+
+TEST_F(PurchaseFlow, EveryCallerOfATopUpFetchInFlightIsAnswered) {
+    Script("accumulat/getAccumulatInfo",
+           ordered_json::array({{{"code", 1},
+                                 {"data",
+                                  {{"exp", 50},
+                                   {"accumulatConfigs",
+                                    {{{"id", 1}, {"exp", 30}, {"received", true}},
+                                     {{"id", 2}, {"exp", 50}, {"received", false}}}}}}}}));
+    std::vector<int> answered;
+    ::Purchaser::RequestRechargeInfo(
+        [&](const std::optional<RechargeInfo>& info) { answered.push_back(info ? info->exp : -1); });
+    ::Purchaser::RequestRechargeInfo(
+        [&](const std::optional<RechargeInfo>& info) { answered.push_back(info ? info->exp : -1); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return answered.size() == 2; }));
+    EXPECT_EQ(answered, (std::vector<int>{50, 50}));
+    EXPECT_EQ(Hits("accumulat/getAccumulatInfo"), 1);
+    EXPECT_TRUE(::Purchaser::CanReceiveRechargeReward()) << "tier 2 is reached and not received";
+}
+
+}  // namespace
+}  // namespace shoptest

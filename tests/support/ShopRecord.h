@@ -10,6 +10,7 @@
 #include "core/EnumExtension.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
@@ -19,7 +20,10 @@ namespace testsupport {
 
 inline ShoppingConfig* ShopCatalogue() {
     ConfigManager* configs = ConfigManager::Instance();
-    if (!configs) return nullptr;
+    if (!configs) {
+        configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+        configs->LoadData();
+    }
     if (!configs->ShoppingConfig)
         configs->ShoppingConfig = engine::Resources::Load<ShoppingConfig>(ShoppingConfig::AssetPath);
     return configs->ShoppingConfig.get();
@@ -56,8 +60,16 @@ inline bool NewPlayerPopStamped() {
     return root && root->PurchaseData && root->PurchaseData->showNewPlayerGiftResetTime != "0";
 }
 
+// The game root holds a pack record and the catalogue is loaded, as after the game's start.
+inline void HoldPackRecord() {
+    ShopCatalogue();
+    GameManager* root = GameManager::Instance();
+    if (root && !root->PurchaseData) root->PurchaseData = std::make_shared<PurchaseData>();
+}
+
 // A shop the store described, with the server's packs of these products cached.
 inline void OpenShop(std::initializer_list<ShopProduct> packs) {
+    HoldPackRecord();
     ShoppingConfig* catalogue = ShopCatalogue();
     std::vector<GiftBag> bags;
     for (ShopProduct p : packs)

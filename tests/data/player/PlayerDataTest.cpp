@@ -312,6 +312,7 @@ TEST_F(PlayerData, RecordUnlockStateFollowsTheCampaignLevelsPassed) {
 
 TEST_F(PlayerData, RevolutionPhaseCountsTenDistinctIndustries) {
     MakeRoot();
+    testsupport::HoldPackRecord();
     ::PlayerData& r = record();
     r.RefreshIndustryRevolution(1);  // outside the phase nothing is recorded
     EXPECT_TRUE(r.RevolutionSucCache.empty());

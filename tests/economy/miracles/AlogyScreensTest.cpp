@@ -326,6 +326,7 @@ TEST_F(UI_AlogyMission, AVideoAdditionDrawsAMissionOrToastsWithoutAVideo) {
     }
     EXPECT_EQ(panel.ui_missions.size(), 5u);
     EXPECT_EQ(root->MiracleSaveData->alogySaveData.daily_add_count, 2);
+    testsupport::Settle();  // the pop-up asks the server for the card state first
     EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::大冒险家礼包})
         << "after the last one";
     ::UI_AlogyMissionItem* last = panel.ui_missions.rbegin()->second.get();

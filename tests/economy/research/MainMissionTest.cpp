@@ -291,6 +291,7 @@ TEST_F(UI_MainMission, TheEnterButtonSyncsFirstAndThenShowsTheCongratulationPage
     testsupport::OpenShop({ShopProduct::石器时代限定礼包});
     Click(page->btnConfirm->gameObject());
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+    testsupport::Settle();  // the pop-up asks the server for the card state first
     EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::石器时代限定礼包});
 }
 

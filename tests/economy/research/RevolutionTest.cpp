@@ -114,6 +114,7 @@ TEST_F(Revolution, TheSkipButtonCountsTheSkipsLeftToday) {
         CoolingDown(60);
         root->totalPower = player().getNextRevolutionPower();
         page->InitView();
+        testsupport::Settle();  // the server's card state, asked once
         EXPECT_EQ(page->BtnJumpOver->gameObject()->activeSelf(), c.shown);
         EXPECT_EQ(page->tvJumpCount->text(), c.count);
         EXPECT_EQ(page->BtnPracticeText->text(), LocalizationHelper::GetWord("冷却中"));
@@ -164,6 +165,7 @@ TEST_F(Revolution, TheSuperButtonKeepsToTheDailyCountWithoutTheBenefitCard) {
         if (c.card) Purchaser::activeCards.insert(ShopCard::权益卡);
         player().dailySuperRevCounter = c.today;
         panel->Refresh();
+        testsupport::Settle();  // the server's card state, asked once
         EXPECT_EQ(panel->superRevolution_btn->interactable(), c.enabled);
         EXPECT_EQ(panel->superRevCount_txt->gameObject()->activeSelf(), c.countShown);
         if (c.countShown) {
@@ -337,6 +339,7 @@ TEST_F(Revolution, TheResearchPackIsOfferedOnTheFirstShowingPastLevelNine) {
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
     page->OnShow();
+    testsupport::Settle();  // the pop-up asks the server for the card state first
     EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::科研礼包});
 }
 
