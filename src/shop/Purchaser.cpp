@@ -76,29 +76,50 @@ void NotifyFailed(const std::string& productId) {
     Fennick::EventManager::Instance()->DispatchEvent("NotifyBuyFailed", productId);
 }
 
-// The receipt kept until the server answered its verification, with the request id it goes with.
+// The receipts kept until the server answered their verification, each with the request id it
+// goes with: a list, so a second purchase never drops a first one still unanswered.
 struct KeptReceipt {
     nlohmann::ordered_json receipt;
     std::string requestId;
 };
 
-void KeepReceipt(const nlohmann::ordered_json& receipt, const std::string& requestId) {
-    engine::PlayerPrefs::SetString(
-        Purchaser::kKeptReceiptKey,
-        nlohmann::ordered_json{{"receipt", receipt}, {"requestId", requestId}}.dump());
+std::vector<KeptReceipt> LoadKeptReceipts() {
+    const std::string text = engine::PlayerPrefs::GetString(Purchaser::kKeptReceiptKey);
+    std::vector<KeptReceipt> kept;
+    if (text.empty()) return kept;
+    auto doc = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        Fennick::LogMgr::LogWaring("Purchaser: the kept receipts do not read; dropped");
+        engine::PlayerPrefs::DeleteKey(Purchaser::kKeptReceiptKey);
+        return kept;
+    }
+    for (const auto& item : doc)
+        if (item.is_object() && item.contains("receipt") && item.value("requestId", "").size())
+            kept.push_back({item["receipt"], item["requestId"].get<std::string>()});
+    return kept;
+}
+
+void StoreKeptReceipts(const std::vector<KeptReceipt>& kept) {
+    if (kept.empty()) {
+        engine::PlayerPrefs::DeleteKey(Purchaser::kKeptReceiptKey);
+    } else {
+        nlohmann::ordered_json doc = nlohmann::ordered_json::array();
+        for (const KeptReceipt& k : kept) doc.push_back({{"receipt", k.receipt}, {"requestId", k.requestId}});
+        engine::PlayerPrefs::SetString(Purchaser::kKeptReceiptKey, doc.dump());
+    }
     engine::PlayerPrefs::Save();
 }
 
-std::optional<KeptReceipt> LoadKeptReceipt() {
-    const std::string text = engine::PlayerPrefs::GetString(Purchaser::kKeptReceiptKey);
-    if (text.empty()) return std::nullopt;
-    auto doc = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("receipt") || !doc.value("requestId", "").size()) {
-        Fennick::LogMgr::LogWaring("Purchaser: the kept receipt does not read; dropped");
-        engine::PlayerPrefs::DeleteKey(Purchaser::kKeptReceiptKey);
-        return std::nullopt;
-    }
-    return KeptReceipt{doc["receipt"], doc["requestId"].get<std::string>()};
+void KeepReceipt(const nlohmann::ordered_json& receipt, const std::string& requestId) {
+    std::vector<KeptReceipt> kept = LoadKeptReceipts();
+    kept.push_back({receipt, requestId});
+    StoreKeptReceipts(kept);
+}
+
+void DropKeptReceipt(const std::string& requestId) {
+    std::vector<KeptReceipt> kept = LoadKeptReceipts();
+    std::erase_if(kept, [&](const KeptReceipt& k) { return k.requestId == requestId; });
+    StoreKeptReceipts(kept);
 }
 
 struct CreatedOrder {
@@ -123,9 +144,11 @@ void Purchaser::getCardInfo(std::function<void(const std::optional<NoADInfo>&)> 
         if (cb) cb(cardInfo_);
         return;
     }
+    askingCardInfo_ = true;
     MonoExtension::Get<NoADInfo>(
         Instance(), kCardInfo, nullptr,
         [cb = std::move(cb)](const ResponseBody<NoADInfo>& r) {
+            askingCardInfo_ = false;
             if (r.IsSuccess()) {
                 cardInfo_ = r.data;
                 cardInfoAt_ = engine::Time::realtimeSinceStartup();
@@ -142,18 +165,19 @@ void Purchaser::QueryCardState(ShopCard card, const std::function<void(bool)>& c
         if (cb) cb(false);
         return;
     }
-    if (activeCards.count(card) > 0) {
-        if (cb) cb(true);
-        return;
-    }
-    getCardInfo(
-        [card, cb](const std::optional<NoADInfo>& info) {
-            bool held = activeCards.count(card) > 0;
-            if (info && card == ShopCard::权益卡) held = held || info->smallCardResetTime > 0;
-            if (info && card == ShopCard::免广告卡) held = held || info->isForever || info->resetTime > 0;
-            if (cb) cb(held);
-        },
-        false, force);
+    auto answer = [card, cb](const std::optional<NoADInfo>& info) {
+        bool held = activeCards.count(card) > 0;
+        if (info && card == ShopCard::权益卡) held = held || info->smallCardResetTime > 0;
+        if (info && card == ShopCard::免广告卡) held = held || info->isForever || info->resetTime > 0;
+        if (cb) cb(held);
+    };
+    if (force) return getCardInfo(answer, false, true);
+    // Callers decide at once (an ad button, a pop-up): they get what is known, and a state older
+    // than 300 s is asked for again for the next question.
+    answer(cardInfo_);
+    const bool stale =
+        !cardInfo_ || engine::Time::realtimeSinceStartup() - cardInfoAt_ >= kCardInfoKeptSeconds;
+    if (stale && !askingCardInfo_) getCardInfo(nullptr);
 }
 
 // ---- pack list and offers
@@ -387,18 +411,21 @@ void Purchaser::OnPurchaseClick(const std::string& productId) {
 }
 
 void Purchaser::VerifyReceipt(const std::string& receiptJson, const std::string& requestId) {
+    // One verification per receipt at a time: a second answer of the same request id would
+    // grant its rows again.
+    if (!verifying_.insert(requestId).second) return;
     auto receipt = nlohmann::ordered_json::parse(receiptJson, nullptr, false);
     const std::string productId = receipt.is_object() ? receipt.value("productId", "") : "";
     MonoExtension::Post<VerifiedOrders>(
         Instance(), kVerifyOrder, {{"receipt", receipt}},
-        [productId](const ResponseBody<VerifiedOrders>& r) {
+        [productId, requestId](const ResponseBody<VerifiedOrders>& r) {
+            verifying_.erase(requestId);
             if (r.code == ResultCode::NetFail) {
                 // Unanswered: the receipt stays kept for the next start.
                 NotifyFailed(productId);
                 return;
             }
-            engine::PlayerPrefs::DeleteKey(kKeptReceiptKey);
-            engine::PlayerPrefs::Save();
+            DropKeptReceipt(requestId);
             if (!r.IsSuccess()) {
                 Fennick::LogMgr::LogWaring("Purchaser: the order was refused: " + std::to_string(r.code) +
                                            " " + r.message);
@@ -455,18 +482,18 @@ void Purchaser::InitStore() {
                                 [](bool ok, const std::vector<engine::PurchaseStore::Product>& list) {
                                     isInited_ = ok;
                                     isInitFailed_ = !ok;
-                                    for (const auto& p : list) {
-                                        auto it = products_.find(p.productId);
-                                        if (it != products_.end())
+                                    for (const auto& p : list)
+                                        if (auto it = products_.find(p.productId); it != products_.end())
                                             it->second = ProductMetaData{p.priceText, p.price};
-                                    }
-                                    if (auto kept = LoadKeptReceipt())
-                                        VerifyReceipt(kept->receipt.dump(), kept->requestId);
                                 });
+    // The game server verifies receipts without the store: the kept ones go again at once.
+    for (const KeptReceipt& kept : LoadKeptReceipts()) VerifyReceipt(kept.receipt.dump(), kept.requestId);
 }
 
 void Purchaser::Start() {
-    InitStore();
+    // A store that described the products already is not asked again.
+    if (!isInited_) InitStore();
+    getCardInfo(nullptr);
 }
 
 void Purchaser::Update() {
@@ -527,6 +554,8 @@ void Purchaser::ResetForTests() {
     lastUpdateTime_ = 0;
     cardInfo_.reset();
     cardInfoAt_ = 0;
+    askingCardInfo_ = false;
+    verifying_.clear();
     pHandlers_ = {};
     MonoSingleton<Purchaser>::ResetForTests();
 }

@@ -65,7 +65,8 @@ public:
     // there is no state.
     static void getCardInfo(std::function<void(const std::optional<NoADInfo>&)> cb, bool retry = false,
                             bool force = false);
-    // Calls back whether the card is active; false while no player record is loaded.
+    // Calls back whether the card is active (false while no player record is loaded): at once from
+    // the last known state unless forced, which waits for the server's answer.
     static void QueryCardState(ShopCard card, const std::function<void(bool)>& cb, bool force = false);
 
     // ---- pack list and offers
@@ -134,5 +135,7 @@ private:
     static inline double lastUpdateTime_ = 0;
     static inline std::optional<NoADInfo> cardInfo_;
     static inline double cardInfoAt_ = 0;
+    static inline bool askingCardInfo_ = false;
+    static inline std::set<std::string> verifying_;  ///< request ids of verifications in flight
     static inline PHandlerRegister pHandlers_;
 };

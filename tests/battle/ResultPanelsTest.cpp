@@ -78,10 +78,10 @@ protected:
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(hud->WinPanel(), nullptr);
         ASSERT_NE(hud->LosePanel(), nullptr);
+        testsupport::OpenShop({});  // the new-player pack can pop
     }
     void TearDown() override {
         Purchaser::ResetForTests();
-        testsupport::OpenShop({});
         WarManager::exitFromBattle = false;
         PiggyManager::ResetForTests();
         ::CardEffectManager::ResetForTests();

@@ -141,22 +141,26 @@ TEST_F(PurchaseFlow, ReplayedForgedAndForeignReceiptsAreRefused) {
     EXPECT_EQ(Diamonds(), 120) << "the one verified receipt only";
 }
 
-TEST_F(PurchaseFlow, AnUnansweredReceiptIsKeptAndVerifiedAtTheNextStart) {
-    Script("purchase/verifyOrder", ordered_json::array({{{"status", 500}}}));
+TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
+    Script("purchase/verifyOrder", ordered_json::array({{{"status", 500}}, {{"status", 500}}}));
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
-    EXPECT_EQ(failed, std::vector<std::string>{kDiamondPack});
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(failed, (std::vector<std::string>{kDiamondPack, kDiamondPack}));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
     EXPECT_EQ(Diamonds(), 0);
 
     // The next start.
     ::Purchaser::ResetForTests();
     Start();
-    ASSERT_TRUE(Ends());
-    EXPECT_EQ(bought, std::vector<std::string>{kDiamondPack});
-    EXPECT_EQ(Diamonds(), 120);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return bought.size() == 2; }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(bought, (std::vector<std::string>{kDiamondPack, kDiamondPack}))
+        << "the second no longer drops the first";
+    EXPECT_EQ(Diamonds(), 180);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
-    EXPECT_EQ(Hits("purchase/verifyOrder"), 2);
+    EXPECT_EQ(Hits("purchase/verifyOrder"), 4);
 }
 
 }  // namespace
