@@ -18,6 +18,8 @@ constexpr std::string_view kApi = "/api/";
 constexpr std::string_view kMail = "/mail/";
 // So do the maker's side services, under /side/.
 constexpr std::string_view kSide = "/side/";
+// And the payment store's backend, under /store/.
+constexpr std::string_view kStore = "/store/";
 constexpr std::string_view kCdn = "/cdn/";
 // Past this, cpp-httplib itself refuses a body and drops the connection; up to it an oversized
 // body is read and thrown away, so the client still gets its envelope.
@@ -164,13 +166,14 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
     ApiReply reply;
     const bool mail = req.path.starts_with(kMail);
     const bool side = req.path.starts_with(kSide);
-    if (!req.path.starts_with(kApi) && !mail && !side) {
+    const bool store = req.path.starts_with(kStore);
+    if (!req.path.starts_with(kApi) && !mail && !side && !store) {
         reply = ApiReply::Fail(Code::UnknownPath, "unknown path");
     } else if (tooLarge) {
         reply = ApiReply::Fail(Code::BodyTooLarge, "body too large");
     } else {
         ApiRequest api{req.method,
-                       mail || side ? req.path.substr(1) : req.path.substr(kApi.size()),
+                       mail || side || store ? req.path.substr(1) : req.path.substr(kApi.size()),
                        nlohmann::ordered_json::object(),
                        req.get_header_value("Authorization"),
                        body,

@@ -235,4 +235,8 @@ ApiReply LedgerApi::Spend(ApiContext& ctx, int entryType, std::int64_t num) {
     return Apply(ctx, {{entryType, num, kConsume}}, std::nullopt);
 }
 
+ApiReply LedgerApi::Credit(ApiContext& ctx, int entryType, std::int64_t num) {
+    return Apply(ctx, {{entryType, num, kGain}}, std::nullopt);
+}
+
 }  // namespace devserver

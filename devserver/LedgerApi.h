@@ -36,6 +36,9 @@ public:
     // Takes num of one kept value from the caller's balance, alone or not at all: NotEnough when
     // it falls short. The caller's own changes after a refusal must not be made either.
     static ApiReply Spend(ApiContext& ctx, int entryType, std::int64_t num);
+    // Adds num of one kept value that the server itself grants (a verified purchase): no label,
+    // no daily cap; refused only past the balance's range.
+    static ApiReply Credit(ApiContext& ctx, int entryType, std::int64_t num);
 };
 
 }  // namespace devserver

@@ -8,6 +8,7 @@
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
 #include "devserver/PlayerApi.h"
+#include "devserver/PurchaseApi.h"
 #include "devserver/Router.h"
 #include "devserver/SaveDataApi.h"
 #include "devserver/SideApi.h"
@@ -55,6 +56,13 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "arena/robot/addRobot", Access::Token, &ArenaApi::AddRobot},
         {"GET", "arena/robot/getAllRobot", Access::Token, &ArenaApi::GetAllRobot},
         {"POST", "arena/robot/removeRobot", Access::Token, &ArenaApi::RemoveRobot},
+        {"GET", "purchase/GiftBags_v2", Access::Token, &PurchaseApi::GiftBags},
+        {"POST", "purchase/createOrder", Access::Token, &PurchaseApi::CreateOrder},
+        {"POST", "purchase/verifyOrder", Access::Token, &PurchaseApi::VerifyOrder},
+        {"GET", "purchase/cardInfo", Access::Token, &PurchaseApi::CardInfo},
+        // The payment store's backend: no game token, its own clients.
+        {"GET", "store/products", Access::Gateway, &PurchaseApi::StoreProducts},
+        {"POST", "store/pay", Access::Gateway, &PurchaseApi::StorePay},
     };
     return routes;
 }

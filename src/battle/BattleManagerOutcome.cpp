@@ -126,8 +126,8 @@ void BattleManager::onBattleLose() {
     onLinkageLose();
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && root->PlayerData->epoch > 1)
-        for (ShopProduct pack : {ShopProduct::InfantryCommander, ShopProduct::RangedCommander,
-                                 ShopProduct::CavalryCommander, ShopProduct::ArtilleryCommander})
+        for (ShopProduct pack :
+             {ShopProduct::步兵统帅, ShopProduct::远程统帅, ShopProduct::骑兵统帅, ShopProduct::炮兵统帅})
             Purchaser::UnlockGift(pack);
     engine::Debug::Log(engine::NetFormat::Format("共击杀敌人=>{0}", countableDeadEnemy.Count()));
 }

@@ -8,6 +8,7 @@
 #include "cards/CardEffectManager.h"
 #include "core/EventManager.h"
 #include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerDataEx.h"
@@ -24,6 +25,7 @@
 #include "platform/CounterHelper.h"
 #include "platform/DirectOutcomeManager.h"
 #include "platform/SdkMgr.h"
+#include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "ui/TipsMgr.h"
 
@@ -545,4 +547,21 @@ int PlayerData::getCommonCount(const std::string& key) const {
 
 void PlayerData::changeCommonCount(const std::string& key, int changeCount) {
     commonCountDict[key] = getCommonCount(key) + changeCount;
+}
+
+void PlayerData::NotifyBuy(const std::string& productId) {
+    ConfigManager* configs = ConfigManager::Instance();
+    const ProductConfig* product =
+        configs && configs->ShoppingConfig ? configs->ShoppingConfig->getConfigById(productId) : nullptr;
+    if (!product) return;
+    GameManager* root = GameManager::Instance();
+    if (root && root->PurchaseData) {
+        ++root->PurchaseData->buyCount;
+        root->PurchaseData->SetDirty();
+    }
+    purchaseCumulative += product->price;
+    SaveDataMgr::Instance()->SavePlayerData(*this);
+    Counter::onEvent(
+        "moneyShop_buy",
+        {{"item_name", product->name}, {"cost", product->price}, {"cumNum", purchaseCumulative}});
 }

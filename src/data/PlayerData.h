@@ -271,6 +271,10 @@ public:
     void ChangeTo118();
 
     void UnlockAvatar(const std::string& id);
+    // A verified order of a catalogue product: the pack record's order count, the purchase total
+    // and the analytics "moneyShop_buy"; saves the record.
+    void NotifyBuy(const std::string& productId);
+
     void GainAvatarFrame(int id);
     void GainAvatarFrame(const std::string& path);
     std::string GetCurAvatarFrame() const;

@@ -82,6 +82,7 @@
 #include "platform/SdkMgr.h"
 #include "platform/TTImpl.h"
 #include "shop/PurchaseData.h"
+#include "shop/Purchaser.h"
 #include "social/ArenaData.h"
 #include "social/RankListManager.h"
 #include "tutorial/GuideData.h"
@@ -183,6 +184,11 @@ void GameManager::RegisterDumpKeys() {
     engine::StateDump::Register("inGameTime", [] {
         GameManager* root = Instance();
         return json(root && root->PlayerData ? root->PlayerData->inGameTime : 0.0).dump();
+    });
+    engine::StateDump::Register("shopReady", [] { return json(Purchaser::IsShopReady()).dump(); });
+    engine::StateDump::Register("cachedGiftBags", [] {
+        const auto& bags = Purchaser::CachedGiftBags();
+        return json(bags ? bags->size() : 0).dump();
     });
     engine::StateDump::Register("offlinePanel", [] {
         GameManager* root = Instance();
@@ -562,6 +568,7 @@ void GameManager::OnFinishLoad() {
     RebuildEconomy();
     MainMissionManager::Instance()->RefreshMiracle();
     WarManager::Instance();
+    Purchaser::Instance();
     PlayerData->isFirstStart = true;
     StartPower();
     LocalPush::Awake();

@@ -32,6 +32,7 @@
 #include "platform/SubscribeCom.h"
 #include "shop/FirstChargeManager.h"
 #include "shop/MicroPaymentManager.h"
+#include "shop/Purchaser.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
@@ -126,6 +127,8 @@ void SdkMgr::ApplyPublicConfig() {
             InviteFriendCtrl::url = it->second;
         if (auto it = cfg.serverDict->find("HttpOperateUrl"); it != cfg.serverDict->end())
             HttpOperate::operateUrl = it->second;
+        if (auto it = cfg.serverDict->find("StoreUrl"); it != cfg.serverDict->end())
+            Purchaser::StoreUrl = it->second;
         Http::SetRemoteServerDict(
             std::map<std::string, std::string>(cfg.serverDict->begin(), cfg.serverDict->end()));
     }

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameUtils.h"
+#include "core/LogMgr.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "platform/SdkMgr.h"
@@ -38,4 +39,8 @@ bool AdFreeManager::GetCanFreeAdGift() {
     const auto& game = Fennick::SdkMgr::Instance()->RemoteCfg().gameCfg;
     const int dailyMax = std::max(1, game ? game->oneDayMaxAdFreeAdGiftCount : 0);
     return root->PlayerData->oneDayFreeAdGiftCount < dailyMax;
+}
+
+void AdFreeManager::OpenNoAdPanel(const std::string& source) {
+    Fennick::LogMgr::LogNormal("AdFreeManager.OpenNoAdPanel " + source);
 }

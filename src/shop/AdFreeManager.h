@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/Singleton.h"
 
@@ -21,4 +22,6 @@ public:
     // The shop is open here, the new mode is on and today's ad-free gifts are below the daily
     // number (the remote oneDayMaxAdFreeAdGiftCount, at least 1).
     bool GetCanFreeAdGift();
+    // Opens the ad-free card panel; the panel comes with the ad-free work, until then it is logged.
+    void OpenNoAdPanel(const std::string& source);
 };

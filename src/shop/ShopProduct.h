@@ -1,23 +1,78 @@
-// The products that the game addresses by name (the product's `name` in the catalogue), as far
-// as the code built so far names them; the shop work lists all 66.
+// The products that the game addresses by name: a value's name is the catalogue product's `name`
+// (EnumExtension::GetName reads it from the table beside the enumeration).
 #pragma once
 
+#include <span>
+
+#include "core/EnumExtension.h"
+
 enum class ShopProduct {
+    小月卡 = 0,
+    免广告 = 1,
+    超值新手礼包 = 2,
+    后勤礼包 = 3,
+    军备礼包 = 4,
+    征服者礼包 = 5,
     伟Tindel养成礼包 = 6,
+    黄金征战令 = 7,
+    少量钻石 = 8,
+    小堆钻石 = 9,
+    小袋钻石 = 10,
+    大袋钻石 = 11,
+    小箱钻石 = 12,
+    大箱钻石 = 13,
+    权益年卡 = 14,
+    远征军的宝藏 = 15,
+    海盗王的宝藏 = 16,
+    新春限定礼包 = 17,
+    遗落的伟Tindel礼包I = 18,
+    遗落的伟Tindel礼包II = 19,
+    遗落的伟Tindel礼包III = 20,
+    储钱罐 = 21,
+    大储钱罐 = 22,
+    活动发展基金 = 23,
+    双倍经验药水 = 24,
+    双倍转盘奖励 = 25,
     科研礼包 = 26,
+    每日免费礼包 = 27,
+    每日挑战礼包 = 28,
+    每日神眷礼包 = 29,
+    每日军备礼包 = 30,
+    每日养成礼包 = 31,
+    每日低阶觉醒礼包 = 32,
+    每周挑战礼包 = 33,
+    每周军备礼包 = 34,
+    每周神眷礼包 = 35,
+    每周养成礼包 = 36,  ///< its pack sets the weekly refresh time
+    每周高阶觉醒礼包 = 37,
+    发展经验包 = 38,
+    发展补给包I = 39,
+    发展补给包II = 40,
+    神之祝福 = 41,
+    雷霆之变Ⅰ = 42,
+    雷霆之变Ⅱ = 43,
+    雷霆之变Ⅲ = 44,
+    变革基石 = 45,
     石器时代限定礼包 = 46,
     青铜时代限定礼包 = 47,
     封建时代限定礼包 = 48,
     蒸汽时代限定礼包 = 49,
     工业时代限定礼包 = 50,
     海洋时代限定礼包 = 51,
-    瓦尔哈拉Ⅰ = 52,  ///< the first Valhalla pack, offered after a lost campaign battle
-    // The commander packs a lost battle puts on sale.
-    InfantryCommander = 55,
-    RangedCommander = 56,
-    CavalryCommander = 57,
-    ArtilleryCommander = 58,
-    超值考古礼包 = 62,   ///< opened by the archaeology panel
-    大冒险家礼包 = 63,   ///< offered after the day's last video addition of archaeology
-    大冒险家礼包2 = 64,  ///< opened by entering archaeology
+    瓦尔哈拉Ⅰ = 52,
+    瓦尔哈拉Ⅱ = 53,
+    瓦尔哈拉Ⅲ = 54,
+    步兵统帅 = 55,
+    远程统帅 = 56,
+    骑兵统帅 = 57,
+    炮兵统帅 = 58,
+    超值祭天礼包 = 59,
+    新超值新手礼包 = 60,
+    新黄金征战令 = 61,
+    超值考古礼包 = 62,
+    大冒险家礼包 = 63,
+    大冒险家礼包2 = 64,
+    元旦征战令 = 65,
 };
+
+std::span<const EnumMember<ShopProduct>> EnumMembers(ShopProduct);

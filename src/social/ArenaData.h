@@ -10,10 +10,11 @@ public:
     std::string arenaUserName;  ///< the player's name in the arena
     std::string arenaUserId;    ///< the player's id in the arena, given by the server
     int bestRank = 20;          ///< the best season rank claimed so far; smaller is better
+    int shopArenaTicket = 0;    ///< arena tickets bought in the shop, not yet used
 
     std::string GetFileName() const override { return "ArenaData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<ArenaData>(); }
 
     SAVE_JSON_DATA_DECL
-    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints, arenaUserName, arenaUserId, bestRank)
+    ENGINE_FIELDS_BASE(SaveJsonData, CompetitivePoints, arenaUserName, arenaUserId, bestRank, shopArenaTicket)
 };

@@ -109,6 +109,8 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
         EXPECT_FALSE(playerId.empty());
         EXPECT_EQ(dump.value("ttUserId", ""), playerId);
         EXPECT_EQ(dump.value("netTimeSynced", false), true);
+        EXPECT_EQ(dump.value("shopReady", false), true) << "the store described the products";
+        EXPECT_EQ(dump.value("cachedGiftBags", -1), 0) << "nothing asked for the pack list yet";
         EXPECT_EQ(dump.value("frameCount", 0), 900);
         if (run == 0) firstId = playerId;
         EXPECT_EQ(playerId, firstId);

@@ -11,6 +11,7 @@
 #include "military/CrusadeManager.h"
 #include "shop/Purchaser.h"
 #include "support/EngineFixture.h"
+#include "support/ShopRecord.h"
 #include "units/special/IWorldBoss.h"
 
 namespace battle_outcome_test {
@@ -82,6 +83,7 @@ TEST_F(BattleOutcome, TwoDeathsThatEmptyBothSidesEndTheBattleOnce) {
 }
 
 TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
+    testsupport::HoldPackRecord();
     for (int epoch : {1, 2}) {
         SCOPED_TRACE(epoch);
         root->PlayerData->epoch = epoch;
@@ -90,12 +92,12 @@ TEST_F(BattleOutcome, ALossPutsTheCommanderPacksOnSaleFromEpochTwo) {
         Start();
         Kill(mine);
         EXPECT_FALSE(mgr->InBattle());
-        EXPECT_EQ(Purchaser::Unlocked().size(), epoch == 1 ? 0u : 4u);
+        EXPECT_EQ(testsupport::StartedPacks().size(), epoch == 1 ? 0u : 4u);
         Clear();
     }
-    EXPECT_EQ(Purchaser::Unlocked(),
-              (std::vector<ShopProduct>{ShopProduct::InfantryCommander, ShopProduct::RangedCommander,
-                                        ShopProduct::CavalryCommander, ShopProduct::ArtilleryCommander}));
+    EXPECT_EQ(testsupport::StartedPacks(),
+              (std::vector<ShopProduct>{ShopProduct::步兵统帅, ShopProduct::远程统帅, ShopProduct::骑兵统帅,
+                                        ShopProduct::炮兵统帅}));
 }
 
 TEST_F(BattleOutcome, ALostCrossoverCountsInTheTotalOnly) {

@@ -28,6 +28,7 @@
 #include "support/BattleTestUnit.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
+#include "support/ShopRecord.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
 #include "warmap/WarManager.h"
@@ -77,6 +78,7 @@ protected:
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(hud->WinPanel(), nullptr);
         ASSERT_NE(hud->LosePanel(), nullptr);
+        testsupport::OpenShop({});  // the new-player pack can pop
     }
     void TearDown() override {
         Purchaser::ResetForTests();
@@ -110,7 +112,7 @@ protected:
         }
     }
     // The new-player pack is offered: still flagged, or already popped by the exit's main-scene step.
-    bool GiftOffered() const { return mgr->shouldShowGift || Purchaser::NewPlayerGiftPops() > 0; }
+    bool GiftOffered() const { return mgr->shouldShowGift || testsupport::NewPlayerPopStamped(); }
     void Level(int level) { root->WarData->curWarLevel = level; }
     void Bonus(int b) {
         ::CardManager::Instance()->addition["24"] = {ResultEffect({static_cast<double>(b)})};
@@ -303,7 +305,7 @@ TEST_F(BattleResult, ACampaignDefeatPastStageOneOffersTheFirstValhallaPackUnless
         Level(c.level);
         root->PurchaseData->buyValhallaCount = c.bought;
         Result(BattleMode::PVE, false);
-        EXPECT_EQ(Purchaser::Unlocked(),
+        EXPECT_EQ(testsupport::StartedPacks(),
                   c.offered ? std::vector<ShopProduct>{ShopProduct::瓦尔哈拉Ⅰ} : std::vector<ShopProduct>{});
     }
 }

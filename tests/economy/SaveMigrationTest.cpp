@@ -30,6 +30,7 @@
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "support/KilledProfile.h"
+#include "support/ShopRecord.h"
 #include "tutorial/GuideData.h"
 
 namespace save_migration_test {
@@ -248,21 +249,21 @@ TEST_F(SaveMigration, CardStarsAreClampedToTheirRarity) {
 }
 
 TEST_F(SaveMigration, OldFramesArePickedUpByTheirPaths) {
+    testsupport::HoldPackRecord();
     record().tindelPortraitFrame = {"frame_2", "no such frame", "frame_4"};
     record().portraitFramePath = "frame_4";
     record().purchaseCumulative = 6;
     Migrate("1.1.18");
     EXPECT_EQ(record().UnLockedAvatarFrame, (std::vector<int>{2, 4}));
     EXPECT_EQ(record().CurAvatarFrameId, 4);
-    ASSERT_EQ(Purchaser::Unlocked().size(), 1u);
-    EXPECT_EQ(static_cast<int>(Purchaser::Unlocked()[0]), 42);
+    EXPECT_EQ(testsupport::StartedPacks(), std::vector<ShopProduct>{ShopProduct::雷霆之变Ⅰ});
 
     record().UnLockedAvatarFrame.clear();
     record().portraitFramePath = "no such frame";
     record().purchaseCumulative = 0;
     Migrate("1.1.18");
     EXPECT_EQ(record().CurAvatarFrameId, 4) << "an unknown path keeps the frame";
-    EXPECT_EQ(Purchaser::Unlocked().size(), 1u) << "nothing bought, no pack";
+    EXPECT_EQ(testsupport::StartedPacks().size(), 1u) << "nothing bought, no pack";
 }
 
 TEST_F(SaveMigration, ActivatedMiraclesGoBackToTheUnlockedOnes) {

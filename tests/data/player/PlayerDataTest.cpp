@@ -7,6 +7,7 @@
 #include "shop/ShopProduct.h"
 #include "support/AnalyticsLines.h"
 #include "support/RecordingPlatform.h"
+#include "support/ShopRecord.h"
 
 using engine::DateTime;
 using engine::Debug;
@@ -311,6 +312,7 @@ TEST_F(PlayerData, RecordUnlockStateFollowsTheCampaignLevelsPassed) {
 
 TEST_F(PlayerData, RevolutionPhaseCountsTenDistinctIndustries) {
     MakeRoot();
+    testsupport::HoldPackRecord();
     ::PlayerData& r = record();
     r.RefreshIndustryRevolution(1);  // outside the phase nothing is recorded
     EXPECT_TRUE(r.RevolutionSucCache.empty());
@@ -332,7 +334,7 @@ TEST_F(PlayerData, RevolutionPhaseCountsTenDistinctIndustries) {
     for (int id = 1; id <= 10; ++id) r.RefreshIndustryRevolution(id);
     EXPECT_FALSE(r.inRevolution);
     EXPECT_TRUE(r.RevolutionSucCache.empty());
-    EXPECT_EQ(Purchaser::Unlocked(), (std::vector<ShopProduct>{ShopProduct::伟Tindel养成礼包}));
+    EXPECT_EQ(testsupport::StartedPacks(), (std::vector<ShopProduct>{ShopProduct::伟Tindel养成礼包}));
 }
 
 TEST_F(PlayerData, NextRevolutionThresholdIsKeptUntilReset) {

@@ -43,6 +43,7 @@
 #include "shop/UI_VIP_Pop.h"
 #include "support/DevServerFixture.h"
 #include "support/Screenshot.h"
+#include "support/ShopRecord.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
@@ -315,6 +316,7 @@ TEST_F(UI_AlogyMission, AVideoAdditionDrawsAMissionOrToastsWithoutAVideo) {
     record().equipmentDic.push_back(1003);
     root->MiracleSaveData->MiracleEntities.push_back(MiracleEntity{1003, 3, {}, {}});
     record().epoch = 2;
+    testsupport::OpenShop({ShopProduct::大冒险家礼包});
     for (int left : {1, 0}) {
         panel.addMissionBtn->onClick().Invoke();
         Seconds(kBounce);
@@ -324,7 +326,8 @@ TEST_F(UI_AlogyMission, AVideoAdditionDrawsAMissionOrToastsWithoutAVideo) {
     }
     EXPECT_EQ(panel.ui_missions.size(), 5u);
     EXPECT_EQ(root->MiracleSaveData->alogySaveData.daily_add_count, 2);
-    EXPECT_EQ(Purchaser::GiftPops(), std::vector<ShopProduct>{ShopProduct::大冒险家礼包})
+    testsupport::Settle();  // the pop-up asks the server for the card state first
+    EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::大冒险家礼包})
         << "after the last one";
     ::UI_AlogyMissionItem* last = panel.ui_missions.rbegin()->second.get();
     EXPECT_EQ(last->transform()->GetSiblingIndex(), last->transform()->parent()->childCount() - 1);

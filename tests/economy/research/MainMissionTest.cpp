@@ -19,6 +19,7 @@
 #include "economy/UI_MainMission.h"
 #include "events/passes/LinkageManager.h"
 #include "net/AccountManager.h"
+#include "support/ShopRecord.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "ui/TipManager.h"
@@ -287,9 +288,11 @@ TEST_F(UI_MainMission, TheEnterButtonSyncsFirstAndThenShowsTheCongratulationPage
               LocalizationHelper::GetWord("恭喜你进入x", LocalizationHelper::GetWord("青铜时代")));
     EXPECT_GT(page->soldierRoot->childCount(), 1) << "the new epoch's soldiers";
     Shot("UI_EpochEvolve");
+    testsupport::OpenShop({ShopProduct::石器时代限定礼包});
     Click(page->btnConfirm->gameObject());
     EXPECT_FALSE(screen->gameObject()->activeSelf());
-    EXPECT_EQ(Purchaser::GiftPops(), std::vector<ShopProduct>{ShopProduct::石器时代限定礼包});
+    testsupport::Settle();  // the pop-up asks the server for the card state first
+    EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::石器时代限定礼包});
 }
 
 }  // namespace main_mission_test

@@ -12,6 +12,7 @@
 #include "economy/RevolutionTindelItem.h"
 #include "economy/UI_RevolutionChoosePanel.h"
 #include "economy/UI_RevolutionSuccess.h"
+#include "support/ShopRecord.h"
 #include "ui/UI_GlobalMask.h"
 
 namespace revolution_test {
@@ -113,6 +114,7 @@ TEST_F(Revolution, TheSkipButtonCountsTheSkipsLeftToday) {
         CoolingDown(60);
         root->totalPower = player().getNextRevolutionPower();
         page->InitView();
+        testsupport::Settle();  // the server's card state, asked once
         EXPECT_EQ(page->BtnJumpOver->gameObject()->activeSelf(), c.shown);
         EXPECT_EQ(page->tvJumpCount->text(), c.count);
         EXPECT_EQ(page->BtnPracticeText->text(), LocalizationHelper::GetWord("冷却中"));
@@ -126,13 +128,14 @@ TEST_F(Revolution, AWatchedVideoEndsTheCooldownAndUsesACardSkipFirst) {
     player().techCardEffectCount = 1;
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
+    testsupport::OpenShop({});
     page->ADFinish(false);
     EXPECT_GT(player().getTechnologyResetTime(), 0.5f) << "no reward, no change";
     page->ADFinish(true);
     EXPECT_EQ(player().lastTechnologyTime, "0");
     EXPECT_EQ(player().techCardEffectUsedCount, 1);
     EXPECT_EQ(player().revolutionCDCount, 0);
-    EXPECT_EQ(Purchaser::NewPlayerGiftPops(), 1);
+    EXPECT_TRUE(testsupport::NewPlayerPopStamped());
     CoolingDown(60);
     page->ADFinish(true);
     EXPECT_EQ(player().revolutionCDCount, 1);
@@ -162,6 +165,7 @@ TEST_F(Revolution, TheSuperButtonKeepsToTheDailyCountWithoutTheBenefitCard) {
         if (c.card) Purchaser::activeCards.insert(ShopCard::权益卡);
         player().dailySuperRevCounter = c.today;
         panel->Refresh();
+        testsupport::Settle();  // the server's card state, asked once
         EXPECT_EQ(panel->superRevolution_btn->interactable(), c.enabled);
         EXPECT_EQ(panel->superRevCount_txt->gameObject()->activeSelf(), c.countShown);
         if (c.countShown) {
@@ -331,10 +335,12 @@ TEST_F(Revolution, GetAddNameShowsTheContributionAfterItsIndustryWord) {
 
 TEST_F(Revolution, TheResearchPackIsOfferedOnTheFirstShowingPastLevelNine) {
     root->WarData->curWarLevel = 10;
+    testsupport::OpenShop({ShopProduct::科研礼包});
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
     page->OnShow();
-    EXPECT_EQ(Purchaser::GiftPops(), std::vector<ShopProduct>{ShopProduct::科研礼包});
+    testsupport::Settle();  // the pop-up asks the server for the card state first
+    EXPECT_EQ(testsupport::PoppedPacks(), std::vector<ShopProduct>{ShopProduct::科研礼包});
 }
 
 }  // namespace revolution_test

@@ -61,7 +61,8 @@ TEST_F(SdkMgr, FetchesTheConfigurationOfTheHostsEnvironmentAndAppliesIt) {
     EXPECT_EQ(LinesWith("sharecfg: ").size(), 1u);
     EXPECT_EQ(LinesWith("GetPublicConfig End").size(), 1u);
     // An unknown key of the server table is named and ignored.
-    EXPECT_EQ(LinesWith("setRemoteServerDict notFind item.Key:").size(), 2u);  // the two side addresses
+    // The two side addresses and the store's.
+    EXPECT_EQ(LinesWith("setRemoteServerDict notFind item.Key:").size(), 3u);
 }
 
 TEST_F(SdkMgr, AMissingOrUnreadableConfigurationLeavesItUnset) {

@@ -1,0 +1,224 @@
+// An order from the click to the grant against a devserver of its own: the store stand-in pays
+// at the server's store backend, the game server verifies the receipt and credits it once, and
+// only its answer is granted.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "core/EventManager.h"
+#include "core/SaveDataMgr.h"
+#include "data/ConfigManager.h"
+#include "data/PlayerData.h"
+#include "engine/net/WebRequest.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/sdk/PurchaseStore.h"
+#include "shop/PurchaseData.h"
+#include "shop/Purchaser.h"
+#include "support/GameServerFixture.h"
+
+namespace shoptest {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr const char* kDiamondPack = "tindels.diamond.1";  // 60 diamonds, the first buy double, ¥6
+
+class PurchaseFlow : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        PrepareUi();
+        ::Purchaser::ResetForTests();
+        SignIn("open-buyer");
+        engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->PurchaseData = SaveDataMgr::Instance()->LoadPlayerData<::PurchaseData>();
+        bus = Fennick::EventManager::Instance();
+        handles = {
+            bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
+            bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
+        Start();
+    }
+    void TearDown() override {
+        for (const auto& h : handles) bus->RemoveEvent(h);
+        ::Purchaser::ResetForTests();
+        GameServerFixture::TearDown();
+    }
+    std::string DirectAuthorization() const override {
+        return Http::token.empty() ? "" : "Game-" + Http::token;
+    }
+
+    // The shop's start: the store describes the products, a kept receipt goes again.
+    void Start() {
+        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
+        ::Purchaser::InitStore();
+        ASSERT_TRUE(
+            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
+        ASSERT_TRUE(::Purchaser::IsShopReady());
+    }
+    bool Ends() {
+        return testsupport::PumpUntil([&] { return bought.size() + failed.size() > heard; }) &&
+               (heard = bought.size() + failed.size(), testsupport::Settle());
+    }
+    long long Diamonds() { return Direct("GET", "user/getUserInfoCountry")["data"].value("diamond", -1LL); }
+    // A request of the test's own to the store backend.
+    ordered_json StorePay(const ordered_json& body) {
+        auto req = engine::WebRequest::Post(BaseUrl() + "/store/pay", body.dump());
+        req->SendWebRequest();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return req->isDone(); }));
+        return ordered_json::parse(req->text(), nullptr, false);
+    }
+    ordered_json Verify(const ordered_json& receipt) {
+        return Direct("POST", "purchase/verifyOrder", {{"receipt", receipt}});
+    }
+
+    GameManager* root = nullptr;
+    Fennick::EventManager* bus = nullptr;
+    std::vector<Fennick::EventHandle> handles;
+    std::vector<std::string> bought, failed;
+    size_t heard = 0;
+};
+
+TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows) {
+    EXPECT_EQ(::Purchaser::getProductPrice(kDiamondPack), "¥6.00");
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(bought, std::vector<std::string>{kDiamondPack});
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(Diamonds(), 120) << "the first buy counts double";
+    EXPECT_EQ(root->PlayerData->diamond, 0) << "the client grants no diamonds of its own";
+    EXPECT_EQ(root->PurchaseData->buyCount, 1);
+    EXPECT_EQ(root->PlayerData->purchaseCumulative, 6);
+    Frames(2);
+    EXPECT_EQ(::Purchaser::pHandlers().handled, 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_EQ(engine::PurchaseStore::Calls().back().op, "pay");
+    EXPECT_EQ(engine::PurchaseStore::Calls().back().productId, kDiamondPack);
+
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(Diamonds(), 180);
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    SaveDataMgr::ResetForTests();
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<PlayerData>()->purchaseCumulative, 12);
+}
+
+TEST_F(PurchaseFlow, ACancelledOrFailedPaymentGrantsNothing) {
+    for (const char* result : {"cancel", "fail"}) {
+        SCOPED_TRACE(result);
+        engine::PurchaseStore::SetNextResult(result);
+        ::Purchaser::OnPurchaseClick(kDiamondPack);
+        ASSERT_TRUE(Ends());
+    }
+    EXPECT_EQ(failed, (std::vector<std::string>{kDiamondPack, kDiamondPack}));
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(root->PurchaseData->buyCount, 0);
+}
+
+TEST_F(PurchaseFlow, ReplayedForgedAndForeignReceiptsAreRefused) {
+    ordered_json order = Direct("POST", "purchase/createOrder", {{"productId", kDiamondPack}})["data"];
+    ordered_json receipt = StorePay({{"orderId", order["orderId"]}, {"productId", kDiamondPack}})["data"];
+    ASSERT_EQ(Verify(receipt).value("code", 0), 1);
+    EXPECT_EQ(Verify(receipt).value("code", 0), 409) << "a replay";
+    ordered_json forged = receipt;
+    forged["signature"] = "00";
+    EXPECT_EQ(Verify(forged).value("code", 0), 403);
+    ordered_json changed = receipt;
+    changed["productId"] = "tindels.diamond.2";
+    EXPECT_EQ(Verify(changed).value("code", 0), 403);
+
+    const std::string mine = Http::token;
+    SignIn("open-someone-else");
+    ordered_json theirs = Direct("POST", "purchase/createOrder", {{"productId", kDiamondPack}})["data"];
+    ordered_json theirReceipt =
+        StorePay({{"orderId", theirs["orderId"]}, {"productId", kDiamondPack}})["data"];
+    Http::token = mine;
+    EXPECT_EQ(Verify(theirReceipt).value("code", 0), 403) << "another account's order";
+    EXPECT_EQ(Diamonds(), 120) << "the one verified receipt only";
+}
+
+TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
+    Script("purchase/verifyOrder", ordered_json::array({{{"status", 500}}, {{"status", 500}}}));
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(Ends());
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(failed, (std::vector<std::string>{kDiamondPack, kDiamondPack}));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_EQ(Diamonds(), 0);
+
+    // The next start.
+    ::Purchaser::ResetForTests();
+    Start();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return bought.size() == 2; }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(bought, (std::vector<std::string>{kDiamondPack, kDiamondPack}))
+        << "the second no longer drops the first";
+    EXPECT_EQ(Diamonds(), 180);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_EQ(Hits("purchase/verifyOrder"), 4);
+}
+
+}  // namespace
+}  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+TEST_F(PurchaseFlow, TheWeeklyPackRenewsTheWeeklyRefreshTimeWhenItIsDue) {
+    const std::string weekly = "tindels.weekly.growth";
+    struct Case {
+        double dueIn;
+        bool renewed;
+    };
+    for (const Case& c : {Case{30, true}, Case{120, false}}) {
+        SCOPED_TRACE(c.dueIn);
+        const engine::DateTime now = NetTime::Now();
+        root->PurchaseData->showWeeklyRed = false;
+        root->PurchaseData->weeklyRefreshTime = now.AddSeconds(c.dueIn);
+        Script(
+            "purchase/GiftBags_v2",
+            ordered_json::array({{{"code", 1},
+                                  {"data",
+                                   {{{"bagName", "每周养成礼包"}, {"bagId", weekly}, {"refreshTime", 1000}},
+                                    {{"bagName", "无此礼包"}, {"bagId", "no.such.pack"}}}}}}));
+        std::optional<std::vector<GiftBag>> heard;
+        ::Purchaser::getGiftBag([&](std::optional<std::vector<GiftBag>> bags) { heard = std::move(bags); },
+                                true);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
+        ASSERT_EQ(heard->size(), 1u) << "a pack without a catalogue row is dropped";
+        EXPECT_EQ(heard->at(0).bagId, weekly);
+        EXPECT_EQ(::Purchaser::CachedGiftBags()->size(), 1u);
+        EXPECT_EQ(root->PurchaseData->showWeeklyRed, c.renewed);
+        const double seconds = (root->PurchaseData->weeklyRefreshTime - now).TotalSeconds();
+        EXPECT_NEAR(seconds, c.renewed ? 1000 : c.dueIn, 2);
+        EXPECT_EQ(root->PurchaseData->IsDitty(), c.renewed) << "so the new time survives a restart";
+        root->PurchaseData->ResetDirty();
+    }
+}
+
+TEST_F(PurchaseFlow, EveryCallerOfATopUpFetchInFlightIsAnswered) {
+    Script("accumulat/getAccumulatInfo",
+           ordered_json::array({{{"code", 1},
+                                 {"data",
+                                  {{"exp", 50},
+                                   {"accumulatConfigs",
+                                    {{{"id", 1}, {"exp", 30}, {"received", true}},
+                                     {{"id", 2}, {"exp", 50}, {"received", false}}}}}}}}));
+    std::vector<int> answered;
+    ::Purchaser::RequestRechargeInfo(
+        [&](const std::optional<RechargeInfo>& info) { answered.push_back(info ? info->exp : -1); });
+    ::Purchaser::RequestRechargeInfo(
+        [&](const std::optional<RechargeInfo>& info) { answered.push_back(info ? info->exp : -1); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return answered.size() == 2; }));
+    EXPECT_EQ(answered, (std::vector<int>{50, 50}));
+    EXPECT_EQ(Hits("accumulat/getAccumulatInfo"), 1);
+    EXPECT_TRUE(::Purchaser::CanReceiveRechargeReward()) << "tier 2 is reached and not received";
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -1,0 +1,58 @@
+// A game root with the design tables, a default player, pack, war and arena record, and the
+// server clock pinned; the shop manager reset around each test.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ConfigManager.h"
+#include "data/player/GameTest.h"
+#include "engine/base/Debug.h"
+#include "shop/PurchaseData.h"
+#include "shop/Purchaser.h"
+#include "shop/ShoppingConfig.h"
+#include "social/ArenaData.h"
+#include "support/AnalyticsLines.h"
+#include "warmap/WarData.h"
+
+namespace shoptest {
+
+class ShopTest : public gametest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
+        MakeRoot();
+        root->PurchaseData = std::make_shared<::PurchaseData>();
+        root->WarData = std::make_shared<::WarData>();
+        root->ArenaData = std::make_shared<::ArenaData>();
+        // Analytics reports go out only against the official server.
+        settings().useOfficialServer = true;
+    }
+
+    ShoppingConfig& catalogue() { return *ConfigManager::Instance()->ShoppingConfig; }
+    ::PurchaseData& purchases() { return *root->PurchaseData; }
+    const ProductConfig& product(ShopProduct p) {
+        const ProductConfig* c = catalogue().getConfigByName(p);
+        EXPECT_NE(c, nullptr) << EnumExtension::GetName(p);
+        return *c;
+    }
+    // Moves the server clock by that many seconds from the pinned start.
+    void At(double seconds) { NetTime::SetNowForTests(gametest::kNow.AddSeconds(seconds)); }
+    // How often a log line (any level) holding the text was written.
+    static int Logged(const std::string& text) {
+        int n = 0;
+        for (const engine::LogEntry& e : engine::Debug::Captured())
+            if (e.message.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    static int Tracked(const std::string& eventId) {
+        int n = 0;
+        for (const auto& e : testsupport::AnalyticsLines())
+            if (e.eventId == eventId) ++n;
+        return n;
+    }
+};
+
+}  // namespace shoptest
