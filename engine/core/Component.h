@@ -95,11 +95,6 @@ void CopyValue(T*& dst, T* const& src, const CloneMap& map) requires std::is_bas
 }
 template <class Self>
 void CopyFields(Self& dst, const Self& src, const CloneMap& map);
-// Scratch for CopyFields, one per thread.
-inline std::vector<const void*>& CopyFieldStack() {
-    thread_local std::vector<const void*> stack;
-    return stack;
-}
 
 // A struct with a field list (a record inside a component): copied whole, then field by field,
 // so the references it holds point into the copied tree too.
@@ -122,20 +117,24 @@ void CopyValue(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& m
 // Copies the declared fields of src into dst (same class), remapping scene references.
 template <class Self>
 void CopyFields(Self& dst, const Self& src, const CloneMap& map) {
-    // src's fields sit on a stack kept between calls, since every node of every clone comes here;
-    // a field that is a record copies its own fields above them.
-    std::vector<const void*>& from = CopyFieldStack();
-    const size_t base = from.size();
-    struct Pop {
-        std::vector<const void*>& stack;
-        size_t base;
-        ~Pop() { stack.resize(base); }
-    } pop{from, base};
-    src.VisitFields([&](const char*, const auto& m) { from.push_back(&m); });
-    size_t i = base;
+    // src's field addresses, on the stack for the usual few: every node of every clone comes here.
+    constexpr size_t kInline = 32;
+    const void* near[kInline];
+    std::vector<const void*> far;
+    size_t n = 0;
+    src.VisitFields([&](const char*, const auto& m) {
+        if (n < kInline)
+            near[n] = &m;
+        else
+            far.push_back(&m);
+        ++n;
+    });
+    size_t i = 0;
     dst.VisitFields([&](const char*, auto& m) {
         using M = std::remove_reference_t<decltype(m)>;
-        CopyValue(m, *static_cast<const M*>(from[i++]), map);
+        const void* from = i < kInline ? near[i] : far[i - kInline];
+        ++i;
+        CopyValue(m, *static_cast<const M*>(from), map);
     });
 }
 

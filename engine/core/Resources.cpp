@@ -103,7 +103,13 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
     }
     ResourcesState& state = CurrentResourcesState();
     auto& spelled = state.spelled[std::type_index(type)];
-    if (auto it = spelled.find(path); it != spelled.end()) return it->second->second;
+    auto missing = [&] {
+        Debug::LogWarning("Resources: no " + TypeNameOf(type) + " at \"" + std::string(path) + "\"");
+        return nullptr;
+    };
+    // The cache's end marks a path known to be missing: the listings it was looked up in are kept.
+    if (auto it = spelled.find(path); it != spelled.end())
+        return it->second == state.cache.end() ? missing() : it->second->second;
     auto segments = AssetPath::Segments(path);
     if (!segments) return nullptr;
     if (AssetPath::Lower(segments->front()) == "cdn") {
@@ -119,20 +125,20 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
         return it->second;
     }
 
-    auto missing = [&] {
-        Debug::LogWarning("Resources: no " + TypeNameOf(type) + " at \"" + std::string(path) + "\"");
-        return nullptr;
+    auto missingHere = [&] {
+        spelled.emplace(std::string(path), state.cache.end());
+        return missing();
     };
     std::string dir;
     for (size_t i = 0; i + 1 < segments->size(); ++i) {
         const Entry* e = state.Find(dir, (*segments)[i], true);
-        if (!e) return missing();
+        if (!e) return missingHere();
         dir += (dir.empty() ? "" : "/") + e->name;
     }
     std::vector<std::string> files;
     for (const std::string& ext : kind->extensions)
         if (const Entry* e = state.Find(dir, segments->back() + ext, false)) files.push_back(e->name);
-    if (files.empty()) return missing();
+    if (files.empty()) return missingHere();
     if (files.size() > 1) {
         Debug::LogError("Resources: \"" + std::string(path) + "\" matches " + Join(files, " and ") +
                         " in \"" + dir + "\"; loading " + files.front());
