@@ -117,12 +117,24 @@ void CopyValue(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& m
 // Copies the declared fields of src into dst (same class), remapping scene references.
 template <class Self>
 void CopyFields(Self& dst, const Self& src, const CloneMap& map) {
-    std::vector<const void*> from;
-    src.VisitFields([&](const char*, const auto& m) { from.push_back(&m); });
+    // src's field addresses, on the stack for the usual few: every node of every clone comes here.
+    constexpr size_t kInline = 32;
+    const void* near[kInline];
+    std::vector<const void*> far;
+    size_t n = 0;
+    src.VisitFields([&](const char*, const auto& m) {
+        if (n < kInline)
+            near[n] = &m;
+        else
+            far.push_back(&m);
+        ++n;
+    });
     size_t i = 0;
     dst.VisitFields([&](const char*, auto& m) {
         using M = std::remove_reference_t<decltype(m)>;
-        CopyValue(m, *static_cast<const M*>(from[i++]), map);
+        const void* from = i < kInline ? near[i] : far[i - kInline];
+        ++i;
+        CopyValue(m, *static_cast<const M*>(from), map);
     });
 }
 

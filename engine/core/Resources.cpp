@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/base/AssetPath.h"
 #include "engine/base/Debug.h"
@@ -23,8 +25,20 @@ struct Entry {
 // One directory's entries by lower-cased name, in name order within a key.
 using Listing = std::multimap<std::string, Entry>;
 
+// Hashes a path given as text or as a view alike, so a lookup builds no string.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct ResourcesState {
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+    using Cache = std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>>;
+    Cache cache;
+    // Cached assets by the path exactly as a caller spelled it, so a repeated load skips splitting,
+    // checking and lower-casing the path. Emptied whenever the cache lets an entry go.
+    std::unordered_map<std::type_index,
+                       std::unordered_map<std::string, Cache::const_iterator, PathHash, std::equal_to<>>>
+        spelled;
     std::map<std::string, Listing> listings;  ///< by directory under the root, "" for the root
 
     const Listing& List(const std::string& dir) {
@@ -87,6 +101,15 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
                         "\")");
         return nullptr;
     }
+    ResourcesState& state = CurrentResourcesState();
+    auto& spelled = state.spelled[std::type_index(type)];
+    auto missing = [&] {
+        Debug::LogWarning("Resources: no " + TypeNameOf(type) + " at \"" + std::string(path) + "\"");
+        return nullptr;
+    };
+    // The cache's end marks a path known to be missing: the listings it was looked up in are kept.
+    if (auto it = spelled.find(path); it != spelled.end())
+        return it->second == state.cache.end() ? missing() : it->second->second;
     auto segments = AssetPath::Segments(path);
     if (!segments) return nullptr;
     if (AssetPath::Lower(segments->front()) == "cdn") {
@@ -95,25 +118,27 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
         return nullptr;
     }
 
-    ResourcesState& state = CurrentResourcesState();
     std::pair<std::string, std::type_index> key{AssetPath::Lower(Join(*segments, "/")),
                                                 std::type_index(type)};
-    if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
+    if (auto it = state.cache.find(key); it != state.cache.end()) {
+        spelled.emplace(std::string(path), it);
+        return it->second;
+    }
 
-    auto missing = [&] {
-        Debug::LogWarning("Resources: no " + TypeNameOf(type) + " at \"" + std::string(path) + "\"");
-        return nullptr;
+    auto missingHere = [&] {
+        spelled.emplace(std::string(path), state.cache.end());
+        return missing();
     };
     std::string dir;
     for (size_t i = 0; i + 1 < segments->size(); ++i) {
         const Entry* e = state.Find(dir, (*segments)[i], true);
-        if (!e) return missing();
+        if (!e) return missingHere();
         dir += (dir.empty() ? "" : "/") + e->name;
     }
     std::vector<std::string> files;
     for (const std::string& ext : kind->extensions)
         if (const Entry* e = state.Find(dir, segments->back() + ext, false)) files.push_back(e->name);
-    if (files.empty()) return missing();
+    if (files.empty()) return missingHere();
     if (files.size() > 1) {
         Debug::LogError("Resources: \"" + std::string(path) + "\" matches " + Join(files, " and ") +
                         " in \"" + dir + "\"; loading " + files.front());
@@ -126,17 +151,22 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
         return nullptr;
     }
     std::shared_ptr<void> asset = kind->load(std::move(bytes), file);
-    if (asset) state.cache.emplace(std::move(key), asset);
+    // The loader may have loaded others (or let the cache go), so the spellings are found again.
+    if (asset)
+        state.spelled[std::type_index(type)].emplace(std::string(path),
+                                                     state.cache.emplace(std::move(key), asset).first);
     return asset;
 }
 
 void Resources::UnloadUnusedAssets() {
-    std::erase_if(CurrentResourcesState().cache,
-                  [](const auto& entry) { return entry.second.use_count() == 1; });
+    ResourcesState& state = CurrentResourcesState();
+    state.spelled.clear();
+    std::erase_if(state.cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void Resources::ClearCache() {
     ResourcesState& state = CurrentResourcesState();
+    state.spelled.clear();
     state.cache.clear();
     state.listings.clear();
 }

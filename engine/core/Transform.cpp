@@ -86,7 +86,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), this));
+    // From the back: the child moved is most often the one just added.
+    sib.erase(std::find(sib.rbegin(), sib.rend(), this).base() - 1);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
     parent_->OnTransformChanged();
@@ -108,7 +109,10 @@ void Transform::DetachChildren() {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    std::erase(children_, child);
+    // A child is listed once. From the back, since a map or list that was built by adding each
+    // item in front is destroyed in building order.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(it.base() - 1);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Debug.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
@@ -106,7 +107,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
 
 Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     if (!go || go->IsDestroyed() || !c) return nullptr;
-    if (dynamic_cast<Transform*>(c.get())) {
+    if (CachedCast<Transform>(c.get())) {
         Debug::LogError("Can't add a second Transform to " + go->name());
         return nullptr;
     }
@@ -115,7 +116,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->transform_ = go->transform();
     go->components_.push_back(std::move(c));
     go->componentsVersion_ = ++structureVersion_;
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) {
+    if (auto* mb = CachedCast<MonoBehaviour>(raw)) {
         mb->hooks_ = detail::HooksOfType(typeid(*mb));
         behaviours_.push_back(mb);
         if (mb->hooks_ & hooks::kFixedUpdate) fixedUpdates_.push_back(mb);
@@ -145,10 +146,10 @@ void World::Activate(Transform* t) {
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i];
             if (c->IsDestroyed()) continue;
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+            if (auto* mb = CachedCast<MonoBehaviour>(c)) {
                 if (!go->activeInHierarchy()) return;
                 AwakeAndEnable(mb);
-            } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            } else if (auto* b = CachedCast<Behaviour>(c)) {
                 b->OnEnabledChanged();
             }
         }
@@ -166,11 +167,11 @@ void World::Deactivate(Transform* t, bool root) {
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i];
             if (c->IsDestroyed()) continue;
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+            if (auto* mb = CachedCast<MonoBehaviour>(c)) {
                 if (mb->routineCount_ > 0) StopAllCoroutines(mb);
                 if (mb->awakened_ && mb->enabled_ && (mb->hooks_ & hooks::kOnDisable))
                     CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
-            } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            } else if (auto* b = CachedCast<Behaviour>(c)) {
                 b->OnEnabledChanged();
             }
         }
@@ -200,7 +201,7 @@ void World::SetEnabled(Behaviour* b, bool value) {
     b->enabled_ = value;
     if (b->IsDestroyed()) return;
     bool live = b->gameObject() && b->gameObject()->activeInHierarchy();
-    auto* mb = dynamic_cast<MonoBehaviour*>(b);
+    auto* mb = CachedCast<MonoBehaviour>(b);
     if (!mb) {
         if (live) b->OnEnabledChanged();
         return;
@@ -276,11 +277,13 @@ void World::RefreshActive(Transform* t) {
 void World::Destroy(Object* obj, float delay) {
     if (!obj || obj->IsDestroyed()) return;
     double at = delay > 0 ? time_.time + delay : 0;
-    for (auto& p : destroys_)
-        if (p.obj == obj && p.handle->object) {
-            if (at < p.at || at == 0) p.at = at;
-            return;
-        }
+    // Only an object already queued (or a new one at a queued one's address) looks for its entry.
+    if (!destroysQueued_.insert(obj).second)
+        for (auto& p : destroys_)
+            if (p.obj == obj && p.handle->object) {
+                if (at < p.at || at == 0) p.at = at;
+                return;
+            }
     destroys_.push_back({obj, obj->Handle(), at});
 }
 
@@ -291,7 +294,7 @@ void World::DestroyImmediate(Object* obj) {
 }
 
 void World::DestroyNow(Object* obj) {
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (auto* go = CachedCast<GameObject>(obj)) {
         // Read before it leaves its parent: a tree that was inactive there gets no OnDisable.
         bool wasActive = go->activeInHierarchy();
         if (go->transform_->parent_) go->transform_->parent_->RemoveChild(go->transform_);
@@ -301,10 +304,10 @@ void World::DestroyNow(Object* obj) {
         RefreshActive(go->transform_);
         DestroyTree(go, wasActive);
         garbageObjects_ = true;
-    } else if (auto* t = dynamic_cast<Transform*>(obj)) {
+    } else if (auto* t = CachedCast<Transform>(obj)) {
         Debug::LogError("Destroying the transform component is not allowed; destroy the GameObject " +
                         t->name());
-    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    } else if (auto* c = CachedCast<Component>(obj)) {
         DestroyComponent(c, true);
     } else {
         obj->MarkDestroyed();
@@ -329,7 +332,7 @@ void World::DestroyTree(GameObject* root, bool wasActive) {
         StackSnapshot<Component*> comps(componentStack_, go->components_,
                                         [](const std::unique_ptr<Component>& c) { return c.get(); });
         for (size_t j = 0; j < comps.size(); ++j) {
-            auto* mb = dynamic_cast<MonoBehaviour*>(comps[j]);
+            auto* mb = CachedCast<MonoBehaviour>(comps[j]);
             if (!mb || mb->destroyedHooked_) continue;
             mb->destroyedHooked_ = true;
             if (mb->routineCount_ > 0) StopAllCoroutines(mb);
@@ -348,7 +351,7 @@ void World::DestroyTree(GameObject* root, bool wasActive) {
 }
 
 void World::DestroyComponent(Component* c, bool detach) {
-    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    auto* mb = CachedCast<MonoBehaviour>(c);
     if (mb && !mb->destroyedHooked_) {
         mb->destroyedHooked_ = true;
         if (mb->routineCount_ > 0) StopAllCoroutines(mb);
@@ -392,9 +395,9 @@ void World::CollectGarbage() {
 }
 
 void World::DontDestroyOnLoad(Object* obj) {
-    GameObject* go = dynamic_cast<GameObject*>(obj);
+    GameObject* go = CachedCast<GameObject>(obj);
     if (!go)
-        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+        if (auto* c = CachedCast<Component>(obj)) go = c->gameObject();
     if (!go || go->IsDestroyed()) return;
     if (go->transform_->parent_) {
         Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects: " + go->name());
@@ -850,6 +853,8 @@ void World::RunDestroys() {
         DestroyNow(p.obj);
     }
     std::erase_if(destroys_, [&](const PendingDestroy& p) { return !p.handle->object; });
+    destroysQueued_.clear();
+    for (const PendingDestroy& p : destroys_) destroysQueued_.insert(p.obj);
     CollectGarbage();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -175,6 +176,8 @@ private:
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<std::shared_ptr<CoroutineState>> routines_;
     std::vector<PendingDestroy> destroys_;
+    std::unordered_set<const Object*>
+        destroysQueued_;  ///< the objects in destroys_, so a request need not scan it
     std::vector<std::unique_ptr<Component>> garbageComponents_;
     bool garbageObjects_ = false;
     bool garbageBehaviours_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
@@ -31,7 +32,7 @@ LayoutState& CurrentLayoutState() {
 
 bool Usable(const Component* c) {
     if (c->IsDestroyed()) return false;
-    if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+    if (auto* b = CachedCast<const Behaviour>(c)) return b->isActiveAndEnabled();
     return true;
 }
 
@@ -39,20 +40,28 @@ template <class I>
 std::vector<I*> Enabled(const GameObject* go) {
     std::vector<I*> out;
     for (auto& c : go->components())
-        if (auto* i = dynamic_cast<I*>(c.get()); i && Usable(c.get())) out.push_back(i);
+        if (auto* i = CachedCast<I>(c.get()); i && Usable(c.get())) out.push_back(i);
     return out;
 }
 
+// Whether Enabled<I> would find one, without building the list: every UI element asks on enable.
+template <class I>
+bool AnyEnabled(const GameObject* go) {
+    for (auto& c : go->components())
+        if (CachedCast<I>(c.get()) && Usable(c.get())) return true;
+    return false;
+}
+
 bool ValidLayoutGroup(const RectTransform* rt) {
-    return rt && !Enabled<ILayoutGroup>(rt->gameObject()).empty();
+    return rt && AnyEnabled<ILayoutGroup>(rt->gameObject());
 }
 
 bool ValidController(const RectTransform* rt) {
-    return rt && !Enabled<ILayoutController>(rt->gameObject()).empty();
+    return rt && AnyEnabled<ILayoutController>(rt->gameObject());
 }
 
 RectTransform* AsRect(Transform* t) {
-    return dynamic_cast<RectTransform*>(t);
+    return CachedCast<RectTransform>(t);
 }
 
 void Calculate(RectTransform* rt, bool horizontal) {
@@ -81,9 +90,9 @@ void Control(RectTransform* rt, bool horizontal) {
     };
     // Controllers of their own rectangle first; groups then place children inside it.
     for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) apply(c);
+        if (CachedCast<ILayoutSelfController>(c)) apply(c);
     for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) apply(c);
+        if (!CachedCast<ILayoutSelfController>(c)) apply(c);
     for (Transform* child : std::vector<Transform*>(rt->children())) Control(AsRect(child), horizontal);
 }
 

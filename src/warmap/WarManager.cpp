@@ -201,7 +201,7 @@ engine::Routine WarManager::GenerateMap(std::string text) {
         cloud->localPosition(at);
         cloud->SetAsLastSibling();
     }
-    CompleteBuild(text);
+    CompleteBuild(text, file);
 }
 
 void WarManager::GenerateArea(int row, int column, const std::string& id, int totalRow, int totalColumn) {
@@ -246,11 +246,11 @@ engine::Vector3 WarManager::AreaPosition(const ::WarConfig& c, int row, int colu
             c.initY + c.area_spaceY * static_cast<float>(row - 1), 0};
 }
 
-void WarManager::CompleteBuild(const std::string& text) {
+// `file` is `text` as the tiles were built from it, parsed once for the whole build.
+void WarManager::CompleteBuild(const std::string& text, const WarLevelFile& file) {
     std::shared_ptr<WarData> record = Record();
     if (!record) return;
     finishInit = true;
-    const WarLevelFile file = WarLevelFile::Parse(text, WarLevelFile::Path(record->curWarLevel));
     const bool firstBuild = !record->isCompletedInit;
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
     if (config && config->haveEnemy) GenerateEnemy(firstBuild, file);

@@ -159,7 +159,7 @@ public:
 private:
     engine::Routine GenerateMap(std::string text);
     void GenerateArea(int row, int column, const std::string& id, int totalRow, int totalColumn);
-    void CompleteBuild(const std::string& text);
+    void CompleteBuild(const std::string& text, const WarLevelFile& file);
     void GenerateEnemy(bool firstBuild, const WarLevelFile& file);
     void GenerateSimple(ObjectType kind, bool firstBuild, const WarLevelFile& file);
     void GeneratePlayer();
