@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
@@ -425,8 +426,8 @@ void Purchaser::VerifyReceipt(const std::string& receiptJson, const std::string&
                 NotifyFailed(productId);
                 return;
             }
-            DropKeptReceipt(requestId);
             if (!r.IsSuccess()) {
+                DropKeptReceipt(requestId);
                 Fennick::LogMgr::LogWaring("Purchaser: the order was refused: " + std::to_string(r.code) +
                                            " " + r.message);
                 NotifyFailed(productId);
@@ -435,6 +436,12 @@ void Purchaser::VerifyReceipt(const std::string& receiptJson, const std::string&
             OnRewardGet(r.data.orders);
             GameManager* root = GameManager::Instance();
             if (root && root->PlayerData) root->PlayerData->NotifyBuy(productId);
+            // What the order granted reaches the store in the commit that forgets its receipt: a
+            // kill before it verifies again at the next start, under the same id, and is answered
+            // the same rows.
+            GameManager::Save(true);
+            SaveDataMgr::Instance()->WriteDirtyNow();
+            DropKeptReceipt(requestId);
             Fennick::EventManager::Instance()->DispatchEvent("NotifyBuy", productId);
         },
         // No retry dialog: an unanswered receipt stays kept and goes again at the next start.

@@ -84,8 +84,20 @@ protected:
 
 TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows) {
     EXPECT_EQ(::Purchaser::getProductPrice(kDiamondPack), "¥6.00");
+    // As the buy is told, the store already holds what it granted and no longer the receipt.
+    int storedCumulative = -1;
+    bool receiptKept = true;
+    handles.push_back(bus->RegisterEvent("NotifyBuy", [&](const std::string&) {
+        std::string error;
+        std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
+        if (auto stored = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error))
+            storedCumulative = stored->purchaseCumulative;
+        receiptKept = engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey);
+    }));
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
+    EXPECT_EQ(storedCumulative, 6);
+    EXPECT_FALSE(receiptKept);
     EXPECT_EQ(bought, std::vector<std::string>{kDiamondPack});
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(Diamonds(), 120) << "the first buy counts double";
