@@ -172,20 +172,22 @@ TEST_F(UI_Main, APageShownAgainAfterABattleHasTheBarOnTop) {
 TEST_F(UI_Main, PageTransitionsFollowThePageTable) {
     struct Page {
         const char* name;
-        void (MainScreen::*open)();
+        void (*open)(MainScreen&);
         engine::Ref<engine::Button> MainScreen::*button;
         bool kept;
         bool inContainer;
     };
     const std::vector<Page> pages = {
-        {"UI_Object", &MainScreen::OnDevelopButtonDown, &MainScreen::Bar_Develop, true, true},
-        {"UI_Intensify", &MainScreen::OnResearchButtonDown, &MainScreen::Bar_Research, true, true},
-        {"UI_Military", &MainScreen::OnMilitaryButtonDown, &MainScreen::Bar_Military, true, false},
-        {"UI_World", &MainScreen::OnWorldButtonDown, &MainScreen::Bar_World, true, false},
-        {"UI_Giant", &MainScreen::OnCardButtonDown, &MainScreen::giant_btn, false, false},
+        {"UI_Object", [](MainScreen& m) { m.OnDevelopButtonDown(); }, &MainScreen::Bar_Develop, true, true},
+        {"UI_Intensify", [](MainScreen& m) { m.OnResearchButtonDown(); }, &MainScreen::Bar_Research, true,
+         true},
+        {"UI_Military", [](MainScreen& m) { m.OnMilitaryButtonDown(); }, &MainScreen::Bar_Military, true,
+         false},
+        {"UI_World", [](MainScreen& m) { m.OnWorldButtonDown(); }, &MainScreen::Bar_World, true, false},
+        {"UI_Giant", [](MainScreen& m) { m.OnCardButtonDown(); }, &MainScreen::giant_btn, false, false},
     };
     auto go = [&](const Page& p) {
-        (main->*p.open)();
+        p.open(*main);
         Frames(3);
         EndWaits();
     };
@@ -233,18 +235,19 @@ TEST_F(UI_Main, AnAsyncPageKeepsThePreviousPageOpenAndPressedUntilItArrives) {
     ::AssetsLoadConfig::jsonCfg = std::make_shared<JsonAssetsLoadConfig>(
         JsonAssetsLoadConfig{{"UI/UI_Military", "UI/UI_World", "UI/UI_Giant"}, {}});
     struct Case {
-        void (MainScreen::*open)();
+        void (*open)(MainScreen&);
         const char* page;
         engine::Ref<engine::Button> MainScreen::*button;
     };
-    for (const Case& c : {Case{&MainScreen::OnMilitaryButtonDown, "UI_Military", &MainScreen::Bar_Military},
-                          Case{&MainScreen::OnWorldButtonDown, "UI_World", &MainScreen::Bar_World},
-                          Case{&MainScreen::OnCardButtonDown, "UI_Giant", &MainScreen::giant_btn}}) {
+    for (const Case& c :
+         {Case{[](MainScreen& m) { m.OnMilitaryButtonDown(); }, "UI_Military", &MainScreen::Bar_Military},
+          Case{[](MainScreen& m) { m.OnWorldButtonDown(); }, "UI_World", &MainScreen::Bar_World},
+          Case{[](MainScreen& m) { m.OnCardButtonDown(); }, "UI_Giant", &MainScreen::giant_btn}}) {
         main->OnDevelopButtonDown();
         Frames(2);
         EndWaits();
         ASSERT_EQ(main->LastOpenIdentify(), "UI_Object");
-        (main->*c.open)();
+        c.open(*main);
         EXPECT_EQ(main->LastPressBarbutton(), main->Bar_Develop.get()) << c.page << " is still loading";
         EXPECT_EQ(main->LastOpenIdentify(), "UI_Object") << c.page;
         EXPECT_TRUE(UIMgr::Instance()->FindUI<UI_Object>()->gameObject()->activeSelf()) << c.page;
