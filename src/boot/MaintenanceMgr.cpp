@@ -10,7 +10,6 @@
 #include "economy/GameManager.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "net/Http.h"
 #include "net/HttpMgr.h"
 #include "net/HttpOperate.h"
@@ -80,7 +79,6 @@ void MaintenanceMgr::EnterMaintenance(const MaintenanceInfo& info) {
     // What changed since the last flush is written before writes go off.
     GameManager::Save(true);
     SaveDataMgr::Instance()->WriteDirtyNow();
-    engine::PlayerPrefs::Save();
     Http::SetIsNotNet(true);
     PlayerPrefsExtend::SetIsNotSetData(true);
 }

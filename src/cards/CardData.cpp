@@ -9,7 +9,6 @@
 #include "economy/GameManager.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "net/AccountManager.h"
 #include "net/GlobalMgr.h"
 #include "net/RequestId.h"
@@ -52,7 +51,6 @@ void CardData::WriteDrawRequestsNow() {
     // under fresh ones, which the server counts as a second draw.
     SetDirty();
     SaveDataMgr::Instance()->WriteDirtyNow();
-    engine::PlayerPrefs::Save();
 }
 
 void CardData::ForgetDrawRequest(const std::string& cache) {

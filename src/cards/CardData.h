@@ -55,7 +55,7 @@ public:
     // The finish in flight of the named draw cache, begun when there is none: a fresh settle id
     // with this body. An earlier one keeps its id and body, so a resend asks the same.
     DrawRequest& BeginDrawRequest(const std::string& cache, int settleType, bool refresh);
-    // Writes the record at once, before a draw request leaves with its ids.
+    // Writes and commits the record at once, before a draw request leaves with its ids.
     void WriteDrawRequestsNow();
     // Drops the named cache's finish (the draw was paid and granted, or dropped).
     void ForgetDrawRequest(const std::string& cache);

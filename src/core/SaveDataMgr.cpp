@@ -386,6 +386,7 @@ void SaveDataMgr::FixedUpdate() {
 void SaveDataMgr::WriteDirtyNow() {
     std::lock_guard<std::mutex> guard(lock_);
     WriteDirty(true);
+    PlayerPrefsExtend::Save();
 }
 
 void SaveDataMgr::WriteDirty(bool ignoreBackoff) {

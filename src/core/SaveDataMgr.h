@@ -128,7 +128,8 @@ public:
     static std::string FILEPATH(const std::string& fileName);
 
     void FixedUpdate() override;
-    // Writes every dirty record now, whatever its back-off (before the store's writes go off).
+    // Writes every dirty record now, whatever its back-off, and commits the store (before its
+    // writes go off, or before a request whose effect those records must survive a kill with).
     void WriteDirtyNow();
     static void ResetForTests();
 
