@@ -44,3 +44,5 @@ bool AdFreeManager::GetCanFreeAdGift() {
 void AdFreeManager::OpenNoAdPanel(const std::string& source) {
     Fennick::LogMgr::LogNormal("AdFreeManager.OpenNoAdPanel " + source);
 }
+
+void AdFreeManager::ResetDaily() {}

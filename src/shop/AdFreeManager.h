@@ -22,6 +22,8 @@ public:
     // The shop is open here, the new mode is on and today's ad-free gifts are below the daily
     // number (the remote oneDayMaxAdFreeAdGiftCount, at least 1).
     bool GetCanFreeAdGift();
+    // Clears today's ad-free gift count; run by the daily reset.
+    void ResetDaily();
     // Opens the ad-free card panel; the panel comes with the ad-free work, until then it is logged.
     void OpenNoAdPanel(const std::string& source);
 };

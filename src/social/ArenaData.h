@@ -12,6 +12,9 @@ public:
     int bestRank = 20;          ///< the best season rank claimed so far; smaller is better
     int shopArenaTicket = 0;    ///< arena tickets bought in the shop, not yet used
 
+    // Forgets what the arena caches for one day; run by the daily reset.
+    void ResetCache();
+
     std::string GetFileName() const override { return "ArenaData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<ArenaData>(); }
 

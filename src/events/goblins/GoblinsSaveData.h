@@ -27,6 +27,9 @@ public:
     std::map<std::string, int> purchaseGiftDict;
     int playTime = 0;
 
+    // Clears what counts per day; run by the daily reset.
+    void ResetDaily();
+
     std::string GetFileName() const override { return "GoblinsSave.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<GoblinsSaveData>(); }
 

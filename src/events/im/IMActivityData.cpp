@@ -3,3 +3,5 @@
 #include "engine/base/JsonReflect.h"
 
 SAVE_JSON_DATA_IMPL(IMActivityData)
+
+void IMActivityData::ResetDaily() {}

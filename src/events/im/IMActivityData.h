@@ -34,6 +34,9 @@ public:
     std::vector<std::string> pGiftList;
     std::map<std::string, int> giftDailyBuyCountDict;
 
+    // Clears what counts per day; run by the daily reset.
+    void ResetDaily();
+
     std::string GetFileName() const override { return "IMActivityData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<IMActivityData>(); }
 

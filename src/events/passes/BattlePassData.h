@@ -20,6 +20,9 @@ public:
     engine::OrderedMap<std::string, EachMissionData> missionMap;  ///< by mission id
     bool enterNewBP = true;                                       ///< the old-style pass's settlement is done
 
+    // Clears the daily missions' progress; run by the daily reset.
+    void ResetData();
+
     std::string GetFileName() const override { return "BattlePassData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<BattlePassData>(); }
 

@@ -19,6 +19,9 @@ public:
     bool openActivityResult = false;   ///< the server confirmed the open request
     bool requestOpenActivity = false;  ///< the open request was sent
 
+    // Clears what counts per day; run by the daily reset.
+    void ResetData();
+
     SAVE_JSON_DATA_DECL
     ENGINE_FIELDS_BASE(SaveJsonData, challengeCount, todayChallengeCount, enemyGroup, linkagePoint, skillList,
                        openActivityResult, requestOpenActivity)
