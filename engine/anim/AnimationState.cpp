@@ -30,8 +30,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int trackIndex, const std::
         // Callers wait for its completion (an attack, a death): it completes on the next update.
         e->missing_ = true;
         static const SkeletonData kNoData;
-        if ((data_ ? *data_ : kNoData).NoteMissing(name))
-            Debug::LogError("Animation not found: " + name);
+        if ((data_ ? *data_ : kNoData).NoteMissing(name)) Debug::LogError("Animation not found: " + name);
     }
     return e;
 }

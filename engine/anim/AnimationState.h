@@ -62,7 +62,8 @@ public:
     std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, const std::string& name, bool loop);
     // Plays after what the track holds: `delay` seconds into the last entry, or (delay <= 0) when
     // its current play ends. On an empty track it plays at once.
-    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, const std::string& name, bool loop, float delay = 0);
+    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, const std::string& name, bool loop,
+                                             float delay = 0);
     // Fades what the track plays out over mixDuration seconds; it ends when the fade is over.
     std::shared_ptr<TrackEntry> SetEmptyAnimation(int trackIndex, float mixDuration);
     void ClearTrack(int trackIndex);

@@ -9,8 +9,8 @@
 namespace engine {
 
 class MonoBehaviour;
-class Collider;    // engine/physics/Collider.h
-struct Collision;  // engine/physics/Collision.h
+class Collider;      // engine/physics/Collider.h
+struct Collision;    // engine/physics/Collision.h
 class Collider2D;    // engine/physics2d/Collider2D.h
 struct Collision2D;  // engine/physics2d/Collision2D.h
 

@@ -11,7 +11,7 @@ namespace {
 
 struct TagsAndLayers {
     std::vector<std::string> tags;
-    std::vector<std::string> layers;  ///< by layer number
+    std::vector<std::string> layers;          ///< by layer number
     std::vector<int> layerCollisionMatrix2D;  ///< by layer number: the mask of layers it meets
     ENGINE_FIELDS(tags, layers, layerCollisionMatrix2D)
 };

@@ -13,7 +13,9 @@ namespace {
 struct TimerSystem {
     std::vector<std::shared_ptr<Timer>> timers;  ///< registration order
     int hook = 0;
-    TimerSystem() { hook = Runtime::Current().AddUpdateHook([] { Timer::UpdateAll(); }); }
+    TimerSystem() {
+        hook = Runtime::Current().AddUpdateHook([] { Timer::UpdateAll(); });
+    }
     ~TimerSystem() {
         if (Runtime::HasCurrent()) Runtime::Current().RemoveHook(hook);
     }

@@ -14,8 +14,9 @@ namespace engine {
 class Timer {
 public:
     // Starts counting now; `owner` may be null (then only Cancel stops it).
-    static std::shared_ptr<Timer> Register(float duration, std::function<void()> onComplete, bool isLooped = false,
-                                           bool useRealTime = false, Object* owner = nullptr);
+    static std::shared_ptr<Timer> Register(float duration, std::function<void()> onComplete,
+                                           bool isLooped = false, bool useRealTime = false,
+                                           Object* owner = nullptr);
     static void CancelAllOf(const Object* owner);
     static void CancelAllRegisteredTimers();
 

@@ -17,7 +17,8 @@ public:
         const Vector2 o = offset();
         const float hx = size_.x / 2, hy = size_.y / 2;
         out.circle = false;
-        out.pieces.assign(1, {{o.x - hx, o.y - hy}, {o.x + hx, o.y - hy}, {o.x + hx, o.y + hy}, {o.x - hx, o.y + hy}});
+        out.pieces.assign(
+            1, {{o.x - hx, o.y - hy}, {o.x + hx, o.y - hy}, {o.x + hx, o.y + hy}, {o.x - hx, o.y + hy}});
     }
     ENGINE_COMPONENT_MEMBERS(BoxCollider2D, Collider2D, size)
 

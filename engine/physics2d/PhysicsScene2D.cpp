@@ -34,9 +34,12 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -293,7 +296,8 @@ void PhysicsScene2D::SyncCollider(Collider2D* c, uint64_t structure) {
         }
     }
     const int layer = c->gameObject()->layer();
-    bool same = key.size() == c->shapeKey_.size() && c->builtTrigger_ == c->isTrigger_ && !c->fixtures_.empty();
+    bool same =
+        key.size() == c->shapeKey_.size() && c->builtTrigger_ == c->isTrigger_ && !c->fixtures_.empty();
     if (same) {
         // Points worked out through a moving chain wobble in their last bits.
         const bool exact = ht == t;
@@ -429,8 +433,10 @@ void PhysicsScene2D::Step() {
         auto it = contactIndex_.find(key);
         Contact* k = nullptr;
         if (it != contactIndex_.end()) {
-            Contact& old = it->second < contacts_.size() ? contacts_[it->second] : fresh[it->second - contacts_.size()];
-            if (!old.dead && old.activationA == g.a->activation_ && old.activationB == g.b->activation_) k = &old;
+            Contact& old =
+                it->second < contacts_.size() ? contacts_[it->second] : fresh[it->second - contacts_.size()];
+            if (!old.dead && old.activationA == g.a->activation_ && old.activationB == g.b->activation_)
+                k = &old;
         }
         if (k) {
             k->touching += g.begin ? 1 : -1;
@@ -481,10 +487,11 @@ void PhysicsScene2D::Step() {
 }
 
 void PhysicsScene2D::Dispatch(Contact& k, int kind) {
-    const uint32_t need = k.trigger ? (kind == kEnter   ? hooks::kOnTriggerEnter2D
-                                       : kind == kStay  ? hooks::kOnTriggerStay2D
-                                                        : hooks::kOnTriggerExit2D)
-                                    : (kind == kEnter ? hooks::kOnCollisionEnter2D : hooks::kOnCollisionExit2D);
+    const uint32_t need = k.trigger
+                              ? (kind == kEnter  ? hooks::kOnTriggerEnter2D
+                                 : kind == kStay ? hooks::kOnTriggerStay2D
+                                                 : hooks::kOnTriggerExit2D)
+                              : (kind == kEnter ? hooks::kOnCollisionEnter2D : hooks::kOnCollisionExit2D);
     if (!((k.a->receiverHooks_ | k.b->receiverHooks_) & need)) return;
     World& world = World::Current();
     for (int side = 0; side < 2; ++side) {

@@ -57,7 +57,8 @@ public:
     void Notice(b2Contact* contact, bool begin);
     // Both rows of the matrix must let the pair meet, so the answer never hangs on the order.
     bool LayersMeet(int a, int b) const {
-        return ((static_cast<unsigned>(matrix_[a & 31]) >> (b & 31)) & (static_cast<unsigned>(matrix_[b & 31]) >> (a & 31)) & 1u) != 0;
+        return ((static_cast<unsigned>(matrix_[a & 31]) >> (b & 31)) &
+                (static_cast<unsigned>(matrix_[b & 31]) >> (a & 31)) & 1u) != 0;
     }
 
 private:

@@ -46,6 +46,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/TemplateFields.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -100,6 +101,9 @@ void RegisterUiComponents() {
         {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
     PrefabLoader::RegisterComponent<Animator>();
     PrefabLoader::RegisterComponent<SkeletonAnimation>();
+    PrefabLoader::RegisterComponent<TextMesh>();
+    PrefabLoader::RegisterEnum<TextAlignment>(
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
     PrefabLoader::RegisterComponent<Rigidbody2D>();
     PrefabLoader::RegisterEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
                                                  {"Kinematic", RigidbodyType2D::Kinematic},

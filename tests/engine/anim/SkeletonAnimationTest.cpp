@@ -78,7 +78,8 @@ TEST_F(SkeletonAnimation, CompleteComesAtTheDurationTimesBothTimeScales) {
 TEST_F(SkeletonAnimation, ALoopingEntryCompletesEveryLoopAndEndsOnlyWhenReplaced) {
     Watch(skel->AnimationState().SetAnimation(0, "walk", true));
     Seconds(2, 0.25);
-    EXPECT_EQ(notes, (std::vector<std::string>{"Complete walk", "Complete walk", "Complete walk", "Complete walk"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"Complete walk", "Complete walk", "Complete walk", "Complete walk"}));
     notes.clear();
     skel->AnimationState().SetAnimation(0, "idle", true);
     EXPECT_EQ(notes, std::vector<std::string>{"End walk"});

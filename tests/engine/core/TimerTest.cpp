@@ -28,7 +28,8 @@ TEST_F(Timer, LoopedTimersFireOncePerWholePeriodOnTheirClock) {
         runtime = std::make_unique<Runtime>(Options());
         Time::timeScale(c.timeScale);
         int calls = 0;
-        engine::Timer::Register(0.5f, [&] { ++calls; }, true, c.realTime);
+        engine::Timer::Register(
+            0.5f, [&] { ++calls; }, true, c.realTime);
         Seconds(2);
         EXPECT_EQ(calls, c.calls);
     }
@@ -37,7 +38,8 @@ TEST_F(Timer, LoopedTimersFireOncePerWholePeriodOnTheirClock) {
 TEST_F(Timer, AOneShotCallsOnceAtItsDurationAndCancelStopsIt) {
     int once = 0, cancelled = 0;
     auto t = engine::Timer::Register(0.5f, [&] { ++once; });
-    auto c = engine::Timer::Register(0.5f, [&] { ++cancelled; }, true);
+    auto c = engine::Timer::Register(
+        0.5f, [&] { ++cancelled; }, true);
     Frames(29);  // 0.483 s
     EXPECT_EQ(once, 0);
     c->Cancel();
@@ -53,10 +55,14 @@ TEST_F(Timer, CancelAllOfAndADestroyedOwnerDropTheirTimersWithoutACall) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
     int ofA = 0, ofB = 0, ofNone = 0;
-    engine::Timer::Register(0.5f, [&] { ++ofA; }, true, false, a);
-    engine::Timer::Register(0.25f, [&] { ++ofA; }, false, true, a);
-    auto tb = engine::Timer::Register(0.5f, [&] { ++ofB; }, true, false, b);
-    engine::Timer::Register(0.5f, [&] { ++ofNone; }, true);
+    engine::Timer::Register(
+        0.5f, [&] { ++ofA; }, true, false, a);
+    engine::Timer::Register(
+        0.25f, [&] { ++ofA; }, false, true, a);
+    auto tb = engine::Timer::Register(
+        0.5f, [&] { ++ofB; }, true, false, b);
+    engine::Timer::Register(
+        0.5f, [&] { ++ofNone; }, true);
     engine::Timer::CancelAllOf(a);
     Object::Destroy(b);
     Seconds(1);

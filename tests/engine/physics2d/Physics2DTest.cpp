@@ -90,7 +90,7 @@ TEST_F(Physics2D, OverlapQueriesAnswerEachShapeInCreationOrder) {
     GameObject* parent = make("parent", {10, 0, 0});
     parent->transform()->localScale({2, 2, 1});
     auto* u = make("poly", {0, 0, 0}, parent->transform())->AddComponent<PolygonCollider2D>();
-    const std::vector<Vector2> path{{0, 0},     {3, 0},     {3, 3}, {2.2f, 3}, {2.2f, 1.2f},
+    const std::vector<Vector2> path{{0, 0},       {3, 0},       {3, 3},    {2.2f, 3}, {2.2f, 1.2f},
                                     {1.5f, 1.6f}, {0.8f, 1.2f}, {0.8f, 3}, {0, 3},    {-0.3f, 1.5f}};
     u->points(path);
     auto* off = make("off", {0, 0, 0})->AddComponent<CircleCollider2D>();
@@ -108,15 +108,15 @@ TEST_F(Physics2D, OverlapQueriesAnswerEachShapeInCreationOrder) {
         const char* hits;
     };
     const Point points[] = {
-        {{0, 0}, all, "circle,ziz"},     // the disabled one never answers
-        {{0, 0}, def, "circle"},         // masks leave layer 27 out
-        {{0.45f, 0}, all, "circle"},     // outside the small circle
-        {{3.9f, 0.4f}, all, "box"},      {{4.05f, 0}, all, ""},
-        {{0.6f, 3.6f}, all, "turned"},   // along the turned box
-        {{0.6f, 2.4f}, all, ""},         // across it, outside
-        {{11, 5}, all, "poly"},          {{15, 5}, all, "poly"},
-        {{13, 1}, all, "poly"},          {{13, 5}, all, ""},  // in the notch
-        {{9.6f, 3}, all, "poly"},        // the bulge on the left, scaled
+        {{0, 0}, all, "circle,ziz"},  // the disabled one never answers
+        {{0, 0}, def, "circle"},      // masks leave layer 27 out
+        {{0.45f, 0}, all, "circle"},  // outside the small circle
+        {{3.9f, 0.4f}, all, "box"},    {{4.05f, 0}, all, ""},
+        {{0.6f, 3.6f}, all, "turned"},  // along the turned box
+        {{0.6f, 2.4f}, all, ""},        // across it, outside
+        {{11, 5}, all, "poly"},        {{15, 5}, all, "poly"},
+        {{13, 1}, all, "poly"},        {{13, 5}, all, ""},  // in the notch
+        {{9.6f, 3}, all, "poly"},                           // the bulge on the left, scaled
     };
     for (const Point& q : points)
         EXPECT_EQ(Names(engine::Physics2D::OverlapPointAll(q.p, q.mask)), q.hits) << q.p.x << "," << q.p.y;
@@ -127,14 +127,17 @@ TEST_F(Physics2D, OverlapQueriesAnswerEachShapeInCreationOrder) {
         const char* hits;
     };
     const Circle circles[] = {
-        {{1.2f, 0}, 0.25f, ""},     {{0.9f, 0}, 0.45f, "circle"},
-        {{1.5f, 0}, 0.45f, ""},     // 0.05 short of the box: beyond Box2D's skin
-        {{1.5f, 0}, 0.55f, "box"},  {{13, 5}, 0.2f, ""},
-        {{13, 5}, 1.6f, "poly"},    // both arms, one answer
+        {{1.2f, 0}, 0.25f, ""},
+        {{0.9f, 0}, 0.45f, "circle"},
+        {{1.5f, 0}, 0.45f, ""},  // 0.05 short of the box: beyond Box2D's skin
+        {{1.5f, 0}, 0.55f, "box"},
+        {{13, 5}, 0.2f, ""},
+        {{13, 5}, 1.6f, "poly"},  // both arms, one answer
         {{5, 1}, 20, "circle,box,turned,poly,ziz"},
     };
     for (const Circle& q : circles)
-        EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll(q.c, q.r)), q.hits) << q.c.x << "," << q.c.y << " r" << q.r;
+        EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll(q.c, q.r)), q.hits)
+            << q.c.x << "," << q.c.y << " r" << q.r;
     EXPECT_EQ(engine::Physics2D::OverlapCircle({5, 1}, 20)->gameObject()->name(), "circle");
     EXPECT_EQ(engine::Physics2D::OverlapCircle({50, 50}, 1), nullptr);
 
@@ -247,13 +250,18 @@ TEST_F(Collider2D, TheLayerMatrixLetsZizLayersMeetOnlyEachOther) {
     CircleCollider2D* mate = Ball("mate", 0, true, Body::Dynamic, 0.9f);
     mate->gameObject()->layer(27);
     Step();
-    EXPECT_EQ(log, (Log{"player:Enter(enemy)", "enemy:Enter(player)", "player:Enter(mate)", "mate:Enter(player)"}));
+    EXPECT_EQ(
+        log, (Log{"player:Enter(enemy)", "enemy:Enter(player)", "player:Enter(mate)", "mate:Enter(player)"}));
     // Leaving the Ziz layers at run time ends the contacts that the matrix now refuses.
     log.clear();
     player->gameObject()->layer(0);
     Step();
-    EXPECT_EQ(log, (Log{"player:Exit(enemy)", "enemy:Exit(player)", "player:Exit(mate)", "mate:Exit(player)",
-                        "player:Enter(ground)", "ground:Enter(player)"}));
+    EXPECT_EQ(log,
+              (Log{"player:Exit(enemy)", "enemy:Exit(player)", "player:Exit(mate)", "mate:Exit(player)"}));
+    // Box2D pairs the newly allowed one at the end of that step: it enters on the next.
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (Log{"player:Enter(ground)", "ground:Enter(player)"}));
 }
 
 TEST_F(Collider2D, AColliderDestroyedInItsOwnEnterIsSkippedAndNeverExits) {
