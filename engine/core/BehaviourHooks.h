@@ -9,28 +9,38 @@
 namespace engine {
 
 class MonoBehaviour;
-class Collider;    // engine/physics/Collider.h
-struct Collision;  // engine/physics/Collision.h
+class Collider;      // engine/physics/Collider.h
+struct Collision;    // engine/physics/Collision.h
+class Collider2D;    // engine/physics2d/Collider2D.h
+struct Collision2D;  // engine/physics2d/Collision2D.h
 
 namespace hooks {
-inline constexpr uint16_t kAwake = 1 << 0;
-inline constexpr uint16_t kOnEnable = 1 << 1;
-inline constexpr uint16_t kStart = 1 << 2;
-inline constexpr uint16_t kFixedUpdate = 1 << 3;
-inline constexpr uint16_t kUpdate = 1 << 4;
-inline constexpr uint16_t kLateUpdate = 1 << 5;
-inline constexpr uint16_t kOnDisable = 1 << 6;
-inline constexpr uint16_t kOnDestroy = 1 << 7;
-inline constexpr uint16_t kOnApplicationPause = 1 << 8;
-inline constexpr uint16_t kOnApplicationFocus = 1 << 9;
-inline constexpr uint16_t kOnApplicationQuit = 1 << 10;
+inline constexpr uint32_t kAwake = 1 << 0;
+inline constexpr uint32_t kOnEnable = 1 << 1;
+inline constexpr uint32_t kStart = 1 << 2;
+inline constexpr uint32_t kFixedUpdate = 1 << 3;
+inline constexpr uint32_t kUpdate = 1 << 4;
+inline constexpr uint32_t kLateUpdate = 1 << 5;
+inline constexpr uint32_t kOnDisable = 1 << 6;
+inline constexpr uint32_t kOnDestroy = 1 << 7;
+inline constexpr uint32_t kOnApplicationPause = 1 << 8;
+inline constexpr uint32_t kOnApplicationFocus = 1 << 9;
+inline constexpr uint32_t kOnApplicationQuit = 1 << 10;
 // Contact messages (engine/physics): only behaviours that take one get it.
-inline constexpr uint16_t kOnTriggerEnter = 1 << 11;
-inline constexpr uint16_t kOnTriggerStay = 1 << 12;
-inline constexpr uint16_t kOnTriggerExit = 1 << 13;
-inline constexpr uint16_t kOnCollisionEnter = 1 << 14;
-inline constexpr uint16_t kTriggerMessages = kOnTriggerEnter | kOnTriggerStay | kOnTriggerExit;
-inline constexpr uint16_t kAll = (1 << 15) - 1;
+inline constexpr uint32_t kOnTriggerEnter = 1 << 11;
+inline constexpr uint32_t kOnTriggerStay = 1 << 12;
+inline constexpr uint32_t kOnTriggerExit = 1 << 13;
+inline constexpr uint32_t kOnCollisionEnter = 1 << 14;
+inline constexpr uint32_t kTriggerMessages = kOnTriggerEnter | kOnTriggerStay | kOnTriggerExit;
+// The 2D contact messages (engine/physics2d).
+inline constexpr uint32_t kOnTriggerEnter2D = 1 << 15;
+inline constexpr uint32_t kOnTriggerStay2D = 1 << 16;
+inline constexpr uint32_t kOnTriggerExit2D = 1 << 17;
+inline constexpr uint32_t kOnCollisionEnter2D = 1 << 18;
+inline constexpr uint32_t kOnCollisionExit2D = 1 << 19;
+inline constexpr uint32_t kContactMessages2D =
+    kOnTriggerEnter2D | kOnTriggerStay2D | kOnTriggerExit2D | kOnCollisionEnter2D | kOnCollisionExit2D;
+inline constexpr uint32_t kAll = (1u << 20) - 1;
 }  // namespace hooks
 
 namespace detail {
@@ -46,7 +56,7 @@ using MonoBehaviourMember = Signature MonoBehaviour::*;
     (requires { requires std::is_same_v<decltype(&T::hook), MonoBehaviourMember<Signature>>; } ? 0 : (bit))
 
 template <class T>
-constexpr uint16_t HooksOf() {
+constexpr uint32_t HooksOf() {
     return ENGINE_HOOK_BIT(Awake, void(), hooks::kAwake) |
            ENGINE_HOOK_BIT(OnEnable, void(), hooks::kOnEnable) |
            ENGINE_HOOK_BIT(Start, void(), hooks::kStart) |
@@ -61,7 +71,12 @@ constexpr uint16_t HooksOf() {
            ENGINE_HOOK_BIT(OnTriggerEnter, void(Collider*), hooks::kOnTriggerEnter) |
            ENGINE_HOOK_BIT(OnTriggerStay, void(Collider*), hooks::kOnTriggerStay) |
            ENGINE_HOOK_BIT(OnTriggerExit, void(Collider*), hooks::kOnTriggerExit) |
-           ENGINE_HOOK_BIT(OnCollisionEnter, void(const Collision&), hooks::kOnCollisionEnter);
+           ENGINE_HOOK_BIT(OnCollisionEnter, void(const Collision&), hooks::kOnCollisionEnter) |
+           ENGINE_HOOK_BIT(OnTriggerEnter2D, void(Collider2D*), hooks::kOnTriggerEnter2D) |
+           ENGINE_HOOK_BIT(OnTriggerStay2D, void(Collider2D*), hooks::kOnTriggerStay2D) |
+           ENGINE_HOOK_BIT(OnTriggerExit2D, void(Collider2D*), hooks::kOnTriggerExit2D) |
+           ENGINE_HOOK_BIT(OnCollisionEnter2D, void(const Collision2D&), hooks::kOnCollisionEnter2D) |
+           ENGINE_HOOK_BIT(OnCollisionExit2D, void(const Collision2D&), hooks::kOnCollisionExit2D);
 }
 
 #undef ENGINE_HOOK_BIT

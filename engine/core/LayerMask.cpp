@@ -11,8 +11,9 @@ namespace {
 
 struct TagsAndLayers {
     std::vector<std::string> tags;
-    std::vector<std::string> layers;  ///< by layer number
-    ENGINE_FIELDS(tags, layers)
+    std::vector<std::string> layers;          ///< by layer number
+    std::vector<int> layerCollisionMatrix2D;  ///< by layer number: the mask of layers it meets
+    ENGINE_FIELDS(tags, layers, layerCollisionMatrix2D)
 };
 
 const std::vector<std::string>& LayerNames() {
@@ -47,6 +48,13 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     for (std::string_view n : names)
         if (int layer = NameToLayer(n); layer >= 0) mask |= 1u << layer;
     return static_cast<int>(mask);
+}
+
+int LayerMask::LayerCollisionMask2D(int layer) {
+    if (layer < 0 || layer >= 32) return 0;
+    auto settings = Resources::Load<TagsAndLayers>("Settings/TagsAndLayers");
+    if (!settings || static_cast<size_t>(layer) >= settings->layerCollisionMatrix2D.size()) return -1;
+    return settings->layerCollisionMatrix2D[static_cast<size_t>(layer)];
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ struct LayerMask {
     static std::string LayerToName(int layer);
     // The mask of the named layers; names of no layer add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
+    // The layers whose 2D colliders meet those on `layer` (row `layer` of the authored
+    // "layerCollisionMatrix2D"); every layer when the row is missing.
+    static int LayerCollisionMask2D(int layer);
 };
 
 }  // namespace engine

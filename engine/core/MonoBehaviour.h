@@ -55,6 +55,12 @@ public:
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // The same for 2D colliders (engine/physics2d), where a solid contact also ends.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
     // Runs the routine eagerly up to its first wait. On an inactive object: logs an error and
     // answers a null handle. Routines stop when this behaviour is destroyed or its object is
@@ -66,14 +72,14 @@ public:
     bool started() const { return started_; }
     bool awakened() const { return awakened_; }
     // The hooks (hooks::k...) its class defines, of those asked.
-    uint16_t DefinedHooks(uint16_t asked) const { return hooks_ & asked; }
+    uint32_t DefinedHooks(uint32_t asked) const { return hooks_ & asked; }
 
 private:
     friend class World;
     bool awakened_ = false;
     bool started_ = false;
     bool destroyedHooked_ = false;
-    uint16_t hooks_ = hooks::kAll;  ///< the hooks its class defines, set when it is added
+    uint32_t hooks_ = hooks::kAll;  ///< the hooks its class defines, set when it is added
     int routineCount_ = 0;
 };
 

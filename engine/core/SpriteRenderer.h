@@ -26,6 +26,10 @@ public:
     void flipY(bool f) { flipY_ = f; }
     int sortingOrder() const { return sortingOrder_; }
     void sortingOrder(int order) { sortingOrder_ = order; }
+    // The world box of the drawn sprite: its pixels over pixels per unit around its pivot,
+    // through the transform (1 x 1 around the object without a sprite). Defined with the sprites
+    // (engine/ui), which know their sizes.
+    Bounds bounds() const;
 
     template <class V>
     void VisitFields(V&& v) {

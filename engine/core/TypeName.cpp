@@ -15,7 +15,7 @@ struct Registry {
     std::unordered_map<std::type_index, std::string> names;
     std::map<std::string, std::function<std::unique_ptr<Component>()>> factories;
     std::map<std::string, std::string> shortNames;  // "Button" -> "engine.UI.Button" style full names
-    std::unordered_map<std::type_index, uint16_t> hookMasks;
+    std::unordered_map<std::type_index, uint32_t> hookMasks;
     std::unordered_map<std::type_index, std::string> demangled;  // unregistered types asked for
 };
 
@@ -56,11 +56,11 @@ void RegisterComponentFactory(const std::string& name, std::function<std::unique
     if (dot != std::string::npos) r.shortNames[name.substr(dot + 1)] = name;
 }
 
-void RegisterHooks(std::type_index type, uint16_t mask) {
+void RegisterHooks(std::type_index type, uint32_t mask) {
     registry().hookMasks[type] = mask;
 }
 
-uint16_t HooksOfType(const std::type_info& info) {
+uint32_t HooksOfType(const std::type_info& info) {
     auto& all = registry().hookMasks;
     auto it = all.find(info);
     return it != all.end() ? it->second : hooks::kAll;

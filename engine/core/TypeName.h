@@ -21,9 +21,9 @@ namespace detail {
 std::string DemangledName(const std::type_info& info);
 void RegisterTypeName(std::type_index type, const std::string& name);
 void RegisterComponentFactory(const std::string& name, std::function<std::unique_ptr<Component>()> factory);
-void RegisterHooks(std::type_index type, uint16_t mask);
+void RegisterHooks(std::type_index type, uint32_t mask);
 // The hooks a registered class defines (hooks::kAll for a class never registered).
-uint16_t HooksOfType(const std::type_info& info);
+uint32_t HooksOfType(const std::type_info& info);
 }  // namespace detail
 
 template <class T>

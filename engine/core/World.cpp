@@ -813,7 +813,7 @@ void World::RunPendingStarts() {
     std::erase_if(pendingStart_, [](MonoBehaviour* mb) { return !mb || mb->started_; });
 }
 
-size_t World::PhaseSize(uint16_t hook) const {
+size_t World::PhaseSize(uint32_t hook) const {
     if (hook == hooks::kFixedUpdate) return fixedUpdates_.size();
     if (hook == hooks::kUpdate) return updates_.size();
     if (hook == hooks::kLateUpdate) return lateUpdates_.size();

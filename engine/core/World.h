@@ -78,7 +78,7 @@ public:
     uint64_t structureVersion() const { return structureVersion_; }
     // How many behaviours the phase of a per-frame hook (hooks::kUpdate, kLateUpdate,
     // kFixedUpdate) visits, destroyed ones not yet collected included.
-    size_t PhaseSize(uint16_t hook) const;
+    size_t PhaseSize(uint32_t hook) const;
     // While a prefab scope is open, new root objects belong to no scene: they get no hooks,
     // are found by no search and outlive scene loads, and serve only as originals to copy.
     void BeginPrefab() { ++prefabDepth_; }

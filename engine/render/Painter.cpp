@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LineRenderer.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -391,6 +394,10 @@ void Painter::PaintWorld() {
         if (p->enabled()) entries.push_back({0, p});
     for (auto* t : FindObjectsOfType<TrailRenderer>())
         if (t->enabled() && t->positionCount() > 1) entries.push_back({0, t});
+    for (auto* k : FindObjectsOfType<SkeletonAnimation>())
+        if (k->enabled() && k->skeletonDataAsset()) entries.push_back({0, k});
+    for (auto* m : FindObjectsOfType<TextMesh>())
+        if (m->enabled() && !m->text().empty()) entries.push_back({m->sortingOrder(), m});
     if (entries.empty()) return;
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
@@ -454,6 +461,60 @@ void Painter::PaintWorld() {
             Polyline(
                 n, false, toScreen, [&](int i) { return tr->GetPosition(n - 1 - i); },
                 [&](int i) { return tr->WidthAt(share(i)); }, [&](int i) { return tr->ColorAt(share(i)); });
+        } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(e.c)) {
+            // The stand-in: a box of its bounds in its tint, labelled with animation and skin.
+            const Bounds b = sk->bounds();
+            const Vector3 lo = b.min(), hi = b.max();
+            SDL_FPoint p[4] = {toScreen({lo.x, lo.y, lo.z}), toScreen({lo.x, hi.y, lo.z}),
+                               toScreen({hi.x, hi.y, lo.z}), toScreen({hi.x, lo.y, lo.z})};
+            auto current = sk->AnimationState().GetCurrent(0);
+            const Color tint = sk->Skeleton().GetColor();
+            const Color c{0.45f * tint.r, 0.6f * tint.g, 0.85f * tint.b, tint.a * 0.85f};
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {p[i], ToSdl(c), {0, 0}};
+            int idx[6] = {0, 1, 2, 2, 3, 0};
+            SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+            std::string name = current ? current->animationName() : std::string("-");
+            if (current && current->isEmptyAnimation() && current->mixingFrom())
+                name = current->mixingFrom()->animationName();
+            const float bx0 = std::min(p[0].x, p[2].x), bx1 = std::max(p[0].x, p[2].x);
+            const float by0 = std::min(p[0].y, p[2].y), by1 = std::max(p[0].y, p[2].y);
+            Label(name + " / " + sk->Skeleton().Skin(), {bx0, by0, bx1 - bx0, by1 - by0},
+                  {0.1f, 0.1f, 0.12f, tint.a});
+        } else if (auto* tm = dynamic_cast<TextMesh*>(e.c)) {
+            const Rect r = tm->LocalRect();
+            Transform* t = tm->transform();
+            const SDL_FPoint a = toScreen(t->TransformPoint({r.x, r.y + r.height, 0}));
+            const SDL_FPoint b = toScreen(t->TransformPoint({r.x + r.width, r.y, 0}));
+            const float h = std::fabs(b.y - a.y);
+            const TextLayout layout = tm->Layout();
+            const int lines = std::max(1, layout.lineCount);
+            const int size = std::clamp(static_cast<int>(h / static_cast<float>(lines) * 0.8f), 6, 96);
+            // One texture a line of its text without tags, in the mesh's colour.
+            std::string plain = TextGenerator::StripTags(tm->text());
+            float y = std::min(a.y, b.y);
+            size_t from = 0;
+            while (from <= plain.size()) {
+                size_t nl = plain.find('\n', from);
+                std::string line =
+                    plain.substr(from, nl == std::string::npos ? std::string::npos : nl - from);
+                if (SDL_Texture* tex = line.empty() ? nullptr : LabelTexture(line, size)) {
+                    int tw = 0, th = 0;
+                    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+                    const float left = std::min(a.x, b.x), width = std::fabs(b.x - a.x);
+                    const float x = tm->alignment() == TextAlignment::Center  ? left + (width - tw) / 2
+                                    : tm->alignment() == TextAlignment::Right ? left + width - tw
+                                                                              : left;
+                    SDL_FRect dst{x, y, static_cast<float>(tw), static_cast<float>(th)};
+                    const Color c = tm->color();
+                    SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+                    SDL_SetTextureAlphaMod(tex, Byte(c.a));
+                    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+                }
+                y += h / static_cast<float>(lines);
+                if (nl == std::string::npos) break;
+                from = nl + 1;
+            }
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(e.c)) {
             if (ps->particleCount() == 0 && !ps->isPlaying()) continue;
             // A marker: a diamond that grows with the number of live particles.

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Light.h"
 #include "engine/core/LineRenderer.h"
@@ -18,6 +19,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -41,6 +46,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/TemplateFields.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -94,6 +100,17 @@ void RegisterUiComponents() {
     PrefabLoader::RegisterEnum<LightShadows>(
         {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
     PrefabLoader::RegisterComponent<Animator>();
+    PrefabLoader::RegisterComponent<SkeletonAnimation>();
+    PrefabLoader::RegisterComponent<TextMesh>();
+    PrefabLoader::RegisterEnum<TextAlignment>(
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+    PrefabLoader::RegisterComponent<Rigidbody2D>();
+    PrefabLoader::RegisterEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                                 {"Kinematic", RigidbodyType2D::Kinematic},
+                                                 {"Static", RigidbodyType2D::Static}});
+    PrefabLoader::RegisterComponent<CircleCollider2D>();
+    PrefabLoader::RegisterComponent<BoxCollider2D>();
+    PrefabLoader::RegisterComponent<PolygonCollider2D>();
     PrefabLoader::RegisterComponent<CameraShake>();
     PrefabLoader::RegisterComponent<NavMeshSurface>();
     PrefabLoader::RegisterComponent<NavMeshAgent>();

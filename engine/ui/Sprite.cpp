@@ -1,9 +1,12 @@
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -57,6 +60,25 @@ Vector4 Sprite::outerUV() const {
     float tw = static_cast<float>(texture_->width());
     float th = static_cast<float>(texture_->height());
     return {rect_.x / tw, rect_.y / th, (rect_.x + rect_.width) / tw, (rect_.y + rect_.height) / th};
+}
+
+Bounds SpriteRenderer::bounds() const {
+    const Sprite* sprite = sprite_.get();
+    const float ppu = sprite && sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100;
+    const Rect r = sprite ? sprite->rect() : Rect{0, 0, 100, 100};
+    const Vector2 pivot = sprite ? sprite->pivot() : Vector2{0.5f, 0.5f};
+    const float w = r.width / ppu, h = r.height / ppu, x0 = -pivot.x * w, y0 = -pivot.y * h;
+    const Transform* t = transform();
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (Vector3 corner :
+         {Vector3{x0, y0, 0}, Vector3{x0 + w, y0, 0}, Vector3{x0, y0 + h, 0}, Vector3{x0 + w, y0 + h, 0}}) {
+        const Vector3 p = t->TransformPoint(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    Bounds b;
+    b.SetMinMax(lo, hi);
+    return b;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/TweenUi.h"
 
+#include "engine/core/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -53,6 +54,23 @@ std::shared_ptr<Tweener> DOFade(CanvasGroup* group, float endValue, float durati
 std::shared_ptr<Tweener> DOColor(Graphic* g, Color endValue, float duration) {
     return DOTween::To<Color>([g] { return g->color(); }, [g](Color c) { g->color(c); }, endValue, duration)
         ->SetTarget(g);
+}
+
+std::shared_ptr<Tweener> DOFade(SpriteRenderer* sr, float endValue, float duration) {
+    return DOTween::To<float>([sr] { return sr->color().a; },
+                              [sr](float a) {
+                                  Color c = sr->color();
+                                  c.a = a;
+                                  sr->color(c);
+                              },
+                              endValue, duration)
+        ->SetTarget(sr);
+}
+
+std::shared_ptr<Tweener> DOColor(SpriteRenderer* sr, Color endValue, float duration) {
+    return DOTween::To<Color>([sr] { return sr->color(); }, [sr](Color c) { sr->color(c); }, endValue,
+                              duration)
+        ->SetTarget(sr);
 }
 
 std::shared_ptr<Tweener> DOFillAmount(Image* image, float endValue, float duration) {

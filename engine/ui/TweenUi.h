@@ -16,6 +16,7 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Text;
 
 std::shared_ptr<Tweener> DOAnchorPos(RectTransform* rt, Vector2 endValue, float duration);
@@ -27,6 +28,9 @@ std::shared_ptr<Tweener> DOFade(Graphic* g, float endValue, float duration);
 std::shared_ptr<Tweener> DOFade(CanvasGroup* group, float endValue, float duration);
 std::shared_ptr<Tweener> DOColor(Graphic* g, Color endValue, float duration);
 std::shared_ptr<Tweener> DOFillAmount(Image* image, float endValue, float duration);
+// The same for a sprite drawn in the world.
+std::shared_ptr<Tweener> DOFade(SpriteRenderer* sr, float endValue, float duration);
+std::shared_ptr<Tweener> DOColor(SpriteRenderer* sr, Color endValue, float duration);
 
 // Types endValue into the label over its present text, character by character (UTF-16 units,
 // as the game counts them). With rich text, tags appear whole, take no time and are closed at
