@@ -35,14 +35,18 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Sprite.h"
+#include "events/passes/LinkageManager.h"
 #include "hub/ClueManager.h"
 #include "hub/DailyManager.h"
+#include "hub/EmailManager.h"
 #include "military/UI_Military.h"
 #include "platform/CounterHelper.h"
 #include "platform/CustomLocalKey.h"
 #include "platform/SdkMgr.h"
+#include "shop/AdFreeManager.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
+#include "tutorial/SoftGuideManager.h"
 #include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_2DEffect.h"
@@ -186,6 +190,7 @@ void UI_Main::Start() {
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && !root->PlayerData->ttUserId.empty())
         ClueManager::Instance()->ReachCondition(ClueType::BindAccount, true);
+    SoftGuideManager::Instance()->CheckGuide();
     if (root && root->GuideData && root->GuideData->unlockCount > 1) {
         const std::string notice = sdk->getAnnouncementText();
         if (!notice.empty() && notice != engine::PlayerPrefs::GetString("Local_AnnouncementText", ""))
@@ -211,7 +216,12 @@ void UI_Main::OnView() {
     RefreshTotalProgress();
     RefreshPortrait();
     RefreshPortraitFrame();
+    LinkageManager::Instance()->Init();
     if (budget_txt && root && root->PlayerData) budget_txt->text(std::to_string(root->PlayerData->budget));
+    // Fetched now, answered by nobody, so that the badge checks later find the data.
+    AdFreeManager::Instance()->GetNoAdCardStatus([](bool) {});
+    EmailManager::Instance()->GetEmailInfo([](bool, const std::shared_ptr<std::vector<NoticeInfo>>&) {},
+                                           false);
     RefreshGiftButton();
     // The medicine shop is no part of play yet: its door is a debug control.
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
@@ -534,18 +544,45 @@ void UI_Main::HideMask() {
     if (IgnoreMask) IgnoreMask->SetActive(false);
 }
 
-void UI_Main::RefreshEpochName() {
+namespace {
+
+// The localized name of epoch n (counted from 1); empty outside the epoch table.
+std::string EpochName(int epoch) {
     ConfigManager* tables = ConfigManager::Instance();
+    if (!tables || epoch < 1 || epoch > static_cast<int>(tables->epochConfig.size())) return "";
+    return LocalizationHelper::GetWord(tables->epochConfig[static_cast<size_t>(epoch - 1)].name);
+}
+
+// The epoch that the next-epoch widgets show: the one after `epoch`, or `epoch` itself at the
+// last epoch, which has no entry after it.
+int ShownNextEpoch(int epoch) {
+    ConfigManager* tables = ConfigManager::Instance();
+    return tables && epoch < static_cast<int>(tables->epochConfig.size()) ? epoch + 1 : epoch;
+}
+
+void ShowEpoch(int epoch, engine::Text* name, engine::Image* icon) {
+    if (name) name->text(EpochName(epoch));
+    if (icon)
+        icon->sprite(engine::Sprite::LoadOrPlaceholder("Sprites/Main/epoch/" + std::to_string(epoch - 1)));
+}
+
+}  // namespace
+
+void UI_Main::RefreshEpochName() {
     const int epoch = MainMissionUtils::CurEpoch();
-    if (tvEpochName && tables && epoch >= 1 && epoch <= static_cast<int>(tables->epochConfig.size()))
-        tvEpochName->text(
-            LocalizationHelper::GetWord(tables->epochConfig[static_cast<size_t>(epoch - 1)].name));
+    if (tvEpochName && epoch >= 1) tvEpochName->text(EpochName(epoch));
 }
 
 void UI_Main::RefreshTotalProgress() {
-    if (epochProgress) epochProgress->fillAmount(MainMissionUtils::GetTotalProgress());
+    if (const int epoch = MainMissionUtils::CurEpoch(); epoch >= 1) {
+        ShowEpoch(epoch, curEpoch_txt.get(), curEpoch_img.get());
+        ShowEpoch(ShownNextEpoch(epoch), nextEpoch_txt.get(), nextEpoch_img.get());
+    }
+    const float progress = MainMissionUtils::GetTotalProgress();
+    if (totalProgress_txt) totalProgress_txt->text(std::to_string(static_cast<int>(progress * 100)) + "%");
+    if (epochProgress) epochProgress->fillAmount(progress);
     if (!curEpoch_btn) return;
-    if (engine::Transform* red = curEpoch_btn->transform()->Find("RedPoint"))
+    if (engine::Transform* red = curEpoch_btn->transform()->Find("RedPoint_img"))
         red->gameObject()->SetActive(MainMissionUtils::HasMMReward() || MainMissionUtils::IsAllComplete());
 }
 

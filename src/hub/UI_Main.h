@@ -34,7 +34,12 @@ public:
     engine::Ref<engine::Button> curEpoch_btn;            ///< the door to the main missions
     engine::Ref<engine::Button> btnMiracle;              ///< the door to the miracle screen
     engine::Ref<engine::Text> tvEpochName;
-    engine::Ref<engine::Image> epochProgress;      ///< the epoch's total progress
+    engine::Ref<engine::Image> epochProgress;  ///< the epoch's total progress
+    engine::Ref<engine::Text> curEpoch_txt;    ///< the current epoch's name
+    engine::Ref<engine::Text> nextEpoch_txt;   ///< the next epoch's name; the current one at the last
+    engine::Ref<engine::Image> curEpoch_img;
+    engine::Ref<engine::Image> nextEpoch_img;
+    engine::Ref<engine::Text> totalProgress_txt;   ///< the epoch missions' progress in whole percent
     engine::Ref<engine::Button> btnUpgradeMode;    ///< the industry buy step
     engine::Ref<engine::Button> btnMedicine;       ///< debug: the medicine shop, with the cheat switch
     engine::Ref<UI_2DEffect> drawcardEffect;       ///< the card draw's full-screen effect, child "Mask"
@@ -120,7 +125,8 @@ public:
     void ShowMask();
     void HideMask();
     void RefreshEpochName();
-    // The epoch's total progress, with the red dot while a reward is due or the epoch can end.
+    // The current and next epoch with their icons and the epoch's total progress, with the red
+    // dot while a reward is due or the epoch can end.
     void RefreshTotalProgress();
     // Cycles the industry buy step x1, x10, x100, max, writes it on its button and redraws the
     // development screen.
@@ -148,8 +154,9 @@ public:
 
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
                             Bar_War, btnDoubleOfflineReward, giant_btn, IgnoreMask, revolutionEffect,
-                            curEpoch_btn, tvEpochName, epochProgress, btnUpgradeMode, btnMedicine, btnMiracle,
-                            drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
+                            curEpoch_btn, tvEpochName, epochProgress, curEpoch_txt, nextEpoch_txt,
+                            curEpoch_img, nextEpoch_img, totalProgress_txt, btnUpgradeMode, btnMedicine,
+                            btnMiracle, drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
                             Bar_Research, Bar_Shop, RightContainer, LeftContainer, openAbility, headicon_btn,
                             headicon_img, headiconFrame_img, tvDoubleBenefit, Red_Search, btnWallet,
                             HideWithOutChinese)

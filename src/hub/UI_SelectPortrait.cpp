@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "hub/DecorateManager.h"
+#include "hub/UI_Info.h"
 #include "hub/UI_Main.h"
 #include "military/MilitaryManager.h"
 #include "social/RankListManager.h"
@@ -251,5 +252,10 @@ void UI_SelectPortrait::RefreshHeads() {
     if (UI_Main* main = UI_Main::Find()) {
         main->RefreshPortrait();
         main->RefreshPortraitFrame();
+    }
+    UIMgr* mgr = UIMgr::HeldInstance();
+    if (UI_Info* info = mgr ? mgr->FindUI<UI_Info>() : nullptr) {
+        info->RefreshPortrait();
+        info->RefreshPortraitFrame();
     }
 }

@@ -71,7 +71,7 @@ private:
     void OnPortraitPressed(PortraitItem* item);
     void OnFramePressed(PortraitFrameItem* item);
     void OnDecoratePressed(PortraitItem* item);
-    // The main screen's portrait and frame after either way of closing.
+    // The main and info screens' portrait and frame after either way of closing.
     static void RefreshHeads();
 
     engine::Ref<PortraitItem> selectedPortraitItem_;

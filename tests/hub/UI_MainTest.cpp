@@ -12,6 +12,7 @@
 #include "data/ConfigManager.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionData.h"
 #include "economy/RewardConfig.h"
 #include "economy/UI_Intensify.h"
 #include "economy/UI_Object.h"
@@ -21,12 +22,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Sprite.h"
+#include "hub/EmailManager.h"
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "military/UI_Military.h"
 #include "net/GlobalMgr.h"
 #include "net/UserInfoBody.h"
+#include "platform/FeedSubscribeBtn.h"
+#include "platform/OpenAbility.h"
+#include "platform/RecordBtn.h"
+#include "platform/ShortcutBtn.h"
+#include "platform/SidebarBtn.h"
+#include "tutorial/SoftGuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
 #include "warmap/UI_War.h"
@@ -312,6 +321,102 @@ TEST_F(UI_Main, TheDriverSplitsItsWorkByFramesAndBySeconds) {
         red.push_back(main->RedPointRuns() - red0);
     }
     EXPECT_EQ(red, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
+}
+
+// The header's epoch row: the current and the next epoch, their icons ("Sprites/Main/epoch/" +
+// epoch - 1) and the epoch missions' progress in whole percent. The last epoch has no entry after
+// it in the epoch table, so its next-epoch widgets show the current epoch.
+TEST_F(UI_Main, TheEpochRowShowsTheNextEpochAndAtTheLastTheCurrentOne) {
+    struct Case {
+        int epoch;
+        const char *cur, *next, *curIcon, *nextIcon;
+    };
+    for (const Case& c :
+         {Case{1, "石器时代", "青铜时代", "0", "1"}, Case{9, "星际时代", "未来时代", "8", "9"},
+          Case{10, "未来时代", "未来时代", "9", "9"}}) {
+        root->PlayerData->epoch = c.epoch;
+        main->RefreshUI();
+        EXPECT_EQ(main->curEpoch_txt->text(), c.cur) << "epoch " << c.epoch;
+        EXPECT_EQ(main->tvEpochName->text(), c.cur) << "epoch " << c.epoch;
+        EXPECT_EQ(main->nextEpoch_txt->text(), c.next) << "epoch " << c.epoch;
+        ASSERT_TRUE(main->curEpoch_img->sprite() && main->nextEpoch_img->sprite()) << "epoch " << c.epoch;
+        EXPECT_EQ(main->curEpoch_img->sprite()->name(), c.curIcon) << "epoch " << c.epoch;
+        EXPECT_EQ(main->nextEpoch_img->sprite()->name(), c.nextIcon) << "epoch " << c.epoch;
+    }
+
+    root->PlayerData->epoch = 1;
+    root->MainMissionData = std::make_shared<MainMissionData>();
+    main->RefreshTotalProgress();
+    EXPECT_EQ(main->totalProgress_txt->text(), "0%");
+    // Epoch 1: one of the two research rewards and the one revolution reward claimed, the
+    // miracle's not: (1/2 + 1 + 0) / 3.
+    root->MainMissionData->inReward = {2};
+    root->MainMissionData->revReward = {1};
+    main->RefreshTotalProgress();
+    EXPECT_EQ(main->totalProgress_txt->text(), "50%");
+    EXPECT_FLOAT_EQ(main->epochProgress->fillAmount(), 0.5f);
+    root->MainMissionData->mirReward = {1001};
+    root->MainMissionData->inReward = {2, 3};
+    main->RefreshTotalProgress();
+    EXPECT_EQ(main->totalProgress_txt->text(), "100%");
+}
+
+// The host-platform buttons come with the main screen's template, inside its ability row: one of
+// each, and each is the row's own button, so no click is bound twice.
+TEST_F(UI_Main, ThePlatformButtonsAreInTheTemplateOnceEach) {
+    ASSERT_TRUE(main->openAbility);
+    auto* row = main->openAbility->GetComponent<OpenAbility>();
+    ASSERT_NE(row, nullptr);
+    engine::GameObject* screen = main->gameObject();
+    const auto sidebar = screen->GetComponentsInChildren<SidebarBtn>(true);
+    const auto shortcut = screen->GetComponentsInChildren<ShortcutBtn>(true);
+    const auto record = screen->GetComponentsInChildren<RecordBtn>(true);
+    const auto feed = screen->GetComponentsInChildren<FeedSubscribeBtn>(true);
+    ASSERT_EQ(sidebar.size(), 1u);
+    ASSERT_EQ(shortcut.size(), 1u);
+    ASSERT_EQ(record.size(), 1u);
+    ASSERT_EQ(feed.size(), 1u);
+    EXPECT_EQ(sidebar[0]->btnSidebar.get(), row->btnSidebar.get());
+    EXPECT_EQ(shortcut[0]->btnShortcut.get(), row->btnAddShortcut.get());
+    EXPECT_EQ(record[0]->btnRecord.get(), row->btnRecord.get());
+    EXPECT_EQ(feed[0]->btnFeedSubscribe.get(), row->btnFeedSubscribe.get());
+}
+
+// Every side button and badged page button has its hidden "RedPoint_img"; every page button that
+// can be locked has its "Unlock_img", which leaves the page open until a lock shows it.
+TEST_F(UI_Main, ButtonsCarryTheirBadgeAndLockObjects) {
+    for (engine::Button* button :
+         {main->headicon_btn.get(), main->curEpoch_btn.get(), main->btnDoubleOfflineReward.get(),
+          main->giant_btn.get(), main->btnMedicine.get(), main->btnMiracle.get(), main->btnWallet.get(),
+          main->Bar_Develop.get(), main->Bar_War.get(), main->Bar_Military.get(), main->Bar_Shop.get()}) {
+        ASSERT_NE(button, nullptr);
+        engine::Transform* badge = button->transform()->Find("RedPoint_img");
+        ASSERT_NE(badge, nullptr) << button->gameObject()->name();
+        EXPECT_FALSE(badge->gameObject()->activeSelf()) << button->gameObject()->name();
+    }
+    for (engine::Button* button :
+         {main->Bar_Research.get(), main->Bar_War.get(), main->Bar_Military.get(), main->giant_btn.get()}) {
+        engine::Transform* lock = button->transform()->Find("Unlock_img");
+        ASSERT_NE(lock, nullptr) << button->gameObject()->name();
+        EXPECT_FALSE(lock->gameObject()->activeSelf()) << button->gameObject()->name();
+    }
+    EXPECT_NE(main->Bar_World->transform()->Find("Unlock_img"), nullptr);
+}
+
+// The first frame checks the soft guides and every view asks for the mail list: a main screen
+// opened anew creates both managers.
+TEST_F(UI_Main, TheFirstFrameAndTheViewAskTheSoftGuidesAndTheMail) {
+    UIMgr::Instance()->DisposeUI("UI_Main");
+    SoftGuideManager::Close();
+    EmailManager::Close();
+    Frames(1);
+    ASSERT_EQ(SoftGuideManager::HeldInstance(), nullptr);
+    main = UIMgr::Instance()->OpenUI<::UI_Main>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(EmailManager::HeldInstance(), nullptr) << "asked on view";
+    Frames(1);
+    EXPECT_NE(SoftGuideManager::HeldInstance(), nullptr) << "asked on the first frame";
+    EXPECT_FALSE(EmailManager::Instance()->TipNewEmail()) << "no mail without a mail list";
 }
 
 TEST_F(UI_Main, TheHeaderFollowsDiamondsAndTheIncomeText) {

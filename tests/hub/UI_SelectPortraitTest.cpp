@@ -14,7 +14,11 @@
 #include "economy/GameManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenTestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "hub/DecorateManager.h"
+#include "hub/UI_Info.h"
 #include "hub/UI_Main.h"
 #include "hub/UI_SelectPortrait.h"
 #include "military/MilitaryData.h"
@@ -172,6 +176,34 @@ TEST_F(UI_SelectPortrait, CloseKeepsTheRecordAndConfirmStoresThePicks) {
     EXPECT_EQ(player().CurAvatarFrameId, 5);
     EXPECT_EQ(RankListManager::Instance()->avatarUpdates, 1);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_SelectPortrait>(), nullptr);
+}
+
+// An open info screen shows the new portrait and frame once the picker confirms them. Frame 5
+// has no picture in the assets, so its image is hidden where the worn frame's was shown.
+TEST_F(UI_SelectPortrait, ConfirmRedrawsAnOpenInfoScreensPortraitAndFrame) {
+    engine::GameObject* infoGo = engine::GameObject::Create("UI_Info");
+    auto* info = infoGo->AddComponent<::UI_Info>();
+    engine::GameObject* portrait = engine::GameObject::Create("portrait_btn", infoGo->transform());
+    auto* portraitImage = portrait->AddComponent<engine::Image>();
+    info->portrait_btn.reset(portrait->AddComponent<engine::Button>());
+    info->portraitFrame_img.reset(
+        engine::GameObject::Create("portraitFrame_img", infoGo->transform())->AddComponent<engine::Image>());
+    const std::shared_ptr<engine::Sprite> before = engine::Sprite::Placeholder("before");
+    portraitImage->sprite(before);
+    UIMgr::Instance()->UICaches["UI_Info"] = engine::Ref<UIBase>(info);
+
+    ::UI_SelectPortrait* screen = Open();
+    Click(Rows<PortraitItem>(screen->portraitContent.get())[0]->gameObject());
+    screen->portraitFrame_toggle->isOn(true);
+    Frames(1);  // the tab page is laid out once shown
+    Click(Rows<PortraitFrameItem>(screen->portraitFrameContent.get())[1]->gameObject());
+    ASSERT_TRUE(info->portraitFrame_img->gameObject()->activeSelf());
+    Click(screen->confirm_btn->gameObject());
+    Frames(1);
+    ASSERT_EQ(player().CurAvatarFrameId, 5);
+    EXPECT_NE(portraitImage->sprite(), before) << "the portrait was drawn again";
+    EXPECT_FALSE(info->portraitFrame_img->gameObject()->activeSelf()) << "the frame was drawn again";
+    UIMgr::Instance()->UICaches.erase("UI_Info");
 }
 
 TEST_F(UI_SelectPortrait, PressingTheWornDecorationTakesItOffAndAgainPutsItOn) {

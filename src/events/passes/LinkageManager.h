@@ -12,6 +12,9 @@
 
 class LinkageManager : public Singleton<LinkageManager> {
 public:
+    // Reads the crossover mission table, once; the main screen calls it each time it is shown.
+    // The crossover missions are not built yet, so there is no table to read.
+    void Init() {}
     // The record, loaded on first use.
     std::shared_ptr<LinkageData> GetLinkageData();
     // Writes the record now.
