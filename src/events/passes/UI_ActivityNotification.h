@@ -59,7 +59,8 @@ public:
                             tip2Text, normalPop, blackPop, tvActivityTime)
 
 private:
-    // Both buttons off, the button and then the body shrink; `then` runs once the body is gone.
+    // Both buttons off, the button and then the body shrink; once the body is gone, go presses
+    // the main screen's world or shop button, and the banner is closed and destroyed.
     void Hide(bool go);
     static engine::Routine EnableCloseLater(engine::Ref<UI_ActivityNotification> self);
 };

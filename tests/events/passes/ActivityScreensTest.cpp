@@ -191,6 +191,12 @@ TEST_F(UI_ActivityNotification, ASecondBannerWaitsForARestartAndGoLeadsToTheShop
     CloseOffline();
     EXPECT_EQ(Banner(), nullptr);
     EXPECT_EQ(Count(ActivityType::Goblin), 0);
+
+    // The Goblins' field makes sure no banner stays: one is opened only to be closed and destroyed.
+    ::UI_ActivityNotification::CloseNotification();
+    Frames(2);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_ActivityNotification>(), nullptr);
+    EXPECT_TRUE(::UI_ActivityNotification::isShowing);
 }
 
 TEST_F(UI_ActivityTips, ShowsTheTextAndConfirmHidesItForTheNextShow) {
@@ -243,6 +249,8 @@ TEST_F(UI_ActivityRank, TheBossScreensRankButtonShowsAHundredPooledRowsWithMedal
     EXPECT_EQ(first->tvName->text(), "一位名字长长长长长长长长...");
     EXPECT_EQ(first->tvPower->text(), Utils::GetNumberString2(BigNumber(1234567.891)));
     EXPECT_EQ(shown[2]->TopRank->sprite(), first->TopSprites[2]);
+    EXPECT_EQ(shown[1]->imgAvatar->sprite(), shown[2]->imgAvatar->sprite())
+        << "an avatar path outside the asset root falls back like an empty one";
     Item_ActivityRank* fourth = shown[3];
     EXPECT_FALSE(fourth->TopRank->gameObject()->activeSelf());
     EXPECT_TRUE(fourth->tvRank->gameObject()->activeSelf());
