@@ -1,9 +1,15 @@
 #include "devserver/ActivityApi.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "devserver/ActivitiesData.h"
 
 namespace devserver {
 namespace {
@@ -11,37 +17,184 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kLinkageOpenKey = "linkage:openedAt";
+constexpr const char* kScheduleStartKey = "activity:scheduleStart";
+constexpr const char* kTestDatesKey = "activity:testDates";  ///< {id: instants, or {removed: true}}
 
-ordered_json DefaultActivity(const char* id, const char* name) {
-    return {{"id", id},
-            {"activityName", name},
-            {"activityType", "1"},
-            {"opening", true},
-            {"additional", ""},
-            {"minVersion", "1.0.0"},
-            {"expireTime", ActivityApi::kWeekSeconds},
-            {"rewardExpireTime", 0},
-            {"openExpireTime", 0},
-            {"nextOpenExpireTime", 0}};
+// The instants of one activity's current or coming window, Unix seconds; reward 0: none.
+struct Window {
+    std::int64_t open = 0, expire = 0, reward = 0, nextOpen = 0;
+};
+
+const ordered_json& Schedule() {
+    static const ordered_json schedule = [] {
+        ordered_json doc = ordered_json::parse(kActivitiesJson, nullptr, false);
+        return doc.is_array() ? doc : ordered_json::array();
+    }();
+    return schedule;
 }
 
-ordered_json ActivityList(const ApiContext& ctx) {
-    if (!ctx.settings.dataDir.empty()) {
-        std::ifstream in(ctx.settings.dataDir / ActivityApi::ListFile);
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            ordered_json list = ordered_json::parse(text.str(), nullptr, false);
-            if (list.is_array()) return list;
-        }
+// The first window whose reward period has not ended at `now`; the next opening is that window's
+// while it has not opened, else the one after.
+Window ScheduledWindow(const ordered_json& entry, std::int64_t start, std::int64_t now) {
+    const std::int64_t origin = entry.value("from", "calendar") == "start" ? start : 0;
+    const std::int64_t first = origin + entry.value("firstOpen", std::int64_t{0});
+    const std::int64_t open = entry.value("open", std::int64_t{0});
+    const std::int64_t reward = entry.value("reward", std::int64_t{0});
+    const std::int64_t cycle = std::max<std::int64_t>(1, entry.value("cycle", std::int64_t{1}));
+    const std::int64_t past = now - (first + open + reward);
+    const std::int64_t k = past < 0 ? 0 : past / cycle + 1;
+    Window w;
+    w.open = first + k * cycle;
+    w.expire = w.open + open;
+    w.reward = reward > 0 ? w.expire + reward : 0;
+    w.nextOpen = now < w.open ? w.open : w.open + cycle;
+    return w;
+}
+
+double Left(std::int64_t at, std::int64_t now) {
+    return at > now ? static_cast<double>(at - now) : 0.0;
+}
+
+ordered_json Entity(const ordered_json& entry, const std::string& id, const Window& w, std::int64_t now) {
+    return {{"id", id},
+            {"activityName", entry.value("activityName", id)},
+            {"activityType", entry.value("activityType", "0")},
+            {"opening", w.open <= now && now < w.expire},
+            {"additional", entry.value("additional", "")},
+            {"minVersion", entry.value("minVersion", "1.0.0")},
+            {"expireTime", Left(w.expire, now)},
+            {"rewardExpireTime", w.reward > 0 ? Left(w.reward, now) : 0.0},
+            {"openExpireTime", Left(w.open, now)},
+            {"nextOpenExpireTime", Left(w.nextOpen, now)}};
+}
+
+ordered_json TestDates(Store::Session& db) {
+    if (auto text = db.GetServerData(kTestDatesKey)) {
+        ordered_json doc = ordered_json::parse(*text, nullptr, false);
+        if (doc.is_object()) return doc;
     }
-    return ordered_json::array({DefaultActivity("5", "抽卡活动"), DefaultActivity("7", "联动活动")});
+    return ordered_json::object();
+}
+
+Window TestWindow(const ordered_json& dates) {
+    return {dates.value("open", std::int64_t{0}), dates.value("expire", std::int64_t{0}),
+            dates.value("reward", std::int64_t{0}), dates.value("nextOpen", std::int64_t{0})};
+}
+
+ordered_json ScheduledList(ApiContext& ctx) {
+    const std::int64_t start = ActivityApi::ScheduleStart(ctx.db, ctx.now);
+    ordered_json dates = TestDates(ctx.db);
+    ordered_json list = ordered_json::array();
+    for (const ordered_json& entry : Schedule()) {
+        const std::string id = entry.value("id", "");
+        auto set = dates.find(id);
+        if (set == dates.end())
+            list.push_back(Entity(entry, id, ScheduledWindow(entry, start, ctx.now), ctx.now));
+        else if (!set->value("removed", false))
+            list.push_back(Entity(entry, id, TestWindow(*set), ctx.now));
+    }
+    // Test entries the schedule does not know, in the order they were first set.
+    for (auto it = dates.begin(); it != dates.end(); ++it) {
+        const bool known = std::any_of(Schedule().begin(), Schedule().end(),
+                                       [&](const ordered_json& e) { return e.value("id", "") == it.key(); });
+        if (!known && !it->value("removed", false))
+            list.push_back(Entity(ordered_json::object(), it.key(), TestWindow(*it), ctx.now));
+    }
+    return list;
+}
+
+std::optional<ordered_json> ListFromFile(const ApiContext& ctx) {
+    if (ctx.settings.dataDir.empty()) return std::nullopt;
+    std::ifstream in(ctx.settings.dataDir / ActivityApi::ListFile);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    ordered_json list = ordered_json::parse(text.str(), nullptr, false);
+    if (!list.is_array()) return std::nullopt;
+    return list;
+}
+
+std::optional<double> Number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
+std::int64_t ActivityApi::ScheduleStart(Store::Session& db, std::int64_t now) {
+    if (auto kept = db.GetServerData(kScheduleStartKey))
+        if (auto at = Number(*kept)) return static_cast<std::int64_t>(*at);
+    db.PutServerData(kScheduleStartKey, std::to_string(now));
+    return now;
+}
+
 ApiReply ActivityApi::AliveActivities(ApiContext& ctx) {
-    return {Code::Success, "", ActivityList(ctx)};
+    if (auto list = ListFromFile(ctx)) return {Code::Success, "", std::move(*list)};
+    return {Code::Success, "", ScheduledList(ctx)};
+}
+
+ApiReply ActivityApi::LoadActivityRank(ApiContext& ctx) {
+    const ordered_json& data = ctx.request.data;
+    auto id = data.find("activityId"), count = data.find("count");
+    if (id == data.end() || !id->is_string())
+        return ApiReply::Fail(Code::MalformedBody, "activityId missing");
+    if (count == data.end() || !count->is_number_integer())
+        return ApiReply::Fail(Code::MalformedBody, "count is no whole number");
+    const std::int64_t wanted = std::clamp<std::int64_t>(count->get<std::int64_t>(), 0, kMaxRankCount);
+
+    struct Score {
+        std::string playerId;
+        double damage;
+    };
+    std::vector<Score> scores;
+    for (auto& [playerId, value] : ctx.db.DataOfAll(kBossDamagePrefix + id->get<std::string>()))
+        if (auto damage = Number(value)) scores.push_back({playerId, *damage});
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const Score& a, const Score& b) { return a.damage > b.damage; });
+    if (static_cast<std::int64_t>(scores.size()) > wanted) scores.resize(static_cast<size_t>(wanted));
+
+    ordered_json rows = ordered_json::array();
+    int rank = 0;
+    for (const Score& s : scores)
+        rows.push_back({{"id", s.playerId},
+                        {"name", ctx.db.NameOf(s.playerId).value_or("")},
+                        {"rank", ++rank},
+                        {"score", s.damage},
+                        {"detail", ""},
+                        {"avatar", ""},
+                        {"avatarFrame", ""}});
+    return {Code::Success, "", rows};
+}
+
+ApiReply ActivityApi::SetTestActivity(ApiContext& ctx) {
+    const ordered_json& data = ctx.request.data;
+    auto id = data.find("id");
+    if (id == data.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
+        return ApiReply::Fail(Code::MalformedBody, "id missing");
+    auto remove = data.find("remove");
+    if (remove != data.end() && !remove->is_boolean())
+        return ApiReply::Fail(Code::MalformedBody, "remove is no boolean");
+    ordered_json dates = TestDates(ctx.db);
+    if (remove != data.end() && remove->get<bool>()) {
+        dates[id->get<std::string>()] = {{"removed", true}};
+    } else {
+        ordered_json set = ordered_json::object();
+        for (const auto& [field, key] : {std::pair{"openIn", "open"},
+                                         {"expireIn", "expire"},
+                                         {"rewardIn", "reward"},
+                                         {"nextOpenIn", "nextOpen"}}) {
+            auto it = data.find(field);
+            if (it != data.end() && !it->is_number_integer())
+                return ApiReply::Fail(Code::MalformedBody, std::string(field) + " is no whole number");
+            set[key] = ctx.now + (it == data.end() ? 0 : it->get<std::int64_t>());
+        }
+        dates[id->get<std::string>()] = std::move(set);
+    }
+    ctx.db.PutServerData(kTestDatesKey, dates.dump());
+    return {Code::Success, "", nullptr};
 }
 
 ApiReply ActivityApi::OpenLinkage(ApiContext& ctx) {

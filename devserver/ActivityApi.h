@@ -1,8 +1,11 @@
-// The time-limited activities and the crossover event's open state. The activity list is the
-// data folder's "activities.json" when there is one (tests close activities by writing it), else
-// the card-draw event "5" and the crossover event "7", open for a week. The crossover event opens
-// per account, on the account's own request, for a week.
+// The time-limited activities, their damage rankings and the crossover event's open state. The
+// activity list is the data folder's "activities.json" when there is one (tests close activities
+// by writing it), else the authored schedule (data/Activities.json, compiled in) with its four
+// countdowns worked out on the server clock at each request. The crossover event opens per
+// account, on the account's own request, for a week.
 #pragma once
+
+#include <cstdint>
 
 #include "devserver/Router.h"
 
@@ -12,9 +15,24 @@ class ActivityApi {
 public:
     static constexpr const char* ListFile = "activities.json";
     static constexpr double kWeekSeconds = 7 * 24 * 3600;
+    // The account value under this prefix + activity id is that account's damage in the weekly
+    // boss of the activity (decimal text); the rankings read it.
+    static constexpr const char* kBossDamagePrefix = "boss:damage:";
+    static constexpr int kMaxRankCount = 100;
+
+    // The instant the schedule's windows of kind "start" count from: kept in the store at the
+    // first call, so a fresh server opens their first windows at once and a restart keeps them.
+    static std::int64_t ScheduleStart(Store::Session& db, std::int64_t now);
 
     // POST "activity/aliveActivity_v1" {}: the activity list, GameActivityEntity records.
     static ApiReply AliveActivities(ApiContext& ctx);
+    // POST "activity/loadActivityRank_v2" {activityId, count}: the first `count` (at most 100)
+    // accounts by boss damage in that activity, AcRankInfo rows ranked from 1.
+    static ApiReply LoadActivityRank(ApiContext& ctx);
+    // POST "test/activities" {id, openIn, expireIn, rewardIn, nextOpenIn} (seconds from now): that
+    // activity's dates from now on, a new entry for an id the schedule lacks; {id, remove: true}
+    // takes it out of the list.
+    static ApiReply SetTestActivity(ApiContext& ctx);
     // POST "linkage/openPlayerVedOzIdorActivity": opens the crossover event for the caller; a
     // second request keeps the first opening.
     static ApiReply OpenLinkage(ApiContext& ctx);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "devserver/ActivityApi.h"
 #include "devserver/BundleHost.h"
 
 namespace devserver {
@@ -62,6 +63,15 @@ bool DevServer::Bind(std::string& error) {
     if (TestScript* script = testScript_.get())
         clock = [base = options_.clock, script] { return base() + script->ClockOffset(); };
     router_ = std::make_unique<Router>(*store_, settings_, std::move(clock));
+    try {
+        // The activity schedule counts from the server's first start.
+        Store::Session session = store_->Begin();
+        ActivityApi::ScheduleStart(session, options_.clock());
+        session.Commit();
+    } catch (const std::exception& e) {
+        error = std::string("the store refused the activity schedule's start: ") + e.what();
+        return false;
+    }
 
     auto http = std::make_unique<HttpServer>();
     HttpServer& server = *http;

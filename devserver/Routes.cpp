@@ -29,6 +29,7 @@ const std::vector<Route>& ApiRoutes() {
          &ActivityApi::GetLinkageOpenState},
         {"POST", "linkage/openPlayerVedOzIdorActivity", Access::Token, &ActivityApi::OpenLinkage},
         {"POST", "activity/aliveActivity_v1", Access::Token, &ActivityApi::AliveActivities},
+        {"POST", "activity/loadActivityRank_v2", Access::Token, &ActivityApi::LoadActivityRank},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},
@@ -77,6 +78,7 @@ const std::vector<Route>& TestRoutes() {
         {"GET", "test/other", Access::Gateway, &TestApi::Echo},
         {"POST", "test/other", Access::Gateway, &TestApi::Echo},
         {"POST", "test/mail/give", Access::Gateway, &MailApi::Give},
+        {"POST", "test/activities", Access::Gateway, &ActivityApi::SetTestActivity},
     };
     return routes;
 }

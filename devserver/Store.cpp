@@ -15,6 +15,7 @@ CREATE TABLE IF NOT EXISTS tokens(digest TEXT PRIMARY KEY, playerId TEXT NOT NUL
                                   expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS account_data(playerId TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
                                         PRIMARY KEY(playerId, name));
+CREATE TABLE IF NOT EXISTS server_data(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS player_names(name TEXT PRIMARY KEY, playerId TEXT NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS robots(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, arenaId TEXT NOT NULL,
                                   arenaRank INTEGER NOT NULL, arenaScore INTEGER NOT NULL,
@@ -248,6 +249,35 @@ void Store::Session::PutData(std::string_view playerId, std::string_view name, s
         .Bind(name)
         .Bind(value)
         .Step();
+}
+
+std::vector<std::pair<std::string, std::string>> Store::Session::DataOfAll(std::string_view name) {
+    Statement s(store_.db_, "SELECT playerId, value FROM account_data WHERE name = ? ORDER BY playerId");
+    s.Bind(name);
+    std::vector<std::pair<std::string, std::string>> rows;
+    while (s.Step()) rows.emplace_back(s.Text(0), s.Text(1));
+    return rows;
+}
+
+std::optional<std::string> Store::Session::GetServerData(std::string_view name) {
+    Statement s(store_.db_, "SELECT value FROM server_data WHERE name = ?");
+    s.Bind(name);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void Store::Session::PutServerData(std::string_view name, std::string_view value) {
+    Statement(store_.db_, "INSERT OR REPLACE INTO server_data(name, value) VALUES(?, ?)")
+        .Bind(name)
+        .Bind(value)
+        .Step();
+}
+
+std::optional<std::string> Store::Session::NameOf(std::string_view playerId) {
+    Statement s(store_.db_, "SELECT name FROM player_names WHERE playerId = ?");
+    s.Bind(playerId);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
 }
 
 std::optional<std::string> Store::Session::NameHolder(std::string_view name) {

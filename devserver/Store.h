@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -79,9 +80,17 @@ public:
         std::optional<std::string> GetData(std::string_view playerId, std::string_view name);
         void PutData(std::string_view playerId, std::string_view name, std::string_view value);
 
+        // One named value of every account that has it, by player id: for rankings across
+        // accounts, which only read.
+        std::vector<std::pair<std::string, std::string>> DataOfAll(std::string_view name);
+        // Values of the server as a whole (the activity schedule's start, its test dates).
+        std::optional<std::string> GetServerData(std::string_view name);
+        void PutServerData(std::string_view name, std::string_view value);
+
         // Player names are unique across accounts: the account that holds a name, and an
         // account's change of name (its old name is freed).
         std::optional<std::string> NameHolder(std::string_view name);
+        std::optional<std::string> NameOf(std::string_view playerId);
         void SetName(std::string_view playerId, std::string_view name);
 
         // The replies of token POSTs by the caller's request id, kept in the transaction of the

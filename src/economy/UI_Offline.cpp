@@ -11,6 +11,8 @@
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "events/passes/ActivityManager.h"
+#include "events/passes/UI_ActivityNotification.h"
 #include "hub/UI_Main.h"
 #include "net/UnbiasedTime.h"
 #include "platform/ADHelper.h"
@@ -59,6 +61,16 @@ void UI_Offline::OnDisView() {
     UIBase::OnDisView();
     windowEnd.reset();  // the next showing offers a new absence
     if (GameManager* root = GameManager::Instance()) root->canChangeOffline = true;
+}
+
+void UI_Offline::CloseSelf(bool destroy) {
+    UIBase::CloseSelf(destroy);
+    // The first banner that opens refuses the others, so at most one shows.
+    ActivityManager::Instance()->LoadAllActivity([](const ActivityManager::ActivityList&) {
+        UI_ActivityNotification::ShowNotification(ActivityType::BlackFive);
+        UI_ActivityNotification::ShowNotification(ActivityType::IMActivity);
+        UI_ActivityNotification::ShowNotification(ActivityType::Goblin);
+    });
 }
 
 void UI_Offline::Update() {

@@ -36,6 +36,8 @@ public:
 
     void OnView() override;
     void OnDisView() override;
+    // Closes the screen, then fetches the activity list and offers the day's activity banners.
+    void CloseSelf(bool destroy = false) override;
     void Update() override;
 
     // Claims the amount once; the second claim is stored after a long absence.

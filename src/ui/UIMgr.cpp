@@ -89,6 +89,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/passes/Item_ActivityRank.h"
+#include "events/passes/UI_ActivityNotification.h"
+#include "events/passes/UI_ActivityRank.h"
 #include "events/passes/UI_ActivityResult.h"
 #include "events/passes/UI_ActivityTips.h"
 #include "events/passes/UI_Boss.h"
@@ -636,6 +639,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Item_Miracle>();
     engine::PrefabLoader::RegisterComponent<Item_MiracleSkill>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityTips>();
+    engine::PrefabLoader::RegisterComponent<UI_ActivityNotification>();
+    engine::PrefabLoader::RegisterComponent<UI_ActivityRank>();
+    engine::PrefabLoader::RegisterComponent<Item_ActivityRank>();
     engine::PrefabLoader::RegisterComponent<UI_2DEffect>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceCard>();
     engine::PrefabLoader::RegisterComponent<UI_Object>();

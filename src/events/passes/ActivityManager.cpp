@@ -3,10 +3,25 @@
 #include "core/LogMgr.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
+#include "economy/GameManager.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/core/Time.h"
+#include "events/im/IMActivityData.h"
 #include "net/ApiService.h"
 #include "net/MonoExtension.h"
+
+namespace {
+
+// The IM event's rank reward waits once its end has passed; the record is written with the dirty
+// records.
+void MarkIMRewardWaiting() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->IMActivityData) return;
+    root->IMActivityData->rewardClaimState = 1;
+    root->IMActivityData->SetDirty();
+}
+
+}  // namespace
 
 void ActivityManager::LoadAllActivity(std::function<void(const ActivityList&)> callback) {
     engine::Ref<ActivityManager> self(this);
@@ -42,20 +57,27 @@ std::shared_ptr<GameActivityEntity> ActivityManager::GetActivityByID(const std::
     return nullptr;
 }
 
-void ActivityManager::CheckActivityTime(float time) {
+void ActivityManager::CheckActivityTime(double time) {
+    const float step = static_cast<float>(time);
     for (const std::shared_ptr<GameActivityEntity>& entity : ActivityDatas) {
         if (!entity) continue;
-        if (entity->openExpireTime > 0) entity->openExpireTime -= time;
-        if (entity->expireTime > 0) entity->expireTime -= time;
-        if (entity->rewardExpireTime > 0) entity->rewardExpireTime -= time;
-        if (entity->nextOpenExpireTime > 0) entity->nextOpenExpireTime -= time;
+        if (entity->openExpireTime > 0) entity->openExpireTime -= step;
+        if (entity->expireTime > 0) {
+            entity->expireTime -= step;
+            if (entity->expireTime < 0 && entity->id == kIMActivityId) MarkIMRewardWaiting();
+        }
+        if (entity->rewardExpireTime > 0) entity->rewardExpireTime -= step;
+        if (entity->nextOpenExpireTime > 0) entity->nextOpenExpireTime -= step;
     }
 }
 
 void ActivityManager::Update() {
-    if (cacheTime > 1) {
+    // Compared at the 32-bit precision of the timers it lowers: sixty float steps of 1/60 s (each
+    // rounded up) then make exactly one second, not more, so 60 fps steps every 61 frames.
+    if (static_cast<float>(cacheTime) > 1.f) {
         CheckActivityTime(cacheTime);
         cacheTime = 0;
     }
-    cacheTime += engine::Time::deltaTime();
+    // A suspended application gathers nothing, so the timers stand still in the background.
+    if (!engine::Application::isPaused()) cacheTime += engine::Time::deltaTime();
 }

@@ -1,6 +1,6 @@
-// The server's list of time-limited activities, as far as the draw screens need it so far: the
-// fetch, the lookup by id, and the countdown in steps of just over a second of game time. The
-// activity list work completes it.
+// The server's list of time-limited activities: the one place that fetches it, answers lookups by
+// id and counts its timers down in steps of just over a second of scaled game time. Screens ask
+// it by id instead of the server; a refetch replaces every entity.
 #pragma once
 
 #include <functional>
@@ -14,17 +14,21 @@
 class ActivityManager : public MonoSingleton<ActivityManager> {
 public:
     static constexpr const char* kTypeName = "ActivityManager";
+    static constexpr const char* kIMActivityId = "3";
     using ActivityList = std::vector<std::shared_ptr<GameActivityEntity>>;
 
     ActivityList ActivityDatas;  ///< in server order
-    float cacheTime = 0;         ///< game seconds gathered since the last countdown step
+    double cacheTime = 0;        ///< scaled game seconds gathered since the last countdown step
 
-    // POST "activity/aliveActivity_v1" {}; on success the list is replaced. The callback then
-    // gets the list as it stands, also after a failure.
+    // POST "activity/aliveActivity_v1" {} (tips on, loading and retry off); on success the list is
+    // replaced, every `opening` set under Config.unlockAll. The callback then gets the list as it
+    // stands, also after a failure.
     void LoadAllActivity(std::function<void(const ActivityList&)> callback = nullptr);
     // The first activity with the id; null when there is none. No request is made.
     std::shared_ptr<GameActivityEntity> GetActivityByID(const std::string& activityId) const;
-    void CheckActivityTime(float time);
+    // Lowers every positive timer by `time`; the IM event's end passing below zero marks its rank
+    // reward as waiting.
+    void CheckActivityTime(double time);
 
     void Update() override;
 

@@ -4,15 +4,19 @@
 
 void UI_ActivityTips::Show(const std::string& text) {
     UIMgr::TryAsyncOpen<UI_ActivityTips>("", [text](UI_ActivityTips* ui) {
-        if (ui && ui->tvTips) ui->tvTips->text(text);
+        if (ui) ui->showWithContent(text);
     });
 }
 
+void UI_ActivityTips::showWithContent(const std::string& text) {
+    if (tvContent) tvContent->text(text);
+}
+
 void UI_ActivityTips::Awake() {
-    if (!btnClose) return;
+    if (!btnConfirm) return;
     engine::Ref<UI_ActivityTips> self(this);
-    btnClose->onClick().RemoveAllListeners();
-    btnClose->onClick().AddListener([self] {
-        if (self) self->CloseSelf();
+    btnConfirm->onClick().RemoveAllListeners();
+    btnConfirm->onClick().AddListener([self] {
+        if (self) self->CloseSelf(false);
     });
 }

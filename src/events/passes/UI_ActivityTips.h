@@ -1,4 +1,5 @@
-// The rules popup: a text and a close button. The events' work gives it their own rules.
+// The rule popup that many screens open from their "?" buttons: one localized text and a
+// confirm button. It is created once; confirm hides it, so the next Show reuses it.
 #pragma once
 
 #include <string>
@@ -12,12 +13,14 @@ class UI_ActivityTips : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_ActivityTips";
 
-    engine::Ref<engine::Text> tvTips;
-    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Text> tvContent;
+    engine::Ref<engine::Button> btnConfirm;
 
-    // Opens the popup over the given text.
+    // Opens the popup and, once it is there, shows the text (already localized by the caller).
     static void Show(const std::string& text);
+    // Sets the text of the open popup.
+    void showWithContent(const std::string& text);
     void Awake() override;
 
-    ENGINE_COMPONENT_FIELDS(UI_ActivityTips, UIBase, tvTips, btnClose)
+    ENGINE_COMPONENT_FIELDS(UI_ActivityTips, UIBase, tvContent, btnConfirm)
 };

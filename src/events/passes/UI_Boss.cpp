@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "data/WorldBossConfig.h"
 #include "engine/core/Resources.h"
+#include "events/passes/UI_ActivityRank.h"
 #include "ui/UIMgr.h"
 
 void UI_Boss::Open(const std::string& activityId, bool fromBattle) {
@@ -23,6 +24,7 @@ void UI_Boss::Awake() {
         btnChallenge->onClick().AddListener([self] {
             if (self) self->OnChallenge();
         });
+    if (btnRank) btnRank->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_ActivityRank>(); });
     if (closeBtn)
         closeBtn->onClick().AddListener([self] {
             if (self) self->CloseSelf();

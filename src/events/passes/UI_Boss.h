@@ -12,6 +12,7 @@
 class UI_Boss : public UIBase {
 public:
     engine::Ref<engine::Button> btnChallenge;
+    engine::Ref<engine::Button> btnRank;  ///< the damage ranking
     engine::Ref<engine::Button> closeBtn;
     bool fromBattle = false;
 
@@ -23,7 +24,7 @@ public:
     // The activity's boss ("Config/WorldBoss/WorldBoss" + id) fought; without one, a toast.
     void OnChallenge();
 
-    ENGINE_COMPONENT_FIELDS(UI_Boss, UIBase, btnChallenge, closeBtn)
+    ENGINE_COMPONENT_FIELDS(UI_Boss, UIBase, btnChallenge, btnRank, closeBtn)
 
 private:
     std::string activityId_;

@@ -1,5 +1,6 @@
-// The activity list and the crossover open state against a devserver: the fetch, lookups and the
-// countdown; the open rule with its resend, and the open state kept per account.
+// The activity list and the crossover open state against a devserver: the fetch, lookups, the
+// countdown on the manual clock and the schedule's phases; the open rule with its resend, and the
+// open state kept per account.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Config.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "events/im/IMActivityData.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/LinkageManager.h"
 #include "support/GameServerFixture.h"
@@ -42,6 +49,21 @@ protected:
         EXPECT_TRUE(testsupport::PumpUntil([&] { return heard >= 0; }));
         return heard;
     }
+    // One entity put in the list as a fetch would leave it.
+    std::shared_ptr<GameActivityEntity> Put(const std::string& id, float openIn, float expireIn) {
+        auto entity = std::make_shared<GameActivityEntity>();
+        entity->id = id;
+        entity->openExpireTime = openIn;
+        entity->expireTime = expireIn;
+        ::ActivityManager::Instance()->ActivityDatas.push_back(entity);
+        return entity;
+    }
+    // A game root holding a fresh IM record, as the countdown marks it.
+    IMActivityData& IMRecord() {
+        auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->IMActivityData = std::make_shared<IMActivityData>();
+        return *root->IMActivityData;
+    }
     void WriteList(const ordered_json& list) {
         std::ofstream(DataDir().path() / "activities.json") << list.dump();
     }
@@ -62,16 +84,18 @@ class LinkageManager : public ActivityLinkageTest {};
 
 TEST_F(ActivityManager, TheListAnswersLookupsAndAFailedFetchKeepsIt) {
     EXPECT_EQ(::ActivityManager::Instance()->GetActivityByID("5"), nullptr) << "nothing before the fetch";
-    ASSERT_EQ(Load(), 2);
+    ASSERT_GE(Load(), 2);
     auto draw = ::ActivityManager::Instance()->GetActivityByID("5");
     ASSERT_NE(draw, nullptr);
     EXPECT_TRUE(draw->IsOpen());
-    EXPECT_FLOAT_EQ(draw->expireTime, 7 * 24 * 3600);
+    EXPECT_NEAR(draw->expireTime, 14 * 24 * 3600, 60) << "the first 14-day window of a fresh server";
     EXPECT_NE(::ActivityManager::Instance()->GetActivityByID("7"), nullptr);
-    EXPECT_EQ(::ActivityManager::Instance()->GetActivityByID("3"), nullptr);
+    EXPECT_EQ(::ActivityManager::Instance()->GetActivityByID("9"), nullptr) << "an id the server never lists";
 
+    const int listed = static_cast<int>(::ActivityManager::Instance()->ActivityDatas.size());
     Script("activity/aliveActivity_v1", ordered_json::array({{{"code", 500}}}));
-    EXPECT_EQ(Load(), 2) << "the list from before";
+    EXPECT_EQ(Load(), listed) << "the list from before";
+    EXPECT_EQ(::ActivityManager::Instance()->GetActivityByID("5"), draw);
 
     WriteList(ordered_json::array({{{"id", "5"}, {"expireTime", 1}}, {{"id", "5"}, {"expireTime", 2}}}));
     ASSERT_EQ(Load(), 2);
@@ -102,6 +126,115 @@ TEST_F(ActivityManager, TheTimersCountDownInStepsOfJustOverASecond) {
     EXPECT_NEAR(draw->rewardExpireTime, 10 - 61.0 / 60, 1e-4);
     EXPECT_FLOAT_EQ(later->expireTime, 0) << "a timer at 0 stays there";
     EXPECT_NEAR(later->openExpireTime, 3 - 61.0 / 60, 1e-4);
+}
+
+TEST_F(ActivityManager, ATimerEndsBetweenZeroAndMinusOneStepAndOnlyTheIMEventsEndMarksItsReward) {
+    struct Case {
+        const char* what;
+        const char* id;
+        float expireIn;
+        double step;
+        float expireAfter;
+        int claimState;
+    } cases[] = {
+        {"the IM event's end passes", "3", 0.5f, 1.02, -0.52f, 1},
+        {"another activity's end passes", "4", 0.5f, 1.02, -0.52f, 0},
+        {"an end the server sent as zero", "3", 0.f, 1.02, 0.f, 0},
+        {"an end the server sent as passed", "3", -3.f, 1.02, -3.f, 0},
+        {"a step that lands on zero", "3", 1.5f, 1.5, 0.f, 0},
+    };
+    IMActivityData& im = IMRecord();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::ActivityManager::Instance()->ActivityDatas.clear();
+        im.rewardClaimState = 0;
+        im.ResetDirty();
+        auto entity = Put(c.id, 0, c.expireIn);
+        EXPECT_EQ(entity->IsOpen(), c.expireIn > 0);
+        // The manager's own step: the gathered time is handed over on the next frame.
+        ::ActivityManager::Instance()->cacheTime = c.step;
+        Frames(1);
+        EXPECT_FLOAT_EQ(entity->expireTime, c.expireAfter);
+        EXPECT_FALSE(entity->IsOpen());
+        EXPECT_EQ(im.rewardClaimState, c.claimState);
+        EXPECT_EQ(im.IsDitty(), c.claimState == 1);
+    }
+    // Once below zero it stays there.
+    ::ActivityManager::Instance()->ActivityDatas.clear();
+    auto ended = Put("3", 0, -0.52f);
+    ::ActivityManager::Instance()->CheckActivityTime(5);
+    EXPECT_FLOAT_EQ(ended->expireTime, -0.52f);
+}
+
+TEST_F(ActivityManager, At60FramesASecondAStepRunsEvery61FramesAndNoneWhileSuspended) {
+    auto entity = Put("5", 0, 100);
+    auto manager = ::ActivityManager::Instance();
+    manager->cacheTime = 0;
+    Frames(62);
+    const float first = entity->expireTime;
+    EXPECT_NEAR(first, 100 - 61.0 / 60, 1e-4) << "61 frames of 1/60 s gathered";
+    Frames(60);
+    EXPECT_FLOAT_EQ(entity->expireTime, first);
+    Frames(1);
+    EXPECT_NEAR(entity->expireTime, 100 - 2 * 61.0 / 60, 1e-4);
+
+    engine::Time::timeScale(2);
+    Frames(32);
+    EXPECT_NEAR(entity->expireTime, 100 - 3 * 61.0 / 60, 1e-4) << "game time follows the scale: 31 frames";
+    engine::Time::timeScale(1);
+
+    const float before = entity->expireTime;
+    const double gathered = manager->cacheTime;
+    engine::Application::SetPaused(true);
+    Frames(300);
+    EXPECT_FLOAT_EQ(entity->expireTime, before);
+    EXPECT_DOUBLE_EQ(manager->cacheTime, gathered) << "nothing gathered in the background";
+    engine::Application::SetPaused(false);
+}
+
+TEST_F(ActivityManager, UnlockAllOpensEveryFetchedActivityWhileIsOpenFollowsTheTimes) {
+    auto* tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
+    auto config = std::make_shared<::Config>(*::ConfigManager::GetConfig());
+    config->unlockAll = true;
+    tables->Config = config;
+    WriteList(
+        ordered_json::array({{{"id", "4"}, {"opening", false}, {"openExpireTime", 30}, {"expireTime", 90}}}));
+    ASSERT_EQ(Load(), 1);
+    auto goblins = ::ActivityManager::Instance()->GetActivityByID("4");
+    ASSERT_NE(goblins, nullptr);
+    EXPECT_TRUE(goblins->opening);
+    EXPECT_FALSE(goblins->IsOpen());
+}
+
+TEST_F(ActivityManager, TheSchedulesPhasesReadBackAndARefetchAfterTheEndShowsTheNext) {
+    Direct("POST", "test/activities",
+           {{"id", "4"}, {"openIn", -60}, {"expireIn", 3600}, {"rewardIn", 7200}, {"nextOpenIn", 86400}});
+    Direct("POST", "test/activities",
+           {{"id", "1"}, {"openIn", -7200}, {"expireIn", -60}, {"rewardIn", 3600}, {"nextOpenIn", 86400}});
+    Load();
+    auto goblins = ::ActivityManager::Instance()->GetActivityByID("4");
+    auto boss = ::ActivityManager::Instance()->GetActivityByID("1");
+    ASSERT_TRUE(goblins && boss);
+    EXPECT_TRUE(goblins->IsOpen());
+    EXPECT_TRUE(goblins->opening);
+    EXPECT_NEAR(goblins->expireTime, 3600, 5);
+    EXPECT_FALSE(boss->IsOpen()) << "in its reward period";
+    EXPECT_FLOAT_EQ(boss->expireTime, 0);
+    EXPECT_NEAR(boss->rewardExpireTime, 3600, 5);
+
+    AdvanceClock(3601);
+    Load();
+    auto later = ::ActivityManager::Instance()->GetActivityByID("4");
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(later->IsOpen()) << "past its end";
+    EXPECT_FLOAT_EQ(later->expireTime, 0);
+    EXPECT_NEAR(later->rewardExpireTime, 3599, 5);
+    EXPECT_NEAR(later->nextOpenExpireTime, 86400 - 3601, 5);
+    EXPECT_NEAR(goblins->expireTime, 3600, 5) << "the entity of the earlier fetch no longer counts";
+    auto bossLater = ::ActivityManager::Instance()->GetActivityByID("1");
+    ASSERT_NE(bossLater, nullptr);
+    EXPECT_FLOAT_EQ(bossLater->rewardExpireTime, 0) << "its reward period is over";
+    EXPECT_NEAR(bossLater->nextOpenExpireTime, 86400 - 3601, 5);
 }
 
 TEST_F(LinkageManager, TheOpenStateIsKeptPerAccount) {

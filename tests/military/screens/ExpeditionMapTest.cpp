@@ -222,7 +222,7 @@ TEST_F(UI_Expedition, TheButtonsOpenTheirScreensAndTheCheatOnlyWithItsSwitch) {
     Frames(2);
     auto* tips = Screen<UI_ActivityTips>();
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->tvTips->text(), LocalizationHelper::GetWord("远征玩法介绍"));
+    EXPECT_EQ(tips->tvContent->text(), LocalizationHelper::GetWord("远征玩法介绍"));
     UIMgr::Instance()->DisposeUI("UI_ActivityTips");
 
     Click(map->back_btn.get());
