@@ -68,3 +68,11 @@ void ArenaService::CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> 
     MonoExtension::Post<RewardData>(Runner(obj), ApiService::ArenaCheckReward,
                                     nlohmann::ordered_json::object(), std::move(res), false, false, false);
 }
+
+void ArenaService::GetActivityTicket(engine::MonoBehaviour* obj, const std::string& activityId,
+                                     const std::string& userId,
+                                     std::function<void(const HttpEnvelope&)> res) {
+    MonoExtension::PostRaw(Runner(obj), ApiService::GetActivityTicket,
+                           {{"activityId", activityId}, {"force", false}, {"userId", userId}}, std::move(res),
+                           true, true, false);
+}

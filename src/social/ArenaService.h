@@ -47,4 +47,8 @@ public:
                           std::function<void(const HttpEnvelope&)> res);
     // The season settlement state. No flags.
     static void CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> res);
+    // A ticket of the weekly boss activity for the player (`userId`); only the answer's success
+    // is read. Tips, loading.
+    static void GetActivityTicket(engine::MonoBehaviour* obj, const std::string& activityId,
+                                  const std::string& userId, std::function<void(const HttpEnvelope&)> res);
 };

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveDataMgr.h"
 #include "engine/base/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "net/NetTime.h"
+#include "support/EngineFixture.h"
 
 namespace arena_data_test {
 
@@ -257,6 +260,42 @@ TEST(ArenaData, TheRecordKeepsItsKeysInOrderThroughARoundTrip) {
     EXPECT_EQ(back.comGroupId, "g9");
     EXPECT_EQ(back.comState, 1);
     EXPECT_EQ(back.comCloseTime, "638712345678901234");
+}
+
+// The record as the save manager writes it and a new save manager reads it back.
+class ArenaDataStore : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SaveDataMgr::ResetForTests();
+    }
+    void TearDown() override {
+        Forget();
+        EngineTest::TearDown();
+    }
+    static void Forget() {
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        SaveDataMgr::ResetForTests();
+    }
+    static std::shared_ptr<ArenaData> Stored() {
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        Forget();
+        return SaveDataMgr::Instance()->LoadPlayerData<ArenaData>();
+    }
+};
+
+TEST_F(ArenaDataStore, AClaimAtAWorseRankAndAUsedTicketSurviveAReload) {
+    std::shared_ptr<ArenaData> arena = SaveDataMgr::Instance()->LoadPlayerData<ArenaData>();
+    arena->bestRank = 3;
+    arena->shopArenaTicket = 2;
+    arena->SynvBestRank(8);
+    std::shared_ptr<ArenaData> back = Stored();
+    EXPECT_EQ(back->rewardClaimed, 1);
+    EXPECT_EQ(back->bestRank, 3);
+
+    back->UseDeviceTicket(0);
+    EXPECT_EQ(Stored()->shopArenaTicket, 1);
 }
 
 }  // namespace arena_data_test
