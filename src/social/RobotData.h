@@ -2,9 +2,13 @@
 // player. The arena reads its army from `detail`.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Reflect.h"
+#include "social/ArenaArmy.h"
+
+class GroupSerializeData;
 
 struct RobotData {
     std::string id;
@@ -16,5 +20,11 @@ struct RobotData {
     std::string detail;  ///< the army JSON
     bool isDeleted = false;
 
+    // The army of `detail`, parsed once and kept; none while `detail` is empty.
+    std::shared_ptr<const GroupSerializeData> GetModel() const { return Model.Get(detail); }
+
     ENGINE_FIELDS(id, name, arenaId, arenaRank, arenaScore, arenaPower, detail, isDeleted)
+
+private:
+    ArenaArmy Model;
 };

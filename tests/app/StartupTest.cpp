@@ -130,6 +130,10 @@ TEST_F(Startup, AFreshStartWritesTheLoadingAndPlayTimeEventsButNotTheToken) {
     ASSERT_EQ(status, 0);
     ASSERT_TRUE(dump.is_object()) << dump.dump();
     EXPECT_EQ(dump["analytics"].value("started", false), true);
+    // A fresh arena record: not registered, the starting best rank, no epoch competition.
+    EXPECT_EQ(dump["arena"].value("arenaUserId", "?"), "");
+    EXPECT_EQ(dump["arena"].value("bestRank", 0), 20);
+    EXPECT_EQ(dump["arena"].value("ShouldOpenCom", true), false);
     std::ifstream in(profile.path() / "analytics.jsonl");
     std::map<std::string, nlohmann::json> firstOf;
     std::string line, all;

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
+#include "BuildPaths.h"
+
 #include "support/RouterFixture.h"
 
 namespace player_arena_api_test {
@@ -146,6 +151,31 @@ TEST_F(ArenaApi, AnAccountOffTheListIsRefusedBeforeItsBodyIsRead) {
     // The debug account's malformed requests are refused on their content.
     EXPECT_EQ(Add(debug, {{"name", "无分"}, {"detail", "{}"}}).code, Code::MalformedBody);
     EXPECT_EQ(Call("POST", "arena/robot/removeRobot", {{"robotId", "1x"}}, debug).code, Code::MalformedBody);
+}
+
+// Monday 2026-12-28 05:00 UTC+8, where season 2973 begins.
+TEST_F(ArenaApi, SeasonsRunFromMondayFiveOClockForSevenDays) {
+    constexpr std::int64_t kMonday = 1'798'405'200;
+    EXPECT_EQ(devserver::ArenaApi::SeasonOf(kMonday), 2973);
+    EXPECT_EQ(devserver::ArenaApi::SeasonOf(kMonday - 1), 2972);
+    EXPECT_EQ(devserver::ArenaApi::SeasonOf(kMonday + 7 * 86400 - 1), 2973);
+    EXPECT_EQ(devserver::ArenaApi::SeasonEnd(2972), kMonday);
+    EXPECT_EQ(devserver::ArenaApi::SeasonEnd(2973), kMonday + 7 * 86400);
+}
+
+// The season screen lists the authored table; the server pays the same points for each rank.
+TEST_F(ArenaApi, SeasonRewardsCopyTheAuthoredRankTable) {
+    std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) + "/Config/Config.json");
+    ordered_json config = ordered_json::parse(in, nullptr, false);
+    ASSERT_TRUE(config.is_object());
+    std::map<int, int> authored;
+    for (const ordered_json& row : config["RankConfigs"])
+        authored[row["rank"].get<int>()] = row["rewardNumber"];
+    for (int rank = 1; rank <= devserver::ArenaApi::kSeats; ++rank) {
+        ASSERT_TRUE(authored.count(rank)) << "the table lacks rank " << rank;
+        EXPECT_EQ(devserver::ArenaApi::SeasonReward(rank), authored[rank]) << rank;
+    }
+    EXPECT_EQ(devserver::ArenaApi::SeasonReward(devserver::ArenaApi::kSeats + 1), std::nullopt);
 }
 
 }  // namespace player_arena_api_test

@@ -1,0 +1,54 @@
+// The arena's game-server calls, one per path, each with its request fields and request flags;
+// the screens make them and read the typed answers. A call runs on the given scene object (the
+// calling screen), so a reply for a screen destroyed meanwhile is dropped; null runs it on the
+// process-wide request object.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/PageResult.h"
+#include "net/ResponseBody.h"
+#include "social/ArenaBodies.h"
+
+namespace engine {
+class MonoBehaviour;
+}
+struct HttpEnvelope;
+
+class ArenaService {
+public:
+    template <class T>
+    using Callback = std::function<void(const ResponseBody<T>&)>;
+    using HistoryPage = PageResult<std::vector<HistoryBody>>;
+    static constexpr int kHistoryPageSize = 20;
+
+    // The arena login; `id` is the record's arenaUserId (empty before registration). Tips, loading.
+    static void Register(engine::MonoBehaviour* obj, const std::string& id, const std::string& name,
+                         int level, const std::string& avatar, const std::string& avatarFrame,
+                         Callback<RegisterBody> res);
+    // `id` of the last registration answer. Tips.
+    static void RankingList(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& id,
+                            Callback<RankBody> res);
+    // Fights the player started, and fights against the player's defence; pages from 1. Tips.
+    static void BattleHistory(engine::MonoBehaviour* obj, const std::string& id, const std::string& arenaId,
+                              int page, Callback<HistoryPage> res, int size = kHistoryPageSize);
+    static void DefenseHistory(engine::MonoBehaviour* obj, const std::string& id, const std::string& arenaId,
+                               int page, Callback<HistoryPage> res, int size = kHistoryPageSize);
+    // A won fight (a lost one is never reported); `force` as decided at the fight's start. Tips,
+    // loading.
+    static void BattleEnd(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& enemyId,
+                          const std::string& id, bool force, Callback<ArenaEndBody> res);
+    // Claims the waiting season reward. Tips.
+    static void ConfirmReward(engine::MonoBehaviour* obj, const std::string& id, Callback<PointData> res);
+    // One more server ticket; the answer's content is not read. Loading, tips.
+    static void TicketAdd(engine::MonoBehaviour* obj, const std::string& id,
+                          std::function<void(const HttpEnvelope&)> res);
+    // The season settlement state. No flags.
+    static void CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> res);
+    // A ticket of the weekly boss activity for the player (`userId`); only the answer's success
+    // is read. Tips, loading.
+    static void GetActivityTicket(engine::MonoBehaviour* obj, const std::string& activityId,
+                                  const std::string& userId, std::function<void(const HttpEnvelope&)> res);
+};
