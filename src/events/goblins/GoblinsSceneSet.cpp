@@ -14,6 +14,7 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TemplateFields.h"
+#include "engine/ui/UiSystem.h"
 #include "events/goblins/GoblinsArmy.h"
 #include "events/goblins/GoblinsBuilding.h"
 #include "events/goblins/GoblinsCell.h"
@@ -24,6 +25,7 @@ void GoblinsSceneSet::RegisterComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    engine::RegisterUiComponents();  // the engine's own components and the template loader
     engine::PrefabLoader::RegisterEnum<ArmyCamp>({{"Self", ArmyCamp::Self}, {"Enemy", ArmyCamp::Enemy}});
     engine::PrefabLoader::RegisterComponent<GoblinsCell>();
     engine::PrefabLoader::RegisterComponent<GoblinsArmy>();
