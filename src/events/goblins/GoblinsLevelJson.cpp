@@ -133,12 +133,14 @@ std::vector<std::string> GoblinsLevelJson::RuleProblems() const {
         if (cell.other_params.size() != kBuildingParams)
             problems.push_back(at + " has " + std::to_string(cell.other_params.size()) +
                                " other_params, not 4");
+        bool leaves = false;
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 const int r = cell.x + dr;
                 const int c = cell.y + dc;
                 if (r < 0 || r >= row || c < 0 || c >= col) {
-                    problems.push_back(at + ": its block leaves the grid");
+                    if (!leaves) problems.push_back(at + ": its block leaves the grid");
+                    leaves = true;
                     continue;
                 }
                 const int xy = r * col + c;

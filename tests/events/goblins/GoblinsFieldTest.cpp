@@ -240,6 +240,27 @@ TEST_F(CellUtils, ValidTargetsAndEmptyNeighboursByWhatStandsThere) {
                                       Vector2(0, -1), Vector2(-1, 0), Vector2(-1, -1), Vector2(-1, 1)}));
 }
 
+TEST(CellDirectionEx, EachDirectionStepsFacesAndTurnsBackAsTheFieldExpects) {
+    struct Case {
+        CellDirection direction;
+        Vector2 step;
+        Vector3 facing;
+        CellDirection opposite;
+    };
+    const Case cases[] = {
+        {CellDirection::Up, {1, 0}, {0, 0, 0}, CellDirection::Down},
+        {CellDirection::Down, {-1, 0}, {0, 180, 0}, CellDirection::Up},
+        {CellDirection::Left, {0, -1}, {0, -90, 0}, CellDirection::Right},
+        {CellDirection::Right, {0, 1}, {0, 90, 0}, CellDirection::Left},
+        {CellDirection::None, {0, 0}, {0, 0, 0}, CellDirection::None},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(CellDirectionEx::ToCoordOffset(k.direction), k.step) << static_cast<int>(k.direction);
+        EXPECT_EQ(CellDirectionEx::ToEulerAngles(k.direction), k.facing) << static_cast<int>(k.direction);
+        EXPECT_EQ(CellDirectionEx::Opposite(k.direction), k.opposite) << static_cast<int>(k.direction);
+    }
+}
+
 TEST_F(GoblinsCell, AnArmyGlidesAQuarterOfTheWayEachFrameAndStopsNearItsPlace) {
     Grid(1, 2);
     ::GoblinsCell* cell = Cell(0, 0);
