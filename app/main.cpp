@@ -30,6 +30,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "events/goblins/GoblinsSceneSet.h"
 #include "net/Http.h"
 #include "platform/AppCfg.h"
 
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
     if (!flags.openId.empty()) AppSecrets::Set("DesktopOpenId", flags.openId);
     StartScene::Register();
     BattleGameScene::RegisterScenes();
+    GoblinsSceneSet::RegisterScene();
     BattleManager::RegisterStateDump();
     CardUtils::RegisterStateDump();
     engine::SceneManager::LoadScene(LoadingSceneCtrl::kSceneName);

@@ -159,8 +159,10 @@ protected:
         Rec<FestivalData>()->gainGoldRewardLevel = {1, 2};
         Rec<GoblinsSaveData>()->gLevels.resize(2);
         Rec<GoblinsSaveData>()->gLevels[1].levelName = "g-2";
-        Rec<GoblinsSaveData>()->gLevels[1].JsonUnknownMembers().members()["selfStatus"] =
-            ordered_json::array({{{"xy", 5}, {"lv", 2}, {"target", "-1,-1"}}});
+        Rec<GoblinsSaveData>()->gLevels[1].selfStatus.resize(1);
+        Rec<GoblinsSaveData>()->gLevels[1].selfStatus[0].xy = 5;
+        Rec<GoblinsSaveData>()->gLevels[1].selfStatus[0].lv = 2;
+        Rec<GoblinsSaveData>()->gLevels[1].JsonUnknownMembers().members()["probe"] = "level";
         Mgr().GetVersion()->saveDataVersion = "1.1.28";
         Mark<PlayerData>("player");
         Mark<WarData>("war");
@@ -255,7 +257,9 @@ TEST_F(AccountInfo, ARoundTripThroughAnEmptiedStoreRestoresEveryRecord) {
     const auto& goblins = *Rec<GoblinsSaveData>();
     ASSERT_EQ(goblins.gLevels.size(), 2u);
     EXPECT_EQ(goblins.gLevels[1].levelName, "g-2");
-    EXPECT_EQ(goblins.gLevels[1].JsonUnknownMembers().members()["selfStatus"][0]["xy"], 5);
+    ASSERT_EQ(goblins.gLevels[1].selfStatus.size(), 1u);
+    EXPECT_EQ(goblins.gLevels[1].selfStatus[0].xy, 5);
+    EXPECT_EQ(goblins.gLevels[1].JsonUnknownMembers().members()["probe"], "level");
     EXPECT_EQ(Rec<MiracleSaveData>()->JsonUnknownMembers().members()["probe"]["tag"], "miracle");
 }
 
