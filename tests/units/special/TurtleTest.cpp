@@ -438,6 +438,12 @@ TEST_P(TurtleSweep, TheEndAnimationPlaysOnlyWhenTheSequenceLastsLongEnough) {
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, TurtleSweep,
                          testing::Values(SweepCase{"1.5", -1}, SweepCase{"1.6", -1}, SweepCase{"2", 4.0},
-                                         SweepCase{"3", 4.0}));
+                                         SweepCase{"3", 4.0}),
+                         [](const testing::TestParamInfo<SweepCase>& info) {
+                             // The sweep's length names the case; a printed struct would name it by address.
+                             std::string name = std::string("Sweep") + info.param.sweep;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 }  // namespace turtle_test
