@@ -413,6 +413,9 @@ struct SweepCase {
     const char* sweep;
     double endAnimation;  ///< seconds after the skill began; < 0 for never
 };
+void PrintTo(const SweepCase& c, std::ostream* os) {
+    *os << c.sweep << " s";
+}
 class TurtleSweep : public Turtle, public testing::WithParamInterface<SweepCase> {};
 
 TEST_P(TurtleSweep, TheEndAnimationPlaysOnlyWhenTheSequenceLastsLongEnough) {
