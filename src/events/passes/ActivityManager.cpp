@@ -9,6 +9,8 @@
 #include "events/im/IMActivityData.h"
 #include "net/ApiService.h"
 #include "net/MonoExtension.h"
+#include "social/ArenaData.h"
+#include "social/ArenaService.h"
 
 namespace {
 
@@ -69,6 +71,19 @@ void ActivityManager::CheckActivityTime(double time) {
         if (entity->rewardExpireTime > 0) entity->rewardExpireTime -= step;
         if (entity->nextOpenExpireTime > 0) entity->nextOpenExpireTime -= step;
     }
+}
+
+void ActivityManager::CheckArenaReward(std::function<void(std::shared_ptr<RewardData>)> callback) {
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<ArenaData> arena = root ? root->GetArenaData() : nullptr;
+    if (!arena || arena->arenaId.empty()) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    ArenaService::CheckReward(this, [callback](const ResponseBody<RewardData>& reply) {
+        if (!callback) return;
+        callback(reply.IsSuccess() ? std::make_shared<RewardData>(reply.data) : nullptr);
+    });
 }
 
 void ActivityManager::Update() {

@@ -10,6 +10,7 @@
 
 #include "core/MonoSingleton.h"
 #include "events/passes/GameActivityEntity.h"
+#include "social/ArenaBodies.h"
 
 class ActivityManager : public MonoSingleton<ActivityManager> {
 public:
@@ -29,6 +30,10 @@ public:
     // Lowers every positive timer by `time`; the IM event's end passing below zero marks its rank
     // reward as waiting.
     void CheckActivityTime(double time);
+    // Whether an arena season reward waits: with an arena season (the record's `arenaId`) POSTs
+    // "arena/user/checkReward" {} (tips, loading and retry off) and calls back with the reply's
+    // state, null on failure; without one calls back null at once and sends nothing.
+    void CheckArenaReward(std::function<void(std::shared_ptr<RewardData>)> callback);
 
     void Update() override;
 

@@ -17,6 +17,7 @@
 #include "events/im/IMActivityData.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/LinkageManager.h"
+#include "social/ArenaData.h"
 #include "support/GameServerFixture.h"
 
 namespace activity_linkage_test {
@@ -235,6 +236,51 @@ TEST_F(ActivityManager, TheSchedulesPhasesReadBackAndARefetchAfterTheEndShowsThe
     ASSERT_NE(bossLater, nullptr);
     EXPECT_FLOAT_EQ(bossLater->rewardExpireTime, 0) << "its reward period is over";
     EXPECT_NEAR(bossLater->nextOpenExpireTime, 86400 - 3601, 5);
+}
+
+TEST_F(ActivityManager, TheArenaRewardIsAskedOnlyWithASeasonAndAFailureAnswersNull) {
+    auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    root->ArenaData = std::make_shared<::ArenaData>();
+    struct Heard {
+        bool called = false;
+        std::shared_ptr<RewardData> state;
+    };
+    auto ask = [&] {
+        auto heard = std::make_shared<Heard>();
+        ::ActivityManager::Instance()->CheckArenaReward([heard](std::shared_ptr<RewardData> state) {
+            heard->called = true;
+            heard->state = std::move(state);
+        });
+        return heard;
+    };
+
+    auto none = ask();
+    EXPECT_TRUE(none->called) << "without a season the answer comes at once";
+    EXPECT_EQ(none->state, nullptr);
+    EXPECT_EQ(Hits("arena/user/checkReward"), 0);
+
+    root->ArenaData->arenaId = "season-1";
+    Script("arena/user/checkReward",
+           ordered_json::array(
+               {{{"code", 1},
+                 {"data", {{"arenaPoint", 40}, {"arenaReward", {{"rank", 3}, {"expireTime", 60}}}}}},
+                {{"code", 1}, {"data", {{"arenaPoint", 40}}}},
+                {{"code", 500}}}));
+    auto waiting = ask();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return waiting->called; }));
+    ASSERT_NE(waiting->state, nullptr);
+    ASSERT_TRUE(waiting->state->arenaReward.has_value());
+    EXPECT_EQ(waiting->state->arenaReward->rank, 3);
+
+    auto settled = ask();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return settled->called; }));
+    ASSERT_NE(settled->state, nullptr);
+    EXPECT_FALSE(settled->state->arenaReward.has_value()) << "no reward waits";
+
+    auto failed = ask();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return failed->called; }));
+    EXPECT_EQ(failed->state, nullptr);
+    EXPECT_EQ(Hits("arena/user/checkReward"), 3);
 }
 
 TEST_F(LinkageManager, TheOpenStateIsKeptPerAccount) {
