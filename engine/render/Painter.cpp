@@ -469,7 +469,11 @@ void Painter::PaintWorld() {
                                toScreen({hi.x, hi.y, lo.z}), toScreen({hi.x, lo.y, lo.z})};
             auto current = sk->AnimationState().GetCurrent(0);
             const Color tint = sk->Skeleton().GetColor();
-            const Color c{0.45f * tint.r, 0.6f * tint.g, 0.85f * tint.b, tint.a * 0.85f};
+            // A fade to the empty animation shows in the box's alpha; between two animations the
+            // box stays whole.
+            const float shown =
+                current && current->isEmptyAnimation() ? std::clamp(current->Alpha(), 0.f, 1.f) : 1.f;
+            const Color c{0.45f * tint.r, 0.6f * tint.g, 0.85f * tint.b, tint.a * 0.85f * shown};
             SDL_Vertex v[4];
             for (int i = 0; i < 4; ++i) v[i] = {p[i], ToSdl(c), {0, 0}};
             int idx[6] = {0, 1, 2, 2, 3, 0};
@@ -480,7 +484,7 @@ void Painter::PaintWorld() {
             const float bx0 = std::min(p[0].x, p[2].x), bx1 = std::max(p[0].x, p[2].x);
             const float by0 = std::min(p[0].y, p[2].y), by1 = std::max(p[0].y, p[2].y);
             Label(name + " / " + sk->Skeleton().Skin(), {bx0, by0, bx1 - bx0, by1 - by0},
-                  {0.1f, 0.1f, 0.12f, tint.a});
+                  {0.1f, 0.1f, 0.12f, tint.a * shown});
         } else if (auto* tm = dynamic_cast<TextMesh*>(e.c)) {
             const Rect r = tm->LocalRect();
             Transform* t = tm->transform();
