@@ -330,6 +330,7 @@ TEST_F(UI_AreaChoose, TheTileListNamesThePicturesWithoutExtension) {
         EXPECT_EQ(panel->content->transform()->Find(name)->Find("Select_img")->gameObject()->activeSelf(),
                   name == "land");
     }
+    Frames(10);  // the refused buttons finish fading to their disabled tint
     Shot("UI_AreaChoose");
     // A second open of another cell lists the tiles once, not twice.
     Click(panel->close_btn->gameObject());
