@@ -364,6 +364,17 @@ TEST_F(UI_AreaChoose, AMapTypeThatIsNoWholeNumberFallsBackToOne) {
               (std::vector<std::string>{"hill", "hill2", "land", "tree"}));
 }
 
+// A tile id from the level text reaches the assets only through their confined loader: one
+// that climbs out shows a placeholder and loads nothing.
+TEST_F(UI_AreaChoose, ATileIdThatClimbsOutOfTheTileFolderLoadsNothing) {
+    ::MapExtension* tool = LoadText("h\nlevel\n1,1,1,../../x/secret,,,,,1\n");
+    ASSERT_NE(tool, nullptr);
+    UI_MapArea* area = Cell(tool, "1-1-../../x/secret");
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(area->img->sprite());
+    EXPECT_FALSE(area->img->sprite()->hasPicture()) << "Sprites/x/secret.png stays out of reach";
+}
+
 // Picking a tile shows it, renames piece 2 (keeping an item) and moves the mark.
 TEST_F(UI_AreaChoose, PickingATileRenamesPieceTwoAndMovesTheMark) {
     ::MapExtension* tool = LoadNew(1, 2);
