@@ -33,6 +33,7 @@
 #include "events/goblins/GoblinsSceneSet.h"
 #include "net/Http.h"
 #include "platform/AppCfg.h"
+#include "warmap/MapExtension.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ int main(int argc, char** argv) {
     StartScene::Register();
     BattleGameScene::RegisterScenes();
     GoblinsSceneSet::RegisterScene();
+    MapExtension::RegisterScene();  // the designers' level-layout tool; the game never loads it
     BattleManager::RegisterStateDump();
     CardUtils::RegisterStateDump();
     engine::SceneManager::LoadScene(LoadingSceneCtrl::kSceneName);
