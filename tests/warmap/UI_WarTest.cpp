@@ -41,14 +41,11 @@ TEST_F(UI_War, TheScrollFollowsTheMarkersRowAndColumnWithTheirCutOffs) {
         int row, rows, column, columns;
         float h, v;
     } cases[] = {
-        {1, 10, 5, 10, 0.5f, 0},  // row 1 is the bottom whatever the share
-        {2, 10, 5, 10, 0.5f, 0},  // 20 % of the rows
-        {3, 10, 5, 10, 0.5f, 0.3f},
-        {8, 10, 5, 10, 0.5f, 1},  // 80 %
-        {9, 10, 5, 10, 0.5f, 1},
-        {5, 10, 13, 50, 0, 0.5f},  // 26 % of the columns
-        {5, 10, 14, 50, 0.28f, 0.5f},
-        {5, 10, 4, 5, 1, 0.5f},  // 80 %
+        {1, 10, 5, 10, 0.5f, 0},                                 // row 1 is the bottom whatever the share
+        {2, 10, 5, 10, 0.5f, 0},                                 // 20 % of the rows
+        {3, 10, 5, 10, 0.5f, 0.3f},   {8, 10, 5, 10, 0.5f, 1},   // 80 %
+        {9, 10, 5, 10, 0.5f, 1},      {5, 10, 13, 50, 0, 0.5f},  // 26 % of the columns
+        {5, 10, 14, 50, 0.28f, 0.5f}, {5, 10, 4, 5, 1, 0.5f},    // 80 %
     };
     for (const Case& c : cases) {
         const engine::Vector2 p = ::UI_War::ScrollPosition(c.row, c.rows, c.column, c.columns);
@@ -118,9 +115,9 @@ TEST_F(UI_War, TheMarkerFacesItsStepAndKeepsItsFacingForALevelStep) {
         float scaleX;
         const char* path;
     } cases[] = {
-        {MoveDir::Left, -1, "NewGIF/War/player_walk"},  {MoveDir::Invalid, -1, "NewGIF/War/player_walk"},
-        {MoveDir::Right, 1, "NewGIF/War/player_walk"},  {MoveDir::Left, -1, "NewGIF/War/player_walk"},
-        {MoveDir::Up, 1, "NewGIF/War/player_walk"},     {MoveDir::Down, 1, "NewGIF/War/player_walk"},
+        {MoveDir::Left, -1, "NewGIF/War/player_walk"}, {MoveDir::Invalid, -1, "NewGIF/War/player_walk"},
+        {MoveDir::Right, 1, "NewGIF/War/player_walk"}, {MoveDir::Left, -1, "NewGIF/War/player_walk"},
+        {MoveDir::Up, 1, "NewGIF/War/player_walk"},    {MoveDir::Down, 1, "NewGIF/War/player_walk"},
     };
     for (const Case& c : cases) {
         marker->SetPlayerGIF(c.dir);

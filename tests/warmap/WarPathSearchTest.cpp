@@ -76,7 +76,8 @@ TEST_F(WarPathSearch, ADeadEndBansTheStuckTileAndStartsAgainWithTheSameCounter) 
     Search(5, 4);
     EXPECT_EQ(Names(map()->tempList), (std::vector<std::string>{"3-4", "3-4"}));
     EXPECT_EQ(Names(map()->pathQueue), (std::vector<std::string>{"2-5", "3-6", "4-5", "5-5", "5-4"}));
-    EXPECT_EQ(Names(map()->arrivedList), (std::vector<std::string>{"2-4", "2-5", "3-6", "4-5", "5-5", "5-4"}));
+    EXPECT_EQ(Names(map()->arrivedList),
+              (std::vector<std::string>{"2-4", "2-5", "3-6", "4-5", "5-5", "5-4"}));
     EXPECT_EQ(map()->lastSearchExpansions, 7) << "one into the pocket, the dead end, five round";
 }
 

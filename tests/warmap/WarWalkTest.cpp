@@ -49,7 +49,9 @@ protected:
         ASSERT_NE(tile, nullptr);
         tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
     }
-    engine::Vector3 MarkerAt() const { return ::WarManager::Instance()->Player->transform()->localPosition(); }
+    engine::Vector3 MarkerAt() const {
+        return ::WarManager::Instance()->Player->transform()->localPosition();
+    }
     engine::Vector3 TileAt(int row, int column) const {
         return ::WarManager::Instance()->GetArea(row, column)->transform()->localPosition();
     }
@@ -131,7 +133,8 @@ TEST_F(WarWalk, AWinTakesTheEnemysTileAndTheLastObjectLeadsToTheNextLevel) {
     {
         std::vector<std::string> tiles;
         for (int r = 1; r <= 4; ++r)
-            for (int c = 1; c <= 3; ++c) tiles.push_back(std::to_string(r) + "," + std::to_string(c) + ",land");
+            for (int c = 1; c <= 3; ++c)
+                tiles.push_back(std::to_string(r) + "," + std::to_string(c) + ",land");
         tiles.push_back("5,1,land,enemy,Ecoph1_2,3,grass");
         WriteLevel(2, Level(tiles, 2));
     }
