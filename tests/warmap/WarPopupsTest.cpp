@@ -11,6 +11,7 @@
 #include "shop/GrowthFundHelper.h"
 #include "shop/LinkGiftManager.h"
 #include "support/AnalyticsLines.h"
+#include "support/GameServerFixture.h"
 #include "warmap/UI_DiamondMinePopups.h"
 #include "warmap/UI_FoodDoublePopups.h"
 #include "warmap/UI_FoodTimePopups.h"
@@ -264,3 +265,62 @@ TEST_F(UI_PassLevelPopups, ConfirmMovesToTheNextLevelAndAsksTheShopsChecks) {
 }
 
 }  // namespace war_popups_test
+
+namespace war_popups_server_test {
+
+constexpr const char* kOpenId = "open-mine";
+
+// The diamond mine against a devserver (a suite of its own: another fixture): the diamonds are
+// booked on the server's ledger.
+class UI_DiamondMinePopupsOnServer : public testsupport::GameServerFixture {
+protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        PrepareUi();
+        SignIn(kOpenId);
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->WarData = SaveDataMgr::Instance()->LoadPlayerData<WarData>();
+    }
+    void TearDown() override {
+        CardManager::ResetForTests();
+        ::WarManager::ResetForTests();
+        GameServerFixture::TearDown();
+    }
+    std::string DirectAuthorization() const override {
+        return ::Http::token.empty() ? std::string() : "Game-" + ::Http::token;
+    }
+    int ServerDiamonds() {
+        nlohmann::ordered_json reply = Direct("GET", "user/getUserInfoCountry");
+        return reply["data"].value("diamond", -1);
+    }
+    GameManager* root = nullptr;
+};
+
+TEST_F(UI_DiamondMinePopupsOnServer, TheLedgersDiamondsRiseByTheMineAndItsBonus) {
+    AdditionData effect;
+    effect.type = EffectType::地图上获得的x增加百分之y;
+    effect.coe = {0.5};
+    effect.fixedCoe = {1};
+    CardManager::Instance()->addition["32"] = {effect};
+    root->WarData->curWarLevel = 1;
+    root->WarData->diamondMineTransDict["1-3"] = 15;
+    const int before = ServerDiamonds();
+    ASSERT_GE(before, 0);
+    engine::Ref<::UI_DiamondMinePopups> pop;
+    UIMgr::TryAsyncOpen<::UI_DiamondMinePopups>("", [&pop](::UI_DiamondMinePopups* p) {
+        pop = p;
+        p->Init(1, 3, 15);
+    });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return static_cast<bool>(pop); }));
+    pop->OnDoubleClaimButtonDown();  // below level 3: the whole amount, no video
+    EXPECT_FALSE(pop->claim_btn->interactable()) << "unusable while the request is out";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return root->WarData->diamondMineTransDict.empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(ServerDiamonds(), before + 22) << "15 and the bonus 7";
+    EXPECT_TRUE(pop->doubleClaim_btn->interactable());
+}
+
+}  // namespace war_popups_server_test
