@@ -296,8 +296,8 @@ void WarManager::GetFood(int row, int column) {
 
 void WarManager::GetFoodTime(int row, int column) {
     std::shared_ptr<WarData> r = Record();
-    auto it = r ? r->foodTimeDict.find(WalkKey(row, column)) : decltype(r->foodTimeDict.end()){};
-    const int seconds = r && it != r->foodTimeDict.end() ? it->second : 0;
+    const std::string key = WalkKey(row, column);
+    const int seconds = r && r->foodTimeDict.contains(key) ? r->foodTimeDict[key] : 0;
     const int type = mapType;
     UIMgr::TryAsyncOpen<UI_FoodTimePopups>("", [row, column, seconds, type](UI_FoodTimePopups* pop) {
         if (pop) pop->Init(row, column, seconds, type);

@@ -321,6 +321,18 @@ TEST_F(UI_DiamondMinePopupsOnServer, TheLedgersDiamondsRiseByTheMineAndItsBonus)
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(ServerDiamonds(), before + 22) << "15 and the bonus 7";
     EXPECT_TRUE(pop->doubleClaim_btn->interactable());
+
+    // From level 3 the plain button books half, cut toward zero: 7 of 15 without a bonus.
+    CardManager::Instance()->addition.clear();
+    root->WarData->curWarLevel = 3;
+    root->WarData->diamondMineTransDict["1-4"] = 15;
+    pop->gameObject()->SetActive(true);
+    pop->Init(1, 4, 15);
+    ASSERT_TRUE(pop->claim_btn->gameObject()->activeSelf());
+    pop->OnClaimButtonDown();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return root->WarData->diamondMineTransDict.empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(ServerDiamonds(), before + 29);
 }
 
 }  // namespace war_popups_server_test
