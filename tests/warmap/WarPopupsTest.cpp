@@ -335,4 +335,22 @@ TEST_F(UI_DiamondMinePopupsOnServer, TheLedgersDiamondsRiseByTheMineAndItsBonus)
     EXPECT_EQ(ServerDiamonds(), before + 29);
 }
 
+TEST_F(UI_DiamondMinePopupsOnServer, ARefusedGrantLeavesThePopupAndTheMine) {
+    root->WarData->diamondMineTransDict["1-3"] = 15;
+    engine::Ref<::UI_DiamondMinePopups> pop;
+    UIMgr::TryAsyncOpen<::UI_DiamondMinePopups>("", [&pop](::UI_DiamondMinePopups* p) {
+        pop = p;
+        p->Init(1, 3, 15);
+    });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return static_cast<bool>(pop); }));
+    const int before = ServerDiamonds();
+    Script("user/updateUserInfoCountry", nlohmann::ordered_json::array({{{"code", 500}}}));
+    pop->OnDoubleClaimButtonDown();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pop->doubleClaim_btn->interactable(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(pop->gameObject()->activeSelf());
+    EXPECT_EQ(root->WarData->diamondMineTransDict.count("1-3"), 1u);
+    EXPECT_EQ(ServerDiamonds(), before);
+}
+
 }  // namespace war_popups_server_test
