@@ -69,6 +69,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"战斗胜利 LINKAGE", 4, 20000},
     {"战斗胜利 FRIENDBATTLE", 4, 20000},
     {"战斗胜利 PLACRSOLDIER", 4, 20000},
+    // The campaign map's diamond mines: the 759 of all levels in one day, a card bonus doubling them.
+    {"钻石获取_地图钻石矿", 1, 1600},
     // Cards that split into giant points (the draw's finish, the event draw).
     {"伟人点获取_伟人卡转换", 4, 50000},
     // Rewards of the design tables: the epoch's and the archaeology missions'.

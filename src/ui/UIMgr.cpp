@@ -185,6 +185,26 @@
 #include "ui/UI_VersionPlatform.h"
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
+#include "warmap/Item_WarMiracle.h"
+#include "warmap/ShaderExtension.h"
+#include "warmap/UI_Area.h"
+#include "warmap/UI_ArriveLimitTip.h"
+#include "warmap/UI_BattleTest.h"
+#include "warmap/UI_ClickArea.h"
+#include "warmap/UI_DiamondMinePopups.h"
+#include "warmap/UI_Enemy.h"
+#include "warmap/UI_Farm.h"
+#include "warmap/UI_Food.h"
+#include "warmap/UI_FoodDoublePopups.h"
+#include "warmap/UI_FoodPopups.h"
+#include "warmap/UI_FoodPourPopups.h"
+#include "warmap/UI_FoodTimePopups.h"
+#include "warmap/UI_IronMinePopups.h"
+#include "warmap/UI_Mask.h"
+#include "warmap/UI_MiraclePopups.h"
+#include "warmap/UI_PassLevelPopups.h"
+#include "warmap/UI_Player.h"
+#include "warmap/UI_Popups.h"
 #include "warmap/UI_War.h"
 #include "warmap/UI_World.h"
 
@@ -546,6 +566,27 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<LocalizationtText>();
     engine::PrefabLoader::RegisterComponent<UI_Main>();
     engine::PrefabLoader::RegisterComponent<UI_War>();
+    engine::PrefabLoader::RegisterComponent<UI_Player>();
+    engine::PrefabLoader::RegisterComponent<UI_Area>();
+    engine::PrefabLoader::RegisterComponent<UI_ClickArea>();
+    engine::PrefabLoader::RegisterComponent<UI_Mask>();
+    engine::PrefabLoader::RegisterComponent<UI_Enemy>();
+    engine::PrefabLoader::RegisterComponent<Item_WarMiracle>();
+    engine::PrefabLoader::RegisterComponent<ShaderExtension>();
+    ShaderExtension::RegisterShaders();
+    engine::PrefabLoader::RegisterComponent<UI_Popups>();
+    engine::PrefabLoader::RegisterComponent<UI_ArriveLimitTip>();
+    engine::PrefabLoader::RegisterComponent<UI_BattleTest>();
+    engine::PrefabLoader::RegisterComponent<UI_DiamondMinePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_IronMinePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodTimePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodDoublePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_MiraclePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_PassLevelPopups>();
+    engine::PrefabLoader::RegisterComponent<UI_Food>();
+    engine::PrefabLoader::RegisterComponent<UI_Farm>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodPopups>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodPourPopups>();
     engine::PrefabLoader::RegisterComponent<UI_World>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();

@@ -73,7 +73,7 @@ TEST_F(WarManager, ASecondInitKeepsTheMapAndRunsThePendingAction) {
     UI_War* screen = UIMgr::Instance()->OpenUI<UI_War>();
     ASSERT_NE(screen, nullptr);
     bool ran = false;
-    screen->onMapInitFinish([&ran] { ran = true; });
+    screen->onMapInitFinish = [&ran] { ran = true; };
     EXPECT_FALSE(ran) << "the build is under way";
     Frames(4);
     EXPECT_TRUE(ran);
