@@ -35,6 +35,7 @@
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "warmap/Item_WarMiracle.h"
+#include "warmap/UI_Area.h"
 #include "warmap/UI_Enemy.h"
 #include "warmap/UI_Mask.h"
 #include "warmap/UI_PassLevelPopups.h"
@@ -822,8 +823,24 @@ void WarManager::UpdateOutlineAreaShow() {
     }
 }
 
-// The tile signs belong to the map screen's tile widget; no flow asks for them yet.
-void WarManager::UpdateSignImageShow() {}
+// Signs mark the tiles a step can reach: within the move radius of the marker's tile, not that
+// tile itself and not a hill. No flow asks for them yet.
+void WarManager::UpdateSignImageShow() {
+    if (!WarConfig) return;
+    const std::string own = GetPlayerCurArea();
+    for (size_t row = 0; row < areaTrans.size(); ++row) {
+        for (size_t column = 0; column < areaTrans[row].size(); ++column) {
+            engine::GameObject* tile = areaTrans[row][column].get();
+            UI_Area* area = tile ? tile->GetComponent<UI_Area>() : nullptr;
+            if (!area) continue;
+            const int r = static_cast<int>(row) + 1, c = static_cast<int>(column) + 1;
+            const std::string key = std::to_string(r) + "-" + std::to_string(c);
+            const bool reachable =
+                key != own && IsAdjoinArea(r, c, WarConfig->moveRadius) && !IsTerrain(tile);
+            area->UpdateSignImageShow(reachable);
+        }
+    }
+}
 
 ObjectType WarManager::GetCurAreaFoodType(engine::GameObject* obj) const {
     if (!obj) return ObjectType::Null;
