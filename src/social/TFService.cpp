@@ -8,17 +8,15 @@ namespace {
 
 using nlohmann::ordered_json;
 
-engine::MonoBehaviour* Runner(engine::MonoBehaviour* obj) {
-    return obj ? obj : HttpUtils::Instance();
-}
-
 template <class T>
 void Fetch(engine::MonoBehaviour* obj, const char* path, ordered_json body, TFService::Callback<T> res) {
-    MonoExtension::Post<T>(Runner(obj), path, std::move(body), std::move(res), true, true, false);
+    MonoExtension::Post<T>(HttpUtils::RunnerOf(obj), path, std::move(body), std::move(res), true, true,
+                           false);
 }
 
 void Act(engine::MonoBehaviour* obj, const char* path, ordered_json body, TFService::Action res) {
-    MonoExtension::PostRaw(Runner(obj), path, std::move(body), std::move(res), true, true, false);
+    MonoExtension::PostRaw(HttpUtils::RunnerOf(obj), path, std::move(body), std::move(res), true, true,
+                           false);
 }
 
 }  // namespace
@@ -101,6 +99,6 @@ void TFService::UploadFlightCamp(engine::MonoBehaviour* obj, const std::string& 
 }
 
 void TFService::SendEpochProgress(engine::MonoBehaviour* obj, int curEpoch, Action res) {
-    MonoExtension::PostRaw(Runner(obj), ApiService::UploadEpoch, {{"curEpoch", curEpoch}}, std::move(res),
-                           false, false, false);
+    MonoExtension::PostRaw(HttpUtils::RunnerOf(obj), ApiService::UploadEpoch, {{"curEpoch", curEpoch}},
+                           std::move(res), false, false, false);
 }
