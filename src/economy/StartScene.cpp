@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/ui/UiRoot.h"
+#include "hub/DailyManager.h"
 #include "hub/UI_Main.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
@@ -79,6 +80,7 @@ void StartScene::Register() {
     CrusadeManager::RegisterStateDump();
     GameManager::RegisterDumpKeys();
     UI_Main::RegisterStateDump();
+    DailyManager::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {

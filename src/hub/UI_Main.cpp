@@ -143,6 +143,7 @@ void UI_Main::Awake() {
         });
     }
     RefreshUpgradeMode();
+    BindClue();
     onBarButtonDown(Bar_Develop.get());
     ShowSideColumns(true);
     // The game root opens the development page in the container right after this screen, so it
@@ -185,7 +186,7 @@ void UI_Main::Start() {
     }
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && !root->PlayerData->ttUserId.empty())
-        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, true);
+        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, false);
     if (root && root->GuideData && root->GuideData->unlockCount > 1) {
         const std::string notice = sdk->getAnnouncementText();
         if (!notice.empty() && notice != engine::PlayerPrefs::GetString("Local_AnnouncementText", ""))
@@ -209,6 +210,8 @@ void UI_Main::OnView() {
     ShowDoubleOfflineRewardButton();
     RefreshEpochName();
     RefreshTotalProgress();
+    ClueManager::Instance()->InitClueState();
+    ClueManager::Instance()->ShowClue();
     RefreshPortrait();
     RefreshPortraitFrame();
     if (budget_txt && root && root->PlayerData) budget_txt->text(std::to_string(root->PlayerData->budget));
@@ -229,6 +232,7 @@ void UI_Main::RefreshUI() {
     UIBase::RefreshUI();
     RefreshEpochName();
     RefreshTotalProgress();
+    ClueManager::Instance()->ShowClue();
     RefreshUpgradeMode();
     if (btnWallet) btnWallet->gameObject()->SetActive(false);
     RefreshPortrait();
