@@ -1,5 +1,5 @@
-// The clue goals: which are reached and which rewards are still to claim. The panel finds the
-// current goal by its position in clueState, so both dictionaries keep their insertion order.
+// The clue goals: which are reached and which rewards are still to claim. Both dictionaries keep
+// their insertion order, as stored (the main screen adds the goals in goal order).
 #pragma once
 
 #include <string>

@@ -35,9 +35,13 @@ void ClueManager::ShowClue() {
     ClueData* data = Record();
     if (!data) return;
     UI_Main* main = UI_Main::Find();
-    int position = 0;
-    for (const auto& [key, reached] : data->clueState) {
-        const ClueType clue = static_cast<ClueType>(position++);
+    // By key in goal order, not by position: a binding reported before the main screen first
+    // added the goals stands first in the record.
+    for (const EnumMember<ClueType>& m : EnumMembers(ClueType{})) {
+        const ClueType clue = m.value;
+        auto it = data->clueState.find(ClueKey(clue));
+        if (it == data->clueState.end()) continue;
+        const bool reached = it->second;
         if (reached && !GetClueRewardState(clue)) continue;
         currentClue_ = clue;
         if (main) {

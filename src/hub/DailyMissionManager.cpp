@@ -113,14 +113,17 @@ void DailyMissionManager::TreasureCliam(int index, int diamonds, engine::Button*
                                         TreasureResult callback) {
     CounterHelper::PlayerDet(engine::NetFormat::Format("宝箱{0}领取", index), "发展", "任务", "", "", "");
     GameManager* root = GameManager::Instance();
-    if (!root || root->InCliam) {
+    // A second tap on the pop-up before the server answered would book the chest twice.
+    if (!root || root->InCliam || treasureInFlight_) {
         if (callback) callback(1, "当前正在领取");
         return;
     }
+    treasureInFlight_ = true;
     if (chest) chest->enabled(false);
     engine::Ref<engine::Button> chestRef(chest);
     GlobalMgr::Instance()->ClaimDMReward(
         [index, diamonds, chestRef, callback](bool ok) {
+            if (DailyMissionManager* self = DailyMissionManager::Instance()) self->treasureInFlight_ = false;
             GameManager* root = GameManager::Instance();
             DailyMissionData* data = MissionRecord();
             if (!ok || !root || !data) {

@@ -41,6 +41,7 @@ public:
     // The daily-mission diamond bonus of the active cards.
     static int GetAdditionDiamond();
     // Claims chest index through the server ledger; chest is the screen's button of that chest.
+    // Refused with code 1 during a reward flight and while another chest claim awaits the server.
     void TreasureCliam(int index, int diamonds, engine::Button* chest, TreasureResult callback);
     // A complete mission not claimed, or a reached chest not claimed.
     bool HaveUnClaimAward() const;
@@ -53,4 +54,6 @@ public:
 
 private:
     const EachDailyMission* Mission(DailyMissonType type) const;
+
+    bool treasureInFlight_ = false;
 };

@@ -128,6 +128,11 @@ TEST_F(ClueManager, AReportBeforeTheGoalsExistIsDroppedExceptTheBinding) {
     clues().InitClueState();
     ASSERT_EQ(record().clueState.size(), 16u);
     EXPECT_EQ(record().clueState.begin()->first, Key(ClueType::BindAccount)) << "kept where it was added";
+    // The goals still follow their own order on the panel.
+    clues().ShowClue();
+    EXPECT_EQ(clues().CurrentClue(), ClueType::Unlock2);
+    EXPECT_EQ(PanelText(), "当前目标：解锁农业");
+    EXPECT_FALSE(Claimable());
 }
 
 TEST_F(ClueManager, NineteenStarsShowNineteenOfTwentyAndOneMoreReachesTheGoal) {

@@ -18,14 +18,21 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/MissionData.h"
+#include "economy/UI_Intensify.h"
+#include "economy/UI_Object.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "hub/DMHelper.h"
 #include "hub/DailyMissionData.h"
 #include "hub/DailyMissionManager.h"
+#include "hub/UI_DailyMission.h"
+#include "hub/UI_Main.h"
+#include "military/MilitaryData.h"
+#include "military/MilitaryManager.h"
 #include "support/GameServerFixture.h"
 #include "tutorial/GuideData.h"
+#include "ui/UIMgr.h"
 #include "warmap/WarData.h"
 
 namespace daily_mission_manager_test {
@@ -171,6 +178,15 @@ TEST_F(DailyMissionManager, AClaimDuringAFlightOrARefusalLeavesTheChestUnclaimed
     EXPECT_TRUE(chest->enabled());
 
     root->InCliam = false;
+    // A second tap while the first claim awaits the server is refused; the chest is booked once.
+    std::vector<int> second;
+    missions().TreasureCliam(1, 20, chest,
+                             [&second](int code, const std::string&) { second.push_back(code); });
+    Claimed first = Claim(1, 20, chest);
+    EXPECT_EQ(first.codes, std::vector<int>{1});
+    EXPECT_EQ(second, std::vector<int>{0});
+    EXPECT_EQ(Hits(kLedgerPath), 1);
+    daily().treasureStateDict["2"] = false;
     const int before = ServerDiamonds();
     Script(kLedgerPath, nlohmann::ordered_json::array({{{"code", 500}, {"message", "down"}}}));
     Claimed refused = Claim(1, 20, chest);
@@ -199,6 +215,42 @@ TEST_F(DailyMissionManager, TheDailyResetClearsEveryCounterAndClaimButKeepsTheKe
     EXPECT_FALSE(stored->missionStateDict.at("完成n次强化"));
     EXPECT_EQ(stored->treasureStateDict.size(), 5u);
     EXPECT_FALSE(stored->treasureStateDict.at("3"));
+}
+
+// The jump closes the kept screen and opens the mission's page; the revolution tab waits for the
+// research screen, which loads on its way.
+TEST_F(DailyMissionManager, AJumpClosesTheScreenAndOpensTheMissionsPage) {
+    ::MilitaryManager::ResetForTests();
+    root->MilitaryData = std::make_shared<::MilitaryData>();
+    ::MilitaryManager::Instance()->Init();
+    ::UI_Main* main = UIMgr::Instance()->OpenUI<::UI_Main>();
+    ASSERT_NE(main, nullptr);
+    UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);
+    Frames(2);
+    const struct {
+        DailyMissonType type;
+        const char* page;
+    } cases[] = {{DailyMissonType::完成n次闭关, "UI_Intensify"},
+                 {DailyMissonType::升级n次人口, "UI_Object"},
+                 {DailyMissonType::完成n次强化, "UI_Intensify"},
+                 {DailyMissonType::打败n个敌人, "UI_War"}};
+    for (const auto& c : cases) {
+        UIMgr::TryAsyncOpen<::UI_DailyMission>();
+        Frames(2);
+        ::UI_DailyMission* screen = UIMgr::Instance()->FindUI<::UI_DailyMission>();
+        ASSERT_NE(screen, nullptr);
+        missions().GotoUI(c.type);
+        Frames(3);
+        EXPECT_FALSE(screen->gameObject()->activeSelf()) << c.page;
+        EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_DailyMission>(), screen) << "kept, not destroyed";
+        EXPECT_EQ(main->LastOpenIdentify(), c.page);
+        if (c.type == DailyMissonType::完成n次闭关) {
+            auto* research = UIMgr::Instance()->FindUI<UI_Intensify>();
+            ASSERT_NE(research, nullptr);
+            EXPECT_TRUE(research->RevolutionPanel->activeSelf()) << "the revolution tab";
+        }
+    }
+    ::MilitaryManager::ResetForTests();
 }
 
 using DMHelper = DailyMissionManager;
