@@ -27,12 +27,15 @@
 #include "hub/DailyMissionData.h"
 #include "hub/DailyMissionManager.h"
 #include "hub/UI_DailyMission.h"
+#include "hub/UI_DailyMissionTreasureCliam.h"
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "support/GameServerFixture.h"
 #include "tutorial/GuideData.h"
+#include "ui/TipManager.h"
 #include "ui/UIMgr.h"
+#include "ui/UI_Shake.h"
 #include "warmap/WarData.h"
 
 namespace daily_mission_manager_test {
@@ -251,6 +254,47 @@ TEST_F(DailyMissionManager, AJumpClosesTheScreenAndOpensTheMissionsPage) {
         }
     }
     ::MilitaryManager::ResetForTests();
+}
+
+// The chest pop-up's plain claim books the chest on the server, closes the pop-up and leaves the
+// chest claimed; a refusal keeps the pop-up open with its toast.
+TEST_F(DailyMissionManager, ThePopUpsPlainClaimBooksTheChestAndClosesOrKeepsItOpenOnARefusal) {
+    daily().liveness = 40;
+    UIMgr::TryAsyncOpen<::UI_DailyMission>();
+    Frames(2);
+    ::UI_DailyMission* screen = UIMgr::Instance()->FindUI<::UI_DailyMission>();
+    ASSERT_NE(screen, nullptr);
+    auto openChest = [&](int index) {
+        screen->treasure_btn[static_cast<size_t>(index)]->onClick().Invoke();
+        Frames(2);
+        return UIMgr::Instance()->FindUI<UI_DailyMissionTreasureCliam>();
+    };
+    Script(kLedgerPath, nlohmann::ordered_json::array({{{"code", 500}, {"message", "down"}}}));
+    UI_DailyMissionTreasureCliam* pop = openChest(1);
+    ASSERT_NE(pop, nullptr);
+    pop->_claim_btn_NoAD->onClick().Invoke();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UI_DailyMissionTreasureCliam>(), pop) << "kept open";
+    ASSERT_FALSE(TipManager::Shown().empty());
+    EXPECT_EQ(TipManager::Shown().back().message, "领取失败");
+    EXPECT_TRUE(screen->treasure_btn[1]->enabled());
+    pop->_close_btn->onClick().Invoke();
+    Frames(2);
+
+    const int before = ServerDiamonds();
+    pop = openChest(0);
+    ASSERT_NE(pop, nullptr);
+    pop->_claim_btn_NoAD->onClick().Invoke();
+    ASSERT_TRUE(
+        testsupport::PumpUntil([&] { return !UIMgr::Instance()->FindUI<UI_DailyMissionTreasureCliam>(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(ServerDiamonds(), before + 10);
+    EXPECT_TRUE(daily().treasureStateDict.at("1"));
+    engine::Button* chest = screen->treasure_btn[0].get();
+    EXPECT_FALSE(chest->GetComponent<UI_Shake>()->enabled());
+    EXPECT_FALSE(chest->transform()->Find("RedPoint_img")->gameObject()->activeSelf());
+    EXPECT_FALSE(chest->enabled()) << "a claimed chest takes no more clicks";
+    EXPECT_TRUE(screen->treasure_btn[1]->GetComponent<UI_Shake>()->enabled()) << "chest 2 still waits";
 }
 
 using DMHelper = DailyMissionManager;
