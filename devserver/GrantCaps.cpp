@@ -92,6 +92,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"道具抽卡", kAny, 0},
     {"高级道具自选", kAny, 0},
     {"低级道具自选", kAny, 0},
+    {"主线任务", kAny, 0},  // the clue reward: coins
 });
 
 const Row* FindRow(std::string_view label, int type) {

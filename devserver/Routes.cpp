@@ -26,6 +26,8 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "friend/sendEpochProgress", Access::Token, &PlayerApi::SendEpochProgress},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
         {"GET", "version/config/getAppConfig", Access::Token, &GameApi::GetAppConfig},
+        {"GET", "game/isDailyRefreshCountry", Access::Token, &GameApi::IsDailyRefresh},
+        {"GET", "game/dailyRefreshSuccessCountry", Access::Token, &GameApi::DailyRefreshSuccess},
         {"GET", "linkage/getPlayerVedOzIdorActivityOpenState", Access::Token,
          &ActivityApi::GetLinkageOpenState},
         {"POST", "linkage/openPlayerVedOzIdorActivity", Access::Token, &ActivityApi::OpenLinkage},

@@ -147,6 +147,7 @@ void UI_Main::Awake() {
         });
     }
     RefreshUpgradeMode();
+    BindClue();
     onBarButtonDown(Bar_Develop.get());
     ShowSideColumns(true);
     // The game root opens the development page in the container right after this screen, so it
@@ -189,7 +190,7 @@ void UI_Main::Start() {
     }
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && !root->PlayerData->ttUserId.empty())
-        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, true);
+        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, false);
     SoftGuideManager::Instance()->CheckGuide();
     if (root && root->GuideData && root->GuideData->unlockCount > 1) {
         const std::string notice = sdk->getAnnouncementText();
@@ -214,6 +215,8 @@ void UI_Main::OnView() {
     ShowDoubleOfflineRewardButton();
     RefreshEpochName();
     RefreshTotalProgress();
+    ClueManager::Instance()->InitClueState();
+    ClueManager::Instance()->ShowClue();
     RefreshPortrait();
     RefreshPortraitFrame();
     LinkageManager::Instance()->Init();
@@ -239,6 +242,7 @@ void UI_Main::RefreshUI() {
     UIBase::RefreshUI();
     RefreshEpochName();
     RefreshTotalProgress();
+    ClueManager::Instance()->ShowClue();
     RefreshUpgradeMode();
     if (btnWallet) btnWallet->gameObject()->SetActive(false);
     RefreshPortrait();

@@ -98,6 +98,7 @@
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
+#include "hub/UI_DailyMission.h"
 #include "hub/UI_Feedback.h"
 #include "hub/UI_Main.h"
 #include "hub/UI_Name.h"
@@ -756,4 +757,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
+    UI_DailyMission::RegisterComponents();
 }
