@@ -1,0 +1,21 @@
+#include "shop/ShopWidgets.h"
+
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/TemplateFields.h"
+#include "shop/RechargeTip.h"
+#include "shop/Shop_GiantItem.h"
+#include "shop/Shop_RewardItem.h"
+#include "shop/UI_GrowthFund.h"
+#include "shop/UI_NoADPanel.h"
+#include "shop/UI_Shopping.h"
+#include "shop/UI_ShoppingReward.h"
+
+void RegisterShopWidgets() {
+    engine::PrefabLoader::RegisterComponent<UI_ShoppingReward>();
+    engine::PrefabLoader::RegisterComponent<Shop_RewardItem>();
+    engine::PrefabLoader::RegisterComponent<Shop_GiantItem>();
+    engine::PrefabLoader::RegisterComponent<RechargeTip>();
+    engine::PrefabLoader::RegisterComponent<UI_Shopping>();
+    engine::PrefabLoader::RegisterComponent<UI_GrowthFund>();
+    engine::PrefabLoader::RegisterComponent<UI_NoADPanel>();
+}
