@@ -11,11 +11,13 @@
 #include "ui/UIMgr.h"
 
 void Shop_GiantItem::Start() {
-    if (!giantId.empty()) Setup(giantId, 1, true);
+    // Only a template's preset card: a tile the builder set up keeps its quantity.
+    if (!setUp_ && !giantId.empty()) Setup(giantId, 1, true);
 }
 
 void Shop_GiantItem::Setup(const std::string& id, int quantity, bool enableClick) {
     giantId = id;
+    setUp_ = true;
     if (tvQuantity)
         tvQuantity->text(quantity >= 2 ? engine::NetFormat::Format("x{0}", quantity) : std::string());
     CardUtils* cards = CardUtils::Instance();

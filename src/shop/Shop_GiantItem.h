@@ -29,4 +29,7 @@ public:
 
     ENGINE_COMPONENT_FIELDS(Shop_GiantItem, engine::MonoBehaviour, btnClick, imgBg, imgIcon, tvQuantity,
                             giantId, isGod)
+
+private:
+    bool setUp_ = false;
 };
