@@ -2,9 +2,12 @@
 
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
+#include "shop/DelImageLine.h"
+#include "shop/Item_ShopGift.h"
 #include "shop/RechargeTip.h"
 #include "shop/Shop_GiantItem.h"
 #include "shop/Shop_RewardItem.h"
+#include "shop/SubsidyItem.h"
 #include "shop/UI_GrowthFund.h"
 #include "shop/UI_NoADPanel.h"
 #include "shop/UI_Shopping.h"
@@ -18,4 +21,7 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<UI_Shopping>();
     engine::PrefabLoader::RegisterComponent<UI_GrowthFund>();
     engine::PrefabLoader::RegisterComponent<UI_NoADPanel>();
+    engine::PrefabLoader::RegisterComponent<Item_ShopGift>();
+    engine::PrefabLoader::RegisterComponent<DelImageLine>();
+    engine::PrefabLoader::RegisterComponent<SubsidyItem>();
 }
