@@ -3,8 +3,13 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
 #include "shop/DelImageLine.h"
+#include "shop/Item_Reward_Giant.h"
+#include "shop/Item_ShopDiamond.h"
 #include "shop/Item_ShopGift.h"
+#include "shop/Item_ShopGift_Link.h"
+#include "shop/KeepHeightWithWidth.h"
 #include "shop/RechargeTip.h"
+#include "shop/ShopTab.h"
 #include "shop/Shop_GiantItem.h"
 #include "shop/Shop_RewardItem.h"
 #include "shop/SubsidyItem.h"
@@ -24,4 +29,9 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<Item_ShopGift>();
     engine::PrefabLoader::RegisterComponent<DelImageLine>();
     engine::PrefabLoader::RegisterComponent<SubsidyItem>();
+    engine::PrefabLoader::RegisterComponent<Item_ShopGift_Link>();
+    engine::PrefabLoader::RegisterComponent<Item_ShopDiamond>();
+    engine::PrefabLoader::RegisterComponent<Item_Reward_Giant>();
+    engine::PrefabLoader::RegisterComponent<ShopTab>();
+    engine::PrefabLoader::RegisterComponent<KeepHeightWithWidth>();
 }

@@ -39,7 +39,7 @@ protected:
     }
     // The count text of the shown order's first tile.
     std::string FirstCount() {
-        auto* tile = Screen()->rewardParent->GetChild(0)->GetComponent<Shop_RewardItem>();
+        auto* tile = Screen()->rewardParent->GetChild(0)->GetComponent<::Shop_RewardItem>();
         return tile ? tile->tvCount->text() : "";
     }
     void Confirm() {
@@ -77,7 +77,7 @@ TEST_F(UI_ShoppingReward, AFirstDoublePurchaseShowsTwiceTheRows) {
     Frames(1);
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(Screen()->diamondReward(), 120);
-    auto* tile = Screen()->rewardParent->GetChild(1)->GetComponent<Shop_RewardItem>();
+    auto* tile = Screen()->rewardParent->GetChild(1)->GetComponent<::Shop_RewardItem>();
     EXPECT_EQ(tile->tvQuantity->text(), "2");
 
     Confirm();
@@ -86,7 +86,7 @@ TEST_F(UI_ShoppingReward, AFirstDoublePurchaseShowsTwiceTheRows) {
     ::UI_ShoppingReward::Show(order);
     Frames(1);
     EXPECT_EQ(Screen()->diamondReward(), 0) << "no diamonds row, no flight";
-    EXPECT_EQ(Screen()->rewardParent->GetChild(0)->GetComponent<Shop_RewardItem>()->tvQuantity->text(), "");
+    EXPECT_EQ(Screen()->rewardParent->GetChild(0)->GetComponent<::Shop_RewardItem>()->tvQuantity->text(), "");
 }
 
 TEST_F(UI_ShoppingReward, AnOrderWithoutTilesIsSkipped) {
@@ -112,8 +112,8 @@ TEST_F(UI_ShoppingReward, PlainTileTexts) {
         {{"", "coins", 60}, 3, "60", "3"},
     };
     for (const auto& c : cases) {
-        auto* tile = ShopUtils::GenerateReward(parent->transform(), c.row, c.quantity, true)
-                         ->GetComponent<Shop_RewardItem>();
+        auto* tile = ::ShopUtils::GenerateReward(parent->transform(), c.row, c.quantity, true)
+                         ->GetComponent<::Shop_RewardItem>();
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->tvCount->text(), c.count) << c.row.key;
         EXPECT_EQ(tile->tvQuantity->text(), c.quantityText) << c.row.key << " x" << c.quantity;
@@ -123,9 +123,10 @@ TEST_F(UI_ShoppingReward, PlainTileTexts) {
 TEST_F(UI_ShoppingReward, CardTileQuantity) {
     engine::GameObject* parent = engine::GameObject::Create("Tiles");
     const BagInfo row{"", "giant_" + GiantId(), 1};
-    auto* one = ShopUtils::GenerateReward(parent->transform(), row, 1, true)->GetComponent<Shop_GiantItem>();
+    auto* one =
+        ::ShopUtils::GenerateReward(parent->transform(), row, 1, true)->GetComponent<::Shop_GiantItem>();
     auto* three =
-        ShopUtils::GenerateReward(parent->transform(), row, 3, false)->GetComponent<Shop_GiantItem>();
+        ::ShopUtils::GenerateReward(parent->transform(), row, 3, false)->GetComponent<::Shop_GiantItem>();
     ASSERT_TRUE(one && three);
     EXPECT_EQ(one->tvQuantity->text(), "");
     EXPECT_EQ(three->tvQuantity->text(), "x3");
