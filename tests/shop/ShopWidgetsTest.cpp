@@ -4,14 +4,17 @@
 
 #include "cards/CardUtils.h"
 #include "data/LocalizationHelper.h"
+#include "data/LocalizationtText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PrefabLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "shop/Item_Reward_Giant.h"
 #include "shop/Item_ShopDiamond.h"
 #include "shop/Item_ShopGift_Link.h"
+#include "shop/KeepHeightWithWidth.h"
 #include "shop/ShopFixture.h"
 #include "shop/ShopTab.h"
 #include "shop/ShopUtils.h"
@@ -48,6 +51,7 @@ class Item_ShopDiamond : public ShopWidgets {};
 class ShopTab : public ShopWidgets {};
 class Item_Reward_Giant : public ShopWidgets {};
 class ShopUtils : public ShopWidgets {};
+class KeepHeightWithWidth : public ShopWidgets {};
 
 TEST_F(Item_ShopGift_Link, States) {
     auto* row = Make<::Item_ShopGift_Link>(::Item_ShopGift_Link::kTemplatePath);
@@ -145,6 +149,38 @@ TEST_F(ShopUtils, SpritesAndDescriptionsByKey) {
     EXPECT_EQ(::ShopUtils::getSpriteName("giant"), "");
     EXPECT_EQ(::ShopUtils::getSpriteByName("giant"), nullptr);
     EXPECT_EQ(::ShopUtils::getDescByName("coins"), LocalizationHelper::GetWord("coins_des"));
+}
+
+}  // namespace
+}  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+TEST_F(ShopUtils, TheYearlyCardReadsPermanent) {
+    engine::GameObject* button = engine::GameObject::Create("Btn");
+    auto* btn = button->AddComponent<engine::Button>();
+    engine::GameObject* label = engine::GameObject::Create("Text_2");
+    label->transform()->SetParent(button->transform(), false);
+    auto* text = label->AddComponent<engine::Text>();
+    auto* follow = label->AddComponent<LocalizationtText>();
+    ::ShopUtils::ChangeBtnYearDesc(btn);
+    EXPECT_EQ(text->text(), "永久");
+    EXPECT_FALSE(follow->enabled()) << "the label stops following the language";
+}
+
+TEST_F(KeepHeightWithWidth, TheHeightFollowsTheWidthOnceThereIsOne) {
+    engine::GameObject* go =
+        engine::GameObject::CreateWith<engine::RectTransform>("Square", ui.canvas->transform());
+    auto* rect = go->transformAs<engine::RectTransform>();
+    rect->sizeDelta({0, 40});
+    auto* keeper = go->AddComponent<::KeepHeightWithWidth>();
+    keeper->ReBuild();
+    Frames(2);
+    EXPECT_EQ(rect->rect().height, 40.0f) << "no width yet";
+    rect->sizeDelta({120, 40});
+    Frames(2);
+    EXPECT_EQ(rect->rect().height, 120.0f);
 }
 
 }  // namespace

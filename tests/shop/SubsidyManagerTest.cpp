@@ -55,9 +55,8 @@ protected:
         };
     }
     engine::Text* PriceText(const std::string& productId) {
-        engine::GameObject* go = engine::GameObject::Create("tvPrice");
-        go->AddComponent<engine::RectTransform>();
-        go->transform()->SetParent(ui.canvas->transform(), false);
+        engine::GameObject* go =
+            engine::GameObject::CreateWith<engine::RectTransform>("tvPrice", ui.canvas->transform());
         auto* text = go->AddComponent<engine::Text>();
         text->fontSize(25);
         text->text(::Purchaser::getProductPrice(productId));
