@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override {
         ::SubsidyManager::sourceForTests = nullptr;
-        ::SubsidyManager::ResetForTests();
         ShopTest::TearDown();
     }
     ::SubsidyManager& manager() { return *::SubsidyManager::Instance(); }
@@ -72,7 +71,7 @@ protected:
 TEST_F(SubsidyManager, OnlyTheKsHostWithTheShopOpenHasSubsidies) {
     EXPECT_TRUE(manager().enabled());
     EXPECT_EQ(manager().subsidyCfgList().size(), 3u) << "the table is loaded";
-    ::SubsidyManager::ResetForTests();
+    manager().DestroyInstance();  // stops listening; the next use decides anew
     Fennick::PlatformManager::currentPlatformId = "taptap";
     EXPECT_FALSE(manager().enabled());
     engine::Text* text = PriceText(kSix);
