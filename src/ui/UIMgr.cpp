@@ -134,6 +134,7 @@
 #include "shop/Item_MicroPayment.h"
 #include "shop/Item_Reward_Common.h"
 #include "shop/PiggyAddPanel.h"
+#include "shop/ShopWidgets.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
 #include "shop/UI_ChoiceCard.h"
@@ -739,6 +740,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Feedback>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
     engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
+    RegisterShopWidgets();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceProp>();
     engine::PrefabLoader::RegisterComponent<ChoicePropItem>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceProp_Confirm>();

@@ -1,5 +1,6 @@
-// The Goblins event's manager, as far as the game root asks it so far: the reset of the event's
-// running total income when its record starts anew. The event's work fills it in.
+// The Goblins event's manager, as far as the game root and the shop's packs ask it so far: the
+// reset of the event's running total income when its record starts anew, and the bonuses a pack
+// buys. The event's work fills it in.
 #pragma once
 
 #include "core/Singleton.h"
@@ -7,4 +8,8 @@
 class GoblinsManager : public Singleton<GoblinsManager> {
 public:
     void ClearTotalBenefits() {}
+    // The army attack bonus, kept in the event's record; the event's work recomputes the attackers.
+    void ChangeArmyAddition(int value);
+    // Recomputes the occupied buildings' income; there are none until the event's work.
+    void RefreshBuildingsGainHeap() {}
 };

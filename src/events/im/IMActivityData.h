@@ -34,6 +34,8 @@ public:
     std::vector<std::string> pGiftList;
     std::map<std::string, int> giftDailyBuyCountDict;
 
+    // Records a bought gift once; marks dirty when it is new.
+    void AddPurchaserGift(const std::string& id);
     // Clears what counts per day; run by the daily reset.
     void ResetDaily();
 

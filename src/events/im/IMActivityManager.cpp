@@ -26,3 +26,10 @@ void IMActivityManager::AddExpPoint(int points) {
     record->expPoint += points;
     SaveDataMgr::Instance()->SavePlayerData(*record);
 }
+
+void IMActivityManager::RecorderDailyBuyGift(const std::string& giftId) {
+    IMActivityData* record = HeldIMRecord();
+    if (!record) return;
+    ++record->giftDailyBuyCountDict[giftId];
+    SaveDataMgr::Instance()->SavePlayerData(*record);
+}

@@ -3,6 +3,8 @@
 // reward adds. The event's work fills them in.
 #pragma once
 
+#include <string>
+
 #include "core/Singleton.h"
 
 class IMActivityManager : public Singleton<IMActivityManager> {
@@ -14,6 +16,8 @@ public:
     // Turntable keys and experience points into the event's record, saved at once.
     void AddKey(int count);
     void AddExpPoint(int points);
+    // One more purchase today of the IM gift, saved at once.
+    void RecorderDailyBuyGift(const std::string& giftId);
     // The event's experience points per minute of the player's income; the event's tables give it
     // with the event's work, until then expPointPerMin.
     int ExpPointPerMin() const { return expPointPerMin; }
