@@ -44,6 +44,8 @@
 #include "platform/CustomLocalKey.h"
 #include "platform/SdkMgr.h"
 #include "shop/AdFreeManager.h"
+#include "shop/PiggyManager.h"
+#include "shop/SubsidyManager.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/SoftGuideManager.h"
@@ -197,6 +199,7 @@ void UI_Main::Start() {
         if (!notice.empty() && notice != engine::PlayerPrefs::GetString("Local_AnnouncementText", ""))
             engine::PlayerPrefs::SetString("Local_AnnouncementText", notice);
     }
+    SubsidyManager::Instance()->RefreshSubsidy(true);
 }
 
 void UI_Main::OnView() {
@@ -225,6 +228,7 @@ void UI_Main::OnView() {
     AdFreeManager::Instance()->GetNoAdCardStatus([](bool) {});
     EmailManager::Instance()->GetEmailInfo([](bool, const std::shared_ptr<std::vector<NoticeInfo>>&) {},
                                            false);
+    PiggyManager::Instance()->GetActivityDetail();
     RefreshGiftButton();
     // The medicine shop is no part of play yet: its door is a debug control.
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
