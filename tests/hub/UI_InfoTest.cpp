@@ -168,6 +168,9 @@ TEST_F(UI_Info, TheDeveloperClearLeavesNoRecordBackup) {
 // A stored giant shows at its current star, a god card at the stored one.
 TEST_F(UI_Info, TheShowcaseSlotsShowAGiantAtItsCurrentStarAndAGodCardAtTheStoredOne) {
     cards().giantStar.insert_or_assign("2", 3);
+    player().userName = "廷德尔玩家";
+    player().playerId = "10001";  // a bound account: the account section shows its controls
+    player().ttUserId = "open-10001";
     player().SetGiantShow(
         {{"0", ShowGiantCard(CardType::Giant, "2", 1)}, {"1", ShowGiantCard(CardType::God, "3", 4)}});
     ::UI_Info* screen = OpenInfo();
