@@ -15,7 +15,9 @@
 #include "engine/core/SystemInfo.h"
 #include "hub/InfoScreenFixture.h"
 #include "hub/UI_Info_Addition.h"
+#include "hub/UI_Main.h"
 #include "hub/UI_ShowGiantItem.h"
+#include "military/MilitaryManager.h"
 
 namespace infotest {
 namespace {
@@ -190,6 +192,27 @@ TEST_F(UI_Info, TheShowcaseSlotsShowAGiantAtItsCurrentStarAndAGodCardAtTheStored
     auto* editor = UIMgr::Instance()->FindUI<::UI_SelectShowGiant>();
     ASSERT_NE(editor, nullptr) << "a slot of the own profile opens the editor";
     EXPECT_TRUE(editor->gameObject()->activeInHierarchy());
+}
+
+// The main screen's header portrait is the way in.
+TEST_F(UI_Info, TheHeaderPortraitOfTheMainScreenOpensTheInfoScreen) {
+    ::MilitaryManager::ResetForTests();
+    ::MilitaryManager::Instance()->Init();
+    root->WarData->curWarLevel = 2;
+    ::UI_Main* main = UIMgr::Instance()->OpenUI<::UI_Main>();
+    ASSERT_NE(main, nullptr);
+    Frames(2);
+    ASSERT_EQ(UIMgr::Instance()->FindUI<::UI_Info>(), nullptr);
+    Click(main->headicon_btn->gameObject());
+    Frames(2);
+    ::UI_Info* screen = UIMgr::Instance()->FindUI<::UI_Info>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(player().finishClickHeadiconBtn);
+    Click(screen->close_btn->gameObject());
+    Frames(1);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Info>(), nullptr) << "closing disposes it";
+    ::MilitaryManager::ResetForTests();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/SaveDataMgr.h"
 #include "data/LocalizationHelper.h"
 #include "engine/core/Time.h"
+#include "engine/render/Clipboard.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_Info.h"
@@ -135,6 +136,14 @@ TEST_F(UI_Info, ABindingByChannelWithTheScreenOpenShowsTheBoundControls) {
     EXPECT_TRUE(Shown(screen->btnId));
     EXPECT_FALSE(Shown(screen->btnSwitch));
     EXPECT_FALSE(Shown(screen->btnBind));
+    // The id button copies the seven lines of ids.
+    screen->btnId->onClick().Invoke();
+    const std::string copied = engine::Clipboard::GetText();
+    EXPECT_NE(copied.find("\nTapTapID: bound-open-id\nSId: " + root->PlayerData->playerId + "\nFId: "),
+              std::string::npos)
+        << copied;
+    EXPECT_NE(copied.find("\nOpenid："), std::string::npos);
+    EXPECT_NE(copied.find("\nOriginalOpenId:"), std::string::npos);
     ASSERT_TRUE(testsupport::Settle());
 }
 
