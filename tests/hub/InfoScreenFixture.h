@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/CardData.h"
 #include "cards/CardUtils.h"
@@ -16,6 +17,7 @@
 #include "data/PlayerData.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
+#include "engine/base/Debug.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "hub/UI_Info.h"
 #include "hub/UI_SelectShowGiant.h"
@@ -89,6 +91,14 @@ protected:
         if (auto* c = dynamic_cast<const engine::Component*>(o)) return c->gameObject()->activeSelf();
         if (auto* g = dynamic_cast<const engine::GameObject*>(o)) return g->activeSelf();
         return false;
+    }
+
+    // Log lines of templates that did not read as written.
+    static std::vector<std::string> TemplateErrors() {
+        std::vector<std::string> out;
+        for (const engine::LogEntry& line : engine::Debug::Captured())
+            if (line.message.find(": node '") != std::string::npos) out.push_back(line.message);
+        return out;
     }
 
     testsupport::TempDir profile;

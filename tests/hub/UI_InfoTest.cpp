@@ -13,11 +13,13 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "hub/InfoScreenFixture.h"
 #include "hub/UI_Info_Addition.h"
 #include "hub/UI_Main.h"
 #include "hub/UI_ShowGiantItem.h"
 #include "military/MilitaryManager.h"
+#include "platform/CustomLocalKey.h"
 
 namespace infotest {
 namespace {
@@ -185,6 +187,7 @@ TEST_F(UI_Info, TheShowcaseSlotsShowAGiantAtItsCurrentStarAndAGodCardAtTheStored
     EXPECT_EQ(item(1)->cardType, CardType::God);
     EXPECT_EQ(item(1)->starLevel, 4);
     EXPECT_FALSE(screen->giantShowList[2]->activeSelf());
+    EXPECT_EQ(TemplateErrors(), std::vector<std::string>{});
     Shot("UI_Info");
 
     Click(screen->giantShowList[0].get());
@@ -213,6 +216,17 @@ TEST_F(UI_Info, TheHeaderPortraitOfTheMainScreenOpensTheInfoScreen) {
     Frames(1);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Info>(), nullptr) << "closing disposes it";
     ::MilitaryManager::ResetForTests();
+}
+
+TEST_F(UI_Info, ClearingAssetsBlocksTheScreenClearsTheCacheAndRestarts) {
+    player().playerId = "10001";
+    ::UI_Info* screen = OpenInfo();
+    ASSERT_FALSE(screen->mask->activeSelf());
+    Click(screen->btnClearAssets->gameObject());
+    EXPECT_TRUE(screen->mask->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Fennick::CustomLocalKey::LocalKey_BuildVersion, ""), "1.0.0");
+    Frames(2);
+    EXPECT_EQ(root->PlayerData, nullptr) << "restarted in place";
 }
 
 }  // namespace

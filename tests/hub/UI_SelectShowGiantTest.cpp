@@ -68,6 +68,7 @@ TEST_F(UI_SelectShowGiant, AFourthRowWithThreeSlotsFullDoesNothing) {
     EXPECT_EQ(editor->showGiantCardData.size(), 3u);
     EXPECT_EQ(editor->showGiantCardData.at(2).cardId, "4");
     EXPECT_EQ(editor->FindEmptySlot(), -1);
+    EXPECT_EQ(TemplateErrors(), std::vector<std::string>{});
     Shot("UI_SelectShowGiant");
 }
 
