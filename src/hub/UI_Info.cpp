@@ -221,26 +221,19 @@ void UI_Info::RefreshPortraitFrame() {
 }
 
 void UI_Info::InitGiantShow() {
-    for (auto& slot : giantShowList) Show(slot, false);
     PlayerData* player = InfoPlayer();
-    if (!player) return;
-    for (const auto& [index, card] : player->GetAllGiantShowCard()) {
-        if (index < 0 || index >= static_cast<int>(giantShowList.size())) continue;
-        engine::GameObject* slot = giantShowList[static_cast<size_t>(index)].get();
-        UI_ShowGiantItem* item = slot ? slot->GetComponent<UI_ShowGiantItem>() : nullptr;
-        if (!item) continue;
-        slot->SetActive(true);
-        if (card.cardType == CardType::Giant)
-            item->SetGiantCard(card.cardId, CardShowType::InfoSlot, -1);
-        else
-            item->SetGodCard(SCard_New(card.cardId, card.starLevel), CardShowType::InfoSlot);
-    }
+    ShowGiantSlots(player ? player->GetAllGiantShowCard() : std::map<int, ShowGiantCard>{});
 }
 
 void UI_Info::SetGiantShow(const std::map<std::string, ShowGiantCard>& cards) {
+    std::map<int, ShowGiantCard> bySlot;
+    for (const auto& [key, card] : cards) bySlot[std::atoi(key.c_str())] = card;
+    ShowGiantSlots(bySlot);
+}
+
+void UI_Info::ShowGiantSlots(const std::map<int, ShowGiantCard>& cards) {
     for (auto& slot : giantShowList) Show(slot, false);
-    for (const auto& [key, card] : cards) {
-        const int index = std::atoi(key.c_str());
+    for (const auto& [index, card] : cards) {
         if (index < 0 || index >= static_cast<int>(giantShowList.size())) continue;
         engine::GameObject* slot = giantShowList[static_cast<size_t>(index)].get();
         UI_ShowGiantItem* item = slot ? slot->GetComponent<UI_ShowGiantItem>() : nullptr;

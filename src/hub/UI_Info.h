@@ -143,6 +143,8 @@ public:
 private:
     // Makes go a copy target for text: a button (added when it has none) that copies it.
     void AddCopyTarget(engine::GameObject* go, const std::string& text);
+    // Shows the cards in the slots of their numbers and hides the other slots.
+    void ShowGiantSlots(const std::map<int, ShowGiantCard>& cards);
     void RequestStatistics();
     void ShowDeveloperButtons(bool on);
     void OnDownload();
