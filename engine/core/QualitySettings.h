@@ -1,5 +1,5 @@
 // The renderer's quality switches that the game sets: the vertical-sync count (0 off, 1 every
-// frame). The window backend reads it when it presents; the offscreen and null ones ignore it.
+// frame). Held for the window backend; no backend reads it yet, so it changes no frame timing.
 #pragma once
 
 namespace engine {
