@@ -85,6 +85,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"InviteFriend", 1, 3300},
     // The sidebar's awards (once and daily) and the shortcut's, which is granted under this label.
     {"Sidebar", 1, 200},
+    // The one-time reward of an account binding.
+    {"账号绑定获取", 1, 100},
     // Spends only, and grants of kinds the client keeps itself.
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},

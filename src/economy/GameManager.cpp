@@ -349,6 +349,8 @@ void GameManager::LogUserIds() const {
 
 void GameManager::StartGame() {
     const unsigned run = ++chainRun_;
+    // A restart in place keeps this object, so its Awake does not read a quality change again.
+    ApplyLowQualityMark();
     ConfigManager* tables = ConfigManager::Instance();
     if (!tables) tables = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     engine::Ref<GameManager> self(this);

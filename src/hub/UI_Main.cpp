@@ -39,6 +39,7 @@
 #include "hub/ClueManager.h"
 #include "hub/DailyManager.h"
 #include "hub/EmailManager.h"
+#include "hub/UI_Info.h"
 #include "military/UI_Military.h"
 #include "platform/CounterHelper.h"
 #include "platform/CustomLocalKey.h"
@@ -56,6 +57,7 @@
 #include "ui/UI_RewardShow.h"
 #include "warmap/UI_War.h"
 #include "warmap/UI_World.h"
+#include "warmap/WarData.h"
 
 UI_Main* UI_Main::Find() {
     UIMgr* mgr = UIMgr::HeldInstance();
@@ -120,6 +122,20 @@ void UI_Main::Awake() {
         giant_btn->onClick().RemoveAllListeners();
         giant_btn->onClick().AddListener([self] {
             if (self) self->OnCardButtonDown();
+        });
+    }
+    if (headicon_btn) {
+        headicon_btn->onClick().RemoveAllListeners();
+        headicon_btn->onClick().AddListener([] {
+            GameManager* root = GameManager::Instance();
+            if (root && root->PlayerData && root->WarData && root->WarData->curWarLevel > 1 &&
+                !root->PlayerData->finishClickHeadiconBtn) {
+                root->PlayerData->finishClickHeadiconBtn = true;
+                root->PlayerData->SetDirty();
+                GameManager::Save(true);
+            }
+            UIMgr::TryAsyncOpen<UI_Info>();
+            CounterHelper::PlayerDet("个人信息", "发展", "", "", "", "");
         });
     }
     if (btnMiracle) {

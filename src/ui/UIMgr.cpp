@@ -100,9 +100,13 @@
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
 #include "hub/UI_Feedback.h"
+#include "hub/UI_Info.h"
+#include "hub/UI_Info_Addition.h"
 #include "hub/UI_Main.h"
 #include "hub/UI_Name.h"
 #include "hub/UI_SelectPortrait.h"
+#include "hub/UI_SelectShowGiant.h"
+#include "hub/UI_ShowGiantItem.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
@@ -735,6 +739,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
     engine::PrefabLoader::RegisterComponent<UI_SelectPortrait>();
     engine::PrefabLoader::RegisterComponent<PortraitItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Info>();
+    engine::PrefabLoader::RegisterComponent<UI_Info_Addition>();
+    engine::PrefabLoader::RegisterComponent<UI_SelectShowGiant>();
+    engine::PrefabLoader::RegisterComponent<UI_ShowGiantItem>();
     engine::PrefabLoader::RegisterComponent<PortraitFrameItem>();
     engine::PrefabLoader::RegisterComponent<UI_Name>();
     engine::PrefabLoader::RegisterComponent<UI_Feedback>();
