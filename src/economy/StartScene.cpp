@@ -23,6 +23,7 @@
 #include "platform/SdkMgr.h"
 #include "platform/TTImpl.h"
 #include "platform/TapTapManager.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -79,6 +80,7 @@ void StartScene::Register() {
     CrusadeManager::RegisterStateDump();
     GameManager::RegisterDumpKeys();
     UI_Main::RegisterStateDump();
+    GuideManager::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {
