@@ -110,7 +110,17 @@ void GuideManager::ShowGuide() {
     if (!config || !config->useGuide) return;
     if (CurGuideType > GuideType::Guide10) return;
     if (!IsReachCondition()) return;
-    UIMgr::Instance()->TryAsyncOpenUI<UIBase>("Guide/UI_" + EnumExtension::GetName(CurGuideType), true);
+    const std::string key = "Guide/UI_" + EnumExtension::GetName(CurGuideType);
+    // A guide whose screen could not be built is not asked for again (the main screen polls
+    // every frame); it stays due for the next start.
+    if (!unopenable_.contains(key)) {
+        engine::Ref<GuideManager> self(this);
+        UIMgr::Instance()->TryAsyncOpenUI<UIBase>(key, true, [self, key](UIBase* ui) {
+            if (ui || !self || !self->unopenable_.insert(key).second) return;
+            engine::Debug::LogWarning("GuideManager: the guide screen " + key +
+                                      " could not be opened; it is not asked for again in this run");
+        });
+    }
     InGuide = true;
 }
 

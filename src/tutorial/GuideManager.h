@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/MonoSingleton.h"
@@ -79,4 +80,6 @@ private:
                    const std::string& str, bool isFirstGuide, std::function<void()> onFinish, float typing,
                    bool refUnderRoot);
     void TypeHint(engine::Transform* hint, const std::string& str, float duration);
+
+    std::set<std::string> unopenable_;  ///< guide screens whose open came back without a screen
 };

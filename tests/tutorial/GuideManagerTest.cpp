@@ -132,6 +132,25 @@ TEST_F(GuideManager, ShowGuideOpensTheDueGuideInTheRootLayer) {
     EXPECT_EQ(copies, 1);
 }
 
+TEST_F(GuideManager, AGuideWhoseScreenCannotBeBuiltIsAskedForOnce) {
+    // No template of Guide2's screen exists yet.
+    guides()->CurGuideType = GuideType::Guide2;
+    guides()->ReachCondition(GuideCondition::UnlcokThree);
+    engine::Debug::ClearCapture();
+    guides()->ShowGuide();
+    Frames(1);
+    const size_t firstErrors = engine::Debug::CaptureCount(engine::LogType::Error);
+    EXPECT_GE(firstErrors, 1u);
+    for (int frame = 0; frame < 3; ++frame) {
+        guides()->ShowGuide();
+        Frames(1);
+    }
+    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), firstErrors)
+        << "polled again, not retried";
+    EXPECT_TRUE(engine::Debug::CaptureContains("Guide/UI_Guide2", engine::LogType::Warning));
+    EXPECT_TRUE(guides()->InGuide);
+}
+
 TEST_F(GuideManager, NextGuideWalksTheOrderWithTheOutOfTurnGuides) {
     struct Case {
         const char* name;
