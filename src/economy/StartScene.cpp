@@ -25,6 +25,7 @@
 #include "platform/TTImpl.h"
 #include "platform/TapTapManager.h"
 #include "social/ArenaData.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -83,6 +84,7 @@ void StartScene::Register() {
     UI_Main::RegisterStateDump();
     ArenaData::RegisterStateDump();
     DailyManager::RegisterStateDump();
+    GuideManager::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {

@@ -179,6 +179,7 @@
 #include "ui/UI_Message.h"
 #include "ui/UI_Network.h"
 #include "ui/UI_PressBtn.h"
+#include "ui/UI_Punch.h"
 #include "ui/UI_Retry.h"
 #include "ui/UI_Reward.h"
 #include "ui/UI_RewardPanel.h"
@@ -222,6 +223,9 @@ void UIMgr::onGetInstance() {
     UIRoot = canvas;
     engine::Object::DontDestroyOnLoad(canvas);
     UIRoot_Rect = canvas->transformAs<engine::RectTransform>();
+    // The guides' hint placement measures its offsets on "Ref".
+    if (!canvas->transform()->Find("Ref"))
+        engine::GameObject::CreateWith<engine::RectTransform>("Ref", canvas->transform());
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         uiCamera = c->worldCamera();
         if (uiCamera) engine::Object::DontDestroyOnLoad(uiCamera->gameObject());
@@ -763,6 +767,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<PropPackageItem>();
     engine::PrefabLoader::RegisterComponent<UI_PropDetail>();
     engine::PrefabLoader::RegisterComponent<UI_Guide3>();
+    engine::PrefabLoader::RegisterComponent<UI_Movement>();
+    engine::PrefabLoader::RegisterComponent<UI_Punch>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     OpenAbility::RegisterComponents();
