@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "boot/AssetsLoaderMgr.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
@@ -112,16 +113,27 @@ void GuideManager::ShowGuide() {
     if (!IsReachCondition()) return;
     const std::string key = "Guide/UI_" + EnumExtension::GetName(CurGuideType);
     // A guide whose screen could not be built is not asked for again (the main screen polls
-    // every frame); it stays due for the next start.
-    if (!unopenable_.contains(key)) {
-        engine::Ref<GuideManager> self(this);
-        UIMgr::Instance()->TryAsyncOpenUI<UIBase>(key, true, [self, key](UIBase* ui) {
-            if (ui || !self || !self->unopenable_.insert(key).second) return;
-            engine::Debug::LogWarning("GuideManager: the guide screen " + key +
-                                      " could not be opened; it is not asked for again in this run");
-        });
+    // every frame); it stays due for the next start. Without its screen nothing could ever end
+    // the guide, so the game is not held in it: what waits for guides to end goes on.
+    if (unopenable_.contains(key)) return;
+    // A screen the catalogue lacks is known before asking for it, so its absence costs one
+    // warning and no load errors.
+    if (!AssetsLoaderMgr::Instance()->Locate<engine::GameObject>(
+            AssetsLoaderMgr::GetLoadPath(std::string(UIMgr::UI_Root_Path) + key))) {
+        unopenable_.insert(key);
+        engine::Debug::LogWarning("GuideManager: the guide screen " + key +
+                                  " does not exist; it is not asked for again in this run");
+        return;
     }
+    engine::Ref<GuideManager> self(this);
     InGuide = true;
+    UIMgr::Instance()->TryAsyncOpenUI<UIBase>(key, true, [self, key](UIBase* ui) {
+        if (ui || !self) return;
+        self->InGuide = false;
+        if (!self->unopenable_.insert(key).second) return;
+        engine::Debug::LogWarning("GuideManager: the guide screen " + key +
+                                  " could not be opened; it is not asked for again in this run");
+    });
 }
 
 void GuideManager::NextGuide() {

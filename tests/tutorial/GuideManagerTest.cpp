@@ -132,23 +132,19 @@ TEST_F(GuideManager, ShowGuideOpensTheDueGuideInTheRootLayer) {
     EXPECT_EQ(copies, 1);
 }
 
-TEST_F(GuideManager, AGuideWhoseScreenCannotBeBuiltIsAskedForOnce) {
+TEST_F(GuideManager, AGuideWhoseScreenDoesNotExistIsAskedForOnceAndHoldsNothing) {
     // No template of Guide2's screen exists yet.
     guides()->CurGuideType = GuideType::Guide2;
     guides()->ReachCondition(GuideCondition::UnlcokThree);
     engine::Debug::ClearCapture();
-    guides()->ShowGuide();
-    Frames(1);
-    const size_t firstErrors = engine::Debug::CaptureCount(engine::LogType::Error);
-    EXPECT_GE(firstErrors, 1u);
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
         guides()->ShowGuide();
         Frames(1);
     }
-    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), firstErrors)
-        << "polled again, not retried";
+    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 0u) << "known missing before the load";
+    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Warning), 1u) << "polled again, not retried";
     EXPECT_TRUE(engine::Debug::CaptureContains("Guide/UI_Guide2", engine::LogType::Warning));
-    EXPECT_TRUE(guides()->InGuide);
+    EXPECT_FALSE(guides()->InGuide) << "nothing could end it, so nothing waits for it";
 }
 
 TEST_F(GuideManager, NextGuideWalksTheOrderWithTheOutOfTurnGuides) {
