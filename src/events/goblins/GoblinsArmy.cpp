@@ -24,7 +24,8 @@ constexpr float kEffectLifetime = 1;  ///< seconds an attack effect lives
 
 void PlayEffect(const std::string& path, engine::Vector3 at) {
     if (path.empty()) return;
-    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(path, kEffectLifetime, true);
+    engine::GameObject* effect =
+        AssetsManager::Instance()->ApplyEffect("Prefabs/" + path, kEffectLifetime, true);
     if (!effect) return;
     effect->transform()->position(at);
     effect->SetActive(true);

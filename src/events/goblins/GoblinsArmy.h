@@ -83,8 +83,8 @@ class GoblinsNearArmy : public GoblinsArmy {
 public:
     static constexpr const char* kTypeName = "GoblinsNearArmy";
 
-    float attackTime = 1;  ///< length of one attack, seconds
-    std::string atkEffect;
+    float attackTime = 1;   ///< length of one attack, seconds
+    std::string atkEffect;  ///< template path under "Prefabs/"
     float showEffectTime = 0.5f;
 
     void SetAttack(GoblinsCell* targetCell, CellDirection direction) override;
@@ -103,7 +103,7 @@ public:
     float attackTime = 1;
     float shootTime = 0.3f;  ///< when the bullet leaves, within the attack
     float shootSpeed = 10;   ///< world units per second
-    std::string atkEffect;
+    std::string atkEffect;   ///< template path under "Prefabs/"
     float showEffectTime = 0.5f;
     engine::Vector3 effectOffset;                ///< z: distance of the effect in front of the army
     std::shared_ptr<engine::GameObject> bullet;  ///< the bullet template

@@ -249,7 +249,7 @@ void GoblinsBuilding::Tick(double dt, float frameTime) {
 void GoblinsBuilding::Occupation(double dt, float frameTime) {
     if (!occupied) {
         occupySpeed = std::max(0.0, occupySpeed);
-        CurHp -= occupySpeed * dt;
+        CurHp = std::max(0.0, CurHp - occupySpeed * dt);  // the record never holds negative work
         if (CurHp > 0) return;
         occupied = true;
         onOccupiedChanged(true);

@@ -9,7 +9,8 @@
 
 void GoblinsBullet::OnFlyEnd() {
     if (!endShowEffect || hitEffect.empty()) return;
-    engine::GameObject* effect = AssetsManager::Instance()->ApplyEffect(hitEffect, effectDuration, true);
+    engine::GameObject* effect =
+        AssetsManager::Instance()->ApplyEffect("Prefabs/" + hitEffect, effectDuration, true);
     if (!effect) return;
     effect->transform()->position(transform()->position());
     if (syncEffectToward)

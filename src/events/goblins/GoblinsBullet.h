@@ -12,7 +12,7 @@ public:
     static constexpr const char* kTypeName = "GoblinsBullet";
 
     bool endShowEffect = false;
-    std::string hitEffect;  ///< effect path played where the bullet ends
+    std::string hitEffect;  ///< template path under "Prefabs/", played where the bullet ends
     bool syncEffectToward = false;
     float effectDuration = 1;
     float flyTime = 0;
