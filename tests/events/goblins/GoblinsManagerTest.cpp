@@ -16,7 +16,9 @@
 #include "events/goblins/GLevelSave.h"
 #include "platform/AppEvent.h"
 
-namespace goblins_test {
+namespace goblins_manager_test {
+
+using goblins_test::GoblinsFixture;
 
 class GoblinsManager : public GoblinsFixture {};
 
@@ -274,4 +276,4 @@ TEST_F(GoblinsManager, ALevelPlayedLeftAndReloadedComesBackAsItWasSaved) {
     EXPECT_EQ(engine::ToJson(manager->SafelyGetLvData()), saved);
 }
 
-}  // namespace goblins_test
+}  // namespace goblins_manager_test
