@@ -33,6 +33,14 @@ inline void ResetGoblins() {
     GoblinsConfigEx::ResetForTests();
 }
 
+// The record as a new save manager reads it back from the store.
+inline std::shared_ptr<GoblinsSaveData> StoredGoblins() {
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    return SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>();
+}
+
 class GoblinsFixture : public gametest::GameTest {
 protected:
     void SetUp() override {
@@ -56,13 +64,7 @@ protected:
 
     GoblinsSaveData& goblins() { return *root->GoblinsSaveData; }
     // The record as a new save manager reads it back from the store.
-    static std::shared_ptr<GoblinsSaveData> Stored() {
-        SaveDataMgr::Instance()->WriteDirtyNow();
-        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
-            engine::Object::DestroyImmediate(live->gameObject());
-        SaveDataMgr::ResetForTests();
-        return SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>();
-    }
+    static std::shared_ptr<GoblinsSaveData> Stored() { return StoredGoblins(); }
 
     // A running field of rows × cols without a level file.
     void Field(int rows, int cols, std::vector<int> steps = {0}) {

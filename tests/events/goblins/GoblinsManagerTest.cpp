@@ -13,8 +13,10 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
+#include "engine/core/SceneManager.h"
 #include "events/goblins/GLevelSave.h"
 #include "platform/AppEvent.h"
+#include "ui/UIMgr.h"
 
 namespace goblins_manager_test {
 
@@ -274,6 +276,62 @@ TEST_F(GoblinsManager, ALevelPlayedLeftAndReloadedComesBackAsItWasSaved) {
     EXPECT_TRUE(manager->buildings[0]->occupied);
     manager->SyncLevel();
     EXPECT_EQ(engine::ToJson(manager->SafelyGetLvData()), saved);
+}
+
+TEST_F(GoblinsManager, ANewRecordResetsTheMoneyAndCreatesNoManagerWhenNoneLives) {
+    manager->totalBenifits = BigNumber(500);
+    root->ReloadGoblinsSaveData();
+    EXPECT_EQ(manager->totalBenifits, BigNumber(100));
+
+    engine::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(::GoblinsManager::HeldInstance(), nullptr);
+    root->ReloadGoblinsSaveData();
+    EXPECT_EQ(::GoblinsManager::HeldInstance(), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<::GoblinsManager>(), nullptr);
+}
+
+// Entering through the event scene and its HUD, and leaving for the main scene.
+class GoblinsManagerScenes : public gametest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        goblins_test::ResetGoblins();
+        engine::Screen::SetResolution(750, 1334);
+        MakeRoot();
+        root->GoblinsSaveData = SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>();
+        GoblinsSceneSet::RegisterScene();
+        if (!engine::SceneManager::HasScene(::GoblinsManager::kMainScene))
+            engine::SceneManager::RegisterScene(::GoblinsManager::kMainScene, [] {});
+    }
+    void TearDown() override {
+        goblins_test::ResetGoblins();
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(GoblinsManagerScenes, EnteringBuildsTheLevelUnderTheHudAndLeavingSavesAndDisposesIt) {
+    ::GoblinsManager* manager = ::GoblinsManager::Instance();
+    manager->EnterGLevel("level_1", 7);
+    Seconds(1);
+    ASSERT_TRUE(manager->loadedLevel);
+    UI_Goblins_Game* hud = UIMgr::Instance()->FindUI<UI_Goblins_Game>(::GoblinsManager::kHudName);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->tvRank, "7");
+    EXPECT_EQ(hud->armyLimit, 30);
+    EXPECT_FALSE(hud->mask->activeSelf()) << "the camera fitting is done";
+    EXPECT_FALSE(manager->checkOffBft) << "checked on the first frame";
+    ASSERT_EQ(manager->buildings.size(), 1u);
+    EXPECT_NE(manager->buildings[0]->mark, nullptr);
+    manager->totalBenifits = BigNumber(4321);
+
+    manager->ExitGLevel();
+    EXPECT_FALSE(manager->loadedLevel);
+    Seconds(1);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UI_Goblins_Game>(::GoblinsManager::kHudName), nullptr);
+    EXPECT_FALSE(manager->goblinsScene()) << "the event scene is gone";
+    std::shared_ptr<GoblinsSaveData> stored = goblins_test::StoredGoblins();
+    ASSERT_NE(stored->FindLevelSave("level_1"), nullptr);
+    EXPECT_EQ(stored->FindLevelSave("level_1")->totalBenifits, BigNumber(4321).ToString());
 }
 
 }  // namespace goblins_manager_test
