@@ -17,8 +17,8 @@ void GoblinsExtManager::GainReward(GoblinRewardType type, int count, const std::
             record->expPointCount += count;
             break;
         case GoblinRewardType::TurntableTicket:
-            record->turntableCount += count;
-            break;
+            AddTicket(count, source);
+            return;
         case GoblinRewardType::Gold: {
             GoblinsManager* field = GoblinsManager::Instance();
             field->GianBenifits(field->allBuildingsProduct() * BigNumber(60.0 * count), false);
@@ -39,4 +39,13 @@ void GoblinsExtManager::SubmitActivityResult(const std::string& activityId, int 
 
 void GoblinsExtManager::SendGoblinsCounter(const std::string& type, const std::string& pro, int value) {
     counters.push_back({type, pro, value});
+}
+
+void GoblinsExtManager::AddTicket(int count, const std::string& method) {
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<GoblinsSaveData> record = root ? root->GetGoblinsSaveData() : nullptr;
+    if (!record) return;
+    record->turntableCount += count;
+    record->SetDirty();
+    Fennick::LogMgr::Log("GoblinsExtManager.AddTicket ", count, " ", method);
 }

@@ -1,7 +1,8 @@
 // The Goblins event's meta layer, as far as the field asks it so far: granting a reward of the
 // event's own kinds, the reward icons' flight, the kill's score for the event server, the
 // refreshed login, the analytics counter, and the Tindel cards' income factor and level. The
-// meta layer's, the cards' and the server calls' work fill it in.
+// meta layer's, the cards' and the server calls' work fill it in. The shop's ticket pack adds
+// turntable tickets through it.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     void GainReward(GoblinRewardType type, int count, const std::string& source);
     void ShowEffect(engine::Vector3 /*anchorPos*/, UI_Goblins_Game* /*hud*/, GoblinRewardType /*type*/,
                     int /*count*/) {}
+    // Turntable tickets into the record (the turntable screen's refresh comes with it).
+    void AddTicket(int count, const std::string& method);
     // Until the event server's calls exist the activity counts as missing: nothing is sent and
     // the callback is never called.
     void SubmitActivityResult(const std::string& activityId, int score, std::function<void(bool)> callback);

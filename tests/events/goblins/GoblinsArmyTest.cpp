@@ -184,6 +184,26 @@ TEST_F(GoblinsArmy, TheStateMachineAttacksRestsAndIdlesWhenTheTargetDies) {
     EXPECT_EQ(mine->target.get(), nullptr) << "a dead target is dropped in the rest";
 }
 
+TEST_F(GoblinsArmy, AnEnemyShowsOnlyWithAnOpenNeighbourAndADeadOneOpensTheWay) {
+    ::GoblinsArmy* corner = Enemy(0, 0);
+    ::GoblinsArmy* above = Enemy(1, 0);
+    ::GoblinsArmy* side = Enemy(0, 1);
+    Cell(1, 1)->Locked(true);
+    manager->CheckAllEnemyVisable();
+    EXPECT_FALSE(corner->animator->gameObject()->activeSelf()) << "boxed in by living enemies";
+    EXPECT_TRUE(side->animator->gameObject()->activeSelf()) << "(0, 2) is free";
+    above->SetCurHp(0);
+    manager->CheckAllEnemyVisable();
+    EXPECT_TRUE(corner->animator->gameObject()->activeSelf());
+}
+
+TEST_F(GoblinsArmy, TicketRewardsGoToTheTurntable) {
+    GoblinsExtManager::Instance()->GainReward(GoblinRewardType::TurntableTicket, 3, "enemyDead");
+    GoblinsExtManager::Instance()->AddTicket(20, "转盘券x20");
+    EXPECT_EQ(goblins().turntableCount, 23);
+    EXPECT_TRUE(goblins().IsDitty());
+}
+
 TEST_F(GoblinsArmy, BulletsFlyOnTheFixedStepAndLeaveAtTheEnd) {
     auto* archer = dynamic_cast<GoblinsRemoteArmy*>(Mine(3, 1, 2));
     ASSERT_NE(archer, nullptr);
