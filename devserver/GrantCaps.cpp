@@ -90,6 +90,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"道具抽卡", kAny, 0},
     {"高级道具自选", kAny, 0},
     {"低级道具自选", kAny, 0},
+    // A Goblins kill's draw holds only the event's own kinds, which its record keeps.
+    {"enemyDead", kAny, 0},
 });
 
 const Row* FindRow(std::string_view label, int type) {
