@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "events/goblins/GLevelSave.h"
 #include "platform/AppEvent.h"
+#include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 
 namespace goblins_manager_test {
@@ -323,6 +324,7 @@ TEST_F(GoblinsManagerScenes, EnteringBuildsTheLevelUnderTheHudAndLeavingSavesAnd
     ASSERT_EQ(manager->buildings.size(), 1u);
     EXPECT_NE(manager->buildings[0]->mark, nullptr);
     manager->totalBenifits = BigNumber(4321);
+    testsupport::Shot(*runtime, "UI_Goblins_Game");
 
     manager->ExitGLevel();
     EXPECT_FALSE(manager->loadedLevel);
