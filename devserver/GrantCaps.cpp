@@ -91,6 +91,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},
     {"消耗伟人点_升星", kAny, 0},
+    {"enemyDead", kAny, 0},  // a Goblins kill's draw: only the event's own kinds, kept in its record
     {"道具抽卡", kAny, 0},
     {"高级道具自选", kAny, 0},
     {"低级道具自选", kAny, 0},

@@ -300,7 +300,8 @@ void GameManager::ReloadIMActivityData() {
 
 void GameManager::ReloadGoblinsSaveData() {
     GoblinsSaveData = SaveDataMgr::Instance()->ReLoadPlayerData<::GoblinsSaveData>();
-    GoblinsManager::Instance()->ClearTotalBenefits();
+    // The running total resets without bringing a field manager to life.
+    if (GoblinsManager* field = GoblinsManager::HeldInstance()) field->ClearTotalBenefits();
 }
 
 void GameManager::CheckCachePlayer() {
