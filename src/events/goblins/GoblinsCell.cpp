@@ -70,7 +70,9 @@ GoblinsObj* GoblinsCell::CreateObj(const std::string& path, engine::Vector3 loca
 
 void GoblinsCell::MoveArmy(GoblinsArmy* army, engine::Vector3 position, bool imdly) {
     gArmy = army;
-    if (army) army->SetCell(this);
+    // Emptying a cell (one side of a swap with an empty cell) places nothing.
+    if (!army) return;
+    army->SetCell(this);
     if (imdly)
         SetArmyPos(position);
     else

@@ -290,9 +290,14 @@ TEST_F(GoblinsCell, MovingSwappingAndPlacingArmies) {
     EXPECT_EQ(army->parent.get(), a);
     EXPECT_EQ(army->transform()->parent(), a->transform());
 
+    engine::Debug::ClearCapture();
     ::GoblinsCell::SwitchArmyFromCell(a, b, {0, 0, 0}, false);
     EXPECT_EQ(b->gArmy.get(), army);
     EXPECT_FALSE(a->HasArmy());
+    EXPECT_FALSE(a->resetArmyAnima) << "the emptied cell has nothing to glide";
+    ::GoblinsCell::SwitchArmyFromCell(b, a, a->transform()->position(), true);
+    ::GoblinsCell::SwitchArmyFromCell(a, b, {0, 0, 0}, false);
+    EXPECT_FALSE(engine::Debug::CaptureContains("Army is NUll")) << "a swap with an empty cell is no fault";
     EXPECT_EQ(army->transform()->parent(), b->transform());
     EXPECT_TRUE(b->resetArmyAnima);
     EXPECT_EQ(b->resetPos, Vector3(0, 0, 0));
