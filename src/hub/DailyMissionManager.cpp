@@ -18,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "events/passes/FestivalManager.h"
+#include "events/passes/HalloweenManager.h"
 #include "hub/DailyMissionConfig_AssetItem.h"
 #include "hub/DailyMissionData.h"
 #include "hub/UI_DailyMission.h"
@@ -156,6 +158,9 @@ void DailyMissionManager::TreasureCliam(int index, int diamonds, engine::Button*
                     root->ShowAwardEffect(from, main->Bar_Shop->transform()->position(), top,
                                           "Prefabs/UI/Point_img", -1, 1, nullptr, 0.3f, true, true);
             }
+            engine::Transform* chestTransform = chestRef ? chestRef->transform() : nullptr;
+            HalloweenManager::Instance()->AddBattlePassScoreInDailyTreasure(chestTransform, index);
+            FestivalManager::Instance()->AddBattlePassScoreInDailyTreasure(chestTransform, index);
             int claimed = 0;
             for (const auto& [key, done] : data->treasureStateDict) claimed += done;
             CounterHelper::Track(

@@ -10,3 +10,8 @@ void FestivalManager::OnBattlePassBought() {
     record->isGoldBattlePass = true;
     record->SetDirty();
 }
+
+void FestivalManager::AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index) {
+    (void)chest;
+    (void)index;
+}

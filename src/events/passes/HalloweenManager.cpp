@@ -10,3 +10,8 @@ void HalloweenManager::OnBattlePassBought() {
     record->isGoldBattlePass = true;
     record->SetDirty();
 }
+
+void HalloweenManager::AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index) {
+    (void)chest;
+    (void)index;
+}
