@@ -11,6 +11,7 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "hub/ClueManager.h"
 #include "hub/UI_Main.h"
+#include "social/ArenaData.h"
 #include "ui/SoundMgr.h"
 #include "ui/UI_RewardPanel.h"
 
@@ -31,8 +32,7 @@ bool ClueProgress(ClueType clue, int& progress, int& target) {
             target = 10;
             return true;
         case ClueType::PlayTenArena:
-            // The arena record does not declare its fight count yet.
-            progress = 0;
+            progress = root && root->ArenaData ? std::min(root->ArenaData->gameCount, 10) : 0;
             target = 10;
             return true;
         case ClueType::GiantUpgrade20:

@@ -3,6 +3,8 @@
 // changes nothing, and with every goal reached and claimed the panel is gone.
 #include <gtest/gtest.h>
 
+#include "social/ArenaData.h"
+
 #include <memory>
 #include <string>
 
@@ -105,6 +107,13 @@ TEST_F(ClueManager, AGoalReachedOutOfTurnWaitsForTheGoalsBeforeIt) {
     EXPECT_EQ(clues().CurrentClue(), ClueType::PlayTenArena);
     EXPECT_TRUE(Claimable());
     EXPECT_EQ(PanelText().rfind("当前目标：进行10场竞技场战斗<color=red>(", 0), 0u) << PanelText();
+    if (!root->ArenaData) root->ArenaData = std::make_shared<ArenaData>();
+    root->ArenaData->gameCount = 4;
+    clues().ShowClue();
+    EXPECT_NE(PanelText().find("(4/10)"), std::string::npos) << "the fights so far: " << PanelText();
+    root->ArenaData->gameCount = 13;
+    clues().ShowClue();
+    EXPECT_NE(PanelText().find("(10/10)"), std::string::npos) << "never past the target: " << PanelText();
 }
 
 TEST_F(ClueManager, ARepeatedReportChangesNothing) {
