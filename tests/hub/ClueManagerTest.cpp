@@ -3,8 +3,6 @@
 // changes nothing, and with every goal reached and claimed the panel is gone.
 #include <gtest/gtest.h>
 
-#include "social/ArenaData.h"
-
 #include <memory>
 #include <string>
 
@@ -21,6 +19,7 @@
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "social/ArenaData.h"
 #include "ui/UIMgr.h"
 
 namespace clue_manager_test {
