@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/ui/UiRoot.h"
+#include "events/im/IMActivityManager.h"
 #include "hub/UI_Main.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
@@ -81,6 +82,7 @@ void StartScene::Register() {
     GameManager::RegisterDumpKeys();
     UI_Main::RegisterStateDump();
     ArenaData::RegisterStateDump();
+    IMActivityManager::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {
