@@ -148,7 +148,7 @@ void IMActivityManager::SaveData() {
     std::shared_ptr<IMActivityData> record = ActivityData();
     if (!record) return;
     // Live values read from another record (one replaced since) are never copied into this one.
-    if (isStart && liveRecord_.lock() == record) {
+    if (liveRecord_.lock() == record) {
         auto each = [&record](const auto& live, const char* error, auto&& store) {
             for (const auto& [key, value] : live) {
                 auto it = record->objectDataDict.find(key);
