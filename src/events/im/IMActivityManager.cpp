@@ -26,7 +26,7 @@ std::string IMKey(int index) {
     return std::to_string(index);
 }
 
-int SaturatedAdd(int value, int64_t add) {
+int IMSaturatedAdd(int value, int64_t add) {
     const int64_t sum = static_cast<int64_t>(value) + add;
     return static_cast<int>(
         std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -489,21 +489,21 @@ void IMActivityManager::AddPower(const BigNumber& power, bool save) {
 void IMActivityManager::AddKey(int64_t count) {
     std::shared_ptr<IMActivityData> record = ActivityData();
     if (!record) return;
-    record->keyCount = SaturatedAdd(record->keyCount, count);
+    record->keyCount = IMSaturatedAdd(record->keyCount, count);
     SaveData();
 }
 
 void IMActivityManager::AddExpPoint(int64_t points) {
     std::shared_ptr<IMActivityData> record = ActivityData();
     if (!record) return;
-    record->expPoint = SaturatedAdd(record->expPoint, points);
+    record->expPoint = IMSaturatedAdd(record->expPoint, points);
     SaveData();
 }
 
 void IMActivityManager::AddTicket(int64_t count) {
     std::shared_ptr<IMActivityData> record = ActivityData();
     if (!record) return;
-    record->ticketCount = SaturatedAdd(record->ticketCount, count);
+    record->ticketCount = IMSaturatedAdd(record->ticketCount, count);
     SaveData();
 }
 
@@ -518,7 +518,7 @@ int IMActivityManager::ExpPointPerMin() const {
     const double value = std::min<double>(std::ceil((ratio * ratio) / n), std::numeric_limits<int>::max());
     int perMin = static_cast<int>(value);
     std::shared_ptr<IMActivityData> record = ActivityData();
-    if (record && record->potionDouble()) perMin = SaturatedAdd(perMin, perMin);
+    if (record && record->potionDouble()) perMin = IMSaturatedAdd(perMin, perMin);
     return perMin;
 }
 
