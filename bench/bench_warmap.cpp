@@ -3,6 +3,8 @@
 //   batches, each well under a 16 ms frame.
 // - The fog pass over 600 tiles, run at every occupation: under 0.2 ms.
 // - GetFoodDoubleNumber over the 34 shipped level files, read by the game root's saves.
+// - The walk's path search at its worst on a 40 x 15 level with walls, pockets and a walled-in
+//   target: all 301 expansions, dead ends included, under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -53,9 +55,30 @@ struct WarMapWorld {
                 ++id;
             }
         std::ofstream(to / "Config/War/war1.txt", std::ios::binary) << text;
+        std::ofstream(to / "Config/War/war2.txt", std::ios::binary) << SearchLevel();
         engine::RuntimeOptions o;
         o.assetsRoot = to.string();
         return o;
+    }
+    // Level 2: every fourth row a wall with one gap, alternately near the left and the right end;
+    // under each wall a pocket at column 8 that the greedy search walks into; the target 39-8
+    // walled in, so no search reaches it.
+    static std::string SearchLevel() {
+        auto hill = [](int r, int c) {
+            if (r % 4 == 0) return c != ((r / 4) % 2 == 1 ? 2 : 14);
+            if (r % 4 == 3 && r < 37 && (c == 7 || c == 9)) return true;  // the pocket's sides
+            if (r >= 38 && r <= 40 && c >= 7 && c <= 9 && !(r == 39 && c == 8)) return true;
+            return false;
+        };
+        std::string text = "id,row,col,tile,tag,param,enemyLevel,scene,mapType,rate\nlevel\n";
+        int id = 0;
+        for (int r = 1; r <= 40; ++r)
+            for (int c = 1; c <= 15; ++c) {
+                text += std::to_string(id + 1) + "," + std::to_string(r) + "," + std::to_string(c) +
+                        (hill(r, c) ? ",hill," : ",land,") + (id == 0 ? ",,,,1" : "") + "\n";
+                ++id;
+            }
+        return text;
     }
     WarMapWorld()
         : dir(fs::temp_directory_path() / ("bench_warmap_" + std::to_string(::getpid()))),
@@ -139,6 +162,21 @@ void BM_FoodDoubleNumberOver34Levels(benchmark::State& state) {
     state.SetLabel("34 level files read and parsed");
 }
 BENCHMARK(BM_FoodDoubleNumberOver34Levels)->Unit(benchmark::kMillisecond);
+
+void BM_WorstCasePathSearch(benchmark::State& state) {
+    WarMapWorld world;
+    world.root->WarData->curWarLevel = 2;
+    world.Build();
+    WarManager* map = WarManager::Instance();
+    world.root->WarData->curArea = "1-8";
+    engine::GameObject* target = map->GetArea(39, 8);
+    if (!target) state.SkipWithError("no target tile");
+    for (auto _ : state) map->SetPathQueue(target);
+    state.counters["expansions"] = map->lastSearchExpansions;
+    state.counters["banned"] = static_cast<double>(map->tempList.size());
+    state.SetLabel("600 tiles, walls and pockets, the target walled in: every expansion spent");
+}
+BENCHMARK(BM_WorstCasePathSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

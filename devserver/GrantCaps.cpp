@@ -69,6 +69,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"战斗胜利 LINKAGE", 4, 20000},
     {"战斗胜利 FRIENDBATTLE", 4, 20000},
     {"战斗胜利 PLACRSOLDIER", 4, 20000},
+    // The campaign map's diamond mines: the 759 of all levels in one day, a card bonus doubling them.
+    {"钻石获取_地图钻石矿", 1, 1600},
     // Cards that split into giant points (the draw's finish, the event draw).
     {"伟人点获取_伟人卡转换", 4, 50000},
     // Rewards of the design tables: the epoch's and the archaeology missions'.
@@ -83,13 +85,17 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"InviteFriend", 1, 3300},
     // The sidebar's awards (once and daily) and the shortcut's, which is granted under this label.
     {"Sidebar", 1, 200},
+    // The one-time reward of an account binding.
+    {"账号绑定获取", 1, 100},
     // Spends only, and grants of kinds the client keeps itself.
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},
     {"消耗伟人点_升星", kAny, 0},
+    {"enemyDead", kAny, 0},  // a Goblins kill's draw: only the event's own kinds, kept in its record
     {"道具抽卡", kAny, 0},
     {"高级道具自选", kAny, 0},
     {"低级道具自选", kAny, 0},
+    {"主线任务", kAny, 0},  // the clue reward: coins
 });
 
 const Row* FindRow(std::string_view label, int type) {

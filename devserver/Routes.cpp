@@ -4,6 +4,7 @@
 #include "devserver/ActivityApi.h"
 #include "devserver/ArenaApi.h"
 #include "devserver/DrawActivityApi.h"
+#include "devserver/FriendApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
@@ -25,6 +26,8 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "friend/sendEpochProgress", Access::Token, &PlayerApi::SendEpochProgress},
         {"GET", "game/getTimeStamp", Access::Token, &GameApi::GetTimeStamp},
         {"GET", "version/config/getAppConfig", Access::Token, &GameApi::GetAppConfig},
+        {"GET", "game/isDailyRefreshCountry", Access::Token, &GameApi::IsDailyRefresh},
+        {"GET", "game/dailyRefreshSuccessCountry", Access::Token, &GameApi::DailyRefreshSuccess},
         {"GET", "linkage/getPlayerVedOzIdorActivityOpenState", Access::Token,
          &ActivityApi::GetLinkageOpenState},
         {"POST", "linkage/openPlayerVedOzIdorActivity", Access::Token, &ActivityApi::OpenLinkage},
@@ -66,6 +69,22 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "arena/user/checkReward", Access::Token, &ArenaApi::CheckReward},
         {"POST", "arena/user/confrimReward", Access::Token, &ArenaApi::ConfirmReward},
         {"GET", "arena/user/ticketAdd", Access::Token, &ArenaApi::TicketAdd},
+        {"POST", "friend/getFriends", Access::Token, &FriendApi::GetFriends},
+        {"POST", "friend/getPourList", Access::Token, &FriendApi::GetPourList},
+        {"POST", "friend/friendAddList", Access::Token, &FriendApi::FriendAddList},
+        {"POST", "friend/applyToAddFriend", Access::Token, &FriendApi::ApplyToAddFriend},
+        {"POST", "friend/confrimFriendAdd", Access::Token, &FriendApi::ConfirmFriendAdd},
+        {"POST", "friend/refuseFriendApply", Access::Token, &FriendApi::RefuseFriendApply},
+        {"POST", "friend/deleteFriend", Access::Token, &FriendApi::DeleteFriend},
+        {"POST", "friend/pourFriend", Access::Token, &FriendApi::PourFriend},
+        {"POST", "friend/claimReward", Access::Token, &FriendApi::ClaimReward},
+        {"POST", "friend/getDiscipleList", Access::Token, &FriendApi::GetDiscipleList},
+        {"POST", "friend/teacherRequestList", Access::Token, &FriendApi::TeacherRequestList},
+        {"POST", "friend/sendStudentRequest", Access::Token, &FriendApi::SendStudentRequest},
+        {"POST", "friend/comfrimTeacher", Access::Token, &FriendApi::ConfirmTeacher},
+        {"POST", "friend/refuseTeacherApply", Access::Token, &FriendApi::RefuseTeacherApply},
+        {"POST", "friend/claimStudentReward", Access::Token, &FriendApi::ClaimStudentReward},
+        {"POST", "friend/uploadFlightCamp", Access::Token, &FriendApi::UploadFlightCamp},
         {"GET", "purchase/GiftBags_v2", Access::Token, &PurchaseApi::GiftBags},
         {"POST", "purchase/createOrder", Access::Token, &PurchaseApi::CreateOrder},
         {"POST", "purchase/verifyOrder", Access::Token, &PurchaseApi::VerifyOrder},

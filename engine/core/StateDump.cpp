@@ -27,7 +27,9 @@ void StateDump::Unregister(const std::string& key) {
 
 std::string StateDump::Collect() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (auto& [key, fn] : providers()) {
+    // A provider may register others (a singleton made on first ask), so walk a copy.
+    const auto snapshot = providers();
+    for (const auto& [key, fn] : snapshot) {
         auto value = nlohmann::ordered_json::parse(fn(), nullptr, false);
         if (value.is_discarded()) {
             Debug::LogError("state dump: provider '" + key + "' gave invalid JSON");

@@ -35,6 +35,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HollowOutMask.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -71,6 +72,7 @@ void RegisterUiComponents() {
     PrefabLoader::RegisterComponent<RawImage>();
     PrefabLoader::RegisterComponent<Text>();
     PrefabLoader::RegisterComponent<Mask>();
+    PrefabLoader::RegisterComponent<HollowOutMask>();
     PrefabLoader::RegisterComponent<RectMask2D>();
     PrefabLoader::RegisterComponent<Shadow>();
     PrefabLoader::RegisterComponent<Outline>();

@@ -28,6 +28,7 @@
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "net/MonoExtension.h"
+#include "social/TFService.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/UI_Guide3.h"
 #include "ui/UIMgr.h"
@@ -41,7 +42,6 @@ constexpr const char* kClassFull = "该兵种数量已达上限";
 constexpr const char* kNoSoldiers = "没有参加战斗的士兵";
 constexpr const char* kNeedSurface = "必须要有水面单位才能进行战斗";
 constexpr const char* kNeedGround = "必须要有地面单位才能进行战斗";
-constexpr const char* kUploadPath = "friend/uploadFlightCamp";
 constexpr float kUploadErrorSeconds = 2;
 
 int FormationPlayerEpoch() {
@@ -539,17 +539,14 @@ void UI_BattleFormation_New::OnUploadBattleArrayButton() {
     GameManager* root = GameManager::Instance();
     const std::string userId = root && root->PlayerData ? root->PlayerData->ttUserId : std::string();
     engine::Ref<UI_BattleFormation_New> self(this);
-    MonoExtension::PostRaw(
-        this, kUploadPath, {{"userId", userId}, {"campData", army.ToJson()}},
-        [self](const HttpEnvelope& reply) {
-            UI_BattleFormation_New* screen = self.get();
-            if (!screen) return;
-            if (reply.code != 1) {
-                if (screen->uploadBattleArray_btn) screen->uploadBattleArray_btn->interactable(true);
-                return;
-            }
-            screen->LeaveScreen();
-            BattleManager::Instance()->ExitBattleScene(false, true);
-        },
-        true, true, false);
+    TFService::UploadFlightCamp(this, userId, army.ToJson(), [self](const HttpEnvelope& reply) {
+        UI_BattleFormation_New* screen = self.get();
+        if (!screen) return;
+        if (reply.code != 1) {
+            if (screen->uploadBattleArray_btn) screen->uploadBattleArray_btn->interactable(true);
+            return;
+        }
+        screen->LeaveScreen();
+        BattleManager::Instance()->ExitBattleScene(false, true);
+    });
 }

@@ -214,10 +214,17 @@ void CheckHeld(Tables& tables) {
         });
     Check<ShoppingConfig>(tables, ShoppingConfig::AssetPath,
                           [](ShoppingConfig& s) { return static_cast<int>(s.ProductConfigs.size()); });
-    Check<TFConfig>(tables, TFConfig::AssetPath, [](TFConfig& t) {
-        return static_cast<int>(t.teacherRewardList.size() + t.teacherTaskList.size() +
-                                t.friendTaskList.size());
-    });
+    Check<TFConfig>(
+        tables, TFConfig::AssetPath,
+        [](TFConfig& t) {
+            return static_cast<int>(t.teacherRewardList.size() + t.teacherTaskList.size() +
+                                    t.friendTaskList.size());
+        },
+        [](TFConfig& t, std::vector<std::string>& problems) {
+            t.Init();  // reports repeated epochs and ids
+            for (std::string& p : TakeProblems()) problems.push_back(std::move(p));
+            for (std::string& p : t.Problems()) problems.push_back(std::move(p));
+        });
     Check<LinkageConfig>(tables, LinkageConfig::AssetPath,
                          [](LinkageConfig& l) { return static_cast<int>(l.rewardList.size()); });
     Check<MilitaryPowerConfig>(tables, MilitaryPowerConfig::AssetPath,

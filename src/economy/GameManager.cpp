@@ -300,7 +300,8 @@ void GameManager::ReloadIMActivityData() {
 
 void GameManager::ReloadGoblinsSaveData() {
     GoblinsSaveData = SaveDataMgr::Instance()->ReLoadPlayerData<::GoblinsSaveData>();
-    GoblinsManager::Instance()->ClearTotalBenefits();
+    // The running total resets without bringing a field manager to life.
+    if (GoblinsManager* field = GoblinsManager::HeldInstance()) field->ClearTotalBenefits();
 }
 
 void GameManager::CheckCachePlayer() {
@@ -349,6 +350,8 @@ void GameManager::LogUserIds() const {
 
 void GameManager::StartGame() {
     const unsigned run = ++chainRun_;
+    // A restart in place keeps this object, so its Awake does not read a quality change again.
+    ApplyLowQualityMark();
     ConfigManager* tables = ConfigManager::Instance();
     if (!tables) tables = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     engine::Ref<GameManager> self(this);

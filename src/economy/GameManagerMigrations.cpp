@@ -159,7 +159,7 @@ void Migrate1120(GameManager& root) {
             const int step = i == 0 ? 150 : 300;
             taken = top + (taken - top) / step * step;
         }
-    ClueManager::Instance()->CheckGiantUpgradeClue(true);
+    ClueManager::Instance()->CheckGiantUpgradeClue(false);
 }
 
 void Migrate1121(GameManager&) {

@@ -29,6 +29,7 @@
 #include "shop/MicroPaymentManager.h"
 #include "shop/Purchaser.h"
 #include "social/RobotData.h"
+#include "social/TFService.h"
 #include "ui/TipManager.h"
 
 namespace {
@@ -199,8 +200,7 @@ void GameManager::Rename(const std::string& newName, std::function<void(bool ok,
 
 void GameManager::UploadEpoch() {
     if (!Utils::IsBind()) return;
-    MonoExtension::PostRaw(this, ApiService::UploadEpoch, {{"curEpoch", PlayerData->epoch}}, nullptr, true,
-                           false, false);
+    TFService::SendEpochProgress(this, PlayerData->epoch, nullptr);
 }
 
 // ---- the ad state ----

@@ -11,6 +11,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/ui/UiRoot.h"
 #include "events/im/IMActivityManager.h"
+#include "hub/DailyManager.h"
 #include "hub/UI_Main.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
@@ -25,6 +26,7 @@
 #include "platform/TTImpl.h"
 #include "platform/TapTapManager.h"
 #include "social/ArenaData.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -83,6 +85,8 @@ void StartScene::Register() {
     UI_Main::RegisterStateDump();
     ArenaData::RegisterStateDump();
     IMActivityManager::RegisterStateDump();
+    DailyManager::RegisterStateDump();
+    GuideManager::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {

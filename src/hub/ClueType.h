@@ -1,6 +1,10 @@
-// The clue goals of the main screen, as far as they are reported so far: the industries unlocked,
-// ten giants owned, the first epochs and the account binding. The clue work completes the table.
+// The clue goals of the main screen, in the order the panel offers them. Each description is the
+// goal's text: its localized form is shown, the text itself keys the goal in the clue record.
 #pragma once
+
+#include <span>
+
+#include "core/EnumExtension.h"
 
 enum class ClueType {
     Unlock2 = 0,
@@ -14,7 +18,11 @@ enum class ClueType {
     Unlock10 = 8,
     OwnTenGiant = 9,
     EnterToEpoch2 = 10,
+    PlayTenArena = 11,
     EnterToEpoch3 = 12,
     EnterToEpoch4 = 13,
-    BindAccount = 14
+    BindAccount = 14,
+    GiantUpgrade20 = 15,
 };
+
+std::span<const EnumMember<ClueType>> EnumMembers(ClueType);

@@ -21,8 +21,10 @@ public:
     static constexpr const char* AssetPath = "Config/DailyMission/DailyMissionConfig";
 
     std::vector<EachDailyMission> eachDailyMission;
-    std::vector<int> award;     ///< diamonds of chest i + 1
-    std::vector<int> liveness;  ///< entry k opens chest k; entry 0 is the bar's start
+    std::string claim_sprite;    ///< a chest after its claim
+    std::string unclaim_sprite;  ///< a chest before its claim
+    std::vector<int> award;      ///< diamonds of chest i + 1
+    std::vector<int> liveness;   ///< entry k opens chest k; entry 0 is the bar's start
 
     std::map<int, const EachDailyMission*> dailyMissionDict;  ///< type → mission, built by Init
     std::map<std::string, int> livenessAwardDict;             ///< liveness text → award, built by Init
@@ -30,5 +32,5 @@ public:
     // The first entry per type, and per liveness text, wins.
     void Init();
 
-    ENGINE_FIELDS(eachDailyMission, award, liveness)
+    ENGINE_FIELDS(eachDailyMission, claim_sprite, unclaim_sprite, award, liveness)
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SaveJsonData.h"
+#include "hub/DailyMissonType.h"
 
 class DailyMissionData : public SaveJsonData {
 public:
@@ -28,8 +29,19 @@ public:
     int arenaCount = 0;
     int drawCardCount = 0;
     int archaeologyCount = 0;
-    std::map<std::string, bool> missionStateDict;
-    std::map<std::string, bool> treasureStateDict;
+    std::map<std::string, bool> missionStateDict;   ///< claimed, by DailyMissonType value name
+    std::map<std::string, bool> treasureStateDict;  ///< claimed, by chest "1" to "5"
+
+    static constexpr int kChestCount = 5;
+
+    // Adds every mission type of the table with false when missing.
+    void InitMissionStateDict();
+    // Adds the chests "1" to "5" with false when missing.
+    void InitTreasureStateDict();
+    // Adds liveness up to the table's last threshold, then saves.
+    void AddLiveness(int amount);
+    // The counter of a type 1 to 19; null for any other.
+    int* Counter(DailyMissonType type);
 
     std::string GetFileName() const override { return "DailyMissionData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override { return std::make_shared<DailyMissionData>(); }

@@ -1,6 +1,11 @@
 // The daily mission kinds; each has one counter in the daily-mission record. The value names are
-// the keys of the mission states in that record.
+// the keys of the mission states in that record; each description is the localization key of the
+// mission's progress text, with {0} for its target.
 #pragma once
+
+#include <span>
+
+#include "core/EnumExtension.h"
 
 enum class DailyMissonType {
     InVaild = 0,
@@ -24,3 +29,5 @@ enum class DailyMissonType {
     进行任意n次抽卡 = 18,
     进行n次考古派遣 = 19,
 };
+
+std::span<const EnumMember<DailyMissonType>> EnumMembers(DailyMissonType);

@@ -39,11 +39,14 @@
 #include "hub/ClueManager.h"
 #include "hub/DailyManager.h"
 #include "hub/EmailManager.h"
+#include "hub/UI_Info.h"
 #include "military/UI_Military.h"
 #include "platform/CounterHelper.h"
 #include "platform/CustomLocalKey.h"
 #include "platform/SdkMgr.h"
 #include "shop/AdFreeManager.h"
+#include "shop/PiggyManager.h"
+#include "shop/SubsidyManager.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/SoftGuideManager.h"
@@ -54,6 +57,7 @@
 #include "ui/UI_RewardShow.h"
 #include "warmap/UI_War.h"
 #include "warmap/UI_World.h"
+#include "warmap/WarData.h"
 
 UI_Main* UI_Main::Find() {
     UIMgr* mgr = UIMgr::HeldInstance();
@@ -120,6 +124,20 @@ void UI_Main::Awake() {
             if (self) self->OnCardButtonDown();
         });
     }
+    if (headicon_btn) {
+        headicon_btn->onClick().RemoveAllListeners();
+        headicon_btn->onClick().AddListener([] {
+            GameManager* root = GameManager::Instance();
+            if (root && root->PlayerData && root->WarData && root->WarData->curWarLevel > 1 &&
+                !root->PlayerData->finishClickHeadiconBtn) {
+                root->PlayerData->finishClickHeadiconBtn = true;
+                root->PlayerData->SetDirty();
+                GameManager::Save(true);
+            }
+            UIMgr::TryAsyncOpen<UI_Info>();
+            CounterHelper::PlayerDet("个人信息", "发展", "", "", "", "");
+        });
+    }
     if (btnMiracle) {
         btnMiracle->onClick().RemoveAllListeners();
         btnMiracle->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_Miracle>(); });
@@ -147,6 +165,7 @@ void UI_Main::Awake() {
         });
     }
     RefreshUpgradeMode();
+    BindClue();
     onBarButtonDown(Bar_Develop.get());
     ShowSideColumns(true);
     // The game root opens the development page in the container right after this screen, so it
@@ -189,13 +208,14 @@ void UI_Main::Start() {
     }
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && !root->PlayerData->ttUserId.empty())
-        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, true);
+        ClueManager::Instance()->ReachCondition(ClueType::BindAccount, false);
     SoftGuideManager::Instance()->CheckGuide();
     if (root && root->GuideData && root->GuideData->unlockCount > 1) {
         const std::string notice = sdk->getAnnouncementText();
         if (!notice.empty() && notice != engine::PlayerPrefs::GetString("Local_AnnouncementText", ""))
             engine::PlayerPrefs::SetString("Local_AnnouncementText", notice);
     }
+    SubsidyManager::Instance()->RefreshSubsidy(true);
 }
 
 void UI_Main::OnView() {
@@ -214,6 +234,8 @@ void UI_Main::OnView() {
     ShowDoubleOfflineRewardButton();
     RefreshEpochName();
     RefreshTotalProgress();
+    ClueManager::Instance()->InitClueState();
+    ClueManager::Instance()->ShowClue();
     RefreshPortrait();
     RefreshPortraitFrame();
     LinkageManager::Instance()->Init();
@@ -222,6 +244,7 @@ void UI_Main::OnView() {
     AdFreeManager::Instance()->GetNoAdCardStatus([](bool) {});
     EmailManager::Instance()->GetEmailInfo([](bool, const std::shared_ptr<std::vector<NoticeInfo>>&) {},
                                            false);
+    PiggyManager::Instance()->GetActivityDetail();
     RefreshGiftButton();
     // The medicine shop is no part of play yet: its door is a debug control.
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
@@ -239,6 +262,7 @@ void UI_Main::RefreshUI() {
     UIBase::RefreshUI();
     RefreshEpochName();
     RefreshTotalProgress();
+    ClueManager::Instance()->ShowClue();
     RefreshUpgradeMode();
     if (btnWallet) btnWallet->gameObject()->SetActive(false);
     RefreshPortrait();

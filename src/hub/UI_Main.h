@@ -152,6 +152,23 @@ public:
     int SlowPartRuns() const { return slowPartRuns_; }
     int RedPointRuns() const { return redPointRuns_; }
 
+    // ---- the clue panel (UI_MainClue.cpp) ----
+    engine::Ref<engine::GameObject> clueFrame;   ///< the panel
+    engine::Ref<engine::Text> clue_txt;          ///< the current goal
+    engine::Ref<engine::Button> clueRewardBtn;   ///< the claim
+    engine::Ref<engine::Button> clueRewardBtn2;  ///< a second claim area, live only with the claim
+    engine::Ref<engine::Text> clueRewardBtn_tex;
+    bool canShowClue = true;  ///< false once an epoch button was pressed in this run
+    // Fills the panel for the clue manager's current goal; claimable: the claim button shows.
+    void SetClue(bool canGetReward);
+    void ShowClue();
+    void HideClue(float duration);
+    // Pays ten minutes of income, flies coins to the balance and moves on to the next goal.
+    void OnClueRewardBtnDown();
+    void OnClueButtonDown();
+    // Finds the panel's parts by path and wires its buttons; from Awake.
+    void BindClue();
+
     ENGINE_COMPONENT_FIELDS(UI_Main, UIBase, powerNum, PowerPer, Bar_World, Bar_Develop, Bar_Military,
                             Bar_War, btnDoubleOfflineReward, giant_btn, IgnoreMask, revolutionEffect,
                             curEpoch_btn, tvEpochName, epochProgress, curEpoch_txt, nextEpoch_txt,

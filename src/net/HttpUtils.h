@@ -9,6 +9,10 @@ class HttpUtils : public MonoSingleton<HttpUtils> {
 public:
     static constexpr const char* kTypeName = "HttpUtils";
 
+    // The object a call runs on: the caller's own (a reply for it destroyed meanwhile is dropped),
+    // else this process-wide one.
+    static engine::MonoBehaviour* RunnerOf(engine::MonoBehaviour* obj) { return obj ? obj : Instance(); }
+
     template <class T>
     static void Post(const std::string& url, nlohmann::ordered_json data, MonoExtension::Callback<T> callback,
                      bool showTips = true, bool showLoading = false, bool retry = false) {

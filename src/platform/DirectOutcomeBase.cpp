@@ -16,6 +16,7 @@
 #include "warmap/MainFoodItem.h"
 #include "warmap/UI_War.h"
 #include "warmap/WarData.h"
+#include "warmap/WarManager.h"
 #include "warmap/WarUtils.h"
 
 std::span<const EnumMember<DirectOutcomeType>> EnumMembers(DirectOutcomeType) {
@@ -126,10 +127,15 @@ bool WarFoodOutcome::Trigger() {
     if (!main) return false;
     main->OnWarButtonDown([](UI_War* war) {
         if (!war) return;
+        // A map still being built runs the farm once it stands.
+        if (WarManager::Instance()->finishInit) {
+            war->OnFarmButtonDownAutoOpenFood();
+            return;
+        }
         engine::Ref<UI_War> held(war);
-        war->onMapInitFinish([held] {
+        war->onMapInitFinish = [held] {
             if (held) held->OnFarmButtonDownAutoOpenFood();
-        });
+        };
     });
     return true;
 }

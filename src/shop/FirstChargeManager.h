@@ -14,5 +14,8 @@ public:
     void OnEnterMain() { Fennick::LogMgr::LogNormal("FirstChargeManager OnEnterMain"); }
     // Offers the gift from that place; the shop work opens it, until then the places are kept.
     void CheckOpenFirstChargeUI(const std::string& from) { offeredFrom.push_back(from); }
+    // The first-charge purchase arrived; counted until the gift work claims it.
+    void OnBuyVerify() { ++buyVerified; }
     std::vector<std::string> offeredFrom;
+    int buyVerified = 0;
 };

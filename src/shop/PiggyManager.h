@@ -13,6 +13,9 @@ public:
     int SubmitActivityData(PiggyActivityType type);
     // Asks the server to open a piggy bank; there is no piggy bank yet.
     void RegisterPiggy() {}
+    // Reloads the bank's activity detail; counted until the piggy-bank work asks the server.
+    void GetActivityDetail() { ++detailRequests; }
 
-    int submissions = 0;  ///< activities submitted so far
+    int submissions = 0;     ///< activities submitted so far
+    int detailRequests = 0;  ///< detail reloads asked so far
 };

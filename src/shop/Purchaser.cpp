@@ -500,6 +500,7 @@ void Purchaser::InitStore() {
 void Purchaser::Start() {
     // A store that described the products already is not asked again.
     if (!isInited_) InitStore();
+    pHandlers_.RegiesterHandlers();
     getCardInfo(nullptr);
 }
 

@@ -59,6 +59,17 @@ const ProductConfig* ShoppingConfig::getConfigById(std::string_view id) const {
 }
 
 const ProductConfig* ShoppingConfig::getConfigByName(std::string_view name) const {
+    if (nameIndex_.data != ProductConfigs.data() || nameIndex_.size != ProductConfigs.size()) {
+        nameIndex_.data = ProductConfigs.data();
+        nameIndex_.size = ProductConfigs.size();
+        nameIndex_.positions.clear();
+        for (size_t i = 0; i < ProductConfigs.size(); ++i)
+            nameIndex_.positions.try_emplace(ProductConfigs[i].name, i);
+    }
+    if (auto it = nameIndex_.positions.find(name); it != nameIndex_.positions.end()) {
+        const ProductConfig& hit = ProductConfigs[it->second];
+        if (hit.name == name) return &hit;
+    }
     for (const ProductConfig& p : ProductConfigs)
         if (p.name == name) return &p;
     return nullptr;

@@ -3,11 +3,13 @@
 // the conversion of their contents into rewards.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,20 @@ public:
 
 private:
     void CleanProductConfig();
+
+    // name → position of its first row, for the rows' per-frame lookups; rebuilt when the list
+    // moved or changed size, and every hit checked against the row, so a stale entry is never
+    // answered (a name it misses is looked for in the list).
+    struct NameIndex {
+        const ProductConfig* data = nullptr;
+        size_t size = 0;
+        struct Hash {
+            using is_transparent = void;
+            size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        };
+        std::unordered_map<std::string, size_t, Hash, std::equal_to<>> positions;
+    };
+    mutable NameIndex nameIndex_;
 
     std::map<ShopPosition, PositionMap> configWithPosition;
 };

@@ -5,10 +5,6 @@
 
 namespace {
 
-engine::MonoBehaviour* Runner(engine::MonoBehaviour* obj) {
-    return obj ? obj : HttpUtils::Instance();
-}
-
 nlohmann::ordered_json HistoryQuery(const std::string& id, const std::string& arenaId, int size, int page) {
     return {{"id", id}, {"arenaId", arenaId}, {"size", size}, {"page", page}};
 }
@@ -19,27 +15,27 @@ void ArenaService::Register(engine::MonoBehaviour* obj, const std::string& id, c
                             int level, const std::string& avatar, const std::string& avatarFrame,
                             Callback<RegisterBody> res) {
     MonoExtension::Post<RegisterBody>(
-        Runner(obj), ApiService::ArenaRegister,
+        HttpUtils::RunnerOf(obj), ApiService::ArenaRegister,
         {{"id", id}, {"name", name}, {"level", level}, {"avatar", avatar}, {"avatarFrame", avatarFrame}},
         std::move(res), true, true, false);
 }
 
 void ArenaService::RankingList(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& id,
                                Callback<RankBody> res) {
-    MonoExtension::Post<RankBody>(Runner(obj), ApiService::ArenaRankingList,
+    MonoExtension::Post<RankBody>(HttpUtils::RunnerOf(obj), ApiService::ArenaRankingList,
                                   {{"arenaId", arenaId}, {"id", id}}, std::move(res), true, false, false);
 }
 
 void ArenaService::BattleHistory(engine::MonoBehaviour* obj, const std::string& id,
                                  const std::string& arenaId, int page, Callback<HistoryPage> res, int size) {
-    MonoExtension::Post<HistoryPage>(Runner(obj), ApiService::ArenaBattleHistory,
+    MonoExtension::Post<HistoryPage>(HttpUtils::RunnerOf(obj), ApiService::ArenaBattleHistory,
                                      HistoryQuery(id, arenaId, size, page), std::move(res), true, false,
                                      false);
 }
 
 void ArenaService::DefenseHistory(engine::MonoBehaviour* obj, const std::string& id,
                                   const std::string& arenaId, int page, Callback<HistoryPage> res, int size) {
-    MonoExtension::Post<HistoryPage>(Runner(obj), ApiService::ArenaDefenseHistory,
+    MonoExtension::Post<HistoryPage>(HttpUtils::RunnerOf(obj), ApiService::ArenaDefenseHistory,
                                      HistoryQuery(id, arenaId, size, page), std::move(res), true, false,
                                      false);
 }
@@ -48,31 +44,31 @@ void ArenaService::BattleEnd(engine::MonoBehaviour* obj, const std::string& aren
                              const std::string& enemyId, const std::string& id, bool force,
                              Callback<ArenaEndBody> res) {
     MonoExtension::Post<ArenaEndBody>(
-        Runner(obj), ApiService::ArenaBattleEnd,
+        HttpUtils::RunnerOf(obj), ApiService::ArenaBattleEnd,
         {{"arenaId", arenaId}, {"enemyId", enemyId}, {"id", id}, {"result", true}, {"force", force}},
         std::move(res), true, true, false);
 }
 
 void ArenaService::ConfirmReward(engine::MonoBehaviour* obj, const std::string& id, Callback<PointData> res) {
-    MonoExtension::Post<PointData>(Runner(obj), ApiService::ArenaConfirmReward, {{"id", id}}, std::move(res),
-                                   true, false, false);
+    MonoExtension::Post<PointData>(HttpUtils::RunnerOf(obj), ApiService::ArenaConfirmReward, {{"id", id}},
+                                   std::move(res), true, false, false);
 }
 
 void ArenaService::TicketAdd(engine::MonoBehaviour* obj, const std::string& id,
                              std::function<void(const HttpEnvelope&)> res) {
-    MonoExtension::GetRaw(Runner(obj), ApiService::ArenaTicketAdd, {{"id", id}}, std::move(res), true, true,
-                          false);
+    MonoExtension::GetRaw(HttpUtils::RunnerOf(obj), ApiService::ArenaTicketAdd, {{"id", id}}, std::move(res),
+                          true, true, false);
 }
 
 void ArenaService::CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> res) {
-    MonoExtension::Post<RewardData>(Runner(obj), ApiService::ArenaCheckReward,
+    MonoExtension::Post<RewardData>(HttpUtils::RunnerOf(obj), ApiService::ArenaCheckReward,
                                     nlohmann::ordered_json::object(), std::move(res), false, false, false);
 }
 
 void ArenaService::GetActivityTicket(engine::MonoBehaviour* obj, const std::string& activityId,
                                      const std::string& userId,
                                      std::function<void(const HttpEnvelope&)> res) {
-    MonoExtension::PostRaw(Runner(obj), ApiService::GetActivityTicket,
+    MonoExtension::PostRaw(HttpUtils::RunnerOf(obj), ApiService::GetActivityTicket,
                            {{"activityId", activityId}, {"force", false}, {"userId", userId}}, std::move(res),
                            true, true, false);
 }

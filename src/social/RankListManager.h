@@ -4,18 +4,38 @@
 // until the leaderboard work uploads them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
 
-enum class UploadRankInfoType { ClearWarLevel = 1, WinCommonArena = 2, GiantCount = 3 };
+enum class UploadRankInfoType { ClearWarLevel = 1, WinCommonArena = 2, GiantCount = 3, GiantShowInfo = 7 };
 enum class BattleRankType { ClearWarLevel = 1, WinCommonArena = 6 };
+
+// A player's public profile as the leaderboard service answers it.
+struct RankUserBody {
+    int levelProgress = 0;  ///< campaign progress in percent
+    int arenaWinNum = 0;
+    int tindelNum = 0;
+    int tindelHighStar = 0;
+    int expeditionNum = 0;
+    int difficultExpeditionNum = 0;
+    int likeNum = 0;
+    std::string showCards;  ///< the showcase's JSON text
+};
 
 class RankListManager : public Singleton<RankListManager> {
 public:
     void Init() {}
+    // A player's public profile; the callback hears only of a success, and until the leaderboard
+    // work asks the service nothing answers.
+    void GetRankPlayerInfo(const std::string& userId,
+                           const std::function<void(const RankUserBody&)>& callback) {
+        (void)userId;
+        (void)callback;
+    }
     // Re-sends the player's leaderboard entries with the new portrait and frame; counted until the
     // leaderboard work sends them.
     void UpdatePlayerAvatarAndFrame() { ++avatarUpdates; }

@@ -98,10 +98,15 @@
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/UI_BindSuccess.h"
+#include "hub/UI_DailyMission.h"
 #include "hub/UI_Feedback.h"
+#include "hub/UI_Info.h"
+#include "hub/UI_Info_Addition.h"
 #include "hub/UI_Main.h"
 #include "hub/UI_Name.h"
 #include "hub/UI_SelectPortrait.h"
+#include "hub/UI_SelectShowGiant.h"
+#include "hub/UI_ShowGiantItem.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
@@ -133,6 +138,7 @@
 #include "shop/Item_MicroPayment.h"
 #include "shop/Item_Reward_Common.h"
 #include "shop/PiggyAddPanel.h"
+#include "shop/ShopWidgets.h"
 #include "shop/UI_ADTicket_2.h"
 #include "shop/UI_ADTicket_Use.h"
 #include "shop/UI_ChoiceCard.h"
@@ -173,6 +179,7 @@
 #include "ui/UI_Message.h"
 #include "ui/UI_Network.h"
 #include "ui/UI_PressBtn.h"
+#include "ui/UI_Punch.h"
 #include "ui/UI_Retry.h"
 #include "ui/UI_Reward.h"
 #include "ui/UI_RewardPanel.h"
@@ -185,6 +192,26 @@
 #include "ui/UI_VersionPlatform.h"
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
+#include "warmap/Item_WarMiracle.h"
+#include "warmap/ShaderExtension.h"
+#include "warmap/UI_Area.h"
+#include "warmap/UI_ArriveLimitTip.h"
+#include "warmap/UI_BattleTest.h"
+#include "warmap/UI_ClickArea.h"
+#include "warmap/UI_DiamondMinePopups.h"
+#include "warmap/UI_Enemy.h"
+#include "warmap/UI_Farm.h"
+#include "warmap/UI_Food.h"
+#include "warmap/UI_FoodDoublePopups.h"
+#include "warmap/UI_FoodPopups.h"
+#include "warmap/UI_FoodPourPopups.h"
+#include "warmap/UI_FoodTimePopups.h"
+#include "warmap/UI_IronMinePopups.h"
+#include "warmap/UI_Mask.h"
+#include "warmap/UI_MiraclePopups.h"
+#include "warmap/UI_PassLevelPopups.h"
+#include "warmap/UI_Player.h"
+#include "warmap/UI_Popups.h"
 #include "warmap/UI_War.h"
 #include "warmap/UI_World.h"
 
@@ -196,6 +223,9 @@ void UIMgr::onGetInstance() {
     UIRoot = canvas;
     engine::Object::DontDestroyOnLoad(canvas);
     UIRoot_Rect = canvas->transformAs<engine::RectTransform>();
+    // The guides' hint placement measures its offsets on "Ref".
+    if (!canvas->transform()->Find("Ref"))
+        engine::GameObject::CreateWith<engine::RectTransform>("Ref", canvas->transform());
     if (auto* c = canvas->GetComponent<engine::Canvas>()) {
         uiCamera = c->worldCamera();
         if (uiCamera) engine::Object::DontDestroyOnLoad(uiCamera->gameObject());
@@ -546,6 +576,27 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<LocalizationtText>();
     engine::PrefabLoader::RegisterComponent<UI_Main>();
     engine::PrefabLoader::RegisterComponent<UI_War>();
+    engine::PrefabLoader::RegisterComponent<UI_Player>();
+    engine::PrefabLoader::RegisterComponent<UI_Area>();
+    engine::PrefabLoader::RegisterComponent<UI_ClickArea>();
+    engine::PrefabLoader::RegisterComponent<UI_Mask>();
+    engine::PrefabLoader::RegisterComponent<UI_Enemy>();
+    engine::PrefabLoader::RegisterComponent<Item_WarMiracle>();
+    engine::PrefabLoader::RegisterComponent<ShaderExtension>();
+    ShaderExtension::RegisterShaders();
+    engine::PrefabLoader::RegisterComponent<UI_Popups>();
+    engine::PrefabLoader::RegisterComponent<UI_ArriveLimitTip>();
+    engine::PrefabLoader::RegisterComponent<UI_BattleTest>();
+    engine::PrefabLoader::RegisterComponent<UI_DiamondMinePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_IronMinePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodTimePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodDoublePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_MiraclePopups>();
+    engine::PrefabLoader::RegisterComponent<UI_PassLevelPopups>();
+    engine::PrefabLoader::RegisterComponent<UI_Food>();
+    engine::PrefabLoader::RegisterComponent<UI_Farm>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodPopups>();
+    engine::PrefabLoader::RegisterComponent<UI_FoodPourPopups>();
     engine::PrefabLoader::RegisterComponent<UI_World>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
@@ -692,11 +743,16 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_BindSuccess>();
     engine::PrefabLoader::RegisterComponent<UI_SelectPortrait>();
     engine::PrefabLoader::RegisterComponent<PortraitItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Info>();
+    engine::PrefabLoader::RegisterComponent<UI_Info_Addition>();
+    engine::PrefabLoader::RegisterComponent<UI_SelectShowGiant>();
+    engine::PrefabLoader::RegisterComponent<UI_ShowGiantItem>();
     engine::PrefabLoader::RegisterComponent<PortraitFrameItem>();
     engine::PrefabLoader::RegisterComponent<UI_Name>();
     engine::PrefabLoader::RegisterComponent<UI_Feedback>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
     engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
+    RegisterShopWidgets();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceProp>();
     engine::PrefabLoader::RegisterComponent<ChoicePropItem>();
     engine::PrefabLoader::RegisterComponent<UI_ChoiceProp_Confirm>();
@@ -711,8 +767,11 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<PropPackageItem>();
     engine::PrefabLoader::RegisterComponent<UI_PropDetail>();
     engine::PrefabLoader::RegisterComponent<UI_Guide3>();
+    engine::PrefabLoader::RegisterComponent<UI_Movement>();
+    engine::PrefabLoader::RegisterComponent<UI_Punch>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
+    UI_DailyMission::RegisterComponents();
 }

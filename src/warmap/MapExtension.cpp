@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
 #include "engine/ui/UiRoot.h"

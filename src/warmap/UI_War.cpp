@@ -1,20 +1,23 @@
 #include "warmap/UI_War.h"
 
-#include <map>
 #include <memory>
-#include <vector>
 
-#include "battle/BattleHelper.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleMode.h"
-#include "core/BigNumber.h"
 #include "core/LogMgr.h"
+#include "data/Config.h"
+#include "data/ConfigManager.h"
+#include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "engine/base/NetFormat.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "platform/Counter.h"
+#include "engine/ui/TweenUi.h"
+#include "platform/CounterHelper.h"
 #include "ui/UIMgr.h"
+#include "warmap/UI_Farm.h"
+#include "warmap/UI_Player.h"
 #include "warmap/WarData.h"
 #include "warmap/WarManager.h"
+#include "warmap/WarUtils.h"
 
 namespace {
 
@@ -23,120 +26,212 @@ std::shared_ptr<WarData> UIWarRecord() {
     return root ? root->getWarData() : nullptr;
 }
 
-// "group-level-scene[-rate]"; a rate's exponent keeps its minus sign ("e-", "E-").
-std::vector<std::string> UIWarSplitEnemy(const std::string& value) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c == '-' && !(i > 0 && (value[i - 1] == 'e' || value[i - 1] == 'E') && parts.size() >= 3)) {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
+// The word, then "：done/total"; the counter's check mark shows when none remains.
+void WriteCounter(engine::Text* text, const char* word, int total, int remain) {
+    if (!text) return;
+    text->text(LocalizationHelper::GetWord(word) +
+               engine::NetFormat::Format("：{0}/{1}", total - remain, total));
+    if (engine::Transform* mark = text->transform()->Find("Checkmark_img"))
+        mark->gameObject()->SetActive(remain == 0);
 }
 
 }  // namespace
 
 void UI_War::Awake() {
     engine::Ref<UI_War> self(this);
-    if (btnBack)
-        btnBack->onClick().AddListener([self] {
-            if (self) UIMgr::Instance()->CloseUI<UI_War>();
+    if (infoFrame_btn)
+        infoFrame_btn->onClick().AddListener([self] {
+            if (self) self->OnLevelInfoFrameButtonDown();
+        });
+    if (farm_btn)
+        farm_btn->onClick().AddListener([self] {
+            if (self) self->OnFarmButtonDown();
         });
 }
 
 void UI_War::OnView() {
     UIBase::OnView();
-    WarManager::Instance()->Init(false);
-    // The map builds over frames; the enemy buttons follow once it stands.
-    engine::Ref<UI_War> self(this);
-    onMapInitFinish([self] {
-        if (!self) return;
-        self->RefreshEnemies();
-        self->UpdateEnemyInfoText();
-    });
+    WarManager* map = WarManager::Instance();
+    map->Init(false);
+    SetScrollRect();
+    InitInfoFrame();
+    if (map->Player)
+        if (UI_Player* marker = map->Player->GetComponent<UI_Player>()) marker->SetPlayerGIFToIdle();
+    map->UpdateEnemyPower();
 }
 
-void UI_War::onMapInitFinish(std::function<void()> cb) {
-    if (!cb) return;
-    WarManager* map = WarManager::HeldInstance();
-    if (map && map->Building())
-        pendingMapInit.push_back(std::move(cb));
-    else
-        cb();
+void UI_War::RefreshUI() {
+    UIBase::RefreshUI();
+    UpdateOccupyInfo();
+    UpdateLevelText();
+    UpdateEnemyInfoText();
+    UpdateVillageInfoText();
+    UpdateResInfoText();
+    UpdateMiracleInfoText();
+}
+
+void UI_War::Update() {
+    if (cacheTime < 1) {
+        cacheTime += engine::Time::deltaTime();
+        return;
+    }
+    cacheTime = engine::Time::deltaTime();
+    RefreshOnce();
+}
+
+void UI_War::RefreshOnce() {
+    WarManager* map = WarManager::Instance();
+    std::shared_ptr<WarData> record = UIWarRecord();
+    std::shared_ptr<Config> config = ConfigManager::GetConfig();
+    const bool finished = record && config && record->curWarLevel >= config->openWarLevel &&
+                          map->GetRemainEnemyCount() == 0 && map->GetRemainVillageCount() == 0 &&
+                          map->GetRemainMiracleCount() == 0 && map->GetRemainResCount() == 0;
+    if (info) info->SetActive(!finished);
+    if (sign_txt) sign_txt->SetActive(finished);
+    if (!RedFarm && farm_btn)
+        if (engine::Transform* red = farm_btn->transform()->Find("RedPoint_img")) RedFarm = red->gameObject();
+    if (RedFarm)
+        RedFarm->SetActive(WarUtils::CanHarvest() && record && record->GetHavestCarrotCoolTime(0) <= 0);
+    if (farm_btn) farm_btn->gameObject()->SetActive(WarManager::getUnlockFoodFarm());
 }
 
 void UI_War::MapInitFinish() {
     ++mapInitFinishCalls;
-    std::vector<std::function<void()>> ready = std::move(pendingMapInit);
-    pendingMapInit.clear();
-    for (auto& cb : ready) cb();
+    if (!onMapInitFinish) return;
+    std::function<void()> action = std::move(onMapInitFinish);
+    onMapInitFinish = nullptr;
+    action();
+}
+
+engine::Vector2 UI_War::ScrollPosition(int row, int rows, int column, int columns) {
+    float v = 0;
+    if (row != 1 && rows > 0) {
+        v = static_cast<float>(row) / static_cast<float>(rows);
+        if (v <= 0.2f) v = 0;
+        if (v >= 0.8f) v = 1;
+    }
+    float h = columns > 0 ? static_cast<float>(column) / static_cast<float>(columns) : 0;
+    if (h <= 0.26f) h = 0;
+    if (h >= 0.8f) h = 1;
+    return {h, v};
+}
+
+void UI_War::SetScrollRect() {
+    WarManager* map = WarManager::Instance();
+    std::shared_ptr<WarData> record = UIWarRecord();
+    if (!record) return;
+    const int rows = map->GetTotalRow(), columns = map->GetTotalCloumn();
+    const std::string& key = record->curArea;
+    const size_t at = key.find('-');
+    int row = 1, column = 1;
+    if (at != std::string::npos) {
+        row = std::atoi(key.substr(0, at).c_str());
+        column = std::atoi(key.substr(at + 1).c_str());
+    }
+    const engine::Vector2 position = ScrollPosition(row, rows, column, columns);
+    engine::RectTransform* content = scrollrect ? scrollrect->content() : nullptr;
+    if (!content && map_content) content = dynamic_cast<engine::RectTransform*>(map_content->transform());
+    if (content) {
+        const WarConfig& c = map->warConfig();
+        content->localPosition({0, 0, 0});
+        content->sizeDelta({c.area_weight * static_cast<float>(columns - 1),
+                            c.content_initHeight + c.area_height * static_cast<float>(rows - 2)});
+    }
+    if (scrollrect) scrollrect->normalizedPosition(position);
+}
+
+void UI_War::InitInfoFrame() {
+    if (infoFrame_down) infoFrame_down->anchoredPosition({0, -30});
+    isOpen = true;
+    inFold = false;
+}
+
+void UI_War::UpdateOccupyInfo() {
+    WarManager* map = WarManager::Instance();
+    (void)map->GetTotalOccupyCount();
+    (void)map->GetToalAreaCount();
+}
+
+void UI_War::UpdateLevelText() {
+    std::shared_ptr<WarData> record = UIWarRecord();
+    if (level_txt && record) level_txt->text(LocalizationHelper::GetWord("第x关", record->curWarLevel));
+}
+
+void UI_War::UpdateEnemyInfoText() {
+    WarManager* map = WarManager::Instance();
+    WriteCounter(remainEnemy_txt.get(), "击败敌人", map->GetTotalEnemyCount(), map->GetRemainEnemyCount());
+}
+
+void UI_War::UpdateVillageInfoText() {
+    WarManager* map = WarManager::Instance();
+    WriteCounter(remainVillage_txt.get(), "拜访村庄", map->GetTotalVillageCount(),
+                 map->GetRemainVillageCount());
+}
+
+void UI_War::UpdateResInfoText() {
+    WarManager* map = WarManager::Instance();
+    WriteCounter(remainRes_txt.get(), "拾取资源", map->GetTotalResCount(), map->GetRemainResCount());
+}
+
+void UI_War::UpdateMiracleInfoText() {
+    WarManager* map = WarManager::Instance();
+    const int total = map->GetTotalMiracleCount();
+    if (total > 0) {
+        WriteCounter(remainMiracle_txt.get(), "解锁奇迹", total, map->GetRemainMiracleCount());
+        return;
+    }
+    if (!remainMiracle_txt) return;
+    remainMiracle_txt->text("");
+    if (engine::Transform* mark = remainMiracle_txt->transform()->Find("Checkmark_img"))
+        mark->gameObject()->SetActive(true);
+}
+
+void UI_War::OnLevelInfoFrameButtonDown() {
+    if (inFold || !infoFrame_down) return;
+    inFold = true;
+    engine::Ref<UI_War> self(this);
+    engine::DOAnchorPosY(infoFrame_down.get(), isOpen ? 150.0f : -35.0f, 0.5f)->OnComplete([self] {
+        if (!self) return;
+        self->isOpen = !self->isOpen;
+        self->inFold = false;
+    });
+}
+
+void UI_War::OpenFarm(std::function<void(UI_Farm*)> then) {
+    engine::Ref<UI_War> self(this);
+    UIMgr::Instance()->TryAsyncOpenUI<UI_Farm>("", true, [self, then](UI_Farm* farm) {
+        if (!self || !farm) return;
+        farm->mapType = WarManager::Instance()->MapType();
+        farm->enterFromMain = false;
+        farm->transform()->SetParent(self->transform(), false);
+        farm->gameObject()->SetActive(true);
+        if (then) then(farm);
+    });
+    CounterHelper::PlayerDet("萝卜田", "战争", "", "", "", "");
+}
+
+void UI_War::OnFarmButtonDown() {
+    OpenFarm(nullptr);
 }
 
 void UI_War::OnFarmButtonDownAutoOpenFood() {
     Fennick::LogMgr::LogNormal("UI_War OnFarmButtonDownAutoOpenFood");
+    // From the open callback, so a farm whose template still loads opens the carrot too.
+    OpenFarm([](UI_Farm* farm) { farm->OpenGrowupFood(); });
 }
 
-void UI_War::UpdateEnemyInfoText() {
-    std::shared_ptr<WarData> record = UIWarRecord();
-    if (!record) return;
-    const int remain = WarManager::Instance()->GetRemainEnemyCount();
-    if (EnemyInfo)
-        EnemyInfo->text(std::to_string(record->enemyCount - remain) + "/" +
-                        std::to_string(record->enemyCount));
-    if (EnemyDone) EnemyDone->SetActive(remain == 0);
-}
-
-void UI_War::RefreshEnemies() {
-    std::shared_ptr<WarData> record = UIWarRecord();
-    if (!Enemies || !record) return;
-    auto it = record->enemyTransDict.begin();
-    for (int i = 1; i <= kEnemyButtons; ++i) {
-        engine::Transform* slot = Enemies->transform()->Find("Enemy" + std::to_string(i));
-        if (!slot) continue;
-        const bool shown = it != record->enemyTransDict.end();
-        slot->gameObject()->SetActive(shown);
-        if (!shown) continue;
-        const std::string key = it->first;
-        const std::vector<std::string> parts = UIWarSplitEnemy(it->second);
-        if (auto* label = slot->Find("Label") ? slot->Find("Label")->GetComponent<engine::Text>() : nullptr)
-            label->text(parts[0] + " Lv." + (parts.size() > 1 ? parts[1] : "1"));
-        if (auto* button = slot->GetComponent<engine::Button>()) {
-            button->onClick().RemoveAllListeners();
-            button->onClick().AddListener([key] { BeginBattle(key); });
-        }
-        ++it;
+void UI_War::LockMap(bool locked) {
+    if (mask_img) {
+        if (locked) mask_img->transform()->SetAsLastSibling();
+        mask_img->SetActive(locked);
     }
+    EnableScroll(!locked);
+}
+
+void UI_War::EnableScroll(bool enabled) {
+    if (scrollrect) scrollrect->enabled(enabled);
 }
 
 void UI_War::BeginBattle(const std::string& key) {
-    std::shared_ptr<WarData> record = UIWarRecord();
-    if (!record) return;
-    auto found = record->enemyTransDict.find(key);
-    if (found == record->enemyTransDict.end()) return;
-    Fennick::LogMgr::LogNormal("---- " + found->second + " ----");
-    const std::vector<std::string> parts = UIWarSplitEnemy(found->second);
-    if (parts.size() < 3) {
-        Fennick::LogMgr::LogError("UI_War: a bad enemy value " + found->second);
-        return;
-    }
-    int level = 1;
-    try {
-        level = std::stoi(parts[1]);
-    } catch (const std::exception&) {
-        Fennick::LogMgr::LogError("UI_War: a bad enemy level " + parts[1]);
-        return;
-    }
-    const BigNumber rate = parts.size() > 3 ? BigNumber::Parse(parts[3]) : BigNumber::One();
-    record->curBattleArea = key;
-    GameManager::Save(true);
-    const int remainOnMap = static_cast<int>(record->enemyTransDict.size());
-    BattleManager::Instance()->EnterPVE(parts[0], level, rate, BattleHelper::GetAvgLv(false), parts[2]);
-    Counter::StartBattle(static_cast<int>(BattleMode::PVE), record->curWarLevel,
-                         record->enemyCount > 0 ? record->enemyCount - remainOnMap : 0);
+    WarManager::Instance()->BeginBattle(key);
 }

@@ -34,6 +34,12 @@
 #include "tutorial/GuideManager.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
+#include "warmap/Item_WarMiracle.h"
+#include "warmap/UI_Area.h"
+#include "warmap/UI_Enemy.h"
+#include "warmap/UI_Mask.h"
+#include "warmap/UI_PassLevelPopups.h"
+#include "warmap/UI_Player.h"
 #include "warmap/UI_War.h"
 #include "warmap/WarData.h"
 #include "warmap/WarLevelFile.h"
@@ -131,6 +137,9 @@ void WarManager::Init(bool forceInit) {
 
 void WarManager::InitData() {
     CanSelect = true;
+    pathQueue.clear();
+    // A rebuild ends any walk with its tiles, so the map is unlocked here.
+    if (UI_War* screen = WarScreen()) screen->LockMap(false);
     StopAllCoroutines();
     building = false;
     for (auto& row : areaTrans)
@@ -416,6 +425,10 @@ engine::GameObject* WarManager::ShowObject(ObjectType kind, int row, int column,
             const std::string value = record->enemyTransDict[key];
             if (text) text->text(EnemyPowerText(value));
             std::optional<EnemyValue> enemy = ParseEnemyValue(value);
+            if (auto* widget = obj->GetComponent<UI_Enemy>()) {
+                widget->Position = {row, column};
+                if (enemy) widget->EnemyGroup(enemy->group);
+            }
             auto configs = enemy ? AssetsManager::Instance()->FindBattleEnemy(enemy->group) : nullptr;
             if (!configs) {
                 Fennick::LogMgr::LogWaring("敌人配置文件不存在：" + key + "-" +
@@ -460,13 +473,9 @@ void WarManager::GeneratePlayer() {
     SetPlayerLayer();
 }
 
-// The miracle's localized name; its icon comes with the map screen's miracle widget.
+// The miracle widget's name and icon.
 void WarManager::SetMiracleName(engine::GameObject* obj, int miracleId) const {
-    engine::Transform* t = obj ? obj->transform()->Find("Text") : nullptr;
-    engine::Text* text = t ? t->GetComponent<engine::Text>() : nullptr;
-    auto table = engine::Resources::Load<MiracleConfig>(MiracleConfig::AssetPath);
-    std::optional<std::string> name = table ? table->Get_Name(miracleId) : std::nullopt;
-    if (text) text->text(name ? LocalizationHelper::GetWord(*name) : std::to_string(miracleId));
+    if (auto* item = obj ? obj->GetComponent<Item_WarMiracle>() : nullptr) item->Set(miracleId);
 }
 
 void WarManager::RefreshLocalizedText() {
@@ -474,8 +483,7 @@ void WarManager::RefreshLocalizedText() {
         std::shared_ptr<WarData> r = Record();
         for (engine::Ref<engine::GameObject>& obj : miracleList) {
             if (!obj || !r || !obj->transform()->parent()) continue;
-            auto id = r->miracleTransDict.find(obj->transform()->parent()->gameObject()->name());
-            if (id != r->miracleTransDict.end()) SetMiracleName(obj.get(), id->second);
+            if (auto* item = obj->GetComponent<Item_WarMiracle>()) item->RefreshMiracleName();
         }
         for (engine::Ref<engine::GameObject>& obj : foodDoubleList)
             if (obj)
@@ -573,6 +581,8 @@ void WarManager::SetPlayerCurArea(int row, int column) {
     std::shared_ptr<WarData> r = Record();
     if (!r) return;
     r->curArea = std::to_string(row) + "-" + std::to_string(column);
+    if (UI_Player* marker = Player ? Player->GetComponent<UI_Player>() : nullptr)
+        if (engine::GameObject* tile = GetArea(row, column)) marker->CurArea = tile->transform();
     GameManager::Save(true);
 }
 
@@ -715,6 +725,15 @@ void WarManager::UpdateAroundAreaShow() {
         auto m = maskDict.find(key);
         if (m != maskDict.end() && m->second) m->second->SetActive(false);
     };
+    // A newly revealed tile's cloud fades out.
+    auto reveal = [this, &hide](const std::string& key) {
+        auto m = maskDict.find(key);
+        UI_Mask* cloud = m != maskDict.end() && m->second ? m->second->GetComponent<UI_Mask>() : nullptr;
+        if (cloud)
+            cloud->UpdateMaskImageShow(false);
+        else
+            hide(key);
+    };
     std::vector<std::string> invalid;
     for (const auto& [key, shown] : r->areaShowDict) {
         if (!WarKeyParts(key)) {
@@ -737,12 +756,12 @@ void WarManager::UpdateAroundAreaShow() {
         if (occupied) {
             if (shown == r->areaShowDict.end() || !shown->second) {
                 r->areaShowDict[key] = true;
-                hide(key);
+                reveal(key);
             }
         } else if (shown != r->areaShowDict.end() && !shown->second &&
                    IsAdjoinArea(rc->first, rc->second, WarConfig->showRadius)) {
             shown->second = true;
-            hide(key);  // the fade belongs to the cloud widget; hidden at once here
+            reveal(key);
         }
     }
     for (const std::string& key : invalid) r->areaOccupyDict.erase(key);
@@ -804,8 +823,24 @@ void WarManager::UpdateOutlineAreaShow() {
     }
 }
 
-// The tile signs belong to the map screen's tile widget; no flow asks for them yet.
-void WarManager::UpdateSignImageShow() {}
+// Signs mark the tiles a step can reach: within the move radius of the marker's tile, not that
+// tile itself and not a hill. No flow asks for them yet.
+void WarManager::UpdateSignImageShow() {
+    if (!WarConfig) return;
+    const std::string own = GetPlayerCurArea();
+    for (size_t row = 0; row < areaTrans.size(); ++row) {
+        for (size_t column = 0; column < areaTrans[row].size(); ++column) {
+            engine::GameObject* tile = areaTrans[row][column].get();
+            UI_Area* area = tile ? tile->GetComponent<UI_Area>() : nullptr;
+            if (!area) continue;
+            const int r = static_cast<int>(row) + 1, c = static_cast<int>(column) + 1;
+            const std::string key = std::to_string(r) + "-" + std::to_string(c);
+            const bool reachable =
+                key != own && IsAdjoinArea(r, c, WarConfig->moveRadius) && !IsTerrain(tile);
+            area->UpdateSignImageShow(reachable);
+        }
+    }
+}
 
 ObjectType WarManager::GetCurAreaFoodType(engine::GameObject* obj) const {
     if (!obj) return ObjectType::Null;
@@ -868,7 +903,7 @@ void WarManager::HideResArrow() {
 bool WarManager::IsPassLevel() {
     if (GetRemainEnemyCount() + GetRemainVillageCount() + GetRemainResCount() + GetRemainMiracleCount() > 0)
         return false;
-    UIMgr::Instance()->OpenUI<UIBase>("UI_PassLevelPopups");
+    UIMgr::TryAsyncOpen<UI_PassLevelPopups>();
     SoundMgr::PlaySound("slot_cheer", 1, false);
     return true;
 }

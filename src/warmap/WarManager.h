@@ -3,6 +3,7 @@
 // says which object lies on a tile, and advances to the next level.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "warmap/MoveDir.h"
 #include "warmap/WarConfig.h"
 
 class WarData;
@@ -59,6 +61,12 @@ public:
     std::string lastGifPath;
     int lastBatchSize = 0;  ///< tiles created by the last batch of a build
     bool Building() const { return building; }
+
+    // The walk's path search: the steps, first step first; the candidates of one expansion; the
+    // path being searched (the start tile first); the tiles abandoned for the rest of a search.
+    std::deque<engine::Ref<engine::GameObject>> pathQueue;
+    std::vector<engine::Ref<engine::GameObject>> reachList, arrivedList, tempList;
+    int lastSearchExpansions = 0;  ///< expansions of the last SetPathQueue, dead ends included
 
     void Awake() override;
     const ::WarConfig& warConfig() const { return *WarConfig; }
@@ -152,11 +160,43 @@ public:
     BigNumber GetFoodDoubleNumber() const;
     void MapFollowMovement() {}
 
+    // The carrots and the farm are unlocked.
+    static bool getUnlockFoodFarm();
+
+    // ---- walking, arrivals and battles
+
+    // Walks the marker towards the target tile, one step per move_time on scaled time, handling
+    // each tile it steps on and then the tile it stands on. Runs on the tapped tile's object,
+    // so a rebuild that destroys the tiles ends it.
+    engine::Routine MoveToSelectArea(engine::Ref<engine::GameObject> target);
+    // Greedy nearest-neighbour path from the marker's recorded tile towards the target; a dead
+    // end bans the stuck tile and starts again, 301 expansions at most in all.
+    void SetPathQueue(engine::GameObject* target);
+    // Adds the tile at these 0-based indexes to reachList when it may be entered.
+    void AddToReachList(int rowIndex, int columnIndex);
+    // Ends a walk: the marker's layer, the map unlocked, the path emptied.
+    void FinishMove();
+    MoveDir GetMoveDir_UnCommon(const std::string& curKey, const std::string& targetKey) const;
+    static MoveDir GetMoveDir_Common(const std::string& curKey, const std::string& targetKey);
+    // The openers: each reads the tile's value from the record now and fills its pop-up once open.
+    void GetFood(int row, int column);
+    void GetFoodTime(int row, int column);
+    void GetFoodDouble(int row, int column);
+    void GetDiamondMine(int row, int column);
+    void GetIronMine(int row, int column);
+    void GetMiracle(int row, int column);
+    // The battle hand-off of an enemy tile: the tile kept as the battle's area and saved, then
+    // the campaign battle entered with the sea average on a sea map.
+    void BeginBattle(const std::string& key);
+
     // Carrot steps; the carrot rules fill them.
     void GenerateFood(bool /*firstBuild*/) {}
     void SetFoodShow() {}
 
 private:
+    // The walk's handler of a step the marker reached, and of the tile it stands on at the end.
+    void OnStepArrived(int row, int column);
+    void OnArrival();
     engine::Routine GenerateMap(std::string text);
     void GenerateArea(int row, int column, const std::string& id, int totalRow, int totalColumn);
     void CompleteBuild(const std::string& text, const WarLevelFile& file);

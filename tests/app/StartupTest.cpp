@@ -119,6 +119,24 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     EXPECT_EQ(CountRows("accounts"), 1);
 }
 
+// A fresh profile stands at the first guide, whose condition holds from the start. Its screen is
+// not in the data yet, so the main screen's call leaves the game out of guide mode.
+TEST_F(Startup, AFreshProfileStandsAtTheFirstGuide) {
+    testsupport::TempDir profile;
+    int status = 0;
+    nlohmann::json dump = RunGame(
+        "--headless --fast --seconds 20 --dump-state --profile " + profile.str() + " --cdn " + CdnUrl(""),
+        status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(dump.is_object()) << dump.dump();
+    ASSERT_EQ(dump["scene"], "Main");
+    const nlohmann::json& guide = dump["guide"];
+    EXPECT_EQ(guide["guideIndex"], 0);
+    EXPECT_EQ(guide["curGuideType"], 0);
+    EXPECT_EQ(guide["conditionList"], nlohmann::json({"None"}));
+    EXPECT_EQ(guide["inGuide"], false);
+}
+
 // The analytics SDK starts with the configuration's token and writes the start-up's events; the
 // token itself never reaches the file.
 TEST_F(Startup, AFreshStartWritesTheLoadingAndPlayTimeEventsButNotTheToken) {

@@ -471,12 +471,15 @@ TEST_F(BattleModes, TheWarBarLeadsThroughTheCampaignScreenIntoACampaignBattle) {
     Frames(2);
     UI_War* war = UIMgr::Instance()->FindUI<UI_War>();
     ASSERT_NE(war, nullptr);
-    EXPECT_EQ(war->EnemyInfo->text(), "0/2");
-    EXPECT_FALSE(war->EnemyDone->activeSelf());
+    EXPECT_EQ(war->remainEnemy_txt->text(), "击败敌人：0/2");
+    EXPECT_FALSE(war->remainEnemy_txt->transform()->Find("Checkmark_img")->gameObject()->activeSelf());
+    Seconds(0.6);  // the clouds around the marker fade out
     Shot("UI_War");
-    auto* first = war->Enemies->transform()->Find("Enemy1")->GetComponent<engine::Button>();
-    EXPECT_FALSE(war->Enemies->transform()->Find("Enemy3")->gameObject()->activeSelf());
-    first->onClick().Invoke();
+    // The enemy group beside the marker: a tap on its tile walks there and starts the battle.
+    engine::GameObject* tile = WarManager::Instance()->GetArea(2, 2);
+    ASSERT_NE(tile, nullptr);
+    tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+    Seconds(0.5);
     Settle();
     EXPECT_EQ(Scene(), "Scene_grass_narrow");
     EXPECT_NE(UIMgr::Instance()->FindUI<UI_BattleFormation_New>(), nullptr);

@@ -7,6 +7,7 @@
 #include "data/PlayerData.h"
 #include "engine/base/Debug.h"
 #include "engine/core/Time.h"
+#include "hub/ClueData.h"
 #include "hub/ClueManager.h"
 #include "warmap/WarData.h"
 
@@ -167,6 +168,8 @@ TEST_F(CardManager, SideEffectsOfTheAdAndCarrotGiantsAndTheTenthGiantClue) {
     tables->GiantCards = rows;
     Use();
     root->WarData = std::make_shared<::WarData>();
+    root->ClueData = std::make_shared<::ClueData>();
+    ClueManager::Instance()->InitClueState();  // as the main screen's view adds the goals
     manager().GainNewCard("12", "test", false);
     EXPECT_TRUE(root->PlayerData->isAdFree) << "also without a rebuild";
     manager().GainNewCard("46", "test", false);

@@ -15,6 +15,7 @@
 #include "economy/EconomyFixture.h"
 #include "economy/ObjectCap.h"
 #include "engine/base/Random.h"
+#include "hub/ClueData.h"
 #include "hub/ClueManager.h"
 #include "hub/DailyMissionData.h"
 #include "support/AnalyticsLines.h"
@@ -46,6 +47,8 @@ protected:
 
 TEST_F(IndustryUpgrade, TheFirstUnlockCountsForTheGuideAndAnalyticsButPaysNoIron) {
     ASSERT_EQ(level(3), 0);
+    root->ClueData = std::make_shared<::ClueData>();
+    ClueManager::Instance()->InitClueState();  // as the main screen's view adds the goals
     const BigNumber cost = cachedCost(3);
     EXPECT_FALSE(root->UpgradeObjectLevel(3, 1));
     EXPECT_EQ(level(3), 1);

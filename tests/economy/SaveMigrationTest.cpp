@@ -25,6 +25,7 @@
 #include "economy/SaveMigrationStep.h"
 #include "engine/base/Debug.h"
 #include "events/passes/BattlePassData.h"
+#include "hub/ClueData.h"
 #include "hub/ClueManager.h"
 #include "shop/LinkGiftManager.h"
 #include "shop/PurchaseData.h"
@@ -175,6 +176,10 @@ TEST_F(SaveMigration, MilestonesAboveTheTableMoveOntoTheGeneratedGrid) {
     // inside the table stays.
     const Case cases[] = {{1, 500, 449, 300}, {2, 500, 449, 300}, {2, 400, 299, 0},
                           {3, 400, 300, 300}, {4, 10, -5, -5},    {5, -1, 200, 200}};
+    // Stars gained before the giant-upgrade goal existed reach it with the same step.
+    root->ClueData = std::make_shared<::ClueData>();
+    ClueManager::Instance()->InitClueState();
+    root->CardData->giantStar = {{"1", 11}, {"2", 11}};
     for (const Case& c : cases) {
         const int top = tables->getObjectMaxConfigLevel(c.id);
         ASSERT_GT(top, 0) << c.id;
@@ -182,13 +187,12 @@ TEST_F(SaveMigration, MilestonesAboveTheTableMoveOntoTheGeneratedGrid) {
         record().industryUnlock = std::vector<int>(10, 0);
         record().objectLevel[static_cast<size_t>(c.id - 1)] = top + c.levelAbove;
         record().industryUnlock[static_cast<size_t>(c.id - 1)] = top + c.takenAbove;
-        const int checks = ClueManager::Instance()->giantUpgradeChecks;
         Migrate("1.1.19");
         EXPECT_EQ(record().industryUnlock[static_cast<size_t>(c.id - 1)], top + c.wantAbove)
             << c.id << " at " << c.takenAbove;
-        EXPECT_EQ(ClueManager::Instance()->giantUpgradeChecks, checks + 1);
     }
     EXPECT_EQ(LinkGiftManager::Instance()->giftStateChecks, static_cast<int>(std::size(cases)));
+    EXPECT_TRUE(ClueManager::Instance()->IsReached(ClueType::GiantUpgrade20));
 }
 
 TEST_F(SaveMigration, OldResearchIsCountedAgainAndTheGeneratedBlocksFromTheirIds) {

@@ -35,6 +35,7 @@
 #include "platform/RecordBtn.h"
 #include "platform/ShortcutBtn.h"
 #include "platform/SidebarBtn.h"
+#include "shop/PiggyManager.h"
 #include "tutorial/SoftGuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -411,9 +412,11 @@ TEST_F(UI_Main, TheFirstFrameAndTheViewAskTheSoftGuidesAndTheMail) {
     EmailManager::Close();
     Frames(1);
     ASSERT_EQ(SoftGuideManager::HeldInstance(), nullptr);
+    const int piggyAsked = PiggyManager::Instance()->detailRequests;
     main = UIMgr::Instance()->OpenUI<::UI_Main>();
     ASSERT_NE(main, nullptr);
     EXPECT_NE(EmailManager::HeldInstance(), nullptr) << "asked on view";
+    EXPECT_EQ(PiggyManager::Instance()->detailRequests, piggyAsked + 1) << "the piggy bank asked on view";
     Frames(1);
     EXPECT_NE(SoftGuideManager::HeldInstance(), nullptr) << "asked on the first frame";
     EXPECT_FALSE(EmailManager::Instance()->TipNewEmail()) << "no mail without a mail list";

@@ -73,6 +73,23 @@ TEST_F(ShoppingConfig, ThePositionIndexIsBuiltOnTheFirstLookupAndKept) {
     EXPECT_TRUE(c.getConfigsByPosition(ShopPosition::Goblin).empty());
 }
 
+TEST_F(ShoppingConfig, NameLookupsFollowChangesOfTheList) {
+    ::ShoppingConfig c;
+    c.ProductConfigs.resize(3);
+    c.ProductConfigs[0].name = "a";
+    c.ProductConfigs[1].name = "b";
+    c.ProductConfigs[2].name = "b";
+    EXPECT_EQ(c.getConfigByName("b"), &c.ProductConfigs[1]) << "the first of a name";
+    c.ProductConfigs[1].name = "x";  // renamed in place, same size
+    EXPECT_EQ(c.getConfigByName("b"), &c.ProductConfigs[2]);
+    EXPECT_EQ(c.getConfigByName("x"), &c.ProductConfigs[1]);
+    c.ProductConfigs.erase(c.ProductConfigs.begin());
+    EXPECT_EQ(c.getConfigByName("a"), nullptr);
+    EXPECT_EQ(c.getConfigByName("b"), &c.ProductConfigs[1]);
+    const ::ShoppingConfig copy = c;
+    EXPECT_EQ(copy.getConfigByName("b"), &copy.ProductConfigs[1]) << "a copy answers its own rows";
+}
+
 TEST_F(ShoppingConfig, ShopProductNamesAreTheCatalogueNames) {
     EXPECT_EQ(EnumMembers(ShopProduct{}).size(), 66u);
     struct Case {

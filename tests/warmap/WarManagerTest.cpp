@@ -1,6 +1,9 @@
 #include "warmap/WarManager.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include "engine/ui/Image.h"
+#include "warmap/UI_Area.h"
 
 #include "WarMapFixture.h"
 #include "cards/CardManager.h"
@@ -73,7 +76,7 @@ TEST_F(WarManager, ASecondInitKeepsTheMapAndRunsThePendingAction) {
     UI_War* screen = UIMgr::Instance()->OpenUI<UI_War>();
     ASSERT_NE(screen, nullptr);
     bool ran = false;
-    screen->onMapInitFinish([&ran] { ran = true; });
+    screen->onMapInitFinish = [&ran] { ran = true; };
     EXPECT_FALSE(ran) << "the build is under way";
     Frames(4);
     EXPECT_TRUE(ran);
@@ -278,6 +281,31 @@ TEST_F(WarManager, TheFogRevealsTheTilesWithinTheShowRadius) {
     for (const char* key : {"1-1", "1-2", "1-3", "2-1", "2-2"}) EXPECT_TRUE(war()->areaShowDict[key]) << key;
     for (const char* key : {"1-4", "1-5", "2-3", "2-4", "3-1", "3-2"})
         EXPECT_FALSE(war()->areaShowDict[key]) << key;
+}
+
+// From the marker on 1-2 a step reaches 1-1, 1-3, 2-1 and 2-2, but the level's edges are hills (an
+// odd row's end columns, the top two rows): only 1-3 gets a sign, and the marker's own tile none.
+TEST_F(WarManager, SignsMarkTheReachableTilesButTheMarkersOwnAndHills) {
+    WriteLevel(1, Small());
+    Build();
+    war()->curArea = "1-2";
+    std::map<std::string, engine::Image*> signs;
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 5; ++column) {
+            engine::GameObject* tile = map()->GetArea(row, column);
+            ASSERT_NE(tile, nullptr);
+            auto* sign = engine::GameObject::Create("sign", tile->transform())->AddComponent<engine::Image>();
+            tile->GetComponent<UI_Area>()->sign_img = sign;
+            signs[std::to_string(row) + "-" + std::to_string(column)] = sign;
+        }
+    map()->UpdateSignImageShow();
+    for (const auto& [key, sign] : signs) {
+        const bool reachable = key == "1-3";
+        EXPECT_EQ(sign->gameObject()->activeSelf(), reachable) << key;
+        if (!reachable) {
+            EXPECT_EQ(sign->color().a, 0) << key;
+        }
+    }
 }
 
 // Segments of the marker's tile that meet an occupied neighbour's are hidden and unlisted.

@@ -39,7 +39,7 @@ class WarMapTest : public uitest::ScreenTest {
 protected:
     engine::RuntimeOptions Options() override {
         const fs::path from = SourceAssets(), to = assets.path();
-        for (const char* dir : {"Config", "Prefabs", "REFU", "Settings"})
+        for (const char* dir : {"Config", "Prefabs", "REFU", "Settings", "NewGIF"})
             fs::copy(from / dir, to / dir, fs::copy_options::recursive);
         engine::RuntimeOptions o;
         o.assetsRoot = assets.str();

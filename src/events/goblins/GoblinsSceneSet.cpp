@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "events/goblins/GoblinsArmy.h"
 #include "events/goblins/GoblinsBuilding.h"
+#include "events/goblins/GoblinsBullet.h"
 #include "events/goblins/GoblinsCell.h"
 #include "events/goblins/UI_Goblins_Game.h"
 #include "ui/UIMgr.h"
@@ -29,7 +30,14 @@ void GoblinsSceneSet::RegisterComponents() {
     engine::PrefabLoader::RegisterEnum<ArmyCamp>({{"Self", ArmyCamp::Self}, {"Enemy", ArmyCamp::Enemy}});
     engine::PrefabLoader::RegisterComponent<GoblinsCell>();
     engine::PrefabLoader::RegisterComponent<GoblinsArmy>();
+    engine::PrefabLoader::RegisterComponent<GoblinsNearArmy>();
+    engine::PrefabLoader::RegisterComponent<GoblinsRemoteArmy>();
     engine::PrefabLoader::RegisterComponent<GoblinsBuilding>();
+    engine::PrefabLoader::RegisterComponent<GoblinsBenifits>();
+    engine::PrefabLoader::RegisterComponent<GParabolaBullet>();
+    engine::PrefabLoader::RegisterComponent<GStraightBullet>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_Game>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_Offline>();
     engine::PrefabLoader::RegisterComponent<EnvGenerator>();
     engine::PrefabLoader::RegisterComponent<GoblinsSceneSet>();
 }

@@ -507,6 +507,13 @@ void IMActivityManager::AddTicket(int64_t count) {
     SaveData();
 }
 
+void IMActivityManager::RecorderDailyBuyGift(const std::string& giftId) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return;
+    ++record->giftDailyBuyCountDict[giftId];
+    SaveData();
+}
+
 int IMActivityManager::ExpPointPerMin() const {
     const float n = GlobalConfig ? GlobalConfig->expPointN : 0.0f;
     if (!(n > 0)) {

@@ -97,6 +97,8 @@ public:
     void AddKey(int64_t count);
     void AddExpPoint(int64_t points);
     void AddTicket(int64_t count);
+    // One more purchase today of the IM gift, saved at once.
+    void RecorderDailyBuyGift(const std::string& giftId);
     // Experience points per minute from the size of PowerPerSec; doubled by the potion.
     int ExpPointPerMin() const;
     // Credits the board's missions of a type; the missions' rules fill it in.

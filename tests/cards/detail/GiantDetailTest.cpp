@@ -141,7 +141,7 @@ TEST_F(UI_GiantDetail, AStarUpWithPointsExactlyEnoughIsPaidInTheLedger) {
     EXPECT_EQ(ServerPoints(), 0) << "the ledger paid the step";
     EXPECT_TRUE(screen->upgrade_btn->interactable());
     EXPECT_EQ(screen->upgrade_btnTex->text(), LocalizationHelper::GetWord("伟Tindel点不足升级"));
-    EXPECT_EQ(ClueManager::Instance()->giantUpgradeChecks, 1);
+    EXPECT_FALSE(ClueManager::Instance()->IsReached(ClueType::GiantUpgrade20)) << "one star of twenty";
 }
 
 TEST_F(UI_GiantDetail, ARefusalChangesNothingAndLeavesTheButtonUsable) {

@@ -33,6 +33,9 @@ protected:
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PlayerData->ttUserId = player.id;  // a bound account pushes its save
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
+        // The day's refresh is done: the daily turn-over's own push stays out of these pushes.
+        Script(ApiService::IsDailyRefresh,
+               ordered_json(std::vector<ordered_json>(20, {{"code", 1}, {"data", true}})));
         engine::GameObject::Create("AccountManager")
             ->AddComponent<AccountManager>()
             ->OnFirstSeletctPullOver();

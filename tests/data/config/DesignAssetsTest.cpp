@@ -26,7 +26,7 @@ TEST_F(DesignAssets, EveryTablePassesTheDataCheck) {
     int code = DataCheck::Print(out);
     EXPECT_EQ(code, 0) << out.str();
     EXPECT_NE(out.str().find("Config/ObjectConfig: "), std::string::npos);
-    EXPECT_NE(out.str().find("REFU/BD_Smithy: 10 rows"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("REFU/BD_Smithy: 4 rows"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Config/GiantPropConfig: 8 rows"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Config/GiantPropDrawConfig: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Config/Giant/AwakeUpgradeConfig: 6 rows"), std::string::npos) << out.str();

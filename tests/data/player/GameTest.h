@@ -32,6 +32,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/SdkMgr.h"
 #include "shop/Purchaser.h"
+#include "shop/SubsidyManager.h"
 #include "support/EngineFixture.h"
 #include "ui/SoundMgr.h"
 #include "ui/TipManager.h"
@@ -62,6 +63,7 @@ inline void ResetStatics() {
     CardManager::ResetForTests();
     CardEffectManager::ResetForTests();
     Purchaser::ResetForTests();
+    SubsidyManager::ResetForTests();  // it listens on the bus reset above
     TipManager::ResetForTests();
     TipsMgr::ResetForTests();
     SoundMgr::ResetForTests();

@@ -120,7 +120,8 @@ TEST_F(GameManager, APullThatHandsOverNeverLoadsTheMainScene) {
     // The player's first device leaves a cloud save.
     Launch();
     ASSERT_TRUE(Started());
-    root->PlayerData->diamond = 5;
+    // A value of the device's own: diamonds would follow the server's sync.
+    root->PlayerData->missionCount = 5;
     // The start's own push of a first cloud save is over before this one.
     ASSERT_TRUE(testsupport::Settle());
     std::optional<bool> pushed;
@@ -148,7 +149,7 @@ TEST_F(GameManager, APullThatHandsOverNeverLoadsTheMainScene) {
     // The restart runs the chain again over the restored records, and that run goes on.
     ASSERT_TRUE(Started());
     EXPECT_EQ(Scene(), "Main");
-    EXPECT_EQ(root->PlayerData->diamond, 5);
+    EXPECT_EQ(root->PlayerData->missionCount, 5);
     const std::vector<std::string> rerun = ChainLines(from);
     EXPECT_NE(std::find(rerun.begin(), rerun.end(), "GameManager_LoadMainScne 222,  True,  2,  False, "),
               rerun.end());

@@ -30,6 +30,13 @@ namespace {
 
 class CloudSave : public AccountFixture {
 protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The day's refresh is done: the daily turn-over's own push stays out of these pushes.
+        Script(ApiService::IsDailyRefresh,
+               ordered_json(std::vector<ordered_json>(200, {{"code", 1}, {"data", true}})));
+    }
     struct Pulled {
         int calls = 0;
         bool isSuc = false;
@@ -82,14 +89,14 @@ protected:
         return n;
     }
     // A new device of a new player (its open id named after `name`) whose every record is
-    // loaded and stored, 9 diamonds among them; its store as a map.
+    // loaded and stored, 9 missions claimed in its record; its store as a map.
     MapPrefs* PlayerWithEveryRecordStored(const std::string& name) {
         NewDevice();
         AppSecrets::Set("DesktopOpenId", "open-" + name);
         PlatformLogin();
         MapPrefs* store = UseMapPrefs();
         StartAndLogin();
-        root->PlayerData->diamond = 9;
+        root->PlayerData->missionCount = 9;
         (void)Document();
         GameManager::Save(true);
         PumpFrames(3);
@@ -109,10 +116,11 @@ protected:
 TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThePlayer) {
     StartAndLogin();
     const std::string id = root->PlayerData->ttUserId;
-    root->PlayerData->diamond = 77;
+    root->PlayerData->missionCount = 77;
     root->PlayerData->objectLevel = {3, 4, 5};
     root->PlayerData->userName = "甲";
     account->OnFirstSeletctPullOver();
+    ASSERT_TRUE(testsupport::Settle());  // the daily check and its user-info sync
     ASSERT_TRUE(Push(false));
     const std::string stamp = root->PlayerData->pullSaveDataUpdated;
     ASSERT_NE(stamp, "-1");
@@ -121,7 +129,7 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     NewDevice();
     StartAndLogin();
     ASSERT_EQ(root->PlayerData->ttUserId, id);  // the same open id is the same player
-    ASSERT_EQ(root->PlayerData->diamond, 0);
+    ASSERT_EQ(root->PlayerData->missionCount, 0);
     const size_t logFrom = engine::Debug::Captured().size();
     Pulled pulled;
     Pull(pulled);
@@ -143,9 +151,10 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     EXPECT_FALSE(UIMgr::Instance()->FindUI<UI_Message>() &&
                  UIMgr::Instance()->FindUI<UI_Message>()->gameObject()->activeInHierarchy());
 
-    EXPECT_EQ(root->PlayerData->diamond, 77);
+    EXPECT_EQ(root->PlayerData->missionCount, 77);
     EXPECT_EQ(root->PlayerData->userName, "甲");
     EXPECT_EQ(root->PlayerData->pullSaveDataUpdated, stamp);
+    ASSERT_TRUE(testsupport::Settle());
     const ordered_json onB = Document();
     ASSERT_EQ(onB.size(), 26u);
     // The start that followed the restore added this device's id to the player record and the
@@ -168,7 +177,7 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
 
 TEST_F(CloudSave, TheChoiceScreenRestoresTheCloudSaveOrKeepsTheDevicesOwn) {
     StartAndLogin();
-    root->PlayerData->diamond = 77;
+    root->PlayerData->missionCount = 77;
     account->OnFirstSeletctPullOver();
     ASSERT_TRUE(Push());
     // The cloud save first: a device that keeps its own pushes it on its schedule.
@@ -176,7 +185,7 @@ TEST_F(CloudSave, TheChoiceScreenRestoresTheCloudSaveOrKeepsTheDevicesOwn) {
         SCOPED_TRACE(choice);
         NewDevice();
         StartAndLogin();
-        root->PlayerData->diamond = 3;
+        root->PlayerData->missionCount = 3;
         const size_t logFrom = engine::Debug::Captured().size();
         std::string msg;
         account->PullSaveData(User{root->PlayerData->ttUserId, ""}, LoginChannel::TapTap, true,
@@ -191,10 +200,10 @@ TEST_F(CloudSave, TheChoiceScreenRestoresTheCloudSaveOrKeepsTheDevicesOwn) {
             EXPECT_TRUE(account->firstSeletctPullOver());
             PumpFrames(240);
             EXPECT_EQ(Restarts(logFrom), 0);
-            EXPECT_EQ(root->PlayerData->diamond, 3);
+            EXPECT_EQ(root->PlayerData->missionCount, 3);
         } else {
             ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));
-            EXPECT_EQ(root->PlayerData->diamond, 77);
+            EXPECT_EQ(root->PlayerData->missionCount, 77);
         }
     }
 }
@@ -322,7 +331,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         const std::string id = root->PlayerData->ttUserId;
         // The next start: the record remembers its account and, here, a cloud stamp.
         root->PlayerData->pullSaveDataUpdated = c.stamp;
-        root->PlayerData->diamond = 5;
+        root->PlayerData->missionCount = 5;
         if (c.otherAccountBefore) root->PlayerData->ttUserId = "someone-else";
         GameManager::Save(true);
         PumpFrames(3);
@@ -359,7 +368,7 @@ TEST_F(CloudSave, NoCloudSaveAtStartUpKeepsTheDevicesOwnDataAndAdoptsOnlyAnother
         if (!c.wiped) {
             EXPECT_FALSE(store->values.count("CachePlayer"));
             ASSERT_NE(root->PlayerData, nullptr);
-            EXPECT_EQ(root->PlayerData->diamond, 5);
+            EXPECT_EQ(root->PlayerData->missionCount, 5);
             EXPECT_EQ(Restarts(logFrom), 0);
         }
     }
@@ -392,7 +401,7 @@ TEST_F(CloudSave, AFailedPullKeepsEveryLocalRecordAndOffersRetryOrContinue) {
         PumpFrames(3);
         EXPECT_EQ(store->values, before);
         ASSERT_NE(root->PlayerData, nullptr);
-        EXPECT_EQ(root->PlayerData->diamond, 9);
+        EXPECT_EQ(root->PlayerData->missionCount, 9);
 
         if (c.retry) {
             box->btnConfirm->onClick().Invoke();
@@ -408,7 +417,7 @@ TEST_F(CloudSave, AFailedPullKeepsEveryLocalRecordAndOffersRetryOrContinue) {
         }
         EXPECT_FALSE(account->firstSeletctPullOver());
         EXPECT_FALSE(Push());
-        EXPECT_EQ(root->PlayerData->diamond, 9);
+        EXPECT_EQ(root->PlayerData->missionCount, 9);
     }
 }
 
@@ -443,7 +452,7 @@ TEST_F(CloudSave, ACloudMemberThatDoesNotReadKeepsEveryLocalRecordByteForByteAnd
         ASSERT_NE(AwaitBox(LocalizationHelper::GetWord("拉取存档失败")), nullptr);
         EXPECT_EQ(LogLines(std::string("the cloud member ") + c.member + " does not read"), 1);
         EXPECT_EQ(store->values, before);
-        EXPECT_EQ(root->PlayerData->diamond, 9);
+        EXPECT_EQ(root->PlayerData->missionCount, 9);
 
         // A minute of the manual clock, checked each whole second as the game root does: the
         // push would be due at once, but none follows.
@@ -546,7 +555,7 @@ TEST_F(CloudSaveOnDisk, ADamagedRecordBlocksTheAutomaticPushAsksBeforeAManualOne
 TEST_F(CloudSaveOnDisk, ADamagedRecordKeepsTheAutomaticPushOffAfterAKillUntilTheStartUpPullRestoresIt) {
     StartAndLogin();
     account->OnFirstSeletctPullOver();
-    root->PlayerData->diamond = 77;
+    root->PlayerData->missionCount = 77;
     ASSERT_TRUE(Push());
     const ordered_json cloud = Document();  // the copy the mark guards
     PlayerPrefsExtend::SetString(SaveDataMgr::FILEPATH("WarData.json"), "1broken");
@@ -573,7 +582,7 @@ TEST_F(CloudSaveOnDisk, ADamagedRecordKeepsTheAutomaticPushOffAfterAKillUntilThe
     ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));
     root = GameManager::Instance();
     account = AccountManager::Instance();
-    EXPECT_EQ(root->PlayerData->diamond, 77);
+    EXPECT_EQ(root->PlayerData->missionCount, 77);
     EXPECT_TRUE(SaveDataMgr::Instance()->DamagedRecords().empty());
     account->OnFirstSeletctPullOver();
     EXPECT_EQ(AutomaticPushes(), 1);

@@ -17,6 +17,7 @@
 #include "engine/sdk/AdsMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hub/ClueData.h"
 #include "hub/ClueManager.h"
 #include "hub/GameActivity.h"
 #include "hub/UI_BindSuccess.h"
@@ -246,6 +247,7 @@ TEST_F(TTImpl, SwitchingToAnotherAccountLogsItInAndPullsItsCloudSave) {
 }
 
 TEST_F(TTImpl, ABindingThatSucceedsIsRewardedAndPushedQuietly) {
+    root->ClueData = std::make_shared<::ClueData>();
     account->OnFirstSeletctPullOver();
     const int uploads = Hits(ApiService::UploadSaveData);
     impl->LoginByChannel("bound-open-id", LoginType::BindAccount, LoginChannel::TapTap);

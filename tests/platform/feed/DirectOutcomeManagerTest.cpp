@@ -162,6 +162,10 @@ TEST_F(DirectOutcomeManager, WarFoodOpensTheFarmWhenAHarvestIsReady) {
     SaveDataMgr::Instance()->LoadPlayerData<WarData>()->foodStateDict["1"] = true;
     FeedLaunch("7", R"(["3"])");
     manager->ResetConfig(kConfig);
+    // No map stands yet: the farm waits for the map's set-up.
+    EXPECT_FALSE(engine::Debug::CaptureContains("UI_War OnFarmButtonDownAutoOpenFood"));
+    ASSERT_TRUE(war->onMapInitFinish);
+    war->MapInitFinish();
     EXPECT_TRUE(engine::Debug::CaptureContains("UI_War OnFarmButtonDownAutoOpenFood"));
     EXPECT_TRUE(engine::Debug::CaptureContains("CheckTrigger: WarFood"));
     EXPECT_TRUE(host().sceneReports.empty()) << "outside strict mode the entry reported already";

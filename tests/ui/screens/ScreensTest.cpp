@@ -119,7 +119,7 @@ TEST_F(UIMgr, AnAsyncTemplateOpenedTwiceEndsWithOneScreen) {
 }
 
 TEST_F(UIMgr, ClearAllKeepsTheIgnoreListAndTheRewardPanelIsNeverTop) {
-    engine::GameObject::Create("Ref", canvas());
+    // "Ref" the manager made with the canvas.
     engine::GameObject::Create("VersionPlatform", canvas());
     ::UI_Retry* retry = mgr->OpenUI<::UI_Retry>();
     mgr->OpenUI<::UI_RewardPanel>();

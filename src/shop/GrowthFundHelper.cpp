@@ -1,0 +1,6 @@
+#include "shop/GrowthFundHelper.h"
+
+void GrowthFundHelper::CheckPopGrowthFund(bool force) {
+    ++popChecks;
+    lastForce = force;
+}

@@ -1,0 +1,37 @@
+#include "shop/ShopWidgets.h"
+
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/TemplateFields.h"
+#include "shop/DelImageLine.h"
+#include "shop/Item_Reward_Giant.h"
+#include "shop/Item_ShopDiamond.h"
+#include "shop/Item_ShopGift.h"
+#include "shop/Item_ShopGift_Link.h"
+#include "shop/KeepHeightWithWidth.h"
+#include "shop/RechargeTip.h"
+#include "shop/ShopTab.h"
+#include "shop/Shop_GiantItem.h"
+#include "shop/Shop_RewardItem.h"
+#include "shop/SubsidyItem.h"
+#include "shop/UI_GrowthFund.h"
+#include "shop/UI_NoADPanel.h"
+#include "shop/UI_Shopping.h"
+#include "shop/UI_ShoppingReward.h"
+
+void RegisterShopWidgets() {
+    engine::PrefabLoader::RegisterComponent<UI_ShoppingReward>();
+    engine::PrefabLoader::RegisterComponent<Shop_RewardItem>();
+    engine::PrefabLoader::RegisterComponent<Shop_GiantItem>();
+    engine::PrefabLoader::RegisterComponent<RechargeTip>();
+    engine::PrefabLoader::RegisterComponent<UI_Shopping>();
+    engine::PrefabLoader::RegisterComponent<UI_GrowthFund>();
+    engine::PrefabLoader::RegisterComponent<UI_NoADPanel>();
+    engine::PrefabLoader::RegisterComponent<Item_ShopGift>();
+    engine::PrefabLoader::RegisterComponent<DelImageLine>();
+    engine::PrefabLoader::RegisterComponent<SubsidyItem>();
+    engine::PrefabLoader::RegisterComponent<Item_ShopGift_Link>();
+    engine::PrefabLoader::RegisterComponent<Item_ShopDiamond>();
+    engine::PrefabLoader::RegisterComponent<Item_Reward_Giant>();
+    engine::PrefabLoader::RegisterComponent<ShopTab>();
+    engine::PrefabLoader::RegisterComponent<KeepHeightWithWidth>();
+}

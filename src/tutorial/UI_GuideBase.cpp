@@ -1,0 +1,173 @@
+#include "tutorial/UI_GuideBase.h"
+
+#include <utility>
+
+#include "core/TimerManager_New.h"
+#include "data/LocalizationHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Counter.h"
+#include "platform/CounterHelper.h"
+#include "tutorial/GuideManager.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_Punch.h"
+
+namespace {
+
+constexpr engine::Vector2 kBottomBarCopySize{100, 100};
+
+constexpr UI_GuideBase::LastStep kLastSteps[] = {
+    {GuideType::Guide1, nullptr, 3}, {GuideType::Guide2, "科研", 3},     {GuideType::Guide3, "战争", 11},
+    {GuideType::Guide4, "军事", 7},  {GuideType::Guide5, nullptr, 2},    {GuideType::Guide6, nullptr, 5},
+    {GuideType::Guide7, "时代", 4},  {GuideType::Guide8, "双倍收益", 2}, {GuideType::Guide10, "竞技场", 9},
+};
+
+bool PrimaryPointerDown() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+}
+
+}  // namespace
+
+std::string UI_GuideBase::GuideName() const {
+    return EnumExtension::GetName(guideType());
+}
+
+void UI_GuideBase::Awake() {
+    UIBase::Awake();
+    background = GetComponent<engine::Image>();
+    auto pointer = [this](const char* name) -> engine::RectTransform* {
+        engine::Transform* t = transform()->Find(name);
+        if (!t) return nullptr;
+        t->gameObject()->SetActive(false);
+        return dynamic_cast<engine::RectTransform*>(t);
+    };
+    hint = pointer("Hint");
+    finger = pointer("Finger");
+    circle = pointer("Circle");
+    ReportStep(0, "出现引导");
+}
+
+engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::function<void()> onClick,
+                                             CopyOptions options) {
+    if (!real) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(real, transform());
+    copy->transform()->position(real->transform()->position());
+    auto* rect = copy->transformAs<engine::RectTransform>();
+    if (options.bottomBar && rect) rect->sizeDelta(kBottomBarCopySize);
+    if (options.untagged) copy->tag("Untagged");
+    engine::Button* button = copy->GetComponent<engine::Button>();
+    if (options.mapTile) {
+        const std::string& name = real->name();
+        copy->name(name.substr(0, name.find('(')));
+        if (engine::Transform* area = copy->transform()->Find("ClickArea"))
+            for (engine::Graphic* g : area->GetComponents<engine::Graphic>()) g->raycastTarget(false);
+        if (!button) button = copy->AddComponent<engine::Button>();
+    }
+    if (!button) button = copy->GetComponentInChildren<engine::Button>();
+    if (button) {
+        if (options.replaceClick) button->onClick().RemoveAllListeners();
+        if (onClick) button->onClick().AddListener(std::move(onClick));
+    }
+    return copy;
+}
+
+void UI_GuideBase::PointAt(engine::Transform* target, engine::Vector2 circleOffset, bool punch) {
+    if (!target) return;
+    GuideManager* guides = GuideManager::Instance();
+    guides->SetCircle(circle.get(), target->position(), circleOffset);
+    guides->SetFinger(finger.get(), circle.get(), punch, false);
+}
+
+void UI_GuideBase::ShowHint(int number, engine::Vector3 pos, engine::Vector2 offset, bool isFirstGuide,
+                            std::function<void()> onFinish, float typing) {
+    const std::string text = LocalizationHelper::GetWord(GuideName() + "-" + std::to_string(number));
+    GuideManager* guides = GuideManager::Instance();
+    if (typing > 0)
+        guides->SetHint_DoText(hint.get(), pos, offset, text, std::move(onFinish), typing, isFirstGuide);
+    else
+        guides->SetHint(hint.get(), pos, offset, text, isFirstGuide, std::move(onFinish));
+}
+
+void UI_GuideBase::HidePointers() {
+    for (engine::RectTransform* p : {hint.get(), finger.get(), circle.get()})
+        if (p) p->gameObject()->SetActive(false);
+}
+
+void UI_GuideBase::SetBackground(bool on) {
+    if (background) background->enabled(on);
+}
+
+void UI_GuideBase::RestartFingerBounce() {
+    if (!finger) return;
+    if (UI_Punch* bounce = finger->GetComponent<UI_Punch>()) {
+        bounce->enabled(false);
+        bounce->enabled(true);
+    }
+}
+
+void UI_GuideBase::ReportStep(int step, const std::string& label) const {
+    CounterHelper::Guide(guideType(), step, label);
+}
+
+bool* UI_GuideBase::Flag(int slot) {
+    switch (slot) {
+        case 0:
+            return &canSkip;
+        case 1:
+            return &canSkip1;
+        case 2:
+            return &canSkip2;
+        case 3:
+            return &canSkip3;
+        default:
+            return nullptr;
+    }
+}
+
+void UI_GuideBase::ArmContinue(int slot, std::function<void()> next, const std::string& timerName) {
+    bool* flag = Flag(slot);
+    if (!flag) return;
+    *flag = true;
+    continues_[static_cast<size_t>(slot)] = {next, timerName};
+    engine::Ref<UI_GuideBase> self(this);
+    TimerManager_New::Instance()->BeginTimer(
+        kContinueSeconds,
+        [self, slot, next] {
+            if (!self) return;
+            *self->Flag(slot) = false;
+            if (next) next();
+        },
+        timerName);
+}
+
+void UI_GuideBase::Update() {
+    if (!PrimaryPointerDown()) return;
+    for (int slot = 0; slot < static_cast<int>(continues_.size()); ++slot) {
+        bool* flag = Flag(slot);
+        if (!*flag) continue;
+        *flag = false;
+        Continue c = continues_[static_cast<size_t>(slot)];
+        TimerManager_New::Instance()->ClearTimer(c.timerName);
+        if (c.next) c.next();
+        return;
+    }
+}
+
+const UI_GuideBase::LastStep* UI_GuideBase::LastStepOf(GuideType guide) {
+    for (const LastStep& last : kLastSteps)
+        if (last.guide == guide) return &last;
+    return nullptr;
+}
+
+void UI_GuideBase::FinishGuide() {
+    const LastStep* last = LastStepOf(guideType());
+    UIMgr::Instance()->CloseGuideUI("UI_" + GuideName(), true);
+    GuideManager::Instance()->NextGuide();
+    ReportStep(last ? last->step : 0, "完成引导");
+    if (last && last->feature) Counter::OnSystemUnlock(last->feature, "");
+}

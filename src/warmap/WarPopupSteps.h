@@ -1,0 +1,36 @@
+// The steps the map's tile pop-ups share: the main screen's dimming, the collecting step that
+// locks the map and takes the object off its tile and out of the record, the reward flight to
+// a bar of the main screen, and the closing step that unlocks the map once the icons landed.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "warmap/WarManager.h"
+
+class UIBase;
+
+class WarPopupSteps {
+public:
+    enum class Bar { Develop, Military };
+
+    // The main screen's "Mask_img".
+    static void ShowMainMask(bool shown);
+    // A pop-up became active: its first child zooms in and the main screen dims.
+    static void OnShown(UIBase* popup);
+    // The map's scroll view and CanSelect together.
+    static void LockMap(bool locked);
+    // Locks the map, plays "Coin", destroys the tile's object (out of the manager's list of its
+    // kind) and drops the tile from the record's table of the kind; answers the object's world
+    // position, where the icons start. Saving is the caller's.
+    static engine::Vector3 TakeObject(ObjectType kind, int row, int column);
+    // num icons of the template fly from start to the bar; landed runs when they arrive, at once
+    // when nothing can fly (no main screen, camera or canvas).
+    static void FlyIcons(engine::Vector3 start, Bar bar, const std::string& templatePath, int num,
+                         std::function<void()> landed, bool hop = false);
+    // Unlocks the map, undims, shows the arrows once no enemy is left, and checks the level clear.
+    static void CloseStep();
+    // Steps 3 and 4 of CloseStep alone.
+    static void ArrowsAndPassCheck();
+};

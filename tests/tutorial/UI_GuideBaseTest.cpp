@@ -1,0 +1,230 @@
+// What every guide screen does alike, on a fixture guide built from the shared guide template:
+// copies of real controls, tap-to-continue with its countdown, and the typed hint.
+#include "tutorial/UI_GuideBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TutorialFixture.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HollowOutMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TemplateFields.h"
+#include "engine/ui/Text.h"
+#include "support/AnalyticsLines.h"
+#include "ui/UI_Punch.h"
+
+namespace ui_guide_base_test {
+
+// A guide with no steps of its own.
+class FixtureGuide : public UI_GuideBase {
+public:
+    static constexpr const char* kTypeName = "FixtureGuide";
+    GuideType guideType() const override { return GuideType::Guide2; }
+    ENGINE_COMPONENT(FixtureGuide, UI_GuideBase)
+};
+
+class UI_GuideBase : public tutorialtest::TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        engine::PrefabLoader::RegisterComponent<FixtureGuide>();
+        engine::GameObject* original = engine::PrefabLoader::Parse(
+            R"({"name": "UI_FixtureGuide", "template": "UI/Guide/UI_GuideBase", "components": {"FixtureGuide": {}}})",
+            "Prefabs/UI/Guide/UI_FixtureGuide.json");
+        ASSERT_NE(original, nullptr);
+        // A real screen beneath the guide, with a button the guide points at.
+        realScreen = Box("RealScreen", canvas(), {0, 0}, {750, 1334});
+        realScreen->GetComponent<engine::Image>()->color({0.3f, 0.5f, 0.4f, 1});
+        realButton = Box("Bar_Develop", realScreen->transform(), {-200, -500}, {180, 120});
+        realButton->tag("ClickEffect");
+        realButton->AddComponent<engine::Button>()->onClick().AddListener([this] { ++realClicks; });
+        guide = engine::Instantiate(original, canvas())->GetComponent<FixtureGuide>();
+        ASSERT_NE(guide, nullptr);
+        Frames(1);
+    }
+    void Tap() {
+        Press({5, 5});
+        Release({5, 5});
+    }
+
+    engine::GameObject* realScreen = nullptr;
+    engine::GameObject* realButton = nullptr;
+    FixtureGuide* guide = nullptr;
+    int realClicks = 0;
+};
+
+TEST_F(UI_GuideBase, CreationHidesThePointersAndReportsTheFirstStep) {
+    ASSERT_TRUE(guide->hint && guide->finger && guide->circle && guide->background);
+    EXPECT_FALSE(guide->hint->gameObject()->activeSelf());
+    EXPECT_FALSE(guide->finger->gameObject()->activeSelf());
+    EXPECT_FALSE(guide->circle->gameObject()->activeSelf());
+    bool reported = false;
+    for (const auto& line : testsupport::AnalyticsLines())
+        if (line.eventId == "guide") reported = true;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(UI_GuideBase, ACopyLandsOnItsTargetWithTheAskedSizeTagAndName) {
+    int guided = 0;
+    engine::GameObject* copy =
+        guide->CopyTarget(realButton, [&guided] { ++guided; }, {.bottomBar = true, .untagged = true});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), guide->transform());
+    const engine::Vector3 at = realButton->transform()->position(), got = copy->transform()->position();
+    EXPECT_NEAR(got.x, at.x, 1e-4);
+    EXPECT_NEAR(got.y, at.y, 1e-4);
+    EXPECT_EQ(copy->transformAs<engine::RectTransform>()->sizeDelta(), (engine::Vector2{100, 100}));
+    EXPECT_EQ(copy->tag(), "Untagged");
+    Frames(1);
+    Click(copy);
+    EXPECT_EQ(guided, 1);
+    EXPECT_EQ(realClicks, 0) << "the real button lies under the guide's background";
+
+    // A map tile: named up to "(", clicked on a button of its own, its click area off.
+    engine::GameObject* tile = Box("UI_Area(Clone)", realScreen->transform(), {150, 200}, {160, 140});
+    Box("ClickArea", tile->transform(), {0, 0}, {160, 140});
+    engine::GameObject* tileCopy = guide->CopyTarget(tile, [&guided] { guided += 10; }, {.mapTile = true});
+    EXPECT_EQ(tileCopy->name(), "UI_Area");
+    EXPECT_FALSE(tileCopy->transform()->Find("ClickArea")->GetComponent<engine::Image>()->raycastTarget());
+    ASSERT_NE(tileCopy->GetComponent<engine::Button>(), nullptr);
+    Frames(1);
+    Click(tileCopy);
+    EXPECT_EQ(guided, 11);
+
+    // Replacing the click actions leaves only the guide's.
+    engine::GameObject* replaced = guide->CopyTarget(realButton, [] {}, {.replaceClick = true});
+    EXPECT_EQ(replaced->GetComponent<engine::Button>()->onClick().GetListenerCount(), 1u);
+}
+
+TEST_F(UI_GuideBase, ATapWithNoFlagArmedDoesNothing) {
+    int steps = 0;
+    guide->ArmContinue(0, [&steps] { ++steps; });
+    guide->canSkip = false;  // a step that disarmed it by hand
+    TimerManager_New::Instance()->ClearTimer("guide");
+    Tap();
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(realClicks, 0);
+}
+
+TEST_F(UI_GuideBase, TheCountdownGoesOnLikeATap) {
+    struct Case {
+        const char* name;
+        bool tap;
+    };
+    for (Case c : {Case{"tap", true}, Case{"countdown", false}}) {
+        int steps = 0;
+        guide->ArmContinue(0, [&steps] { ++steps; });
+        EXPECT_TRUE(guide->canSkip) << c.name;
+        if (c.tap) {
+            Seconds(1);
+            Tap();
+        } else {
+            Seconds(5.9);
+            EXPECT_EQ(steps, 0) << c.name << ": not before 6 s";
+            Seconds(0.2);
+        }
+        EXPECT_EQ(steps, 1) << c.name;
+        EXPECT_FALSE(guide->canSkip) << c.name;
+        EXPECT_EQ(TimerManager_New::Instance()->GetTimer("guide"), -1) << c.name << ": the countdown is gone";
+        Seconds(7);
+        Tap();
+        EXPECT_EQ(steps, 1) << c.name << ": once only";
+    }
+}
+
+TEST_F(UI_GuideBase, TwoArmedFlagsTakeTwoFrames) {
+    std::string order;
+    guide->ArmContinue(1, [&order] { order += "1"; });
+    guide->ArmContinue(0, [&order] { order += "0"; });
+    engine::Input::QueueMouseMove({5, 5});
+    engine::Input::QueueMouseButton(0, true);
+    Frames(1);
+    EXPECT_EQ(order, "0") << "the first flag in order, and one a frame";
+    EXPECT_TRUE(guide->canSkip1);
+    Release({5, 5});
+    Tap();
+    EXPECT_EQ(order, "01");
+    EXPECT_FALSE(guide->canSkip1);
+}
+
+TEST_F(UI_GuideBase, TheFinishCallbackRunsBeforeTheTyping) {
+    struct Case {
+        const char* name;
+        bool firstGuide;
+    };
+    for (Case c : {Case{"in place", false}, Case{"dropping in", true}}) {
+        engine::Text* text = guide->hint->GetComponentInChildren<engine::Text>(true);
+        std::string textAtFinish = "unset";
+        bool typingAtFinish = true;
+        GuideManager::Instance()->hint_tween.reset();
+        GuideManager::Instance()->SetHint(
+            guide->hint.get(), {0, 0, 0}, {0, 200}, "点击这里升级", c.firstGuide, [&] {
+                textAtFinish = text->text();
+                typingAtFinish = GuideManager::Instance()->hint_tween != nullptr;
+            });
+        Seconds(1);
+        EXPECT_EQ(textAtFinish, "") << c.name;
+        EXPECT_FALSE(typingAtFinish) << c.name;
+        EXPECT_EQ(text->text(), "点击这里升级") << c.name;
+    }
+}
+
+TEST_F(UI_GuideBase, TheHintDropsInAndTypesWhileTimeStands) {
+    engine::Time::timeScale(0);
+    engine::Text* text = guide->hint->GetComponentInChildren<engine::Text>(true);
+    GuideManager::Instance()->SetHint(guide->hint.get(), realButton->transform()->position(), {0, 300},
+                                      "战斗暂停时也会打字", true);
+    EXPECT_FALSE(guide->hint->GetComponent<engine::Image>()->enabled()) << "no background while it drops";
+    Seconds(0.9);
+    EXPECT_EQ(text->text(), "战斗暂停时也会打字");
+    EXPECT_TRUE(guide->hint->GetComponent<engine::Image>()->enabled());
+    engine::Transform* ref = UIMgr::Instance()->UIRoot->transform()->Find("Ref");
+    ASSERT_NE(ref, nullptr);
+    EXPECT_NEAR(guide->hint->position().x, ref->position().x, 1e-4);
+    EXPECT_NEAR(guide->hint->position().y, ref->position().y, 1e-4);
+    engine::Time::timeScale(1);
+}
+
+TEST_F(UI_GuideBase, ThePointersSitOnTheCopy) {
+    engine::GameObject* copy = guide->CopyTarget(realButton, nullptr, {.bottomBar = true});
+    guide->PointAt(copy->transform());
+    EXPECT_TRUE(guide->circle->gameObject()->activeSelf());
+    EXPECT_TRUE(guide->finger->gameObject()->activeSelf());
+    const engine::Vector2 ring = guide->circle->anchoredPosition();
+    EXPECT_EQ(guide->finger->localPosition(), (engine::Vector3{ring.x + 15, ring.y - 100, 0}));
+    EXPECT_TRUE(guide->finger->GetComponent<UI_Punch>()->enabled());
+    // The slide is the finger's other UI_Movement.
+    for (UI_Movement* m : guide->finger->GetComponents<UI_Movement>())
+        if (!dynamic_cast<UI_Punch*>(m)) {
+            EXPECT_FALSE(m->enabled());
+        }
+
+    // A look-only step: the mask leaves a row of the real screen open.
+    engine::GameObject* row = Box("IndustryRow", realScreen->transform(), {0, 250}, {640, 180});
+    row->GetComponent<engine::Image>()->color({0.95f, 0.75f, 0.35f, 1});
+    guide->SetBackground(false);
+    engine::GameObject* maskObject =
+        engine::GameObject::CreateWith<engine::RectTransform>("HollowOutMask", guide->transform());
+    auto* maskRect = maskObject->transformAs<engine::RectTransform>();
+    maskRect->anchorMin({0, 0});
+    maskRect->anchorMax({1, 1});
+    maskRect->sizeDelta({0, 0});
+    maskObject->transform()->SetAsFirstSibling();
+    auto* mask = maskObject->AddComponent<engine::HollowOutMask>();
+    mask->color({0, 0, 0, 0.63f});
+    mask->target(row->transformAs<engine::RectTransform>());
+    GuideManager::Instance()->SetHint(guide->hint.get(), row->transform()->position(), {0, -220},
+                                      "产业升级后收益提高，点击<color=#E04020>产业</color>按钮", true);
+    Seconds(1);
+    const engine::Vector2 inHole = Center(row);
+    Click(inHole);
+    EXPECT_EQ(realClicks, 0) << "the row itself is no button";
+    Shot("UI_GuideBase_pointers");
+}
+
+}  // namespace ui_guide_base_test

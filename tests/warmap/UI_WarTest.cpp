@@ -1,0 +1,188 @@
+// The map screen on the shipped first level and on levels written by the test: the scroll
+// position, the counters, the once-a-second refresh, the info frame's fold, the farm button,
+// the walk's lock and the marker's facing.
+#include "warmap/UI_War.h"
+
+#include <gtest/gtest.h>
+
+#include "WarMapFixture.h"
+#include "core/Utils.h"
+#include "engine/ui/Button.h"
+#include "warmap/UI_Farm.h"
+#include "warmap/UI_Player.h"
+#include "warmap/WarManager.h"
+
+namespace ui_war_test {
+
+using warmaptest::WarMapTest;
+
+class UI_War : public WarMapTest {
+protected:
+    void TearDown() override {
+        Utils::ClearAllPopups();
+        WarMapTest::TearDown();
+    }
+    ::WarManager* map() { return ::WarManager::Instance(); }
+    std::shared_ptr<::WarData> war() { return root->WarData; }
+    ::UI_War* Open() {
+        ::UI_War* screen = UIMgr::Instance()->OpenUI<::UI_War>();
+        Frames(4);
+        Seconds(0.6);  // the clouds around the marker fade out
+        return screen;
+    }
+    static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text() : "<none>"; }
+    static bool Marked(const engine::Ref<engine::Text>& text) {
+        return text->transform()->Find("Checkmark_img")->gameObject()->activeSelf();
+    }
+};
+
+TEST_F(UI_War, TheScrollFollowsTheMarkersRowAndColumnWithTheirCutOffs) {
+    struct Case {
+        int row, rows, column, columns;
+        float h, v;
+    } cases[] = {
+        {1, 10, 5, 10, 0.5f, 0},                                 // row 1 is the bottom whatever the share
+        {2, 10, 5, 10, 0.5f, 0},                                 // 20 % of the rows
+        {3, 10, 5, 10, 0.5f, 0.3f},   {8, 10, 5, 10, 0.5f, 1},   // 80 %
+        {9, 10, 5, 10, 0.5f, 1},      {5, 10, 13, 50, 0, 0.5f},  // 26 % of the columns
+        {5, 10, 14, 50, 0.28f, 0.5f}, {5, 10, 4, 5, 1, 0.5f},    // 80 %
+    };
+    for (const Case& c : cases) {
+        const engine::Vector2 p = ::UI_War::ScrollPosition(c.row, c.rows, c.column, c.columns);
+        EXPECT_FLOAT_EQ(p.x, c.h) << c.column << "/" << c.columns;
+        EXPECT_FLOAT_EQ(p.y, c.v) << c.row << "/" << c.rows;
+    }
+}
+
+TEST_F(UI_War, TheShippedFirstLevelShowsItsCountersMarkerAndFog) {
+    ::UI_War* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Shot("UI_War");
+    EXPECT_EQ(Text(screen->level_txt), "第1关");
+    EXPECT_EQ(Text(screen->remainEnemy_txt), "击败敌人：0/2");
+    EXPECT_EQ(Text(screen->remainVillage_txt), "拜访村庄：0/2");
+    EXPECT_EQ(Text(screen->remainRes_txt), "拾取资源：0/0");
+    EXPECT_TRUE(Marked(screen->remainRes_txt)) << "nothing left to pick up";
+    EXPECT_FALSE(Marked(screen->remainEnemy_txt));
+    EXPECT_EQ(Text(screen->remainMiracle_txt), "") << "a level without miracles";
+    EXPECT_TRUE(Marked(screen->remainMiracle_txt));
+    // The content is sized to the 4 x 3 grid: 174 x 2 wide, 400 + 169 x 2 high.
+    engine::RectTransform* content = screen->scrollrect->content();
+    EXPECT_FLOAT_EQ(content->sizeDelta().x, 348);
+    EXPECT_FLOAT_EQ(content->sizeDelta().y, 738);
+    ASSERT_NE(map()->Player, nullptr);
+    EXPECT_EQ(map()->Player->GetComponent<UI_Player>()->CurArea.get(), map()->GetArea(1, 2)->transform());
+    EXPECT_FALSE(map()->UnlockMask(3, 3)) << "beyond the reveal radius";
+    EXPECT_TRUE(map()->UnlockMask(2, 2));
+}
+
+TEST_F(UI_War, TheFirstFrameRefreshesAtOnceThenAboutOnceASecond) {
+    ::UI_War* screen = UIMgr::Instance()->OpenUI<::UI_War>();
+    Frames(1);
+    EXPECT_FALSE(screen->farm_btn->gameObject()->activeSelf()) << "the farm is still locked";
+    root->GuideData->unlockCount = 7;
+    Frames(50);
+    EXPECT_FALSE(screen->farm_btn->gameObject()->activeSelf());
+    Frames(15);
+    EXPECT_TRUE(screen->farm_btn->gameObject()->activeSelf());
+}
+
+TEST_F(UI_War, AFoldTapWhileTheFrameFoldsIsIgnored) {
+    ::UI_War* screen = Open();
+    auto press = [screen] { screen->infoFrame_btn->onClick().Invoke(); };
+    press();
+    EXPECT_TRUE(screen->inFold);
+    Seconds(0.25);
+    press();
+    Seconds(0.3);
+    EXPECT_FALSE(screen->inFold);
+    EXPECT_FALSE(screen->isOpen);
+    EXPECT_FLOAT_EQ(screen->infoFrame_down->anchoredPosition().y, 150);
+    press();
+    Seconds(0.6);
+    EXPECT_TRUE(screen->isOpen);
+    EXPECT_FLOAT_EQ(screen->infoFrame_down->anchoredPosition().y, -35);
+    screen->InitInfoFrame();
+    EXPECT_FLOAT_EQ(screen->infoFrame_down->anchoredPosition().y, -30);
+}
+
+TEST_F(UI_War, TheMarkerFacesItsStepAndKeepsItsFacingForALevelStep) {
+    Open();
+    UI_Player* marker = map()->Player->GetComponent<UI_Player>();
+    engine::Transform* frame = marker->transform()->Find("Frame");
+    struct Case {
+        MoveDir dir;
+        float scaleX;
+        const char* path;
+    } cases[] = {
+        {MoveDir::Left, -1, "NewGIF/War/player_walk"}, {MoveDir::Invalid, -1, "NewGIF/War/player_walk"},
+        {MoveDir::Right, 1, "NewGIF/War/player_walk"}, {MoveDir::Left, -1, "NewGIF/War/player_walk"},
+        {MoveDir::Up, 1, "NewGIF/War/player_walk"},    {MoveDir::Down, 1, "NewGIF/War/player_walk"},
+    };
+    for (const Case& c : cases) {
+        marker->SetPlayerGIF(c.dir);
+        EXPECT_FLOAT_EQ(marker->transform()->localScale().x, c.scaleX) << static_cast<int>(c.dir);
+        EXPECT_FLOAT_EQ(frame->localScale().x, c.scaleX);
+        EXPECT_EQ(marker->player->GIFPath(), c.path);
+    }
+    marker->SetPlayerGIFToIdle();
+    marker->SetPlayerGIF(MoveDir::Invalid);
+    EXPECT_EQ(marker->player->GIFPath(), "NewGIF/War/player_idle") << "a level step keeps the idle animation";
+    EXPECT_EQ(map()->lastGifPath, "NewGIF/War/player_idle");
+    // Row 1's tiles lie level with each other on neither side: 1-3 is to the right of 1-2.
+    EXPECT_EQ(map()->GetMoveDir_UnCommon("1-2", "1-3"), MoveDir::Right);
+    EXPECT_EQ(map()->GetMoveDir_UnCommon("1-3", "1-2"), MoveDir::Left);
+    EXPECT_EQ(map()->GetMoveDir_UnCommon("1-2", "1-2"), MoveDir::Invalid);
+}
+
+TEST_F(UI_War, ATapOnAHillShowsItsToastAndATapDuringAWalkIsIgnored) {
+    // The shipped first level's 4-1 is a hill; its cloud is cleared for the tap.
+    Open();
+    map()->maskDict.find("4-1")->second->SetActive(false);
+    map()->GetArea(4, 1)->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_EQ(Utils::popupsList.size(), 1u);
+    EXPECT_EQ(Utils::popupsList[0]->transform()->Find("Bg/Tip")->GetComponent<engine::Text>()->text(),
+              "区域无法到达");
+    EXPECT_TRUE(map()->CanSelect);
+    map()->CanSelect = false;
+    map()->GetArea(1, 3)->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+    Seconds(0.5);
+    EXPECT_EQ(war()->curArea, "1-2");
+}
+
+TEST_F(UI_War, ARebuildDuringAWalkLeavesTheMapUsable) {
+    ::UI_War* screen = Open();
+    map()->GetArea(2, 2)->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_TRUE(screen->mask_img->activeSelf());
+    EXPECT_FALSE(screen->scrollrect->enabled());
+    EXPECT_FALSE(map()->CanSelect);
+    map()->Init(true);
+    EXPECT_FALSE(screen->mask_img->activeSelf());
+    EXPECT_TRUE(screen->scrollrect->enabled());
+    EXPECT_TRUE(map()->CanSelect);
+}
+
+TEST_F(UI_War, TheMapsSetUpRunsItsOnePendingActionOnce) {
+    ::UI_War* screen = UIMgr::Instance()->OpenUI<::UI_War>();
+    int runs = 0;
+    screen->onMapInitFinish = [&runs] { ++runs; };
+    EXPECT_EQ(runs, 0) << "the map builds over frames";
+    Frames(4);
+    EXPECT_EQ(runs, 1);
+    screen->MapInitFinish();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(UI_War, TheAutomaticFarmOpensTheRipeCarrotOnceTheFarmIsOpen) {
+    ::UI_War* screen = Open();
+    screen->OnFarmButtonDownAutoOpenFood();
+    Frames(2);
+    UI_Farm* farm = UIMgr::Instance()->FindUI<UI_Farm>();
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(farm->growupFoodOpens, 1);
+    EXPECT_FALSE(farm->enterFromMain);
+    EXPECT_EQ(farm->mapType, 1);
+    EXPECT_EQ(farm->transform()->parent(), screen->transform());
+}
+
+}  // namespace ui_war_test
