@@ -330,7 +330,7 @@ void GainLocal(const RewardConfig& config, const std::string& getType, bool gain
         case T::IMExpPoint:
             if (!gainFromServer) {
                 IMActivityManager* im = IMActivityManager::Instance();
-                im->AddExpPoint(im->ExpPointPerMin() * amount);
+                im->AddExpPoint(static_cast<int64_t>(im->ExpPointPerMin()) * amount);
             }
             break;
         case T::AvatarFrame:

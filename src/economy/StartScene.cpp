@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/ui/UiRoot.h"
+#include "events/im/IMActivityManager.h"
 #include "hub/DailyManager.h"
 #include "hub/UI_Main.h"
 #include "military/CrusadeManager.h"
@@ -83,6 +84,7 @@ void StartScene::Register() {
     GameManager::RegisterDumpKeys();
     UI_Main::RegisterStateDump();
     ArenaData::RegisterStateDump();
+    IMActivityManager::RegisterStateDump();
     DailyManager::RegisterStateDump();
     GuideManager::RegisterStateDump();
 }

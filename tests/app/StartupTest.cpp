@@ -169,6 +169,27 @@ TEST_F(Startup, AFreshStartWritesTheLoadingAndPlayTimeEventsButNotTheToken) {
     EXPECT_EQ(all.find("ge-dev-7Hq2Lm9Xw4Zt"), std::string::npos);
 }
 
+// A fresh profile's IM record: item 1 at level 1, the start power and experience, mode 3.
+TEST_F(Startup, AFreshProfileStartsTheIMEventWithItsStartPowerAndFirstItem) {
+    testsupport::TempDir profile;
+    int status = 0;
+    nlohmann::json dump = RunGame(
+        "--headless --seconds 5 --fast --dump-state --profile " + profile.str() + " --cdn " + CdnUrl(""),
+        status);
+    ASSERT_EQ(status, 0);
+    const nlohmann::json& im = dump["imActivity"];
+    ASSERT_TRUE(im.is_object()) << dump.dump();
+    EXPECT_EQ(im.value("totalOutput", "?"), "10");
+    EXPECT_EQ(im.value("historyOutput", "?"), "10");
+    EXPECT_EQ(im.value("powerPerSec", "?"), "1");
+    EXPECT_EQ(im.value("expPoint", 0), 5);
+    EXPECT_EQ(im.value("keyCount", -1), 0);
+    EXPECT_EQ(im.value("ticketCount", -1), 0);
+    EXPECT_EQ(im.value("upgradeMode", 0), 3);
+    EXPECT_EQ(im["items"], nlohmann::json({{"1", 1}}));
+    EXPECT_EQ(im.value("rewardClaimState", -1), 0);
+}
+
 TEST_F(Startup, AnotherOpenIdIsAnotherPlayer) {
     testsupport::TempDir a, b;
     const std::string common =

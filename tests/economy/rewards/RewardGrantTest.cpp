@@ -64,6 +64,8 @@ protected:
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
         root->IMActivityData = std::make_shared<IMActivityData>();
+        // Started before any grant, at an income worth 12 experience points a minute.
+        IMActivityManager::Instance()->PowerPerSec = BigNumber(5e12);
         root->MiracleSaveData = std::make_shared<MiracleSaveData>();
         root->powerPerSec = BigNumber(2);
         auto tables = std::make_shared<SuperCardConfig>();

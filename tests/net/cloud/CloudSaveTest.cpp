@@ -157,11 +157,13 @@ TEST_F(CloudSave, APushFromOneDeviceIsRestoredRecordByRecordOnAnotherDeviceOfThe
     ASSERT_TRUE(testsupport::Settle());
     const ordered_json onB = Document();
     ASSERT_EQ(onB.size(), 26u);
-    // The start that followed the restore added this device's id to the player record; the
-    // other records are as the first device pushed them.
+    // The start that followed the restore added this device's id to the player record and the
+    // IM event's start power to its record (first pushed before any start); the other records
+    // are as the first device pushed them.
     EXPECT_EQ(root->PlayerData->cacheDeviceId, std::vector<std::string>{DeviceInfo::getDeviceId()});
+    EXPECT_EQ(root->IMActivityData->totalOutput, "10");
     for (auto it = onA.begin(); it != onA.end(); ++it) {
-        if (it.key() == "PlayerData") continue;
+        if (it.key() == "PlayerData" || it.key() == "IMActivityData") continue;
         EXPECT_EQ(onB[it.key()], it.value()) << it.key();
     }
 

@@ -1,0 +1,6 @@
+#include "events/im/IMADGiftConfig.h"
+
+#include "engine/base/JsonReflect.h"
+#include "engine/core/Resources.h"
+
+ENGINE_REGISTER_ASSET(IMADGiftConfig);

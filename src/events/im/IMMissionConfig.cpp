@@ -1,0 +1,6 @@
+#include "events/im/IMMissionConfig.h"
+
+#include "engine/base/JsonReflect.h"
+#include "engine/core/Resources.h"
+
+ENGINE_REGISTER_ASSET(IMMissionConfig);

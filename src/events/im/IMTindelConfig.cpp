@@ -1,0 +1,6 @@
+#include "events/im/IMTindelConfig.h"
+
+#include "engine/base/JsonReflect.h"
+#include "engine/core/Resources.h"
+
+ENGINE_REGISTER_ASSET(IMTindelConfig);

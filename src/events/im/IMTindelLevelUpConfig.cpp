@@ -1,0 +1,6 @@
+#include "events/im/IMTindelLevelUpConfig.h"
+
+#include "engine/base/JsonReflect.h"
+#include "engine/core/Resources.h"
+
+ENGINE_REGISTER_ASSET(IMTindelLevelUpConfig);
