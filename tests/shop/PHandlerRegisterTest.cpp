@@ -7,6 +7,7 @@
 #include "engine/ui/UiRoot.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/im/IMActivityData.h"
+#include "events/im/IMActivityManager.h"
 #include "shop/PHandlerRegister.h"
 #include "shop/ShopFixture.h"
 #include "shop/UI_ShoppingReward.h"
@@ -141,13 +142,17 @@ TEST_F(PHandlerRegister, GoblinPacksCountByNameAndApplyTheirBonus) {
 TEST_F(PHandlerRegister, AnIMDoublePackGrantsNothing) {
     const std::string daily = catalogue().getConfigByName("IM每日礼包")->getId();
     IMActivityData& im = *root->IMActivityData;
+    // The event's live values (its start grants among them) reach the record first.
+    IMActivityManager::Instance()->SaveData();
+    const auto exp = im.expPoint;
+    const auto keys = im.keyCount;
     Handle(Order(daily + ".double", {{"", "IMExpPoint", 30}}));
     EXPECT_EQ(HandlerOf(daily), "IMPHandler");
-    EXPECT_EQ(im.expPoint, 0);
-    EXPECT_EQ(im.keyCount, 0);
+    EXPECT_EQ(im.expPoint, exp);
+    EXPECT_EQ(im.keyCount, keys);
     Handle(Order(daily, {{"", "IMTurntableKey", 3}, {"", "IMExpPoint", 30}}));
-    EXPECT_EQ(im.keyCount, 3) << "the first row of the two kinds only";
-    EXPECT_EQ(im.expPoint, 0);
+    EXPECT_EQ(im.keyCount, keys + 3) << "the first row of the two kinds only";
+    EXPECT_EQ(im.expPoint, exp);
     EXPECT_EQ(im.giftDailyBuyCountDict.at(daily), 1);
     EXPECT_EQ(im.pGiftList, std::vector<std::string>{daily});
 }
