@@ -17,13 +17,10 @@
 namespace shoptest {
 namespace {
 
-class Item_ShopGift : public ShopTest {
+class Item_ShopGift : public ShopUiTest {
 protected:
     void SetUp() override {
-        ShopTest::SetUp();
-        engine::Screen::SetResolution(750, 1334);
-        ui = engine::UiRoot::Create();
-        UIMgr::Instance();  // registers the template components
+        ShopUiTest::SetUp();
         ::Purchaser::SetProductMetaForTests(product(ShopProduct::后勤礼包).getId(), {"¥12.00", 12});
     }
     ::Item_ShopGift* Row(const GiftBag& bag) {
@@ -45,7 +42,6 @@ protected:
         auto* s = UIMgr::Instance()->FindUI<UI_ShoppingReward>();
         return s && s->gameObject()->activeInHierarchy();
     }
-    engine::UiRoot ui;
 };
 
 TEST_F(Item_ShopGift, AFreePackTakenShowsBoughtUntilTheDailyReset) {

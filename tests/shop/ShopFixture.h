@@ -9,11 +9,14 @@
 #include "data/ConfigManager.h"
 #include "data/player/GameTest.h"
 #include "engine/base/Debug.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRoot.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "shop/ShoppingConfig.h"
 #include "social/ArenaData.h"
 #include "support/AnalyticsLines.h"
+#include "ui/UIMgr.h"
 #include "warmap/WarData.h"
 
 namespace shoptest {
@@ -53,6 +56,18 @@ protected:
             if (e.eventId == eventId) ++n;
         return n;
     }
+};
+
+// The shop's widgets and screens on a phone-sized canvas, their template components registered.
+class ShopUiTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        engine::Screen::SetResolution(750, 1334);
+        ui = engine::UiRoot::Create();
+        UIMgr::Instance();  // registers the template components
+    }
+    engine::UiRoot ui;
 };
 
 }  // namespace shoptest

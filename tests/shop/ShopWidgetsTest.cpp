@@ -23,14 +23,9 @@
 namespace shoptest {
 namespace {
 
-class ShopWidgets : public ShopTest {
+class ShopWidgets : public ShopUiTest {
 protected:
-    void SetUp() override {
-        ShopTest::SetUp();
-        engine::Screen::SetResolution(750, 1334);
-        ui = engine::UiRoot::Create();
-        UIMgr::Instance();  // registers the template components
-    }
+    void SetUp() override { ShopUiTest::SetUp(); }
     template <class T>
     T* Make(const char* path) {
         engine::GameObject* go = engine::PrefabLoader::Instantiate(path, ui.canvas->transform());
@@ -43,7 +38,6 @@ protected:
         bag.bagInfo = std::move(rows);
         return bag;
     }
-    engine::UiRoot ui;
 };
 
 class Item_ShopGift_Link : public ShopWidgets {};

@@ -26,13 +26,10 @@ namespace {
 constexpr const char* kSix = "tindels.diamond.1";
 constexpr const char* kSixNinetyNine = "tindels.test.699";
 
-class SubsidyManager : public ShopTest {
+class SubsidyManager : public ShopUiTest {
 protected:
     void SetUp() override {
-        ShopTest::SetUp();
-        engine::Screen::SetResolution(750, 1334);
-        ui = engine::UiRoot::Create();
-        UIMgr::Instance();  // registers the template components
+        ShopUiTest::SetUp();
         Fennick::PlatformManager::currentPlatformId = "ks";
         Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = true;
         ::SubsidyManager::ResetForTests();
@@ -65,7 +62,6 @@ protected:
     static ::DelImageLine* Line(engine::Text* text) {
         return text->GetComponentInChildren<::DelImageLine>(true);
     }
-    engine::UiRoot ui;
 };
 
 TEST_F(SubsidyManager, OnlyTheKsHostWithTheShopOpenHasSubsidies) {

@@ -18,14 +18,9 @@
 namespace shoptest {
 namespace {
 
-class UI_ShoppingReward : public ShopTest {
+class UI_ShoppingReward : public ShopUiTest {
 protected:
-    void SetUp() override {
-        ShopTest::SetUp();
-        engine::Screen::SetResolution(750, 1334);
-        ui = engine::UiRoot::Create();
-        UIMgr::Instance();  // registers the template components
-    }
+    void SetUp() override { ShopUiTest::SetUp(); }
     static OrderReward Order(std::vector<BagInfo> rows, int quantity = 1) {
         OrderReward order;
         order.bagId = "tindels.test";
@@ -46,7 +41,6 @@ protected:
         Screen()->btnReward->onClick().Invoke();
         Frames(1);
     }
-    engine::UiRoot ui;
     static std::string GiantId() { return CardUtils::Instance()->GetGiantCards().begin()->first; }
 };
 
