@@ -8,26 +8,14 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "RunGame.h"
 #include "support/DevServerFixture.h"
 
 namespace daily_reset_test {
 
 namespace {
 
-nlohmann::json RunGame(const std::string& args, int& status) {
-    std::string cmd = std::string(TINDELS_APP_BIN) + " " + args + " 2>/dev/null";
-    std::string out;
-    status = -1;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return nullptr;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    int st = pclose(p);
-    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    auto j = nlohmann::json::parse(out, nullptr, false);
-    return j.is_discarded() ? nlohmann::json(out) : j;
-}
+using apptest::RunGame;
 
 class DailyManager : public testsupport::DevServerFixture {
 protected:

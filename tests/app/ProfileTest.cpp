@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "RunGame.h"
 #include "support/DevServerFixture.h"
 
 namespace profile_test {
@@ -49,17 +50,8 @@ std::string ReadFile(const fs::path& file) {
 
 // Runs the program to its end, stdout and stderr apart.
 Result RunGame(const std::string& args, const fs::path& errFile) {
-    Result r;
-    const std::string cmd = std::string(TINDELS_APP_BIN) + " " + args + " 2>" + errFile.string();
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = ReadFile(errFile);
-    return r;
+    const apptest::RunResult run = apptest::Run(args + " 2>" + errFile.string());
+    return {run.status, run.out, ReadFile(errFile)};
 }
 
 // Every file below `dir` with its size and a digest of its bytes.

@@ -10,35 +10,18 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "RunGame.h"
 #include "support/EngineFixture.h"
 
 namespace program_test {
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-// args may redirect stderr itself ("2>&1"); otherwise it is dropped.
-Result RunProgram(const std::string& args, const std::string& env = "") {
-    Result r;
-    std::string cmd = env + (env.empty() ? "" : " ") + std::string(TINDELS_APP_BIN) + " " + args +
-                      (args.find("2>") == std::string::npos ? " 2>/dev/null" : "");
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using Result = apptest::RunResult;
 
 TEST(Program, HeadlessFramesDumpState) {
     testsupport::TempDir profile;
-    Result r = RunProgram("--headless --fast --frames 120 --dump-state --profile " + profile.str());
+    Result r = apptest::Run("--headless --fast --frames 120 --dump-state --profile " + profile.str());
     ASSERT_EQ(r.status, 0);
     auto j = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << r.out;
@@ -53,14 +36,14 @@ TEST(Program, HeadlessFramesDumpState) {
 // Without a CDN the start stops at the retry box; the log says why, naming the flag.
 TEST(Program, WithoutACdnTheLogNamesTheFlag) {
     testsupport::TempDir profile;
-    Result r = RunProgram("--headless --fast --frames 2 --profile " + profile.str() + " 2>&1");
+    Result r = apptest::Run("--headless --fast --frames 2 --profile " + profile.str() + " 2>&1");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("no CDN address was given (--cdn URL)"), std::string::npos) << r.out;
 }
 
 TEST(Program, SecondsCountUnscaledTime) {
     testsupport::TempDir profile;
-    Result r = RunProgram("--headless --fast --seconds 1 --dump-state --profile " + profile.str());
+    Result r = apptest::Run("--headless --fast --seconds 1 --dump-state --profile " + profile.str());
     ASSERT_EQ(r.status, 0);
     auto j = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << r.out;
@@ -84,8 +67,8 @@ TEST(Program, ASaveKeyOfTheWrongLengthStopsTheStartNamingTheSetting) {
     secrets["SaveAesKey"] = "short-key";
     std::ofstream(assets.path() / "Settings" / "AppSecrets.json") << secrets.dump();
 
-    Result r = RunProgram("--headless --fast --frames 5 --dump-state --profile " + profile.str() + " 2>&1",
-                          "TINDELS_ASSETS=" + assets.str());
+    Result r = apptest::Run("--headless --fast --frames 5 --dump-state --profile " + profile.str() + " 2>&1",
+                            "TINDELS_ASSETS=" + assets.str());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("SaveAesKey"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("16 bytes"), std::string::npos) << r.out;
@@ -105,7 +88,7 @@ TEST(Program, DumpNamesTheHostThatTheStandInSettingsChose) {
     for (const Case& c : cases) {
         testsupport::TempDir profile;
         if (*c.settings) std::ofstream(profile.path() / "SdkStandIns.json") << c.settings;
-        Result r = RunProgram("--headless --fast --frames 2 --dump-state --profile " + profile.str());
+        Result r = apptest::Run("--headless --fast --frames 2 --dump-state --profile " + profile.str());
         ASSERT_EQ(r.status, 0);
         auto j = nlohmann::json::parse(r.out, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << r.out;
@@ -130,7 +113,7 @@ TEST(Program, BadFlagsGiveUsageAndCodeTwo) {
         {"--battle PVP:b.json --army a.json --seed x", "--seed needs a 32-bit whole number, not 'x'"},
     };
     for (const Case& c : cases) {
-        Result r = RunProgram(std::string(c.args) + " 2>&1");
+        Result r = apptest::Run(std::string(c.args) + " 2>&1");
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
     }
@@ -140,7 +123,7 @@ TEST(Program, ABattleWithoutSoldiersReportsNoWinner) {
     testsupport::TempDir dir;
     const std::string army = dir.str() + "/army.json";
     std::ofstream(army) << R"({"soldierDatas": [{"soliderID": "Nobody", "soliderPos": "0,0,0"}]})";
-    Result r = RunProgram("--headless --battle PVP:" + army + " --army " + army + " --seed 3 --dump-state");
+    Result r = apptest::Run("--headless --battle PVP:" + army + " --army " + army + " --seed 3 --dump-state");
     EXPECT_EQ(r.status, 1);
     auto j = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << r.out;
@@ -150,7 +133,7 @@ TEST(Program, ABattleWithoutSoldiersReportsNoWinner) {
 }
 
 TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
-    Result r = RunProgram("--check-data");
+    Result r = apptest::Run("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* side : {"Player", "Enemy"})
         for (const char* line : {"A2: Archer",
@@ -223,7 +206,7 @@ TEST(Program, CheckDataListsTheUnitTemplatesOfBothSides) {
 
 // The campaign map's settings and the 34 level files, each with its tile count.
 TEST(Program, CheckDataListsTheCampaignLevels) {
-    Result r = RunProgram("--check-data");
+    Result r = apptest::Run("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Config/War/WarConfig: 1 rows\n"), std::string::npos);
     EXPECT_NE(r.out.find("Config/War/war1: 12 rows\n"), std::string::npos);
@@ -234,7 +217,7 @@ TEST(Program, CheckDataListsTheCampaignLevels) {
 
 // The bosses and what they summon have enemy templates only; the heroes stand on both sides.
 TEST(Program, CheckDataListsTheBossTemplates) {
-    Result r = RunProgram("--check-data");
+    Result r = apptest::Run("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* line :
          {"Z0: Mammoth", "Z1: Mammoth", "Z1_5: Mammoth", "Z1_6: Mammoth", "Z2: Gorilla", "Z3: Gorilla",
@@ -256,8 +239,8 @@ TEST(Program, TheBowArmyBeatsALoneArcherEitherWay) {
                           R"( "soldierAtkSpd": 1, "soliderAtk": 9, "soliderHp": 70}]})";
     const std::string bow = std::string(TINDELS_TEST_FIXTURES) + "/battle/BowArmy.json";
     auto battle = [](const std::string& enemy, const std::string& mine) {
-        Result r = RunProgram("--headless --battle FRIENDBATTLE:" + enemy + " --army " + mine +
-                              " --seed 1 --dump-state");
+        Result r = apptest::Run("--headless --battle FRIENDBATTLE:" + enemy + " --army " + mine +
+                                " --seed 1 --dump-state");
         auto j = nlohmann::json::parse(r.out, nullptr, false);
         EXPECT_FALSE(j.is_discarded()) << r.out;
         EXPECT_EQ(r.status, 0);
@@ -286,7 +269,8 @@ TEST(Program, SwordsmenAndArchersFightTheCampaignAndArmyFiles) {
     std::ofstream(one) << R"({"soldierDatas": [{"soliderID": "A1", "soliderPos": "0,0,0", "soldierLevel": 1,)"
                           R"( "soldierAtkSpd": 1, "soliderAtk": 9, "soliderHp": 70}]})";
     auto battle = [](const std::string& choice, const std::string& army) {
-        Result r = RunProgram("--headless --battle " + choice + " --army " + army + " --seed 1 --dump-state");
+        Result r =
+            apptest::Run("--headless --battle " + choice + " --army " + army + " --seed 1 --dump-state");
         auto j = nlohmann::json::parse(r.out, nullptr, false);
         EXPECT_FALSE(j.is_discarded()) << r.out;
         return j.is_discarded() ? nlohmann::json() : j["battle"];

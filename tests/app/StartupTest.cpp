@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "RunGame.h"
 #include "core/BigNumber.h"
 #include "support/DevServerFixture.h"
 
@@ -20,23 +21,9 @@ namespace startup_test {
 
 namespace {
 
-// args may redirect stderr itself ("2>FILE"); otherwise it is dropped.
-nlohmann::json RunGame(const std::string& args, int& status) {
-    std::string cmd = std::string(TINDELS_APP_BIN) + " " + args +
-                      (args.find("2>") == std::string::npos ? " 2>/dev/null" : "");
-    std::string out;
-    status = -1;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return nullptr;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    int st = pclose(p);
-    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    auto j = nlohmann::json::parse(out, nullptr, false);
-    return j.is_discarded() ? nlohmann::json(out) : j;
-}
+using apptest::RunGame;
 
+// args may redirect stderr itself ("2>FILE"); otherwise it is dropped.
 class Startup : public testsupport::DevServerFixture {
 protected:
     // The test paths too: the server's clock moves between two runs.
