@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
 #include "warmap/UI_Farm.h"
+#include "warmap/UI_FoodPopups.h"
 #include "warmap/UI_Player.h"
 #include "warmap/WarManager.h"
 
@@ -176,10 +177,14 @@ TEST_F(UI_War, TheMapsSetUpRunsItsOnePendingActionOnce) {
 TEST_F(UI_War, TheAutomaticFarmOpensTheRipeCarrotOnceTheFarmIsOpen) {
     ::UI_War* screen = Open();
     screen->OnFarmButtonDownAutoOpenFood();
-    Frames(2);
+    Frames(4);
     UI_Farm* farm = UIMgr::Instance()->FindUI<UI_Farm>();
     ASSERT_NE(farm, nullptr);
-    EXPECT_EQ(farm->growupFoodOpens, 1);
+    UI_FoodPopups* harvest = UIMgr::Instance()->FindUI<UI_FoodPopups>();
+    ASSERT_NE(harvest, nullptr) << "a new player's carrot 1 is ripe";
+    EXPECT_TRUE(harvest->gameObject()->activeSelf());
+    EXPECT_TRUE(harvest->InFarm);
+    EXPECT_EQ(harvest->FoodTransStr, war()->foodTransList.at(0));
     EXPECT_FALSE(farm->enterFromMain);
     EXPECT_EQ(farm->mapType, 1);
     EXPECT_EQ(farm->transform()->parent(), screen->transform());
