@@ -24,7 +24,7 @@ protected:
         WarMapTest::SetUp();
         root->GuideData->unlockCount = 7;
         WriteLevel(1, Level({"1,1,land,food1", "1,2,land", "1,3,land,food2", "2,1,land", "2,2,land,food3",
-                             "2,3,land", "3,1,land", "3,2,land", "3,3,land"}));
+                             "2,3,land", "3,1,land", "3,2,land", "3,3,land,enemy,Ecoph1_1,1,grass"}));
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PlayerData->epoch = 1;
         main = UIMgr::Instance()->OpenUI<UI_Main>();
@@ -101,8 +101,8 @@ TEST_F(UI_Farm, TheMapsButtonOpensTheFarmWithTheCarrotsCopiesAndATapOpensTheirPo
 }
 
 TEST_F(UI_Farm, AtMostThreeCoinCarrotsAndSixDiamondCarrotsShow) {
-    map()->ShowObject(ObjectType::Food, 3, 3, "food4", 4);
-    record()->foodStateDict["3-3"] = true;
+    map()->ShowObject(ObjectType::Food, 3, 2, "food4", 4);
+    record()->foodStateDict["3-2"] = true;
     Slots({true, false, false, false, false, false, false, false}, 2, 0);
     ::UI_Farm* farm = OpenFarm();
     EXPECT_EQ(farm->tempCoinCarrotList.size(), 3u);
