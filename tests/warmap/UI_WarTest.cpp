@@ -71,6 +71,13 @@ TEST_F(UI_War, TheShippedFirstLevelShowsItsCountersMarkerAndFog) {
     engine::RectTransform* content = screen->scrollrect->content();
     EXPECT_FLOAT_EQ(content->sizeDelta().x, 348);
     EXPECT_FLOAT_EQ(content->sizeDelta().y, 738);
+    // A level smaller than the view sits in its middle: the grid's corner tiles around the
+    // viewport's centre.
+    const engine::Vector3 low = map()->GetArea(1, 1)->transform()->position();
+    const engine::Vector3 high = map()->GetArea(4, 3)->transform()->position();
+    const engine::Vector3 middle = screen->scrollrect->viewRect()->position();
+    EXPECT_NEAR((low.x + high.x) / 2, middle.x, 1.0f);
+    EXPECT_NEAR((low.y + high.y) / 2, middle.y, 1.0f);
     ASSERT_NE(map()->Player, nullptr);
     EXPECT_EQ(map()->Player->GetComponent<UI_Player>()->CurArea.get(), map()->GetArea(1, 2)->transform());
     EXPECT_FALSE(map()->UnlockMask(3, 3)) << "beyond the reveal radius";
