@@ -88,6 +88,7 @@ void Popups_DiamondCarrot::ADFinish(bool couldReward) {
     const int diamonds =
         WarManager::Instance()->warConfig().getDiamondCount +
         (CardEffectManager::Instance() ? CardEffectManager::Instance()->GetDiamondCarrotAdd() : 0);
+    SetButtonsUsable(false);
     engine::Ref<Popups_DiamondCarrot> self(this);
     GlobalMgr::Instance()->GainDiamond(diamonds, kReason, [self](bool ok) {
         if (!self) return;

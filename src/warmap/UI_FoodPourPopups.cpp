@@ -194,12 +194,15 @@ void UI_FoodPourPopups::OnUseBucketButton() {
         return;
     }
     engine::Ref<UI_FoodPourPopups> self(this);
-    GlobalMgr::Instance()->ConsumeBucket(isSuper, isSuper ? "消耗金色水桶_浇灌" : "消耗普通水桶_浇灌",
-                                         [self, isSuper](bool ok) {
-                                             if (!self) return;
-                                             self->SetButtonsUsable(true);
-                                             if (ok) self->OnUseBucketButtonAction(false, isSuper);
-                                         });
+    auto answered = [self, isSuper](bool ok) {
+        if (!self) return;
+        self->SetButtonsUsable(true);
+        if (ok) self->OnUseBucketButtonAction(false, isSuper);
+    };
+    if (isSuper)
+        GlobalMgr::Instance()->ConsumeBucket(true, "消耗金色水桶_浇灌", answered);
+    else
+        GlobalMgr::Instance()->ConsumeBucket(false, "消耗普通水桶_浇灌", answered);
 }
 
 void UI_FoodPourPopups::OnUseBucketButtonAction(bool isFreePour, bool isSuper) {
