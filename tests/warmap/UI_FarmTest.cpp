@@ -7,6 +7,7 @@
 #include "cards/CardManager.h"
 #include "engine/ui/Button.h"
 #include "hub/UI_Main.h"
+#include "warmap/Popups_DiamondCarrot.h"
 #include "warmap/UI_DiamondCarrot.h"
 #include "warmap/UI_Farm.h"
 #include "warmap/UI_Food.h"
@@ -181,6 +182,7 @@ TEST_F(UI_FoodPopups, TheAwardShowsItsBonusAndPaysItWithTheExtra) {
         ASSERT_NE(pop, nullptr);
         EXPECT_EQ(pop->sign_txt->text(), c.sign);
         EXPECT_TRUE(pop->confirm_btn->interactable());
+        if (c.paid == 3600) Shot("UI_FoodPopups");
         const BigNumber before = root->curPower;
         pop->ADFinish(true);
         EXPECT_EQ(root->curPower - before, BigNumber(2.0 * c.paid)) << c.paid;
@@ -189,7 +191,6 @@ TEST_F(UI_FoodPopups, TheAwardShowsItsBonusAndPaysItWithTheExtra) {
         Frames(2);
         EXPECT_EQ(UIMgr::Instance()->FindUI<UI_LuckyPopups>(), nullptr) << "no chance of effect 17";
     }
-    Shot("UI_FoodPopups");
 }
 
 TEST_F(UI_FoodPopups, TheCoolDownBlocksTheNextHarvestAndAnAllRipeHarvestRestartsTheGrowth) {
@@ -219,6 +220,58 @@ TEST_F(UI_FoodPopups, ClosingOnTheMapOccupiesTheMarkersTile) {
     EXPECT_TRUE(record()->areaOccupyDict["1-1"]);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_FoodPopups>(), nullptr) << "destroyed";
     EXPECT_TRUE(record()->foodStateDict["1-1"]) << "still ripe";
+}
+
+TEST_F(UI_FoodPopups, ASureLuckyRollOpensThePopupNamingTheCardItShows) {
+    Effect(17, {1.0, 10});
+    record()->foodStateDict["1-1"] = true;
+    ::UI_FoodPopups* pop = OpenOnMap("1-1");
+    ASSERT_NE(pop, nullptr);
+    pop->ADFinish(true);
+    UI_LuckyPopups* lucky = Popup<UI_LuckyPopups>();
+    ASSERT_NE(lucky, nullptr);
+    lucky->sign_txt->text("");
+    lucky->Refresh(600, 4200, std::nullopt);
+    EXPECT_EQ(lucky->sign_txt->text(), "") << "no card, nothing set";
+    lucky->Refresh(600, 4200, CardCache{"1", false});
+    const std::string text = lucky->sign_txt->text();
+    EXPECT_EQ(text.rfind("在<color=#CE4204>", 0), 0u) << text;
+    EXPECT_NE(text.find("</color>的协助下,胡萝卜收获额外获得10分钟收益，一共获得70分钟收益"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(UI_FoodPopups, InTheSecondEpochARipeningAndAHarvestMarkTheirCarrots) {
+    root->PlayerData->epoch = 2;
+    At(3600);
+    Frames(1);
+    EXPECT_TRUE(record()->havestStateInEpoch2["2"]) << "carrot 2 ripened";
+    EXPECT_FALSE(record()->havestStateInEpoch2["3"]);
+    ::UI_FoodPopups* pop = OpenOnMap("1-1");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->foodIndex, 1);
+    pop->ADFinish(true);
+    EXPECT_TRUE(Reloaded()->havestStateInEpoch2["1"]);
+}
+
+class Popups_DiamondCarrot : public FarmTest {};
+
+TEST_F(Popups_DiamondCarrot, TheSharedCoolDownBlocksTheHarvestAndAnUnpaidVideoChangesNothing) {
+    record()->SyncLastHavestCarrotTime();  // a coin carrot was harvested just now
+    ::Popups_DiamondCarrot* pop = UIMgr::Instance()->OpenUI<::Popups_DiamondCarrot>();
+    ASSERT_NE(pop, nullptr);
+    pop->Refresh(1, 4);
+    Frames(1);
+    EXPECT_FALSE(pop->harvest_btn->interactable());
+    EXPECT_EQ(pop->coolTime_txt->text(), "冷却中:30分0秒");
+    At(1800);
+    Frames(1);
+    EXPECT_TRUE(pop->harvest_btn->interactable());
+    EXPECT_EQ(pop->coolTime_txt->text(), "");
+    Slots({true}, 1, 0);
+    pop->ADFinish(false);
+    EXPECT_TRUE(pop->harvest_btn->interactable());
+    EXPECT_TRUE(SlotRipe(1));
 }
 
 class UI_FoodPourPopups : public FarmTest {
