@@ -5,6 +5,7 @@
 #include "cards/CardEffectHelper.h"
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
+#include "core/EffectExtension.h"
 #include "core/TimeUtils.h"
 #include "core/Utils.h"
 #include "data/ConfigManager.h"
@@ -60,7 +61,8 @@ void UI_FoodPourPopups::Awake() {
 
 void UI_FoodPourPopups::OnEnable() {
     transform()->SetAsLastSibling();
-    WarPopupSteps::OnShown(this);
+    // It zooms in without dimming the main screen: its close leaves no dimming to undo.
+    if (transform()->childCount() > 0) EffectExtension::ZoomEffect_Bounce(transform()->GetChild(0), 0.1f);
 }
 
 double UI_FoodPourPopups::RestTime() {

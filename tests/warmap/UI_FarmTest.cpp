@@ -298,6 +298,8 @@ TEST_F(UI_FoodPourPopups, ThePriceFollowsTheGrowthLeftAndTheDaysRowWithTheLastRe
         EXPECT_EQ(pop->needDiamond_txt->text(), "<color=#000000>100</color>/" + std::to_string(c.price));
     }
     Shot("UI_FoodPourPopups");
+    UIMgr::Instance()->FindUI<::UI_FoodPourPopups>()->OnCloseButtonDown();
+    EXPECT_FALSE(main->transform()->Find("Mask_img")->gameObject()->activeSelf()) << "no dimming left";
 }
 
 TEST_F(UI_FoodPourPopups, AFreeCommonBucketShortensAndAGoldenOneRipensAndCounts) {

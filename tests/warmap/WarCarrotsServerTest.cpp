@@ -70,6 +70,20 @@ TEST_F(WarCarrotsOnServer, ADiamondCarrotGrantsItsDiamondsAndAWateringSpendsTheP
     EXPECT_FALSE(root->WarData->lastHavestCarrotTime.empty()) << "the shared cool-down started";
     EXPECT_EQ(root->WarData->growingDiamondCarrotIndex, 2) << "slot 2 was growing already";
 
+    // Every slot ripe: the harvest restarts the growth now, with the harvested slot next.
+    root->WarData->diamondCarrot_state["DiamondCarrot_1"] = true;
+    root->WarData->diamondCarrot_state["DiamondCarrot_2"] = true;
+    root->WarData->lastHavestDiamondCarrotTime = "1";
+    carrot = Open<Popups_DiamondCarrot>();
+    carrot->Refresh(2, 5);
+    carrot->ADFinish(true);
+    ASSERT_TRUE(
+        testsupport::PumpUntil([&] { return !root->WarData->diamondCarrot_state["DiamondCarrot_2"]; }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(root->WarData->growingDiamondCarrotIndex, 2);
+    EXPECT_NE(root->WarData->lastHavestDiamondCarrotTime, "1");
+    EXPECT_EQ(ServerDiamonds(), before + 40);
+
     // The watering of a carrot that is not the growing one costs the day's row, 10.
     root->PlayerData->diamond = ServerDiamonds();
     UI_FoodPourPopups* pour = Open<UI_FoodPourPopups>();
@@ -79,7 +93,7 @@ TEST_F(WarCarrotsOnServer, ADiamondCarrotGrantsItsDiamondsAndAWateringSpendsTheP
     pour->OnUseDiamondButton();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return root->WarData->dailyPourCounter_CoinCarrot == 1; }));
     ASSERT_TRUE(testsupport::Settle());
-    EXPECT_EQ(ServerDiamonds(), before + 10);
+    EXPECT_EQ(ServerDiamonds(), before + 30);
     EXPECT_TRUE(root->WarData->foodStateDict["1-1"]);
 
     // A refused spend leaves the count and makes the buttons usable again.
@@ -90,7 +104,7 @@ TEST_F(WarCarrotsOnServer, ADiamondCarrotGrantsItsDiamondsAndAWateringSpendsTheP
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pour->close_btn->interactable(); }));
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(root->WarData->dailyPourCounter_CoinCarrot, 1);
-    EXPECT_EQ(ServerDiamonds(), before + 10);
+    EXPECT_EQ(ServerDiamonds(), before + 30);
 }
 
 }  // namespace war_carrots_server_test

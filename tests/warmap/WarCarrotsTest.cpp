@@ -6,6 +6,7 @@
 #include "WarMapFixture.h"
 #include "cards/CardManager.h"
 #include "warmap/UI_Food.h"
+#include "warmap/WarHelper.h"
 #include "warmap/WarUtils.h"
 
 namespace war_carrots_test {
@@ -184,6 +185,9 @@ TEST_F(WarCarrots, TheNextGrowingCarrotSkipsRipeOnesAndATileChoosesDirectly) {
 
 TEST_F(WarCarrots, AllRipeReadsTheFirstThreeEntriesAndTheHarvestNeedsTheUnlock) {
     EXPECT_TRUE(::WarManager::FoodAllGrowup()) << "empty";
+    EXPECT_TRUE(WarHelper::IsAllCarrotGrowUp_Diamond()) << "no slots";
+    war()->diamondCarrot_state["DiamondCarrot_1"] = false;
+    EXPECT_FALSE(WarHelper::IsAllCarrotGrowUp_Diamond());
     war()->foodStateDict["a"] = true;
     war()->foodStateDict["b"] = true;
     war()->foodStateDict["c"] = true;
