@@ -3,6 +3,8 @@
 //   batches, each well under a 16 ms frame.
 // - The fog pass over 600 tiles, run at every occupation: under 0.2 ms.
 // - GetFoodDoubleNumber over the 34 shipped level files, read by the game root's saves.
+// - One frame of the carrot widgets: 3 map carrots, their 3 farm copies and 6 diamond carrots,
+//   with the farm's mirroring: under 0.05 ms.
 // - The walk's path search at its worst on a 40 x 15 level with walls, pockets and a walled-in
 //   target: all 301 expansions, dead ends included, under 1 ms.
 #include <benchmark/benchmark.h>
@@ -22,7 +24,11 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "net/UnbiasedTime.h"
 #include "ui/UIMgr.h"
+#include "warmap/UI_DiamondCarrot.h"
+#include "warmap/UI_Farm.h"
+#include "warmap/UI_Food.h"
 #include "warmap/WarData.h"
 #include "warmap/WarManager.h"
 
@@ -177,6 +183,27 @@ void BM_WorstCasePathSearch(benchmark::State& state) {
     state.SetLabel("600 tiles, walls and pockets, the target walled in: every expansion spent");
 }
 BENCHMARK(BM_WorstCasePathSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_CarrotWidgetsOneFrame(benchmark::State& state) {
+    WarMapWorld world;
+    world.Build();
+    WarData& record = *world.root->WarData;
+    for (int i = 1; i <= 6; ++i) record.diamondCarrot_state["DiamondCarrot_" + std::to_string(i)] = i == 1;
+    record.growingDiamondCarrotIndex = 2;
+    record.lastHavestDiamondCarrotTime = PlayerData::Stamp(UnbiasedTime::Now());
+    UI_Farm* farm = UIMgr::Instance()->OpenUI<UI_Farm>();
+    std::vector<engine::MonoBehaviour*> widgets;
+    for (auto& food : WarManager::Instance()->foodList) widgets.push_back(food->GetComponent<UI_Food>());
+    for (auto& copy : farm->tempCoinCarrotList) widgets.push_back(copy->GetComponent<UI_Food>());
+    for (auto& slot : farm->tempDiamondCarrotList) widgets.push_back(slot->GetComponent<UI_DiamondCarrot>());
+    if (widgets.size() != 12) state.SkipWithError("not 3 + 3 + 6 widgets");
+    for (auto _ : state) {
+        farm->Update();
+        for (engine::MonoBehaviour* widget : widgets) widget->Update();
+    }
+    state.SetLabel("3 map carrots, 3 farm copies, 6 diamond carrots and the farm's mirroring");
+}
+BENCHMARK(BM_CarrotWidgetsOneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -71,6 +71,13 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"战斗胜利 PLACRSOLDIER", 4, 20000},
     // The campaign map's diamond mines: the 759 of all levels in one day, a card bonus doubling them.
     {"钻石获取_地图钻石矿", 1, 1600},
+    // The farm's diamond carrots: one harvest per 30-minute shared cool-down, 48 a day, of 20 and
+    // a card bonus of up to 5.
+    {"钻石获取_钻石萝卜", 1, 1200},
+    // Watering a coin carrot spends diamonds or a bucket only.
+    {"钻石消耗_浇灌", kAny, 0},
+    {"消耗金色水桶_浇灌", kAny, 0},
+    {"消耗普通水桶_浇灌", kAny, 0},
     // Cards that split into giant points (the draw's finish, the event draw).
     {"伟人点获取_伟人卡转换", 4, 50000},
     // Rewards of the design tables: the epoch's and the archaeology missions'.

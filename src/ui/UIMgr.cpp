@@ -193,11 +193,13 @@
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
 #include "warmap/Item_WarMiracle.h"
+#include "warmap/Popups_DiamondCarrot.h"
 #include "warmap/ShaderExtension.h"
 #include "warmap/UI_Area.h"
 #include "warmap/UI_ArriveLimitTip.h"
 #include "warmap/UI_BattleTest.h"
 #include "warmap/UI_ClickArea.h"
+#include "warmap/UI_DiamondCarrot.h"
 #include "warmap/UI_DiamondMinePopups.h"
 #include "warmap/UI_Enemy.h"
 #include "warmap/UI_Farm.h"
@@ -207,6 +209,7 @@
 #include "warmap/UI_FoodPourPopups.h"
 #include "warmap/UI_FoodTimePopups.h"
 #include "warmap/UI_IronMinePopups.h"
+#include "warmap/UI_LuckyPopups.h"
 #include "warmap/UI_Mask.h"
 #include "warmap/UI_MiraclePopups.h"
 #include "warmap/UI_PassLevelPopups.h"
@@ -597,6 +600,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Farm>();
     engine::PrefabLoader::RegisterComponent<UI_FoodPopups>();
     engine::PrefabLoader::RegisterComponent<UI_FoodPourPopups>();
+    engine::PrefabLoader::RegisterComponent<UI_DiamondCarrot>();
+    engine::PrefabLoader::RegisterComponent<Popups_DiamondCarrot>();
+    engine::PrefabLoader::RegisterComponent<UI_LuckyPopups>();
     engine::PrefabLoader::RegisterComponent<UI_World>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();

@@ -1,5 +1,6 @@
 #include "warmap/UI_War.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/LogMgr.h"
@@ -133,9 +134,23 @@ void UI_War::SetScrollRect() {
     if (!content && map_content) content = dynamic_cast<engine::RectTransform*>(map_content->transform());
     if (content) {
         const WarConfig& c = map->warConfig();
+        const engine::Vector2 size{c.area_weight * static_cast<float>(columns - 1),
+                                   c.content_initHeight + c.area_height * static_cast<float>(rows - 2)};
+        content->sizeDelta(size);
+        // The tiles stand around the grid's centre in the content's space, not around the
+        // pivot: the pivot moves onto that centre, so a level smaller than the view sits in
+        // its middle and a larger one fills the content.
+        const float left = std::min(c.row_initX[0], c.row_initX[1]);
+        const float right =
+            std::max(c.row_initX[0], c.row_initX[1]) + c.area_spaceX * static_cast<float>(columns - 1);
+        const engine::Vector2 centre{(left + right) / 2,
+                                     c.initY + c.area_spaceY * static_cast<float>(rows - 1) / 2};
+        engine::Vector2 view = size;
+        if (engine::RectTransform* port = scrollrect ? scrollrect->viewRect() : nullptr)
+            view = {port->rect().width, port->rect().height};
+        content->pivot({0.5f - centre.x / std::max({size.x, view.x, 1.0f}),
+                        0.5f - centre.y / std::max({size.y, view.y, 1.0f})});
         content->localPosition({0, 0, 0});
-        content->sizeDelta({c.area_weight * static_cast<float>(columns - 1),
-                            c.content_initHeight + c.area_height * static_cast<float>(rows - 2)});
     }
     if (scrollrect) scrollrect->normalizedPosition(position);
 }

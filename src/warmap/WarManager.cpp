@@ -37,6 +37,7 @@
 #include "warmap/Item_WarMiracle.h"
 #include "warmap/UI_Area.h"
 #include "warmap/UI_Enemy.h"
+#include "warmap/UI_Food.h"
 #include "warmap/UI_Mask.h"
 #include "warmap/UI_PassLevelPopups.h"
 #include "warmap/UI_Player.h"
@@ -353,7 +354,7 @@ void WarManager::GenerateSimple(ObjectType kind, bool firstBuild, const WarLevel
 }
 
 engine::GameObject* WarManager::ShowObject(ObjectType kind, int row, int column, const std::string& foodTag,
-                                           int /*coinCarrotIndex*/) {
+                                           int coinCarrotIndex) {
     const char* path = nullptr;
     std::vector<engine::Ref<engine::GameObject>>* list = nullptr;
     switch (kind) {
@@ -396,9 +397,16 @@ engine::GameObject* WarManager::ShowObject(ObjectType kind, int row, int column,
     engine::Image* icon = nullptr;
     if (engine::Transform* t = obj->transform()->Find("Icon")) icon = t->GetComponent<engine::Image>();
     switch (kind) {
-        case ObjectType::Food:
+        case ObjectType::Food: {
             obj->tag(foodTag);
+            if (auto* food = obj->GetComponent<UI_Food>()) food->Init(coinCarrotIndex, mapType, false);
+            const std::string number = std::to_string(coinCarrotIndex);
+            if (record && !record->havestStateInEpoch2.contains(number)) {
+                record->havestStateInEpoch2[number] = false;
+                GameManager::Save(true);
+            }
             break;
+        }
         case ObjectType::FoodTime:
             obj->tag("FoodTime");
             if (text && record && record->foodTimeDict.contains(key))

@@ -189,9 +189,37 @@ public:
     // the campaign battle entered with the sea average on a sea map.
     void BeginBattle(const std::string& key);
 
-    // Carrot steps; the carrot rules fill them.
-    void GenerateFood(bool /*firstBuild*/) {}
-    void SetFoodShow() {}
+    // ---- carrots
+
+    // Places the level's carrots: at its first build from the file with their states, at a later
+    // build from the record with the offline catch-up (skipped once after a campaign battle).
+    void GenerateFood(bool isFirstShowWar);
+    void GenerateFoodFromConfig(WarData& record);
+    void SortFoodList(WarData& record);
+    void InitializeFoodState(WarData& record);
+    void UpdateFoodState(WarData& record);
+    // Marks the map carrots' widgets: which are ripe and which one counts down.
+    void SetFoodShow();
+    // Seconds a coin carrot needs: the table's less the whole minutes of effect 15.
+    static int GetTotalGrowupTime();
+    // Seconds left of a growth of `duration` begun at the stamp, clamped to 0..duration.
+    static double GetFoodGrowupRestTime(float duration, const std::string& beginTime);
+    // Unix seconds at which the growing carrot ripens; 0 when none grows.
+    static int64_t GetNextGrowupTimeS();
+    // Moves foodIndex on to the next unripe carrot.
+    void GetNextFoodIndex();
+    // Makes the carrot on that tile the growing one.
+    static void GetNextFoodIndex(const std::string& key);
+    static int GetFoodAwardTime();
+    static int GetFoodAwardTime_Prob();
+    // The first three entries of the state table are ripe (true when empty).
+    static bool FoodAllGrowup();
+    static std::string GetFoodTransStr(int row, int column) {
+        return std::to_string(row) + "-" + std::to_string(column);
+    }
+    static std::optional<std::pair<int, int>> GetFoodTransPos(const std::string& key);
+    // The map carrots show only once the guide has unlocked them.
+    void Update() override;
 
 private:
     // The walk's handler of a step the marker reached, and of the tile it stands on at the end.

@@ -119,6 +119,19 @@ void WarPopupSteps::FlyIcons(engine::Vector3 start, Bar bar, const std::string& 
                               0.5f, true, false);
 }
 
+void WarPopupSteps::FlyCarrotIcons(engine::Vector3 start, engine::Transform* parent,
+                                   const std::string& templatePath, int num, std::function<void()> landed) {
+    UI_Main* main = PopupMain();
+    engine::Button* target = main ? main->Bar_Develop.get() : nullptr;
+    GameManager* root = GameManager::Instance();
+    if (!target || !root || !parent) {
+        if (landed) landed();
+        return;
+    }
+    root->ShowAwardEffect(start, target->transform()->position(), parent, templatePath, -1, num,
+                          std::move(landed), 0.7f, true, true);
+}
+
 void WarPopupSteps::CloseStep() {
     LockMap(false);
     ShowMainMask(false);

@@ -29,6 +29,10 @@ public:
     // when nothing can fly (no main screen, camera or canvas).
     static void FlyIcons(engine::Vector3 start, Bar bar, const std::string& templatePath, int num,
                          std::function<void()> landed, bool hop = false);
+    // The carrots' flight: num icons parented under `parent` fly for 0.7 s from start to the
+    // development bar and block taps while flying; landed as above.
+    static void FlyCarrotIcons(engine::Vector3 start, engine::Transform* parent,
+                               const std::string& templatePath, int num, std::function<void()> landed);
     // Unlocks the map, undims, shows the arrows once no enemy is left, and checks the level clear.
     static void CloseStep();
     // Steps 3 and 4 of CloseStep alone.

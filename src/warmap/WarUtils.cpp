@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "warmap/WarConfig.h"
 #include "warmap/WarData.h"
+#include "warmap/WarManager.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int WarIconSet(int mapType) {
 }  // namespace
 
 bool WarUtils::CanHarvest() {
+    if (!WarManager::getUnlockFoodFarm()) return false;
     for (const auto& [key, ripe] : SaveDataMgr::Instance()->LoadPlayerData<WarData>()->foodStateDict)
         if (ripe) return true;
     return false;

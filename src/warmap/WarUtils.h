@@ -13,8 +13,7 @@ class WarUtils {
 public:
     static constexpr float kTileScale = 1.28515625f;  ///< tile sprites are drawn at this multiple
 
-    // A campaign harvest is possible: some coin carrot is ripe. The farm's lock joins the rule
-    // with the farm's work.
+    // A campaign harvest is possible: the farm is unlocked and some coin carrot is ripe.
     static bool CanHarvest();
     // Pivot by the sprite's height (169-high centred, 290-high at centerPixel), native size, scaled.
     static void SetWarImage(engine::Image* image);

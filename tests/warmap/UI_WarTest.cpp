@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
 #include "warmap/UI_Farm.h"
+#include "warmap/UI_FoodPopups.h"
 #include "warmap/UI_Player.h"
 #include "warmap/WarManager.h"
 
@@ -70,6 +71,13 @@ TEST_F(UI_War, TheShippedFirstLevelShowsItsCountersMarkerAndFog) {
     engine::RectTransform* content = screen->scrollrect->content();
     EXPECT_FLOAT_EQ(content->sizeDelta().x, 348);
     EXPECT_FLOAT_EQ(content->sizeDelta().y, 738);
+    // A level smaller than the view sits in its middle: the grid's corner tiles around the
+    // viewport's centre.
+    const engine::Vector3 low = map()->GetArea(1, 1)->transform()->position();
+    const engine::Vector3 high = map()->GetArea(4, 3)->transform()->position();
+    const engine::Vector3 middle = screen->scrollrect->viewRect()->position();
+    EXPECT_NEAR((low.x + high.x) / 2, middle.x, 1.0f);
+    EXPECT_NEAR((low.y + high.y) / 2, middle.y, 1.0f);
     ASSERT_NE(map()->Player, nullptr);
     EXPECT_EQ(map()->Player->GetComponent<UI_Player>()->CurArea.get(), map()->GetArea(1, 2)->transform());
     EXPECT_FALSE(map()->UnlockMask(3, 3)) << "beyond the reveal radius";
@@ -176,10 +184,14 @@ TEST_F(UI_War, TheMapsSetUpRunsItsOnePendingActionOnce) {
 TEST_F(UI_War, TheAutomaticFarmOpensTheRipeCarrotOnceTheFarmIsOpen) {
     ::UI_War* screen = Open();
     screen->OnFarmButtonDownAutoOpenFood();
-    Frames(2);
+    Frames(4);
     UI_Farm* farm = UIMgr::Instance()->FindUI<UI_Farm>();
     ASSERT_NE(farm, nullptr);
-    EXPECT_EQ(farm->growupFoodOpens, 1);
+    UI_FoodPopups* harvest = UIMgr::Instance()->FindUI<UI_FoodPopups>();
+    ASSERT_NE(harvest, nullptr) << "a new player's carrot 1 is ripe";
+    EXPECT_TRUE(harvest->gameObject()->activeSelf());
+    EXPECT_TRUE(harvest->InFarm);
+    EXPECT_EQ(harvest->FoodTransStr, war()->foodTransList.at(0));
     EXPECT_FALSE(farm->enterFromMain);
     EXPECT_EQ(farm->mapType, 1);
     EXPECT_EQ(farm->transform()->parent(), screen->transform());

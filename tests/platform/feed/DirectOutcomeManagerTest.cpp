@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Config.h"
+#include "data/ConfigManager.h"
 #include "engine/core/Transform.h"
 #include "hub/UI_Main.h"
 #include "platform/AppCfg.h"
@@ -160,6 +162,9 @@ TEST_F(DirectOutcomeManager, WarFoodOpensTheFarmWhenAHarvestIsReady) {
     auto* war = engine::GameObject::Create("UI_War")->AddComponent<UI_War>();
     UIMgr::Instance()->UICaches["UI_War"] = war;
     SaveDataMgr::Instance()->LoadPlayerData<WarData>()->foodStateDict["1"] = true;
+    std::shared_ptr<Config> config = ConfigManager::GetConfig();
+    ASSERT_NE(config, nullptr);
+    config->unlockAll = true;  // a harvest needs the farm unlocked
     FeedLaunch("7", R"(["3"])");
     manager->ResetConfig(kConfig);
     // No map stands yet: the farm waits for the map's set-up.
@@ -169,6 +174,7 @@ TEST_F(DirectOutcomeManager, WarFoodOpensTheFarmWhenAHarvestIsReady) {
     EXPECT_TRUE(engine::Debug::CaptureContains("UI_War OnFarmButtonDownAutoOpenFood"));
     EXPECT_TRUE(engine::Debug::CaptureContains("CheckTrigger: WarFood"));
     EXPECT_TRUE(host().sceneReports.empty()) << "outside strict mode the entry reported already";
+    config->unlockAll = false;
 }
 
 TEST_F(DirectOutcomeManager, ALaunchThatMatchesNothingAsksForTheFirstIdsCardAgain) {
