@@ -25,6 +25,7 @@
 #include "platform/TTImpl.h"
 #include "platform/TapTapManager.h"
 #include "social/ArenaData.h"
+#include "social/RankListManager.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIMgr.h"
 
@@ -83,6 +84,7 @@ void StartScene::Register() {
     GameManager::RegisterDumpKeys();
     UI_Main::RegisterStateDump();
     ArenaData::RegisterStateDump();
+    RankListManager::RegisterStateDump();
     DailyManager::RegisterStateDump();
     GuideManager::RegisterStateDump();
 }

@@ -11,6 +11,7 @@
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/core/StateDump.h"
 #include "military/CrusadeManager.h"
 #include "military/ExpeditionConfig.h"
 #include "military/ExpeditionHelper.h"
@@ -337,6 +338,18 @@ void RankListManager::SaveLikeAction(RankListType likeType) {
 
 bool RankListManager::NeedShowRedPoint() const {
     return TindelRankReward || BattleRankReward || DevelopRankReward || CheckCanLikeAction();
+}
+
+void RankListManager::RegisterStateDump() {
+    engine::StateDump::Register("rank", [] {
+        const RankListManager* self = RankListManager::Instance();
+        nlohmann::ordered_json out = {{"CurTindelRankScore", self->CurTindelRankScore},
+                                      {"TindelRankReward", self->TindelRankReward},
+                                      {"BattleRankReward", self->BattleRankReward},
+                                      {"DevelopRankReward", self->DevelopRankReward},
+                                      {"NeedShowRedPoint", self->NeedShowRedPoint()}};
+        return out.dump();
+    });
 }
 
 bool RankListManager::AnyCanReceive(const RankRewardBody& body) {

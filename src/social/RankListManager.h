@@ -155,6 +155,9 @@ public:
     void SaveLikeAction(RankListType likeType);
     bool NeedShowRedPoint() const;
 
+    // The dump key "rank" of the program's --dump-state.
+    static void RegisterStateDump();
+
 private:
     static bool AnyCanReceive(const RankRewardBody& body);
     void ReportClearWarLevel();

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         RouterFixture::SetUp();
         now = kMonday + 2 * kDay + 12 * 3600;  // Wednesday noon
-        settings.accessTtl = 30 * kDay;         // the tests move the clock by days
+        settings.accessTtl = 30 * kDay;        // the tests move the clock by days
     }
     Player Join(const std::string& openId) {
         auto p = Login(openId);
