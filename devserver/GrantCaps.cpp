@@ -80,6 +80,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"消耗普通水桶_浇灌", kAny, 0},
     // Cards that split into giant points (the draw's finish, the event draw).
     {"伟人点获取_伟人卡转换", 4, 50000},
+    // A like on each of the three leaderboards a day, 10 giant points each.
+    {"伟人点获取_排行榜点赞", 4, 30},
     // Rewards of the design tables: the epoch's and the archaeology missions'.
     {"时代进化", 1, 1000},
     {"时代进化", 4, 10000},

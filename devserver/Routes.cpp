@@ -5,6 +5,7 @@
 #include "devserver/ArenaApi.h"
 #include "devserver/DrawActivityApi.h"
 #include "devserver/FriendApi.h"
+#include "devserver/RankApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
@@ -85,6 +86,22 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "friend/refuseTeacherApply", Access::Token, &FriendApi::RefuseTeacherApply},
         {"POST", "friend/claimStudentReward", Access::Token, &FriendApi::ClaimStudentReward},
         {"POST", "friend/uploadFlightCamp", Access::Token, &FriendApi::UploadFlightCamp},
+        {"POST", "rank/uploadTindelScore", Access::Token, &RankApi::UploadTindelScore},
+        {"POST", "rank/uploadFightScore", Access::Token, &RankApi::UploadFightScore},
+        {"POST", "rank/uploadDevelopmentScore", Access::Token, &RankApi::UploadDevelopmentScore},
+        {"POST", "rank/uploadRankInfo", Access::Token, &RankApi::UploadRankInfo},
+        {"GET", "rank/getTindelRankList", Access::Token, &RankApi::GetTindelRankList},
+        {"GET", "rank/getFightRankList", Access::Token, &RankApi::GetFightRankList},
+        {"GET", "rank/getDevelopmentRankList", Access::Token, &RankApi::GetDevelopmentRankList},
+        {"GET", "rank/getTotalRankList", Access::Token, &RankApi::GetTotalRankList},
+        {"GET", "rank/getTindelReward", Access::Token, &RankApi::GetTindelReward},
+        {"GET", "rank/getFightReward", Access::Token, &RankApi::GetFightReward},
+        {"POST", "rank/receiveTindelReward", Access::Token, &RankApi::ReceiveTindelReward},
+        {"POST", "rank/receiveFightReward", Access::Token, &RankApi::ReceiveFightReward},
+        {"POST", "rank/receiveDevelopmentReward", Access::Token, &RankApi::ReceiveDevelopmentReward},
+        {"GET", "rank/rankReward", Access::Token, &RankApi::RankReward},
+        {"GET", "rank/getRankInfo", Access::Token, &RankApi::GetRankInfo},
+        {"POST", "rank/likes", Access::Token, &RankApi::Likes},
         {"GET", "purchase/GiftBags_v2", Access::Token, &PurchaseApi::GiftBags},
         {"POST", "purchase/createOrder", Access::Token, &PurchaseApi::CreateOrder},
         {"POST", "purchase/verifyOrder", Access::Token, &PurchaseApi::VerifyOrder},

@@ -26,6 +26,7 @@
 #include "platform/TTImpl.h"
 #include "platform/TapTapManager.h"
 #include "social/ArenaData.h"
+#include "social/RankListManager.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIMgr.h"
 
@@ -85,6 +86,7 @@ void StartScene::Register() {
     UI_Main::RegisterStateDump();
     ArenaData::RegisterStateDump();
     IMActivityManager::RegisterStateDump();
+    RankListManager::RegisterStateDump();
     DailyManager::RegisterStateDump();
     GuideManager::RegisterStateDump();
 }

@@ -956,8 +956,8 @@ void WarManager::NextLevel() {
     guides->ShowGuide();
     const int cur = r->curWarLevel;
     RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::ClearWarLevel, cur - 1);
-    const int p = static_cast<int>(std::floor(static_cast<float>(cur) / static_cast<float>(open) * 100.0f));
-    RankListManager::Instance()->ReportRankInfoToServer(UploadRankInfoType::ClearWarLevel, std::to_string(p));
+    RankListManager::Instance()->ReportRankInfoToServer(
+        UploadRankInfoType::ClearWarLevel, std::to_string(RankListManager::ClearWarLevelProgress(cur, open)));
     Counter::OnLevelUp(LevelUp::map, cur - 1, cur, cur - 1, 1);
     if (AccountManager* account = AccountManager::Instance())
         account->PushSaveData(true, nullptr, "通关地图", false);

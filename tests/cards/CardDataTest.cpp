@@ -8,6 +8,7 @@
 #include "CardsFixture.h"
 #include "engine/base/Debug.h"
 #include "support/AnalyticsLines.h"
+#include "support/RequestLog.h"
 
 namespace card_data_test {
 
@@ -109,18 +110,19 @@ TEST_F(CardData, GainingAndRaisingGiantsReportsAndRefusesWhatWouldFail) {
     settings().useOfficialServer = true;  // the level-up event is gated
     tables->GiantCardScoreData.CardRarityDatas = {{1, 10, 20, 0, 0}, {2, 15, 30, 0, 0}, {3, 25, 0, 0, 0}};
     Use();
+    testsupport::RequestLogOn log;
     cards().GainGiant("1", 1);
     cards().GainGiant("2", 1);
-    RankListManager* ranks = RankListManager::Instance();
-    EXPECT_EQ(ranks->tindelScoreReports, (std::vector<int>{10, 30}));
-    ASSERT_EQ(ranks->rankInfoReports.size(), 2u);
-    EXPECT_EQ(ranks->rankInfoReports[1].first, UploadRankInfoType::GiantCount);
-    EXPECT_EQ(ranks->rankInfoReports[1].second, "2");
+    using Values = std::vector<nlohmann::ordered_json>;
+    EXPECT_EQ(testsupport::PostedField("rank/uploadTindelScore", "score"), (Values{10, 30}));
+    EXPECT_EQ(testsupport::PostedField("rank/uploadRankInfo", "type"), (Values{3, 3}));
+    EXPECT_EQ(testsupport::PostedField("rank/uploadRankInfo", "typeValue"), (Values{"1", "2"}));
     EXPECT_TRUE(cards().IsDitty());
 
     cards().UpgradeStar("1");
     EXPECT_EQ(cards().giantStar.find("1")->second, 2);
-    EXPECT_EQ(ranks->tindelScoreReports.back(), 35);
+    EXPECT_EQ(testsupport::PostedField("rank/uploadTindelScore", "score").back(), 35);
+    EXPECT_EQ(RankListManager::Instance()->CurTindelRankScore, 35);
     bool levelUp = false;
     for (const auto& line : testsupport::AnalyticsLines())
         if (line.eventId == "quillo_game_levelup")

@@ -8,6 +8,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 #include "support/AnalyticsLines.h"
+#include "support/RequestLog.h"
 
 namespace card_queries_test {
 
@@ -136,12 +137,16 @@ TEST_F(CardUtils, ScoresCountOnlyRowsThatExist) {
     cards().SuperCardDict = {{"1", SCard_New("1", 5)}, {"2", SCard_New("2", 3)}};  // level 3 has no row
     EXPECT_EQ(utils().CalculateGodCardScore(), 500);
 
+    testsupport::RequestLogOn log;
     RankListManager* ranks = RankListManager::Instance();
     ranks->TryReportTindelScoreToServer();
     ranks->TryReportTindelScoreToServer();
     cards().giantStar.insert_or_assign("1", 3);
     ranks->TryReportTindelScoreToServer();
-    EXPECT_EQ(ranks->tindelScoreReports, (std::vector<int>{541, 601})) << "recorded only when it grew";
+    EXPECT_EQ(testsupport::PostedField("rank/uploadTindelScore", "score"),
+              (std::vector<nlohmann::ordered_json>{541, 601}))
+        << "sent only when it grew";
+    EXPECT_EQ(ranks->CurTindelRankScore, 601);
 }
 
 TEST(GiantScoreData, ColumnsByMaxLevelAndZeroOutsideTheTable) {
@@ -206,6 +211,7 @@ protected:
 TEST_F(GodCardManager, AGrantStartsAtTheRowsLevelAndACopyAddsChips) {
     EXPECT_TRUE(gods().isNewSuperCard("1"));
     EXPECT_TRUE(gods().isNewSuperCard("no god card"));
+    testsupport::RequestLogOn log;
     gods().AddSuperCard(SCard_New("1", 3), "抽卡");
     std::optional<SCard_New> held = gods().GETSCard("1");
     ASSERT_TRUE(held);
@@ -213,7 +219,8 @@ TEST_F(GodCardManager, AGrantStartsAtTheRowsLevelAndACopyAddsChips) {
     EXPECT_TRUE(held->isNew);
     EXPECT_EQ(held->chipCount, 0);
     EXPECT_FALSE(gods().isNewSuperCard("1"));
-    EXPECT_EQ(RankListManager::Instance()->tindelScoreReports, std::vector<int>{100});
+    EXPECT_EQ(testsupport::PostedField("rank/uploadTindelScore", "score"),
+              std::vector<nlohmann::ordered_json>{100});
     bool tracked = false;
     for (const auto& line : testsupport::AnalyticsLines())
         if (line.eventId == "superCard_get")

@@ -24,6 +24,7 @@
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "social/RankListManager.h"
+#include "support/RequestLog.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
@@ -148,6 +149,7 @@ TEST_F(UI_SelectPortrait, FramesListOwnedFirstAndANewFrameKeepsItsDotUntilPresse
 }
 
 TEST_F(UI_SelectPortrait, CloseKeepsTheRecordAndConfirmStoresThePicks) {
+    testsupport::RequestLogOn log;
     ::UI_SelectPortrait* screen = Open();
     std::vector<PortraitItem*> portraits = Rows<PortraitItem>(screen->portraitContent.get());
     ASSERT_FALSE(portraits.empty());
@@ -160,7 +162,7 @@ TEST_F(UI_SelectPortrait, CloseKeepsTheRecordAndConfirmStoresThePicks) {
     EXPECT_EQ(player().portraitPath, "no such portrait");
     EXPECT_EQ(player().CurAvatarFrameId, 2);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_SelectPortrait>(), nullptr) << "close disposes the picker";
-    EXPECT_EQ(RankListManager::Instance()->avatarUpdates, 0);
+    EXPECT_TRUE(testsupport::PostedBodies("rank/uploadTindelScore").empty());
 
     screen = Open();
     portraits = Rows<PortraitItem>(screen->portraitContent.get());
@@ -174,7 +176,11 @@ TEST_F(UI_SelectPortrait, CloseKeepsTheRecordAndConfirmStoresThePicks) {
     Frames(1);
     EXPECT_EQ(player().portraitPath, picked);
     EXPECT_EQ(player().CurAvatarFrameId, 5);
-    EXPECT_EQ(RankListManager::Instance()->avatarUpdates, 1);
+    // The new portrait reaches every list: the kept Tindel score, the campaign and the development score.
+    EXPECT_EQ(testsupport::PostedField("rank/uploadTindelScore", "avatar"),
+              std::vector<nlohmann::ordered_json>{picked});
+    EXPECT_EQ(testsupport::PostedBodies("rank/uploadFightScore").size(), 1u);
+    EXPECT_EQ(testsupport::PostedBodies("rank/uploadDevelopmentScore").size(), 1u);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_SelectPortrait>(), nullptr);
 }
 

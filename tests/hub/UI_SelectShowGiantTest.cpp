@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "hub/InfoScreenFixture.h"
 #include "hub/UI_ShowGiantItem.h"
+#include "support/RequestLog.h"
 
 namespace infotest {
 namespace {
@@ -75,6 +76,7 @@ TEST_F(UI_SelectShowGiant, AFourthRowWithThreeSlotsFullDoesNothing) {
 TEST_F(UI_SelectShowGiant, SlotsZeroAndTwoConfirmAsZeroAndOneAndTheReportMatches) {
     OwnThreeGiants();
     cards().SuperCardDict.insert_or_assign("3", SCard_New("3", 4));
+    testsupport::RequestLogOn log;
     ::UI_SelectShowGiant* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     Click(Row(*editor, "1")->gameObject());
@@ -97,11 +99,11 @@ TEST_F(UI_SelectShowGiant, SlotsZeroAndTwoConfirmAsZeroAndOneAndTheReportMatches
     EXPECT_EQ(reloaded->showGiantCount, 2) << "the showcase was saved";
     EXPECT_EQ(reloaded->showGiantCardId["1"], "3");
 
-    const auto& reports = RankListManager::Instance()->rankInfoReports;
+    auto reports = testsupport::PostedField("rank/uploadRankInfo", "typeValue");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].first, UploadRankInfoType::GiantShowInfo);
+    EXPECT_EQ(testsupport::PostedField("rank/uploadRankInfo", "type")[0], 7);
     EXPECT_EQ(
-        reports[0].second,
+        reports[0],
         R"({"0":{"cardType":1,"cardId":"1","starLevel":2},"1":{"cardType":2,"cardId":"3","starLevel":4}})");
 
     // Reopened, the stored entries are selected in their slots; close stores nothing but reports.
@@ -112,7 +114,7 @@ TEST_F(UI_SelectShowGiant, SlotsZeroAndTwoConfirmAsZeroAndOneAndTheReportMatches
     Click(Row(*editor, "2")->gameObject());
     Click(editor->close_btn->gameObject());
     EXPECT_EQ(player().showGiantCount, 2);
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(testsupport::PostedBodies("rank/uploadRankInfo").size(), 2u);
 }
 
 TEST_F(UI_SelectShowGiant, TwoCopiesOfAGodCardGiveOneRowAtTheHigherLevel) {

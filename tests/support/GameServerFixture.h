@@ -38,6 +38,7 @@
 #include "platform/AppCfg.h"
 #include "platform/SdkMgr.h"
 #include "support/DevServerFixture.h"
+#include "support/RequestLog.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Retry.h"
@@ -116,25 +117,7 @@ protected:
             engine::Object::DestroyImmediate(live->gameObject());
     }
 
-    // The bodies of the POSTs to a path, in send order, as the request log shows them (with
-    // Fennick::AppCfg::isHttpLog on).
-    static std::vector<std::string> SentBodies(const std::string& path) {
-        const std::string head = "POST -> ";
-        const std::string plain = "原始数据: ";
-        std::vector<std::string> bodies;
-        for (const engine::LogEntry& line : engine::Debug::Captured()) {
-            const std::string& m = line.message;
-            size_t at = m.find(head);
-            if (at == std::string::npos) continue;
-            size_t end = m.find('\n', at);
-            if (!m.substr(at, end - at).ends_with("/" + path)) continue;
-            size_t from = m.find(plain, end);
-            if (from == std::string::npos) continue;
-            from += plain.size();
-            bodies.push_back(m.substr(from, m.find('\n', from) - from));
-        }
-        return bodies;
-    }
+    static std::vector<std::string> SentBodies(const std::string& path) { return PostedBodies(path); }
 
     // Logs an account in by a request of the test's own; the client then speaks to the devserver
     // as that player, the way a login leaves it.

@@ -9,6 +9,7 @@
 #include "cards/CardManager.h"
 #include "engine/base/Debug.h"
 #include "social/RankListManager.h"
+#include "support/RequestLog.h"
 #include "warmap/WarLevelFile.h"
 
 namespace war_manager_test {
@@ -222,6 +223,7 @@ TEST_F(WarManager, BeyondTheLastOpenLevelTheLevelAndRecordStay) {
     Build();
     const std::string before = SaveDataMgr::Instance()->GetHandlePlayerData(*war());
     engine::Debug::ClearCapture();
+    testsupport::RequestLogOn log;
     map()->NextLevel();
     EXPECT_EQ(war()->curWarLevel, 34);
     EXPECT_EQ(SaveDataMgr::Instance()->GetHandlePlayerData(*war()), before);
@@ -231,7 +233,7 @@ TEST_F(WarManager, BeyondTheLastOpenLevelTheLevelAndRecordStay) {
         if (auto* text = ui->GetChild(i)->gameObject()->GetComponentInChildren<engine::Text>(true))
             toast = toast || text->text() == "敬请期待更多关卡";
     EXPECT_TRUE(toast);
-    EXPECT_TRUE(RankListManager::Instance()->battleScoreReports.empty());
+    EXPECT_TRUE(testsupport::PostedBodies("rank/uploadFightScore").empty());
 }
 
 TEST_F(WarManager, ANextLevelClearsTheRecordAndBuildsTheNextFile) {
@@ -240,6 +242,7 @@ TEST_F(WarManager, ANextLevelClearsTheRecordAndBuildsTheNextFile) {
     Build();
     war()->foodStateDict["1-1"] = true;
     root->GuideData->unlockCount = 3;
+    testsupport::RequestLogOn log;
     map()->NextLevel();
     Frames(4);
     std::shared_ptr<::WarData> back = Reloaded();
@@ -250,10 +253,11 @@ TEST_F(WarManager, ANextLevelClearsTheRecordAndBuildsTheNextFile) {
     EXPECT_TRUE(back->foodStateDict["1-1"]) << "carrots survive a level change";
     EXPECT_EQ(root->MainMissionData->passLevelCount, 1);
     EXPECT_EQ(GuideManager::Instance()->CurGuideType, GuideType::Guide8_1);
-    ASSERT_EQ(RankListManager::Instance()->battleScoreReports.size(), 1u);
-    EXPECT_EQ(RankListManager::Instance()->battleScoreReports[0].second, 1);
-    ASSERT_EQ(RankListManager::Instance()->rankInfoReports.size(), 1u);
-    EXPECT_EQ(RankListManager::Instance()->rankInfoReports[0].second, "5") << "2 / 34 is 5.88 percent";
+    using Values = std::vector<nlohmann::ordered_json>;
+    EXPECT_EQ(testsupport::PostedField("rank/uploadFightScore", "type"), Values{1});
+    EXPECT_EQ(testsupport::PostedField("rank/uploadFightScore", "typeValue"), Values{1});
+    EXPECT_EQ(testsupport::PostedField("rank/uploadRankInfo", "typeValue"), Values{"5"})
+        << "2 / 34 is 5.88 percent";
 }
 
 TEST_F(WarManager, InvalidFogKeysAreLoggedAndRemovedByTheNextOccupation) {

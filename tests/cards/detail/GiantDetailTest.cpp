@@ -290,12 +290,17 @@ TEST_F(UI_SuperCardDetail, Card8ReachingLevel1UnlocksItsGiftAndLevel5TheAvatar) 
     four.chipCount = last->cardNum;
     Points(last->pointNum, last->pointNum);
     screen = OpenGod(four);
+    testsupport::RequestLogOn log;
     ASSERT_TRUE(
         Press(screen->upgrade_btn.get(), [&] { return root->CardData->SuperCardDict["1"].level == 5; }));
     EXPECT_EQ(root->CardData->SuperCardDict["1"].level, 5);
     EXPECT_EQ(root->PlayerData->unlockedSuperAvatar, std::vector<std::string>{"1"});
     EXPECT_EQ(root->PurchaseData->unlockNewGift.size(), 1u) << "added once";
-    EXPECT_EQ(RankListManager::Instance()->godHighStarReports.back(), "1");
+    // The upgraded card is the highest owned god card: its new level is the profile's.
+    EXPECT_EQ(testsupport::PostedField("rank/uploadRankInfo", "type"),
+              std::vector<nlohmann::ordered_json>{4});
+    EXPECT_EQ(testsupport::PostedField("rank/uploadRankInfo", "typeValue"),
+              std::vector<nlohmann::ordered_json>{"5"});
 }
 
 // The screens alone, with no server.
