@@ -10,12 +10,17 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "devserver/BattlePassApi.h"
 #include "devserver/GiftBagsData.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/ServerDay.h"
 
 namespace devserver {
 namespace {
+
+// The gold battle pass (ShopProduct 7 and 61): a completed order sets the period's gold flag.
+constexpr const char* kGoldPassId = "tindels.pass.gold";
+constexpr const char* kNewGoldPassId = "tindels.pass.gold.new";
 
 using nlohmann::ordered_json;
 
@@ -250,6 +255,7 @@ ApiReply PurchaseApi::VerifyOrder(ApiContext& ctx) {
     AddCardTime(state, pack->value("bagName", ""), ctx.now);
     (*order)["consumed"] = true;
     SaveState(ctx, state);
+    if (*productId == kGoldPassId || *productId == kNewGoldPassId) BattlePassApi::SetGold(ctx);
 
     bag["quantity"] = quantity;
     bag["diamonds"] = diamonds;

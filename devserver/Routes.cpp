@@ -3,14 +3,15 @@
 // account, so it needs the caller's token too.
 #include "devserver/ActivityApi.h"
 #include "devserver/ArenaApi.h"
+#include "devserver/BattlePassApi.h"
 #include "devserver/DrawActivityApi.h"
 #include "devserver/FriendApi.h"
-#include "devserver/RankApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
 #include "devserver/PlayerApi.h"
 #include "devserver/PurchaseApi.h"
+#include "devserver/RankApi.h"
 #include "devserver/Router.h"
 #include "devserver/SaveDataApi.h"
 #include "devserver/SideApi.h"
@@ -102,6 +103,21 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "rank/rankReward", Access::Token, &RankApi::RankReward},
         {"GET", "rank/getRankInfo", Access::Token, &RankApi::GetRankInfo},
         {"POST", "rank/likes", Access::Token, &RankApi::Likes},
+        {"POST", "game/new/getBattlePassInfo", Access::Token, &BattlePassApi::GetInfo},
+        {"POST", "game/new/getBattlePassRewardConfig", Access::Token, &BattlePassApi::GetRewardConfig},
+        {"POST", "game/new/getBattlePassUpgradeCondition", Access::Token,
+         &BattlePassApi::GetUpgradeCondition},
+        {"POST", "game/new/gainBattlePassPoint", Access::Token, &BattlePassApi::GainPoint},
+        {"POST", "game/new/claimBattlePassReward", Access::Token, &BattlePassApi::ClaimReward},
+        {"POST", "game/new/quickClaimBattlePassReward", Access::Token, &BattlePassApi::QuickClaim},
+        {"GET", "game/new/getDiamondToPoint", Access::Token, &BattlePassApi::GetDiamondToPoint},
+        {"POST", "game/new/consumeDiamondsUpgrade", Access::Token, &BattlePassApi::ConsumeDiamondsUpgrade},
+        {"POST", "game/new/updateBattlePassPeriod_v1", Access::Token, &BattlePassApi::UpdatePeriod},
+        {"POST", "game/new/battlePassCheat", Access::Token, &BattlePassApi::Cheat},
+        {"POST", "game/battlePassCheat", Access::Token, &BattlePassApi::Cheat},
+        {"POST", "game/getBattlePassInfo", Access::Token, &BattlePassApi::OldInfo},
+        {"POST", "game/getBattlePassRewardConfig", Access::Token, &BattlePassApi::OldRows},
+        {"POST", "game/getBattlePassUpgradeCondition", Access::Token, &BattlePassApi::OldRows},
         {"GET", "purchase/GiftBags_v2", Access::Token, &PurchaseApi::GiftBags},
         {"POST", "purchase/createOrder", Access::Token, &PurchaseApi::CreateOrder},
         {"POST", "purchase/verifyOrder", Access::Token, &PurchaseApi::VerifyOrder},
@@ -124,6 +140,7 @@ const std::vector<Route>& TestRoutes() {
         {"POST", "test/other", Access::Gateway, &TestApi::Echo},
         {"POST", "test/mail/give", Access::Gateway, &MailApi::Give},
         {"POST", "test/activities", Access::Gateway, &ActivityApi::SetTestActivity},
+        {"POST", "test/battlePassGold", Access::Token, &BattlePassApi::TestGold},
     };
     return routes;
 }

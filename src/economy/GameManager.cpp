@@ -52,6 +52,7 @@
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 #include "events/passes/BattlePassData.h"
+#include "events/passes/BattlePassMgr.h"
 #include "events/passes/ChristmasData.h"
 #include "events/passes/FestivalData.h"
 #include "events/passes/LinkageData.h"
@@ -670,6 +671,7 @@ void GameManager::clearGame() {
     IMActivityManager::Instance()->Close();
     IMActivityManager::Instance()->DestroyInstance();
     MissionMgr::Close();
+    BattlePassMgr::Close();
     if (ConfigManager* tables = ConfigManager::Instance()) tables->loadFinish = false;
 }
 

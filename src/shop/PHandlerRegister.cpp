@@ -13,6 +13,7 @@
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
+#include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/FestivalManager.h"
 #include "events/passes/HalloweenManager.h"
@@ -175,7 +176,7 @@ public:
     }
     void HandleOrder(const OrderReward&) override {
         Resync();
-        BattlePassMgr::Instance()->Upgrade();
+        if (std::shared_ptr<BattlePassData> pass = BattlePassMgr::battlePassData()) pass->Upgrade();
         CloudPush("BattlePass");
         Purchaser::ShowBindMessage();
     }

@@ -1,13 +1,92 @@
-// The server-driven battle pass, as far as the shop's gold-pass purchase asks it so far: its
-// upgrade to gold. The pass work keeps the pass record and its server calls.
+// The battle pass manager: the period's mission, reward and level-up tables, the last pass info,
+// the red-dot flags and the period countdown, and the game-server calls that fill them and change
+// the pass record. The server decides every level, point total and claim; no call is resent.
 #pragma once
 
-#include "core/Singleton.h"
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-class BattlePassMgr : public Singleton<BattlePassMgr> {
+#include "core/MonoSingleton.h"
+#include "economy/RewardConfig.h"
+#include "engine/base/OrderedMap.h"
+#include "events/passes/BattlePassBodies.h"
+#include "events/passes/BattlePassMissionConfig.h"
+#include "events/passes/BattlePassType.h"
+
+class BattlePassData;
+
+class BattlePassMgr : public MonoSingleton<BattlePassMgr> {
 public:
-    // The pass became gold; counted until the pass work keeps its record.
-    void Upgrade() { ++upgrades; }
+    static constexpr const char* kTypeName = "BattlePassMgr";
+    static constexpr const char* dailyExpeditionId = "10001";
+    static constexpr int dailyExpeditionPoint = 50;
+    static constexpr const char* dailyExpeditionIcon = "Sprites/BattlePass/battlePass_mission_icon";
+    static constexpr const char* MissionPath = "BattlePass/Mission";  ///< under "Config/", + the index
+    static constexpr int DefaultMissionIndex = 2;
 
-    int upgrades = 0;  ///< gold upgrades so far
+    using RewardTable = std::map<int, std::map<int, RewardConfig>>;  ///< level → track key → reward
+
+    engine::OrderedMap<std::string, BattlePassMissionConfig> missionMap;  ///< the period's missions
+    std::optional<RewardTable> rewardMap;
+    std::optional<std::map<int, int>> upgradeCondMap;  ///< level → points needed to leave it
+    std::optional<BattlePassInfoBody> info;            ///< the last pass-info reply
+
+    static inline bool refreshDirty = false;  ///< the two flags below must be recomputed
+    static inline int diamon2BpPointRate_ = -1;
+    static inline bool haveCanClaimMissionReward = false;
+    static inline bool haveCanClaimLevelReward = false;
+    static inline double cutdownSec = 0;  ///< seconds left in the period, on the unscaled clock
+
+    static int diamon2BpPointRate() { return diamon2BpPointRate_; }
+    static void diamon2BpPointRate(int rate) { diamon2BpPointRate_ = rate; }
+
+    // The game root's pass record (null before it loaded).
+    static std::shared_ptr<BattlePassData> battlePassData();
+    static std::shared_ptr<BattlePassData> GetBattlePassData() { return battlePassData(); }
+    // Marks the record for the save manager's next flush.
+    static void Save();
+
+    bool InitSuccess() const { return rewardMap && info && upgradeCondMap; }
+    // Null for an id the table lacks, with a log line.
+    const BattlePassMissionConfig* GetMissionConfig(const std::string& id) const;
+    // The period's own table index when its asset exists, else 2.
+    static int getMissionIndex(int period);
+    // Loads the mission table of the record's period (daily rows replaced, "10001" from epoch 3 on).
+    void ParseMissionCSV();
+
+    // The game-server calls. Each callback may be empty.
+    void ReadInfo_v1(std::function<void(bool)> callback);
+    void ReadRewardConfig_v1(std::function<void(bool)> callback = nullptr);
+    void ReadUpgradeCond_v1();
+    void GainPoint(int point, std::function<void(bool)> callback = nullptr);
+    void ClaimLevelReward(int level, BattlePassType type, std::function<void(bool)> callback);
+    void QuickClaim(std::function<void(const std::vector<QuickCliamBattlePassRewardBody>&)> callback);
+    void GetDiamond2BP();
+    // callback gets (true, "") or (false, the envelope's code as text).
+    void BuyBPPointByDiamond(int point, std::function<void(bool, const std::string&)> callback);
+    void UpgradePeriod(std::function<void()> callback = nullptr);
+    // The old-style pass, read only for its settlement; none of these touch the record or info.
+    void ReadInfo(std::function<void(const std::optional<BattlePassInfoBody>&)> callback);
+    void ReadRewardConfig(std::function<void(const std::optional<RewardTable>&)> callback);
+    void ReadUpgradeCond();
+    // A debug request naming a track; the reply is ignored.
+    void Cheat(BattlePassType type);
+
+    void Update() override;
+
+    // The statics back to their start values.
+    static void ResetForTests();
+
+private:
+    // The reward table of the rows; the first row of a (level, track) wins, unknown kinds are skipped.
+    static RewardTable BuildRewardTable(const std::vector<BattlePassRewardBody>& rows);
+    static std::map<int, int> BuildUpgradeCond(const std::vector<BattlePassUpgradeCondBody>& rows);
+    // Forgets the level-up table and reads it from `path`.
+    void ReadUpgradeCondFrom(const char* path);
+    // The pack that the end of `oldPeriod` without the gold pass unlocks.
+    static void UnlockMissedPack(int oldPeriod);
 };
