@@ -11,6 +11,7 @@
 #include "economy/GameManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Sprite.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassHelper.h"
 #include "net/ApiService.h"
