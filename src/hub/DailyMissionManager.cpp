@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "events/passes/BattlePassMgr.h"
 #include "events/passes/FestivalManager.h"
 #include "events/passes/HalloweenManager.h"
 #include "hub/DailyMissionConfig_AssetItem.h"
@@ -135,6 +136,7 @@ void DailyMissionManager::TreasureCliam(int index, int diamonds, engine::Button*
             }
             data->treasureStateDict[std::to_string(index + 1)] = true;
             GameManager::Save(true);
+            BattlePassMgr::Instance()->GainPoint(1);
             MissionMgr::Instance()->UpdateProgress(MissionType::领取所有每日任务宝箱, 1);
             SoundMgr::PlaySound("Coin", 1, false);
             if (engine::Button* button = chestRef.get()) {

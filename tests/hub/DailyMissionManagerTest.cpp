@@ -158,6 +158,8 @@ TEST_F(DailyMissionManager, AClaimedChestIsBookedAndTheBadgeStaysForAnotherReach
     EXPECT_EQ(heard.codes, std::vector<int>{0});
     EXPECT_EQ(heard.messages, std::vector<std::string>{""});
     EXPECT_EQ(ServerDiamonds(), before + 10);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Hits("game/new/gainBattlePassPoint") == 1; }))
+        << "a claimed chest earns one pass point";
     EXPECT_TRUE(daily().treasureStateDict.at("1"));
     EXPECT_FALSE(daily().treasureStateDict.at("2"));
     EXPECT_TRUE(missions().HaveUnClaimAward()) << "chest 2 still waits";
@@ -197,6 +199,7 @@ TEST_F(DailyMissionManager, AClaimDuringAFlightOrARefusalLeavesTheChestUnclaimed
     EXPECT_EQ(refused.messages, std::vector<std::string>{"领取失败"});
     EXPECT_TRUE(chest->enabled()) << "clickable again";
     EXPECT_FALSE(daily().treasureStateDict.at("2"));
+    EXPECT_EQ(Hits("game/new/gainBattlePassPoint"), 1) << "only the booked chest earned its point";
     EXPECT_EQ(ServerDiamonds(), before);
 }
 
@@ -289,6 +292,8 @@ TEST_F(DailyMissionManager, ThePopUpsPlainClaimBooksTheChestAndClosesOrKeepsItOp
         testsupport::PumpUntil([&] { return !UIMgr::Instance()->FindUI<UI_DailyMissionTreasureCliam>(); }));
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(ServerDiamonds(), before + 10);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Hits("game/new/gainBattlePassPoint") == 1; }))
+        << "a claimed chest earns one pass point";
     EXPECT_TRUE(daily().treasureStateDict.at("1"));
     engine::Button* chest = screen->treasure_btn[0].get();
     EXPECT_FALSE(chest->GetComponent<UI_Shake>()->enabled());
