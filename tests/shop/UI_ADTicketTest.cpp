@@ -10,6 +10,7 @@
 #include "shop/AdFreeManager.h"
 #include "shop/ShopFixture.h"
 #include "shop/UI_ADTicket.h"
+#include "shop/UI_ADTicket_2.h"
 #include "shop/UI_NewNoADPop.h"
 #include "shop/UI_NoADPanel.h"
 #include "support/Screenshot.h"
@@ -96,6 +97,9 @@ TEST_F(UI_ADTicket, Screenshot) {
 
 // The offer pop-up of each mode, as the ad-free manager opens it with a verify callback.
 TEST_F(UI_ADTicket, TheOfferPopUpFollowsTheModeAndReportsTheVerify) {
+    ::Purchaser::SetStoreState(true, false);
+    ::Purchaser::SetProductMetaForTests("tindels.noad", {"¥68.00", 68});
+    ::Purchaser::SetGiftBagsForTests({});
     std::vector<bool> verified;
     ::AdFreeManager::Instance()->OpenNoAdPanel("OnNoADButtonClick", [&](bool ok) { verified.push_back(ok); });
     Frames(2);
@@ -116,6 +120,25 @@ TEST_F(UI_ADTicket, TheOfferPopUpFollowsTheModeAndReportsTheVerify) {
     testsupport::Shot(*runtime, "UI_NewNoADPop");
     ::AdFreeManager::Instance()->OpenNoAdCard();  // uses bought: the pop-up hears it
     EXPECT_EQ(verified, (std::vector<bool>{true, true}));
+}
+
+// The gift upsell: today's remaining count, one reward tile per gift row, and closing once the
+// day's gifts are bought (the remote limit absent: one a day).
+TEST_F(UI_ADTicket, TheGiftUpsellShowsItsRowsAndClosesWhenTheDaysGiftIsBought) {
+    ::AdFreeManager::Instance()->IsNewModeEnabled = true;
+    UIMgr::Instance()->OpenUI<::UI_ADTicket_2>();
+    Frames(1);
+    auto* upsell = UIMgr::Instance()->FindUI<::UI_ADTicket_2>();
+    ASSERT_NE(upsell, nullptr);
+    EXPECT_EQ(upsell->textLimitCount->text(), "每日限购1次");
+    EXPECT_TRUE(upsell->btnTicket->interactable());
+    ASSERT_EQ(upsell->tfReward->childCount(), 2) << "the first tile copied for the second row";
+    EXPECT_EQ(upsell->tfReward->GetChild(1)->gameObject()->name(), "1");
+    auto* num = upsell->tfReward->GetChild(0)->Find("textNum")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(num->text(), "2");
+    ::AdFreeManager::Instance()->OpenFreeAdGift();
+    Frames(1);
+    EXPECT_FALSE(upsell->gameObject()->activeInHierarchy()) << "no gift left today";
 }
 
 }  // namespace
