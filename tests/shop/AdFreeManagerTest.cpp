@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         bus->RemoveEvent(handle);
-        ::AdFreeManager::ResetForTests();
+        ::AdFreeManager::Instance()->DestroyInstance();  // stops listening on the live bus
         ShopTest::TearDown();
     }
     // A fresh manager reading these remote limits (absent when not given).

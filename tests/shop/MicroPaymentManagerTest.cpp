@@ -32,8 +32,8 @@ protected:
         bus = Fennick::EventManager::Instance();
     }
     void TearDown() override {
-        Shop::MicroPaymentManager::ResetForTests();
-        ::AdFreeManager::ResetForTests();
+        Shop::MicroPaymentManager::Instance()->DestroyInstance();
+        ::AdFreeManager::Instance()->DestroyInstance();  // stops listening on the live bus
         ShopTest::TearDown();
     }
     Shop::MicroPaymentManager& Loaded() {

@@ -30,7 +30,7 @@ protected:
         Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = true;
     }
     void TearDown() override {
-        ::AdFreeManager::ResetForTests();
+        ::AdFreeManager::Instance()->DestroyInstance();  // stops listening on the live bus
         ShopTest::TearDown();
     }
     ::UI_ADTicket* Open() {
