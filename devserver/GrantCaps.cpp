@@ -96,6 +96,10 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"Sidebar", 1, 200},
     // The one-time reward of an account binding.
     {"账号绑定获取", 1, 100},
+    // Tickets earned by video: the ticket cap of 10, its card bonus and the day's ad-free gifts.
+    {"获得广告券", 10, 20},
+    // The ad-free gift's tickets (2; its coins stay with the client) times at most 3 gifts a day.
+    {"FreeAdGift", 10, 6},
     // Spends only, and grants of kinds the client keeps itself.
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},

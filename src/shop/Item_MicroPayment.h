@@ -1,26 +1,44 @@
-// The pay-instead-of-video row beside an ad button, as far as the revolution screens use it so
-// far: bound to its feature and a result action, it stays hidden and never takes the press. The
-// micro-payment work completes it (the offers, the choice, the order).
+// The pay-instead-of-video toggle beside an ad button: shown while micro-payments are on and the
+// player is not exempt from ads; its state is the player's choice, and when chosen the feature's
+// press orders the offer instead of playing the video.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "shop/MicroPaymentId.h"
+#include "shop/MicroPaymentManager.h"
 
 class Item_MicroPayment : public engine::MonoBehaviour {
 public:
-    MicroPaymentId Id = MicroPaymentId::DoubleBenefit;
-    std::function<void(bool)> onResult;  ///< gets the payment's outcome once it takes a press
+    static constexpr const char* kTypeName = "Item_MicroPayment";
 
-    void InitData(MicroPaymentId id, std::function<void(bool)> cb) {
-        Id = id;
-        onResult = std::move(cb);
-    }
-    // Shown only while small payments are on and the video is not free: never so far.
-    void TryShow() { gameObject()->SetActive(false); }
-    // True when the player chose to pay for this feature; the outcome then reaches onResult.
-    bool CheckRun() const { return false; }
+    MicroPaymentId Id = MicroPaymentId::DoubleBenefit;
+
+    void Start() override;
+    void InitData(MicroPaymentId id, std::function<void(bool)> cb);
+    // Asks the ad state of the common ad and shows the toggle when it may.
+    void TryShow();
+    // True when the player chose to pay: the order is placed and its result reaches the feature's
+    // callback; the feature then plays no video.
+    bool CheckRun();
+    bool IsSelect() const;
+    bool tryShowSuc() const { return _tryShowSuc; }
 
     ENGINE_COMPONENT(Item_MicroPayment, engine::MonoBehaviour)
+
+private:
+    void Refresh();
+    void OnToggle(bool isOn);
+
+    std::function<void(bool)> _cb;
+    engine::Ref<engine::Text> _textCount;
+    engine::Ref<engine::Text> _textDesc;
+    std::optional<MicroPaymentCfg> _cfg;
+    engine::Ref<engine::Toggle> _tg;
+    bool _tryShowSuc = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
 #include "shop/DelImageLine.h"
+#include "shop/Item_MicroPayment.h"
 #include "shop/Item_Reward_Giant.h"
 #include "shop/Item_ShopDiamond.h"
 #include "shop/Item_ShopGift.h"
@@ -13,7 +14,9 @@
 #include "shop/Shop_GiantItem.h"
 #include "shop/Shop_RewardItem.h"
 #include "shop/SubsidyItem.h"
+#include "shop/UI_ADTicket.h"
 #include "shop/UI_GrowthFund.h"
+#include "shop/UI_NewNoADPop.h"
 #include "shop/UI_NoADPanel.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
@@ -26,6 +29,8 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<UI_Shopping>();
     engine::PrefabLoader::RegisterComponent<UI_GrowthFund>();
     engine::PrefabLoader::RegisterComponent<UI_NoADPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_NewNoADPop>();
+    engine::PrefabLoader::RegisterComponent<UI_ADTicket>();
     engine::PrefabLoader::RegisterComponent<Item_ShopGift>();
     engine::PrefabLoader::RegisterComponent<DelImageLine>();
     engine::PrefabLoader::RegisterComponent<SubsidyItem>();

@@ -2,6 +2,10 @@
 // every other ad.
 #pragma once
 
+#include <span>
+
+#include "core/EnumExtension.h"
+
 namespace Shop {
 
 enum class VideoADName {
@@ -16,5 +20,7 @@ enum class VideoADName {
     BattleWinSkill = 8,
     DoubleDMTreasureCliam = 9,
 };
+
+std::span<const EnumMember<VideoADName>> EnumMembers(VideoADName);
 
 }  // namespace Shop

@@ -40,7 +40,16 @@ protected:
         return image && image->sprite() ? image->sprite()->name() : std::string("none");
     }
     static void Notify() { Fennick::EventManager::Instance()->DispatchEvent("NotifyAdState"); }
-    void Choose(VideoADName ad, bool pay) { Shop::MicroPaymentManager::Instance()->choiceByAdName[ad] = pay; }
+    // The offers replace ads by number: the feature of the ad name's offer takes the choice.
+    void Choose(VideoADName ad, bool pay) {
+        auto* micro = Shop::MicroPaymentManager::Instance();
+        if (micro->CfgList().empty()) {
+            micro->OnEnterMain(nullptr);
+            Frames(2);
+        }
+        for (const MicroPaymentCfg& c : micro->CfgList())
+            if (c.Param == std::to_string(static_cast<int>(ad))) micro->SetIsSelect(c.Id, pay);
+    }
 };
 
 TEST_F(ADBtn, TheAdStateComesFromTheNewModeOrTheNoAdCardAndThePayChoice) {
@@ -66,7 +75,8 @@ TEST_F(ADBtn, TheAdStateComesFromTheNewModeOrTheNoAdCardAndThePayChoice) {
         record().cardAdFreeCount = c.adFreeUses;
         Purchaser::activeCards.clear();
         if (c.noAdCard) Purchaser::activeCards.insert(ShopCard::免广告卡);
-        Shop::MicroPaymentManager::Instance()->choiceByAdName.clear();
+        for (const MicroPaymentCfg& offer : Shop::MicroPaymentManager::Instance()->CfgList())
+            Shop::MicroPaymentManager::Instance()->SetIsSelect(offer.Id, false);
         Choose(c.ad, c.payChosen);
         std::vector<std::pair<bool, std::string>> heard;
         root->GetAdState([&](bool state, const std::string& source) { heard.emplace_back(state, source); },
