@@ -87,6 +87,9 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"Sidebar", 1, 200},
     // The one-time reward of an account binding.
     {"账号绑定获取", 1, 100},
+    // Mail attachments (the service's own mails) and the gift codes of data/GiftCodes.json, each once.
+    {"邮件奖励获取", 1, 100},
+    {"兑换码奖励", 1, 100},
     // Spends only, and grants of kinds the client keeps itself.
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},

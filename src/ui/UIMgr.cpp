@@ -100,6 +100,7 @@
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
 #include "hub/UI_Email.h"
+#include "hub/UI_Exchange.h"
 #include "hub/UI_Feedback.h"
 #include "hub/UI_Info.h"
 #include "hub/UI_Info_Addition.h"
@@ -752,6 +753,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Name>();
     engine::PrefabLoader::RegisterComponent<UI_Feedback>();
     engine::PrefabLoader::RegisterComponent<UI_Email>();
+    engine::PrefabLoader::RegisterComponent<UI_Exchange>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
     engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
     RegisterShopWidgets();
