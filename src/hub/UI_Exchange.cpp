@@ -25,7 +25,7 @@ using Fennick::LogMgr;
 
 namespace uiexchange {
 
-constexpr const char* kReason = "兑换码奖励";
+constexpr const char* kExchangeReason = "兑换码奖励";
 constexpr const char* kUnreadAfterTransport = "兑换礼包信息错误1";
 constexpr const char* kUnreadAfterFailure = "兑换礼包信息错误2";
 
@@ -161,9 +161,9 @@ void UI_Exchange::OnReply(const ExchangeInfo& info) {
         return;
     }
     const std::vector<RewardConfig> rows = GetRewardByInfo(lines);
-    RewardH::GainMulti(rows, uiexchange::kReason, false);
+    RewardH::GainMulti(rows, uiexchange::kExchangeReason, false);
     if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, uiexchange::kReason);
+        account->PushSaveData(true, nullptr, uiexchange::kExchangeReason);
     UIMgr::TryAsyncOpen<UI_RewardShow>("", [rows](UI_RewardShow* show) {
         if (show) show->Set(rows, UISystemType::BattlePass, nullptr);
     });
