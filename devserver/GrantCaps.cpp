@@ -100,6 +100,9 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"获得广告券", 10, 20},
     // The ad-free gift's tickets (2; its coins stay with the client) times at most 3 gifts a day.
     {"FreeAdGift", 10, 6},
+    // Mail attachments (the service's own mails) and the gift codes of data/GiftCodes.json, each once.
+    {"邮件奖励获取", 1, 100},
+    {"兑换码奖励", 1, 100},
     // Spends only, and grants of kinds the client keeps itself.
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},

@@ -7,6 +7,7 @@
 #include "devserver/DrawActivityApi.h"
 #include "devserver/FriendApi.h"
 #include "devserver/GameApi.h"
+#include "devserver/GiftCodeApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
 #include "devserver/PlayerApi.h"
@@ -44,6 +45,8 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "mail/game/email/user/get", Access::Gateway, &MailApi::List},
         {"POST", "mail/game/email/status/update", Access::Gateway, &MailApi::UpdateStatus},
         {"GET", "mail/game/announcement/category/maintenance", Access::Gateway, &MailApi::Maintenance},
+        // The gift-code service: no game token, its sign is its check.
+        {"POST", "v1.0/cdk/game/submit-simple", Access::Gateway, &GiftCodeApi::Submit},
         // The side services take their bearer token and answer their own envelope themselves.
         {"POST", "side/game/user/readyScenario/send", Access::Gateway, &SideApi::ReadyScenario},
         {"POST", "side/addJob/", Access::Gateway, &SideApi::AddJob},

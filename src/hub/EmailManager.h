@@ -1,28 +1,50 @@
-// The mail box, as far as the main screen asks it so far: the list fetched when the screen is
-// shown and the new-mail test of its badges. The mail work builds the list and its calls; until
-// then no mail is enabled, so a fetch answers (false, none) and there is never new mail.
+// The mailbox's client side: the cached mail list, fetched from the mail service, and the status
+// calls that read, claim and delete mails. Status changes reach the cache only through the next
+// fetch. The whole feature is off while the remote publish configuration's isEnableEmail is.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
-
-struct NoticeInfo;  ///< one cached mail; defined with the mail list
+#include "hub/NoticeInfo.h"
+#include "net/FastReceiveInfo.h"
+#include "net/NoticeInfoBody.h"
 
 class EmailManager : public MonoSingleton<EmailManager> {
 public:
     static constexpr const char* kTypeName = "EmailManager";
+    static constexpr const char* GET_EMAIL = "game/email/user/get";
+    static constexpr const char* UPDATE_EMAIL = "game/email/status/update";
 
-    using EmailInfoCallback =
-        std::function<void(bool success, const std::shared_ptr<std::vector<NoticeInfo>>&)>;
+    using MailList = std::shared_ptr<std::vector<NoticeInfo>>;
+    using EmailInfoCallback = std::function<void(bool success, const MailList&)>;
+    using FastReceiveCallback =
+        std::function<void(bool success, const std::vector<HttpBodyData::FastReceiveDataInfo>&)>;
 
-    // The mail list: from the cache when isCache and one exists, else from the server.
-    void GetEmailInfo(const EmailInfoCallback& callback, bool isCache) {
-        (void)isCache;
-        if (callback) callback(false, nullptr);
-    }
+    MailList noticeInfo;  ///< the cached mails; none until the first successful fetch
+
+    // The mail list: from the cache when isCache and one exists, else from the server. A failed
+    // fetch answers (false, none) and keeps the old cache.
+    void GetEmailInfo(const EmailInfoCallback& callback, bool isCache);
+    // Claims one attachment; hears the service's code (0 on success).
+    void ReceiveEmailReward(const std::string& id, std::function<void(int code)> callback);
+    // Marks one mail read; callback may be none.
+    void ReadEmailReward(const std::string& id, std::function<void(bool ok)> callback);
+    // Claims every unclaimed attachment of the cache. Hears the claimed mails with their packs:
+    // only those the service lists as claimed, so a refused or expired mail grants nothing.
+    void FastReceiveEmail(FastReceiveCallback callback);
+    void FastDeleteEmail(const std::vector<std::string>& ids, std::function<void(bool ok)> callback);
     // Whether a cached mail is unread or has an unclaimed attachment; false without a cache.
-    bool TipNewEmail() const { return false; }
+    bool TipNewEmail() const;
+
+    static std::vector<NoticeInfo> GetNoticeInfoArrByRes(
+        const std::vector<HttpBodyData::NoticeInfoBody>& res);
+
+    ENGINE_COMPONENT(EmailManager, MonoSingleton<EmailManager>)
+
+private:
+    static bool Enabled();
 };

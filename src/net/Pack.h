@@ -7,6 +7,8 @@
 
 #include "engine/base/Reflect.h"
 
+struct RewardConfig;
+
 // The reward an attachment line grants.
 struct Reward_Item {
     std::string code;  ///< the reward key ("coins", "diamonds", "GiantProp", ...)
@@ -31,4 +33,7 @@ struct Pack {
     std::vector<GameRewards> items;
     std::string name;
     ENGINE_FIELDS(description, items, name)
+
+    // The lines as reward rows, in order; a line whose code is not a reward key is skipped with a log.
+    std::vector<RewardConfig> GetRewardConfig() const;
 };

@@ -97,8 +97,11 @@
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
+#include "hub/Item_Redeem.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
+#include "hub/UI_Email.h"
+#include "hub/UI_Exchange.h"
 #include "hub/UI_Feedback.h"
 #include "hub/UI_Info.h"
 #include "hub/UI_Info_Addition.h"
@@ -756,6 +759,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<PortraitFrameItem>();
     engine::PrefabLoader::RegisterComponent<UI_Name>();
     engine::PrefabLoader::RegisterComponent<UI_Feedback>();
+    engine::PrefabLoader::RegisterComponent<UI_Email>();
+    engine::PrefabLoader::RegisterComponent<UI_Exchange>();
+    engine::PrefabLoader::RegisterComponent<Item_Redeem>();
     engine::PrefabLoader::RegisterComponent<UI_VIP_Pop>();
     engine::PrefabLoader::RegisterComponent<Item_Reward_Common>();
     RegisterShopWidgets();
