@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kTicketAdReason = "奖励_获取广告券";
 
-PlayerData* Record() {
+PlayerData* PlayerRecord() {
     GameManager* root = GameManager::Instance();
     return root && root->PlayerData ? root->PlayerData.get() : nullptr;
 }
@@ -49,7 +49,7 @@ void UI_ADTicket::Awake() {
 void UI_ADTicket::OnView() {
     UIBase::OnView();
     // A cap that fell (a card effect ended) cuts the stored count.
-    if (PlayerData* record = Record()) record->adTicketCount = std::min(record->adTicketCount, TicketLimit());
+    if (PlayerData* record = PlayerRecord()) record->adTicketCount = std::min(record->adTicketCount, TicketLimit());
     RefreshText();
     RefreshBtnState();
 }
@@ -62,7 +62,7 @@ void UI_ADTicket::Update() {
 }
 
 void UI_ADTicket::RefreshText() {
-    const PlayerData* record = Record();
+    const PlayerData* record = PlayerRecord();
     if (tvTicket)
         tvTicket->text(
             LocalizationHelper::GetWord("广告券") +
@@ -70,7 +70,7 @@ void UI_ADTicket::RefreshText() {
 }
 
 void UI_ADTicket::RefreshBtnState() {
-    const PlayerData* record = Record();
+    const PlayerData* record = PlayerRecord();
     const int count = record ? record->adTicketCount : 0;
     const float coolDown = record ? record->getADTicketResetTime() : 0;
     const bool full = count >= TicketLimit();
@@ -103,7 +103,7 @@ void UI_ADTicket::OnTicketClick() {
 }
 
 void UI_ADTicket::GetADTicket(bool couldReward) {
-    PlayerData* record = Record();
+    PlayerData* record = PlayerRecord();
     if (!couldReward || !record) {
         if (btnTicket) btnTicket->interactable(true);
         RefreshText();
@@ -113,7 +113,7 @@ void UI_ADTicket::GetADTicket(bool couldReward) {
     if (record->adTicketCount >= TicketLimit()) return;
     engine::Ref<UI_ADTicket> self(this);
     GlobalMgr::Instance()->GainAdTicket("获得广告券", 1, [self](bool ok) {
-        PlayerData* held = Record();
+        PlayerData* held = PlayerRecord();
         if (ok && held) {
             held->SyncADTicketResetTime();
             // Until the next counter pull brings the server's value.

@@ -61,8 +61,8 @@ TEST_F(SdkMgr, FetchesTheConfigurationOfTheHostsEnvironmentAndAppliesIt) {
     EXPECT_EQ(LinesWith("sharecfg: ").size(), 1u);
     EXPECT_EQ(LinesWith("GetPublicConfig End").size(), 1u);
     // An unknown key of the server table is named and ignored.
-    // The two side addresses and the store's.
-    EXPECT_EQ(LinesWith("setRemoteServerDict notFind item.Key:").size(), 3u);
+    // The two side addresses, the store's and the gift-code service's (read where they are used).
+    EXPECT_EQ(LinesWith("setRemoteServerDict notFind item.Key:").size(), 4u);
 }
 
 TEST_F(SdkMgr, AMissingOrUnreadableConfigurationLeavesItUnset) {
