@@ -106,7 +106,8 @@ TEST_F(BattlePassMgr, TheInfoReadTakesTheServersPassOverAndTheNextPeriodComesOnT
     ASSERT_TRUE(ReadInfo());
     EXPECT_EQ(record().period, period + 1);
     EXPECT_EQ(record().level, 0) << "a new period starts a fresh pass";
-    EXPECT_DOUBLE_EQ(::BattlePassMgr::cutdownSec, 28 * 24 * 3600 - 1);
+    // The server's clock runs on between the move and the read: a second may turn meanwhile.
+    EXPECT_NEAR(::BattlePassMgr::cutdownSec, 28 * 24 * 3600 - 1, 2);
 }
 
 TEST_F(BattlePassMgr, APeriodEndedWithoutGoldUnlocksItsPackOnce) {
