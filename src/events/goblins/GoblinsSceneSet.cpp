@@ -38,6 +38,7 @@ void GoblinsSceneSet::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<GStraightBullet>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Game>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Offline>();
+    engine::PrefabLoader::RegisterComponent<Goblins_Drag>();
     engine::PrefabLoader::RegisterComponent<EnvGenerator>();
     engine::PrefabLoader::RegisterComponent<GoblinsSceneSet>();
 }
