@@ -603,8 +603,8 @@ void GoblinsManager::UpdateOffline() {
         const double t = OfflineSeconds(SafelyGetLvData());
         if (t >= kOfflineMinSeconds) {
             const BigNumber income = allBuildingsProduct() * BigNumber(t);
-            if (UI_Goblins_Game* hud = game_ui.get(); hud && hud->offline)
-                hud->offline->ShowOffline(income, t, hud);
+            if (UI_Goblins_Game* hud = game_ui.get(); hud && hud->offline_ui)
+                hud->offline_ui->ShowOffline(income, t, hud);
         }
         checkOffBft = false;
     }

@@ -62,7 +62,7 @@ TEST_F(GoblinsManager, OfflineIncomeShowsFromSixtySecondsAwayAsIncomeTimesSecond
         SCOPED_TRACE(away);
         ASSERT_TRUE(manager->LoadLevel("level_1"));
         manager->buildings[0]->occupied = true;  // building 4 at level 1: 4 a second
-        hud->offline->HideOffline();
+        hud->offline_ui->HideOffline();
         manager->SafelyGetLvData().lastestOnline = gametest::kNow.Ticks() - Ticks(away);
         manager->checkOffBft = true;
         Frames(1);
@@ -70,13 +70,14 @@ TEST_F(GoblinsManager, OfflineIncomeShowsFromSixtySecondsAwayAsIncomeTimesSecond
         EXPECT_EQ(hud->showOfflineUI(), shown);
         EXPECT_EQ(manager->gamePause, shown);
         if (shown) {
-            EXPECT_EQ(hud->offline->totalBenifits, BigNumber(240));
+            EXPECT_EQ(hud->offline_ui->totalBenifits, BigNumber(240));
         }
     }
     const BigNumber before = manager->totalBenifits;
-    hud->offline->gainOffline();
-    EXPECT_EQ(manager->totalBenifits, before + BigNumber(240));
+    hud->offline_ui->gainOffline();
     EXPECT_FALSE(manager->gamePause);
+    Seconds(3);  // the coins land
+    EXPECT_EQ(manager->totalBenifits, before + BigNumber(240));
 }
 
 TEST_F(GoblinsManager, AStampInTheFutureHealsNothing) {
@@ -331,7 +332,7 @@ TEST_F(GoblinsManagerScenes, EnteringBuildsTheLevelUnderTheHudAndLeavingSavesAnd
     ASSERT_TRUE(manager->loadedLevel);
     UI_Goblins_Game* hud = UIMgr::Instance()->FindUI<UI_Goblins_Game>(::GoblinsManager::kHudName);
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->tvRank, "7");
+    EXPECT_EQ(hud->tvRank->text(), "7");
     EXPECT_EQ(hud->armyLimit, 30);
     EXPECT_FALSE(hud->mask->activeSelf()) << "the camera fitting is done";
     EXPECT_FALSE(manager->checkOffBft) << "checked on the first frame";
