@@ -458,6 +458,54 @@ TEST_F(GoblinsManager, AtTheLimitOrWithoutAFreeCellABuyChangesNothing) {
     EXPECT_EQ(manager->curArmyCount, 2);
 }
 
+TEST_F(GoblinsManager, APressPicksTheCellUnderThePointerAndADragOffAnArmyMovesTheCamera) {
+    Field(8, 3, {0});
+    manager->camera_ZDistance = 20;
+    Seconds(1);  // the camera is fitted
+    engine::Vector3 screen = set->main_camera->WorldToScreenPoint(Cell(1, 1)->transform()->position());
+    manager->onPointerDown({screen.x, screen.y, 0});
+    EXPECT_EQ(manager->emptySelect.get(), Cell(1, 1));
+
+    set->inCamereMoving = true;
+    manager->onBeginDrag({});
+    EXPECT_EQ(manager->op_Mode, Op_Mode::Selecting) << "not while the camera glides";
+    set->inCamereMoving = false;
+    manager->onBeginDrag({});
+    ASSERT_EQ(manager->op_Mode, Op_Mode::MovingCamera);
+    const float z = set->main_camera->transform()->position().z;
+    EXPECT_FLOAT_EQ(manager->before_camera_move.z, z);
+    engine::PointerEventData event(nullptr);
+    event.delta = {0, -20};
+    manager->onDrag(event);
+    EXPECT_FLOAT_EQ(set->main_camera->transform()->position().z, std::min(z + 2, set->camera_ZMin + 20));
+    manager->_frameSave = false;
+    manager->onEndDrag({});
+    EXPECT_EQ(manager->op_Mode, Op_Mode::Selecting);
+    EXPECT_TRUE(manager->_frameSave);
+}
+
+TEST_F(GoblinsManager, ADraggedArmyFollowsThePointerLiftedAndLandsOnTheDropCell) {
+    Field(8, 3, {0});
+    Seconds(1);  // the camera is fitted
+    GoblinsArmy* army = Mine(1, 1);
+    auto at = [&](int r, int c) {
+        const engine::Vector3 p = set->main_camera->WorldToScreenPoint(Cell(r, c)->transform()->position());
+        return engine::Vector2{p.x, p.y};
+    };
+    manager->onPointerDown({at(1, 1).x, at(1, 1).y, 0});
+    manager->onBeginDrag({});
+    ASSERT_EQ(manager->op_Mode, Op_Mode::MovingGObject);
+    engine::PointerEventData event(nullptr);
+    event.position = at(2, 1);
+    manager->onDrag(event);
+    EXPECT_EQ(manager->movingSelect.get(), Cell(2, 1));
+    EXPECT_GT(army->position().y, Cell(2, 1)->transform()->position().y + 9)
+        << "lifted 10 over the hit point";
+    manager->onEndDrag({});
+    EXPECT_EQ(Cell(2, 1)->gArmy.get(), army);
+    EXPECT_FALSE(Cell(1, 1)->HasArmy());
+}
+
 class Goblins_Drag : public GoblinsFixture {};
 
 TEST_F(Goblins_Drag, TheRelayPassesScreenPointsAndDragEvents) {
