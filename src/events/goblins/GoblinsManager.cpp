@@ -238,7 +238,7 @@ void GoblinsManager::SetUp(const GoblinsLevelJson& level, const std::string& cEn
 
 void GoblinsManager::BindDrag() {
     UI_Goblins_Game* hud = game_ui.get();
-    Goblins_Drag* drag = hud ? hud->GetComponentInChildren<Goblins_Drag>(true) : nullptr;
+    Goblins_Drag* drag = hud ? hud->dragHandler.get() : nullptr;
     if (!drag) return;
     drag->__onPointerDown = [](engine::Vector3 p) { GoblinsManager::Instance()->onPointerDown(p); };
     drag->__onBeginDrag = [](engine::Vector3 p) { GoblinsManager::Instance()->onBeginDrag(p); };
