@@ -120,7 +120,7 @@ void GoblinsBuilding::SetBuildingLv(int level) {
         GoblinsManager::Instance()->GainBuildingBenifits(self.get());
         self->CheckLvUpVal();
     });
-    mark->SetAutoGain([self](bool on) {
+    mark->SetAutoGain(this, [self](bool on) {
         if (self) self->autoGainBenifit(on);
     });
     float progress = 1;

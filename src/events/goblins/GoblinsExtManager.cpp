@@ -41,6 +41,15 @@ void GoblinsExtManager::SendGoblinsCounter(const std::string& type, const std::s
     counters.push_back({type, pro, value});
 }
 
+void GoblinsExtManager::SendPlayTimeCounter() {
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<GoblinsSaveData> record = root ? root->GetGoblinsSaveData() : nullptr;
+    if (!record || record->playTime < 1) return;
+    playTimeReports.push_back(record->playTime);
+    record->playTime = 0;
+    record->SetDirty();
+}
+
 void GoblinsExtManager::AddTicket(int count, const std::string& method) {
     GameManager* root = GameManager::Instance();
     std::shared_ptr<GoblinsSaveData> record = root ? root->GetGoblinsSaveData() : nullptr;

@@ -29,6 +29,7 @@ public:
     };
     std::vector<Submission> submissions;
     std::vector<Counter> counters;
+    std::vector<int> playTimeReports;  ///< minutes sent as "actTime"
 
     // Keys, experience points and turntable tickets are added to the record; gold adds count
     // minutes of the field's income to the level's money. Other kinds grant nothing here yet.
@@ -44,6 +45,8 @@ public:
                        bool /*refresh*/) {}
     void CheckBattlePassUnlock() {}
     void SendGoblinsCounter(const std::string& type, const std::string& pro, int value);
+    // Reports the record's play minutes and sets them to 0; nothing under a minute.
+    void SendPlayTimeCounter();
     // 1 while no card data exist.
     BigNumber GetTindelAdditionValue(int /*tindelId*/, int /*addLevel*/) const { return BigNumber::One(); }
     int GetTindelLevel(int /*tindelId*/) const { return 0; }

@@ -24,8 +24,12 @@
 #include "economy/GameManager.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/Screen.h"
 #include "events/goblins/CellUtils.h"
 #include "events/goblins/EnvGenerator.h"
 #include "events/goblins/GLevelSave.h"
@@ -37,6 +41,7 @@
 #include "events/goblins/GoblinsExtManager.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/goblins/GoblinsSceneSet.h"
+#include "events/goblins/Goblins_Drag.h"
 #include "events/goblins/UI_Goblins_Game.h"
 #include "hub/UI_Main.h"
 #include "net/NetTime.h"
@@ -228,6 +233,17 @@ void GoblinsManager::SetUp(const GoblinsLevelJson& level, const std::string& cEn
     }
     if (GoblinsSceneSet* scene = goblinsScene())
         scene->SetUp(game_ui.get(), level.row, level.col, level.stepRows, cEndPos, models);
+    BindDrag();
+}
+
+void GoblinsManager::BindDrag() {
+    UI_Goblins_Game* hud = game_ui.get();
+    Goblins_Drag* drag = hud ? hud->dragHandler.get() : nullptr;
+    if (!drag) return;
+    drag->__onPointerDown = [](engine::Vector3 p) { GoblinsManager::Instance()->onPointerDown(p); };
+    drag->__onBeginDrag = [](engine::Vector3 p) { GoblinsManager::Instance()->onBeginDrag(p); };
+    drag->__onDrag = [](engine::PointerEventData& e) { GoblinsManager::Instance()->onDrag(e); };
+    drag->__onEndDrag = [](engine::Vector3 p) { GoblinsManager::Instance()->onEndDrag(p); };
 }
 
 bool GoblinsManager::CreateLevel(const std::string& lvName, const std::vector<int>& skipArmy,
@@ -587,8 +603,8 @@ void GoblinsManager::UpdateOffline() {
         const double t = OfflineSeconds(SafelyGetLvData());
         if (t >= kOfflineMinSeconds) {
             const BigNumber income = allBuildingsProduct() * BigNumber(t);
-            if (UI_Goblins_Game* hud = game_ui.get(); hud && hud->offline)
-                hud->offline->ShowOffline(income, t, hud);
+            if (UI_Goblins_Game* hud = game_ui.get(); hud && hud->offline_ui)
+                hud->offline_ui->ShowOffline(income, t, hud);
         }
         checkOffBft = false;
     }
@@ -888,4 +904,249 @@ void GoblinsManager::onArmyDead(GoblinsArmy* army) {
                                   std::to_string(level));
     }
     SaveData(Op_SaveMode::SyncLevel, false);
+}
+
+// ---------------------------------------------------------------- player input
+
+GoblinsCell* GoblinsManager::PickCell(engine::Vector3 screenPoint, engine::Vector3* hitPoint) {
+    GoblinsSceneSet* scene = goblinsScene();
+    if (!scene || !scene->main_camera) return nullptr;
+    const int mask = engine::LayerMask::GetMask({kCellLayer});
+    std::optional<engine::RaycastHit> hit =
+        engine::Physics::Raycast(scene->ScreenPointToRay(screenPoint), kPickDistance, mask);
+    if (!hit || !hit->collider) return nullptr;
+    if (hitPoint) *hitPoint = hit->point;
+    return hit->collider->GetComponent<GoblinsCell>();
+}
+
+void GoblinsManager::onPointerDown(engine::Vector3 screenPoint) {
+    if (GoblinsCell* cell = PickCell(screenPoint)) Handle_Op_gObj_Select(cell);
+}
+
+void GoblinsManager::Handle_Op_gObj_Select(GoblinsCell* cell) {
+    switch (op_Mode) {
+        case Op_Mode::Selecting:
+            emptySelect = cell;
+            break;
+        case Op_Mode::MovingGObject:
+            movingSelect = cell;
+            if (cell) {
+                cell->onSelected();
+                const GoblinsArmy* army = cell->gArmy.get();
+                if ((army && army->camp == ArmyCamp::Enemy && !army->isDead()) ||
+                    GoblinsCellEx::HasUnoccpiedBuilding(cell))
+                    _lastPassTargetCell = cell;
+            }
+            break;
+        case Op_Mode::MovingCamera:
+            break;
+    }
+}
+
+void GoblinsManager::onBeginDrag(engine::Vector3 /*screenPoint*/) {
+    GoblinsCell* start = emptySelect.get();
+    if (!start) return;
+    if (start->gArmy && start->gArmy->canMove) {
+        op_Mode = Op_Mode::MovingGObject;
+        return;
+    }
+    GoblinsSceneSet* scene = goblinsScene();
+    if (!scene || scene->inCamereMoving || !scene->main_camera) return;
+    op_Mode = Op_Mode::MovingCamera;
+    before_camera_move = scene->main_camera->transform()->position();
+}
+
+void GoblinsManager::onDrag(engine::PointerEventData& eventData) {
+    if (op_Mode == Op_Mode::MovingCamera) {
+        Handle_Op_Camera_Move(eventData.delta.y);
+    } else if (op_Mode == Op_Mode::MovingGObject) {
+        engine::Vector3 point;
+        if (GoblinsCell* cell = PickCell({eventData.position.x, eventData.position.y, 0}, &point)) {
+            Handle_Op_gObj_Select(cell);
+            Handle_Op_gObj_Move(point);
+        }
+    }
+}
+
+void GoblinsManager::Handle_Op_gObj_Move(engine::Vector3 point) {
+    GoblinsCell* start = emptySelect.get();
+    if (op_Mode != Op_Mode::MovingGObject || !start || !start->gArmy) return;
+    start->SetArmyPos(point + engine::Vector3{0, kLiftHeight, 0});
+    start->gArmy->SetIdle();
+}
+
+// Scaled by the ratio to the reference height, so that short windows still drag the camera.
+void GoblinsManager::Handle_Op_Camera_Move(float dy) {
+    GoblinsSceneSet* scene = goblinsScene();
+    if (!scene || !scene->main_camera) return;
+    engine::Transform* camera = scene->main_camera->transform();
+    engine::Vector3 position = camera->position();
+    const float rate = static_cast<float>(engine::Screen::height()) / kReferenceScreenHeight;
+    position.z = std::clamp(position.z + rate * dy * kCameraDragRate, scene->camera_ZMin,
+                            scene->camera_ZMin + camera_ZDistance);
+    camera->position(position);
+}
+
+void GoblinsManager::onEndDrag(engine::Vector3 /*screenPoint*/) {
+    Handle_Op_Drag_End();
+    if (EnvGenerator* grid = env(); grid && grid->selectedMark)
+        grid->selectedMark->gameObject()->SetActive(false);
+}
+
+void GoblinsManager::AimAt(GoblinsCell* cell, GoblinsCell* target) {
+    SetArmyTarget(cell, target, CellUtils::GetCellDirection(cell, target));
+}
+
+void GoblinsManager::AimOrSearch(GoblinsCell* cell, GoblinsCell* target) {
+    if (target)
+        AimAt(cell, target);
+    else
+        Self_Army_Find_Target(cell);
+}
+
+void GoblinsManager::Handle_Op_Drag_End() {
+    if (op_Mode == Op_Mode::MovingGObject) {
+        GoblinsCell* start = emptySelect.get();
+        GoblinsCell* drop = movingSelect.get();
+        GoblinsCell* passed = _lastPassTargetCell.get();
+        const engine::Vector3 offset =
+            goblinsScene() ? goblinsScene()->single_unit_offset : engine::Vector3{};
+        const bool valid = start && drop && drop->CanPlace() && !drop->Equals(start) && isCellInCurStep(drop);
+        if (valid && drop->HasArmy()) {
+            GoblinsCell* t2 = start->gArmy ? start->gArmy->target.get() : nullptr;
+            GoblinsCell* t3 = drop->gArmy->target.get();
+            ResetArmyTarget(start);
+            ResetArmyTarget(drop);
+            if (!Handle_MergeArmy(start, drop)) {
+                GoblinsCell::SwitchArmyFromCell(start, drop, offset, false);
+                AimOrSearch(start, t2);
+            }
+            if (passed && CellUtils::isCellAdjoin(drop, passed))
+                AimAt(drop, passed);
+            else
+                AimOrSearch(drop, t3);
+        } else if (valid) {
+            GoblinsCell::SwitchArmyFromCell(start, drop, offset, false);
+            if (passed && CellUtils::isCellAdjoin(drop, passed)) {
+                ResetArmyTarget(drop);
+                AimAt(drop, passed);
+            } else {
+                Self_Army_Find_Target(drop);
+            }
+        } else if (start && start->gArmy) {
+            start->ResetObjPos(offset);
+            if (passed && CellUtils::isCellAdjoin(start, passed)) {
+                ResetArmyTarget(start);
+                AimAt(start, passed);
+            } else {
+                Self_Army_Find_Target(start);
+            }
+        }
+        _lastPassTargetCell = nullptr;
+    }
+    op_Mode = Op_Mode::Selecting;
+    SaveData(Op_SaveMode::SyncLevel, true);
+}
+
+bool GoblinsManager::Handle_MergeArmy(GoblinsCell* from, GoblinsCell* to) {
+    if (!from || !to || from->Equals(to) || !from->gArmy || !to->gArmy) return false;
+    GoblinsArmy* dragged = from->gArmy.get();
+    const int level = dragged->lv;
+    if (to->gArmy->lv != level || level + 1 > maxArmyLevel()) return false;
+    from->MoveArmy(nullptr, {}, true);
+    to->DestroyObj();
+    GoblinsArmy* merged = CreateArmy("Goblins/Player/lv" + std::to_string(level + 1), to);
+    dragged->DestorySelf();
+    --curArmyCount;
+    if (merged)
+        if (engine::GameObject* effect =
+                AssetsManager::Instance()->ApplyEffect(kMergeEffect, kMergeEffectSeconds, true)) {
+            effect->transform()->position(merged->position());
+            effect->SetActive(true);
+        }
+    return true;
+}
+
+// The free cell is found before paying: with none the purchase changes nothing.
+void GoblinsManager::BuyArmy() {
+    if (curArmyCount >= config->Get_army_limit(kSettingsRow) || !CanBuyArmy()) return;
+    GoblinsCell* cell = FindEmptyCellR(curStepIdx);
+    if (!cell) return;
+    GoblinsArmy* army = CreateArmy("Goblins/Player/lv" + std::to_string(curBuyLevel()), cell);
+    if (!army) return;
+    totalBenifits = totalBenifits - curBuyCost();
+    Self_Army_Find_Target(cell);
+    ++curBuyCount;
+    ++curArmyCount;
+    SaveData(Op_SaveMode::SyncLevel, true);
+    for (const auto& building : buildings) {
+        if (!building) continue;
+        building->ClearLvUpCache();
+        building->CheckLvUpVal();
+    }
+}
+
+void GoblinsManager::BuyArmyCheat() {
+    EnvGenerator* grid = env();
+    if (!grid || curStepIdx < 0 || static_cast<size_t>(curStepIdx) >= grid->step_rows.size()) return;
+    const int first = grid->step_rows[static_cast<size_t>(curStepIdx)];
+    while (curArmyCount < config->Get_army_limit(kSettingsRow)) {
+        GoblinsCell* cell = FindEmptyCell(first);
+        if (!cell || !CreateArmy("Goblins/Player/lv" + std::to_string(curBuyLevel()), cell)) break;
+        Self_Army_Find_Target(cell);
+        ++curBuyCount;
+        ++curArmyCount;
+    }
+    SaveData(Op_SaveMode::SyncLevel, true);
+}
+
+GoblinsCell* GoblinsManager::FindEmptyCellR(int stepIdx) {
+    EnvGenerator* grid = env();
+    if (!grid || stepIdx < 0 || static_cast<size_t>(stepIdx) >= grid->step_rows.size()) return nullptr;
+    const size_t s = static_cast<size_t>(stepIdx);
+    const int first = grid->step_rows[s];
+    const int from = s + 1 < grid->step_rows.size() ? grid->step_rows[s + 1] : grid->row - 1;
+    for (int r = std::min(from, grid->row - 1); r >= first; --r)
+        for (int c = 0; c < grid->col; ++c)
+            if (GoblinsCell* cell = grid->FindCell(r, c); cell && !cell->Locked() && cell->Empty())
+                return cell;
+    return nullptr;
+}
+
+std::optional<float> GoblinsManager::RowDepth(int row) {
+    EnvGenerator* grid = env();
+    GoblinsCell* cell = grid ? grid->FindCell(row, 0) : nullptr;
+    if (!cell) return std::nullopt;
+    return cell->transform()->position().z;
+}
+
+int GoblinsManager::Check_CameraUp_EndAt(engine::Vector3 position, Op_AlignMode& align) {
+    align = Op_AlignMode::Bottom;
+    EnvGenerator* grid = env();
+    if (!grid) return -1;
+    const float band = changeAreaRate * grid->cell_size.y;
+    for (size_t i = 1; i < grid->step_rows.size(); ++i) {
+        const int r = grid->step_rows[i];
+        const std::optional<float> d = RowDepth(r);
+        if (!d || !(*d < position.z && position.z < *d + band)) continue;
+        align = position.z <= *d + upStepRate * band ? Op_AlignMode::Top : Op_AlignMode::Bottom;
+        return r;
+    }
+    return -1;
+}
+
+int GoblinsManager::Check_CameraDown_EndAt(engine::Vector3 position) {
+    EnvGenerator* grid = env();
+    if (!grid) return -1;
+    const float band = changeAreaRate * grid->cell_size.y;
+    for (size_t i = 1; i < grid->step_rows.size(); ++i) {
+        const std::optional<float> d = RowDepth(grid->step_rows[i]);
+        if (d && *d < position.z && position.z < *d + band) return grid->step_rows[i - 1];
+    }
+    return -1;
+}
+
+bool GoblinsManager::camera_move_toward() {
+    engine::Camera* camera = main_camera();
+    return camera && camera->transform()->position().z > before_camera_move.z;
 }

@@ -42,6 +42,12 @@ class Camera;
 }
 
 enum class Op_SaveMode { SyncLevel = 0, SyncBenefit = 1, SyncOffline = 2, SyncOutscene = 3, Other = 4 };
+enum class Op_Mode { Selecting = 0, MovingGObject = 1, MovingCamera = 2 };
+enum class Op_AlignMode;
+
+namespace engine {
+class PointerEventData;
+}
 
 class GoblinsManager : public MonoSingleton<GoblinsManager> {
 public:
@@ -58,6 +64,13 @@ public:
     static constexpr double kStampPeriod = 30;        ///< real seconds between online stamps
     static constexpr int kDecorationsPerFrame = 10;
     static constexpr int kMaxScoreIcons = 10;
+    static constexpr const char* kCellLayer = "GoblinsCell";
+    static constexpr float kPickDistance = 1000;
+    static constexpr float kLiftHeight = 10;         ///< a dragged army floats this far above the pointer
+    static constexpr float kCameraDragRate = -0.1f;  ///< depth per pointer pixel at the reference height
+    static constexpr float kReferenceScreenHeight = 1334;
+    static constexpr const char* kMergeEffect = "Goblins/Effects/FX_LevelUp_01";
+    static constexpr float kMergeEffectSeconds = 1;
 
     std::shared_ptr<GoblinsConfig> config;
     std::shared_ptr<GoblinsBuyCfg> buyCfg;
@@ -89,6 +102,11 @@ public:
     bool loadedLevel = false;
     bool checkOffBft = false;
     double _offline_timer = 0;  ///< unscaled real time of the last online stamp
+    Op_Mode op_Mode = Op_Mode::Selecting;
+    engine::Ref<GoblinsCell> _lastPassTargetCell;  ///< the last target the dragged army passed over
+    engine::Vector3 before_camera_move;
+    float changeAreaRate = 10;  ///< rows past a step boundary the boundary checks look at
+    float upStepRate = 0.3f;    ///< share of that band, from the boundary, that aligns at the top
 
     // The record the game root holds now (a new event period replaces it); null without a root.
     static GoblinsSaveData* saveData();
@@ -169,6 +187,25 @@ public:
     void CheckAllEnemyVisable();
     void onArmyDead(GoblinsArmy* army);
 
+    // ---- player input
+    // The cell under the screen point; null on a miss.
+    GoblinsCell* PickCell(engine::Vector3 screenPoint, engine::Vector3* hitPoint = nullptr);
+    void onPointerDown(engine::Vector3 screenPoint);
+    void onBeginDrag(engine::Vector3 screenPoint);
+    void onDrag(engine::PointerEventData& eventData);
+    void onEndDrag(engine::Vector3 screenPoint);
+    void Handle_Op_gObj_Select(GoblinsCell* cell);
+    void Handle_Op_gObj_Move(engine::Vector3 point);
+    void Handle_Op_Camera_Move(float dy);
+    void Handle_Op_Drag_End();
+    bool Handle_MergeArmy(GoblinsCell* from, GoblinsCell* to);
+    void BuyArmy();
+    void BuyArmyCheat();
+    GoblinsCell* FindEmptyCellR(int stepIdx);
+    int Check_CameraUp_EndAt(engine::Vector3 position, Op_AlignMode& align);
+    int Check_CameraDown_EndAt(engine::Vector3 position);
+    bool camera_move_toward();
+
     void OnApplicationPauseEvent(bool paused);
 
     void Start() override;
@@ -185,6 +222,11 @@ private:
     bool isRowInCurStep(int row) const;
     void RecountTargets();
     int XYOf(const GoblinsCell* cell) const;
+    void AimAt(GoblinsCell* cell, GoblinsCell* target);
+    void AimOrSearch(GoblinsCell* cell, GoblinsCell* target);
+    void BindDrag();
+    // The depth of a row, from its first cell; none without one.
+    std::optional<float> RowDepth(int row);
 
     bool subscribed_ = false;
 };

@@ -38,6 +38,9 @@ void GoblinsSceneSet::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<GStraightBullet>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Game>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Offline>();
+    engine::PrefabLoader::RegisterComponent<Goblins_Drag>();
+    engine::PrefabLoader::RegisterComponent<UI_gArmy_Mark>();
+    engine::PrefabLoader::RegisterComponent<UI_gBuildng_Mark>();
     engine::PrefabLoader::RegisterComponent<EnvGenerator>();
     engine::PrefabLoader::RegisterComponent<GoblinsSceneSet>();
 }

@@ -1,29 +1,39 @@
-// The Goblins HUD's offline panel, as far as the field asks it so far: it shows the income earned
-// away, pauses the field while it shows, and collects the income. The HUD's work gives it its
-// widgets and the coin flight.
+// The Goblins HUD's offline panel: shows the income earned away and the time away, pauses the
+// field while it shows, and collects the income after a flight of coins to the income total.
 #pragma once
 
 #include "core/BigNumber.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class UI_Goblins_Game;
 
 class UI_Goblins_Offline : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "UI_Goblins_Offline";
+    static constexpr int kCoinIcons = 10;
 
     engine::Ref<UI_Goblins_Game> host;
+    engine::Ref<engine::Text> benifits_text;
+    engine::Ref<engine::Text> offline_time;
+    engine::Ref<engine::Button> gain_btn;
     BigNumber totalBenifits;
-    double offlineSeconds = 0;
 
     // Shows the panel and pauses the field.
     void ShowOffline(const BigNumber& amount, double seconds, UI_Goblins_Game* hud);
     // Hides the panel and resumes the field.
     void HideOffline();
-    // Collects the amount into the level's money and saves the stamp.
+    // Hides the panel and adds the amount to the level's money once the coins have landed.
     void gainOffline();
     bool isShowing() const;
 
-    ENGINE_COMPONENT_FIELDS(UI_Goblins_Offline, engine::MonoBehaviour, host, offlineSeconds)
+    void Awake() override;
+
+    ENGINE_COMPONENT_FIELDS(UI_Goblins_Offline, engine::MonoBehaviour, host, benifits_text, offline_time,
+                            gain_btn)
+
+private:
+    static void Collect(const BigNumber& amount);
 };

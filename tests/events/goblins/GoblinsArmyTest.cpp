@@ -74,22 +74,25 @@ TEST_F(GoblinsArmy, DiggingRunsOnRealTimeAndStopsWhilePausedOrBeforeTheOfflineCh
     ::GoblinsArmy* enemy = Enemy(2, 1, 2);  // 2000 health
     Mine(3, 1, 3);                          // attack 40
     Aim(3, 1, 2, 1);
+    Frames(1);  // the HUD starts: hiding its offline panel resumes the field
+    const double start = enemy->curHp;
     manager->PauseG();
     Seconds(1);
-    EXPECT_DOUBLE_EQ(enemy->curHp, 2000) << "paused";
+    EXPECT_DOUBLE_EQ(enemy->curHp, start) << "paused";
     manager->ResumeG();
     manager->SyncOnlineTime();  // just stamped: no offline panel
     manager->checkOffBft = true;
     enemy->Tick(1.0, 1.0f / 60);
-    EXPECT_DOUBLE_EQ(enemy->curHp, 2000) << "offline check pending";
+    EXPECT_DOUBLE_EQ(enemy->curHp, start) << "offline check pending";
     Frames(1);
     EXPECT_FALSE(manager->checkOffBft);
     const double before = enemy->curHp;
     Seconds(1);
     EXPECT_NEAR(enemy->curHp, before - 40, 1e-6);
     ASSERT_NE(enemy->mark, nullptr);
-    EXPECT_NEAR(enemy->mark->counterFill, enemy->curHp / 2000, 1e-6);
-    EXPECT_FALSE(enemy->mark->counterText.empty()) << "the time left";
+    ASSERT_NE(enemy->mark->counterFill, nullptr);
+    EXPECT_NEAR(enemy->mark->counterFill->fillAmount(), enemy->curHp / 2000, 1e-6);
+    EXPECT_FALSE(enemy->mark->counterText->text().empty()) << "the time left";
 }
 
 TEST_F(GoblinsArmy, AnEnemyRestoredAtTheFloorDiesInTheFirstDiggingFrame) {

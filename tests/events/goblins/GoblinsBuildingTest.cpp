@@ -35,8 +35,8 @@ TEST_F(GoblinsBuilding, AtTheTopLevelThereIsNoBatchAndTheProgressIsFull) {
     EXPECT_EQ(b->lv, 49);
     EXPECT_EQ(b->lvup_val, 0);
     EXPECT_EQ(b->cost, BigNumber::Zero());
-    EXPECT_FLOAT_EQ(b->mark->lvProgress, 1);
-    EXPECT_EQ(b->mark->lvUpCountText, "最大等级");
+    EXPECT_FLOAT_EQ(b->mark->lvProgress->fillAmount(), 1);
+    EXPECT_EQ(b->mark->lvUpCount->text(), "最大等级");
     b->SetBuildingLv(50);
     EXPECT_EQ(b->lv, 49) << "beyond maxLv nothing changes";
 }
@@ -48,9 +48,9 @@ TEST_F(GoblinsBuilding, WithoutMoneyTheMarkShowsOneLevelsPriceDisabled) {
     EXPECT_EQ(b->cost, BigNumber(1.2) * BigNumber(1.5)) << "level 1 → 2";
     EXPECT_FALSE(b->CanLvUp());
     Frames(1);
-    EXPECT_FALSE(b->mark->lvUpEnabled);
-    EXPECT_EQ(b->mark->lvUpCountText, "升1级");
-    b->mark->ClickLvUp();
+    EXPECT_FALSE(b->mark->lvUpBtn->interactable());
+    EXPECT_EQ(b->mark->lvUpCount->text(), "升1级");
+    Click(b->mark->lvUpBtn.get());
     EXPECT_EQ(b->lv, 1);
 }
 
@@ -61,12 +61,15 @@ TEST_F(GoblinsBuilding, MoneyForTwelveLevelsBatchesTheFiveUpToTheThreshold) {
     EXPECT_LT(BigNumber::Abs(b->cost - BigNumber(120.17109375)), BigNumber(1e-6))
         << "1.2 × (1.5^5 + … + 1.5^9), got " << b->cost.ToString();
     EXPECT_TRUE(b->CanLvUp());
-    b->mark->lvUpEnabled = true;
-    b->mark->ClickLvUp();
+    b->mark->SetLvUpEnable(true);
+    Click(b->mark->lvUpBtn.get());
     EXPECT_EQ(b->lv, 10);
     EXPECT_EQ(manager->SafelyGetLvData().buildingStatus.size(), 1u) << "saved forced";
     EXPECT_EQ(manager->SafelyGetLvData().buildingStatus[0].lv, 10);
-    EXPECT_TRUE(manager->_frameSave);
+    std::shared_ptr<GoblinsSaveData> stored = Stored();
+    ASSERT_NE(stored->FindLevelSave("field"), nullptr);
+    ASSERT_EQ(stored->FindLevelSave("field")->buildingStatus.size(), 1u);
+    EXPECT_EQ(stored->FindLevelSave("field")->buildingStatus[0].lv, 10);
 }
 
 TEST_F(GoblinsBuilding, CollectingBeforeThePeriodYieldsNothing) {
@@ -101,7 +104,7 @@ TEST_F(GoblinsBuilding, WithoutAttackersTheCounterReadsMinusOneAndNothingIsDug) 
     EXPECT_EQ(b->occupyCounter(), -1);
     EXPECT_FALSE(b->occupied);
     EXPECT_DOUBLE_EQ(b->CurHp, 1000);
-    EXPECT_TRUE(b->mark->occupyCounterText.empty());
+    EXPECT_FALSE(b->mark->oc_counter->gameObject()->activeSelf());
 }
 
 TEST_F(GoblinsBuilding, TheFrameThatDigsTheLastWorkOccupiesCountsTheStepAndSaves) {
@@ -119,7 +122,7 @@ TEST_F(GoblinsBuilding, TheFrameThatDigsTheLastWorkOccupiesCountsTheStepAndSaves
     Seconds(0.3);
     EXPECT_TRUE(b->occupied);
     EXPECT_EQ(manager->curStepTargetBuildingCounter, 0);
-    EXPECT_TRUE(b->mark->occupiedShown);
+    EXPECT_TRUE(b->mark->occupiedMark->gameObject()->activeSelf());
     std::shared_ptr<GoblinsSaveData> stored = Stored();
     ASSERT_NE(stored->FindLevelSave("field"), nullptr);
     ASSERT_EQ(stored->FindLevelSave("field")->buildingStatus.size(), 1u);
@@ -144,8 +147,8 @@ TEST_F(GoblinsBuilding, ThresholdFactorsMultiplyFromTheirLevelAndTheLastThreshol
     EXPECT_EQ(b->lv, 24) << "25 is past maxLv";
     b->SetBuildingLv(12);
     EXPECT_EQ(b->step_max_lv(), 25);
-    EXPECT_FLOAT_EQ(b->mark->lvProgress, 2.0f / 15) << "(12 − 10) / (25 − 10)";
-    EXPECT_EQ(b->mark->levelText, "等级: 12");
+    EXPECT_FLOAT_EQ(b->mark->lvProgress->fillAmount(), 2.0f / 15) << "(12 − 10) / (25 − 10)";
+    EXPECT_EQ(b->mark->oc_building_LvText->text(), "等级: 12");
 }
 
 TEST_F(GoblinsBuilding, AutomaticCollectionFollowsTheCardLevelEveryFrame) {
@@ -153,7 +156,8 @@ TEST_F(GoblinsBuilding, AutomaticCollectionFollowsTheCardLevelEveryFrame) {
     ::GoblinsBuilding* b = Castle();
     Seconds(10.1);
     EXPECT_TRUE(b->autoGainBenifit());
-    EXPECT_TRUE(b->mark->autoGainOn);
+    EXPECT_TRUE(b->mark->autoGainEnableBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(b->mark->autoGainDisableBtn->gameObject()->activeSelf());
     EXPECT_GE(manager->totalBenifits, BigNumber(109)) << "the ticks collected at the period's end";
     EXPECT_LT(b->gain_timer, 1);
 }

@@ -10,6 +10,7 @@
 #include "core/SaveDataMgr.h"
 #include "data/player/GameTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/Screen.h"
 #include "events/goblins/CellUtils.h"
@@ -95,6 +96,13 @@ protected:
     void Aim(int r, int c, int tr, int tc) {
         manager->SetArmyTarget(Cell(r, c), Cell(tr, tc),
                                CellUtils::GetCellDirection(Cell(r, c), Cell(tr, tc)));
+    }
+    // A press as the player makes it: nothing on a disabled button; buttons with the press
+    // effect act when it ends.
+    void Click(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        if (button->interactable()) button->onClick().Invoke();
+        Seconds(0.4);
     }
     static int64_t Ticks(double seconds) {
         return static_cast<int64_t>(seconds * engine::TimeSpan::TicksPerSecond);

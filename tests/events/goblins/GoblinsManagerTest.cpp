@@ -14,7 +14,10 @@
 #include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/Screen.h"
 #include "events/goblins/GLevelSave.h"
+#include "events/goblins/Goblins_Drag.h"
 #include "platform/AppEvent.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
@@ -23,7 +26,18 @@ namespace goblins_manager_test {
 
 using goblins_test::GoblinsFixture;
 
-class GoblinsManager : public GoblinsFixture {};
+class GoblinsManager : public GoblinsFixture {
+protected:
+    // Drags the army on (r, c) over the cells on the way and drops it on the last one.
+    void Drag(int r, int c, std::vector<std::pair<int, int>> way) {
+        manager->op_Mode = Op_Mode::Selecting;
+        manager->Handle_Op_gObj_Select(Cell(r, c));
+        manager->onBeginDrag({});
+        ASSERT_EQ(manager->op_Mode, Op_Mode::MovingGObject);
+        for (auto [wr, wc] : way) manager->Handle_Op_gObj_Select(Cell(wr, wc));
+        manager->Handle_Op_Drag_End();
+    }
+};
 
 TEST_F(GoblinsManager, AFirstEntryCreatesTheLevelsEntryAtOnceWithTheMoneyAndTheStamp) {
     ASSERT_TRUE(manager->LoadLevel("level_1"));
@@ -48,7 +62,7 @@ TEST_F(GoblinsManager, OfflineIncomeShowsFromSixtySecondsAwayAsIncomeTimesSecond
         SCOPED_TRACE(away);
         ASSERT_TRUE(manager->LoadLevel("level_1"));
         manager->buildings[0]->occupied = true;  // building 4 at level 1: 4 a second
-        hud->offline->HideOffline();
+        hud->offline_ui->HideOffline();
         manager->SafelyGetLvData().lastestOnline = gametest::kNow.Ticks() - Ticks(away);
         manager->checkOffBft = true;
         Frames(1);
@@ -56,13 +70,14 @@ TEST_F(GoblinsManager, OfflineIncomeShowsFromSixtySecondsAwayAsIncomeTimesSecond
         EXPECT_EQ(hud->showOfflineUI(), shown);
         EXPECT_EQ(manager->gamePause, shown);
         if (shown) {
-            EXPECT_EQ(hud->offline->totalBenifits, BigNumber(240));
+            EXPECT_EQ(hud->offline_ui->totalBenifits, BigNumber(240));
         }
     }
     const BigNumber before = manager->totalBenifits;
-    hud->offline->gainOffline();
-    EXPECT_EQ(manager->totalBenifits, before + BigNumber(240));
+    hud->offline_ui->gainOffline();
     EXPECT_FALSE(manager->gamePause);
+    Seconds(3);  // the coins land
+    EXPECT_EQ(manager->totalBenifits, before + BigNumber(240));
 }
 
 TEST_F(GoblinsManager, AStampInTheFutureHealsNothing) {
@@ -317,7 +332,7 @@ TEST_F(GoblinsManagerScenes, EnteringBuildsTheLevelUnderTheHudAndLeavingSavesAnd
     ASSERT_TRUE(manager->loadedLevel);
     UI_Goblins_Game* hud = UIMgr::Instance()->FindUI<UI_Goblins_Game>(::GoblinsManager::kHudName);
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->tvRank, "7");
+    EXPECT_EQ(hud->tvRank->text(), "7");
     EXPECT_EQ(hud->armyLimit, 30);
     EXPECT_FALSE(hud->mask->activeSelf()) << "the camera fitting is done";
     EXPECT_FALSE(manager->checkOffBft) << "checked on the first frame";
@@ -334,6 +349,182 @@ TEST_F(GoblinsManagerScenes, EnteringBuildsTheLevelUnderTheHudAndLeavingSavesAnd
     std::shared_ptr<GoblinsSaveData> stored = goblins_test::StoredGoblins();
     ASSERT_NE(stored->FindLevelSave("level_1"), nullptr);
     EXPECT_EQ(stored->FindLevelSave("level_1")->totalBenifits, BigNumber(4321).ToString());
+}
+
+// ---- player actions
+
+TEST_F(GoblinsManager, DropsOnItsOwnCellALockedCellOrOutsideTheStepGlideBackAndStillSave) {
+    Field(8, 3, {0, 4});
+    Cell(1, 1)->Locked(true);
+    GoblinsArmy* army = Mine(0, 0);
+    const std::vector<std::pair<int, int>> drops = {{0, 0}, {1, 1}, {6, 0}};
+    for (auto [r, c] : drops) {
+        SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+        manager->_frameSave = false;
+        manager->SafelyGetLvData().selfStatus.clear();
+        Drag(0, 0, {{r, c}});
+        EXPECT_EQ(Cell(0, 0)->gArmy.get(), army);
+        EXPECT_TRUE(Cell(0, 0)->resetArmyAnima) << "glides back";
+        EXPECT_EQ(manager->op_Mode, Op_Mode::Selecting);
+        EXPECT_TRUE(manager->_frameSave);
+        ASSERT_EQ(manager->SafelyGetLvData().selfStatus.size(), 1u);
+        EXPECT_EQ(manager->SafelyGetLvData().selfStatus[0].xy, 0);
+    }
+}
+
+TEST_F(GoblinsManager, EqualLevelsMergeIntoTheNextOnTheDropCellAndTopLevelsSwap) {
+    Field(8, 3, {0});
+    Mine(0, 0, 3);
+    Mine(0, 1, 3);
+    manager->curArmyCount = 2;
+    Drag(0, 0, {{0, 1}});
+    EXPECT_FALSE(Cell(0, 0)->HasArmy());
+    ASSERT_TRUE(Cell(0, 1)->HasArmy());
+    EXPECT_EQ(Cell(0, 1)->gArmy->lv, 4);
+    EXPECT_EQ(manager->curArmyCount, 1);
+
+    GoblinsArmy* a = Mine(2, 0, 32);
+    GoblinsArmy* b = Mine(2, 1, 32);
+    Drag(2, 0, {{2, 1}});
+    EXPECT_EQ(Cell(2, 0)->gArmy.get(), b) << "32 is the highest merge level";
+    EXPECT_EQ(Cell(2, 1)->gArmy.get(), a);
+    EXPECT_EQ(manager->curArmyCount, 1);
+}
+
+TEST_F(GoblinsManager, AnEnemyPassedOnTheWayIsAimedAtBeforeTheSearchOrder) {
+    Field(8, 3, {0});
+    Enemy(1, 0);
+    Enemy(1, 2);
+    GoblinsArmy* army = Mine(4, 1);
+    Drag(4, 1, {{2, 2}, {1, 2}, {1, 1}});
+    ASSERT_EQ(Cell(1, 1)->gArmy.get(), army);
+    EXPECT_EQ(army->target.get(), Cell(1, 2)) << "the search would take the left one first";
+
+    GoblinsArmy* other = Mine(5, 1, 2);
+    Drag(5, 1, {{1, 1}});
+    EXPECT_EQ(Cell(1, 1)->gArmy.get(), other) << "swapped";
+    EXPECT_EQ(other->target.get(), Cell(1, 2)) << "takes the target the army there had";
+    EXPECT_EQ(Cell(5, 1)->gArmy.get(), army);
+}
+
+TEST_F(GoblinsManager, TheCameraDragStaysInItsBoundsAndMovesOnShortWindows) {
+    Field(8, 3, {0});
+    manager->camera_ZDistance = 20;
+    set->camera_ZMin = -10;
+    engine::Transform* camera = set->main_camera->transform();
+    camera->position({1, 30, -5});
+    manager->Handle_Op_Camera_Move(100);
+    EXPECT_FLOAT_EQ(camera->position().z, -10);
+    manager->Handle_Op_Camera_Move(-1000);
+    EXPECT_FLOAT_EQ(camera->position().z, 10);
+    EXPECT_FLOAT_EQ(camera->position().x, 1);
+    EXPECT_FLOAT_EQ(camera->position().y, 30);
+
+    engine::Screen::SetResolution(1280, 720);
+    camera->position({1, 30, 0});
+    manager->Handle_Op_Camera_Move(-10);
+    EXPECT_NEAR(camera->position().z, 0.539730f, 1e-5) << "10 × 0.1 × 720 / 1334";
+}
+
+TEST_F(GoblinsManager, ABuyFillsTheStepFromItsFarEndAndSaves) {
+    Field(8, 2, {0, 4});
+    manager->totalBenifits = BigNumber(1000);
+    manager->BuyArmy();
+    ASSERT_TRUE(Cell(4, 0)->HasArmy());
+    EXPECT_EQ(Cell(4, 0)->gArmy->lv, 1);
+    EXPECT_EQ(manager->totalBenifits, BigNumber(900));
+    EXPECT_EQ(manager->curBuyCount, 1);
+    EXPECT_EQ(manager->curArmyCount, 1);
+    Frames(1);
+    std::shared_ptr<GoblinsSaveData> stored = Stored();
+    ASSERT_NE(stored->FindLevelSave("field"), nullptr);
+    EXPECT_EQ(stored->FindLevelSave("field")->buyArmyCount, 1);
+}
+
+TEST_F(GoblinsManager, AtTheLimitOrWithoutAFreeCellABuyChangesNothing) {
+    Field(2, 1, {0});
+    manager->totalBenifits = BigNumber(1000);
+    manager->curArmyCount = 30;
+    manager->BuyArmy();
+    EXPECT_TRUE(Cell(1, 0)->Empty());
+    EXPECT_EQ(manager->totalBenifits, BigNumber(1000));
+
+    manager->curArmyCount = 2;
+    Mine(0, 0);
+    Mine(1, 0);
+    manager->BuyArmy();
+    EXPECT_EQ(manager->totalBenifits, BigNumber(1000)) << "the money stays";
+    EXPECT_EQ(manager->curBuyCount, 0);
+    EXPECT_EQ(manager->curArmyCount, 2);
+}
+
+TEST_F(GoblinsManager, APressPicksTheCellUnderThePointerAndADragOffAnArmyMovesTheCamera) {
+    Field(8, 3, {0});
+    manager->camera_ZDistance = 20;
+    Seconds(1);  // the camera is fitted
+    engine::Vector3 screen = set->main_camera->WorldToScreenPoint(Cell(1, 1)->transform()->position());
+    manager->onPointerDown({screen.x, screen.y, 0});
+    EXPECT_EQ(manager->emptySelect.get(), Cell(1, 1));
+
+    set->inCamereMoving = true;
+    manager->onBeginDrag({});
+    EXPECT_EQ(manager->op_Mode, Op_Mode::Selecting) << "not while the camera glides";
+    set->inCamereMoving = false;
+    manager->onBeginDrag({});
+    ASSERT_EQ(manager->op_Mode, Op_Mode::MovingCamera);
+    const float z = set->main_camera->transform()->position().z;
+    EXPECT_FLOAT_EQ(manager->before_camera_move.z, z);
+    engine::PointerEventData event(nullptr);
+    event.delta = {0, -20};
+    manager->onDrag(event);
+    EXPECT_FLOAT_EQ(set->main_camera->transform()->position().z, std::min(z + 2, set->camera_ZMin + 20));
+    manager->_frameSave = false;
+    manager->onEndDrag({});
+    EXPECT_EQ(manager->op_Mode, Op_Mode::Selecting);
+    EXPECT_TRUE(manager->_frameSave);
+}
+
+TEST_F(GoblinsManager, ADraggedArmyFollowsThePointerLiftedAndLandsOnTheDropCell) {
+    Field(8, 3, {0});
+    Seconds(1);  // the camera is fitted
+    GoblinsArmy* army = Mine(1, 1);
+    auto at = [&](int r, int c) {
+        const engine::Vector3 p = set->main_camera->WorldToScreenPoint(Cell(r, c)->transform()->position());
+        return engine::Vector2{p.x, p.y};
+    };
+    manager->onPointerDown({at(1, 1).x, at(1, 1).y, 0});
+    manager->onBeginDrag({});
+    ASSERT_EQ(manager->op_Mode, Op_Mode::MovingGObject);
+    engine::PointerEventData event(nullptr);
+    event.position = at(2, 1);
+    manager->onDrag(event);
+    EXPECT_EQ(manager->movingSelect.get(), Cell(2, 1));
+    EXPECT_GT(army->position().y, Cell(2, 1)->transform()->position().y + 9)
+        << "lifted 10 over the hit point";
+    manager->onEndDrag({});
+    EXPECT_EQ(Cell(2, 1)->gArmy.get(), army);
+    EXPECT_FALSE(Cell(1, 1)->HasArmy());
+}
+
+class Goblins_Drag : public GoblinsFixture {};
+
+TEST_F(Goblins_Drag, TheRelayPassesScreenPointsAndDragEvents) {
+    auto* drag = engine::GameObject::Create("drag")->AddComponent<::Goblins_Drag>();
+    std::vector<engine::Vector3> points;
+    float dy = 0;
+    drag->__onPointerDown = [&](engine::Vector3 p) { points.push_back(p); };
+    drag->__onEndDrag = [&](engine::Vector3 p) { points.push_back(p); };
+    drag->__onDrag = [&](engine::PointerEventData& e) { dy = e.delta.y; };
+    engine::PointerEventData event(nullptr);
+    event.position = {12, 34};
+    event.delta = {0, -7};
+    drag->OnPointerDown(event);
+    drag->OnBeginDrag(event);  // no callback set
+    drag->OnDrag(event);
+    drag->OnEndDrag(event);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], engine::Vector3(12, 34, 0));
+    EXPECT_EQ(dy, -7);
 }
 
 }  // namespace goblins_manager_test
