@@ -107,6 +107,7 @@
 #include "hub/UI_SelectPortrait.h"
 #include "hub/UI_SelectShowGiant.h"
 #include "hub/UI_ShowGiantItem.h"
+#include "hub/UI_Signin.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
@@ -774,4 +775,5 @@ void UIMgr::RegisterComponents() {
     OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
     UI_DailyMission::RegisterComponents();
+    UI_Signin::RegisterComponents();
 }
