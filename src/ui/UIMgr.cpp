@@ -108,6 +108,7 @@
 #include "hub/UI_SelectShowGiant.h"
 #include "hub/UI_ShowGiantItem.h"
 #include "hub/UI_Signin.h"
+#include "hub/UI_Turntable.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
@@ -776,4 +777,5 @@ void UIMgr::RegisterComponents() {
     BaseSoldier::RegisterComponents();
     UI_DailyMission::RegisterComponents();
     UI_Signin::RegisterComponents();
+    UI_Turntable::RegisterComponents();
 }
