@@ -42,6 +42,11 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"签到", 10, 5},
     {"签到", 23, 5},
     {"签到", 24, 5},
+    // The sign-in's last claim: an owned card paid in giant points, 40 at most (a max-level-6 card).
+    {"获取伟人_签到", 4, 40},
+    // The wheel: its largest prize of each kind (any epoch) on every spin of the day (6).
+    {"转盘获取", 1, 300},
+    {"转盘获取", 4, 168},
     {"钻石获取_每日任务获取", 8, 20},
     {"钻石获取_每日任务获取", 1, 2000},
     {"钻石获取_钻石袋获取", 1, 10000},

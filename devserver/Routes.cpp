@@ -17,6 +17,7 @@
 #include "devserver/SaveDataApi.h"
 #include "devserver/SideApi.h"
 #include "devserver/TestApi.h"
+#include "devserver/TurntableApi.h"
 
 namespace devserver {
 
@@ -66,6 +67,8 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "arena/robot/getAllRobot", Access::Token, &ArenaApi::GetAllRobot},
         {"POST", "arena/robot/removeRobot", Access::Token, &ArenaApi::RemoveRobot},
         {"POST", "arena/user/register", Access::Token, &ArenaApi::Register},
+        {"GET", "luckDraw", Access::Token, &TurntableApi::Counts},
+        {"POST", "luckDraw", Access::Token, &TurntableApi::Spin},
         {"POST", "arena/user/rankingList", Access::Token, &ArenaApi::RankingList},
         {"POST", "arena/user/battleUpload", Access::Token, &ArenaApi::BattleUpload},
         {"POST", "arena/battleHistory/battleEnd", Access::Token, &ArenaApi::BattleEnd},

@@ -23,7 +23,6 @@
 #include "economy/UI_Intensify.h"
 #include "economy/UI_MainMission.h"
 #include "economy/UI_Medicine.h"
-#include "economy/UI_Miracle.h"
 #include "economy/UI_Object.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -137,10 +136,6 @@ void UI_Main::Awake() {
             UIMgr::TryAsyncOpen<UI_Info>();
             CounterHelper::PlayerDet("个人信息", "发展", "", "", "", "");
         });
-    }
-    if (btnMiracle) {
-        btnMiracle->onClick().RemoveAllListeners();
-        btnMiracle->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_Miracle>(); });
     }
     HideMask();
     if (Bar_Develop) {

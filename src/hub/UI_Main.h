@@ -32,7 +32,6 @@ public:
     engine::Ref<engine::GameObject> IgnoreMask;          ///< full-screen input blocker
     engine::Ref<UI_2DEffect> revolutionEffect;           ///< the revolution frame effect
     engine::Ref<engine::Button> curEpoch_btn;            ///< the door to the main missions
-    engine::Ref<engine::Button> btnMiracle;              ///< the door to the miracle screen
     engine::Ref<engine::Text> tvEpochName;
     engine::Ref<engine::Image> epochProgress;  ///< the epoch's total progress
     engine::Ref<engine::Text> curEpoch_txt;    ///< the current epoch's name
@@ -173,7 +172,7 @@ public:
                             Bar_War, btnDoubleOfflineReward, giant_btn, IgnoreMask, revolutionEffect,
                             curEpoch_btn, tvEpochName, epochProgress, curEpoch_txt, nextEpoch_txt,
                             curEpoch_img, nextEpoch_img, totalProgress_txt, btnUpgradeMode, btnMedicine,
-                            btnMiracle, drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
+                            drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
                             Bar_Research, Bar_Shop, RightContainer, LeftContainer, openAbility, headicon_btn,
                             headicon_img, headiconFrame_img, tvDoubleBenefit, Red_Search, btnWallet,
                             HideWithOutChinese)

@@ -110,6 +110,8 @@
 #include "hub/UI_SelectPortrait.h"
 #include "hub/UI_SelectShowGiant.h"
 #include "hub/UI_ShowGiantItem.h"
+#include "hub/UI_Signin.h"
+#include "hub/UI_Turntable.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
 #include "military/ExpeditionShopItem.h"
@@ -786,4 +788,6 @@ void UIMgr::RegisterComponents() {
     OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
     UI_DailyMission::RegisterComponents();
+    UI_Signin::RegisterComponents();
+    UI_Turntable::RegisterComponents();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "economy/UI_Miracle.h"
 #include "engine/core/Transform.h"
 #include "events/passes/LinkageManager.h"
 #include "events/passes/UI_Boss.h"
@@ -26,6 +27,7 @@ void UI_World::Awake() {
     UIWorldOnClick(btnArena.get(), [] { UIMgr::TryAsyncOpen<UIBase>("UI_Arena"); });
     UIWorldOnClick(expedition_btn.get(), [] { UIMgr::TryAsyncOpen<UIBase>("UI_Expedition"); });
     UIWorldOnClick(teachFriend_btn.get(), [] { UIMgr::TryAsyncOpen<UIBase>("UI_TeacherFriend"); });
+    UIWorldOnClick(btnMiracle.get(), [] { UIMgr::TryAsyncOpen<UI_Miracle>(); });
     UIWorldOnClick(UIWorldTileButton(Item_Boss.get()), [] { UI_Boss::Open(kBossActivityId, false); });
     UIWorldOnClick(UIWorldTileButton(item_Linkage.get()), [] { UIMgr::TryAsyncOpen<UIBase>("UI_Linkage"); });
     UIWorldOnClick(btnBack.get(), [self] {

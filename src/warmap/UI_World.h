@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::Button> btnArena;
     engine::Ref<engine::Button> expedition_btn;
     engine::Ref<engine::Button> teachFriend_btn;
+    engine::Ref<engine::Button> btnMiracle;        ///< the door to the miracle screen
     engine::Ref<engine::GameObject> Item_Boss;     ///< the world-boss tile, a button
     engine::Ref<engine::GameObject> item_Linkage;  ///< the crossover tile, a button
     engine::Ref<engine::GameObject> Content;       ///< the entrances, in screen order
@@ -27,6 +28,6 @@ public:
     // The crossover tile shows, first among the entrances, only while the event runs.
     void RefreshLinkageActivity();
 
-    ENGINE_COMPONENT_FIELDS(UI_World, UIBase, btnArena, expedition_btn, teachFriend_btn, Item_Boss,
-                            item_Linkage, Content, btnBack)
+    ENGINE_COMPONENT_FIELDS(UI_World, UIBase, btnArena, expedition_btn, teachFriend_btn, btnMiracle,
+                            Item_Boss, item_Linkage, Content, btnBack)
 };

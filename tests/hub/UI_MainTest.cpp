@@ -388,8 +388,8 @@ TEST_F(UI_Main, ThePlatformButtonsAreInTheTemplateOnceEach) {
 TEST_F(UI_Main, ButtonsCarryTheirBadgeAndLockObjects) {
     for (engine::Button* button :
          {main->headicon_btn.get(), main->curEpoch_btn.get(), main->btnDoubleOfflineReward.get(),
-          main->giant_btn.get(), main->btnMedicine.get(), main->btnMiracle.get(), main->btnWallet.get(),
-          main->Bar_Develop.get(), main->Bar_War.get(), main->Bar_Military.get(), main->Bar_Shop.get()}) {
+          main->giant_btn.get(), main->btnMedicine.get(), main->btnWallet.get(), main->Bar_Develop.get(),
+          main->Bar_War.get(), main->Bar_Military.get(), main->Bar_Shop.get()}) {
         ASSERT_NE(button, nullptr);
         engine::Transform* badge = button->transform()->Find("RedPoint_img");
         ASSERT_NE(badge, nullptr) << button->gameObject()->name();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/UI_Miracle.h"
 #include "engine/core/GameObject.h"
 #include "events/passes/LinkageManager.h"
 #include "support/GameServerFixture.h"
@@ -52,6 +53,15 @@ TEST_F(UI_World, TheCrossoverTileShowsFirstOnlyWhileTheServerSaysTheEventRuns) {
         ASSERT_TRUE(testsupport::Settle());
         EXPECT_FALSE(world->item_Linkage->activeSelf());
     }
+}
+
+// The miracle screen's door is on the world page.
+TEST_F(UI_World, TheMiracleDoorOpensTheMiracleScreen) {
+    auto* world = UIMgr::Instance()->OpenUI<::UI_World>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(world->btnMiracle);
+    world->btnMiracle->onClick().Invoke();
+    EXPECT_TRUE(testsupport::PumpUntil([] { return UIMgr::Instance()->FindUI<UI_Miracle>() != nullptr; }, 2));
 }
 
 }  // namespace ui_world_test
