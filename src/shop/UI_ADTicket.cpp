@@ -49,7 +49,8 @@ void UI_ADTicket::Awake() {
 void UI_ADTicket::OnView() {
     UIBase::OnView();
     // A cap that fell (a card effect ended) cuts the stored count.
-    if (PlayerData* record = PlayerRecord()) record->adTicketCount = std::min(record->adTicketCount, TicketLimit());
+    if (PlayerData* record = PlayerRecord())
+        record->adTicketCount = std::min(record->adTicketCount, TicketLimit());
     RefreshText();
     RefreshBtnState();
 }
