@@ -145,7 +145,8 @@ void DailyManager::RefreshOn5() {
         next();
         DailyRefreshSuccess();
         next();
-        AccountManager::Instance()->PushSaveData(true, nullptr, "每日刷新");
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, "每日刷新");
         next();
         CounterHelper::Track("dailyRefresh", {{"msg", "成功"}});
         next();

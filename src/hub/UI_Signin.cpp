@@ -135,7 +135,8 @@ void UI_Signin::OnClaimed(int day) {
         GameManager::Save(true);
         if (tile) tile->Refresh(day);
         RefreshCountText();
-        AccountManager::Instance()->PushSaveData(true, nullptr, "签到");
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, "签到");
         return;
     }
     // The grant follows the claim number; the row's kind only picks the flight.
