@@ -13,8 +13,8 @@
 namespace engine {
 
 Collider2D::~Collider2D() {
-    if (!registered_ || !Runtime::HasCurrent()) return;
-    if (PhysicsScene2D* scene = PhysicsScene2D::Find()) scene->Remove(this);
+    // Its own scene: a runtime made before the old one is gone is the current one meanwhile.
+    if (registered_ && scene_) scene_->Remove(this);
 }
 
 void Collider2D::isTrigger(bool v) {

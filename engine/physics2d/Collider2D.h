@@ -14,6 +14,7 @@ class b2Fixture;
 
 namespace engine {
 
+class PhysicsScene2D;
 class Rigidbody2D;
 
 // A collider's shape in its object's local space (offset included): one circle, or convex pieces
@@ -70,9 +71,10 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_;
     bool registered_ = false;
-    uint32_t uid_ = 0;         ///< its number in the scene, never reused
-    uint32_t activation_ = 0;  ///< counts enablings, so a contact of an earlier one is stale
-    size_t index_ = 0;         ///< its place in the scene's list, in creation order
+    PhysicsScene2D* scene_ = nullptr;  ///< the scene it is registered in, which may not be the current one
+    uint32_t uid_ = 0;                 ///< its number in the scene, never reused
+    uint32_t activation_ = 0;          ///< counts enablings, so a contact of an earlier one is stale
+    size_t index_ = 0;                 ///< its place in the scene's list, in creation order
     Rigidbody2D* body_ = nullptr;
     b2Body* host_ = nullptr;     ///< the Box2D body its fixtures are on
     b2Body* ownBody_ = nullptr;  ///< its static body, without a Rigidbody2D

@@ -98,12 +98,16 @@ PhysicsScene2D::~PhysicsScene2D() {
     for (Collider2D* c : colliders_)
         if (c) {
             c->registered_ = false;
+            c->scene_ = nullptr;
             c->fixtures_.clear();
             c->host_ = c->ownBody_ = nullptr;
             c->shapeKey_.clear();
         }
     for (Rigidbody2D* rb : bodies_)
-        if (rb) rb->body_ = nullptr;
+        if (rb) {
+            rb->body_ = nullptr;
+            rb->scene_ = nullptr;
+        }
     if (Runtime::HasCurrent()) Runtime::Current().RemoveHook(hook_);
 }
 
@@ -112,6 +116,7 @@ PhysicsScene2D::~PhysicsScene2D() {
 void PhysicsScene2D::Enable(Collider2D* c) {
     if (!c->registered_) {
         c->registered_ = true;
+        c->scene_ = this;
         c->uid_ = nextUid_++;
         c->index_ = colliders_.size();
         colliders_.push_back(c);
@@ -131,6 +136,7 @@ void PhysicsScene2D::Remove(Collider2D* c) {
     if (!c->registered_) return;
     DropFixtures(c);
     c->registered_ = false;
+    c->scene_ = nullptr;
     if (c->index_ < colliders_.size() && colliders_[c->index_] == c) {
         colliders_[c->index_] = nullptr;
         ++holes_;
@@ -153,6 +159,7 @@ void PhysicsScene2D::RemoveBody(Rigidbody2D* rb) {
         }
     if (rb->body_) world_->DestroyBody(rb->body_);
     rb->body_ = nullptr;
+    rb->scene_ = nullptr;
     std::erase(bodies_, rb);
     dirty_ = true;
 }
@@ -186,6 +193,7 @@ b2Body* PhysicsScene2D::BodyOf(Rigidbody2D* rb) {
     def.gravityScale = rb->gravityScale_;
     def.enabled = rb->simulated_ && rb->gameObject()->activeInHierarchy();
     rb->body_ = world_->CreateBody(&def);
+    rb->scene_ = this;
     rb->syncedPosition_ = p;
     rb->syncedAngle_ = deg;
     rb->bodyAngle_ = def.angle;

@@ -10,8 +10,7 @@
 namespace engine {
 
 Rigidbody2D::~Rigidbody2D() {
-    if (!body_ || !Runtime::HasCurrent()) return;
-    if (PhysicsScene2D* scene = PhysicsScene2D::Find()) scene->RemoveBody(this);
+    if (body_ && scene_) scene_->RemoveBody(this);
 }
 
 Vector2 Rigidbody2D::position() const {

@@ -10,6 +10,8 @@ class b2Body;
 
 namespace engine {
 
+class PhysicsScene2D;
+
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 class Rigidbody2D : public Component {
@@ -40,6 +42,7 @@ private:
     float gravityScale_ = 1;
     Vector2 velocity_;  ///< kept until the body exists
     b2Body* body_ = nullptr;
+    PhysicsScene2D* scene_ = nullptr;  ///< the scene holding the body, which may not be the current one
     // The pose last given to or taken from the body, as the transform reads it.
     Vector2 syncedPosition_;
     float syncedAngle_ = 0;  ///< degrees, the transform's euler z
