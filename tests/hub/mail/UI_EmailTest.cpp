@@ -169,7 +169,10 @@ TEST_F(UI_Email, ClaimGrantsAndRefetchesOrAnswersEachCode) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(Active(rows[1], "CantReceived")) << "the refetched list";
 
-    // 10004 and an unknown code toast and keep the details.
+    // 10004 and an unknown code toast and keep the details. Mail 0's one "readed" goes out first, so
+    // it never meets a scripted claim answer on the same path.
+    screen->OnOpenEmail(0);
+    Settle(*screen);
     for (auto [code, toast] : {std::pair{10004, "发送过于频繁"}, std::pair{777, "领取失败"}}) {
         screen->OnOpenEmail(0);
         Script("mail/game/email/status/update",
