@@ -162,6 +162,7 @@ TEST_F(UI_Email, ClaimGrantsAndRefetchesOrAnswersEachCode) {
     Script("mail/game/email/status/update",
            ordered_json::array({{{"raw", R"({"code":50001,"msg":"","res":null})"}}}));
     screen->OnEnterBtn();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return LastToast() == "邮件已失效"; }));
     Settle(*screen);
     EXPECT_EQ(LastToast(), "邮件已失效");
     EXPECT_FALSE(screen->details->activeSelf());
@@ -172,13 +173,15 @@ TEST_F(UI_Email, ClaimGrantsAndRefetchesOrAnswersEachCode) {
     // 10004 and an unknown code toast and keep the details. Mail 0's one "readed" goes out first, so
     // it never meets a scripted claim answer on the same path.
     screen->OnOpenEmail(0);
+    Frames(5);  // the read mark's request starts on a later frame
     Settle(*screen);
     for (auto [code, toast] : {std::pair{10004, "发送过于频繁"}, std::pair{777, "领取失败"}}) {
-        screen->OnOpenEmail(0);
         Script("mail/game/email/status/update",
                ordered_json::array(
                    {{{"raw", "{\"code\":" + std::to_string(code) + ",\"msg\":\"\",\"res\":null}"}}}));
         screen->OnEnterBtn();
+        // The claim goes out on a later frame, so waiting for no request in flight is not enough.
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return LastToast() == toast; }));
         Settle(*screen);
         EXPECT_EQ(LastToast(), toast);
         EXPECT_TRUE(screen->details->activeSelf());
