@@ -315,11 +315,11 @@ TEST_F(RankScreens, ThePrizesShowTheirStatesOrTheCountdown) {
         EXPECT_FALSE(Shown(item->Already_img.get()));
     }
     EXPECT_TRUE(Shown(reward->CountDowns[0]->gameObject()));
-    Frames(60, 1.0);
+    Frames(200, 0.25);  // 50 s
     EXPECT_GT(reward->CountDown(), 0);
     EXPECT_FALSE(reward->CountDowns[0]->text().empty());
     const int asked = Hits(ApiService::GetRankCountDown);
-    Frames(40, 1.0);
+    Frames(200, 0.25);
     ASSERT_NO_FATAL_FAILURE(Settled());
     EXPECT_GT(Hits(ApiService::GetRankCountDown), asked) << "the end asks again";
 }
