@@ -32,14 +32,20 @@ TEST_F(RankUpload, TheStartOfAGameUploadsItsScoresAndTheListHoldsTheOwnRow) {
     EXPECT_TRUE(dump["rank"].contains("CurTindelRankScore"));
     EXPECT_TRUE(dump["rank"].value("NeedShowRedPoint", false)) << "a fresh day has its likes";
 
-    testsupport::DevServerPlayer x = Login("rank-x");
-    ASSERT_EQ(x.id, dump.value("playerId", "")) << "the same account as the run's";
-    token = x.token;
+    // The desktop login sends the open id with the app id appended.
+    // Another account reads the list: the run's account stands on it with its score.
+    token = Login("rank-observer").token;
     nlohmann::ordered_json list = Direct("GET", "rank/getTindelRankList");
     ASSERT_EQ(list.value("code", 0), 1) << list.dump();
-    ASSERT_TRUE(list["data"].contains("rankTindelVo")) << list.dump();
-    EXPECT_EQ(list["data"]["rankTindelVo"].value("userId", ""), x.id);
-    EXPECT_EQ(list["data"]["rankTindelVo"].value("score", -1), dump["rank"].value("CurTindelRankScore", -2));
+    const std::string id = dump.value("playerId", "");
+    ASSERT_FALSE(id.empty());
+    bool listed = false;
+    for (const auto& row : list["data"]["rankTindelVos"]) {
+        if (row.value("userId", "") != id) continue;
+        listed = true;
+        EXPECT_EQ(row.value("score", -1), dump["rank"].value("CurTindelRankScore", -2));
+    }
+    EXPECT_TRUE(listed) << list.dump();
 }
 
 }  // namespace rank_upload_test
