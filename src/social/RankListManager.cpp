@@ -260,8 +260,17 @@ void RankListManager::ReceiveBattleReward(RankRewardType type, std::function<voi
             });
 }
 
-void RankListManager::ReceiveDevelopReward(std::function<void()> callBack) {
-    RankAct(ApiService::ReceiveDevelopReward, ordered_json::object(), std::move(callBack));
+void RankListManager::ReceiveDevelopReward(std::function<void()> callBack, std::function<void()> onFailure) {
+    MonoExtension::PostRaw(
+        RankRunner(), ApiService::ReceiveDevelopReward, ordered_json::object(),
+        [callBack = std::move(callBack), onFailure = std::move(onFailure)](const HttpEnvelope& e) {
+            if (e.code == ResultCode::Success) {
+                if (callBack) callBack();
+            } else if (onFailure) {
+                onFailure();
+            }
+        },
+        true, false, false);
 }
 
 void RankListManager::GetRankListCountDown(std::function<void(int)> callback) {

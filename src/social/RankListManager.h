@@ -137,7 +137,8 @@ public:
     void GetBattleReward(std::function<void()> callBack = nullptr);
     void ReceiveTindelReward(RankRewardType type, std::function<void()> callBack);
     void ReceiveBattleReward(RankRewardType type, std::function<void()> callBack);
-    void ReceiveDevelopReward(std::function<void()> callBack);
+    // onFailure hears of a refusal or a lost request, so the popup can free its click block.
+    void ReceiveDevelopReward(std::function<void()> callBack, std::function<void()> onFailure = nullptr);
     // Seconds until the Tindel and battle lists settle.
     void GetRankListCountDown(std::function<void(int)> callback);
     // A player's public profile; the callback hears only of a success.

@@ -149,9 +149,20 @@
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
+#include "social/CommonRankItem.h"
+#include "social/LikeReardEffect.h"
+#include "social/RankRewardItem.h"
+#include "social/TotalRankItem.h"
 #include "social/UI_Arena.h"
 #include "social/UI_ArenaResult.h"
+#include "social/UI_BattleRankList.h"
+#include "social/UI_PlayerInfo.h"
+#include "social/UI_RankReward.h"
+#include "social/UI_RookieRankList.h"
+#include "social/UI_RookieRankReward.h"
 #include "social/UI_TeacherFriend.h"
+#include "social/UI_TindelRankList.h"
+#include "social/UI_TotalRankList.h"
 #include "tutorial/UI_Guide3.h"
 #include "tutorial/UI_Guide8_1.h"
 #include "ui/AlignCenterTextImage.h"
@@ -790,4 +801,15 @@ void UIMgr::RegisterComponents() {
     UI_DailyMission::RegisterComponents();
     UI_Signin::RegisterComponents();
     UI_Turntable::RegisterComponents();
+    engine::PrefabLoader::RegisterComponent<CommonRankItem>();
+    engine::PrefabLoader::RegisterComponent<LikeReardEffect>();
+    engine::PrefabLoader::RegisterComponent<RankRewardItem>();
+    engine::PrefabLoader::RegisterComponent<TotalRankItem>();
+    engine::PrefabLoader::RegisterComponent<UI_BattleRankList>();
+    engine::PrefabLoader::RegisterComponent<UI_PlayerInfo>();
+    engine::PrefabLoader::RegisterComponent<UI_RankReward>();
+    engine::PrefabLoader::RegisterComponent<UI_RookieRankList>();
+    engine::PrefabLoader::RegisterComponent<UI_RookieRankReward>();
+    engine::PrefabLoader::RegisterComponent<UI_TindelRankList>();
+    engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
 }
