@@ -149,8 +149,10 @@
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
+#include "social/Item_ECRank.h"
 #include "social/UI_Arena.h"
 #include "social/UI_ArenaResult.h"
+#include "social/UI_EpochCompetition.h"
 #include "social/UI_TeacherFriend.h"
 #include "tutorial/UI_Guide3.h"
 #include "tutorial/UI_Guide8_1.h"
@@ -611,6 +613,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_World>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
+    engine::PrefabLoader::RegisterComponent<UI_EpochCompetition>();
+    engine::PrefabLoader::RegisterComponent<Item_ECRank>();
     engine::PrefabLoader::RegisterComponent<UI_Boss>();
     engine::PrefabLoader::RegisterComponent<UI_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_LinkagePrebattle>();
