@@ -5,6 +5,7 @@
 
 #include "core/CustomExtension.h"
 #include "data/LocalizationHelper.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/base/Utf16.h"
 #include "social/EpochComManager.h"
@@ -30,10 +31,12 @@ void Item_ECRank::SetUp(ECRankBody::ECRankEntity& entity) {
     const RewardEntity& first = band->list.front();
     if (tvReward) tvReward->text(engine::NetFormat::Format("x{0}", first.amount));
     Item_Reward* cell = objReward ? objReward->GetComponentInChildren<Item_Reward>() : nullptr;
+    std::optional<RewardConfig> reward = first.GetReward();
+    if (cell && cell->icon_img && reward)
+        cell->icon_img->sprite(RewardH::GetIcon(*reward, UISystemType::Common));
     if (!cell || !cell->tips_btn) return;
     cell->tips_btn->onClick().RemoveAllListeners();
     engine::Ref<Item_Reward> target(cell);
-    std::optional<RewardConfig> reward = first.GetReward();
     cell->tips_btn->onClick().AddListener([target, reward] {
         if (target && reward) target->ShowRewardTips(*reward);
     });

@@ -10,9 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "social/Item_ECRank.h"
 #include "ui/UIBase.h"
-
-class Item_ECRank;
 
 class UI_EpochCompetition : public UIBase {
 public:
