@@ -35,7 +35,8 @@ void EpochComManager::Awake() {
 
 void EpochComManager::Update() {
     if (!loginEntity) return;
-    const double dt = engine::Time::deltaTime();
+    // Seconds of the server's day: a faster battle must not shorten them.
+    const double dt = engine::Time::unscaledDeltaTime();
     if (loginEntity->rewardTime > 0) loginEntity->rewardTime -= dt;
     if (loginEntity->restTime > 0) loginEntity->restTime -= dt;
 }

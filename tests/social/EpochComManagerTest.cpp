@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EpochComFixture.h"
 #include "core/LogMgr.h"
 #include "engine/base/Debug.h"
+#include "engine/core/Time.h"
 #include "social/UI_EpochCompetition.h"
 #include "support/AnalyticsLines.h"
 #include "ui/UI_RewardShow.h"
@@ -42,9 +45,12 @@ TEST_F(EpochComManager, ScoresFollowTheKindAndTheEpochAndZeroIsNotSent) {
     std::vector<std::string> tracked;
     for (const auto& line : testsupport::AnalyticsLines())
         if (line.eventId == "epochCompetitionScore") tracked.push_back(line.data);
-    ASSERT_EQ(tracked.size(), 4u) << "each accepted report";
-    EXPECT_EQ(tracked[0], R"({"score":200,"type":"NextLevel"})");
-    EXPECT_EQ(tracked[1], R"({"score":75,"type":"Tech"})");
+    // The replies may arrive in any order.
+    std::sort(tracked.begin(), tracked.end());
+    EXPECT_EQ(tracked, (std::vector<std::string>{
+                           R"({"score":200,"type":"NextLevel"})", R"({"score":40,"type":"Miracle"})",
+                           R"({"score":50,"type":"Rev"})", R"({"score":75,"type":"Tech"})"}))
+        << "each accepted report";
 }
 
 TEST_F(EpochComManager, EnteringEpochTwoUnenrolledSendsNoScoreThenRegistersOnce) {
@@ -103,6 +109,13 @@ TEST_F(EpochComManager, AllThreeClaimedClosesTheCompetitionAMinuteLaterOnTheServ
     EXPECT_TRUE(root->ArenaData->ShouldOpenCom());
     NetTime::SetNowForTests(kNow.AddSeconds(60).AddTicks(1));
     EXPECT_FALSE(root->ArenaData->ShouldOpenCom());
+
+    // The countdowns run on real time, whatever the game speed.
+    engine::Time::timeScale(2);
+    Frames(60);
+    engine::Time::timeScale(1);
+    EXPECT_NEAR(manager.loginEntity->rewardTime, 3599, 0.05);
+    EXPECT_NEAR(manager.loginEntity->restTime, 7199, 0.05);
 
     // A refresh hands back the held answer without asking again.
     const int asked = Hits("epochCompetition/login");
