@@ -5,6 +5,7 @@
 #include "devserver/ArenaApi.h"
 #include "devserver/BattlePassApi.h"
 #include "devserver/DrawActivityApi.h"
+#include "devserver/EpochComApi.h"
 #include "devserver/FriendApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/GiftCodeApi.h"
@@ -77,6 +78,12 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "arena/user/checkReward", Access::Token, &ArenaApi::CheckReward},
         {"POST", "arena/user/confrimReward", Access::Token, &ArenaApi::ConfirmReward},
         {"GET", "arena/user/ticketAdd", Access::Token, &ArenaApi::TicketAdd},
+        {"POST", "epochCompetition/register", Access::Token, &EpochComApi::Register},
+        {"POST", "epochCompetition/login", Access::Token, &EpochComApi::Login},
+        {"POST", "epochCompetition/reportScore", Access::Token, &EpochComApi::ReportScore},
+        {"GET", "epochCompetition/rankList", Access::Token, &EpochComApi::RankList},
+        {"GET", "epochCompetition/RewardList", Access::Token, &EpochComApi::RewardList},
+        {"POST", "epochCompetition/claimReward", Access::Token, &EpochComApi::ClaimReward},
         {"POST", "friend/getFriends", Access::Token, &FriendApi::GetFriends},
         {"POST", "friend/getPourList", Access::Token, &FriendApi::GetPourList},
         {"POST", "friend/friendAddList", Access::Token, &FriendApi::FriendAddList},

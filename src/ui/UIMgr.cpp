@@ -150,12 +150,14 @@
 #include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
 #include "social/CommonRankItem.h"
+#include "social/Item_ECRank.h"
 #include "social/LikeReardEffect.h"
 #include "social/RankRewardItem.h"
 #include "social/TotalRankItem.h"
 #include "social/UI_Arena.h"
 #include "social/UI_ArenaResult.h"
 #include "social/UI_BattleRankList.h"
+#include "social/UI_EpochCompetition.h"
 #include "social/UI_PlayerInfo.h"
 #include "social/UI_RankReward.h"
 #include "social/UI_RookieRankList.h"
@@ -622,6 +624,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_World>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
+    engine::PrefabLoader::RegisterComponent<UI_EpochCompetition>();
+    engine::PrefabLoader::RegisterComponent<Item_ECRank>();
     engine::PrefabLoader::RegisterComponent<UI_Boss>();
     engine::PrefabLoader::RegisterComponent<UI_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_LinkagePrebattle>();

@@ -16,8 +16,10 @@
 #include "economy/MiracleSaveData.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
+#include "social/ArenaData.h"
 #include "social/EpochComManager.h"
 #include "support/AnalyticsLines.h"
+#include "support/RequestLog.h"
 #include "ui/TipManager.h"
 
 namespace miracle_test {
@@ -85,6 +87,9 @@ class EquipmentManager : public MiracleFixture {};
 class MiracleSaveData : public MiracleFixture {};
 
 TEST_F(EquipmentManager, UnlockingTwiceUnlocksOnceAndAnIdOutsideTheTableNever) {
+    testsupport::RequestLogOn log;
+    root->ArenaData = std::make_shared<::ArenaData>();
+    root->ArenaData->comGroupId = "ec_1";  // enrolled: the target's score is reported
     miracles().UnlockEquipment(1001);
     miracles().UnlockEquipment(1001);
     miracles().UnlockEquipment(999);
@@ -95,8 +100,9 @@ TEST_F(EquipmentManager, UnlockingTwiceUnlocksOnceAndAnIdOutsideTheTableNever) {
     EXPECT_FLOAT_EQ(TipManager::Shown()[0].duration, 2.5f);
     // 1001 is a target of epoch 1, 1003 is not.
     miracles().UnlockEquipment(1003);
-    ASSERT_EQ(EpochComManager::Instance()->reported.size(), 1u);
-    EXPECT_EQ(EpochComManager::Instance()->reported[0].first, ECType::Miracle);
+    EXPECT_EQ(testsupport::PostedField("epochCompetition/reportScore", "score"),
+              std::vector<nlohmann::ordered_json>{20})
+        << "score_miracle of epoch 1, for 1001 only";
     // An activated miracle is never unlocked again.
     record().equipmentDic = {1002};
     miracles().UnlockEquipment(1002);

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(UI_Intensify, ListsThePassedOverIdsFirstThenTheOnesAfterTheHighest) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
     player().maxIntensifyID = 5;
     player().lockIntensifyCache = {3};
     Coins(CostOf(9));
@@ -59,8 +60,7 @@ TEST_F(UI_Intensify, ListsThePassedOverIdsFirstThenTheOnesAfterTheHighest) {
     EXPECT_EQ(Listed(screen), (std::vector<int>{3, 6, 7, 8, 10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(root->curPower, BigNumber::Zero());
     EXPECT_EQ(ServerCount("researchCount"), 1);
-    EXPECT_EQ(EpochComManager::Instance()->reported,
-              (std::vector<std::pair<ECType, int>>{{ECType::Tech, 1}}));
+    EXPECT_EQ(ReportedScores(), std::vector<nlohmann::ordered_json>{5}) << "score_tech of epoch 1";
     EXPECT_EQ(root->DailyMissionData->intensifyCount, 1);
 }
 
@@ -101,6 +101,7 @@ TEST_F(UI_Intensify, TheCheapeningRowReadsItsPercentAndDividesLevelPricesByAHund
 }
 
 TEST_F(UI_Intensify, ARefusedResearchGivesTheCoinsBack) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
     Coins(CostOf(1));
     ::UI_Intensify* screen = OpenResearch();
     ASSERT_NE(screen, nullptr);
@@ -113,11 +114,12 @@ TEST_F(UI_Intensify, ARefusedResearchGivesTheCoinsBack) {
     EXPECT_TRUE(first->changeState) << "the row follows the coins again";
     EXPECT_EQ(player().maxIntensifyID, 0);
     EXPECT_EQ(Listed(screen)[0], 1);
-    EXPECT_TRUE(EpochComManager::Instance()->reported.empty());
+    EXPECT_TRUE(ReportedScores().empty());
     EXPECT_EQ(ServerCount("researchCount"), 0);
 }
 
 TEST_F(UI_Intensify, AnAnswerAfterTheScreenClosedStillResearchesAndSaves) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
     Coins(CostOf(1));
     ::UI_Intensify* screen = OpenResearch();
     ASSERT_NE(screen, nullptr);
@@ -126,8 +128,7 @@ TEST_F(UI_Intensify, AnAnswerAfterTheScreenClosedStillResearchesAndSaves) {
     ASSERT_TRUE(Until([&] { return player().maxIntensifyID == 1; })) << "the root takes the answer";
     EXPECT_TRUE(player().pendingResearch.empty());
     EXPECT_EQ(root->DailyMissionData->intensifyCount, 1);
-    EXPECT_EQ(EpochComManager::Instance()->reported,
-              (std::vector<std::pair<ECType, int>>{{ECType::Tech, 1}}));
+    EXPECT_EQ(ReportedScores(), std::vector<nlohmann::ordered_json>{5});
     std::shared_ptr<PlayerData> stored = Stored();
     EXPECT_EQ(stored->maxIntensifyID, 1);
     EXPECT_TRUE(stored->pendingResearch.empty());
@@ -191,6 +192,7 @@ TEST_F(UI_Intensify, AResearchRefusedAfterAKillIsRefundedAtTheNextStart) {
 }
 
 TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
     // The list reads 1, 2, 9, 3, 11, …: after 1 and 2 the coins would still buy 3, but 9 comes first.
     player().maxIntensifyID = 10;
     player().lockIntensifyCache = {1, 2, 9, 3};
@@ -211,11 +213,11 @@ TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
     EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_EQ(ServerCount("researchCount"), 2) << "one count of two";
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
-    EXPECT_EQ(EpochComManager::Instance()->reported,
-              (std::vector<std::pair<ECType, int>>{{ECType::Tech, 2}}));
+    EXPECT_EQ(ReportedScores(), std::vector<nlohmann::ordered_json>{10}) << "two levels in one report";
 }
 
 TEST_F(UI_Intensify, OneClickWithNothingAffordableOrARefusedCountChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
     ::UI_Intensify* screen = OpenResearch();
     ASSERT_NE(screen, nullptr);
     // Nothing affordable: the run ends at once without asking the server.
@@ -237,7 +239,7 @@ TEST_F(UI_Intensify, OneClickWithNothingAffordableOrARefusedCountChangesNothing)
     EXPECT_EQ(Listed(screen)[0], 1);
     EXPECT_TRUE(screen->BtnEnhancement->interactable());
     EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
-    EXPECT_TRUE(EpochComManager::Instance()->reported.empty());
+    EXPECT_TRUE(ReportedScores().empty());
 }
 
 TEST_F(UI_Intensify, TheTutorialResearchPaysAndResearchesWithoutTheServer) {

@@ -183,12 +183,12 @@ TEST_F(MainMissionManager, EnteringAnEpochResetsTheClaimsAndReportsItOnce) {
     EXPECT_EQ(record().passLevelCount, 7);
     EXPECT_EQ(root->epochLimit, 0);
     EXPECT_EQ(root->GuideData->conditionList, (std::vector<std::string>{"None", "ReachEpoch2"}));
-    EXPECT_EQ(EpochComManager::Instance()->registrations, 1);
-    EXPECT_EQ(EpochComManager::Instance()->reported,
-              (std::vector<std::pair<ECType, int>>{{ECType::NextLevel, 1}}));
+    EXPECT_TRUE(ReportedScores().empty()) << "not enrolled before epoch 2";
+    EXPECT_EQ(testsupport::PostedBodies("epochCompetition/register").size(), 1u);
     EXPECT_EQ(Hits("linkage/openPlayerVedOzIdorActivity"), 0);
     ASSERT_TRUE(Until([&] { return Hits("savedata/upload_v2") >= 1; }));
     ASSERT_TRUE(Until([&] { return Hits("friend/sendEpochProgress") >= 1; })) << "the friends hear the epoch";
+    ASSERT_TRUE(Until([&] { return !root->ArenaData->comGroupId.empty(); })) << "enrolled at epoch 2";
 
     ::MainMissionManager::Instance()->EnterNewEpoch();
     ::MainMissionManager::Instance()->EnterNewEpoch();
@@ -197,7 +197,9 @@ TEST_F(MainMissionManager, EnteringAnEpochResetsTheClaimsAndReportsItOnce) {
     ASSERT_TRUE(Until([&] { return LinkageManager::Instance()->GetLinkageData()->openActivityResult; }))
         << "the crossover opens at epoch 4";
     EXPECT_EQ(Hits("linkage/openPlayerVedOzIdorActivity"), 1);
-    EXPECT_EQ(EpochComManager::Instance()->registrations, 1);
+    EXPECT_EQ(testsupport::PostedBodies("epochCompetition/register").size(), 1u);
+    EXPECT_EQ(ReportedScores(), (std::vector<nlohmann::ordered_json>{100, 150}))
+        << "epochs 2 and 3 completed";
 }
 
 TEST_F(MainMissionManager, PastTheLastOpenEpochOnlyAToastShows) {

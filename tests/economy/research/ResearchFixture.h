@@ -27,8 +27,10 @@
 #include "hub/UI_Main.h"
 #include "net/NetTime.h"
 #include "shop/Purchaser.h"
+#include "social/ArenaData.h"
 #include "social/EpochComManager.h"
 #include "support/GameServerFixture.h"
+#include "support/RequestLog.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
@@ -47,6 +49,7 @@ protected:
         engine::Screen::SetResolution(1080, 1920);
         ui = engine::UiRoot::Create();
         ASSERT_FALSE(SignIn("open-research").token.empty());
+        Fennick::AppCfg::isHttpLog = true;  // the competition's reports are read from the request log
         NetTime::SetNowForTests(kNow);
         engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
         StartRoot();
@@ -60,6 +63,7 @@ protected:
         root->MissionData = std::make_shared<::MissionData>();
         root->DailyMissionData = std::make_shared<::DailyMissionData>();
         root->WarData = std::make_shared<::WarData>();
+        root->ArenaData = std::make_shared<::ArenaData>();
         root->ReadPowerFromRecord();
         root->RebuildEconomy();
         root->ReCalculatePower();
@@ -78,6 +82,16 @@ protected:
     }
 
     PlayerData& player() { return *root->PlayerData; }
+    // The account enrolled in the epoch competition, as its registration leaves the record.
+    void Enrol() {
+        nlohmann::ordered_json reply = Direct("POST", "epochCompetition/register");
+        ASSERT_EQ(reply.value("code", 0), 1) << reply.dump();
+        root->ArenaData->comGroupId = reply["data"].value("groupId", "");
+    }
+    // The competition scores posted so far, in send order.
+    static std::vector<nlohmann::ordered_json> ReportedScores() {
+        return testsupport::PostedField("epochCompetition/reportScore", "score");
+    }
     Config& settings() { return *ConfigManager::GetConfig(); }
     std::string DirectAuthorization() const override {
         return Http::token.empty() ? std::string() : "Game-" + Http::token;

@@ -185,6 +185,7 @@ TEST_F(Revolution, TheSuperButtonKeepsToTheDailyCountWithoutTheBenefitCard) {
 }
 
 TEST_F(Revolution, ANormalRevolutionIsCountedThenAppliedBeforeTheShowAndEndsInTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
     Ready();
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
@@ -199,7 +200,7 @@ TEST_F(Revolution, ANormalRevolutionIsCountedThenAppliedBeforeTheShowAndEndsInTh
     EXPECT_EQ(BigNumber::Parse(player().RevolutionBonus), BigNumber(2.0));
     EXPECT_EQ(player().unlockTechnology, 1);
     EXPECT_GT(player().getTechnologyResetTime(), settings().TechnologyResetTime - 5.0f);
-    EXPECT_EQ(EpochComManager::Instance()->reported, (std::vector<std::pair<ECType, int>>{{ECType::Rev, 1}}));
+    EXPECT_EQ(ReportedScores(), std::vector<nlohmann::ordered_json>{10}) << "score_rev of epoch 1";
     EXPECT_EQ(ServerCount("revolutionCount"), 1);
     EXPECT_EQ(root->DailyMissionData->closeCount, 1);
     EXPECT_TRUE(page->mask_img->activeSelf());
