@@ -44,6 +44,8 @@
 #include "platform/CustomLocalKey.h"
 #include "platform/SdkMgr.h"
 #include "shop/AdFreeManager.h"
+#include "shop/GodBlessHelper.h"
+#include "shop/GrowthFundHelper.h"
 #include "shop/PiggyManager.h"
 #include "shop/SubsidyManager.h"
 #include "tutorial/GuideData.h"
@@ -211,6 +213,9 @@ void UI_Main::Start() {
             engine::PlayerPrefs::SetString("Local_AnnouncementText", notice);
     }
     SubsidyManager::Instance()->RefreshSubsidy(true);
+    // The offers' side buttons read these; their clocks run from here on.
+    GodBlessHelper::Instance();
+    GrowthFundHelper::Instance();
 }
 
 void UI_Main::OnView() {
