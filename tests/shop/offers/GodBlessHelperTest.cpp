@@ -197,7 +197,6 @@ TEST_F(GodBlessHelper, BuyingThroughTheOrderFlowStartsTheRunAndADayClaimPaysOnce
     EXPECT_EQ(screen->lastCount_txt->text(), "0/3");
     EXPECT_TRUE(screen->gain_btn->gameObject()->activeSelf());
     EXPECT_FALSE(screen->finalGain);
-    testsupport::Shot(*runtime, "UI_GodBless");
 
     const int iron = record().budget;
     screen->gain_btn->onClick().Invoke();
@@ -243,8 +242,20 @@ TEST_F(GodBlessHelper, ClosingOverAClaimedRewardStillGrantsItsLocalHalf) {
 }
 
 TEST_F(GodBlessHelper, TheFinalRowHidesOnceTakenAndTheFrameFollowsTheRows) {
+    StoreReady();
+    Helper();
+    Seconds(1.1);  // the offer's window starts
     ::UI_GodBless* screen = Open();
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->buyRow->activeSelf());
+    EXPECT_TRUE(screen->buy_btn->gameObject()->activeSelf());
+    EXPECT_EQ(screen->price_txt->text(), "¥30.00");
+    EXPECT_EQ(screen->addition_txt->text(), LocalizationHelper::GetWord("ShopAddition", "10"));
+    EXPECT_TRUE(screen->timeLimit_txt->gameObject()->activeSelf());
+    EXPECT_EQ(screen->timeLimit_txt->text().rfind(LocalizationHelper::GetWord("祝福购买时间限制") + ": ", 0),
+              0u);
+    EXPECT_FALSE(screen->gain_btn->gameObject()->activeSelf()) << "unbought: nothing to claim";
+    testsupport::Shot(*runtime, "UI_GodBless");
     const std::vector<RewardConfig> list = {RewardConfig(GameRewardType::Diamond, 10)};
     screen->SetDayReward(list, true, 1);
     screen->SetLastReward(list, 255, 255);

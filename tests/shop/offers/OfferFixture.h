@@ -77,7 +77,8 @@ protected:
         return none;
     }
     // A paid order of the product from the click to the grant, through the store stand-in.
-    void Buy(const std::string& productId) {
+    // The store stand-in describes the products (their prices) and takes orders.
+    void StoreReady() {
         if (!::Purchaser::IsShopReady()) {
             ::Purchaser::SetStoreState(false, false);
             ::Purchaser::StoreUrl = BaseUrl() + "/store/";
@@ -86,6 +87,10 @@ protected:
                 [] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
             ASSERT_TRUE(::Purchaser::IsShopReady());
         }
+    }
+    void Buy(const std::string& productId) {
+        StoreReady();
+        if (HasFatalFailure()) return;
         const size_t before = bought.size() + failed.size();
         ::Purchaser::OnPurchaseClick(productId);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return bought.size() + failed.size() > before; }));
