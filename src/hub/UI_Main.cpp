@@ -44,8 +44,6 @@
 #include "platform/CustomLocalKey.h"
 #include "platform/SdkMgr.h"
 #include "shop/AdFreeManager.h"
-#include "shop/GodBlessHelper.h"
-#include "shop/GrowthFundHelper.h"
 #include "shop/PiggyManager.h"
 #include "shop/SubsidyManager.h"
 #include "tutorial/GuideData.h"
@@ -213,9 +211,6 @@ void UI_Main::Start() {
             engine::PlayerPrefs::SetString("Local_AnnouncementText", notice);
     }
     SubsidyManager::Instance()->RefreshSubsidy(true);
-    // The offers' side buttons read these; their clocks run from here on.
-    GodBlessHelper::Instance();
-    GrowthFundHelper::Instance();
 }
 
 void UI_Main::OnView() {

@@ -71,7 +71,7 @@ void GrowthFundHelper::Update() {
         _needQueryGrowthFundInfo = false;
         QueryGrowthFundInfo();
     }
-    CheckPopGrowthFund(false);
+    RunPopCheck(false);
 }
 
 bool GrowthFundHelper::getFitUnlock() {
@@ -106,6 +106,10 @@ void GrowthFundHelper::QueryGrowthFundInfo() {
 void GrowthFundHelper::CheckPopGrowthFund(bool force) {
     ++popChecks;
     lastForce = force;
+    RunPopCheck(force);
+}
+
+void GrowthFundHelper::RunPopCheck(bool force) {
     const double now = NetTime::realtimeSinceStartup();
     if (!force && _CheckPopGrowthFundTimer >= 0 && now - _CheckPopGrowthFundTimer < kPopCheckSeconds) return;
     _CheckPopGrowthFundTimer = now;

@@ -60,8 +60,8 @@ public:
     std::optional<GrowthFundInfoBody> info;  ///< none until the first answer
     float restShowTime = -1;                 ///< seconds of the display window left, by the pop-up check
     int cache_gainIdx = -1;                  ///< the tier last claimed
-    int popChecks = 0;                       ///< CheckPopGrowthFund calls
-    bool lastForce = false;                  ///< the force flag of the last call
+    int popChecks = 0;                       ///< CheckPopGrowthFund calls from outside the tick
+    bool lastForce = false;                  ///< the force flag of the last of them
 
     bool querriedInfo() const { return querriedInfo_; }
     bool needsQuery() const { return _needQueryGrowthFundInfo; }
@@ -85,6 +85,8 @@ public:
     float GetAllFund() const;
 
 private:
+    void RunPopCheck(bool force);
+
     bool querriedInfo_ = false;
     bool _needQueryGrowthFundInfo = false;
     double _CheckPopGrowthFundTimer = -1;  ///< real seconds since start-up of the last check; -1 none yet
