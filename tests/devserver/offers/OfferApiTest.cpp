@@ -87,8 +87,7 @@ TEST_F(GodBlessApi, OneDayRewardAServerDayThenTheFinalThenAllReceived) {
     ordered_json day1 = Claim();
     ASSERT_EQ(day1.size(), 2u);
     EXPECT_EQ(day1[0].value("rewardType", ""), "Diamond");
-    EXPECT_EQ(Ledger().value("diamond", -1), 350)
-        << "the day's diamonds booked, the iron left to the client";
+    EXPECT_EQ(Ledger().value("diamond", -1), 350) << "the day's diamonds booked, the iron left to the client";
     EXPECT_TRUE(Claim().empty()) << "once per server day";
     EXPECT_EQ(BlessState().value("canGainSignIn", 1), 0);
     NextDay();
