@@ -117,6 +117,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"高级道具自选", kAny, 0},
     {"低级道具自选", kAny, 0},
     {"主线任务", kAny, 0},  // the clue reward: coins
+    {"神的祝福", kAny, 0},  // the blessing's claims: its own route credits the server's kinds
 });
 
 const Row* FindRow(std::string_view label, int type) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,6 +239,43 @@ ApiReply LedgerApi::Spend(ApiContext& ctx, int entryType, std::int64_t num) {
 
 ApiReply LedgerApi::Credit(ApiContext& ctx, int entryType, std::int64_t num) {
     return Apply(ctx, {{entryType, num, kGain}}, std::nullopt);
+}
+
+int LedgerApi::EntryOfRewardType(const std::string& rewardType) {
+    static const std::map<std::string, int, std::less<>> entries = {
+        {"Diamond", EntryType::Diamond},
+        {"ExpeditionPoint", EntryType::ExpeditionPoint},
+        {"ArenaPoint", EntryType::ArenaPoint},
+        {"GiantPoint", EntryType::GiantPoint},
+        {"AdTicket", EntryType::AdTicket},
+        {"CommonBucket", EntryType::CommonBucket},
+        {"GoldBucket", EntryType::SuperBucket},
+        {"PropTicket", EntryType::PropTicket},
+        {"LowPropChoiceTicket", EntryType::LowPropTicket},
+        {"HighPropChoiceTicket", EntryType::HighPropTicket},
+        {"SkyDrawTicket", EntryType::SkyDrawTicket},
+        {"GroundDrawTicket", EntryType::GroundDrawTicket},
+        {"AlogyRelic", EntryType::AlogyRelic},
+    };
+    auto it = entries.find(rewardType);
+    return it == entries.end() ? 0 : it->second;
+}
+
+ApiReply LedgerApi::CreditRewards(ApiContext& ctx, const nlohmann::ordered_json& rewards) {
+    bool booked = false;
+    for (const nlohmann::ordered_json& r : rewards) {
+        const int entry = EntryOfRewardType(r.value("rewardType", ""));
+        const std::int64_t amount = r.value("amount", std::int64_t{0});
+        if (entry == 0 || amount <= 0) continue;
+        ApiReply credited = Credit(ctx, entry, amount);
+        if (credited.code == Code::Success) {
+            booked = true;
+            continue;
+        }
+        if (booked) throw std::runtime_error("a reward list was booked only in part");
+        return credited;
+    }
+    return {Code::Success, "", true};
 }
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "devserver/Router.h"
 
@@ -39,6 +40,12 @@ public:
     // Adds num of one kept value that the server itself grants (a verified purchase): no label,
     // no daily cap; refused only past the balance's range.
     static ApiReply Credit(ApiContext& ctx, int entryType, std::int64_t num);
+    // The kept value a reward kind of the client's (a GameRewardType name) is booked on; 0 for
+    // the kinds the client keeps itself (coins, iron, cards).
+    static int EntryOfRewardType(const std::string& rewardType);
+    // Credits the server-kept kinds of a reward list [{rewardType, amount}] as Credit does, whole
+    // or not at all (a refusal after a part was booked rolls the request back).
+    static ApiReply CreditRewards(ApiContext& ctx, const nlohmann::ordered_json& rewards);
 };
 
 }  // namespace devserver

@@ -12,6 +12,8 @@
 
 #include "devserver/BattlePassApi.h"
 #include "devserver/GiftBagsData.h"
+#include "devserver/GodBlessApi.h"
+#include "devserver/GrowthFundApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/ServerDay.h"
 
@@ -256,6 +258,9 @@ ApiReply PurchaseApi::VerifyOrder(ApiContext& ctx) {
     (*order)["consumed"] = true;
     SaveState(ctx, state);
     if (*productId == kGoldPassId || *productId == kNewGoldPassId) BattlePassApi::SetGold(ctx);
+    // The server-driven offers start with their order.
+    if (pack->value("bagName", "") == "神之祝福") GodBlessApi::OnBought(ctx);
+    if (pack->value("bagName", "") == "growth_fund") GrowthFundApi::OnBought(ctx);
 
     bag["quantity"] = quantity;
     bag["diamonds"] = diamonds;

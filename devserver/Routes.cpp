@@ -9,6 +9,8 @@
 #include "devserver/FriendApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/GiftCodeApi.h"
+#include "devserver/GodBlessApi.h"
+#include "devserver/GrowthFundApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
 #include "devserver/PlayerApi.h"
@@ -70,6 +72,11 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "arena/user/register", Access::Token, &ArenaApi::Register},
         {"GET", "luckDraw", Access::Token, &TurntableApi::Counts},
         {"POST", "luckDraw", Access::Token, &TurntableApi::Spin},
+        {"GET", "godbless/getRewardConfig", Access::Token, &GodBlessApi::RewardConfig},
+        {"GET", "godbless/getState", Access::Token, &GodBlessApi::State},
+        {"POST", "godbless/getreward", Access::Token, &GodBlessApi::GetReward},
+        {"GET", "growthfund/getRewardConfig", Access::Token, &GrowthFundApi::RewardConfig},
+        {"POST", "growthfund/getreward", Access::Token, &GrowthFundApi::GetReward},
         {"POST", "arena/user/rankingList", Access::Token, &ArenaApi::RankingList},
         {"POST", "arena/user/battleUpload", Access::Token, &ArenaApi::BattleUpload},
         {"POST", "arena/battleHistory/battleEnd", Access::Token, &ArenaApi::BattleEnd},

@@ -224,7 +224,7 @@ public:
     void HandleOrder(const OrderReward&) override {
         Resync();
         if (!Existing<UI_Shopping>()) return;
-        if (UI_GrowthFund* page = Existing<UI_GrowthFund>()) page->onRefreshPage();
+        if (UI_GrowthFund* page = UI_GrowthFund::Live()) page->onRefreshPage();
     }
 };
 

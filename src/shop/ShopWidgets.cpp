@@ -15,7 +15,10 @@
 #include "shop/Shop_RewardItem.h"
 #include "shop/SubsidyItem.h"
 #include "shop/UI_ADTicket.h"
+#include "shop/UI_GodBless.h"
 #include "shop/UI_GrowthFund.h"
+#include "shop/UI_GrowthFund_Item.h"
+#include "shop/UI_GrowthFund_Pop.h"
 #include "shop/UI_NewNoADPop.h"
 #include "shop/UI_NoADPanel.h"
 #include "shop/UI_Shopping.h"
@@ -28,6 +31,9 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<RechargeTip>();
     engine::PrefabLoader::RegisterComponent<UI_Shopping>();
     engine::PrefabLoader::RegisterComponent<UI_GrowthFund>();
+    engine::PrefabLoader::RegisterComponent<UI_GrowthFund_Item>();
+    engine::PrefabLoader::RegisterComponent<UI_GrowthFund_Pop>();
+    engine::PrefabLoader::RegisterComponent<UI_GodBless>();
     engine::PrefabLoader::RegisterComponent<UI_NoADPanel>();
     engine::PrefabLoader::RegisterComponent<UI_NewNoADPop>();
     engine::PrefabLoader::RegisterComponent<UI_ADTicket>();

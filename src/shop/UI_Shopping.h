@@ -16,6 +16,9 @@ public:
     void RefreshCardPage() { ++cardPageRebuilds; }
     void OnGiftClick() { ++giftPageRebuilds; }
     void OnLinkGiftClick() { ++chainPageRebuilds; }
+    // The growth fund's tab follows its entrance; the fund's pop-up jumps to its page.
+    void RefreshGrowthFundEntrance() { ++growthFundEntranceRefreshes; }
+    void JumpGrowthFundPanel() { ++growthFundJumps; }
     void OnView() override {
         UIBase::OnView();
         ++views;
@@ -25,6 +28,8 @@ public:
     int giftPageRebuilds = 0;
     int chainPageRebuilds = 0;
     int views = 0;
+    int growthFundEntranceRefreshes = 0;
+    int growthFundJumps = 0;
 
     ENGINE_COMPONENT_FIELDS(UI_Shopping, UIBase, tvDiamond)
 };
