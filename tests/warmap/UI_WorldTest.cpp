@@ -27,6 +27,7 @@
 #include "events/passes/LinkageManager.h"
 #include "military/CrusadeManager.h"
 #include "net/ApiService.h"
+#include "platform/AppCfg.h"
 #include "social/ArenaData.h"
 #include "social/TFMgr.h"
 #include "support/GameServerFixture.h"
@@ -46,6 +47,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         PrepareUi();
         SignIn("open-world");
+        Fennick::AppCfg::isHttpLog = true;  // the request log is where the sent bodies are read
         configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         configs->LoadData();
         config = ConfigManager::GetConfig();
@@ -83,6 +85,8 @@ protected:
         EXPECT_TRUE(testsupport::Settle());
         return world;
     }
+    // A second of frames (a frame's delta is capped), so the page's once-a-second step runs.
+    static void Second() { engine::Runtime::Current().RunFrames(4, 0.25); }
     static bool Shown(engine::Component* owner, const char* child) {
         engine::Transform* t = owner ? owner->transform()->Find(child) : nullptr;
         return t && t->gameObject()->activeSelf();
@@ -261,12 +265,12 @@ TEST_F(UI_World, TheSeasonCountdownDropsByOneASecondAndHidesAtZero) {
     EXPECT_EQ(world->arenaExpireTimeText->text(), "赛季结束倒计时 3秒");
     for (const char* expected : {"赛季结束倒计时 2秒", "赛季结束倒计时 1秒"}) {
         Fennick::TimeUtils::Update(1.f);
-        engine::Runtime::Current().RunFrames(1, 1.0);
+        Second();
         EXPECT_TRUE(holder->activeSelf());
         EXPECT_EQ(world->arenaExpireTimeText->text(), expected);
     }
     Fennick::TimeUtils::Update(1.f);
-    engine::Runtime::Current().RunFrames(1, 1.0);
+    Second();
     EXPECT_FALSE(holder->activeSelf());
 }
 
@@ -407,7 +411,7 @@ TEST_F(UI_World, TheMiracleDotIsOnWhileAMiracleWaitsToBeCollected) {
     ::UI_World* world = Open();
     ASSERT_NE(world, nullptr);
     root->PlayerData->unlockEquipDic = {3};
-    engine::Runtime::Current().RunFrames(1, 1.0);
+    Second();
     EXPECT_TRUE(world->RedPoint_Miracle->activeSelf());
 }
 
