@@ -210,7 +210,7 @@ void DailyMissionManager::GotoUI(DailyMissonType type) {
     } else if (kind == 17) {
         main->OnWorldButtonDown();
         mgr->TryAsyncGetUI<UI_World>("", nullptr, [](UI_World* world) {
-            if (world && world->btnArena) world->btnArena->onClick().Invoke();
+            if (world) world->OnArenaButtonDown();
         });
     } else if (kind == 18) {
         main->OnCardButtonDown();
@@ -219,8 +219,7 @@ void DailyMissionManager::GotoUI(DailyMissonType type) {
         TimerManager::Instance()->ApplyTimer(0.5f, [] {
             UIMgr* mgr = UIMgr::HeldInstance();
             UI_World* world = mgr ? mgr->FindUI<UI_World>() : nullptr;
-            engine::Transform* door = world ? world->transform()->Find("Content/btnMiracle") : nullptr;
-            engine::Button* button = door ? door->GetComponent<engine::Button>() : nullptr;
+            engine::Button* button = world ? world->btnMiracle.get() : nullptr;
             if (!button) {
                 Fennick::LogMgr::LogNormal("世界页面没有奇迹入口");
                 return;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/CustomExtension.h"
 #include "economy/GameManager.h"
 #include "engine/core/Resources.h"

@@ -13,11 +13,11 @@ nlohmann::ordered_json HistoryQuery(const std::string& id, const std::string& ar
 
 void ArenaService::Register(engine::MonoBehaviour* obj, const std::string& id, const std::string& name,
                             int level, const std::string& avatar, const std::string& avatarFrame,
-                            Callback<RegisterBody> res) {
+                            Callback<RegisterBody> res, bool silent) {
     MonoExtension::Post<RegisterBody>(
         HttpUtils::RunnerOf(obj), ApiService::ArenaRegister,
         {{"id", id}, {"name", name}, {"level", level}, {"avatar", avatar}, {"avatarFrame", avatarFrame}},
-        std::move(res), true, true, false);
+        std::move(res), !silent, !silent, false);
 }
 
 void ArenaService::RankingList(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& id,

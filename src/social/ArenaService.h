@@ -24,10 +24,11 @@ public:
     using HistoryPage = PageResult<std::vector<HistoryBody>>;
     static constexpr int kHistoryPageSize = 20;
 
-    // The arena login; `id` is the record's arenaUserId (empty before registration). Tips, loading.
+    // The arena login; `id` is the record's arenaUserId (empty before registration). Tips and
+    // loading, but neither when `silent` (the world page's re-registration).
     static void Register(engine::MonoBehaviour* obj, const std::string& id, const std::string& name,
                          int level, const std::string& avatar, const std::string& avatarFrame,
-                         Callback<RegisterBody> res);
+                         Callback<RegisterBody> res, bool silent = false);
     // `id` of the last registration answer. Tips.
     static void RankingList(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& id,
                             Callback<RankBody> res);

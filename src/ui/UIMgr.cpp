@@ -89,7 +89,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/goblins/ItemActivity_Goblins.h"
+#include "events/im/ItemActivity_IM.h"
+#include "events/passes/ItemActivity_Boss.h"
+#include "events/passes/ItemActivity_Festival.h"
+#include "events/passes/ItemActivity_Halloween.h"
 #include "events/passes/Item_ActivityRank.h"
+#include "events/passes/Item_Linkage.h"
 #include "events/passes/UI_ActivityNotification.h"
 #include "events/passes/UI_ActivityRank.h"
 #include "events/passes/UI_ActivityResult.h"
@@ -622,6 +628,12 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Popups_DiamondCarrot>();
     engine::PrefabLoader::RegisterComponent<UI_LuckyPopups>();
     engine::PrefabLoader::RegisterComponent<UI_World>();
+    engine::PrefabLoader::RegisterComponent<ItemActivity_Boss>();
+    engine::PrefabLoader::RegisterComponent<ItemActivity_IM>();
+    engine::PrefabLoader::RegisterComponent<ItemActivity_Goblins>();
+    engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
+    engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
+    engine::PrefabLoader::RegisterComponent<Item_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
     engine::PrefabLoader::RegisterComponent<UI_EpochCompetition>();

@@ -36,6 +36,7 @@
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
+#include "events/passes/ActivityManager.h"
 #include "events/passes/LinkageManager.h"
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_Linkage.h"
@@ -88,6 +89,7 @@ protected:
         WarManager::exitFromBattle = false;
         Purchaser::ResetForTests();
         LinkageManager::ResetForTests();
+        ActivityManager::ResetForTests();
         battletest::ResetBattleHolders();
         ScreenTest::TearDown();
     }
@@ -490,13 +492,21 @@ TEST_F(BattleModes, TheWarBarLeadsThroughTheCampaignScreenIntoACampaignBattle) {
 // As a player finds them: the world bar, the world page and its entrances, and the battles behind
 // the expedition and the world-boss challenge.
 TEST_F(BattleModes, TheWorldBarLeadsToTheWorldPagesEntrancesAndTheirBattles) {
+    // A bound player past the expedition's level; the boss of the last list received runs.
+    root->WarData->curWarLevel = ConfigManager::GetConfig()->unlockExpeditionCondition;
+    root->PlayerData->ttUserId = "tt-modes";
+    auto boss = std::make_shared<GameActivityEntity>();
+    boss->id = UI_World::kBossActivityId;
+    boss->opening = true;
+    boss->expireTime = 3600;
+    ActivityManager::Instance()->ActivityDatas = {boss};
     UI_Main* main = UIMgr::Instance()->OpenUI<UI_Main>();
     ASSERT_NE(main, nullptr);
     Click(main->Bar_World.get());
     Frames(2);
     UI_World* world = Screen<UI_World>();
     ASSERT_NE(world, nullptr);
-    EXPECT_FALSE(world->item_Linkage->activeSelf()) << "no server says the crossover runs";
+    EXPECT_FALSE(world->item_Linkage->gameObject()->activeSelf()) << "no server says the crossover runs";
     Shot("UI_World");
 
     Click(world->btnArena.get());

@@ -1,0 +1,7 @@
+#include "events/passes/ItemActivity_Halloween.h"
+
+#include "events/passes/ActivityManager.h"
+
+void ItemActivity_Halloween::SetUp() {
+    activity = ActivityManager::Instance()->GetActivityByID(kActivityId);
+}
