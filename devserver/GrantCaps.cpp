@@ -99,6 +99,10 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"InviteFriend", 1, 3300},
     // The sidebar's awards (once and daily) and the shortcut's, which is granted under this label.
     {"Sidebar", 1, 200},
+    // A meal a day each: its diamonds and the largest card bonus (15), doubled by the largest
+    // multiplier card; coins and iron stay with the client.
+    {"ADFinish_Breakfast", 1, 50},
+    {"ADFinish_Dinner", 1, 50},
     // The one-time reward of an account binding.
     {"账号绑定获取", 1, 100},
     // Tickets earned by video: the ticket cap of 10, its card bonus and the day's ad-free gifts.

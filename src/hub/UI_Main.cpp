@@ -54,6 +54,8 @@
 #include "ui/UI_2DEffect.h"
 #include "ui/UI_RewardPanel.h"
 #include "ui/UI_RewardShow.h"
+#include "warmap/MealHelper.h"
+#include "warmap/UI_Meal.h"
 #include "warmap/UI_War.h"
 #include "warmap/UI_World.h"
 #include "warmap/WarData.h"
@@ -115,6 +117,13 @@ void UI_Main::Awake() {
     if (curEpoch_btn) {
         curEpoch_btn->onClick().RemoveAllListeners();
         curEpoch_btn->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
+    }
+    if (meal_btn) {
+        engine::Ref<UI_Main> self(this);
+        meal_btn->onClick().RemoveAllListeners();
+        meal_btn->onClick().AddListener([self] {
+            if (self) self->OnMealButtonDown();
+        });
     }
     if (giant_btn) {
         engine::Ref<UI_Main> self(this);
@@ -632,4 +641,27 @@ void UI_Main::PulsePowerPer() {
 
 void UI_Main::OpenMedicine() {
     UIMgr::TryAsyncOpen<UI_Medicine>();
+}
+
+void UI_Main::RefreshButtonState() {
+    RefreshMealButton();
+}
+
+void UI_Main::RefreshMealButton() {
+    if (!meal_btn) return;
+    std::string label;
+    const bool shown = MealHelper::ShowEntrance(&label);
+    meal_btn->gameObject()->SetActive(shown);
+    if (!shown) return;
+    if (engine::Transform* t = meal_btn->transform()->Find("Text"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+            text->text(LocalizationHelper::GetWord(label));
+}
+
+void UI_Main::OnMealButtonDown() {
+    const MealType type = MealHelper::GetMealType();
+    if (type == MealType::Null) return;
+    UIMgr::TryAsyncOpen<UI_Meal>("", [type](UI_Meal* meal) {
+        if (meal) meal->Refresh(type);
+    });
 }

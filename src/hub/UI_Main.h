@@ -58,6 +58,7 @@ public:
     engine::Ref<engine::Text> tvDoubleBenefit;
     engine::Ref<engine::GameObject> Red_Search;  ///< badge of the research button
     engine::Ref<engine::Button> btnWallet;
+    engine::Ref<engine::Button> meal_btn;  ///< the open meal's entrance; its label is the child "Text"
     std::vector<engine::Ref<engine::GameObject>> HideWithOutChinese;  ///< shown only in Chinese
     bool inUnlockItemAnima = false;                                   ///< an industry's unlock effect runs
     bool openFirst = true;                                            ///< no guide shown yet by this screen
@@ -139,7 +140,10 @@ public:
     // Opens the medicine shop; in play nothing calls it (only the debug button).
     void OpenMedicine();
     // Shows the side buttons the player's progress opens; the side-button work fills it.
-    void RefreshButtonState() {}
+    void RefreshButtonState();
+    // The meal entrance: shown with its meal's word while that window is open and its meal untaken.
+    void RefreshMealButton();
+    void OnMealButtonDown();
     void RefreshGiftButton() {}
     void RefreshPiggyButton() {}
     void RefreshRedPoint() {}
@@ -174,7 +178,7 @@ public:
                             curEpoch_img, nextEpoch_img, totalProgress_txt, btnUpgradeMode, btnMedicine,
                             drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
                             Bar_Research, Bar_Shop, RightContainer, LeftContainer, openAbility, headicon_btn,
-                            headicon_img, headiconFrame_img, tvDoubleBenefit, Red_Search, btnWallet,
+                            headicon_img, headiconFrame_img, tvDoubleBenefit, Red_Search, btnWallet, meal_btn,
                             HideWithOutChinese)
 
 private:

@@ -217,6 +217,7 @@
 #include "ui/UI_Warn.h"
 #include "ui/UI_WorldBossBar.h"
 #include "warmap/Item_WarMiracle.h"
+#include "warmap/MainFoodItem.h"
 #include "warmap/Popups_DiamondCarrot.h"
 #include "warmap/ShaderExtension.h"
 #include "warmap/UI_Area.h"
@@ -234,7 +235,9 @@
 #include "warmap/UI_FoodTimePopups.h"
 #include "warmap/UI_IronMinePopups.h"
 #include "warmap/UI_LuckyPopups.h"
+#include "warmap/UI_MainFoodPopups.h"
 #include "warmap/UI_Mask.h"
+#include "warmap/UI_Meal.h"
 #include "warmap/UI_MiraclePopups.h"
 #include "warmap/UI_PassLevelPopups.h"
 #include "warmap/UI_Player.h"
@@ -627,6 +630,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_DiamondCarrot>();
     engine::PrefabLoader::RegisterComponent<Popups_DiamondCarrot>();
     engine::PrefabLoader::RegisterComponent<UI_LuckyPopups>();
+    engine::PrefabLoader::RegisterComponent<MainFoodItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Meal>();
+    engine::PrefabLoader::RegisterComponent<UI_MainFoodPopups>();
     engine::PrefabLoader::RegisterComponent<UI_World>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Boss>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_IM>();

@@ -6,8 +6,16 @@
 #include <vector>
 
 #include "engine/base/Reflect.h"
+#include "ui/GameRewardType.h"
 
 enum class MealType { Null = 0, Breakfast = 1, Dinner = 2 };
+
+// One reward row: coins in minutes of income, diamonds, iron and giant points as a count, a card by id.
+struct EachRewardConfig {
+    GameRewardType rewardType = GameRewardType::Coin;
+    std::string coe;
+    ENGINE_FIELDS(rewardType, coe)
+};
 
 struct EachMealConfig {
     MealType type = MealType::Null;
@@ -15,7 +23,8 @@ struct EachMealConfig {
     int endTime = 0;    ///< hour at which the window closes, exclusive
     std::string mealIcon;
     std::string titleDes;
-    ENGINE_FIELDS(type, startTime, endTime, mealIcon, titleDes)
+    std::vector<EachRewardConfig> rewardConfig;
+    ENGINE_FIELDS(type, startTime, endTime, mealIcon, titleDes, rewardConfig)
 };
 
 class MealConfig {
