@@ -89,7 +89,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/Item_ActivityRank.h"
+#include "events/passes/Item_BossSkill.h"
 #include "events/passes/UI_ActivityNotification.h"
 #include "events/passes/UI_ActivityRank.h"
 #include "events/passes/UI_ActivityResult.h"
@@ -612,6 +614,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
     engine::PrefabLoader::RegisterComponent<UI_Boss>();
+    engine::PrefabLoader::RegisterComponent<Item_BossSkill>();
+    engine::PrefabLoader::RegisterComponent<ItemActivity_Boss>();
     engine::PrefabLoader::RegisterComponent<UI_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_LinkagePrebattle>();
     engine::PrefabLoader::RegisterComponent<UI_Expedition>();

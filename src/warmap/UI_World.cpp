@@ -4,8 +4,9 @@
 
 #include "economy/UI_Miracle.h"
 #include "engine/core/Transform.h"
+#include "events/passes/ActivityManager.h"
+#include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/LinkageManager.h"
-#include "events/passes/UI_Boss.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -28,7 +29,6 @@ void UI_World::Awake() {
     UIWorldOnClick(expedition_btn.get(), [] { UIMgr::TryAsyncOpen<UIBase>("UI_Expedition"); });
     UIWorldOnClick(teachFriend_btn.get(), [] { UIMgr::TryAsyncOpen<UIBase>("UI_TeacherFriend"); });
     UIWorldOnClick(btnMiracle.get(), [] { UIMgr::TryAsyncOpen<UI_Miracle>(); });
-    UIWorldOnClick(UIWorldTileButton(Item_Boss.get()), [] { UI_Boss::Open(kBossActivityId, false); });
     UIWorldOnClick(UIWorldTileButton(item_Linkage.get()), [] { UIMgr::TryAsyncOpen<UIBase>("UI_Linkage"); });
     UIWorldOnClick(btnBack.get(), [self] {
         if (self) self->CloseSelf();
@@ -38,6 +38,17 @@ void UI_World::Awake() {
 void UI_World::OnView() {
     UIBase::OnView();
     RefreshLinkageActivity();
+    RefreshBossTile();
+}
+
+void UI_World::RefreshBossTile() {
+    auto* tile = Item_Boss ? Item_Boss->GetComponent<ItemActivity_Boss>() : nullptr;
+    if (!tile) return;
+    tile->id = kBossActivityId;
+    engine::Ref<ItemActivity_Boss> ref(tile);
+    ActivityManager::Instance()->LoadAllActivity([ref](const ActivityManager::ActivityList&) {
+        if (ref) ref->SetUp();
+    });
 }
 
 void UI_World::RefreshLinkageActivity() {

@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Button> expedition_btn;
     engine::Ref<engine::Button> teachFriend_btn;
     engine::Ref<engine::Button> btnMiracle;        ///< the door to the miracle screen
-    engine::Ref<engine::GameObject> Item_Boss;     ///< the world-boss tile, a button
+    engine::Ref<engine::GameObject> Item_Boss;     ///< the world-boss tile (ItemActivity_Boss)
     engine::Ref<engine::GameObject> item_Linkage;  ///< the crossover tile, a button
     engine::Ref<engine::GameObject> Content;       ///< the entrances, in screen order
     engine::Ref<engine::Button> btnBack;
@@ -27,6 +27,8 @@ public:
     void OnView() override;
     // The crossover tile shows, first among the entrances, only while the event runs.
     void RefreshLinkageActivity();
+    // The boss tile bound to its activity once the activity list is fetched anew.
+    void RefreshBossTile();
 
     ENGINE_COMPONENT_FIELDS(UI_World, UIBase, btnArena, expedition_btn, teachFriend_btn, btnMiracle,
                             Item_Boss, item_Linkage, Content, btnBack)
