@@ -17,10 +17,12 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "economy/MissionType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "events/passes/AcTicketInfo.h"
@@ -64,6 +66,7 @@ protected:
         root->PlayerData->userName = "Lin";
         root->WarData = std::make_shared<::WarData>();
         root->WarData->curWarLevel = 20;
+        root->MissionData = std::make_shared<::MissionData>();
         root->ReadPowerFromRecord();
         root->RebuildEconomy();
         root->ReCalculatePower();
@@ -171,7 +174,9 @@ TEST_F(UI_Boss, TheCollectButtonsFollowTheServersStateAndThePrivilegeCard) {
         EXPECT_EQ(boss->btnCollect->interactable(), c.normalOn);
         EXPECT_EQ(boss->btnCollectAll->interactable(), c.vipOn);
         EXPECT_EQ(ChildShown(boss->btnCollect.get(), "HasCollect"), c.normalCollected);
-        if (c.normalText) EXPECT_EQ(Child(boss->btnCollect.get(), "Reward"), c.normalText);
+        if (c.normalText) {
+            EXPECT_EQ(Child(boss->btnCollect.get(), "Reward"), c.normalText);
+        }
         boss->CloseSelf(true);
         Frames(1);
     }
@@ -201,7 +206,9 @@ TEST_F(UI_Boss, TheChallengeActsOnlyWhileTheActivityIsOpen) {
         Frames(1);
         EXPECT_EQ(::BattleManager::Instance()->CurBattleMode, BattleMode::NOT_IN_BATTLE);
         EXPECT_EQ(LastToast(), *c.toast ? LocalizationHelper::GetWord(c.toast) : "");
-        if (!*c.toast) EXPECT_TRUE(Utils::popupsList.empty());
+        if (!*c.toast) {
+            EXPECT_TRUE(Utils::popupsList.empty());
+        }
         boss->CloseSelf(true);
         Frames(1);
     }
@@ -242,18 +249,20 @@ TEST_F(UI_Boss, TheOnceASecondRefreshFollowsThePhasesAndDisposesBelowASecondOfRe
     EXPECT_FALSE(boss->activityCanGo);
     EXPECT_EQ(boss->tvCountDownDesc->text(), LocalizationHelper::GetWord("距离活动开启还有"));
     EXPECT_TRUE(boss->btnChallenge->interactable()) << "pressable; the press does nothing without tickets";
-    EXPECT_FALSE(boss->btnCollect->interactable());
 
     entity->openExpireTime = 0;
-    Frames(30);  // half a second: no refresh yet
+    boss->lastRefreshTime = engine::Time::realtimeSinceStartup();
+    Frames(30);  // half a second of real time: no refresh yet
     EXPECT_FALSE(boss->activityCanGo);
-    Frames(40);
+    Frames(35);
     EXPECT_TRUE(boss->activityCanGo);
     EXPECT_EQ(boss->tvCountDownDesc->text(), LocalizationHelper::GetWord("距离奖励结算还有"));
+    EXPECT_FALSE(boss->btnCollect->interactable()) << "no collecting before the reward period";
     Shot("UI_Boss_open");
 
     entity->expireTime = 0;
-    Frames(61);
+    boss->lastRefreshTime = 0;  // the next frame refreshes
+    Frames(1);
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_FALSE(boss->activityCanGo);
     EXPECT_TRUE(boss->tvTips->activeSelf());
@@ -263,7 +272,8 @@ TEST_F(UI_Boss, TheOnceASecondRefreshFollowsThePhasesAndDisposesBelowASecondOfRe
     Shot("UI_Boss_reward");
 
     entity->rewardExpireTime = 0.5f;
-    Frames(61);
+    boss->lastRefreshTime = 0;
+    Frames(1);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Boss>(), nullptr) << "disposed below a second of reward time";
 }
 
@@ -302,14 +312,14 @@ TEST_F(ItemActivity_Boss, TheTileShowsThePhaseTheRedDotAndWhetherTheBossIsOpen) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Entity("1", c.open, c.expire, c.reward);
-        tile->SetUp();
-        ASSERT_TRUE(testsupport::Settle());
+        tile->SetUp();  // its first step runs at once
         const std::string expected = c.shown > 0
                                          ? LocalizationHelper::GetWord(c.key, TimeUtils::GetTimeStr(c.shown))
                                          : LocalizationHelper::GetWord(c.key);
         EXPECT_EQ(tile->tvBottom->text(), expected);
         EXPECT_EQ(root->bossActivityOpen, c.bossOpen);
         EXPECT_EQ(tile->Mask->activeSelf(), c.mask);
+        ASSERT_TRUE(testsupport::Settle());
     }
 
     // The red dot: a ticket while open, a collectable share in the reward period.
@@ -350,6 +360,7 @@ TEST_F(UI_ActivityResult, ABattleThatBrokeNoStageHidesTheRewardsAndStillSubmits)
 }
 
 TEST_F(UI_ActivityResult, TwoFailedSubmissionsThenASuccessGrantOnceUnderOneRequestId) {
+    Fennick::AppCfg::isHttpLog = true;  // the request log that SentBodies reads
     ::BattleManager::Instance()->ActivityId = "1";
     Script("activity/submitActivity_v2",
            ordered_json::array(
@@ -361,8 +372,9 @@ TEST_F(UI_ActivityResult, TwoFailedSubmissionsThenASuccessGrantOnceUnderOneReque
     for (int attempt = 0; attempt < 3; ++attempt) {
         result->ConfirmResult();
         ASSERT_TRUE(testsupport::Settle());
-        if (attempt < 2)
+        if (attempt < 2) {
             EXPECT_EQ(Hits("user/updateUserInfoCountry"), 0) << "nothing granted before the success";
+        }
     }
     EXPECT_EQ(Hits("activity/submitActivity_v2"), 3);
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
@@ -417,6 +429,7 @@ TEST_F(UI_Boss, OneWindowAgainstTheDevserverFromTheFirstTicketToTheCollectedShar
         auto* screen = UIMgr::Instance()->FindUI<::UI_Boss>();
         return screen && screen->Ticket && screen->btnCollect->interactable();
     }));
+    ASSERT_TRUE(testsupport::Settle());
     boss = UIMgr::Instance()->FindUI<::UI_Boss>();
     EXPECT_EQ(boss->Ticket->totalStep, 3);
     EXPECT_FALSE(boss->btnCollectAll->interactable()) << "no privilege card";
