@@ -21,8 +21,10 @@
 #include "economy/MissionMgr.h"
 #include "economy/MissionType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "events/passes/AcTicketInfo.h"
@@ -382,6 +384,26 @@ TEST_F(UI_ActivityResult, TwoFailedSubmissionsThenASuccessGrantOnceUnderOneReque
     const std::vector<std::string> grants = SentBodies("user/updateUserInfoCountry");
     ASSERT_EQ(grants.size(), 1u);
     EXPECT_EQ(ordered_json::parse(grants[0])["getType"], "Boss活动奖励");
+}
+
+TEST_F(UI_ActivityResult, TheBattleScreensPanelOffersLeavingAfterAFailedSubmission) {
+    UIMgr::Instance();  // registers the screen components
+    auto battle = engine::Resources::Load<engine::GameObject>("Prefabs/UI/UI_Battle");
+    ASSERT_NE(battle, nullptr);
+    engine::Transform* node = battle->transform()->Find("ActivityResultPanel");
+    ASSERT_NE(node, nullptr);
+    engine::GameObject* copy = engine::Instantiate(node->gameObject(), ui.canvas->transform());
+    auto* panel = copy->GetComponent<::UI_ActivityResult>();
+    ASSERT_NE(panel, nullptr);
+    copy->SetActive(true);
+    EXPECT_FALSE(panel->btnCancel->gameObject()->activeSelf()) << "hidden at creation";
+    Script("activity/submitActivity_v2", ordered_json::array({{{"code", 500}, {"message", "busy"}}}));
+    panel->btnClamp->onClick().Invoke();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(panel->btnCancel->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->btnClamp->interactable()) << "another try";
+    Frames(1);
+    Shot("UI_ActivityResult");
 }
 
 // The whole round against the devserver: the info, a submission, the ranking, the reward period
