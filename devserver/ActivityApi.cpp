@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/ActivitiesData.h"
+#include "devserver/BossApi.h"
 
 namespace devserver {
 namespace {
@@ -81,25 +82,32 @@ Window TestWindow(const ordered_json& dates) {
             dates.value("reward", std::int64_t{0}), dates.value("nextOpen", std::int64_t{0})};
 }
 
-ordered_json ScheduledList(ApiContext& ctx) {
+// Each listed activity of the schedule and the test dates with its current window, in list order.
+template <class Visit>
+void ForEachScheduled(ApiContext& ctx, Visit visit) {
     const std::int64_t start = ActivityApi::ScheduleStart(ctx.db, ctx.now);
     ordered_json dates = TestDates(ctx.db);
-    ordered_json list = ordered_json::array();
     for (const ordered_json& entry : Schedule()) {
         const std::string id = entry.value("id", "");
         auto set = dates.find(id);
         if (set == dates.end())
-            list.push_back(Entity(entry, id, ScheduledWindow(entry, start, ctx.now), ctx.now));
+            visit(entry, id, ScheduledWindow(entry, start, ctx.now));
         else if (!set->value("removed", false))
-            list.push_back(Entity(entry, id, TestWindow(*set), ctx.now));
+            visit(entry, id, TestWindow(*set));
     }
     // Test entries the schedule does not know, in the order they were first set.
     for (auto it = dates.begin(); it != dates.end(); ++it) {
         const bool known = std::any_of(Schedule().begin(), Schedule().end(),
                                        [&](const ordered_json& e) { return e.value("id", "") == it.key(); });
-        if (!known && !it->value("removed", false))
-            list.push_back(Entity(ordered_json::object(), it.key(), TestWindow(*it), ctx.now));
+        if (!known && !it->value("removed", false)) visit(ordered_json::object(), it.key(), TestWindow(*it));
     }
+}
+
+ordered_json ScheduledList(ApiContext& ctx) {
+    ordered_json list = ordered_json::array();
+    ForEachScheduled(ctx, [&](const ordered_json& entry, const std::string& id, const Window& w) {
+        list.push_back(Entity(entry, id, w, ctx.now));
+    });
     return list;
 }
 
@@ -131,6 +139,26 @@ std::int64_t ActivityApi::ScheduleStart(Store::Session& db, std::int64_t now) {
     return now;
 }
 
+std::optional<ActivityApi::Phase> ActivityApi::PhaseOf(ApiContext& ctx, const std::string& id) {
+    auto phaseOf = [](const ordered_json& entity, std::int64_t window) {
+        const double open = entity.value("openExpireTime", 0.0), expire = entity.value("expireTime", 0.0),
+                     reward = entity.value("rewardExpireTime", 0.0);
+        return Phase{open <= 0 && expire > 0, expire <= 0 && reward > 0, window};
+    };
+    if (auto list = ListFromFile(ctx)) {
+        // A written list has fixed countdowns: one window for as long as it stands.
+        for (const ordered_json& entity : *list)
+            if (entity.is_object() && entity.value("id", "") == id) return phaseOf(entity, 0);
+        return std::nullopt;
+    }
+    std::optional<Phase> found;
+    ForEachScheduled(ctx, [&](const ordered_json& entry, const std::string& entryId, const Window& w) {
+        if (found || entryId != id) return;
+        found = phaseOf(Entity(entry, entryId, w, ctx.now), w.reward > 0 ? w.reward : w.expire);
+    });
+    return found;
+}
+
 ApiReply ActivityApi::AliveActivities(ApiContext& ctx) {
     if (auto list = ListFromFile(ctx)) return {Code::Success, "", std::move(*list)};
     return {Code::Success, "", ScheduledList(ctx)};
@@ -149,23 +177,38 @@ ApiReply ActivityApi::LoadActivityRank(ApiContext& ctx) {
         std::string playerId;
         double damage;
     };
+    // Damage of an earlier window of the activity is no longer ranked.
+    const std::string activityId = id->get<std::string>();
+    std::optional<Phase> phase = PhaseOf(ctx, activityId);
     std::vector<Score> scores;
-    for (auto& [playerId, value] : ctx.db.DataOfAll(kBossDamagePrefix + id->get<std::string>()))
+    for (auto& [playerId, value] : ctx.db.DataOfAll(kBossDamagePrefix + activityId)) {
+        auto window = ctx.db.GetData(playerId, BossApi::kWindowPrefix + activityId);
+        if (phase && window && *window != std::to_string(phase->window)) continue;
         if (auto damage = Number(value)) scores.push_back({playerId, *damage});
+    }
     std::stable_sort(scores.begin(), scores.end(),
                      [](const Score& a, const Score& b) { return a.damage > b.damage; });
     if (static_cast<std::int64_t>(scores.size()) > wanted) scores.resize(static_cast<size_t>(wanted));
 
     ordered_json rows = ordered_json::array();
     int rank = 0;
-    for (const Score& s : scores)
+    for (const Score& s : scores) {
+        // The name, avatar and frame of the activity login, else the account's name.
+        ordered_json user = ordered_json::object();
+        if (auto text = ctx.db.GetData(s.playerId, BossApi::kUserKey)) {
+            user = ordered_json::parse(*text, nullptr, false);
+            if (!user.is_object()) user = ordered_json::object();
+        }
+        std::string name = user.value("name", "");
+        if (name.empty()) name = ctx.db.NameOf(s.playerId).value_or("");
         rows.push_back({{"id", s.playerId},
-                        {"name", ctx.db.NameOf(s.playerId).value_or("")},
+                        {"name", name},
                         {"rank", ++rank},
                         {"score", s.damage},
                         {"detail", ""},
-                        {"avatar", ""},
-                        {"avatarFrame", ""}});
+                        {"avatar", user.value("avatar", "")},
+                        {"avatarFrame", user.value("avatarFrame", "")}});
+    }
     return {Code::Success, "", rows};
 }
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "devserver/Router.h"
 
@@ -23,6 +25,16 @@ public:
     // The instant the schedule's windows of kind "start" count from: kept in the store at the
     // first call, so a fresh server opens their first windows at once and a restart keeps them.
     static std::int64_t ScheduleStart(Store::Session& db, std::int64_t now);
+
+    // Where an activity of the list stands now: open (opened and not ended), in its reward period
+    // (ended, reward time left), and the window it is in (an instant that names it, the same from
+    // before its opening to the end of its reward period); none for an id the list lacks.
+    struct Phase {
+        bool open = false;
+        bool reward = false;
+        std::int64_t window = 0;
+    };
+    static std::optional<Phase> PhaseOf(ApiContext& ctx, const std::string& id);
 
     // POST "activity/aliveActivity_v1" {}: the activity list, GameActivityEntity records.
     static ApiReply AliveActivities(ApiContext& ctx);

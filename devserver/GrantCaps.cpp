@@ -73,6 +73,9 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"战斗胜利 CRUSADE", 4, 20000},
     {"战斗胜利 LINKAGE", 4, 20000},
     {"战斗胜利 FRIENDBATTLE", 4, 20000},
+    // The weekly boss's battle rewards: four battles a day (the day's ticket and three by video),
+    // each paying at most one of the largest giant-point reward of every stage (1+2+5+5+10+20+20).
+    {"Boss活动奖励", 4, 252},
     {"战斗胜利 PLACRSOLDIER", 4, 20000},
     // The campaign map's diamond mines: the 759 of all levels in one day, a card bonus doubling them.
     {"钻石获取_地图钻石矿", 1, 1600},

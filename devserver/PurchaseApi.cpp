@@ -281,6 +281,11 @@ ApiReply PurchaseApi::CardInfo(ApiContext& ctx) {
              {"smallCardResetTime", left("smallCardUntil")}}};
 }
 
+bool PurchaseApi::HoldsPrivilegeCard(ApiContext& ctx) {
+    ordered_json state = LoadState(ctx);
+    return Cards(state).value("smallCardUntil", std::int64_t{0}) > ctx.now;
+}
+
 ApiReply PurchaseApi::StoreProducts(ApiContext&) {
     ordered_json list = ordered_json::array();
     for (const ordered_json& pack : Packs())

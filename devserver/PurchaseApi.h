@@ -25,6 +25,9 @@ public:
     static ApiReply VerifyOrder(ApiContext& ctx);
     // GET "purchase/cardInfo": {isForever, resetTime, smallCardResetTime}.
     static ApiReply CardInfo(ApiContext& ctx);
+    // Whether the caller holds the privilege card (权益卡: a small monthly or yearly card whose
+    // time has not run out), from its verified card orders.
+    static bool HoldsPrivilegeCard(ApiContext& ctx);
 
     // The store backend (no game token): GET "store/products" and POST "store/pay" {orderId,
     // productId} → the receipt.

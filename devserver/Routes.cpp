@@ -4,6 +4,7 @@
 #include "devserver/ActivityApi.h"
 #include "devserver/ArenaApi.h"
 #include "devserver/BattlePassApi.h"
+#include "devserver/BossApi.h"
 #include "devserver/DrawActivityApi.h"
 #include "devserver/EpochComApi.h"
 #include "devserver/FriendApi.h"
@@ -40,6 +41,12 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "linkage/openPlayerVedOzIdorActivity", Access::Token, &ActivityApi::OpenLinkage},
         {"POST", "activity/aliveActivity_v1", Access::Token, &ActivityApi::AliveActivities},
         {"POST", "activity/loadActivityRank_v2", Access::Token, &ActivityApi::LoadActivityRank},
+        {"POST", "activity/login", Access::Token, &BossApi::Login},
+        {"POST", "activity/getActivityInfo_v2", Access::Token, &BossApi::GetInfo},
+        {"POST", "activity/getActivityTicket_v2", Access::Token, &BossApi::GetTicket},
+        {"POST", "activity/submitActivity_v2", Access::Token, &BossApi::Submit},
+        {"POST", "activity/checkRewards_v2", Access::Token, &BossApi::CheckRewards},
+        {"POST", "activity/getReward_v2", Access::Token, &BossApi::GetReward},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},

@@ -262,8 +262,10 @@ public:
     // Sends the player's arena defence army ("arena/user/battleUpload"); the answer is ignored.
     void UploadBattle(const GroupSerializeData& army);
     // Submits a world-boss score and step ("activity/submitActivity_v2"); resultCbk, when given,
-    // gets whether the server accepted it.
-    void ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk);
+    // gets whether the server accepted it. requestId: the submission's id, kept by the caller
+    // across its tries so that the server counts it once; empty: a fresh one.
+    void ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk,
+                         std::string requestId = {});
 
     // ---- spawning, population and the last formation
 

@@ -217,7 +217,8 @@ BattleManager::WolrdBossResult BattleManager::GetWolrdBossResult() {
     return result;
 }
 
-void BattleManager::ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk) {
+void BattleManager::ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk,
+                                    std::string requestId) {
     // Damage beyond the float range became infinity, which no JSON text can carry.
     constexpr float kMaxScore = std::numeric_limits<float>::max();
     if (std::isnan(score)) score = 0;
@@ -234,7 +235,7 @@ void BattleManager::ConfirmActivity(float score, int step, std::function<void(bo
         [resultCbk](const HttpEnvelope& res) {
             if (resultCbk) resultCbk(res.code == ResultCode::Success);
         },
-        true, true, false);
+        true, true, false, std::move(requestId));
 }
 
 void BattleManager::UploadBattle(const GroupSerializeData& army) {

@@ -95,6 +95,7 @@
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
 #include "events/passes/Item_ActivityRank.h"
+#include "events/passes/Item_BossSkill.h"
 #include "events/passes/Item_Linkage.h"
 #include "events/passes/UI_ActivityNotification.h"
 #include "events/passes/UI_ActivityRank.h"
@@ -645,6 +646,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_EpochCompetition>();
     engine::PrefabLoader::RegisterComponent<Item_ECRank>();
     engine::PrefabLoader::RegisterComponent<UI_Boss>();
+    engine::PrefabLoader::RegisterComponent<Item_BossSkill>();
     engine::PrefabLoader::RegisterComponent<UI_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_LinkagePrebattle>();
     engine::PrefabLoader::RegisterComponent<UI_Expedition>();

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "events/im/IMActivityData.h"
 #include "net/ApiService.h"
+#include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
 #include "social/ArenaData.h"
 #include "social/ArenaService.h"
@@ -84,6 +85,33 @@ void ActivityManager::CheckArenaReward(std::function<void(std::shared_ptr<Reward
         if (!callback) return;
         callback(reply.IsSuccess() ? std::make_shared<RewardData>(reply.data) : nullptr);
     });
+}
+
+namespace {
+
+// The boss calls of the manager run on the client's own runner, not on this component.
+template <class T>
+void PostBossCall(const char* path, const std::string& activityId,
+                  std::function<void(std::optional<T>)> callback) {
+    MonoExtension::Post<T>(
+        HttpUtils::Instance(), path, {{"activityId", activityId}},
+        [callback](const ResponseBody<T>& reply) {
+            if (!callback) return;
+            callback(reply.IsSuccess() ? std::optional<T>(reply.data) : std::nullopt);
+        },
+        false, false, false);
+}
+
+}  // namespace
+
+void ActivityManager::LoadBossActivityInfo(const std::string& activityId,
+                                           std::function<void(std::optional<AcTicketInfo>)> callback) {
+    PostBossCall<AcTicketInfo>(ApiService::getActivityInfo, activityId, std::move(callback));
+}
+
+void ActivityManager::GetBossRewardState(const std::string& activityId,
+                                         std::function<void(std::optional<CollectBtnInfo>)> callback) {
+    PostBossCall<CollectBtnInfo>(ApiService::checkRewards_v2, activityId, std::move(callback));
 }
 
 void ActivityManager::Update() {

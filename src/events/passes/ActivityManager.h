@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "events/passes/AcTicketInfo.h"
 #include "events/passes/GameActivityEntity.h"
 #include "social/ArenaBodies.h"
 
@@ -34,6 +36,14 @@ public:
     // "arena/user/checkReward" {} (tips, loading and retry off) and calls back with the reply's
     // state, null on failure; without one calls back null at once and sends nothing.
     void CheckArenaReward(std::function<void(std::shared_ptr<RewardData>)> callback);
+    // The weekly boss's standing of the player: POST "activity/getActivityInfo_v2" {activityId}
+    // (tips and loading off); the reply's info, none on failure.
+    void LoadBossActivityInfo(const std::string& activityId,
+                              std::function<void(std::optional<AcTicketInfo>)> callback);
+    // The collect state of the boss's two shares: POST "activity/checkRewards_v2" {activityId}
+    // (tips and loading off); none on failure.
+    void GetBossRewardState(const std::string& activityId,
+                            std::function<void(std::optional<CollectBtnInfo>)> callback);
 
     void Update() override;
 

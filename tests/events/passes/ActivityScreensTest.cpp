@@ -48,7 +48,8 @@ protected:
         ResetOwn();
         engine::Screen::SetResolution(1080, 1920);
         ui = engine::UiRoot::Create();
-        ASSERT_FALSE(SignIn("open-activity-screens").token.empty());
+        const testsupport::DevServerPlayer me = SignIn("open-activity-screens");
+        ASSERT_FALSE(me.token.empty());
         auto* tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
         tables->LoadData();
         config = std::make_shared<::Config>(*tables->Config);
@@ -56,6 +57,7 @@ protected:
         tables->Config = config;
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
+        root->PlayerData->playerId = me.id;  // the boss calls name their caller
         root->WarData = std::make_shared<::WarData>();
         root->ReadPowerFromRecord();
         root->RebuildEconomy();
@@ -229,7 +231,7 @@ TEST_F(UI_ActivityRank, TheBossScreensRankButtonShowsAHundredPooledRowsWithMedal
              {"avatarFrame", ""}});
     Script("activity/loadActivityRank_v2", ordered_json::array({{{"code", 1}, {"data", rows}}}));
     UI_Boss::Open("1", false);
-    Frames(2);
+    ASSERT_TRUE(testsupport::PumpUntil([] { return UIMgr::Instance()->FindUI<UI_Boss>() != nullptr; }));
     auto* boss = UIMgr::Instance()->FindUI<UI_Boss>();
     ASSERT_NE(boss, nullptr);
     boss->btnRank->onClick().Invoke();
