@@ -16,6 +16,8 @@ public:
     void RefreshCardPage() { ++cardPageRebuilds; }
     void OnGiftClick() { ++giftPageRebuilds; }
     void OnLinkGiftClick() { ++chainPageRebuilds; }
+    // Shows that page of the shop (4: diamonds).
+    void ShowTargetPage(int page) { targetPage = page; }
     void OnView() override {
         UIBase::OnView();
         ++views;
@@ -25,6 +27,7 @@ public:
     int giftPageRebuilds = 0;
     int chainPageRebuilds = 0;
     int views = 0;
+    int targetPage = -1;
 
     ENGINE_COMPONENT_FIELDS(UI_Shopping, UIBase, tvDiamond)
 };
