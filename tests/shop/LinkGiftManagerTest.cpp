@@ -43,7 +43,9 @@ TEST_F(LinkGiftManager, TheUnlockLevelFollowsTheRuleAndStartsTheWindowOnce) {
         root->WarData->curWarLevel = c.level;
         EXPECT_EQ(Check(), c.onOffer) << c.older << " " << c.level;
         EXPECT_EQ(Window() > 0, c.onOffer) << "started only at the level";
-        if (!c.onOffer) EXPECT_FLOAT_EQ(Window(), -1);
+        if (!c.onOffer) {
+            EXPECT_FLOAT_EQ(Window(), -1);
+        }
     }
     // Started once: it runs out and is not started again.
     At(3600);
