@@ -99,6 +99,10 @@ public:
     void OnShoppingButtonDown();
     // Shows the second-claim button while its hour runs.
     void ShowDoubleOfflineRewardButton();
+    // Stops the double-benefit button's attention effect after a use. The side buttons are not
+    // built yet, so there is no effect to stop; the stops are counted.
+    void StopDoubleBenefitEffect() { ++doubleBenefitEffectStops; }
+    int doubleBenefitEffectStops = 0;
     // Opens the campaign map screen and hands it to cb (none when it did not open).
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
     // Opens the world page.

@@ -1,11 +1,13 @@
-// The chain gift pack, as far as the save migrations ask it so far: the check of its display
-// state. The shop's chain-pack work completes it; until then the checks are only counted.
+// The chain packs, offered one after another: whether the next one is on offer, and the start of
+// its display window once the campaign reaches its unlock level.
 #pragma once
 
 #include "core/Singleton.h"
 
 class LinkGiftManager : public Singleton<LinkGiftManager> {
 public:
-    void CheckGiftState() { ++giftStateChecks; }
-    int giftStateChecks = 0;
+    // The chain pack is on offer now; starts the next pack's window when its level is reached.
+    bool CheckGiftState();
+
+    int giftStateChecks = 0;  ///< calls so far, for the callers' checks
 };

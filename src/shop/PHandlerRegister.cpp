@@ -28,6 +28,7 @@
 #include "shop/UI_NoADPanel.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
+#include "shop/UI_VIP_Pop.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -108,6 +109,8 @@ public:
             if (UI_Shopping* shop = Shown<UI_Shopping>()) shop->RefreshCardPage();
             if (key == "noAD") {
                 if (UI_NoADPanel* panel = Shown<UI_NoADPanel>()) panel->OnBuyVerify();
+            } else if (key == "smallCard" || key == "smallYearCard") {
+                if (UI_VIP_Pop* pop = Shown<UI_VIP_Pop>()) pop->onBuyCard();
             }
             CloudPush("月卡");
             Purchaser::ShowBindMessage();

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hub/AvatarFrameConfig.h"
+#include "shop/RechargeTip.h"
 #include "shop/Shop_GiantItem.h"
 #include "shop/Shop_RewardItem.h"
 #include "social/ArenaData.h"
@@ -132,4 +133,26 @@ void ShopUtils::ChangeBtnYearDesc(engine::Button* button) {
     if (!label) return;
     if (auto* follow = label->GetComponent<LocalizationtText>()) follow->enabled(false);
     if (auto* text = label->GetComponent<engine::Text>()) text->text("永久");
+}
+
+void ShopUtils::RefreshCardAddition(engine::Button* button, const std::string& productId,
+                                    const std::map<std::string, GiftBag>& bags) {
+    if (!button) return;
+    ConfigManager* configs = ConfigManager::Instance();
+    const ProductConfig* row =
+        configs && configs->ShoppingConfig ? configs->ShoppingConfig->getConfigById(productId) : nullptr;
+    const bool hasAddition = row && !row->addition.empty();
+    if (engine::Transform* badge = button->transform()->Find("Addition")) {
+        badge->gameObject()->SetActive(hasAddition);
+        engine::Transform* t = badge->Find("Text");
+        engine::Text* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        if (text && hasAddition) text->text(LocalizationHelper::GetWord("ShopAddition", row->addition));
+    }
+    if (engine::Transform* tip = button->transform()->Find("RechargeTip")) {
+        auto it = bags.find(productId);
+        tip->gameObject()->SetActive(it != bags.end());
+        if (RechargeTip* recharge = tip->gameObject()->GetComponent<RechargeTip>();
+            recharge && it != bags.end())
+            recharge->SetTip(it->second.exp);
+    }
 }

@@ -3,6 +3,7 @@
 // label), the reward tiles of a pack's rows, and the reward sprites and descriptions by key.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ public:
     static std::string getDescByName(const std::string& key);
     // The yearly card's duration: the button's "Text_2" leaves the language and reads "永久".
     static void ChangeBtnYearDesc(engine::Button* button);
+    // A card button's badges: "Addition" with the catalogue row's bonus text (hidden without
+    // one), and its "RechargeTip" with the bag's top-up experience, shown only when the list has
+    // the bag.
+    static void RefreshCardAddition(engine::Button* button, const std::string& productId,
+                                    const std::map<std::string, GiftBag>& bags);
 
     // Diamonds are credited by the server and the other keys by their pack handlers: a key not
     // granted here changes nothing.

@@ -15,6 +15,7 @@
 #include "shop/Shop_RewardItem.h"
 #include "shop/SubsidyItem.h"
 #include "shop/UI_ADTicket.h"
+#include "shop/UI_DoubleBenefit.h"
 #include "shop/UI_GodBless.h"
 #include "shop/UI_GrowthFund.h"
 #include "shop/UI_GrowthFund_Item.h"
@@ -23,6 +24,7 @@
 #include "shop/UI_NoADPanel.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
+#include "shop/UI_Wallet.h"
 
 void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<UI_ShoppingReward>();
@@ -45,4 +47,6 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<Item_Reward_Giant>();
     engine::PrefabLoader::RegisterComponent<ShopTab>();
     engine::PrefabLoader::RegisterComponent<KeepHeightWithWidth>();
+    engine::PrefabLoader::RegisterComponent<UI_DoubleBenefit>();
+    engine::PrefabLoader::RegisterComponent<UI_Wallet>();
 }

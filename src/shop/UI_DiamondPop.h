@@ -1,25 +1,25 @@
-// The diamond shortage pop-up: a message that the diamonds fall short and a close button. The
-// shop work adds its way to the store.
+// The diamond pop-up, opened when diamonds fall short for a draw or a prop search: a diamond bag
+// for a video, and a way to the shop's diamond page. Close disposes it.
 #pragma once
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "ui/UIBase.h"
+#include "shop/DiamondBagPanel.h"
 
-class UI_DiamondPop : public UIBase {
+class UI_DiamondPop : public DiamondBagPanel {
 public:
     static constexpr const char* kTypeName = "UI_DiamondPop";
+    static constexpr int kDiamondShopPage = 4;
 
-    engine::Ref<engine::Button> close_btn;
+    engine::Ref<engine::Button> more_btn;
 
-    void Awake() override {
-        if (!close_btn) return;
-        engine::Ref<UI_DiamondPop> self(this);
-        close_btn->onClick().RemoveAllListeners();
-        close_btn->onClick().AddListener([self] {
-            if (self) self->CloseSelf();
-        });
-    }
+    void Awake() override;
 
-    ENGINE_COMPONENT_FIELDS(UI_DiamondPop, UIBase, close_btn)
+    ENGINE_COMPONENT_FIELDS(UI_DiamondPop, DiamondBagPanel, more_btn)
+
+protected:
+    void OnCloseClick() override { Dispose(); }
+
+private:
+    void OnMoreClick();
 };

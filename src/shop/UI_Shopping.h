@@ -19,6 +19,8 @@ public:
     // The growth fund's tab follows its entrance; the fund's pop-up jumps to its page.
     void RefreshGrowthFundEntrance() { ++growthFundEntranceRefreshes; }
     void JumpGrowthFundPanel() { ++growthFundJumps; }
+    // Shows that page of the shop (4: diamonds).
+    void ShowTargetPage(int page) { targetPage = page; }
     void OnView() override {
         UIBase::OnView();
         ++views;
@@ -30,6 +32,7 @@ public:
     int views = 0;
     int growthFundEntranceRefreshes = 0;
     int growthFundJumps = 0;
+    int targetPage = -1;
 
     ENGINE_COMPONENT_FIELDS(UI_Shopping, UIBase, tvDiamond)
 };
