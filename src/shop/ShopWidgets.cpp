@@ -9,6 +9,8 @@
 #include "shop/Item_ShopGift.h"
 #include "shop/Item_ShopGift_Link.h"
 #include "shop/KeepHeightWithWidth.h"
+#include "shop/NewNoADPanel.h"
+#include "shop/NoADPanel.h"
 #include "shop/RechargeTip.h"
 #include "shop/ShopTab.h"
 #include "shop/Shop_GiantItem.h"
@@ -39,4 +41,6 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<Item_Reward_Giant>();
     engine::PrefabLoader::RegisterComponent<ShopTab>();
     engine::PrefabLoader::RegisterComponent<KeepHeightWithWidth>();
+    engine::PrefabLoader::RegisterComponent<NoADPanel>();
+    engine::PrefabLoader::RegisterComponent<NewNoADPanel>();
 }
