@@ -1,11 +1,13 @@
-// The chain gift pack, as far as the save migrations ask it so far: the check of its display
-// state. The shop's chain-pack work completes it; until then the checks are only counted.
+// The chain gift pack's display state: whether the chain of packs is on offer now, starting its
+// display window once the war level reaches the first chain pack's unlock level.
 #pragma once
 
 #include "core/Singleton.h"
 
 class LinkGiftManager : public Singleton<LinkGiftManager> {
 public:
-    void CheckGiftState() { ++giftStateChecks; }
+    static constexpr int kNewerUnlockLevel = 12;
+
+    bool CheckGiftState();
     int giftStateChecks = 0;
 };

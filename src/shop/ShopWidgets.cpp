@@ -2,6 +2,7 @@
 
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/passes/UI_Shopping_BattlePass.h"
 #include "shop/DelImageLine.h"
 #include "shop/Item_MicroPayment.h"
 #include "shop/Item_Reward_Giant.h"
@@ -15,13 +16,20 @@
 #include "shop/ShopTab.h"
 #include "shop/Shop_GiantItem.h"
 #include "shop/Shop_RewardItem.h"
+#include "shop/SliderController.h"
 #include "shop/SubsidyItem.h"
 #include "shop/UI_ADTicket.h"
+#include "shop/UI_GainWayTips.h"
+#include "shop/UI_GiftPop.h"
+#include "shop/UI_GiftPop_Newplayer.h"
 #include "shop/UI_GrowthFund.h"
+#include "shop/UI_Market.h"
 #include "shop/UI_NewNoADPop.h"
 #include "shop/UI_NoADPanel.h"
+#include "shop/UI_RechargePanel.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
+#include "shop/UI_Shopping_GiftPanel.h"
 
 void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<UI_ShoppingReward>();
@@ -43,4 +51,12 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<KeepHeightWithWidth>();
     engine::PrefabLoader::RegisterComponent<NoADPanel>();
     engine::PrefabLoader::RegisterComponent<NewNoADPanel>();
+    engine::PrefabLoader::RegisterComponent<SliderController>();
+    engine::PrefabLoader::RegisterComponent<UI_Shopping_GiftPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Shopping_BattlePass>();
+    engine::PrefabLoader::RegisterComponent<UI_RechargePanel>();
+    engine::PrefabLoader::RegisterComponent<UI_GiftPop>();
+    engine::PrefabLoader::RegisterComponent<UI_GiftPop_Newplayer>();
+    engine::PrefabLoader::RegisterComponent<UI_GainWayTips>();
+    engine::PrefabLoader::RegisterComponent<UI_Market>();
 }

@@ -9,6 +9,7 @@
 #include "shop/ShopUtils.h"
 #include "shop/ShoppingConfig.h"
 #include "shop/SubsidyItem.h"
+#include "shop/UI_Shopping.h"
 #include "ui/ButtonClick.h"
 
 namespace {
@@ -72,21 +73,5 @@ void UI_NoADPanel::OnBuyVerify() {
 }
 
 void UI_NoADPanel::RefreshAddition(engine::Button* button, const std::string& productId) {
-    if (!button) return;
-    ConfigManager* configs = ConfigManager::Instance();
-    const ProductConfig* row =
-        configs && configs->ShoppingConfig ? configs->ShoppingConfig->getConfigById(productId) : nullptr;
-    const bool hasAddition = row && !row->addition.empty();
-    if (engine::Transform* badge = button->transform()->Find("Addition")) {
-        badge->gameObject()->SetActive(hasAddition);
-        engine::Transform* t = badge->Find("Text");
-        engine::Text* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        if (text && hasAddition) text->text(LocalizationHelper::GetWord("ShopAddition", row->addition));
-    }
-    if (engine::Transform* tip = button->transform()->Find("RechargeTip")) {
-        auto it = _Bags.find(productId);
-        if (RechargeTip* recharge = tip->gameObject()->GetComponent<RechargeTip>();
-            recharge && it != _Bags.end())
-            recharge->SetTip(it->second.exp);
-    }
+    UI_Shopping::RefreshAdditionOf(button, productId, _Bags);
 }
