@@ -28,6 +28,7 @@
 #include "shop/ShopTab.h"
 #include "shop/SliderController.h"
 #include "shop/UI_Shopping.h"
+#include "shop/UI_ShoppingReward.h"
 #include "shop/UI_Shopping_GiftPanel.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
@@ -136,6 +137,9 @@ TEST_F(UI_Shopping, AnUnclaimedSmallCardShowsOnlyTheClaimAndTheClaimBooksTwoHund
     EXPECT_FALSE(Shown(shop->btnSmallBuy_Year.get()));
     EXPECT_FALSE(shop->diamondGetTip->activeInHierarchy());
     EXPECT_TRUE(shop->tvSmallReset->activeInHierarchy());
+    if (auto* reward = UIMgr::Instance()->FindUI<::UI_ShoppingReward>())
+        reward->CloseSelf();  // the card's order
+    Frames(1);
     testsupport::Shot(*runtime, "UI_Shopping");
 
     const long long before = Diamonds();
@@ -330,6 +334,10 @@ TEST_F(UI_Shopping_GiftPanel, FiveChainPacksSnakeDownTheListAndTheEndSwitchesToP
         EXPECT_FALSE(tile->downArrow->activeSelf()) << i;
         EXPECT_EQ(tile->lockIcon->activeSelf(), i > 1) << "bought, next, locked: " << i;
     }
+    page->GetComponentInParent<::UI_Shopping>()->mSliderController->OnButtonClick(2);  // the page in view
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    ASSERT_EQ(page->pageIndex, 3);
     testsupport::Shot(*runtime, "UI_Shopping_GiftPanel");
     // The chain's window runs out while the sub-tab is in view.
     const float left = purchases().getGiftResetDisplayTime("链式礼包Ⅰ");
