@@ -112,6 +112,11 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"获得广告券", 10, 20},
     // The ad-free gift's tickets (2; its coins stay with the client) times at most 3 gifts a day.
     {"FreeAdGift", 10, 6},
+    // The small monthly card's daily diamonds: one claim a day.
+    {"小月卡领取", 1, 200},
+    // Free and ad packs taken in the shop: their rows are coins, which the client keeps itself.
+    {"每日免费礼包", kAny, 0},
+    {"链式礼包Ⅰ", kAny, 0},
     // Mail attachments (the service's own mails) and the gift codes of data/GiftCodes.json, each once.
     {"邮件奖励获取", 1, 100},
     {"兑换码奖励", 1, 100},

@@ -16,7 +16,8 @@ float RubberDelta(float overStretching, float viewSize) {
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * s;
 }
 
-// Critically damped spring towards target (the engine's SmoothDamp).
+}  // namespace
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2 / smoothTime;
@@ -34,8 +35,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return output;
 }
-
-}  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
     if (viewport_) return viewport_.get();

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// A critically damped step from current towards target over dt, with no speed limit; velocity is
+// kept by the caller between steps.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,

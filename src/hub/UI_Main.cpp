@@ -46,6 +46,7 @@
 #include "shop/AdFreeManager.h"
 #include "shop/PiggyManager.h"
 #include "shop/SubsidyManager.h"
+#include "shop/UI_Shopping.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/SoftGuideManager.h"
@@ -541,7 +542,7 @@ void UI_Main::OnCardButtonDown() {
 void UI_Main::OnShoppingButtonDown() {
     if (!Fennick::GameUtils::Instance()->CheckOpenShopping(true)) return;
     if (Bar_Shop) CustomExtension::ShowScaleEffect(Bar_Shop->transform());
-    // The shop page itself is not built yet: the button only answers whether the shop is open.
+    OpenPageThenMark<UI_Shopping>(this, &UI_Main::Bar_Shop, "商城按钮", "商城");
 }
 
 bool UI_Main::CheckIntensifyPage() {

@@ -106,7 +106,7 @@ public:
                 continue;
             }
             if (!IsCardKey(key)) continue;
-            if (UI_Shopping* shop = Shown<UI_Shopping>()) shop->RefreshCardPage();
+            if (UI_Shopping* shop = Shown<UI_Shopping>()) shop->InitCardPanel();
             if (key == "noAD") {
                 if (UI_NoADPanel* panel = Shown<UI_NoADPanel>()) panel->OnBuyVerify();
             } else if (key == "smallCard" || key == "smallYearCard") {

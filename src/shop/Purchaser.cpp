@@ -26,7 +26,10 @@
 #include "shop/PurchaseData.h"
 #include "shop/ShopUtils.h"
 #include "shop/SubsidyManager.h"
+#include "shop/UI_GiftPop.h"
+#include "shop/UI_GiftPop_Newplayer.h"
 #include "ui/TipManager.h"
+#include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
 #include "warmap/WarData.h"
 
@@ -251,7 +254,10 @@ void Purchaser::ShowNewPlayerGiftPop() {
             if (!bags) return;
             for (const GiftBag& bag : *bags) {
                 if (bag.bagId != id) continue;
-                Fennick::LogMgr::LogNormal("UI_GiftPop_Newplayer " + id);
+                const GiftBag found = bag;
+                UIMgr::TryAsyncOpen<UI_GiftPop_Newplayer>("", [found](UI_GiftPop_Newplayer* pop) {
+                    if (pop) pop->SetUpGift(found);
+                });
                 SendPopUpGiftBag(copy);
                 return;
             }
@@ -313,7 +319,7 @@ void Purchaser::AfterGiftBag(const ProductConfig& product, ShopProduct) {
         record->AddUnlockGift(product.name);
         record->SetDirty();
         SendPopUpGiftBag(product);
-        Fennick::LogMgr::LogNormal("UI_GiftPop " + product.iOSId);
+        ShowBagDetail(*bag);
     });
 }
 
@@ -330,7 +336,9 @@ void Purchaser::UnlockGift(ShopProduct value) {
 }
 
 void Purchaser::ShowBagDetail(const GiftBag& bag) {
-    Fennick::LogMgr::LogNormal("UI_GiftPop " + bag.bagId);
+    UIMgr::TryAsyncOpen<UI_GiftPop>("", [bag](UI_GiftPop* pop) {
+        if (pop) pop->SetUpGift(bag);
+    });
 }
 
 bool Purchaser::ShouldShowDailyGift() {
@@ -455,6 +463,9 @@ void Purchaser::OnPayStart(const std::string& productId) {
 void Purchaser::OnRewardGet(const std::vector<OrderReward>& orders) {
     for (const OrderReward& order : orders)
         for (const BagInfo& row : order.bagInfo) ShopUtils::getReward(row, order.quantity, order.bagName);
+    // An order may have changed the cards: the next card question asks the server again, so the
+    // card page the handlers rebuild shows the card just bought.
+    cardInfoAt_ = -kCardInfoKeptSeconds;
     Instance()->StartCoroutine(ShowReward(orders));
     rechargeInfo_.reset();
     RequestRechargeInfo(nullptr);
