@@ -1,5 +1,7 @@
 #include "social/UI_RookieRankReward.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "cards/CardData.h"
