@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "platform/TTImpl.h"
 #include "shop/LinkGiftManager.h"
 #include "shop/PurchaseData.h"
+#include "shop/ShoppingConfig.h"
 #include "warmap/WarData.h"
 
 namespace shoptest {
@@ -59,9 +61,13 @@ TEST_F(LinkGiftManager, TheUnlockLevelFollowsTheRuleAndStartsTheWindowOnce) {
 TEST_F(LinkGiftManager, WithEveryChainPackBoughtNothingIsOnOfferEvenWhileTheWindowRuns) {
     root->WarData->curWarLevel = 12;
     ASSERT_TRUE(Check());
-    purchases().buyChainGiftCount = 1;
-    EXPECT_TRUE(Check()) << "one of two bought";
-    purchases().buyChainGiftCount = 2;
+    int packs = 0;
+    for (const ProductConfig& row : ConfigManager::Instance()->ShoppingConfig->ProductConfigs)
+        packs += row.Position == ShopPosition::LinkGift ? 1 : 0;
+    ASSERT_GT(packs, 1);
+    purchases().buyChainGiftCount = packs - 1;
+    EXPECT_TRUE(Check()) << "all but one bought";
+    purchases().buyChainGiftCount = packs;
     EXPECT_FALSE(Check());
     EXPECT_GT(Window(), 0) << "the window itself still runs";
 }
