@@ -35,7 +35,8 @@ std::vector<RewardConfig> RechargeItemInfo::GetConfig() const {
     std::vector<RewardRecharge> entries;
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(award, nullptr, false);
     if (doc.is_discarded()) {
-        Fennick::LogMgr::LogWaring("RechargeItemInfo: the award of tier " + std::to_string(id) + " does not read");
+        Fennick::LogMgr::LogWaring("RechargeItemInfo: the award of tier " + std::to_string(id) +
+                                   " does not read");
         return list;
     }
     if (engine::JsonResult r = engine::json::Read(doc, entries, "award"); !r) {

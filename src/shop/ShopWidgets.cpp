@@ -3,7 +3,9 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
 #include "shop/DelImageLine.h"
+#include "shop/Item_ChoiceGiant.h"
 #include "shop/Item_MicroPayment.h"
+#include "shop/Item_RechargeReward.h"
 #include "shop/Item_Reward_Giant.h"
 #include "shop/Item_ShopDiamond.h"
 #include "shop/Item_ShopGift.h"
@@ -15,9 +17,13 @@
 #include "shop/Shop_RewardItem.h"
 #include "shop/SubsidyItem.h"
 #include "shop/UI_ADTicket.h"
+#include "shop/UI_FirstCharge.h"
 #include "shop/UI_GrowthFund.h"
 #include "shop/UI_NewNoADPop.h"
 #include "shop/UI_NoADPanel.h"
+#include "shop/UI_PiggyPanel.h"
+#include "shop/UI_PiggyUnlockPanel.h"
+#include "shop/UI_RechargePanel.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
 
@@ -39,4 +45,11 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<Item_Reward_Giant>();
     engine::PrefabLoader::RegisterComponent<ShopTab>();
     engine::PrefabLoader::RegisterComponent<KeepHeightWithWidth>();
+    // The top-up page, the card choice's items, the piggy bank's and the first-charge gift's screens.
+    engine::PrefabLoader::RegisterComponent<UI_RechargePanel>();
+    engine::PrefabLoader::RegisterComponent<Item_RechargeReward>();
+    engine::PrefabLoader::RegisterComponent<Item_ChoiceGiant>();
+    engine::PrefabLoader::RegisterComponent<UI_PiggyPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_PiggyUnlockPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_FirstCharge>();
 }
