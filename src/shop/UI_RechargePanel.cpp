@@ -42,15 +42,14 @@ void UI_RechargePanel::GetInfo() {
     });
 }
 
-float UI_RechargePanel::RateOf(int index) const {
-    if (!rechargeInfo || index < 0 || index >= static_cast<int>(rechargeInfo->accumulatConfigs.size()))
-        return 0;
-    const auto& tiers = rechargeInfo->accumulatConfigs;
+float UI_RechargePanel::RateOf(const RechargeInfo& info, int index) {
+    if (index < 0 || index >= static_cast<int>(info.accumulatConfigs.size())) return 0;
+    const auto& tiers = info.accumulatConfigs;
     const int own = tiers[static_cast<size_t>(index)].exp;
     const int next =
         index + 1 < static_cast<int>(tiers.size()) ? tiers[static_cast<size_t>(index) + 1].exp : 0;
-    if (own == next) return rechargeInfo->exp >= own ? 1.0f : 0.0f;
-    const float rate = static_cast<float>(rechargeInfo->exp - next) / static_cast<float>(own - next);
+    if (own == next) return info.exp >= own ? 1.0f : 0.0f;
+    const float rate = static_cast<float>(info.exp - next) / static_cast<float>(own - next);
     return std::clamp(rate, 0.0f, 1.0f);
 }
 
@@ -76,7 +75,7 @@ void UI_RechargePanel::RefreshView() {
                 [self](int id) {
                     if (self) self->ReceiveReward(id);
                 },
-                RateOf(i));
+                RateOf(*rechargeInfo, i));
         }
     }
     if (expCount) expCount->text(std::to_string(rechargeInfo->exp));

@@ -41,7 +41,7 @@ public:
     bool IsCanReceive(int index) const;
     // The bar of tier index: from the next tier's threshold up to its own, clamped to [0, 1]; a
     // tier as high as the next is full once reached.
-    float RateOf(int index) const;
+    static float RateOf(const RechargeInfo& info, int index);
 
     ENGINE_COMPONENT_FIELDS(UI_RechargePanel, UIBase, scroll, content, expCount, hintCount, tip)
 
