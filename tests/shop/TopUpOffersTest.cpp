@@ -26,12 +26,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/SdkMgr.h"
 #include "shop/FirstChargeManager.h"
 #include "shop/Item_RechargeReward.h"
 #include "shop/PiggyAddPanel.h"
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
+#include "shop/SubsidyItem.h"
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_FirstCharge.h"
 #include "shop/UI_PiggyPanel.h"
@@ -39,6 +41,7 @@
 #include "shop/UI_RechargePanel.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
+#include "ui/RedDot/GameModel.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
 #include "ui/UI_RewardShow.h"
@@ -180,7 +183,7 @@ TEST(RechargeRate, BarsFillFromTheNextTierUpAndAFlatSpanIsAllOrNothing) {
     };
     const Case cases[] = {
         {150, {300, 60}, {0.375f, 1}}, {0, {300, 60}, {0, 0}},    {60, {60, 60}, {1, 1}},
-        {30, {60, 60}, {0, 0.5f}},        {5000, {300, 60}, {1, 1}},
+        {30, {60, 60}, {0, 0.5f}},     {5000, {300, 60}, {1, 1}},
     };
     for (const Case& c : cases) {
         RechargeInfo info;
@@ -313,6 +316,186 @@ TEST_F(UI_RechargePanel, ChoiceRewardsFromOtherSourcesOpenWithoutAClose) {
     ASSERT_NE(choice, nullptr);
     choice->ChoiceSet(T::Coin, nullptr, true);
     EXPECT_EQ(Logged("错误的类型"), 1);
+}
+
+// ---- piggy bank
+
+class PiggyManager : public TopUpTest {
+protected:
+    ::PiggyManager* piggy() { return ::PiggyManager::Instance(); }
+    // A bank as the server answers it, cap 0 for the level's default.
+    static std::shared_ptr<PiggyInfo> Bank(int level, int total, bool buyable) {
+        auto info = std::make_shared<PiggyInfo>();
+        info->openState = true;
+        info->level = level;
+        info->totalCount = total;
+        info->buyState = buyable;
+        info->productId = "tindels.moneybox.1";
+        info->restTime = 3600;
+        return info;
+    }
+};
+
+TEST_F(PiggyManager, ALevelOneBankAtSevenHundredFiftyIsHalfFullOnEveryReader) {
+    piggy()->CurPiggy = Bank(1, 750, false);
+    auto* add = engine::GameObject::Create("add")->AddComponent<::PiggyAddPanel>();
+    add->fill_img = engine::GameObject::Create("fill")->AddComponent<engine::Image>();
+    add->Refresh(50);
+    EXPECT_FLOAT_EQ(add->fill_img->fillAmount(), 0.5f) << "the deposit line applies the default cap too";
+
+    piggy()->CurPiggy = Bank(1, 750, false);
+    auto* panel = Open<::UI_PiggyPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->SetUp(piggy()->CurPiggy);
+    EXPECT_FLOAT_EQ(panel->bar->localScale().x, 0.5f);
+    EXPECT_EQ(piggy()->CurPiggy->maxCount, 1500) << "written back";
+    EXPECT_EQ(panel->capTxt->text(), "x1500");
+    EXPECT_EQ(panel->countTxt->text(), "x750");
+    EXPECT_EQ(panel->title->text(), LocalizationHelper::GetWord("存钱罐1"));
+    EXPECT_FALSE(panel->buyBtn->interactable());
+    EXPECT_EQ(panel->buyTxt->text(), LocalizationHelper::GetWord("存钱罐未满"));
+    EXPECT_EQ(panel->buyTxt->gameObject()->GetComponent<SubsidyItem>(), nullptr);
+    EXPECT_FALSE(panel->bonusTxt->gameObject()->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(panel->timeTxt->gameObject()->activeSelf());
+    Screenshot("UI_PiggyPanel");
+
+    auto big = Bank(2, 10000, true);
+    piggy()->CurPiggy = big;
+    panel->SetUp(big);
+    EXPECT_EQ(panel->capTxt->text(), "x10000");
+    EXPECT_TRUE(panel->buyBtn->interactable());
+    EXPECT_EQ(panel->countTxt->text(), LocalizationHelper::GetWord("已完成"));
+    EXPECT_FALSE(panel->countIcon->activeSelf());
+    big->restTime = 0;
+    Frames(1);
+    EXPECT_FALSE(panel->timeTxt->gameObject()->activeSelf()) << "no time left, no countdown";
+}
+
+TEST_F(PiggyManager, ADepositWithoutABankIsZeroAndAsksNothing) {
+    std::vector<int> heard;
+    piggy()->SubmitActivityData(PiggyActivityType::Battle, [&](int n) { heard.push_back(n); });
+    EXPECT_EQ(heard, std::vector<int>{0});
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits("piggy/submitActivity"), 0);
+}
+
+TEST_F(PiggyManager, TheUnlockOpensABankDepositsReachItAndBuyingItPaysTheSavings) {
+    root->PlayerData->FuncUnlocked = {"Piggy"};
+    piggy()->RegisterPiggy();
+    auto* unlock = AwaitShown<UI_PiggyUnlockPanel>();
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return piggy()->CurPiggy != nullptr; }));
+    EXPECT_TRUE(piggy()->CurPiggy->openState);
+    unlock->closeBtn->onClick().Invoke();
+    EXPECT_EQ(root->PlayerData->FuncUnlocked, std::vector<std::string>{"Piggy"}) << "still pending";
+    piggy()->RegisterPiggy();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits("piggy/openPiggy"), 1) << "a bank is open";
+
+    std::vector<int> heard;
+    piggy()->SubmitActivityData(PiggyActivityType::Arena, [&](int n) { heard.push_back(n); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, std::vector<int>{80});
+    EXPECT_EQ(piggy()->CurPiggy->totalCount, 80) << "refetched after the deposit";
+
+    const long long diamonds = Ledger()["diamond"].get<long long>();
+    Buy("tindels.moneybox.1");
+    EXPECT_EQ(Ledger()["diamond"].get<long long>(), diamonds + 80);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_FALSE(piggy()->CurPiggy->openState) << "the order handler refetched a closed bank";
+
+    unlock = Open<UI_PiggyUnlockPanel>();
+    ASSERT_NE(unlock, nullptr);
+    unlock->goBtn->onClick().Invoke();
+    EXPECT_TRUE(root->PlayerData->FuncUnlocked.empty());
+    EXPECT_EQ(root->PlayerData->UnlockedFunc, std::vector<std::string>{"Piggy"});
+}
+
+// ---- first-charge gift
+
+class FirstChargeManager : public TopUpTest {
+protected:
+    void SetUp() override {
+        TopUpTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        auto& cfg = Fennick::SdkMgr::Instance()->remotePublishCfg.emplace();
+        cfg.isEnableShopping = true;
+        cfg.gameCfg->devCodeList = {4};
+        ::FirstChargeManager::ResetForTests();
+        ASSERT_TRUE(gift()->enabled());
+    }
+    ::FirstChargeManager* gift() { return ::FirstChargeManager::Instance(); }
+    UI_FirstCharge* OpenGift(const std::string& from = "") {
+        UIMgr::Instance()->DisposeUI("UI_FirstCharge");
+        EXPECT_TRUE(gift()->CheckOpenFirstChargeUI(from));
+        return AwaitShown<UI_FirstCharge>();
+    }
+    engine::Button* Part(UI_FirstCharge* screen, const char* path) {
+        engine::Transform* t = screen->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    }
+};
+
+TEST_F(FirstChargeManager, BeforeBuyingTheScreenOffersThePackAndAClaimSendsNothing) {
+    UI_FirstCharge* screen = OpenGift();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->CurSelectDay(), 1);
+    EXPECT_TRUE(Part(screen, "Root/BtnBuy")->gameObject()->activeSelf());
+    EXPECT_FALSE(Part(screen, "Root/BtnClaim")->gameObject()->activeSelf());
+    EXPECT_EQ(gift()->GetDayRewardList(1), (std::vector<RC>{{T::Diamond, 100}, {T::Coin, 600}}));
+    gift()->ClaimCurrentDayReward(1);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits("firstpay/getreward"), 0);
+}
+
+TEST_F(FirstChargeManager, DaysComeOneAServerDayAndTheScreenOpensOnTheLatest) {
+    Buy(::FirstChargeManager::ProductId());
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(gift()->GetIsBuyFirstCharge()) << "the order handler refetched";
+    EXPECT_EQ(gift()->GetDayRewardState(1), FirstChargeDayRewardState::UNLOCK);
+    EXPECT_TRUE(RedDotSystem::GameModel::Singleton().FirstchargeDay1RewardFunc());
+
+    const long long diamonds = Ledger()["diamond"].get<long long>();
+    gift()->ClaimCurrentDayReward(1);
+    auto* show = AwaitShown<UI_RewardShow>();
+    ASSERT_NE(show, nullptr);
+    show->OnConfirmBtn();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Ledger()["diamond"].get<long long>(), diamonds + 100);
+    EXPECT_EQ(gift()->GetDayRewardState(1), FirstChargeDayRewardState::RECEIVED);
+
+    gift()->ClaimCurrentDayReward(2);  // on the purchase's server day
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Ledger()["diamond"].get<long long>(), diamonds + 100) << "refused, nothing granted";
+    EXPECT_EQ(gift()->GetDayRewardState(2), FirstChargeDayRewardState::LOCK);
+
+    AdvanceClock(24 * 3600);
+    token = SignIn("open-topup").token;  // a day outlives the access token
+    UI_FirstCharge* screen = OpenGift();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(screen->CurSelectDay(), 2);
+    engine::Button* claim = Part(screen, "Root/BtnClaim");
+    EXPECT_TRUE(claim->gameObject()->activeSelf());
+    EXPECT_TRUE(claim->interactable());
+    EXPECT_EQ(TextAt(claim, "Text"), LocalizationHelper::GetWord("领取"));
+    Screenshot("UI_FirstCharge");
+}
+
+TEST_F(FirstChargeManager, TheBattleExitOpensOncePerPlayerAndTheOffFeatureOffersTheStarterPack) {
+    EXPECT_NE(OpenGift(::FirstChargeManager::kFromExitBattle), nullptr);
+    EXPECT_EQ(root->PlayerData->getCommonCount(::FirstChargeManager::kExitBattleCount), 1);
+    EXPECT_FALSE(gift()->CheckOpenFirstChargeUI(::FirstChargeManager::kFromExitBattle));
+    EXPECT_NE(OpenGift(), nullptr) << "the main screen's button still opens it";
+
+    gift()->enabled(false);
+    const int cardInfo = Hits("purchase/cardInfo");
+    EXPECT_TRUE(gift()->CheckOpenFirstChargeUI(""));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_GT(Hits("purchase/cardInfo") + Hits("purchase/GiftBags_v2"), cardInfo)
+        << "the starter pack's offer";
+    EXPECT_EQ(Hits("firstpay/getInfo"), 2);
 }
 
 }  // namespace
