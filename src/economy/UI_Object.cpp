@@ -39,7 +39,7 @@ void UI_Object::OnView() {
     UIBase::OnView();
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData) {
-        const auto& funcs = root->PlayerData->FuncUnlocked;  // unlocked, not yet announced
+        const auto& funcs = root->PlayerData->UnlockedFunc;
         if (std::find(funcs.begin(), funcs.end(), "Piggy") != funcs.end())
             PiggyManager::Instance()->RegisterPiggy();
     }

@@ -30,6 +30,9 @@ void PiggyManager::RegisterPiggy() {
 void PiggyManager::GetActivityDetail(std::function<void(std::shared_ptr<PiggyInfo>)> ctx) {
     ++detailRequests;
     engine::Ref<PiggyManager> self(this);
+    // Neither the loading veil nor the retry dialog: the main screen fetches the bank as it
+    // opens, and either would hold the screen's clicks for a bank the player did not ask for;
+    // a failed fetch reports null, which every caller handles.
     MonoExtension::Get<PiggyInfo>(
         this, ApiService::LoadPiggyInfo, nlohmann::ordered_json::object(),
         [self, ctx](const ResponseBody<PiggyInfo>& r) {
@@ -42,7 +45,7 @@ void PiggyManager::GetActivityDetail(std::function<void(std::shared_ptr<PiggyInf
             if (ctx) ctx(info);
             if (UI_Main* main = UIMgr::Instance()->FindUI<UI_Main>()) main->RefreshPiggyButton();
         },
-        true, false, true);
+        false, false, false);
 }
 
 void PiggyManager::SubmitActivityData(ActivityType type, std::function<void(int)> callback) {

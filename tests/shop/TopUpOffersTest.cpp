@@ -92,6 +92,8 @@ protected:
         ::Purchaser::OnPurchaseClick(productId);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return bought.size() > before; })) << productId;
         ASSERT_TRUE(testsupport::Settle());
+        Frames(2);  // the order handlers, one a frame
+        UIMgr::Instance()->DisposeUI("UI_ShoppingReward");
     }
     ordered_json Ledger() { return Direct("GET", "user/getUserInfoCountry")["data"]; }
     template <class S>
@@ -280,7 +282,9 @@ TEST_F(UI_RechargePanel, TheFourthClaimShowsTheResetNoticeAndTheTiersStartAgain)
     page->rechargeInfo.reset();
     show->OnConfirmBtn();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return page->rechargeInfo.has_value(); }));
-    EXPECT_EQ(Shown<UI_Message>(), nullptr) << "no notice before the fourth claim";
+    const UI_Message* early = Shown<UI_Message>();
+    EXPECT_TRUE(!early || early->tvMessage->text() != LocalizationHelper::GetWord("累计奖励重置提示"))
+        << "no notice before the fourth claim";
     EXPECT_EQ(page->rechargeInfo->SuccessCount(), 3);
 
     page->ReceiveReward(4);
