@@ -130,6 +130,11 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"低级道具自选", kAny, 0},
     {"主线任务", kAny, 0},  // the clue reward: coins
     {"神的祝福", kAny, 0},  // the blessing's claims: its own route credits the server's kinds
+    // The first-charge gift: one day's rewards a server day, the largest day's rows.
+    {"FirstCharge", 1, 200},
+    {"FirstCharge", 4, 100},
+    // The top-up rewards' owned giants chosen in a tier, paid as their duplicate value (a few a day).
+    {"累计充值获取", 4, 160},
 });
 
 const Row* FindRow(std::string_view label, int type) {

@@ -11,10 +11,12 @@
 #include <string_view>
 
 #include "devserver/BattlePassApi.h"
+#include "devserver/FirstPayApi.h"
 #include "devserver/GiftBagsData.h"
 #include "devserver/GodBlessApi.h"
 #include "devserver/GrowthFundApi.h"
 #include "devserver/LedgerApi.h"
+#include "devserver/PiggyApi.h"
 #include "devserver/ServerDay.h"
 
 namespace devserver {
@@ -247,6 +249,15 @@ ApiReply PurchaseApi::VerifyOrder(ApiContext& ctx) {
         ApiReply credited = LedgerApi::Credit(ctx, EntryType::Diamond, diamonds);
         if (credited.code != Code::Success) return credited;
     }
+    // The offers' own order effects: a bank's saved diamonds, the first-charge gift's unlock.
+    if (PiggyApi::IsBankProduct(*productId)) {
+        std::int64_t saved = 0;
+        ApiReply credited = PiggyApi::OnBought(ctx, saved);
+        if (credited.code != Code::Success) return credited;
+        diamonds += saved;
+    }
+    if (pack->value("bagName", "") == FirstPayApi::kPackName) FirstPayApi::OnBought(ctx);
+
     mine["buyCount"] = mine.value("buyCount", 0) + 1;
     if (std::optional<Period> period = PeriodOf(*pack, ctx.now)) {
         const bool same = mine.value("period", std::int64_t{-1}) == period->index;

@@ -7,6 +7,7 @@
 #include "devserver/BossApi.h"
 #include "devserver/DrawActivityApi.h"
 #include "devserver/EpochComApi.h"
+#include "devserver/FirstPayApi.h"
 #include "devserver/FriendApi.h"
 #include "devserver/GameApi.h"
 #include "devserver/GiftCodeApi.h"
@@ -14,9 +15,11 @@
 #include "devserver/GrowthFundApi.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/MailApi.h"
+#include "devserver/PiggyApi.h"
 #include "devserver/PlayerApi.h"
 #include "devserver/PurchaseApi.h"
 #include "devserver/RankApi.h"
+#include "devserver/RechargeApi.h"
 #include "devserver/Router.h"
 #include "devserver/SaveDataApi.h"
 #include "devserver/SideApi.h"
@@ -149,6 +152,13 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "purchase/createOrder", Access::Token, &PurchaseApi::CreateOrder},
         {"POST", "purchase/verifyOrder", Access::Token, &PurchaseApi::VerifyOrder},
         {"GET", "purchase/cardInfo", Access::Token, &PurchaseApi::CardInfo},
+        {"GET", "accumulat/getAccumulatInfo", Access::Token, &RechargeApi::GetInfo},
+        {"POST", "accumulat/recevieAccAward", Access::Token, &RechargeApi::ReceiveAward},
+        {"POST", "piggy/openPiggy", Access::Token, &PiggyApi::OpenPiggy},
+        {"GET", "piggy/loadActivityInfo", Access::Token, &PiggyApi::LoadActivityInfo},
+        {"POST", "piggy/submitActivity", Access::Token, &PiggyApi::SubmitActivity},
+        {"GET", "firstpay/getInfo", Access::Token, &FirstPayApi::GetInfo},
+        {"POST", "firstpay/getreward", Access::Token, &FirstPayApi::GetReward},
         // The payment store's backend: no game token, its own clients.
         {"GET", "store/products", Access::Gateway, &PurchaseApi::StoreProducts},
         {"POST", "store/pay", Access::Gateway, &PurchaseApi::StorePay},

@@ -158,8 +158,10 @@ void UI_WinPanel::Refresh() {
     ShowGiantPoints();
     WinPanelShow(piggyAddPanel.get(), false);
     if (BattleManager::Instance()->CurBattleMode == BattleMode::PVE) {
-        const int added = PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Battle);
-        if (added > 0 && piggyAddPanel) piggyAddPanel->Refresh(added);
+        engine::Ref<UI_WinPanel> self(this);
+        PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Battle, [self](int added) {
+            if (self && added > 0 && self->piggyAddPanel) self->piggyAddPanel->Refresh(added);
+        });
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/net/LogScrubber.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -260,6 +261,12 @@ std::vector<std::shared_ptr<engine::Sprite>> CustomFennickUtil::CollectAllSprite
     for (engine::SpriteRenderer* renderer : go->GetComponentsInChildren<engine::SpriteRenderer>(true))
         if (renderer->sprite()) sprites.push_back(renderer->sprite());
     return sprites;
+}
+
+void CustomFennickUtil::SetGray(engine::Graphic* graphic, bool gray) {
+    if (!graphic) return;
+    graphic->color(gray ? engine::Color(0.5f, 0.5f, 0.5f, graphic->color().a)
+                        : engine::Color(1, 1, 1, graphic->color().a));
 }
 
 }  // namespace Fennick

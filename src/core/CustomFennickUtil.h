@@ -20,6 +20,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Graphic;
 class Image;
 class RectTransform;
 class Sprite;
@@ -87,6 +88,9 @@ public:
 
     // Returns the text as it is: framework texts are shown as written.
     static std::string GetWord(std::string_view text) { return std::string(text); }
+
+    // Draws the graphic grey, or back in white.
+    static void SetGray(engine::Graphic* graphic, bool gray);
 
     static int GetMaxTextureSize(int size);
     // The first desiredLength of 32 lower-case hex digits of a new UUID; empty (logged) past 32.

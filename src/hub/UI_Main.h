@@ -150,6 +150,8 @@ public:
     void OnMealButtonDown();
     void RefreshGiftButton() {}
     void RefreshPiggyButton() {}
+    // The piggy bank's button, which the unlock screen flies to; the side-button work adds it.
+    engine::GameObject* PiggyButton() const { return nullptr; }
     void RefreshRedPoint() {}
     // The first-charge state and the new ad-free mode changed: the side buttons follow.
     void OnFirstChargeNotifyDataChange() { RefreshButtonState(); }

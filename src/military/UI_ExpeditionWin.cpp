@@ -161,11 +161,12 @@ void UI_ExpeditionWin::Refresh() {
         GlobalMgr::Instance()->GainGiantPoint(points,
                                               "战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode));
     }
-    const int piggy = PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Expedition);
-    if (PiggyAddPanel) {
-        if (piggy > 0) PiggyAddPanel->Refresh(piggy);
-        PiggyAddPanel->gameObject()->SetActive(piggy > 0);
-    }
+    if (PiggyAddPanel) PiggyAddPanel->gameObject()->SetActive(false);
+    PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Expedition, [self](int piggy) {
+        if (!self || !self->PiggyAddPanel) return;
+        if (piggy > 0) self->PiggyAddPanel->Refresh(piggy);
+        self->PiggyAddPanel->gameObject()->SetActive(piggy > 0);
+    });
 }
 
 void UI_ExpeditionWin::RefreshReward() {

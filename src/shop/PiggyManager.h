@@ -1,21 +1,29 @@
-// The piggy bank, as far as the battle's results and the development screen ask it so far: each
-// submission is counted and answers the diamonds the bank gained, none until the piggy-bank work
-// keeps one; its registration asks nothing yet.
+// The piggy bank's client side: it asks the server to open a bank once the feature is unlocked,
+// fetches the bank, and reports finished activities, whose deposits the server decides.
 #pragma once
 
-#include "core/Singleton.h"
+#include <functional>
+#include <memory>
 
-enum class PiggyActivityType { Battle = 1, Expedition = 3 };
+#include "core/MonoSingleton.h"
+#include "shop/PiggyInfo.h"
 
-class PiggyManager : public Singleton<PiggyManager> {
+enum class PiggyActivityType { Battle = 1, Arena = 2, Expedition = 3, Revolution = 4 };
+
+class PiggyManager : public MonoSingleton<PiggyManager> {
 public:
-    // The bank is told of the activity; answers what it gained (0: nothing to show).
-    int SubmitActivityData(PiggyActivityType type);
-    // Asks the server to open a piggy bank; there is no piggy bank yet.
-    void RegisterPiggy() {}
-    // Reloads the bank's activity detail; counted until the piggy-bank work asks the server.
-    void GetActivityDetail() { ++detailRequests; }
+    using ActivityType = PiggyActivityType;
+    static constexpr const char* kFuncName = "Piggy";
 
-    int submissions = 0;     ///< activities submitted so far
-    int detailRequests = 0;  ///< detail reloads asked so far
+    std::shared_ptr<PiggyInfo> CurPiggy;  ///< null until the first successful fetch
+
+    // Asks the server to open a bank, unless one is open or the feature was announced.
+    void RegisterPiggy();
+    // Reports a finished activity; callback hears the diamonds it added (0: none, or a failure).
+    void SubmitActivityData(ActivityType type, std::function<void(int)> callback);
+    // Fetches the bank; ctx (may be empty) hears it, or null on failure.
+    void GetActivityDetail(std::function<void(std::shared_ptr<PiggyInfo>)> ctx = nullptr);
+
+    int submissions = 0;     ///< activities reported so far, with or without a bank
+    int detailRequests = 0;  ///< fetches asked so far
 };

@@ -81,6 +81,8 @@ public:
     // ---- top-up information
     static void RequestRechargeInfo(std::function<void(const std::optional<RechargeInfo>&)> cb);
     static bool CanReceiveRechargeReward();
+    // Forgets the cached answer, so the next request asks the server again.
+    static void DropRechargeInfo() { rechargeInfo_.reset(); }
 
     // ---- orders
     // Places an order for the product: OnPayStart, the server's order, the store's payment, the

@@ -4,7 +4,9 @@
 #include "engine/ui/TemplateFields.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "shop/DelImageLine.h"
+#include "shop/Item_ChoiceGiant.h"
 #include "shop/Item_MicroPayment.h"
+#include "shop/Item_RechargeReward.h"
 #include "shop/Item_Reward_Giant.h"
 #include "shop/Item_ShopDiamond.h"
 #include "shop/Item_ShopGift.h"
@@ -20,6 +22,7 @@
 #include "shop/SubsidyItem.h"
 #include "shop/UI_ADTicket.h"
 #include "shop/UI_DoubleBenefit.h"
+#include "shop/UI_FirstCharge.h"
 #include "shop/UI_GainWayTips.h"
 #include "shop/UI_GiftPop.h"
 #include "shop/UI_GiftPop_Newplayer.h"
@@ -30,6 +33,8 @@
 #include "shop/UI_Market.h"
 #include "shop/UI_NewNoADPop.h"
 #include "shop/UI_NoADPanel.h"
+#include "shop/UI_PiggyPanel.h"
+#include "shop/UI_PiggyUnlockPanel.h"
 #include "shop/UI_RechargePanel.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
@@ -69,4 +74,10 @@ void RegisterShopWidgets() {
     engine::PrefabLoader::RegisterComponent<UI_GiftPop_Newplayer>();
     engine::PrefabLoader::RegisterComponent<UI_GainWayTips>();
     engine::PrefabLoader::RegisterComponent<UI_Market>();
+    // The top-up page, the card choice's items, the piggy bank's and the first-charge gift's screens.
+    engine::PrefabLoader::RegisterComponent<Item_RechargeReward>();
+    engine::PrefabLoader::RegisterComponent<Item_ChoiceGiant>();
+    engine::PrefabLoader::RegisterComponent<UI_PiggyPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_PiggyUnlockPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_FirstCharge>();
 }

@@ -79,7 +79,8 @@ protected:
         for (const char* id : {"1001", "1002", "1003"}) {
             GodCard giant;
             giant.id = id;
-            giant.maxLevel = 4;
+            // The choice lists the giants of the two top rarities only: 1003 is the one it offers.
+            giant.maxLevel = std::string(id) == "1003" ? 5 : 4;
             tables->GiantCards.push_back(giant);
         }
         auto settings = std::make_shared<CardConfig>();
