@@ -1,5 +1,6 @@
 #include "minigames/cogmarch/AudioMgr.h"
 
+#include <string>
 #include "core/LogMgr.h"
 #include "ui/SoundMgr.h"
 
@@ -19,7 +20,7 @@ void AudioMgr::PlayMusic(const std::string& name) {
 
 void AudioMgr::PlaySound(const std::string& name) {
     SoundMgr::PlaySound("Cogmarch/SE/" + name + ".mp3", 1.0f, false);
-    Fennick::LogMgr::LogNormal("播放音效", name);
+    Fennick::LogMgr::LogNormal("播放音效" + name);
 }
 
 void AudioMgr::PlayEffect(const std::string& name, float) {

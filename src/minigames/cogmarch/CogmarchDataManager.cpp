@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -107,7 +108,8 @@ void CogmarchDataManager::LoadStep(size_t step, Done cb) {
             CogmarchDataManager* self = Instance();
             const CogmarchChainFile& file = kCogmarchChain[step];
             auto fail = [&](const std::string& why) {
-                Fennick::LogMgr::LogError("CogmarchDataManager LoadConfig failed at ", file.file, ": ", why);
+                Fennick::LogMgr::LogError(std::string("CogmarchDataManager LoadConfig failed at ") +
+                                          file.file + ": " + why);
                 if (cb) cb(false);
             };
             if (!text) return fail("missing " + address);
@@ -133,7 +135,7 @@ void CogmarchDataManager::LoadStep(size_t step, Done cb) {
                 self->_baseDict[file.base] = rows;
                 count = rows->size();
             }
-            Fennick::LogMgr::LogNormal(file.label, " Count= ", static_cast<int>(count));
+            Fennick::LogMgr::LogNormal(file.label + std::string(" Count= ") + std::to_string(count));
             self->LoadStep(step + 1, std::move(cb));
         });
 }
@@ -144,7 +146,7 @@ bool CogmarchDataManager::ReadParameters(const Json& json) {
     for (auto it = json.begin(); it != json.end(); ++it) {
         long long key = 0;
         if (!CogmarchReadInt(Json(it.key()), key)) {
-            Fennick::LogMgr::LogWaring("GearParameterCfg: key is no number: ", it.key());
+            Fennick::LogMgr::LogWaring("GearParameterCfg: key is no number: " + it.key());
             continue;
         }
         // Read through the text form, as every parameter object is a record of its own.
@@ -161,13 +163,13 @@ void CogmarchDataManager::ReloadConfig(const std::string& configName, Done cb) {
     std::shared_ptr<engine::TextAsset> text;
     if (engine::AssetPath::Segments(path)) text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
-        Fennick::LogMgr::LogError("CogmarchDataManager ReloadConfig: no configuration ", path);
+        Fennick::LogMgr::LogError("CogmarchDataManager ReloadConfig: no configuration " + path);
         if (cb) cb(false);
         return;
     }
     std::optional<Json> json = Fennick::CustomFennickUtil::ToObject(text->text());
     if (!json || !json->is_object()) {
-        Fennick::LogMgr::LogError("CogmarchDataManager ReloadConfig: not a set of tables ", path);
+        Fennick::LogMgr::LogError("CogmarchDataManager ReloadConfig: not a set of tables " + path);
         if (cb) cb(false);
         return;
     }
@@ -270,7 +272,7 @@ float CogmarchDataManager::GetParamConfigValue(int paramId, float defaultValue) 
     if (it == _parameterDict.end()) return defaultValue;
     long long v = 0;
     if (!CogmarchReadInt(it->second.value, v)) {
-        Fennick::LogMgr::LogWaring("GearParameterCfg ", paramId, " is no integer");
+        Fennick::LogMgr::LogWaring("GearParameterCfg " + std::to_string(paramId) + " is no integer");
         return defaultValue;
     }
     return static_cast<float>(v);
@@ -280,7 +282,7 @@ std::vector<int> CogmarchDataManager::GetParamConfigArrValue(int paramId) const 
     std::vector<int> out;
     auto it = _parameterDict.find(paramId);
     if (it == _parameterDict.end()) {
-        Fennick::LogMgr::LogWaring("GearParameterCfg has no parameter ", paramId);
+        Fennick::LogMgr::LogWaring("GearParameterCfg has no parameter " + std::to_string(paramId));
         return out;
     }
     const Json& value = it->second.value;
@@ -295,7 +297,8 @@ std::vector<int> CogmarchDataManager::GetParamConfigArrValue(int paramId) const 
         if (CogmarchReadInt(Json(piece), n))
             out.push_back(static_cast<int>(n));
         else
-            Fennick::LogMgr::LogWaring("GearParameterCfg ", paramId, ": no integer in \"", piece, "\"");
+            Fennick::LogMgr::LogWaring("GearParameterCfg " + std::to_string(paramId) + ": no integer in \"" +
+                                       piece + "\"");
         start = comma + 1;
     }
     return out;

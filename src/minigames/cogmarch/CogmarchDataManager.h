@@ -103,7 +103,7 @@ const Row* CogmarchDataManager::GetConfigByPrimaryKey(const std::vector<Row>* ro
     Row probe;
     probe.VisitFields([&](const char* name, auto&) { hasField = hasField || keyName == name; });
     if (!hasField) {
-        Fennick::LogMgr::LogError("未找到字段: ", std::string(keyName), " in ", Row::kTypeName);
+        Fennick::LogMgr::LogError("未找到字段: " + std::string(keyName) + " in " + Row::kTypeName);
         return nullptr;
     }
     for (const Row& row : *rows) {

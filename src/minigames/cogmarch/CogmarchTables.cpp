@@ -1,6 +1,7 @@
 #include "minigames/cogmarch/CogmarchTables.h"
 
 #include <charconv>
+#include <string>
 #include <system_error>
 
 #include "core/LogMgr.h"
@@ -36,11 +37,14 @@ WaveData LevelCfg::ContainsKey(std::string_view timeKey) const {
         return wave;
     wave.time = times[slot - 1];
     const std::string& text = *battles[slot - 1];
+    auto broken = [&] {
+        Fennick::LogMgr::LogWaring("LevelCfg " + std::to_string(id) + " battle" + std::to_string(slot) +
+                                   " has no enemy id and count: \"" + text + "\"");
+    };
     size_t comma = text.find(',');
     SoldierData entry;
     if (comma == std::string::npos) {
-        Fennick::LogMgr::LogWaring("LevelCfg ", id, " battle", slot, " has no enemy id and count: \"", text,
-                                   "\"");
+        broken();
         return wave;
     }
     size_t next = text.find(',', comma + 1);
@@ -48,8 +52,7 @@ WaveData LevelCfg::ContainsKey(std::string_view timeKey) const {
         comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
     if (!CogmarchWavePart(std::string_view(text).substr(0, comma), entry.id) ||
         !CogmarchWavePart(count, entry.count)) {
-        Fennick::LogMgr::LogWaring("LevelCfg ", id, " battle", slot, " has no enemy id and count: \"", text,
-                                   "\"");
+        broken();
         return wave;
     }
     wave.soldiers.push_back(entry);

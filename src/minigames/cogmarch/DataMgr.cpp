@@ -1,6 +1,7 @@
 #include "minigames/cogmarch/DataMgr.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "boot/AssetsLoaderMgr.h"
@@ -35,7 +36,7 @@ bool DataMgrIsObjectList(const Json& json) {
 }  // namespace
 
 bool CopyLevelConfig::ContainsKey(std::string_view key) const {
-    Fennick::LogMgr::LogNormal("CopyLevelConfig=", std::string(key));
+    Fennick::LogMgr::LogNormal("CopyLevelConfig=" + std::string(key));
     return true;
 }
 
@@ -47,10 +48,11 @@ void DataMgr::Preload(std::function<void()> cb) {
             if (text) json = Fennick::CustomFennickUtil::ToObject(text->text());
             std::vector<SoldierCfg> rows;
             if (!json || !json->is_array() || !engine::json::Read(*json, rows, "SoldierCfg")) {
-                Fennick::LogMgr::LogError("DataMgr Preload: no soldier table at ", kSoldierAddress);
+                Fennick::LogMgr::LogError(std::string("DataMgr Preload: no soldier table at ") +
+                                          kSoldierAddress);
                 self->SetTable("SoldierCfg", Json::array(), true);
             } else {
-                Fennick::LogMgr::LogNormal("SoldierCfg Count= ", static_cast<int>(rows.size()));
+                Fennick::LogMgr::LogNormal("SoldierCfg Count= " + std::to_string(rows.size()));
                 self->SetTable("SoldierCfg", std::move(*json), true);
             }
             if (cb) cb();

@@ -48,7 +48,9 @@ TEST_F(CogmarchData, ShippedTablesLoadAndPointAtRowsThatExist) {
     std::set<int> types;
     for (const GearConfig& g : *gears) {
         types.insert(g.Type);
-        if (g.CRB != 0) EXPECT_TRUE(cdm->GetGearConfig(g.CRB)) << "gear " << g.ID << " merges into " << g.CRB;
+        if (g.CRB != 0) {
+            EXPECT_TRUE(cdm->GetGearConfig(g.CRB)) << "gear " << g.ID << " merges into " << g.CRB;
+        }
     }
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3}));
 
@@ -115,9 +117,10 @@ TEST_F(CogmarchData, ShippedTablesLoadAndPointAtRowsThatExist) {
 
     for (int enumValue = 1; enumValue <= 5; ++enumValue)
         EXPECT_GT(cdm->GetAngleSpeed(enumValue), 0) << enumValue;
-    for (int id = 1; id <= 13; ++id)
-        if (id != static_cast<int>(GameParamType::DefaultShopGear))
-            EXPECT_NE(cdm->GetParamConfigValue(id, -99), -99.0f) << id;
+    for (int id = 1; id <= 13; ++id) {
+        if (id == static_cast<int>(GameParamType::DefaultShopGear)) continue;
+        EXPECT_NE(cdm->GetParamConfigValue(id, -99), -99.0f) << id;
+    }
     EXPECT_EQ(cdm->GetParamConfigArrValue(static_cast<int>(GameParamType::DefaultShopGear)).size(), 3u);
     for (int age = 1; age <= 3; ++age) {
         ASSERT_TRUE(cdm->GetBaseConfig(age, 1)) << age;

@@ -111,26 +111,28 @@ TEST_F(CogmarchDataManager, PrimaryKeyLookupLogsItsThreeFailures) {
         engine::Debug::CaptureContains("未找到ExpLevelConfig配置，主键值: 9", engine::LogType::Warning));
 }
 
-TEST_F(CogmarchDataManager, MissingOrBrokenFileEndsTheChainWithFailure) {
+TEST_F(CogmarchDataManager, MissingFileEndsTheChainWithFailure) {
     WriteChain();
     std::filesystem::remove(assets.path() / "NewConfig/MiniGame/Cogmarch/EnemyCfg.json");
     EXPECT_FALSE(Load());
     EXPECT_TRUE(engine::Debug::CaptureContains("EnemyCfg.json", engine::LogType::Error));
     EXPECT_FALSE(engine::Debug::CaptureContains("PointerCfg Count="));
+}
 
-    engine::Debug::ClearCapture();
+TEST_F(CogmarchDataManager, UnreadableFileEndsTheChainWithFailure) {
     WriteChain();
     WriteTable("base2.json", "[{\"level\":");
     EXPECT_FALSE(Load());
     EXPECT_TRUE(engine::Debug::CaptureContains("base2.json", engine::LogType::Error));
+    EXPECT_TRUE(engine::Debug::CaptureContains("base1 Count= 1"));
 }
 
 TEST_F(CogmarchDataManager, MergeReplacesAndAddsTables) {
     WriteChain();
-    ASSERT_TRUE(Load());
     Write("cogmarchcfgs/GameJsonCfgB.json",
           R"({"GearCfg":[{"ID":9,"Type":1}],"SystemOpenCfg":[{"id":"4","value":2}],)"
           R"("GearParameterCfg":{"3":{"value":7},"4":{"value":"x"}}})");
+    ASSERT_TRUE(Load());
     std::optional<bool> merged;
     mgr()->ReloadConfig("B", [&](bool ok) { merged = ok; });
     ASSERT_EQ(merged, true);

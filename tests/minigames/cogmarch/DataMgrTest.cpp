@@ -126,16 +126,19 @@ TEST_F(DataMgr, ReloadTakesOverHeldTablesAndOrdersThemById) {
     EXPECT_FALSE(mgr()->data.contains("NewCfg"));
 }
 
-TEST_F(DataMgr, PreloadCallsBackWithOrWithoutTheSoldierTable) {
+TEST_F(DataMgr, PreloadCallsBackWithoutTheSoldierTable) {
     bool done = false;
     mgr()->Preload([&] { done = true; });
     for (int i = 0; i < 5 && !done; ++i) Frames(1);
     ASSERT_TRUE(done);
     EXPECT_TRUE(mgr()->data.contains("SoldierCfg"));
+    EXPECT_FALSE(mgr()->GetSoldierCfgById(1));
     EXPECT_TRUE(engine::Debug::CaptureContains("SoldierCfg.json", engine::LogType::Error));
+}
 
+TEST_F(DataMgr, PreloadReadsTheSoldierTable) {
     WriteTable("SoldierCfg.json", R"([{"id":2,"age":1,"SoldType":2,"prefab":"Archer_1"}])");
-    done = false;
+    bool done = false;
     mgr()->Preload([&] { done = true; });
     for (int i = 0; i < 5 && !done; ++i) Frames(1);
     ASSERT_TRUE(done);

@@ -1,6 +1,7 @@
 #include "minigames/cogmarch/battle/CogmarchSoldierManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/EventManager.h"
 #include "core/LogMgr.h"
@@ -78,19 +79,19 @@ bool CogmarchSoldierManager::IsSoldierFull(int soldierId) const {
 }
 
 void CogmarchSoldierManager::AddNum(int soldType) const {
-    Fennick::LogMgr::LogNormal("添加士兵 soldType", soldType);
+    Fennick::LogMgr::LogNormal("添加士兵 soldType" + std::to_string(soldType));
 }
 
 void CogmarchSoldierManager::SubNum(int cfgSoldType) const {
-    Fennick::LogMgr::LogNormal("减少士兵 soldType", cfgSoldType);
+    Fennick::LogMgr::LogNormal("减少士兵 soldType" + std::to_string(cfgSoldType));
 }
 
 void CogmarchSoldierManager::AddMaxNum(int, int soldierMaxNum) const {
-    Fennick::LogMgr::LogNormal("添加最大士兵数量 soldType", soldierMaxNum);
+    Fennick::LogMgr::LogNormal("添加最大士兵数量 soldType" + std::to_string(soldierMaxNum));
 }
 
 void CogmarchSoldierManager::SubMaxNum(int, int soldierMaxNum) const {
-    Fennick::LogMgr::LogNormal("减少最大士兵数量 SubMaxNum", soldierMaxNum);
+    Fennick::LogMgr::LogNormal("减少最大士兵数量 SubMaxNum" + std::to_string(soldierMaxNum));
 }
 
 bool CogmarchSoldierManager::IsFull(int) const {
