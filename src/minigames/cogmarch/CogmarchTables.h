@@ -119,6 +119,8 @@ struct PointerCfg {
     std::string enumKey;
     int enumValue = 0;  ///< a PointerParamType
     ENGINE_FIELDS(ID, Value, enumKey, enumValue)
+
+    int ParamType() const { return enumValue; }
 };
 
 enum class GameParamType {

@@ -157,6 +157,26 @@ std::shared_ptr<CopyLevelConfig> DataMgr::GetLevelCfgById(int id) const {
     return std::make_shared<CopyLevelConfig>(*level);
 }
 
+std::optional<TaskConfig> DataMgr::GetTaskCfgById(int id) const {
+    const Json* row = At("TaskCfg", id);
+    TaskConfig task;
+    if (!row || !engine::json::Read(*row, task, "TaskCfg")) return std::nullopt;
+    return task;
+}
+
+std::optional<MissionConfig> DataMgr::GetStoryMissionCfgById(int missionId) const {
+    if (missionId <= 0) return std::nullopt;
+    const Json* row = At("StoryMissionCfg", missionId);
+    if (!row) return std::nullopt;
+    MissionConfig mission;
+    if (engine::JsonResult r = engine::json::Read(*row, mission, "StoryMissionCfg"); !r) {
+        Fennick::LogMgr::LogError(
+            engine::NetFormat::Format("获取剧情任务配置失败，ID:{0}，错误:{1}", missionId, r.error));
+        return std::nullopt;
+    }
+    return mission;
+}
+
 std::optional<CopyLevelConfig> DataMgr::GetCopyLevelCfgId(int levelId) const {
     const Json* row = At("CopyLevelCfg", levelId);
     if (!row) return std::nullopt;

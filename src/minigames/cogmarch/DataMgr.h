@@ -40,13 +40,44 @@ struct CopyLevelConfig : LevelCfg {
 };
 
 struct NewCopyLevelConfig {};
-struct MedicineConfig {};
 
 struct AttributeConfig {
     int Level = 0;
     int Length = 0;
     float Value = 0;
     AttributeConfig operator[](int level) const { return AttributeConfig{level, 0, 0}; }
+};
+
+struct MedicineConfig {
+    int time = 0;
+    AttributeConfig data;
+    const AttributeConfig& AttributeCfg() const { return data; }
+};
+
+enum class CogmarchTaskType {
+    Task13 = 0,
+    Task06 = 1,
+    Task07 = 2,
+    Task08 = 3,
+    Task03 = 4,
+    Task02 = 5,
+    Task04 = 6,
+    Task01 = 7
+};
+
+struct TaskConfig {
+    int id = 0;
+    CogmarchTaskType types = CogmarchTaskType::Task13;
+    int luck = 0;   ///< diamond reward
+    int param = 0;  ///< target
+    int stage = 0;
+    ENGINE_FIELDS(id, types, luck, param, stage)
+};
+
+// A story mission of the mini-game.
+struct MissionConfig {
+    int typeNum = 0;  ///< the real age that finishes the mission
+    ENGINE_FIELDS(typeNum)
 };
 
 struct CardsConfig {
@@ -113,6 +144,9 @@ public:
     std::optional<BossConfig> GetBossCfgById(int id) const;
     std::shared_ptr<const std::vector<Json>> GetSoldierById(int type, int subType);
     std::shared_ptr<CopyLevelConfig> GetLevelCfgById(int id) const;
+    std::optional<TaskConfig> GetTaskCfgById(int id) const;
+    // None for an id of 0 or less, and (with a log line) for a row that cannot be read.
+    std::optional<MissionConfig> GetStoryMissionCfgById(int missionId) const;
     std::optional<CopyLevelConfig> GetCopyLevelCfgId(int levelId) const;
     std::optional<CardsConfig> GetCardsCfg(int cardId) const;
     int GetPayPointCfg(int pointId) const;

@@ -6,6 +6,7 @@
 #include "core/CoreErrors.h"
 #include "core/EventManager.h"
 #include "minigames/cogmarch/CogmarchEvents.h"
+#include "minigames/cogmarch/battle/BulletData.h"
 
 namespace cogmarch_event_test {
 
@@ -75,6 +76,13 @@ TEST_F(CogmarchEvent, NamesAreDistinctWithinEachClass) {
                                       Board::GameStateChange,   Board::GameStateToggle,
                                       Board::AddVideoGear,      Board::SellGear};
     EXPECT_EQ(board.size(), 14u);
+}
+
+TEST_F(CogmarchEvent, CampsOfTheBulletRecordStartAtNone) {
+    MiniGame::Cogmarch::BulletData bullet;
+    EXPECT_EQ(bullet.campType, MiniGame::Cogmarch::CogmarchCampType::None);
+    EXPECT_EQ(static_cast<int>(MiniGame::Cogmarch::CogmarchCampType::Enemy), 2);
+    EXPECT_FALSE(bullet.target);
 }
 
 }  // namespace cogmarch_event_test

@@ -99,6 +99,21 @@ TEST_F(DataMgr, PositionAndKeyLookups) {
     EXPECT_FALSE(Mgr::GetConfigByPrimaryKey(&list, Json(), "k"));
 }
 
+TEST_F(DataMgr, TaskAndStoryMissionRowsByPosition) {
+    Table("TaskCfg", R"([{"id":5,"types":2,"luck":10,"param":3,"stage":1}])");
+    ASSERT_TRUE(mgr()->GetTaskCfgById(1));
+    EXPECT_EQ(mgr()->GetTaskCfgById(1)->types, MiniGame::Cogmarch::CogmarchTaskType::Task07);
+    EXPECT_FALSE(mgr()->GetTaskCfgById(2));
+
+    Table("StoryMissionCfg", R"([{"typeNum":3},[1,2]])");
+    EXPECT_FALSE(mgr()->GetStoryMissionCfgById(0));
+    ASSERT_TRUE(mgr()->GetStoryMissionCfgById(1));
+    EXPECT_EQ(mgr()->GetStoryMissionCfgById(1)->typeNum, 3);
+    EXPECT_FALSE(mgr()->GetStoryMissionCfgById(2));
+    EXPECT_TRUE(engine::Debug::CaptureContains("获取剧情任务配置失败，ID:2，错误:", engine::LogType::Error));
+    EXPECT_FALSE(mgr()->GetStoryMissionCfgById(3));
+}
+
 TEST_F(DataMgr, ReloadOfAOrCCallsBackAtOnce) {
     for (const char* type : {"A", "C"}) {
         std::optional<bool> done;
