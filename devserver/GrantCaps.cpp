@@ -116,6 +116,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"小月卡领取", 1, 200},
     // Free and ad packs taken in the shop: their rows are coins, which the client keeps itself.
     {"每日免费礼包", kAny, 0},
+    {"每日广告礼包", 1, 20},  // the daily ad pack: its diamonds once a day; its coins stay with the client
     {"链式礼包Ⅰ", kAny, 0},
     // Mail attachments (the service's own mails) and the gift codes of data/GiftCodes.json, each once.
     {"邮件奖励获取", 1, 100},

@@ -3,11 +3,14 @@
 // gift page's unlock rules, sub-tabs and chain path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
+#include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -27,6 +30,7 @@
 #include "shop/Purchaser.h"
 #include "shop/ShopTab.h"
 #include "shop/SliderController.h"
+#include "shop/UI_GiftPop.h"
 #include "shop/UI_Shopping.h"
 #include "shop/UI_ShoppingReward.h"
 #include "shop/UI_Shopping_GiftPanel.h"
@@ -220,6 +224,33 @@ TEST_F(UI_Shopping, TheSaleBannerShowsOnlyWhileActivitySixRuns) {
     Frames(70);
     EXPECT_FALSE(shop->黑五Object->activeSelf());
     EXPECT_EQ(shop->tvBlackTime->text(), "");
+}
+
+TEST_F(UI_Shopping, APaidOutAdPackGrantsEveryRowOnceThroughTheLedgerAndIsThenTaken) {
+    const long long before = Diamonds();
+    ASSERT_GE(before, 0);
+    const GiftBag bag = Bag("每日广告礼包", {{"金币", "coins", 60}, {"钻石", "diamonds", 20}});
+    auto open = [this, &bag] {
+        UIMgr::Instance()->OpenUI<::UI_GiftPop>();
+        Frames(1);
+        ::UI_GiftPop* pop = UIMgr::Instance()->FindUI<::UI_GiftPop>();
+        if (pop) pop->SetUpGift(bag);
+        return pop;
+    };
+    ::UI_GiftPop* pop = open();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->tvPrice->text(), LocalizationHelper::GetWord("广告"));
+    ASSERT_TRUE(pop->btnBuy->interactable());
+    pop->BuySkipPurchase(bag);  // as the finished video pays it out
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Diamonds(), before + 20) << "the pack's diamonds, once";
+    EXPECT_EQ(std::count(purchases().playOnlyOnce.begin(), purchases().playOnlyOnce.end(), bag.bagId), 1);
+    EXPECT_NE(UIMgr::Instance()->FindUI<::UI_ShoppingReward>(), nullptr);
+
+    pop = open();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->tvPrice->text(), LocalizationHelper::GetWord("已购买"));
+    EXPECT_FALSE(pop->btnBuy->interactable());
 }
 
 class UI_Shopping_GiftPanel : public UI_Shopping {
