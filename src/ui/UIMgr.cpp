@@ -392,6 +392,8 @@ bool UIMgr::MakeChild(const std::shared_ptr<engine::GameObject>& tpl, const std:
         return false;
     }
     copy->name(uiName);
+    // A child screen disposes itself by its key too (a timed popup's Dispose).
+    ui->Identity = uiName;
     ui->uiParentName = uiParentName;
     UICaches[uiName] = ui;
     return true;

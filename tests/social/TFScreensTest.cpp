@@ -4,6 +4,7 @@
 // the server's states a test needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,9 +13,10 @@
 #include "core/SaveDataMgr.h"
 #include "core/Utils.h"
 #include "data/ConfigManager.h"
+#include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Screen.h"
@@ -40,6 +42,12 @@
 namespace tf_screens_test {
 
 using nlohmann::ordered_json;
+
+std::string TFScreensLog() {
+    std::string all;
+    for (const engine::LogEntry& e : engine::Debug::Captured()) all += e.message + "\n";
+    return all;
+}
 
 ordered_json Ok(const ordered_json& data) {
     return {{"code", 1}, {"data", data}};
@@ -179,8 +187,8 @@ TEST_F(TFScreens, MissionRulesCountFromTheCachesAndLogUnknownIds) {
     EXPECT_EQ(TFHelper::GetFriendTaskData("nope"), nullptr);
     EXPECT_EQ(TFHelper::GetTeacherTaskData("nope"), nullptr);
     EXPECT_EQ(TFHelper::GetFriendTaskProgress("nope"), 0);
-    EXPECT_NE(engine::Debug::CapturedText().find("找不到此好友任务配置：nope"), std::string::npos);
-    EXPECT_NE(engine::Debug::CapturedText().find("找不到此师徒任务配置：nope"), std::string::npos);
+    EXPECT_NE(TFScreensLog().find("找不到此好友任务配置：nope"), std::string::npos);
+    EXPECT_NE(TFScreensLog().find("找不到此师徒任务配置：nope"), std::string::npos);
 }
 
 TEST_F(TFScreens, TheFriendTabShowsEachRowsButtonsByItsState) {
@@ -225,8 +233,8 @@ TEST_F(TFScreens, TheFriendTabShowsEachRowsButtonsByItsState) {
 }
 
 TEST_F(TFScreens, AClaimCollectsOnlyThatFriendsPoursAndRebuildsTheRows) {
-    Script(ApiService::GetFriendList,
-           ordered_json::array({Ok({{"friendList", {FriendRow("a", 1, 0), FriendRow("b", 1, 0)}}})}));
+    const ordered_json rows = Ok({{"friendList", {FriendRow("a", 1, 0), FriendRow("b", 1, 0)}}});
+    Script(ApiService::GetFriendList, ordered_json::array({rows, rows}));
     Script(ApiService::GetPourList,
            ordered_json::array({Ok(ordered_json::array({{{"pourId", "p1"}, {"fid", "a"}},
                                                         {{"pourId", "p2"}, {"fid", "b"}},
