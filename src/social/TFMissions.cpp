@@ -142,8 +142,12 @@ void UI_ClaimReward_TFMission::OnClaimBtn() {
     // A mission pays once ever; a press that lands after the claim (or before completion) does nothing.
     if (!view.rewards || !complete || claimed) return;
     const std::vector<RewardConfig> rewards = *view.rewards;
-    for (const RewardConfig& reward : rewards)
-        RewardH::Gain(reward, teacher ? "师徒奖励获取" : "好友奖励获取", false);
+    for (const RewardConfig& reward : rewards) {
+        if (teacher)
+            RewardH::Gain(reward, "师徒奖励获取", false);
+        else
+            RewardH::Gain(reward, "好友奖励获取", false);
+    }
     GlobalMgr::Instance()->SyncUserInfo();
     if (teacher)
         data.CompleteTeacherTask(CurId);

@@ -192,12 +192,13 @@ TEST_F(TFScreens, MissionRulesCountFromTheCachesAndLogUnknownIds) {
 }
 
 TEST_F(TFScreens, TheFriendTabShowsEachRowsButtonsByItsState) {
-    Script(ApiService::GetFriendList,
-           ordered_json::array(
-               {Ok({{"gainBucketAmont", 3},
-                    {"friendList", {FriendRow("a", 0, 1), FriendRow("b", 1, 0, "{}"), FriendRow("c", 2, 0)}},
-                    {"pourCount", 0},
-                    {"claimPourRewardCount", 0}})}));
+    // One answer for the tab and one for the friend badge.
+    const ordered_json rows =
+        Ok({{"gainBucketAmont", 3},
+            {"friendList", {FriendRow("a", 0, 1), FriendRow("b", 1, 0, "{}"), FriendRow("c", 2, 0)}},
+            {"pourCount", 0},
+            {"claimPourRewardCount", 0}});
+    Script(ApiService::GetFriendList, ordered_json::array({rows, rows}));
     UI_Friend* tab = OpenFriendTab();
     ASSERT_TRUE(tab);
     EXPECT_FALSE(Shown(tab->embattle_btn.get()));
