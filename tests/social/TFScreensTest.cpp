@@ -23,6 +23,8 @@
 #include "engine/ui/UiRoot.h"
 #include "net/ApiService.h"
 #include "platform/AppCfg.h"
+#include "shop/Item_Reward_Common.h"
+#include "shop/Item_Reward_Giant.h"
 #include "social/TFConfig.h"
 #include "social/TFHelper.h"
 #include "social/TFMgr.h"
@@ -392,6 +394,27 @@ TEST_F(TFScreens, AMissionClaimsOnceAndStaysClaimedAfterARestart) {
     ::TFMgr::ResetForTests();
     ::SaveDataMgr::ResetForTests();
     EXPECT_TRUE(::TFMgr::Instance()->GetTFData().IsClaimedTask_Friend(id));
+}
+
+TEST_F(TFScreens, TheClaimScreenShowsAGiantCardAsACardRowInListOrder) {
+    auto config = std::make_shared<TFConfig>(*ConfigManager::Instance()->tfConfig);
+    config->friendTaskList.at(0).rewardList = {RewardConfig(GameRewardType::Diamond, 5),
+                                               RewardConfig(GameRewardType::Giant, 1, "1"),
+                                               RewardConfig(GameRewardType::GiantPoint, 3)};
+    config->Init();
+    ConfigManager::Instance()->tfConfig = config;
+    const std::string id = config->friendTaskList[0].id;
+    UIMgr::TryAsyncOpen<UI_ClaimReward_FriendMission>("",
+                                                      [id](UI_ClaimReward_FriendMission* c) { c->Set(id); });
+    UI_ClaimReward_FriendMission* claim = WaitFor<UI_ClaimReward_FriendMission>();
+    ASSERT_TRUE(claim);
+    ASSERT_EQ(claim->itemCache.size(), 3u);
+    EXPECT_TRUE(claim->itemCache[0]->GetComponent<Item_Reward_Common>());
+    EXPECT_TRUE(claim->itemCache[1]->GetComponent<Item_Reward_Giant>());
+    EXPECT_TRUE(claim->itemCache[2]->GetComponent<Item_Reward_Common>());
+    EXPECT_FALSE(claim->claim_btn->interactable()) << "no friend list cached: progress 0";
+    claim->Set(id);
+    EXPECT_EQ(claim->itemCache.size(), 3u) << "a second Set replaces the rows";
 }
 
 // --- the teacher tab
