@@ -121,6 +121,15 @@ constexpr auto kCapRows = std::to_array<Row>({
     // Mail attachments (the service's own mails) and the gift codes of data/GiftCodes.json, each once.
     {"邮件奖励获取", 1, 100},
     {"兑换码奖励", 1, 100},
+    // Friends and mentors: every friend and teacher mission once (each can be claimed once ever),
+    // and the teacher's epoch rewards 1 to 5 for the limit of 5 disciples, a card among them
+    // paid as at most 40 giant points when owned already.
+    {"好友奖励获取", 1, 200},
+    {"好友奖励获取", 4, 20},
+    {"师徒奖励获取", 1, 400},
+    {"师徒奖励获取", 4, 30},
+    {"师徒奖励", 1, 1500},
+    {"师徒奖励", 4, 950},
     // Spends only, and grants of kinds the client keeps itself.
     {"看广告获取不足的铁块", kAny, 0},
     {"广告获取兵种升级铁块", kAny, 0},

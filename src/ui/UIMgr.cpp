@@ -160,15 +160,19 @@
 #include "social/Item_ECRank.h"
 #include "social/LikeReardEffect.h"
 #include "social/RankRewardItem.h"
+#include "social/TFMissions.h"
 #include "social/TotalRankItem.h"
 #include "social/UI_Arena.h"
 #include "social/UI_ArenaResult.h"
 #include "social/UI_BattleRankList.h"
 #include "social/UI_EpochCompetition.h"
+#include "social/UI_Friend.h"
+#include "social/UI_FriendScreens.h"
 #include "social/UI_PlayerInfo.h"
 #include "social/UI_RankReward.h"
 #include "social/UI_RookieRankList.h"
 #include "social/UI_RookieRankReward.h"
+#include "social/UI_Teacher.h"
 #include "social/UI_TeacherFriend.h"
 #include "social/UI_TindelRankList.h"
 #include "social/UI_TotalRankList.h"
@@ -392,6 +396,8 @@ bool UIMgr::MakeChild(const std::shared_ptr<engine::GameObject>& tpl, const std:
         return false;
     }
     copy->name(uiName);
+    // A child screen disposes itself by its key too (a timed popup's Dispose).
+    ui->Identity = uiName;
     ui->uiParentName = uiParentName;
     UICaches[uiName] = ui;
     return true;
@@ -643,6 +649,22 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Item_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
+    engine::PrefabLoader::RegisterComponent<UI_Friend>();
+    engine::PrefabLoader::RegisterComponent<FriendItem>();
+    engine::PrefabLoader::RegisterComponent<Item_FriendMission>();
+    engine::PrefabLoader::RegisterComponent<Item_TeacherMission>();
+    engine::PrefabLoader::RegisterComponent<UI_ClaimReward_FriendMission>();
+    engine::PrefabLoader::RegisterComponent<UI_ClaimReward_TeacherMission>();
+    engine::PrefabLoader::RegisterComponent<UI_DeleteFriend>();
+    engine::PrefabLoader::RegisterComponent<UI_AddFriend>();
+    engine::PrefabLoader::RegisterComponent<UI_FriendApplyList>();
+    engine::PrefabLoader::RegisterComponent<FriendApplyItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Teacher>();
+    engine::PrefabLoader::RegisterComponent<DiscipleItem>();
+    engine::PrefabLoader::RegisterComponent<TeacherRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_TeacherApplyList>();
+    engine::PrefabLoader::RegisterComponent<TeacherApplyItem>();
+    engine::PrefabLoader::RegisterComponent<UI_AddTeacher>();
     engine::PrefabLoader::RegisterComponent<UI_EpochCompetition>();
     engine::PrefabLoader::RegisterComponent<Item_ECRank>();
     engine::PrefabLoader::RegisterComponent<UI_Boss>();
