@@ -5,7 +5,7 @@
 
 #include "core/Singleton.h"
 
-enum class PiggyActivityType { Battle = 1, Expedition = 3 };
+enum class PiggyActivityType { Battle = 1, Arena = 2, Expedition = 3 };
 
 class PiggyManager : public Singleton<PiggyManager> {
 public:
