@@ -74,6 +74,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"战斗胜利 LINKAGE", 4, 20000},
     {"战斗胜利 FRIENDBATTLE", 4, 20000},
     {"战斗胜利 PLACRSOLDIER", 4, 20000},
+    // The arena's card extra per reported win: some fifty fights a day at an extra of 20.
+    {"战斗胜利额外获得", 3, 1000},
     // The campaign map's diamond mines: the 759 of all levels in one day, a card bonus doubling them.
     {"钻石获取_地图钻石矿", 1, 1600},
     // The farm's diamond carrots: one harvest per 30-minute shared cool-down, 48 a day, of 20 and

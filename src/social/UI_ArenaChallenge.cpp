@@ -144,7 +144,8 @@ void UI_ArenaChallenge::OnHistory(int page, const ResponseBody<PageResult<std::v
 
 void UI_ArenaChallenge::Update() {
     if (!canLoad || !scroll || curPage == ChallengePage::ChallengeList) return;
-    if (scroll->verticalNormalizedPosition() > 0) return;
+    // The layout leaves a bottom scroll a hair above 0.
+    if (scroll->verticalNormalizedPosition() > kBottomSlack) return;
     const double now = engine::Time::realtimeSinceStartup();
     if (now - lastTimer <= 1.0) return;
     lastTimer = now;

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kTypeName = "UI_ArenaChallenge";
     static constexpr const char* kRowPool = "RankItem";
     static constexpr const char* kRowTemplate = "Prefabs/UI/RankItem";
+    static constexpr float kBottomSlack = 1e-4f;  ///< a vertical position this close to 0 is the bottom
 
     engine::Ref<engine::Text> tvTitle;
     engine::Ref<engine::Text> tvTicket;

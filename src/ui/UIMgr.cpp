@@ -155,12 +155,14 @@
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
+#include "social/ArenaRankItem.h"
 #include "social/CommonRankItem.h"
 #include "social/Item_ECRank.h"
 #include "social/LikeReardEffect.h"
 #include "social/RankRewardItem.h"
 #include "social/TotalRankItem.h"
 #include "social/UI_Arena.h"
+#include "social/UI_ArenaChallenge.h"
 #include "social/UI_ArenaResult.h"
 #include "social/UI_BattleRankList.h"
 #include "social/UI_EpochCompetition.h"
@@ -668,6 +670,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ExpeditionLossItem>();
     engine::PrefabLoader::RegisterComponent<SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaChallenge>();
+    engine::PrefabLoader::RegisterComponent<ArenaRankItem>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
     engine::PrefabLoader::RegisterComponent<ItemCard>();
     engine::PrefabLoader::RegisterComponent<PiggyAddPanel>();
