@@ -134,15 +134,24 @@ TEST_F(UI_ArenaChallenge, HistoryLoadsPagesOfTwentyAtTheBottomOncePerSecondUntil
     EXPECT_EQ(screen->challengeHistory.size(), 20u);
 }
 
-TEST_F(UI_ArenaChallenge, DefenceHistoryAsksItsOwnPath) {
+TEST_F(UI_ArenaChallenge, DefenceHistoryAsksItsOwnPathAndItsLossOffersTheRevenge) {
     Script("arena/battleHistory/defenseHistory", ordered_json::array({History(0, 2, 2, {3, -2})}));
     ::UI_ArenaChallenge* screen = Open(ChallengePage::DefensiveList, std::nullopt);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->tvTitle->text(), "防守记录");
     const std::vector<std::string> sent = testsupport::PostedBodies("arena/battleHistory/defenseHistory");
     EXPECT_EQ(sent, std::vector<std::string>{R"({"id":"me","arenaId":"x:s_1:y:1","size":20,"page":1})"});
-    EXPECT_EQ(Rows(screen).size(), 2u);
+    std::vector<ArenaRankItem*> rows = Rows(screen);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(testsupport::PostedBodies("arena/battleHistory").empty());
+
+    // The revenge on the lost defence: that enemy, the start counted, the screen gone.
+    ASSERT_TRUE(rows[1]->btnBattle->gameObject()->activeSelf());
+    rows[1]->btnBattle->onClick().Invoke();
+    EXPECT_EQ(root->ArenaData->curEnemyId, "h1");
+    EXPECT_EQ(root->ArenaData->gameCount, 1);
+    Frames(1);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_ArenaChallenge>(), nullptr);
 }
 
 }  // namespace arenascreentest
