@@ -77,6 +77,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     // each paying at most one of the largest giant-point reward of every stage (1+2+5+5+10+20+20).
     {"Boss活动奖励", 4, 252},
     {"战斗胜利 PLACRSOLDIER", 4, 20000},
+    // The arena's card extra per reported win: some fifty fights a day at an extra of 20.
+    {"战斗胜利额外获得", 3, 1000},
     // The campaign map's diamond mines: the 759 of all levels in one day, a card bonus doubling them.
     {"钻石获取_地图钻石矿", 1, 1600},
     // The farm's diamond carrots: one harvest per 30-minute shared cool-down, 48 a day, of 20 and

@@ -1,19 +1,51 @@
-// The arena battle's result screen, as far as the battle's win reaches it so far: opened over the
-// HUD, the win submitted once it is open, its close button leaves the battle. The arena work adds
-// the points and the rank change.
+// The arena win's result screen: the win reported to the server once per showing, a device ticket
+// used when the fight was forced, the score before and after, the arena points to collect, the
+// giant points and the piggy bank. Closing leaves the battle scene first.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/ResponseBody.h"
+#include "social/ArenaBodies.h"
 #include "ui/UIBase.h"
 
 class UI_ArenaResult : public UIBase {
 public:
-    engine::Ref<engine::Button> close_btn;
-    int winsSubmitted = 0;  ///< wins submitted, until the arena work sends them
+    static constexpr const char* kTypeName = "UI_ArenaResult";
+    static constexpr const char* kExtraPointReason = "战斗胜利额外获得";
+    static constexpr const char* kGiantPointPrefix = "战斗胜利 ";  ///< and the battle mode's name
+
+    engine::Ref<engine::GameObject> WinPanel;
+    engine::Ref<engine::GameObject> LosePanel;
+    engine::Ref<engine::Button> back_btn_win;
+    engine::Ref<engine::Button> back_btn_lose;
+    engine::Ref<engine::Text> tvOldScore;
+    engine::Ref<engine::Text> tvScore;
+    engine::Ref<engine::Text> tvPoint;
+    engine::Ref<engine::Text> tvRewardPoint;
+    engine::Ref<engine::Text> tvGp;
+    engine::Ref<engine::GameObject> win_ps;
+    engine::Ref<engine::GameObject> PiggyAddPanel;
+    engine::Ref<engine::Image> imgGod;
+
+    int point = 0;          ///< the arena points this win adds
+    bool reported = false;  ///< the win was reported while the screen shows
 
     void Awake() override;
-    void SubmitArenaWin();
+    void OnView() override;
+    void OnDisView() override;
+    void CloseSelf(bool destroy = false) override;
 
-    ENGINE_COMPONENT_FIELDS(UI_ArenaResult, UIBase, close_btn)
+    void SubmitArenaWin();
+    void showResult(bool win, int score);
+    void CollectReward();
+
+    ENGINE_COMPONENT_FIELDS(UI_ArenaResult, UIBase, WinPanel, LosePanel, back_btn_win, back_btn_lose,
+                            tvOldScore, tvScore, tvPoint, tvRewardPoint, tvGp, win_ps, PiggyAddPanel, imgGod)
+
+private:
+    void OnBattleEnd(const ResponseBody<ArenaEndBody>& reply);
 };

@@ -156,6 +156,7 @@
 #include "shop/UI_ChoiceCard.h"
 #include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
+#include "social/ArenaRankItem.h"
 #include "social/CommonRankItem.h"
 #include "social/Item_ECRank.h"
 #include "social/LikeReardEffect.h"
@@ -163,6 +164,7 @@
 #include "social/TFMissions.h"
 #include "social/TotalRankItem.h"
 #include "social/UI_Arena.h"
+#include "social/UI_ArenaChallenge.h"
 #include "social/UI_ArenaResult.h"
 #include "social/UI_BattleRankList.h"
 #include "social/UI_EpochCompetition.h"
@@ -698,6 +700,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ExpeditionLossItem>();
     engine::PrefabLoader::RegisterComponent<SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaChallenge>();
+    engine::PrefabLoader::RegisterComponent<ArenaRankItem>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
     engine::PrefabLoader::RegisterComponent<ItemCard>();
     engine::PrefabLoader::RegisterComponent<PiggyAddPanel>();

@@ -350,6 +350,9 @@ TEST_F(UI_World, TheArenaRedDotShowsOnlyForAWaitingUnclaimedSeasonReward) {
         if (c.dot) {
             world->OnArenaButtonDown();
             EXPECT_FALSE(Shown(world->btnArena.get(), "RedPoint"));
+            // The arena screen logs in, which clears the claim; the next case starts without it.
+            EXPECT_TRUE(testsupport::Settle());
+            UIMgr::Instance()->DisposeUI("UI_Arena");
         }
     }
 }

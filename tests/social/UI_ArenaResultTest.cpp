@@ -1,0 +1,148 @@
+// An arena fight from a row's button through its win report: the opponent and force kept at the
+// start, the device ticket a forced win uses, the straight win of an armyless opponent, the extra
+// points of the card effect, the counters of the start and the one report per showing. A picture
+// of the win result when SCREENSHOT_DIR is set.
+#include "social/UI_ArenaResult.h"
+
+#include <gtest/gtest.h>
+
+#include "ArenaScreenFixture.h"
+#include "cards/CardEffectManager.h"
+#include "cards/CardManager.h"
+#include "cards/CardSkill.h"
+#include "core/EnumExtension.h"
+#include "engine/base/Debug.h"
+#include "hub/ClueData.h"
+#include "hub/ClueManager.h"
+#include "social/ArenaRankItem.h"
+
+namespace arenascreentest {
+
+class UI_ArenaResult : public ArenaScreenFixture {
+protected:
+    void SetUp() override {
+        ArenaScreenFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ClueManager::ResetForTests();
+        root->ClueData = std::make_shared<::ClueData>();
+        ClueManager::Instance()->InitClueState();
+        root->ArenaData->arenaUserId = "me";
+        root->ArenaData->CompetitivePoints = 40;
+    }
+    void TearDown() override {
+        ClueManager::ResetForTests();
+        ArenaScreenFixture::TearDown();
+    }
+    // The arena open with that many server tickets; "foe" (armyless) at rank 1, the player at 2.
+    ::UI_Arena* OpenWith(int tickets) {
+        ordered_json ranking = Ranking(3, 2, "me");
+        ranking["rankList"][0] = Entry(1, "foe", false);
+        ScriptArena(Registration("me", tickets), ranking);
+        return OpenArena();
+    }
+    // A press of foe's fight button; the result opens at once. The win answer when given.
+    ::UI_ArenaResult* Fight(::UI_Arena* arena, const ordered_json& answer = nullptr) {
+        if (!answer.is_null())
+            Script("arena/battleHistory/battleEnd", ordered_json::array({{{"code", 1}, {"data", answer}}}));
+        arena->arenaRankItems[0]->btnBattle->onClick().Invoke();
+        EXPECT_TRUE(testsupport::Settle());
+        Frames(2);
+        EXPECT_TRUE(testsupport::Settle());
+        Frames(1);
+        return UIMgr::Instance()->FindUI<::UI_ArenaResult>();
+    }
+    static ordered_json Answer(int score, int arenaPoint) {
+        return {{"arenaRank", 1},
+                {"arenaScore", 0},
+                {"arenaTicket", 0},
+                {"score", score},
+                {"arenaPoint", arenaPoint}};
+    }
+};
+
+TEST_F(UI_ArenaResult, ForcedWinUsesTheShopTicketAndAWinWithServerTicketsUsesNone) {
+    root->ArenaData->shopArenaTicket = 1;
+    ::UI_Arena* arena = OpenWith(0);
+    ASSERT_NE(arena, nullptr);
+    ::UI_ArenaResult* result = Fight(arena, Answer(30, 20));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(testsupport::PostedField("arena/battleHistory/battleEnd", "force"),
+              std::vector<ordered_json>{true});
+    EXPECT_EQ(testsupport::PostedField("arena/battleHistory/battleEnd", "enemyId"),
+              std::vector<ordered_json>{"foe"});
+    EXPECT_EQ(root->ArenaData->shopArenaTicket, 0);
+    EXPECT_EQ(root->ArenaData->curEnemyId, "") << "the shown win ends the fight";
+    EXPECT_FALSE(root->ArenaData->force);
+    EXPECT_EQ(root->ArenaData->cacheArenaBattleCount, 1);
+    EXPECT_TRUE(result->WinPanel->activeSelf());
+    EXPECT_TRUE(result->back_btn_win->interactable());
+    EXPECT_EQ(result->tvOldScore->text(), "998");
+    EXPECT_FALSE(result->tvScore->gameObject()->activeSelf());
+    Frames(40);
+    EXPECT_TRUE(result->tvScore->gameObject()->activeSelf()) << "half a second later";
+    EXPECT_EQ(result->tvScore->text(), "1028");
+    Shot("UI_ArenaResult_win");
+
+    result->reported = false;
+    result->CloseSelf(true);
+    Frames(1);
+    engine::Debug::ClearCapture();
+    root->ArenaData->shopArenaTicket = 0;
+    ::UI_Arena* again = OpenWith(2);
+    ASSERT_NE(again, nullptr);
+    const ArenaData before = *root->ArenaData;
+    ASSERT_NE(Fight(again, Answer(30, 20)), nullptr);
+    EXPECT_EQ(testsupport::PostedField("arena/battleHistory/battleEnd", "force"),
+              std::vector<ordered_json>{false});
+    EXPECT_EQ(root->ArenaData->shopArenaTicket, before.shopArenaTicket);
+    EXPECT_EQ(root->ArenaData->MoreTicketUseCount, before.MoreTicketUseCount);
+    EXPECT_EQ(root->ArenaData->TicketGetCount, before.TicketGetCount);
+}
+
+TEST_F(UI_ArenaResult, ExtraPointsOfTheCardAreGrantedApartAndCollectedWithTheAnswersPoints) {
+    CardSkill extra;
+    extra.SkillType = EnumExtension::GetName(EffectType::竞技场胜利获取的竞技场点数增加x);
+    extra.skillParam = {5};
+    CardManager::Instance()->CalculateAddition({extra}, "g", false, "null", 0);
+    ASSERT_EQ(CardEffectManager::Instance()->GetArenaWinPointAdd(), 5);
+    ::UI_Arena* arena = OpenWith(3);
+    ASSERT_NE(arena, nullptr);
+    ::UI_ArenaResult* result = Fight(arena, Answer(10, 20));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->tvRewardPoint->text(), "x20");
+    EXPECT_EQ(result->point, 25);
+    EXPECT_EQ(result->tvPoint->text(), "40") << "the points before the win";
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(testsupport::PostedField("user/updateUserInfoCountry", "getType"),
+              std::vector<ordered_json>{"战斗胜利额外获得"});
+    result->CollectReward();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return result->tvPoint->text() == "65"; }, 5));
+    EXPECT_EQ(root->arenaPointTotal, 65);
+}
+
+TEST_F(UI_ArenaResult, ArmylessFoeWinsAtOnceAndTheStartCountsTheTenthFightsClue) {
+    root->ArenaData->gameCount = 8;
+    ::UI_Arena* arena = OpenWith(3);
+    ASSERT_NE(arena, nullptr);
+    ::UI_ArenaResult* result = Fight(arena, Answer(10, 1));
+    ASSERT_NE(result, nullptr) << "no battle: the result opens at once";
+    EXPECT_EQ(root->ArenaData->gameCount, 9);
+    EXPECT_FALSE(ClueManager::Instance()->IsReached(ClueType::PlayTenArena)) << "the ninth start";
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Arena>(), nullptr) << "the arena screen went for the fight";
+    EXPECT_EQ(root->arenaPointTotal, 40);
+
+    // A second report while it shows is ignored.
+    result->SubmitArenaWin();
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(testsupport::PostedBodies("arena/battleHistory/battleEnd").size(), 1u);
+
+    result->CloseSelf(true);
+    Frames(1);
+    ::UI_Arena* again = OpenWith(3);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(Fight(again, Answer(10, 1)), nullptr);
+    EXPECT_EQ(root->ArenaData->gameCount, 10);
+    EXPECT_TRUE(ClueManager::Instance()->IsReached(ClueType::PlayTenArena));
+}
+
+}  // namespace arenascreentest
