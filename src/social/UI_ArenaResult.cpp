@@ -12,6 +12,7 @@
 #include "net/GlobalMgr.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
+#include "shop/PiggyAddPanel.h"
 #include "shop/PiggyManager.h"
 #include "social/ArenaData.h"
 #include "social/ArenaService.h"
@@ -128,11 +129,12 @@ void UI_ArenaResult::showResult(bool win, int score) {
             GlobalMgr::Instance()->GainGiantPoint(
                 gp, std::string(kGiantPointPrefix) + EnumExtension::GetName(battle->CurBattleMode));
         }
-        const int piggy = PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Arena);
-        ArenaResultShow(PiggyAddPanel, piggy > 0);
-        if (piggy > 0 && PiggyAddPanel)
-            if (auto* text = PiggyAddPanel->GetComponentInChildren<engine::Text>())
-                text->text(std::to_string(piggy));
+        ArenaResultShow(PiggyAddPanel, false);
+        engine::Ref<UI_ArenaResult> self(this);
+        PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Arena, [self](int piggy) {
+            if (!self || piggy <= 0 || !self->PiggyAddPanel) return;
+            if (auto* panel = self->PiggyAddPanel->GetComponent<::PiggyAddPanel>()) panel->Refresh(piggy);
+        });
     }
     data->RemoveEnemy();
     Counter::onEventV3("quillo_game_activity", {{"activitytype", "竞技场"},
