@@ -2,6 +2,9 @@
 // server clock pinned; the shop manager reset around each test.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +12,11 @@
 #include "data/ConfigManager.h"
 #include "data/player/GameTest.h"
 #include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
+#include "shop/Item_ShopGift.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "shop/ShoppingConfig.h"
@@ -20,6 +26,30 @@
 #include "warmap/WarData.h"
 
 namespace shoptest {
+
+// A pack of the catalogue's row of that name with the given rows, as the server would list it.
+inline GiftBag CatalogueBag(const std::string& name, std::vector<BagInfo> rows = {{"", "coins", 10}}) {
+    GiftBag bag;
+    const ProductConfig* row = ConfigManager::Instance()->ShoppingConfig->getConfigByName(name);
+    EXPECT_NE(row, nullptr) << name;
+    bag.bagId = row ? row->iOSId : name;
+    bag.bagName = name;
+    bag.bagInfo = std::move(rows);
+    return bag;
+}
+
+// The pack names of the gift rows under a list's parent, in order.
+inline std::vector<std::string> ListedGifts(engine::Transform* parent) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (auto* row = parent->GetChild(i)->gameObject()->GetComponent<::Item_ShopGift>())
+            ids.push_back(row->bag().bagName);
+    return ids;
+}
+
+inline bool HasName(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
 
 class ShopTest : public gametest::GameTest {
 protected:

@@ -49,29 +49,17 @@ protected:
         ::Purchaser::ResetForTests();
         ShopUiTest::TearDown();
     }
-    GiftBag Bag(const std::string& name, std::vector<BagInfo> rows = {{"", "coins", 10}}) {
-        GiftBag bag;
-        const ProductConfig* row = catalogue().getConfigByName(name);
-        EXPECT_NE(row, nullptr) << name;
-        bag.bagId = row ? row->iOSId : name;
-        bag.bagName = name;
-        bag.bagInfo = std::move(rows);
-        return bag;
+    static GiftBag Bag(const std::string& name, std::vector<BagInfo> rows = {{"", "coins", 10}}) {
+        return CatalogueBag(name, std::move(rows));
     }
     ::UI_Shopping* OpenShop() {
         UIMgr::Instance()->OpenUI<::UI_Shopping>();
         Frames(3);
         return UIMgr::Instance()->FindUI<::UI_Shopping>();
     }
-    static std::vector<std::string> Listed(engine::Transform* parent) {
-        std::vector<std::string> ids;
-        for (int i = 0; i < parent->childCount(); ++i)
-            if (auto* row = parent->GetChild(i)->gameObject()->GetComponent<::Item_ShopGift>())
-                ids.push_back(row->bag().bagName);
-        return ids;
-    }
+    static std::vector<std::string> Listed(engine::Transform* parent) { return ListedGifts(parent); }
     static bool Has(const std::vector<std::string>& list, const std::string& name) {
-        return std::find(list.begin(), list.end(), name) != list.end();
+        return HasName(list, name);
     }
 };
 

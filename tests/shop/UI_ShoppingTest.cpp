@@ -28,6 +28,7 @@
 #include "shop/NewNoADPanel.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
+#include "shop/ShopFixture.h"
 #include "shop/ShopTab.h"
 #include "shop/SliderController.h"
 #include "shop/UI_GiftPop.h"
@@ -101,24 +102,12 @@ protected:
     long long Diamonds() { return Direct("GET", "user/getUserInfoCountry")["data"].value("diamond", -1LL); }
     static bool Shown(const engine::Button* b) { return b && b->gameObject()->activeInHierarchy(); }
 
-    GiftBag Bag(const std::string& name, std::vector<BagInfo> rows = {{"", "coins", 10}}) {
-        GiftBag bag;
-        const ProductConfig* row = ConfigManager::Instance()->ShoppingConfig->getConfigByName(name);
-        EXPECT_NE(row, nullptr) << name;
-        bag.bagId = row ? row->iOSId : name;
-        bag.bagName = name;
-        bag.bagInfo = std::move(rows);
-        return bag;
+    static GiftBag Bag(const std::string& name, std::vector<BagInfo> rows = {{"", "coins", 10}}) {
+        return CatalogueBag(name, std::move(rows));
     }
-    static std::vector<std::string> Listed(engine::Transform* parent) {
-        std::vector<std::string> ids;
-        for (int i = 0; i < parent->childCount(); ++i)
-            if (auto* row = parent->GetChild(i)->gameObject()->GetComponent<::Item_ShopGift>())
-                ids.push_back(row->bag().bagName);
-        return ids;
-    }
+    static std::vector<std::string> Listed(engine::Transform* parent) { return ListedGifts(parent); }
     static bool Has(const std::vector<std::string>& list, const std::string& name) {
-        return std::find(list.begin(), list.end(), name) != list.end();
+        return HasName(list, name);
     }
     ::PurchaseData& purchases() { return *root->PurchaseData; }
     void At(double seconds) { NetTime::SetNowForTests(NetTime::Now().AddSeconds(seconds)); }
