@@ -8,12 +8,14 @@
 #include "core/CustomExtension.h"
 #include "core/TimeUtils.h"
 #include "core/Utils.h"
+#include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/SpawnPool.h"
 #include "events/passes/ActivityManager.h"
+#include "events/passes/UI_ActivityTips.h"
 #include "hub/UI_Name.h"
 #include "platform/CounterHelper.h"
 #include "platform/SdkMgr.h"
@@ -44,6 +46,14 @@ void ArenaScreenBind(const engine::Ref<engine::Button>& button, engine::Ref<UI_A
             if (self) act(self.get());
         });
     });
+}
+
+// The arena guide's screen is up: the new-player funnel waits while the guide walks the arena.
+bool ArenaGuideScreenShown() {
+    UIMgr* ui = UIMgr::HeldInstance();
+    if (!ui) return false;
+    auto it = ui->UICaches.find(std::string("Guide/") + UI_Arena::kArenaGuideScreen);
+    return it != ui->UICaches.end() && it->second && it->second->gameObject()->activeInHierarchy();
 }
 
 std::vector<std::string> ArenaCodePieces(const std::string& text, char sep) {
@@ -78,6 +88,15 @@ void UI_Arena::Awake() {
         BtnChallenge->onClick().AddListener([self] {
             if (self) self->GoChallenge();
         });
+    // The rules need no ranking, so the help button works before one arrives.
+    if (BtnHelp) {
+        engine::Ref<engine::Button> help = BtnHelp;
+        BtnHelp->onClick().AddListener([help] {
+            if (!help) return;
+            CustomExtension::ShowScaleEffect(
+                help.get(), [] { UI_ActivityTips::Show(LocalizationHelper::GetWord("竞技场玩法介绍")); });
+        });
+    }
     ArenaScreenBind(BtnNotes, self, [](UI_Arena*) {
         CounterHelper::button_click("竞技场记录");
         UIMgr::TryAsyncOpen<UI_ArenaChallenge>("", [](UI_ArenaChallenge* screen) {
@@ -116,7 +135,7 @@ void UI_Arena::OnDisView() {
     UIMgr::Instance()->CloseUI("UI_ArenaStore", true);
     if (UI_World* world = UIMgr::Find<UI_World>()) world->RefreshArenaActivity();
     UIBase::OnDisView();
-    CounterHelper::PlayerDet("返回", "世界", "竞技场", "", "", "");
+    if (!ArenaGuideScreenShown()) CounterHelper::PlayerDet("返回", "世界", "竞技场", "", "", "");
 }
 
 void UI_Arena::Update() {
@@ -145,7 +164,7 @@ void UI_Arena::OnLogin(const std::string& name, const ResponseBody<RegisterBody>
     if (!reply.IsSuccess() || !data || !root) {
         // Only the arena guide waits on this login; any other guide keeps its place.
         if (GuideManager::CurrentGuide() == GuideType::Guide10) GuideManager::Instance()->NextGuide();
-        UIMgr::Instance()->CloseUI("Guide/UI_Guide10", true);
+        UIMgr::Instance()->CloseGuideUI(kArenaGuideScreen, true);
         UI_Name::CloseName();
         CloseSelf(false);
         return;

@@ -22,6 +22,7 @@ public:
     static constexpr const char* kTypeName = "UI_Arena";
     static constexpr const char* kRowPool = "RankItemNoButton";
     static constexpr const char* kRowTemplate = "Prefabs/UI/RankItemNoButton";
+    static constexpr const char* kArenaGuideScreen = "UI_Guide10";
     static constexpr int epochLevel[] = {50, 100, 150, 200, 300, 400, 500, 600};
 
     engine::Ref<engine::Text> tvArenaCode;

@@ -7,13 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "ArenaScreenFixture.h"
+#include "battle/BattleManager.h"
+#include "battle/UI_Battle.h"
 #include "cards/CardEffectManager.h"
 #include "cards/CardManager.h"
 #include "cards/CardSkill.h"
 #include "core/EnumExtension.h"
+#include "economy/MissionData.h"
+#include "economy/MissionMgr.h"
 #include "engine/base/Debug.h"
 #include "hub/ClueData.h"
 #include "hub/ClueManager.h"
+#include "hub/DailyMissionData.h"
+#include "hub/DailyMissionManager.h"
+#include "platform/CounterHelper.h"
 #include "social/ArenaRankItem.h"
 
 namespace arenascreentest {
@@ -28,15 +35,23 @@ protected:
         ClueManager::Instance()->InitClueState();
         root->ArenaData->arenaUserId = "me";
         root->ArenaData->CompetitivePoints = 40;
+        root->MissionData = std::make_shared<::MissionData>();
+        root->DailyMissionData = std::make_shared<::DailyMissionData>();
     }
     void TearDown() override {
         ClueManager::ResetForTests();
+        ::BattleManager::ResetForTests();
         ArenaScreenFixture::TearDown();
     }
-    // The arena open with that many server tickets; "foe" (armyless) at rank 1, the player at 2.
-    ::UI_Arena* OpenWith(int tickets) {
+    static int Missions() { return MissionMgr::Instance()->GetProgress(MissionType::今日参与x次竞技场战斗); }
+    static int DailyFights() {
+        return DailyMissionManager::Instance()->GetProgress(DailyMissonType::进行n次竞技场战斗);
+    }
+    // The arena open with that many server tickets; "foe" (armyless unless armed) at rank 1, the
+    // player at 2.
+    ::UI_Arena* OpenWith(int tickets, bool armedFoe = false) {
         ordered_json ranking = Ranking(3, 2, "me");
-        ranking["rankList"][0] = Entry(1, "foe", false);
+        ranking["rankList"][0] = Entry(1, "foe", armedFoe);
         ScriptArena(Registration("me", tickets), ranking);
         return OpenArena();
     }
@@ -143,6 +158,55 @@ TEST_F(UI_ArenaResult, ArmylessFoeWinsAtOnceAndTheStartCountsTheTenthFightsClue)
     ASSERT_NE(Fight(again, Answer(10, 1)), nullptr);
     EXPECT_EQ(root->ArenaData->gameCount, 10);
     EXPECT_TRUE(ClueManager::Instance()->IsReached(ClueType::PlayTenArena));
+}
+
+TEST_F(UI_ArenaResult, AnAttackCountsBothFightMissionsAndARevengeOnlyTheDailyOne) {
+    ::UI_Arena* arena = OpenWith(3);
+    ASSERT_NE(arena, nullptr);
+    CounterHelper::Instance()->arenaBattleFromChallenge = true;
+    ::UI_ArenaResult* result = Fight(arena, Answer(10, 1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Missions(), 1);
+    EXPECT_EQ(DailyFights(), 1);
+    EXPECT_FALSE(CounterHelper::Instance()->arenaBattleFromChallenge) << "a ranking attack";
+
+    result->CloseSelf(true);
+    Frames(1);
+    ::UI_Arena* again = OpenWith(3);
+    ASSERT_NE(again, nullptr);
+    CounterHelper::Instance()->arenaBattleFromChallenge = true;
+    Script("arena/battleHistory/battleEnd", ordered_json::array({{{"code", 1}, {"data", Answer(10, 1)}}}));
+    RegisterBody enemy;
+    enemy.id = "foe";
+    again->arenaRankItems[0]->OnRevenge(enemy);
+    EXPECT_TRUE(testsupport::Settle());
+    Frames(2);
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_NE(UIMgr::Instance()->FindUI<::UI_ArenaResult>(), nullptr);
+    EXPECT_EQ(Missions(), 1) << "a revenge is not an arena participation";
+    EXPECT_EQ(DailyFights(), 2);
+    EXPECT_TRUE(CounterHelper::Instance()->arenaBattleFromChallenge) << "a revenge leaves the flag";
+}
+
+TEST_F(UI_ArenaResult, ALostBattleSendsNothingAndKeepsTheOpponent) {
+    root->ArenaData->shopArenaTicket = 1;
+    root->ArenaData->cacheArenaBattleCount = 3;
+    root->ArenaData->cacheArenaID = "x:s_12:y:7";  // the same arena: the login keeps the count
+    ::UI_Arena* arena = OpenWith(0, true);
+    ASSERT_NE(arena, nullptr);
+    arena->arenaRankItems[0]->btnBattle->onClick().Invoke();
+    EXPECT_TRUE(testsupport::Settle());
+    Frames(5);
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(root->ArenaData->force) << "no server ticket left at the start";
+    if (UI_Battle* hud = BattleManager::Instance()->battleUI.get()) hud->ShowPVPResult(false);
+    EXPECT_TRUE(testsupport::Settle());
+    Frames(2);
+    EXPECT_TRUE(testsupport::PostedBodies("arena/battleHistory/battleEnd").empty());
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_ArenaResult>(), nullptr);
+    EXPECT_EQ(root->ArenaData->curEnemyId, "foe");
+    EXPECT_EQ(root->ArenaData->shopArenaTicket, 1) << "no ticket used";
+    EXPECT_EQ(root->ArenaData->cacheArenaBattleCount, 3);
 }
 
 }  // namespace arenascreentest

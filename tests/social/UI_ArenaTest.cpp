@@ -6,13 +6,38 @@
 #include <gtest/gtest.h>
 
 #include "ArenaScreenFixture.h"
+#include "battle/LastFormationSave.h"
+#include "data/LocalizationHelper.h"
+#include "engine/base/Debug.h"
 #include "engine/ui/SpawnPool.h"
+#include "events/passes/UI_ActivityTips.h"
+#include "shop/PurchaseData.h"
+#include "shop/Purchaser.h"
 #include "social/ArenaRankItem.h"
 #include "tutorial/GuideManager.h"
 
 namespace arenascreentest {
 
-class UI_Arena : public ArenaScreenFixture {};
+class UI_Arena : public ArenaScreenFixture {
+protected:
+    void SetUp() override {
+        ArenaScreenFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ::Purchaser::ResetForTests();
+        root->PurchaseData = std::make_shared<::PurchaseData>();
+    }
+    void TearDown() override {
+        ::Purchaser::ResetForTests();
+        ArenaScreenFixture::TearDown();
+    }
+    // Asks that reached the shop's gift pop-up: without a ready store each logs its notice.
+    static int GiftPopAsks() {
+        int n = 0;
+        for (const engine::LogEntry& e : engine::Debug::Captured())
+            if (e.message.find("内购功能未初始化") != std::string::npos) ++n;
+        return n;
+    }
+};
 
 TEST_F(UI_Arena, ArenaCodeTakesTheSeasonNumberOnlyFromFourPiecesWithAnUnderscoredSecond) {
     for (auto [id, code] : std::vector<std::pair<std::string, std::string>>{
@@ -95,6 +120,80 @@ TEST_F(UI_Arena, NoTicketLeftMakesEveryFightButtonInertWithItsText) {
     screen->RefreshTicket();
     screen->RefreshBattleState();
     EXPECT_EQ(screen->arenaRankItems[0]->btnBattleTex->text(), "挑战");
+}
+
+TEST_F(UI_Arena, OnlyAnEmptyTicketCountAsksTheConquerorPackPopUp) {
+    root->ArenaData->arenaUserId = "me";
+    ScriptArena(Registration("me", 1), Ranking(4, 2, "me"));
+    engine::Debug::ClearCapture();
+    ::UI_Arena* screen = OpenArena();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->ticketCount, 1);
+    EXPECT_EQ(GiftPopAsks(), 0) << "a ticket left asks nothing";
+    screen->userBody->arenaTicket = 0;
+    screen->RefreshTicket();
+    EXPECT_EQ(GiftPopAsks(), 1);
+}
+
+TEST_F(UI_Arena, OwnEntryWithoutAnArmyTakesAndUploadsTheSavedFormation) {
+    root->ArenaData->arenaUserId = "me";
+    auto saved = std::make_shared<LastFormationSave>();
+    saved->formationData.groupSerializeData = Army();
+    root->LastFormationData = saved;
+    ordered_json ranking = Ranking(4, 3, "me");
+    ranking["player"]["detail"] = "";
+    ranking["rankList"][2]["detail"] = "";
+    ScriptArena(Registration("me", 2), ranking);
+    ::UI_Arena* screen = OpenArena();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->RankBody.has_value());
+    EXPECT_EQ(screen->RankBody->player.detail, Army());
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(testsupport::PostedField("arena/user/battleUpload", "detail"),
+              std::vector<ordered_json>{Army()});
+
+    // An entry that has its army uploads nothing.
+    screen->CloseSelf(true);
+    Frames(1);
+    ScriptArena(Registration("me", 2), Ranking(4, 3, "me"));
+    ASSERT_NE(OpenArena(), nullptr);
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(testsupport::PostedBodies("arena/user/battleUpload").size(), 1u);
+}
+
+TEST_F(UI_Arena, HelpShowsTheArenaRulesEvenBeforeTheRankingArrives) {
+    root->ArenaData->arenaUserId = "me";
+    Script("arena/user/register", ordered_json::array({{{"code", 1}, {"data", Registration("me", 2)}}}));
+    Script("arena/user/rankingList", ordered_json::array({{{"code", 0}, {"message", "no"}}}));
+    ::UI_Arena* screen = OpenArena();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->canClick);
+    screen->BtnHelp->onClick().Invoke();
+    ASSERT_TRUE(
+        testsupport::PumpUntil([] { return UIMgr::Instance()->FindUI<UI_ActivityTips>() != nullptr; }, 5));
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UI_ActivityTips>()->tvContent->text(),
+              LocalizationHelper::GetWord("竞技场玩法介绍"));
+}
+
+TEST_F(UI_Arena, LeavingCountsTheFunnelStepUnlessTheArenaGuideShows) {
+    root->ArenaData->arenaUserId = "me";
+    for (bool guide : {false, true}) {
+        SCOPED_TRACE(guide ? "guide shown" : "no guide");
+        engine::GameObject* guideGo = nullptr;
+        if (guide) {
+            guideGo = engine::GameObject::Create("UI_Guide10");
+            UIMgr::Instance()->UICaches["Guide/UI_Guide10"] =
+                engine::Ref<UIBase>(guideGo->AddComponent<UIBase>());
+        }
+        ScriptArena(Registration("me", 2), Ranking(4, 2, "me"));
+        ::UI_Arena* screen = OpenArena();
+        ASSERT_NE(screen, nullptr);
+        const int before = root->PlayerData->counterCount;
+        screen->CloseSelf(false);
+        Frames(1);
+        EXPECT_EQ(root->PlayerData->counterCount, before + (guide ? 0 : 1));
+        if (guideGo) UIMgr::Instance()->CloseGuideUI("UI_Guide10", true);
+    }
 }
 
 TEST_F(UI_Arena, FailedLoginClosesTheScreenAndLeavesAnotherGuideWhereItIs) {
