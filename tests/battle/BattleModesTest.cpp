@@ -49,10 +49,12 @@
 #include "military/UI_Expedition.h"
 #include "military/UI_ExpeditionFormation.h"
 #include "military/UI_ExpeditionWin.h"
+#include "net/ApiService.h"
 #include "shop/Purchaser.h"
 #include "social/UI_Arena.h"
 #include "social/UI_TeacherFriend.h"
 #include "support/BattleTestUnit.h"
+#include "support/RequestLog.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "ui/SoundMgr.h"
@@ -452,6 +454,7 @@ TEST_F(BattleModes, AWorldBossThatIsNoWorldBossReturnsToMainAndTheBossScreen) {
     SoldierInfo first;
     first.soldierType = SoldierType::A1;
     config.bossEnemyConfig.soldiersInfo.push_back(first);
+    testsupport::RequestLogOn requests;
     mgr->EnterWorldBoss(config, "1");
     Settle();
     EXPECT_TRUE(engine::Debug::CaptureContains("无法创建世界Boss"));
@@ -459,8 +462,9 @@ TEST_F(BattleModes, AWorldBossThatIsNoWorldBossReturnsToMainAndTheBossScreen) {
     Settle();
     EXPECT_EQ(Scene(), "Main");
     EXPECT_EQ(mgr->CurBattleMode, BattleMode::NOT_IN_BATTLE);
-    // The challenge screen's open began (it asks the activity server, which this test lacks).
-    EXPECT_TRUE(Opened("UI_GlobalMask"));
+    // The challenge screen's open began: it sent the activity login (this test has no server, and
+    // when the refusal takes the mask down again is not the point).
+    EXPECT_EQ(testsupport::PostedBodies(ApiService::ActivityUserLogin).size(), 1u);
 }
 
 // As a player finds it: the main screen's war bar, the campaign screen, an enemy, the formation.
