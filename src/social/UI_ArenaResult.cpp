@@ -128,11 +128,15 @@ void UI_ArenaResult::showResult(bool win, int score) {
             GlobalMgr::Instance()->GainGiantPoint(
                 gp, std::string(kGiantPointPrefix) + EnumExtension::GetName(battle->CurBattleMode));
         }
-        const int piggy = PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Arena);
-        ArenaResultShow(PiggyAddPanel, piggy > 0);
-        if (piggy > 0 && PiggyAddPanel)
-            if (auto* text = PiggyAddPanel->GetComponentInChildren<engine::Text>())
-                text->text(std::to_string(piggy));
+        ArenaResultShow(PiggyAddPanel, false);
+        engine::Ref<UI_ArenaResult> self(this);
+        PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Arena, [self](int piggy) {
+            if (!self) return;
+            ArenaResultShow(self->PiggyAddPanel, piggy > 0);
+            if (piggy > 0 && self->PiggyAddPanel)
+                if (auto* text = self->PiggyAddPanel->GetComponentInChildren<engine::Text>())
+                    text->text(std::to_string(piggy));
+        });
     }
     data->RemoveEnemy();
     Counter::onEventV3("quillo_game_activity", {{"activitytype", "竞技场"},
