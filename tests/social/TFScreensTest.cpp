@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "battle/GroupSerializeData.h"
 #include "core/SaveDataMgr.h"
 #include "core/Utils.h"
 #include "data/ConfigManager.h"
@@ -19,10 +21,16 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "net/ApiService.h"
 #include "platform/AppCfg.h"
+#include "platform/EditorManager.h"
+#include "platform/PlatformManager.h"
 #include "shop/Item_Reward_Common.h"
 #include "shop/Item_Reward_Giant.h"
 #include "social/TFConfig.h"
@@ -394,6 +402,13 @@ TEST_F(TFScreens, AMissionClaimsOnceAndStaysClaimedAfterARestart) {
     ::TFMgr::ResetForTests();
     ::SaveDataMgr::ResetForTests();
     EXPECT_TRUE(::TFMgr::Instance()->GetTFData().IsClaimedTask_Friend(id));
+    UI_TeacherFriend::LeaveToWorld();
+    Frames(2);
+    tab = OpenFriendTab();
+    ASSERT_TRUE(tab);
+    ASSERT_FALSE(tab->missionCache.empty());
+    EXPECT_TRUE(Shown(tab->missionCache[0]->finished_img.get())) << "the mark read from the profile";
+    EXPECT_FALSE(Shown(tab->missionCache[0]->reward_btn.get()));
 }
 
 TEST_F(TFScreens, TheClaimScreenShowsAGiantCardAsACardRowInListOrder) {
@@ -533,6 +548,7 @@ TEST_F(TFTeacher, TheAskScreenConfirmsThenSendsTheEpoch) {
     UIMgr::TryAsyncOpen<UI_AddTeacher>();
     UI_AddTeacher* add = WaitFor<UI_AddTeacher>();
     ASSERT_TRUE(add);
+    Shot("UI_AddTeacher");
     add->confirm_btn->onClick().Invoke();
     EXPECT_EQ(Toasts(), std::vector<std::string>{LocalizationHelper::GetWord("ID不能为空")});
     add->teacherId_if->text("T1");
@@ -548,6 +564,183 @@ TEST_F(TFTeacher, TheAskScreenConfirmsThenSendsTheEpoch) {
     EXPECT_NE(SentBodies(ApiService::ApplyToAddTeacher)[0].find(R"("teacherId":"T1")"), std::string::npos);
     EXPECT_NE(SentBodies(ApiService::ApplyToAddTeacher)[0].find(R"("curEpoch":2)"), std::string::npos);
     EXPECT_EQ(Open<UI_AddTeacher>(), nullptr);
+}
+
+// A host whose clipboard holds a given text, or nothing.
+class TFClipboardHost : public Fennick::EditorManager {
+public:
+    std::optional<std::string> text;
+    void getClipboardData(Fennick::CodeTextCallback cb) override {
+        if (cb) cb(text ? 1 : 0, text);
+    }
+};
+
+TEST_F(TFScreens, ThePasteButtonsFillTheIdFromTheClipboard) {
+    auto host = std::make_shared<TFClipboardHost>();
+    Fennick::PlatformManager* platforms = Fennick::PlatformManager::Instance();
+    const std::shared_ptr<Fennick::BasePlatform> before = platforms->currentPlatform;
+    platforms->currentPlatform = host;
+    struct Case {
+        const char* screen;
+        std::optional<std::string> clipboard;
+        std::string expected;
+    } cases[] = {{"UI_AddFriend", "F123", "F123"},
+                 {"UI_AddFriend", std::nullopt, "typed"},
+                 {"UI_AddTeacher", "T456", "T456"},
+                 {"UI_AddTeacher", std::nullopt, "typed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.clipboard.value_or("(empty)"));
+        host->text = c.clipboard;
+        engine::Button* paste = nullptr;
+        engine::InputField* field = nullptr;
+        UIBase* screen = nullptr;
+        if (std::string(c.screen) == "UI_AddFriend") {
+            UIMgr::TryAsyncOpen<UI_AddFriend>();
+            UI_AddFriend* add = WaitFor<UI_AddFriend>();
+            ASSERT_TRUE(add);
+            paste = add->paste_btn.get();
+            field = add->friendId_if.get();
+            screen = add;
+        } else {
+            UIMgr::TryAsyncOpen<UI_AddTeacher>();
+            UI_AddTeacher* add = WaitFor<UI_AddTeacher>();
+            ASSERT_TRUE(add);
+            paste = add->paste_btn.get();
+            field = add->teacherId_if.get();
+            screen = add;
+        }
+        ASSERT_TRUE(paste && field);
+        field->text("typed");
+        paste->onClick().Invoke();
+        Frames(1);
+        EXPECT_EQ(field->text(), c.expected);
+        UIMgr::Instance()->DisposeUI(screen);
+        Frames(2);
+    }
+    platforms->currentPlatform = before;
+}
+
+TEST_F(TFScreens, TheFightButtonStartsTheFriendlyBattleOnlyWithAReadableArmy) {
+    GroupSerializeData army;
+    const std::string readable = army.ToJson();
+    struct Case {
+        std::string campData;
+        bool starts;
+    } cases[] = {{"{broken", false}, {readable.substr(0, readable.size() - 1), false}, {readable, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.campData);
+        const ordered_json rows = Ok({{"friendList", {FriendRow("a", 0, 0, c.campData)}}});
+        Script(ApiService::GetFriendList, ordered_json::array({rows, rows}));
+        UI_Friend* tab = OpenFriendTab();
+        ASSERT_TRUE(tab);
+        ASSERT_EQ(tab->friendCache.size(), 1u);
+        FriendItem* row = tab->friendCache[0].get();
+        ASSERT_TRUE(Shown(row->fight_btn.get()));
+        engine::Debug::ClearCapture();
+        row->fight_btn->onClick().Invoke();
+        EXPECT_EQ(BattleManager::Instance()->CurBattleMode == BattleMode::FRIENDBATTLE, c.starts);
+        EXPECT_EQ(TFScreensLog().find("a:好友a没有布阵数据") != std::string::npos, !c.starts);
+        if (c.starts) break;  // the battle scene replaces the screens
+        UI_TeacherFriend::LeaveToWorld();
+        Frames(2);
+    }
+}
+
+TEST_F(TFTeacher, ALockedRewardsHintOpensTowardTheMiddleOfTheScreen) {
+    auto* camera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+    ScriptDisciples(ordered_json::array({Disciple("d1", 1)}));
+    UI_Teacher* tab = OpenTeacherTab();
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->discipleCache.size(), 1u);
+    engine::Transform* button = tab->discipleCache[0]->teacherRewardCache[3]->claim_btn->transform();
+    const float centre = camera->ViewportToWorldPoint({0.5f, 0.5f, 0}).x;
+    struct Case {
+        float offset;
+        engine::Vector2 expected;
+    } cases[] = {{200.0f, {-30, 30}}, {0.0f, {-30, 30}}, {-200.0f, {30, 30}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        engine::Vector3 at = button->position();
+        at.x = centre + c.offset;
+        button->position(at);
+        button->GetComponent<engine::Button>()->onClick().Invoke();
+        UI_RewardTips2* tips = WaitFor<UI_RewardTips2>();
+        ASSERT_TRUE(tips);
+        auto* rect = dynamic_cast<engine::RectTransform*>(tips->transform());
+        ASSERT_TRUE(rect);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.expected.x);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.expected.y);
+        UIMgr::Instance()->DisposeUI(tips);
+        Frames(2);
+    }
+}
+
+TEST_F(TFTeacher, RefusingARequestSendsItAndAFailureLeavesTheRowUsable) {
+    const ordered_json list =
+        Ok(ordered_json::array({{{"discipleId", "s1"}, {"discipleName", "学生"}, {"discipleEpoch", 1}}}));
+    Script(ApiService::GetTeacherApplyList, ordered_json::array({list, list}));
+    UIMgr::TryAsyncOpen<UI_TeacherApplyList>();
+    UI_TeacherApplyList* screen = WaitFor<UI_TeacherApplyList>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    ASSERT_EQ(screen->teacherApplyCache.size(), 1u);
+    engine::Ref<TeacherApplyItem> row = screen->teacherApplyCache[0];
+    Script(ApiService::RefuseTeacherApply,
+           ordered_json::array({{{"code", 400}, {"message", "失败"}}, Ok(nullptr)}));
+    row->refuse_btn->onClick().Invoke();
+    EXPECT_FALSE(row->accept_btn->interactable());
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(row->accept_btn->interactable()) << "usable again after a failure";
+    EXPECT_TRUE(row->refuse_btn->interactable());
+    EXPECT_EQ(Open<UI_ConfirmAgain>(), nullptr) << "a refusal asks nothing";
+
+    row->refuse_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    EXPECT_EQ(SentBodies(ApiService::RefuseTeacherApply),
+              (std::vector<std::string>{R"({"discipleId":"s1"})", R"({"discipleId":"s1"})"}));
+    EXPECT_FALSE(row) << "the list rebuilt its rows after the refusal";
+}
+
+TEST_F(TFTeacher, TheTeacherClaimScreenPreviewsThenGrantsOnce) {
+    auto config = std::make_shared<TFConfig>(*ConfigManager::Instance()->tfConfig);
+    ASSERT_FALSE(config->teacherTaskList.empty());
+    TeacherTaskData& task = config->teacherTaskList[0];
+    task.coe = {"1", "2"};
+    config->Init();
+    ConfigManager::Instance()->tfConfig = config;
+    const std::string id = task.id;
+    struct Case {
+        int epoch;
+        bool claimable;
+    } cases[] = {{1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.epoch);
+        DiscipleListBody body;
+        body.discipleList.push_back(DiscipleItemData{"d", "", "", "", c.epoch, {}});
+        ::TFMgr::Instance()->teacherData = body;
+        UIMgr::TryAsyncOpen<UI_ClaimReward_TeacherMission>(
+            "", [id](UI_ClaimReward_TeacherMission* s) { s->Set(id); });
+        UI_ClaimReward_TeacherMission* claim = WaitFor<UI_ClaimReward_TeacherMission>();
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->itemCache.size(), task.rewardList.size());
+        EXPECT_EQ(claim->claim_btn->interactable(), c.claimable);
+        EXPECT_EQ(claim->claim_btnTex->text(),
+                  LocalizationHelper::GetWord(c.claimable ? "收下" : "良师益友界面奖励不能领取时"));
+        if (!c.claimable) {
+            claim->close_btn->onClick().Invoke();
+            Frames(2);
+            continue;
+        }
+        Shot("UI_ClaimReward_TeacherMission");
+        claim->claim_btn->onClick().Invoke();
+        ASSERT_TRUE(testsupport::Settle());
+        Frames(3);
+        EXPECT_TRUE(::TFMgr::Instance()->GetTFData().IsClaimedTask_Teacher(id));
+        EXPECT_FALSE(::TFMgr::Instance()->GetTFData().IsClaimedTask_Friend(id));
+        EXPECT_EQ(Open<UI_ClaimReward_TeacherMission>(), nullptr);
+    }
 }
 
 }  // namespace tf_screens_test
