@@ -51,6 +51,7 @@ void MiniGameManager::SortCfgs(std::vector<MiniGameCfg>& list) {
 }
 
 void MiniGameManager::OnEnterMain(const std::function<void(bool)>& cb) {
+    Fennick::LogMgr::LogNormal("MiniGameManager OnEnterMain");
     const std::string address = cfgAddress;
     AssetsLoaderMgr::Instance()->LoadAssetAsync<engine::TextAsset>(
         address, [cb, address](std::shared_ptr<engine::TextAsset> text) {
