@@ -31,6 +31,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "events/goblins/GoblinsSceneSet.h"
+#include "minigames/hub/MiniGameScenes.h"
 #include "net/Http.h"
 #include "platform/AppCfg.h"
 #include "warmap/MapExtension.h"
@@ -263,6 +264,7 @@ int main(int argc, char** argv) {
     StartScene::Register();
     BattleGameScene::RegisterScenes();
     GoblinsSceneSet::RegisterScene();
+    MiniGameScenes::RegisterScenes();
     MapExtension::RegisterScene();  // the designers' level-layout tool; the game never loads it
     BattleManager::RegisterStateDump();
     CardUtils::RegisterStateDump();

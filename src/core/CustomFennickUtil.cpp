@@ -191,10 +191,9 @@ engine::GameObject* CustomFennickUtil::GetChildByIndex(engine::Transform* parent
                                                        const engine::GameObject* itemTemplate) {
     if (!parent) return nullptr;
     engine::GameObject* row = nullptr;
-    if (index >= 0 && index < parent->childCount())
-        row = parent->GetChild(index)->gameObject();
-    else if (itemTemplate)
-        row = engine::Instantiate(itemTemplate);
+    if (index >= 0 && index < parent->childCount()) return parent->GetChild(index)->gameObject();
+    // Only a new copy is placed: placing a row again would move it to the end and shuffle the list.
+    if (itemTemplate) row = engine::Instantiate(itemTemplate);
     if (row) row->transform()->SetParent(parent, false);
     return row;
 }

@@ -15,6 +15,7 @@
 #include "hub/UI_Main.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
+#include "minigames/hub/MiniGameManager.h"
 #include "net/AccountManager.h"
 #include "net/Http.h"
 #include "platform/AnalyticsCtrl.h"
@@ -89,6 +90,7 @@ void StartScene::Register() {
     RankListManager::RegisterStateDump();
     DailyManager::RegisterStateDump();
     GuideManager::RegisterStateDump();
+    MiniGameManager::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TemplateFields.h"
-#include "minigames/UI_MiniGame.h"
+#include "minigames/hub/UI_MiniGame.h"
 #include "platform/FeedSubscribeBtn.h"
 #include "platform/GameClubCtrl.h"
 #include "platform/InviteFriendCtrl.h"

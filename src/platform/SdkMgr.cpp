@@ -12,7 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Screen.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/hub/MiniGameManager.h"
 #include "net/Http.h"
 #include "net/HttpMgr.h"
 #include "net/HttpOperate.h"

@@ -143,7 +143,8 @@
 #include "military/UI_Military_SoldierItem.h"
 #include "military/UI_Military_TindelList.h"
 #include "military/UI_SoldierEvolve.h"
-#include "minigames/UI_MiniGame.h"
+#include "minigames/hub/UI_MiniGame.h"
+#include "minigames/hub/UI_MiniGameLevel.h"
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
 #include "platform/OpenAbility.h"
@@ -846,6 +847,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Punch>();
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
+    engine::PrefabLoader::RegisterComponent<UI_MiniGameLevel>();
     OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
     UI_DailyMission::RegisterComponents();

@@ -26,6 +26,7 @@
 #include "engine/ui/UiRoot.h"
 #include "hub/DailyManager.h"
 #include "military/CrusadeManager.h"
+#include "minigames/hub/MiniGameManager.h"
 #include "net/AccountManager.h"
 #include "net/DeviceInfo.h"
 #include "net/GlobalMgr.h"
@@ -97,6 +98,7 @@ protected:
         Fennick::TaskCoroutineManager::ResetForTests();
         ::DailyManager::ResetForTests();
         ::LoadSceneManager::ResetForTests();
+        ::MiniGameManager::ResetForTests();
     }
 
     // The desktop host's platform login, as the start-up runs it: the game login sends its id.

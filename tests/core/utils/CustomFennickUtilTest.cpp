@@ -133,6 +133,11 @@ TEST_F(CustomFennickUtil, ListRowsAreReusedOrMade) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->transform()->parent(), list->transform());
     EXPECT_EQ(list->transform()->childCount(), 4);
+    // Taking the rows again in order keeps their order.
+    for (int i = 0; i < 4; ++i) Util::GetChildByIndex(list->transform(), i, itemTemplate);
+    EXPECT_EQ(list->transform()->GetChild(0)->name(), "Row0");
+    EXPECT_EQ(list->transform()->GetChild(1)->name(), "Row1");
+    EXPECT_EQ(list->transform()->GetChild(3), made->transform());
 }
 
 TEST_F(CustomFennickUtil, SpritesFitTheirBox) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/PrefabLoader.h"
-#include "minigames/UI_MiniGame.h"
+#include "minigames/hub/UI_MiniGame.h"
 #include "platform/MiniGameHostFixture.h"
 #include "platform/UI_GameClub.h"
 #include "platform/UI_InviteFriend.h"
