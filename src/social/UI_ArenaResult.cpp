@@ -1,5 +1,7 @@
 #include "social/UI_ArenaResult.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/BattleManager.h"
 #include "cards/CardEffectManager.h"
 #include "cards/CardUtils.h"
