@@ -188,8 +188,6 @@ void UI_Main::BindSideButtons() {
     SideButtonOnClick(btnDoubleBenefit.get(), [self] {
         if (self) self->OpenDoubleBenefit();
     });
-    // The blessing's entrance needs its helper from the start: it keeps the window's clock.
-    if (btnGodBless) GodBlessHelper::Instance();
     ShowSideButton(NewNoAdCard_btn.get(), AdFreeManager::Instance()->IsNewModeEnabled);
     OnFirstChargeNotifyDataChange();
     if (doubleBenefitEffect) doubleBenefitEffect->SetActive(false);
@@ -280,7 +278,10 @@ void UI_Main::RefreshButtonState() {
 
 void UI_Main::RefreshBlessingText() {
     if (!btnGodBless) return;
+    // The helper keeps the offer's clock; it starts once the player is far enough for the offer, so
+    // that its fetches stay out of the early game.
     GodBlessHelper* bless = GodBlessHelper::HeldInstance();
+    if (!bless && GodBlessHelper::FarEnough()) bless = GodBlessHelper::Instance();
     const bool shown = bless && bless->needShowEntrance();
     btnGodBless->gameObject()->SetActive(shown);
     if (!shown || !tvGodblessDisplayTime) return;
@@ -411,6 +412,9 @@ void UI_Main::RefreshRedPoint() {
 
 void UI_Main::RefreshGiftButton() {
     giftResetTime = 0;
+    // The scan reads the pack record; without one there is nothing to count down.
+    GameManager* owner = GameManager::Instance();
+    if (!owner || !owner->PurchaseData) return;
     const int generation = ++giftGeneration_;
     engine::Ref<UI_Main> self(this);
     Purchaser::getGiftBag(

@@ -69,9 +69,10 @@ protected:
     }
     // Double income ran out `agoSeconds` ago (negative: it still runs that long).
     void DoubleBenefitEnded(double agoSeconds) {
-        root->PlayerData->cacheBenefitTime = 600;
+        constexpr double kLength = 100000;  // longer than the settings' length, so it counts
+        root->PlayerData->cacheBenefitTime = kLength;
         root->PlayerData->lastDoubleBenefitTime =
-            PlayerData::Stamp(gametest::kNow.AddSeconds(-agoSeconds - 600.0));
+            PlayerData::Stamp(gametest::kNow.AddSeconds(-agoSeconds - kLength));
     }
 
     ::ConfigManager* tables = nullptr;
@@ -166,18 +167,19 @@ TEST_F(MainSideButtons, DoubleBenefitBadgeAndAttentionCycle) {
     config().unlockDoubleBenefitCondition = 1;
     Progress(4, 2, false);
     DoubleBenefitEnded(-30);
-    Frames(3, 1.1);
+    Frames(40, 0.25);  // a cycle the opening started runs out
     EXPECT_FALSE(main->GetRedPoint(main->btnDoubleBenefit->transform())->activeSelf());
     EXPECT_FALSE(main->doubleBenefitEffect->activeSelf());
     EXPECT_FALSE(main->doubleBenefitShake);
 
     DoubleBenefitEnded(1);
-    Frames(2, 0.6);
-    EXPECT_TRUE(main->doubleBenefitEffect->activeSelf());
-    EXPECT_TRUE(main->GetRedPoint(main->btnDoubleBenefit->transform())->activeSelf());
-    Frames(8, 0.5);  // 4 s: past the 3.75 s on
+    Frames(2, 0.1);
+    EXPECT_TRUE(main->doubleBenefitEffect->activeSelf()) << "within two frames";
+    Frames(5, 0.25);
+    EXPECT_TRUE(main->GetRedPoint(main->btnDoubleBenefit->transform())->activeSelf()) << "within a second";
+    Frames(12, 0.25);  // past the 3.75 s on
     EXPECT_FALSE(main->doubleBenefitEffect->activeSelf());
-    Frames(8, 0.5);  // past the 3 s off: the next cycle
+    Frames(12, 0.25);  // past the 3 s off: the next cycle
     EXPECT_TRUE(main->doubleBenefitEffect->activeSelf());
 }
 
