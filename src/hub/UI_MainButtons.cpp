@@ -264,10 +264,12 @@ void UI_Main::RefreshButtonState() {
         ShowSideButton(totalRankList_btn.get(), root->PlayerData && root->PlayerData->epoch >= 2);
     }
     if (turntable_btn) {
-        TurntableManager* wheel = TurntableManager::Instance();
-        const bool open = unlockAll || (config && unlockCount >= config->unlockDMCondition);
-        turntable_btn->gameObject()->SetActive(open && wheel->ShowEnterBtn());
-        if (open)
+        // The wheel's manager asks the server for its draws when created: only once it is open.
+        const bool open =
+            unlockAll || (config && root && root->GuideData && unlockCount >= config->unlockDMCondition);
+        TurntableManager* wheel = open ? TurntableManager::Instance() : nullptr;
+        turntable_btn->gameObject()->SetActive(wheel && wheel->ShowEnterBtn());
+        if (wheel)
             if (engine::Transform* badge = turntable_btn->transform()->Find("RedPoint_img"))
                 badge->gameObject()->SetActive(wheel->FreeCount() > 0);
     }
