@@ -153,7 +153,8 @@ void UI_ClaimReward_TFMission::OnClaimBtn() {
         data.CompleteTeacherTask(CurId);
     else
         data.CompleteFriendTask(CurId);
-    AccountManager::Instance()->PushSaveData(true, nullptr, teacher ? "传火奖励上传" : "好友奖励上传", false);
+    if (AccountManager* account = AccountManager::Instance())
+        account->PushSaveData(true, nullptr, teacher ? "传火奖励上传" : "好友奖励上传", false);
     UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
         if (show) show->Set(rewards, UISystemType::BattlePass, nullptr);
     });

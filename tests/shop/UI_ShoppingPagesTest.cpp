@@ -190,9 +190,10 @@ TEST_F(UI_GiftPop, AnOfferThatRunsOutClosesThePopUp) {
     ASSERT_NE(pop, nullptr);
     Frames(1);
     EXPECT_NE(pop->tvDisplayTime->text(), "");
+    engine::Ref<::UI_GiftPop> held(pop);  // the pop-up may be gone by then
     At(7200);
     Frames(2);
-    EXPECT_FALSE(pop && pop->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(held && held->gameObject()->activeInHierarchy());
 }
 
 TEST_F(UI_GiftPop, TheNewPlayerVariantWithoutABonusShowsThePlainPrice) {
@@ -211,8 +212,8 @@ TEST_F(UI_GiftPop, TheNewPlayerVariantWithoutABonusShowsThePlainPrice) {
 TEST_F(UI_GiftPop, TheWayTipGoesAfterItsRealTime) {
     UIMgr::Instance()->OpenUI<::UI_GainWayTips>();
     Frames(1);
-    auto* tip = UIMgr::Instance()->FindUI<::UI_GainWayTips>();
-    ASSERT_NE(tip, nullptr);
+    engine::Ref<::UI_GainWayTips> tip(UIMgr::Instance()->FindUI<::UI_GainWayTips>());
+    ASSERT_TRUE(tip);
     tip->Set("商城", 1.5f);
     EXPECT_EQ(tip->tips_txt->text(), LocalizationHelper::GetWord("商城"));
     Frames(60);

@@ -293,7 +293,8 @@ void UI_Boss::Collect(int gainType) {
             GlobalMgr::Instance()->SyncUserInfo();
             if (!screen) return UIMgr::Instance()->SetBlockTouch(false);
             BossSetActive(screen->diamondObject.get(), true);
-            AccountManager::Instance()->PushSaveData(true, nullptr, "Boss活动");
+            if (AccountManager* account = AccountManager::Instance())
+                account->PushSaveData(true, nullptr, "Boss活动");
             auto landed = [self] {
                 UIMgr::Instance()->SetBlockTouch(false);
                 TimerManager::Instance()->ApplyTimer(
