@@ -27,7 +27,7 @@ protected:
     }
     ApiReply Call(const std::string& method, const std::string& path,
                   ordered_json data = ordered_json::object()) {
-        return router->Dispatch(ApiRequest{method, path, std::move(data), "Game-" + token});
+        return CallAs(token, method, path, std::move(data));
     }
     ApiReply Gain(int points) {
         return Call("POST", "game/new/gainBattlePassPoint", {{"battlePassPoint", points}});

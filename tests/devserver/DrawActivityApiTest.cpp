@@ -14,7 +14,6 @@
 namespace draw_activity_api_test {
 
 using devserver::ApiReply;
-using devserver::ApiRequest;
 using devserver::DrawActivityApi;
 namespace Code = devserver::Code;
 namespace EntryType = devserver::EntryType;
@@ -28,7 +27,7 @@ protected:
     }
     ApiReply Call(const std::string& method, const std::string& path, ordered_json data,
                   const std::string& token) {
-        return router->Dispatch(ApiRequest{method, path, std::move(data), "Game-" + token});
+        return CallAs(token, method, path, std::move(data));
     }
     std::string Account(const std::string& openId) { return Login(openId).token; }
     void Give(const std::string& token, int type, int num) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "devserver/Router.h"
@@ -30,6 +31,12 @@ protected:
             router->Dispatch(devserver::ApiRequest{"POST", "player/playerLogin", {{"fbUserId", openId}}, ""});
         EXPECT_EQ(r.code, devserver::Code::Success) << r.message;
         return {r.data.value("playerId", ""), r.data.value("token", "")};
+    }
+
+    // A request under an account's access token.
+    devserver::ApiReply CallAs(const std::string& token, const std::string& method, const std::string& path,
+                               nlohmann::ordered_json data = nlohmann::ordered_json::object()) {
+        return router->Dispatch(devserver::ApiRequest{method, path, std::move(data), "Game-" + token});
     }
 
     TempDir dir;

@@ -29,8 +29,7 @@ protected:
     }
     ApiReply Call(const std::string& method, const std::string& path,
                   ordered_json data = ordered_json::object(), const std::string& as = "") {
-        return router->Dispatch(
-            ApiRequest{method, path, std::move(data), "Game-" + (as.empty() ? token : as)});
+        return CallAs(as.empty() ? token : as, method, path, std::move(data));
     }
     void Buy(const std::string& productId, const std::string& as = "") {
         ApiReply order = Call("POST", "purchase/createOrder", {{"productId", productId}}, as);
