@@ -196,6 +196,8 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     if (options.onPlaced) options.onPlaced();
     button->onClick().Invoke();
     for (int i = 0; i < 60 && !mgr->InBattle(); ++i) frame();
+    // A side the formation refused (fliers alone on land) never began: no side won.
+    const bool began = mgr->InBattle();
     const double begin = engine::Time::time();
     while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) {
         if (options.onFrame) options.onFrame(engine::Time::time() - begin);
@@ -214,7 +216,7 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     result.pcAlive = static_cast<int>(mgr->pcTotalSoldiers.size());
     result.aiAlive = static_cast<int>(mgr->aiTotalSoldiers.size());
     result.kills = mgr->countableDeadEnemy.Count();
-    if (!mgr->InBattle()) {
+    if (began && !mgr->InBattle()) {
         const bool won =
             choice->mode == BattleMode::PVP ? mgr->aiSpecialSoldierCount == 0 : mgr->aiTotalSoldiers.empty();
         if (won)
