@@ -1,6 +1,7 @@
 // The IM economy's hot paths: the mode-3 level-up cost at milestone gaps of 10, 100 and 1,000
-// with ample power, the recomputation of all ten items' outputs, and the record's copy-back with
-// its write for a record as long play leaves it (10 items, 50 cards, 200 finished missions).
+// with ample power, the recomputation of all ten items' outputs, the record's copy-back with
+// its write for a record as long play leaves it (10 items, 50 cards, 200 finished missions), and
+// the mission board's rebuild over that record.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -101,6 +102,24 @@ void BM_SaveDataWithItsWrite(benchmark::State& state) {
     state.SetLabel("10 items, 50 cards, 200 finished missions");
 }
 BENCHMARK(BM_SaveDataWithItsWrite)->Unit(benchmark::kMicrosecond);
+
+// The main screen rebuilds the board every second: three ids looked up in a table of 203
+// missions, 200 of them finished. Goal: under 20 µs.
+void BM_GetCurMissions(benchmark::State& state) {
+    IMWorld world(1);
+    auto table = std::make_shared<IMMissionConfig>();
+    for (int i = 0; i < 203; ++i)
+        table->itemList.push_back({std::to_string(i), "g", {1}, IMRewardType::Key, 1});
+    world.im->MissionConfig = table;
+    world.root->IMActivityData->curMissionIdList = {"200", "201", "202"};
+    if (world.im->GetCurMissions().size() != 3) {
+        state.SkipWithError("the board does not hold its three missions");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(world.im->GetCurMissions().data());
+    state.SetLabel("203 missions, 200 finished; goal under 20 us");
+}
+BENCHMARK(BM_GetCurMissions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,20 +1,30 @@
 #include "events/im/IMActivityManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include "boot/AssetsLoaderMgr.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
 #include "core/LogMgr.h"
 #include "core/SaveDataMgr.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "engine/base/Random.h"
 #include "engine/core/StateDump.h"
 #include "events/im/IMActivityData.h"
+#include "events/im/UI_IMMainPanel.h"
+#include "net/UnbiasedTime.h"
 #include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -42,6 +52,38 @@ std::shared_ptr<T> LoadIMTable(const std::string& path) {
     auto table = AssetsLoaderMgr::Instance()->LoadAssetFromResources<T>(path);
     if (!table) Fennick::LogMgr::LogError("IMActivityManager: the table " + path + " does not load");
     return table;
+}
+
+// Entry i of the mission's parameters; 0 where the row has fewer.
+float MissionValue(const IMMissionItem& mission, size_t i) {
+    return i < mission.missionValue.size() ? mission.missionValue[i] : 0.0f;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool Contains(const std::vector<int>& list, int level) {
+    return std::find(list.begin(), list.end(), level) != list.end();
+}
+
+// The whole text as an int; none for anything else.
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+    try {
+        size_t used = 0;
+        const float value = std::stof(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -471,6 +513,651 @@ BigNumber IMActivityManager::GetTindelAddition(int index) const {
         if (kind->addObj == index) return GetTindelAddition(*kind, card.level);
     }
     return BigNumber::One();
+}
+
+const IMTindelItem* IMActivityManager::GetTindelItemById(const std::string& tindelId) const {
+    if (!TindelConfig) return nullptr;
+    for (const IMTindelItem& row : TindelConfig->itemList)
+        if (row.tindelId == tindelId) return &row;
+    return nullptr;
+}
+
+int IMActivityManager::GetUnlockItemCount() const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return 0;
+    return static_cast<int>(std::count_if(record->objectDataDict.begin(), record->objectDataDict.end(),
+                                          [](const auto& entry) { return entry.second.level > 0; }));
+}
+
+std::string IMActivityManager::GetCardRandom() {
+    const int unlocked = GetUnlockItemCount();
+    std::vector<const IMTindelPoolItem*> eligible;
+    if (TindelPoolConfig)
+        for (const IMTindelPoolItem& row : TindelPoolConfig->itemList)
+            if (row.needItem <= unlocked) eligible.push_back(&row);
+    if (eligible.empty()) {
+        Fennick::LogMgr::LogError("IMActivityManager: no card pool row allows " + std::to_string(unlocked) +
+                                  " unlocked items; nothing is drawn");
+        return "";
+    }
+    std::vector<int> weights;
+    weights.reserve(eligible.size());
+    for (const IMTindelPoolItem* row : eligible) weights.push_back(row->weight);
+    return eligible[static_cast<size_t>(WeightedIndex(weights))]->tindelId;
+}
+
+void IMActivityManager::SaveCards(const std::vector<std::string>& ids) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return;
+    for (const std::string& id : ids) {
+        auto owned = std::find_if(record->tindelCardList.begin(), record->tindelCardList.end(),
+                                  [&id](const IMTindelCardInfo& card) { return card.tindelId == id; });
+        if (owned != record->tindelCardList.end())
+            ++owned->cardCount;
+        else {
+            IMTindelCardInfo card;
+            card.tindelId = id;
+            card.level = 1;
+            card.cardCount = 0;
+            record->tindelCardList.push_back(std::move(card));
+        }
+    }
+    record->tindelCardTempList.clear();
+    RecalOutputPerSec();
+    SaveData();
+}
+
+int IMActivityManager::CheckChipCount(const std::string& tindelId) const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return 0;
+    return std::any_of(record->tindelCardList.begin(), record->tindelCardList.end(),
+                       [&tindelId](const IMTindelCardInfo& card) { return card.tindelId == tindelId; })
+               ? 1
+               : 0;
+}
+
+IMCardLevelUpCondition IMActivityManager::GetLevelUpCondition(int level) const {
+    if (TindelLevelUpConfig)
+        for (const IMTindelLevelUpItem& row : TindelLevelUpConfig->itemList)
+            if (row.level == level + 1) return {row.cardCount, row.expCount};
+    return {-1, -1};
+}
+
+bool IMActivityManager::CardAtItsEnd(const IMTindelCardInfo& card) const {
+    // A kind outside the table has no cap to reach; its level-up row still decides.
+    const IMTindelItem* kind = GetTindelItemById(card.tindelId);
+    if (kind && card.level >= static_cast<int>(kind->levelAdd.size())) return true;
+    const IMCardLevelUpCondition need = GetLevelUpCondition(card.level);
+    return need.cardCount == -1 && need.expPoint == -1;
+}
+
+void IMActivityManager::LevelUpCard(const std::string& tindelId, const std::function<void()>& callback) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return;
+    auto card = std::find_if(record->tindelCardList.begin(), record->tindelCardList.end(),
+                             [&tindelId](const IMTindelCardInfo& c) { return c.tindelId == tindelId; });
+    if (card == record->tindelCardList.end()) return;
+    // Past the cap or the table the requirement would be {-1, -1}: a gain of experience and a
+    // level the multipliers do not know.
+    if (CardAtItsEnd(*card)) {
+        Fennick::LogMgr::LogError("IMActivityManager: card " + tindelId + " at level " +
+                                  std::to_string(card->level) + " cannot level up further");
+        return;
+    }
+    const IMCardLevelUpCondition need = GetLevelUpCondition(card->level);
+    if (record->expPoint < need.expPoint) {
+        Fennick::LogMgr::LogError("经验点数量不足");
+        return;
+    }
+    if (card->cardCount < need.cardCount) {
+        Fennick::LogMgr::LogError("卡片数量不足");
+        return;
+    }
+    record->expPoint -= need.expPoint;
+    card->level += 1;
+    const int level = card->level;
+    AddMissionProgress("f", BigNumber::One(), {tindelId});
+    AddMissionProgress("g", BigNumber::One());
+    AddMissionProgress("h", BigNumber(static_cast<double>(need.expPoint)));
+    RecalOutputPerSec();
+    SaveData();
+    if (callback) callback();
+    SendIMCounter("升级-" + tindelId, "升级-伟Tindel等级", level);
+}
+
+bool IMActivityManager::CheckTindelCanLevelup(const std::string& tindelId) const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return false;
+    for (const IMTindelCardInfo& card : record->tindelCardList) {
+        if (card.tindelId != tindelId || CardAtItsEnd(card)) continue;
+        const IMCardLevelUpCondition need = GetLevelUpCondition(card.level);
+        if (card.cardCount >= need.cardCount && record->expPoint >= need.expPoint) return true;
+    }
+    return false;
+}
+
+bool IMActivityManager::CheckHasTindelCanLevelup() const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return false;
+    for (const IMTindelCardInfo& card : record->tindelCardList) {
+        if (CardAtItsEnd(card)) continue;
+        const IMCardLevelUpCondition need = GetLevelUpCondition(card.level);
+        if (card.cardCount >= need.cardCount && record->expPoint >= need.expPoint) return true;
+    }
+    return false;
+}
+
+int IMActivityManager::WeightedIndex(const std::vector<int>& weights) {
+    int64_t total = 0;
+    for (int w : weights) total += std::max(w, 0);
+    const int r =
+        engine::Random::Range(0, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
+    int64_t running = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        running += std::max(weights[i], 0);
+        if (r < running) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void IMActivityManager::SendIMCounter(const std::string& type, const std::string& text, int value) {
+    sentCounters.push_back({type, text, value});
+}
+
+// ---- turntable
+
+void IMActivityManager::UseTurnTable(const std::function<void()>& callback, int costCount) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return;
+    if (costCount < 1) {
+        Fennick::LogMgr::LogError("IMActivityManager: a spin costs at least one key, not " +
+                                  std::to_string(costCount));
+        return;
+    }
+    // The keys must cover the whole cost, not only one of them: the count never goes negative.
+    if (record->keyCount < costCount) {
+        TipManager::ShowNotification(LocalizationHelper::GetWord("转盘钥匙数量不足"), kIMToastSeconds);
+        return;
+    }
+    record->keyCount -= costCount;
+    AddMissionProgress("c", BigNumber(static_cast<double>(costCount)));
+    SendIMCounter("抽奖", "抽奖-转盘", 0);
+    SaveData();
+    if (callback) callback();
+}
+
+int IMActivityManager::GetTurnTableItemRandom() {
+    std::vector<int> weights;
+    if (TurntableConfig)
+        for (const IMTurntableItem& row : TurntableConfig->itemList) weights.push_back(row.weight);
+    return WeightedIndex(weights);
+}
+
+// ---- missions
+
+const IMMissionItem* IMActivityManager::MissionById(const std::string& missionId) const {
+    if (!MissionConfig) return nullptr;
+    for (const IMMissionItem& row : MissionConfig->itemList)
+        if (row.missionId == missionId) return &row;
+    return nullptr;
+}
+
+const IMMissionTypeItem* IMActivityManager::GetIMMissionType(const std::string& type) const {
+    if (!MissionTypeConfig) return nullptr;
+    for (const IMMissionTypeItem& row : MissionTypeConfig->itemList)
+        if (row.missionType == type) return &row;
+    return nullptr;
+}
+
+const IMTindelItem* IMActivityManager::KindForItem(int index) const {
+    if (!TindelConfig) return nullptr;
+    for (const IMTindelItem& row : TindelConfig->itemList)
+        if (row.addObj == index) return &row;
+    return nullptr;
+}
+
+void IMActivityManager::AddMissionProgress(const std::string& type, const BigNumber& amount,
+                                           const std::vector<std::string>& extra, bool saveImme) {
+    const std::string first = extra.empty() ? std::string() : extra.front();
+    for (const IMMissionItem& mission : CurrentItemList) {
+        if (mission.missionType != type) continue;
+        if (type == "a") {
+            const std::optional<float> item = ParseFloat(first);
+            if (!item || *item != MissionValue(mission, 0)) continue;
+        } else if (type == "f") {
+            // A card id outside the table boosts no item.
+            const IMTindelItem* kind = GetTindelItemById(first);
+            if (!kind || kind->addObj != static_cast<int>(MissionValue(mission, 0))) continue;
+        }
+        auto entry = missionProgressDict.find(mission.missionId);
+        if (entry != missionProgressDict.end()) entry->second += amount;
+    }
+    if (saveImme) SaveData();
+}
+
+bool IMActivityManager::GetMissionProgress(const std::string& missionId, BigNumber& value,
+                                           bool showTips) const {
+    auto entry = missionProgressDict.find(missionId);
+    if (entry != missionProgressDict.end()) {
+        value = entry->second;
+        return true;
+    }
+    value = BigNumber::Zero();
+    if (showTips) TipManager::ShowNotification("使用默认任务信息:" + missionId, kIMToastSeconds);
+    return false;
+}
+
+std::string IMActivityManager::GetMissionDesc(const std::string& type) const {
+    const IMMissionTypeItem* row = GetIMMissionType(type);
+    return row ? row->MissionDescLocalization() : std::string();
+}
+
+std::string IMActivityManager::GetMissionInfo(const IMMissionItem& mission, BigNumber& current,
+                                              BigNumber& target) const {
+    current = BigNumber::Zero();
+    target = BigNumber::Zero();
+    BigNumber stored;
+    if (!GetMissionProgress(mission.missionId, stored)) return "获取信息失败";
+    const std::string& type = mission.missionType;
+    if (type.size() != 1 || type[0] < 'a' || type[0] > 'j') return "获取描述失败";
+    const IMMissionTypeItem* typeRow = GetIMMissionType(type);
+    const std::string key = typeRow ? typeRow->missionDesc : std::string();
+    const float x = MissionValue(mission, 0);
+    const float y = MissionValue(mission, 1);
+    const int xi = static_cast<int>(x);
+    const int yi = static_cast<int>(y);
+    auto desc = [&key](const auto&... args) {
+        return key.empty() ? std::string() : LocalizationHelper::GetWord(key, args...);
+    };
+    current = stored;
+    switch (type[0]) {
+        case 'a':
+            target = BigNumber(static_cast<double>(y));
+            return GetItemName(xi) + desc(yi);
+        case 'b': {
+            int levels = 0;
+            for (int index = 1; index <= kItemCount; ++index) levels += GetItemLevel(index);
+            current = BigNumber(static_cast<double>(levels));
+            target = BigNumber(static_cast<double>(x));
+            return desc(xi);
+        }
+        case 'e': {
+            std::shared_ptr<IMActivityData> record = ActivityData();
+            current = BigNumber(static_cast<double>(record ? record->tindelCardList.size() : 0));
+            target = BigNumber(static_cast<double>(x));
+            return desc(xi);
+        }
+        case 'f': {
+            const IMTindelItem* kind = KindForItem(xi);
+            int level = 0;
+            std::string name;
+            if (kind) {
+                if (std::shared_ptr<IMActivityData> record = ActivityData())
+                    for (const IMTindelCardInfo& card : record->tindelCardList)
+                        if (card.tindelId == kind->tindelId) {
+                            level = card.level;
+                            break;
+                        }
+                if (const GodCard* giant = CardUtils::Instance()->GetCardByID(kind->tindelId, false))
+                    name = giant->GetCardName();
+            }
+            current = BigNumber(static_cast<double>(level));
+            target = BigNumber(static_cast<double>(y));
+            return desc(name, yi);
+        }
+        case 'i':
+            current = BigNumber(static_cast<double>(GetItemLevel(xi)));
+            target = BigNumber(static_cast<double>(y));
+            if (y == 1) return GetItemUnlockName(xi);
+            return desc(GetItemName(xi), y);
+        case 'j':
+            target = BigNumber(static_cast<double>(x)) * BigNumber::Pow(BigNumber(10.0), yi);
+            return desc(Utils::GetNumberString(target, 1));
+        default:  // "c", "d", "g", "h": the stored count of X
+            target = BigNumber(static_cast<double>(x));
+            return desc(xi);
+    }
+}
+
+std::string IMActivityManager::GetMissionIconPath(const IMMissionItem& mission) {
+    const std::string& type = mission.missionType;
+    const int x = static_cast<int>(MissionValue(mission, 0));
+    if (type == "a" || type == "i") return std::string(TipManager::ObjectIconPath) + std::to_string(x);
+    if (type == "b") return std::string(TipManager::ObjectIconPath) + "0";
+    if (type == "c") return "Sprites/IMMissionIcon/Turntable";
+    if (type == "d") return "Sprites/IMMissionIcon/FindCard";
+    if (type == "e" || type == "f" || type == "g") return "Sprites/IMMissionIcon/Tindel";
+    if (type == "h") return "Sprites/IMMissionIcon/ExpPoint";
+    if (type == "j") return "Sprites/IMRewardIcon/Gold";
+    return "";
+}
+
+std::shared_ptr<engine::Sprite> IMActivityManager::GetMissionIcon(const IMMissionItem& mission) {
+    const std::string path = GetMissionIconPath(mission);
+    return path.empty() ? nullptr : AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
+}
+
+const std::vector<IMMissionItem>& IMActivityManager::GetCurMissions() {
+    CurrentItemList.clear();
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return CurrentItemList;
+    if (record->curMissionIdList.empty() && record->finishMissionIdList.empty()) {
+        for (int i = 0; i < 3; ++i) AddNewMissionIntoList(nullptr);
+        return CurrentItemList;
+    }
+    for (const std::string& id : record->curMissionIdList)
+        if (const IMMissionItem* row = MissionById(id)) CurrentItemList.push_back(*row);
+    return CurrentItemList;
+}
+
+void IMActivityManager::FinishMission(const IMMissionItem& finishing) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return;
+    // A copy: the row may live in the board list, which the new mission grows.
+    const IMMissionItem mission = finishing;
+    if (Contains(record->finishMissionIdList, mission.missionId)) {
+        Fennick::LogMgr::LogError("IMActivityManager: mission " + mission.missionId + " is finished already");
+        return;
+    }
+    record->finishMissionIdList.push_back(mission.missionId);
+    missionProgressDict.erase(mission.missionId);
+    auto& cur = record->curMissionIdList;
+    cur.erase(std::remove(cur.begin(), cur.end(), mission.missionId), cur.end());
+    SendIMCounter("完成任务", "完成任务-主线任务", 0);
+    CheckBattlePassUnlock();
+    AddNewMissionIntoList(&mission);
+    SaveData();
+}
+
+void IMActivityManager::AddMissionReward(const IMMissionItem& mission) {
+    switch (mission.rewardType) {
+        case IMRewardType::Key:
+            AddKey(mission.rewardValue);
+            break;
+        case IMRewardType::ExpPoint:
+            AddExpPoint(static_cast<int64_t>(ExpPointPerMin()) * mission.rewardValue);
+            break;
+        case IMRewardType::Ticket:
+            AddTicket(mission.rewardValue);
+            break;
+        default:
+            break;
+    }
+}
+
+void IMActivityManager::AddNewMissionIntoList(const IMMissionItem* finished) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record || !MissionConfig) return;
+    auto groupOf = [this](const IMMissionItem& m) -> const std::string* {
+        const IMMissionTypeItem* row = GetIMMissionType(m.missionType);
+        return row ? &row->missionGroup : nullptr;
+    };
+    std::vector<const IMMissionItem*> candidates;
+    for (const IMMissionItem& row : MissionConfig->itemList)
+        if (!Contains(record->finishMissionIdList, row.missionId) &&
+            !Contains(record->curMissionIdList, row.missionId))
+            candidates.push_back(&row);
+
+    int slot = -1;
+    const IMMissionTypeItem* finishedType = nullptr;
+    const std::string* finishedGroup = nullptr;
+    if (finished) {
+        for (size_t i = 0; i < CurrentItemList.size(); ++i)
+            if (CurrentItemList[i].missionId == finished->missionId) {
+                slot = static_cast<int>(i);
+                break;
+            }
+        finishedType = GetIMMissionType(finished->missionType);
+        if (finishedType) finishedGroup = &finishedType->missionGroup;
+    }
+
+    std::optional<std::string> preferred;
+    if (finishedType && finishedType->addDiffFirst) {
+        std::vector<std::string> groups;
+        for (const IMMissionItem* c : candidates) {
+            const std::string* g = groupOf(*c);
+            if (g && *g != finishedType->missionGroup && !Contains(groups, *g)) groups.push_back(*g);
+        }
+        if (!groups.empty())
+            preferred =
+                groups[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(groups.size())))];
+    }
+
+    // Groups that a board mission (other than the finished one) keeps to itself.
+    std::vector<std::string> closed;
+    for (const IMMissionItem& onBoard : CurrentItemList) {
+        if (finished && onBoard.missionId == finished->missionId) continue;
+        const IMMissionTypeItem* row = GetIMMissionType(onBoard.missionType);
+        if (row && !row->canRepeat) closed.push_back(row->missionGroup);
+    }
+
+    const IMMissionItem* taken = nullptr;
+    const IMMissionItem* fallback = nullptr;
+    for (const IMMissionItem* c : candidates) {
+        const std::string* g = groupOf(*c);
+        if (g && Contains(closed, *g)) continue;
+        if (!fallback) fallback = c;
+        if (!finished) break;
+        if (finishedType && finishedType->addSameFirst && g && finishedGroup && *g == *finishedGroup) {
+            taken = c;
+            break;
+        }
+        if (preferred && g && *g == *preferred) {
+            taken = c;
+            break;
+        }
+    }
+    if (!taken) taken = fallback;
+    if (!taken) return;
+
+    auto& cur = record->curMissionIdList;
+    // Two finishes before the board is rebuilt can name a slot past the shorter id list.
+    if (slot < 0 || static_cast<size_t>(slot) > cur.size())
+        cur.push_back(taken->missionId);
+    else
+        cur.insert(cur.begin() + slot, taken->missionId);
+    missionProgressDict[taken->missionId] = BigNumber::Zero();
+    const IMMissionItem row = *taken;
+    CurrentItemList.push_back(row);
+    SaveData();
+}
+
+// ---- event pass
+
+void IMActivityManager::CheckBattlePassUnlock() {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record || !BattlePassConfig) return;
+    if (record->unlockBPLevel >= BattlePassConfig->maxLevel) return;
+    int64_t n = static_cast<int64_t>(record->finishMissionIdList.size());
+    int level = 0;
+    for (const IMBattlePassMission& row : BattlePassConfig->BattlePassMissions)
+        if (n >= row.UpgradeTask) {
+            n -= row.UpgradeTask;
+            level = row.level;
+        }
+    record->hasUnlockLevel = record->unlockBPLevel < level;
+    record->unlockBPLevel = level;
+    if (UIMgr* mgr = UIMgr::HeldInstance())
+        if (UI_IMMainPanel* main = mgr->FindUI<UI_IMMainPanel>(); main && main->gameObject()->activeSelf())
+            main->RefreshProgress();
+}
+
+bool IMActivityManager::HasClaimBOReward(int level, BattlePassType type) const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return false;
+    return Contains(type == BattlePassType::Gold ? record->bpGoldRewardList : record->bpRewardList, level);
+}
+
+bool IMActivityManager::CanClaimBPReward(int level, BattlePassType type) const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return false;
+    return level <= record->unlockBPLevel && !HasClaimBOReward(level, type);
+}
+
+bool IMActivityManager::ClaimBPReward(int level, BattlePassType type) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record || HasClaimBOReward(level, type)) return false;
+    (type == BattlePassType::Gold ? record->bpGoldRewardList : record->bpRewardList).push_back(level);
+    SaveData();
+    return true;
+}
+
+bool IMActivityManager::CheckBPReward() const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return false;
+    for (int level = 1; level <= record->unlockBPLevel; ++level) {
+        if (!Contains(record->bpRewardList, level)) return true;
+        if (record->isGoldBP && !Contains(record->bpGoldRewardList, level)) return true;
+    }
+    return false;
+}
+
+// ---- gifts and rewards
+
+int IMActivityManager::GetAdGiftLeaveCount(const std::string& giftId, int& maxCount) const {
+    maxCount = 0;
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    const IMADGiftItem* row = nullptr;
+    if (AdGiftConfig)
+        for (const IMADGiftItem& gift : AdGiftConfig->itemList)
+            if (gift.giftId == giftId) {
+                row = &gift;
+                break;
+            }
+    if (!row) {
+        Fennick::LogMgr::LogError("找不到对应礼包Id");
+        return 0;
+    }
+    maxCount = row->dailyCount;
+    if (!record) return row->dailyCount;
+    auto entry = record->AdGiftDict.find(giftId);
+    return entry == record->AdGiftDict.end() ? row->dailyCount : row->dailyCount - entry->second.watchCount;
+}
+
+double IMActivityManager::GetAdGiftColdTime(const std::string& giftId) const {
+    const IMADGiftItem* row = nullptr;
+    if (AdGiftConfig)
+        for (const IMADGiftItem& gift : AdGiftConfig->itemList)
+            if (gift.giftId == giftId) {
+                row = &gift;
+                break;
+            }
+    if (!row) {
+        Fennick::LogMgr::LogError("找不到对应礼包Id");
+        return 0;
+    }
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return 0;
+    auto entry = record->AdGiftDict.find(giftId);
+    if (entry == record->AdGiftDict.end()) return 0;
+    const double since = (UnbiasedTime::Now() - entry->second.watchTime).TotalSeconds();
+    return static_cast<double>(row->cd) - since;
+}
+
+void IMActivityManager::BuyAdGift(const IMADGiftItem& gift, bool noAd) {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return;
+    const std::optional<int> value = ParseInt(gift.rewardValue);
+    if (!value)
+        Fennick::LogMgr::LogError("IMActivityManager: ad gift " + gift.giftId + " has no whole reward value");
+    if (gift.rewardType == "Ticket")
+        AddTicket(value.value_or(0));
+    else if (gift.rewardType == "Key")
+        AddKey(value.value_or(0));
+    AdGiftData& entry = record->AdGiftDict[gift.giftId];
+    entry.watchCount += 1;
+    if (!noAd) entry.watchTime = UnbiasedTime::Now();
+    SaveData();
+}
+
+std::shared_ptr<engine::Sprite> IMActivityManager::GetAdGiftIcon(const IMADGiftItem& gift) {
+    if (gift.rewardType == "Ticket")
+        return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Sprites/IMRewardIcon/Ticket_big");
+    if (gift.rewardType == "Key")
+        return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Sprites/IMRewardIcon/Key_big");
+    return nullptr;
+}
+
+void IMActivityManager::GainReward(const IMRewardConfig& config) {
+    switch (config.rewardType) {
+        case IMRewardType::Key:
+            AddKey(config.rewardCount);
+            break;
+        case IMRewardType::ExpPoint:
+            AddExpPoint(static_cast<int64_t>(ExpPointPerMin()) * config.rewardCount);
+            break;
+        case IMRewardType::Ticket:
+            AddTicket(config.rewardCount);
+            break;
+        default:
+            break;
+    }
+}
+
+void IMActivityManager::GainMultReward(const std::vector<IMRewardConfig>& configs) {
+    for (const IMRewardConfig& config : configs) GainReward(config);
+}
+
+int IMActivityManager::GetDailyBuyGiftCount(const std::string& giftId) const {
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    if (!record) return 0;
+    auto entry = record->giftDailyBuyCountDict.find(giftId);
+    return entry == record->giftDailyBuyCountDict.end() ? 0 : entry->second;
+}
+
+std::string IMActivityManager::GetRewardIconPath(IMRewardType type) {
+    switch (type) {
+        case IMRewardType::Key:
+            return "Sprites/IMRewardIcon/Key";
+        case IMRewardType::ExpPoint:
+            return "Sprites/IMRewardIcon/ExpPoint";
+        case IMRewardType::Ticket:
+            return "Sprites/IMRewardIcon/Ticket";
+        case IMRewardType::Gold:
+            return "Sprites/IMRewardIcon/Gold";
+        default:
+            return "";
+    }
+}
+
+std::string IMActivityManager::GetGiftRewardIconPath(IMRewardType type) {
+    switch (type) {
+        case IMRewardType::Key:
+            return "Sprites/IMRewardIcon/Gift_Key";
+        case IMRewardType::ExpPoint:
+            return "Sprites/IMRewardIcon/Gift_ExpPoint";
+        case IMRewardType::Ticket:
+            return "Sprites/IMRewardIcon/Gift_Ticket";
+        default:
+            return "";
+    }
+}
+
+std::string IMActivityManager::GetRewardItemPrefab(IMRewardType type) {
+    switch (type) {
+        case IMRewardType::Key:
+            return "Prefabs/RewardItem/Key";
+        case IMRewardType::ExpPoint:
+            return "Prefabs/RewardItem/ExpPoint";
+        case IMRewardType::Ticket:
+            return "Prefabs/RewardItem/Ticket";
+        case IMRewardType::Gold:
+            return "Prefabs/RewardItem/Gold";
+        case IMRewardType::Diamond:
+            return "Prefabs/RewardItem/Diamond";
+        default:
+            return "";
+    }
+}
+
+std::shared_ptr<engine::Sprite> IMActivityManager::GetRewardIcon(IMRewardType type) {
+    const std::string path = GetRewardIconPath(type);
+    return path.empty() ? nullptr : AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
+}
+
+std::shared_ptr<engine::Sprite> IMActivityManager::GetGiftRewardIcon(IMRewardType type) {
+    const std::string path = GetGiftRewardIconPath(type);
+    return path.empty() ? nullptr : AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
 }
 
 // ---- currencies

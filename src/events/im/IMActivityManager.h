@@ -21,15 +21,18 @@
 #include "events/im/IMMissionTypeConfig.h"
 #include "events/im/IMObjectCapConfig.h"
 #include "events/im/IMObjectItemConfig.h"
+#include "events/im/IMRewardType.h"
 #include "events/im/IMTindelConfig.h"
 #include "events/im/IMTindelLevelUpConfig.h"
 #include "events/im/IMTindelPoolConfig.h"
 #include "events/im/IMTurntableConfig.h"
+#include "events/passes/BattlePassType.h"
 
 namespace engine {
 class Sprite;
 }
 class IMActivityData;
+struct IMTindelCardInfo;
 
 class IMActivityManager : public Singleton<IMActivityManager> {
 public:
@@ -82,12 +85,107 @@ public:
     static std::string GetItemUnlockName(int index);
     static std::shared_ptr<engine::Sprite> GetItemIcon(int index);
 
-    // ---- Tindel cards (their own rules fill in the rest)
+    // ---- Tindel cards
 
+    // The first kind row of that id; null without one.
+    const IMTindelItem* GetTindelItemById(const std::string& tindelId) const;
+    // Items whose record level is above 0.
+    int GetUnlockItemCount() const;
+    // One weighted draw among the pool rows the unlocked items allow; empty, with an error line,
+    // when no row is allowed.
+    std::string GetCardRandom();
+    // Stores one draw result (a copy more of an owned card, a new card at level 1 with no copy
+    // otherwise), ends the draw in progress, recomputes the outputs and saves.
+    void SaveCards(const std::vector<std::string>& ids);
+    // 1 when the card is owned, else 0.
+    int CheckChipCount(const std::string& tindelId) const;
+    // What going from that level to the next needs; {-1, -1} without a level-up row.
+    IMCardLevelUpCondition GetLevelUpCondition(int level) const;
+    // Levels the first owned card of the id up: spends the experience (the copies are only a
+    // threshold), credits missions "f", "g" and "h", recomputes, saves, calls back and reports.
+    // Refused with an error line for too little experience or too few copies, at the kind's
+    // level cap, or without a level-up row for the next level.
+    void LevelUpCard(const std::string& tindelId, const std::function<void()>& callback = nullptr);
+    // Whether the owned card (any owned card) can take its next level now; false at the cap and
+    // without a level-up row, as LevelUpCard refuses those.
+    bool CheckTindelCanLevelup(const std::string& tindelId) const;
+    bool CheckHasTindelCanLevelup() const;
     // The multiplier of the first owned card aimed at the item, at its level; 1 without one.
     BigNumber GetTindelAddition(int index) const;
     // addBottom ^ (levelAdd entry level − 1), at least 1.
     static BigNumber GetTindelAddition(const IMTindelItem& kind, int level);
+
+    // ---- turntable
+
+    // Pays costCount keys for a spin, credits missions "c", reports, saves and calls back;
+    // "转盘钥匙数量不足" and no change when the keys do not cover it.
+    void UseTurnTable(const std::function<void()>& callback, int costCount);
+    // The index of a weighted prize row; 0 when no row wins (all weights 0).
+    int GetTurnTableItemRandom();
+
+    // ---- missions
+
+    // The board, rebuilt from the record's ids; a fresh event fills three slots first.
+    const std::vector<IMMissionItem>& GetCurMissions();
+    // Whether the mission has a progress entry, and its value (0 without one).
+    bool GetMissionProgress(const std::string& missionId, BigNumber& value, bool showTips = false) const;
+    // The mission's text, with its current value and target by type.
+    std::string GetMissionInfo(const IMMissionItem& mission, BigNumber& current, BigNumber& target) const;
+    // The type's localized description, unformatted; empty without a type row.
+    std::string GetMissionDesc(const std::string& type) const;
+    static std::string GetMissionIconPath(const IMMissionItem& mission);
+    static std::shared_ptr<engine::Sprite> GetMissionIcon(const IMMissionItem& mission);
+    // The first type row of that type; null without one.
+    const IMMissionTypeItem* GetIMMissionType(const std::string& type) const;
+    // Moves the mission from the board to the finished list, reports, raises the pass level and
+    // fills its slot. A mission finished already is ignored.
+    void FinishMission(const IMMissionItem& mission);
+    // Pays the mission's keys, experience minutes or tickets.
+    void AddMissionReward(const IMMissionItem& mission);
+    // Takes the next mission into the finished one's slot (the end without one) by the types'
+    // group rules; the board shrinks when none is left.
+    void AddNewMissionIntoList(const IMMissionItem* finished);
+
+    // ---- event pass
+
+    // Raises unlockBPLevel to what the finished missions pay for; refreshes the main screen's bar.
+    void CheckBattlePassUnlock();
+    bool CanClaimBPReward(int level, BattlePassType type) const;
+    bool HasClaimBOReward(int level, BattlePassType type) const;
+    // Records the claim; false when the level of that track was claimed already.
+    bool ClaimBPReward(int level, BattlePassType type);
+    // Some reached level has a free reward (or, with the gold pass, a gold one) unclaimed.
+    bool CheckBPReward() const;
+
+    // ---- gifts and rewards
+
+    // Claims left today and in maxCount the daily count; 0 and "找不到对应礼包Id" without a row.
+    int GetAdGiftLeaveCount(const std::string& giftId, int& maxCount) const;
+    // Seconds of cool-down left on the server clock; 0 or less is ready.
+    double GetAdGiftColdTime(const std::string& giftId) const;
+    // Grants the gift, counts the claim and, after a video, stamps its time; saves.
+    void BuyAdGift(const IMADGiftItem& gift, bool noAd);
+    static std::shared_ptr<engine::Sprite> GetAdGiftIcon(const IMADGiftItem& gift);
+    void GainReward(const IMRewardConfig& config);
+    void GainMultReward(const std::vector<IMRewardConfig>& configs);
+    int GetDailyBuyGiftCount(const std::string& giftId) const;
+    // Icons and flying-reward templates by kind; empty paths (no image) where a kind has none.
+    static std::string GetRewardIconPath(IMRewardType type);
+    static std::string GetGiftRewardIconPath(IMRewardType type);
+    static std::string GetRewardItemPrefab(IMRewardType type);
+    static std::shared_ptr<engine::Sprite> GetRewardIcon(IMRewardType type);
+    static std::shared_ptr<engine::Sprite> GetGiftRewardIcon(IMRewardType type);
+
+    // ---- analytics
+
+    struct IMCounter {
+        std::string type;
+        std::string text;
+        int value = 0;
+    };
+    // The IM analytics event; the event-server layer sends it. Until then each one is recorded.
+    void SendIMCounter(const std::string& type, const std::string& text, int value);
+    std::vector<IMCounter> sentCounters;
 
     // ---- currencies and missions
 
@@ -101,9 +199,10 @@ public:
     void RecorderDailyBuyGift(const std::string& giftId);
     // Experience points per minute from the size of PowerPerSec; doubled by the potion.
     int ExpPointPerMin() const;
-    // Credits the board's missions of a type; the missions' rules fill it in.
-    void AddMissionProgress(const std::string& /*type*/, const BigNumber& /*amount*/,
-                            const std::vector<std::string>& /*extra*/ = {}, bool /*saveImme*/ = false) {}
+    // Credits the board's missions of a type: "a" only those of the item index in extra, "f"
+    // only those of the item the card id in extra boosts. Saves when saveImme is set.
+    void AddMissionProgress(const std::string& type, const BigNumber& amount,
+                            const std::vector<std::string>& extra = {}, bool saveImme = false);
 
     // The "imActivity" key of --dump-state: the power texts, the counts, the mode, the item
     // levels by index and the settlement state.
@@ -149,6 +248,14 @@ private:
 
     // The levels a mode-3 purchase buys, 1 to gap, at base cost `base` and growth a.
     int ModeThreeLevels(const BigNumber& base, const BigNumber& a, int gap) const;
+    // r uniform in [0, total of the weights); the first index whose running sum exceeds r, else
+    // 0. All-zero weights draw Range(0, 0), which answers 0 without consuming a range.
+    static int WeightedIndex(const std::vector<int>& weights);
+    // The card's next level would pass its kind's cap or has no level-up row.
+    bool CardAtItsEnd(const IMTindelCardInfo& card) const;
+    // The kind of the first table row boosting the item; null without one.
+    const IMTindelItem* KindForItem(int index) const;
+    const IMMissionItem* MissionById(const std::string& missionId) const;
 
     std::weak_ptr<IMActivityData> liveRecord_;  ///< the record the live values were read from
     bool recalculating_ = false;                ///< RecalOutputPerSec saves once at its end

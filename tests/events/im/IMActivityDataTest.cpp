@@ -74,7 +74,8 @@ TEST_F(IMActivityData, AFirstStartHoldsItemOneEveryCardAndTheStartPowerInTheReco
               "levelUpAddition": "1", "stage": 1, "lastLevel": 0}})"));
     EXPECT_EQ(stored["tindelCardList"], ordered_json::parse(R"([
               {"tindelId": "3", "level": 1, "cardCount": 1}, {"tindelId": "8", "level": 1, "cardCount": 1},
-              {"tindelId": "15", "level": 1, "cardCount": 1}, {"tindelId": "22", "level": 1, "cardCount": 1}])"));
+              {"tindelId": "15", "level": 1, "cardCount": 1}, {"tindelId": "22", "level": 1, "cardCount": 1},
+              {"tindelId": "29", "level": 1, "cardCount": 1}])"));
     EXPECT_EQ(stored["lastTime"], "3155378975999999999");
     EXPECT_EQ(stored["historyOutput"], "");
     EXPECT_EQ(stored["keyCount"], 0);

@@ -66,4 +66,12 @@ inline IMObjectCap Cap(int id, float output, float cost, float costA) {
     return cap;
 }
 
+inline IMTindelCardInfo CardInfo(const std::string& id, int level, int cardCount) {
+    IMTindelCardInfo card;
+    card.tindelId = id;
+    card.level = level;
+    card.cardCount = cardCount;
+    return card;
+}
+
 }  // namespace imtest
