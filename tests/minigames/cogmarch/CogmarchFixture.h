@@ -14,7 +14,9 @@
 #include "minigames/cogmarch/CogmarchDataManager.h"
 #include "minigames/cogmarch/DataMgr.h"
 #include "minigames/cogmarch/battle/CogmarchSoldierManager.h"
+#include "minigames/cogmarch/board/CogmarchLevelDataManager.h"
 #include "minigames/cogmarch/player/PlayerMgr.h"
+#include "minigames/cogmarch/player/PoolMgr.h"
 #include "support/EngineFixture.h"
 #include "ui/SoundMgr.h"
 
@@ -25,6 +27,8 @@ inline void ResetCogmarch() {
     MiniGame::Cogmarch::DataMgr::ResetForTests();
     MiniGame::Cogmarch::PlayerMgr::ResetForTests();
     MiniGame::Cogmarch::CogmarchSoldierManager::ResetForTests();
+    MiniGame::Cogmarch::CogmarchLevelDataManager::ResetForTests();
+    MiniGame::Cogmarch::PoolMgr::ResetForTests();
     Fennick::EventManager::ResetForTests();
     AssetsLoaderMgr::ResetForTests();
     SoundMgr::ResetForTests();
