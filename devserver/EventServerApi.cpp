@@ -17,7 +17,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct Standing {
+struct EventStanding {
     std::int64_t window = 0;
     std::string groupId;
     std::int64_t score = 0;
@@ -25,12 +25,12 @@ struct Standing {
     std::string name, avatar, avatarFrame;
 };
 
-std::optional<Standing> LoadStanding(ApiContext& ctx, const std::string& account, const std::string& id) {
+std::optional<EventStanding> LoadEventStanding(ApiContext& ctx, const std::string& account, const std::string& id) {
     auto text = ctx.db.GetData(account, EventServerApi::kStandingPrefix + id);
     if (!text) return std::nullopt;
     ordered_json doc = ordered_json::parse(*text, nullptr, false);
     if (!doc.is_object()) return std::nullopt;
-    Standing s;
+    EventStanding s;
     s.window = doc.value("window", std::int64_t{0});
     s.groupId = doc.value("groupId", "");
     s.score = doc.value("score", std::int64_t{0});
@@ -41,43 +41,43 @@ std::optional<Standing> LoadStanding(ApiContext& ctx, const std::string& account
     return s;
 }
 
-void SaveStanding(ApiContext& ctx, const std::string& id, const Standing& s) {
+void SaveEventStanding(ApiContext& ctx, const std::string& id, const EventStanding& s) {
     ordered_json doc = {{"window", s.window},          {"groupId", s.groupId}, {"score", s.score},
                         {"received", s.received},      {"name", s.name},       {"avatar", s.avatar},
                         {"avatarFrame", s.avatarFrame}};
     ctx.db.PutData(ctx.account, EventServerApi::kStandingPrefix + id, doc.dump());
 }
 
-struct Member {
+struct EventMember {
     std::string account;
-    Standing standing;
+    EventStanding standing;
 };
 
 // The players of one group in ranking order: score down, then the earlier joined (account id).
-std::vector<Member> GroupOf(ApiContext& ctx, const std::string& id, const Standing& own) {
-    std::vector<Member> members;
+std::vector<EventMember> EventGroupOf(ApiContext& ctx, const std::string& id, const EventStanding& own) {
+    std::vector<EventMember> members;
     for (auto& [account, text] : ctx.db.DataOfAll(EventServerApi::kStandingPrefix + id)) {
-        auto s = LoadStanding(ctx, account, id);
+        auto s = LoadEventStanding(ctx, account, id);
         if (s && s->window == own.window && s->groupId == own.groupId) members.push_back({account, *s});
     }
-    std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+    std::stable_sort(members.begin(), members.end(), [](const EventMember& a, const EventMember& b) {
         if (a.standing.score != b.standing.score) return a.standing.score > b.standing.score;
         return a.account < b.account;
     });
     return members;
 }
 
-int RankIn(const std::vector<Member>& group, const std::string& account) {
+int EventRankIn(const std::vector<EventMember>& group, const std::string& account) {
     for (size_t i = 0; i < group.size(); ++i)
         if (group[i].account == account) return static_cast<int>(i) + 1;
     return 0;
 }
 
 // The first group of the window with room, else a new one.
-std::string PlaceInGroup(ApiContext& ctx, const std::string& id, std::int64_t window) {
+std::string EventPlaceInGroup(ApiContext& ctx, const std::string& id, std::int64_t window) {
     std::map<std::string, int> sizes;
     for (auto& [account, text] : ctx.db.DataOfAll(EventServerApi::kStandingPrefix + id)) {
-        auto s = LoadStanding(ctx, account, id);
+        auto s = LoadEventStanding(ctx, account, id);
         if (s && s->window == window) ++sizes[s->groupId];
     }
     for (int n = 1;; ++n) {
@@ -86,7 +86,7 @@ std::string PlaceInGroup(ApiContext& ctx, const std::string& id, std::int64_t wi
     }
 }
 
-ordered_json Row(const Member& m, int rank) {
+ordered_json EventRow(const EventMember& m, int rank) {
     return {{"id", m.account},
             {"name", m.standing.name},
             {"avatar", m.standing.avatar},
@@ -102,7 +102,7 @@ struct EventCall {
     std::optional<ApiReply> refusal;
 };
 
-EventCall ReadCall(ApiContext& ctx) {
+EventCall ReadEventCall(ApiContext& ctx) {
     EventCall call;
     auto id = ctx.request.data.find("activityId");
     if (id == ctx.request.data.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) {
@@ -120,11 +120,11 @@ EventCall ReadCall(ApiContext& ctx) {
 }
 
 // A standing's period has ended: a later window stands now, or its own is in the reward period.
-bool Ended(const Standing& s, const ActivityApi::Phase& phase) {
+bool EventEnded(const EventStanding& s, const ActivityApi::Phase& phase) {
     return s.window != phase.window || (!phase.open && phase.reward);
 }
 
-const ordered_json& Bands(const std::string& id) {
+const ordered_json& EventBands(const std::string& id) {
     static const ordered_json table = [] {
         ordered_json doc = ordered_json::parse(kEventRankRewardJson, nullptr, false);
         return doc.is_object() ? doc : ordered_json::object();
@@ -134,7 +134,7 @@ const ordered_json& Bands(const std::string& id) {
     return it != table.end() && it->is_array() ? *it : none;
 }
 
-std::optional<std::string> Text(const ordered_json& data, const char* key) {
+std::optional<std::string> EventText(const ordered_json& data, const char* key) {
     auto it = data.find(key);
     if (it == data.end()) return std::string();
     if (!it->is_string()) return std::nullopt;
@@ -144,26 +144,26 @@ std::optional<std::string> Text(const ordered_json& data, const char* key) {
 }  // namespace
 
 ApiReply EventServerApi::Login(ApiContext& ctx) {
-    EventCall call = ReadCall(ctx);
+    EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
     const ordered_json& data = ctx.request.data;
-    auto name = Text(data, "name"), avatar = Text(data, "avatar"), frame = Text(data, "avatarFrame");
-    if (!name || !avatar || !frame || !Text(data, "extra"))
+    auto name = EventText(data, "name"), avatar = EventText(data, "avatar"), frame = EventText(data, "avatarFrame");
+    if (!name || !avatar || !frame || !EventText(data, "extra"))
         return ApiReply::Fail(Code::MalformedBody, "extra, name, avatar or avatarFrame is no text");
-    std::optional<Standing> kept = LoadStanding(ctx, ctx.account, call.id);
+    std::optional<EventStanding> kept = LoadEventStanding(ctx, ctx.account, call.id);
     const bool newGroup = !kept || kept->window != call.phase.window;
-    Standing s;
+    EventStanding s;
     if (newGroup) {
         s.window = call.phase.window;
-        s.groupId = PlaceInGroup(ctx, call.id, s.window);
+        s.groupId = EventPlaceInGroup(ctx, call.id, s.window);
     } else {
         s = *kept;
     }
     s.name = *name;
     s.avatar = *avatar;
     s.avatarFrame = *frame;
-    SaveStanding(ctx, call.id, s);
-    const int rank = RankIn(GroupOf(ctx, call.id, s), ctx.account);
+    SaveEventStanding(ctx, call.id, s);
+    const int rank = EventRankIn(EventGroupOf(ctx, call.id, s), ctx.account);
     return {Code::Success,
             "",
             {{"groupId", s.groupId},
@@ -173,7 +173,7 @@ ApiReply EventServerApi::Login(ApiContext& ctx) {
 }
 
 ApiReply EventServerApi::Submit(ApiContext& ctx) {
-    EventCall call = ReadCall(ctx);
+    EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
     auto result = ctx.request.data.find("activityResult");
     if (result == ctx.request.data.end() || !result->is_object())
@@ -182,54 +182,54 @@ ApiReply EventServerApi::Submit(ApiContext& ctx) {
     if (score == result->end() || !score->is_number_integer() || score->get<std::int64_t>() < 0)
         return ApiReply::Fail(Code::MalformedBody, "result is no score");
     if (!call.phase.open) return ApiReply::Fail(Code::Refused, "活动未开放");
-    std::optional<Standing> s = LoadStanding(ctx, ctx.account, call.id);
+    std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
     if (!s || s->window != call.phase.window)
         return ApiReply::Fail(Code::Refused, "not logged in to the event");
     s->score += score->get<std::int64_t>();
-    SaveStanding(ctx, call.id, *s);
+    SaveEventStanding(ctx, call.id, *s);
     return {Code::Success, "", ordered_json::object()};
 }
 
 ApiReply EventServerApi::LoadRank(ApiContext& ctx) {
-    EventCall call = ReadCall(ctx);
+    EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
-    std::optional<Standing> s = LoadStanding(ctx, ctx.account, call.id);
+    std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
     if (!s) return {Code::Success, "", {{"rankList", ordered_json::array()}}};
-    const std::vector<Member> group = GroupOf(ctx, call.id, *s);
+    const std::vector<EventMember> group = EventGroupOf(ctx, call.id, *s);
     ordered_json rows = ordered_json::array();
     ordered_json player;
     for (size_t i = 0; i < group.size(); ++i) {
-        rows.push_back(Row(group[i], static_cast<int>(i) + 1));
+        rows.push_back(EventRow(group[i], static_cast<int>(i) + 1));
         if (group[i].account == ctx.account) player = rows.back();
     }
     return {Code::Success, "", {{"rankList", rows}, {"player", player}}};
 }
 
 ApiReply EventServerApi::LoadAllRankReward(ApiContext& ctx) {
-    EventCall call = ReadCall(ctx);
+    EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
-    return {Code::Success, "", {{"rewards", Bands(call.id)}}};
+    return {Code::Success, "", {{"rewards", EventBands(call.id)}}};
 }
 
 ApiReply EventServerApi::CheckRewards(ApiContext& ctx) {
-    EventCall call = ReadCall(ctx);
+    EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
-    std::optional<Standing> s = LoadStanding(ctx, ctx.account, call.id);
+    std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
     if (!s) return {Code::Success, "", {{"receiveState", 0}, {"rank", 0}}};
-    const int rank = RankIn(GroupOf(ctx, call.id, *s), ctx.account);
-    const int state = s->received ? 2 : Ended(*s, call.phase) ? 1 : 0;
+    const int rank = EventRankIn(EventGroupOf(ctx, call.id, *s), ctx.account);
+    const int state = s->received ? 2 : EventEnded(*s, call.phase) ? 1 : 0;
     return {Code::Success, "", {{"receiveState", state}, {"rank", rank}}};
 }
 
 ApiReply EventServerApi::GetReward(ApiContext& ctx) {
-    EventCall call = ReadCall(ctx);
+    EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
-    std::optional<Standing> s = LoadStanding(ctx, ctx.account, call.id);
-    if (!s || s->received || !Ended(*s, call.phase))
+    std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
+    if (!s || s->received || !EventEnded(*s, call.phase))
         return ApiReply::Fail(Code::Refused, "no rank reward waits");
-    const int rank = RankIn(GroupOf(ctx, call.id, *s), ctx.account);
+    const int rank = EventRankIn(EventGroupOf(ctx, call.id, *s), ctx.account);
     ordered_json rewards = ordered_json::array();
-    for (const ordered_json& band : Bands(call.id)) {
+    for (const ordered_json& band : EventBands(call.id)) {
         if (band.value("rank", 0) < rank) continue;
         for (const ordered_json& item : band.value("list", ordered_json::array())) {
             const std::string amount = item.value("amount", "0");
@@ -241,7 +241,7 @@ ApiReply EventServerApi::GetReward(ApiContext& ctx) {
     ApiReply credited = LedgerApi::CreditRewards(ctx, rewards);
     if (credited.code != Code::Success) return credited;
     s->received = true;
-    SaveStanding(ctx, call.id, *s);
+    SaveEventStanding(ctx, call.id, *s);
     return {Code::Success, "", "ok"};
 }
 

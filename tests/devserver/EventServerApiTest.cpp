@@ -71,7 +71,7 @@ TEST_F(EventServerApi, TwoPlayersShareAGroupAndSeeEachOtherRanked) {
     EXPECT_EQ(Submit(a, 15), Code::Success);
     EXPECT_EQ(Submit(a, "7"), Code::MalformedBody);
     EXPECT_EQ(Submit(a, -1), Code::MalformedBody);
-    EXPECT_EQ(LogIn(a).data["detail"], "35");
+    EXPECT_EQ(LogIn(a, "阿明").data["detail"], "35");
 
     ApiReply rank = CallAs(a.token, "GET", "gameActivity/loadRank", {{"activityId", "4"}});
     ASSERT_EQ(rank.code, Code::Success) << rank.message;

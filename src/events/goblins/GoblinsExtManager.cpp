@@ -27,6 +27,7 @@
 #include "net/AccountManager.h"
 #include "net/ApiService.h"
 #include "net/GlobalMgr.h"
+#include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
 #include "net/NetTime.h"
 #include "platform/ADHelper.h"
@@ -44,21 +45,21 @@ std::shared_ptr<T> LoadMetaTable() {
 }
 
 template <class V>
-V At(const std::vector<V>& column, size_t i) {
+V MetaColumnAt(const std::vector<V>& column, size_t i) {
     return i < column.size() ? column[i] : V{};
 }
 
-GoblinRewardType KindOf(const std::string& name) {
+GoblinRewardType MetaKindOf(const std::string& name) {
     if (auto kind = ParseGoblinRewardType(name)) return *kind;
     Fennick::LogMgr::LogError("GoblinsExtManager: no reward kind " + name);
     return GoblinRewardType::Treasure1;
 }
 
-RewardConfig PassReward(const std::string& type, int num, const std::string& param) {
+RewardConfig MetaPassReward(const std::string& type, int num, const std::string& param) {
     return RewardConfig::FromName(type, num, param).value_or(RewardConfig());
 }
 
-UI_Goblins_Game* OpenHud() {
+UI_Goblins_Game* MetaOpenHud() {
     GoblinsManager* field = GoblinsManager::HeldInstance();
     UI_Goblins_Game* hud = field ? field->game_ui.get() : nullptr;
     return hud && hud->gameObject()->activeInHierarchy() ? hud : nullptr;
@@ -79,12 +80,12 @@ void GoblinsExtManager::LoadTables() {
         for (size_t i = 0; i < t->id.size(); ++i) {
             GoblinsTreasure row;
             row.id = t->id[i];
-            row.name = At(t->treasureName, i);
-            row.imgIndex = At(t->treasureImg, i);
+            row.name = MetaColumnAt(t->treasureName, i);
+            row.imgIndex = MetaColumnAt(t->treasureImg, i);
             row.spritePath = "Goblins/Sprites/Store/Treasures/" + std::to_string(row.imgIndex) + "_shadow";
-            row.minExpPoint = At(t->minExpPoint, i);
-            row.maxExpPoint = At(t->maxExpPoint, i);
-            row.cardCount = At(t->cardCount, i);
+            row.minExpPoint = MetaColumnAt(t->minExpPoint, i);
+            row.maxExpPoint = MetaColumnAt(t->maxExpPoint, i);
+            row.cardCount = MetaColumnAt(t->cardCount, i);
             treasureList.push_back(row);
         }
     }
@@ -92,11 +93,11 @@ void GoblinsExtManager::LoadTables() {
         for (size_t i = 0; i < t->giftId.size(); ++i) {
             GoblinsGift row;
             row.id = t->giftId[i];
-            row.price = At(t->price, i);
-            row.giftType = KindOf(At(t->rewardType, i));
-            row.count = At(t->reweardParam, i);
-            row.maxCount = At(t->maxCount, i);
-            row.cd = At(t->adCD, i);
+            row.price = MetaColumnAt(t->price, i);
+            row.giftType = MetaKindOf(MetaColumnAt(t->rewardType, i));
+            row.count = MetaColumnAt(t->reweardParam, i);
+            row.maxCount = MetaColumnAt(t->maxCount, i);
+            row.cd = MetaColumnAt(t->adCD, i);
             giftList.push_back(row);
         }
     }
@@ -104,9 +105,11 @@ void GoblinsExtManager::LoadTables() {
         for (size_t i = 0; i < t->level.size(); ++i) {
             GoblinsBattlePassMission row;
             row.level = t->level[i];
-            row.reward_free = PassReward(At(t->type_free, i), At(t->num_free, i), At(t->param_free, i));
-            row.reward_gold = PassReward(At(t->type_gold, i), At(t->num_gold, i), At(t->param_gold, i));
-            row.UpgradeTask = At(t->exp, i);
+            row.reward_free = MetaPassReward(MetaColumnAt(t->type_free, i), MetaColumnAt(t->num_free, i),
+                                             MetaColumnAt(t->param_free, i));
+            row.reward_gold = MetaPassReward(MetaColumnAt(t->type_gold, i), MetaColumnAt(t->num_gold, i),
+                                             MetaColumnAt(t->param_gold, i));
+            row.UpgradeTask = MetaColumnAt(t->exp, i);
             battlePassMissionList.push_back(row);
         }
     }
@@ -114,11 +117,11 @@ void GoblinsExtManager::LoadTables() {
         for (size_t i = 0; i < t->id.size(); ++i) {
             GoblinsTurntable row;
             row.id = t->id[i];
-            row.rewardType = KindOf(At(t->rewardType, i));
-            row.rewardCount = At(t->rewardCount, i);
-            row.angle = At(t->angle, i);
-            row.weight = At(t->weight, i);
-            row.showEffect = At(t->showEffect, i) == 1;
+            row.rewardType = MetaKindOf(MetaColumnAt(t->rewardType, i));
+            row.rewardCount = MetaColumnAt(t->rewardCount, i);
+            row.angle = MetaColumnAt(t->angle, i);
+            row.weight = MetaColumnAt(t->weight, i);
+            row.showEffect = MetaColumnAt(t->showEffect, i) == 1;
             turntableList.push_back(row);
         }
     }
@@ -160,7 +163,7 @@ void GoblinsExtManager::AddExpPoint(int count, const std::string& /*method*/) {
     if (!record) return;
     record->expPointCount += count;
     SaveData();
-    if (UI_Goblins_Game* hud = OpenHud()) hud->RefreshAll();
+    if (UI_Goblins_Game* hud = MetaOpenHud()) hud->RefreshAll();
 }
 
 void GoblinsExtManager::CostExpPoint(double count, std::function<void(bool)> callback) {
@@ -258,7 +261,7 @@ std::shared_ptr<engine::Sprite> GoblinsExtManager::GetGiftIcon(GoblinRewardType 
 void GoblinsExtManager::ShowEffect(engine::Vector3 startPos, engine::Transform* parent, GoblinRewardType type,
                                    int rewardCount) {
     SoundMgr::PlaySound("Coin", 1, false);
-    UI_Goblins_Game* hud = OpenHud();
+    UI_Goblins_Game* hud = MetaOpenHud();
     if (!hud) return;
     engine::Ref<UI_Goblins_Game> held(hud);
     auto refresh = [held] {
@@ -403,7 +406,7 @@ void GoblinsExtManager::ActivityLogin(const std::string& activityID,
                                    {"avatar", player ? player->portraitPath : ""},
                                    {"avatarFrame", player ? player->GetCurAvatarFrame() : ""}};
     MonoExtension::Post<IMActivityPlayerInfo>(
-        nullptr, ApiService::LoginIMActivity, std::move(body),
+        HttpUtils::RunnerOf(nullptr), ApiService::LoginIMActivity, std::move(body),
         [this, activityID, extraText, callback, refresh](const ResponseBody<IMActivityPlayerInfo>& r) {
             if (!r.IsSuccess()) {
                 if (callback) callback(std::nullopt);
@@ -438,7 +441,7 @@ void GoblinsExtManager::SubmitActivityResult(const std::string& activityId, int 
     if (!activity || activity->expireTime <= 0) return;
     nlohmann::ordered_json body = {{"activityId", activityId}, {"activityResult", {{"result", score}}}};
     MonoExtension::PostRaw(
-        nullptr, ApiService::SubmitIMActivity, std::move(body),
+        HttpUtils::RunnerOf(nullptr), ApiService::SubmitIMActivity, std::move(body),
         [callback](const HttpEnvelope& e) {
             if (callback) callback(e.code == ResultCode::Success);
         },
@@ -448,7 +451,7 @@ void GoblinsExtManager::SubmitActivityResult(const std::string& activityId, int 
 void GoblinsExtManager::LoadRankList(const std::string& activityId,
                                      std::function<void(const IMRankBody&)> callback) {
     MonoExtension::Get<IMRankBody>(
-        nullptr, ApiService::LoadIMRankList, {{"activityId", activityId}},
+        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankList, {{"activityId", activityId}},
         [callback](const ResponseBody<IMRankBody>& r) {
             if (r.IsSuccess() && callback) callback(r.data);
         },
@@ -459,7 +462,7 @@ void GoblinsExtManager::LoadRankRewardList(const std::string& activityId) {
     if (_rankConfigs || rankRewardLoading_) return;
     rankRewardLoading_ = true;
     MonoExtension::Get<IMRankRewardBody>(
-        nullptr, ApiService::LoadIMRankReward, {{"activityId", activityId}},
+        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankReward, {{"activityId", activityId}},
         [this](const ResponseBody<IMRankRewardBody>& r) {
             rankRewardLoading_ = false;
             if (!r.IsSuccess()) {
@@ -505,7 +508,7 @@ std::optional<std::vector<RewardConfig>> GoblinsExtManager::GetRankRewardConfig(
 void GoblinsExtManager::CheckRankReward(const std::string& activityId,
                                         std::function<void(std::optional<IMRewardState>)> callback) {
     MonoExtension::Get<IMRewardState>(
-        nullptr, ApiService::CheckIMRankReward, {{"activityId", activityId}},
+        HttpUtils::RunnerOf(nullptr), ApiService::CheckIMRankReward, {{"activityId", activityId}},
         [callback](const ResponseBody<IMRewardState>& r) {
             if (!callback) return;
             if (r.IsSuccess())
@@ -518,7 +521,7 @@ void GoblinsExtManager::CheckRankReward(const std::string& activityId,
 
 void GoblinsExtManager::ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback) {
     MonoExtension::PostRaw(
-        nullptr, ApiService::ReceiveIMRankReward, {{"activityId", activityId}},
+        HttpUtils::RunnerOf(nullptr), ApiService::ReceiveIMRankReward, {{"activityId", activityId}},
         [callback](const HttpEnvelope& e) {
             if (callback) callback(e.code == ResultCode::Success);
         },

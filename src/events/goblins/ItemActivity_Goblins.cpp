@@ -25,13 +25,13 @@ void TileSetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 
-std::string UnlockText() {
+std::string TileUnlockText() {
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
     return LocalizationHelper::GetWord("通关第{0}关后解锁",
                                        (config ? config->unlockIMActivityCondition : 0) - 1);
 }
 
-std::shared_ptr<GoblinsSaveData> Record() {
+std::shared_ptr<GoblinsSaveData> TileRecord() {
     return GoblinsExtManager::Instance()->ActivityData();
 }
 
@@ -88,7 +88,7 @@ void ItemActivity_Goblins::SetUp() {
         return;
     }
     TileSetActive(bottom.get(), true);
-    if (tvBottom) tvBottom->text(UnlockText());
+    if (tvBottom) tvBottom->text(TileUnlockText());
 }
 
 void ItemActivity_Goblins::DelayStep() {
@@ -96,7 +96,7 @@ void ItemActivity_Goblins::DelayStep() {
     TileSetActive(bottom.get(), false);
     TileSetActive(Mask.get(), false);
     const GameActivityEntity& a = *_activityEntity;
-    std::shared_ptr<GoblinsSaveData> record = Record();
+    std::shared_ptr<GoblinsSaveData> record = TileRecord();
     const bool open = a.openExpireTime <= 0 && a.expireTime > 0;
     TileSetActive(RedPoint.get(), (open && showRed == 0) || (record && record->rewardClaimState == 1));
     auto show = [this](const std::string& text) {
@@ -127,7 +127,7 @@ void ItemActivity_Goblins::SetInteractable(bool on) {
 
 void ItemActivity_Goblins::OnTileClick() {
     if (!IsUnlocked()) {
-        TipManager::ShowNotification(UnlockText(), kToastSeconds);
+        TipManager::ShowNotification(TileUnlockText(), kToastSeconds);
         return;
     }
     if (_activityEntity && !VersionPasses(DeviceInfo::getAppVersion(), _activityEntity->minVersion)) {
@@ -146,7 +146,7 @@ void ItemActivity_Goblins::OnTileClick() {
 
 void ItemActivity_Goblins::OnRewardState(std::optional<IMRewardState> state) {
     if (!state) return SetInteractable(true);
-    if (std::shared_ptr<GoblinsSaveData> record = Record()) record->rewardClaimState = state->receiveState;
+    if (std::shared_ptr<GoblinsSaveData> record = TileRecord()) record->rewardClaimState = state->receiveState;
     const bool open = _activityEntity && _activityEntity->IsOpen();
     switch (state->receiveState) {
         case 0:
@@ -200,7 +200,7 @@ engine::Routine ItemActivity_Goblins::WaitForRankTable(engine::Ref<ItemActivity_
                                                }
                                                screen->SetUp(rank, [self] {
                                                    if (self) self->SetInteractable(true);
-                                                   if (std::shared_ptr<GoblinsSaveData> record = Record())
+                                                   if (std::shared_ptr<GoblinsSaveData> record = TileRecord())
                                                        record->rewardClaimState = 2;
                                                    if (UI_World* world = UIMgr::Find<UI_World>())
                                                        world->LoadActivity();

@@ -19,16 +19,16 @@
 
 namespace {
 
-void SetShown(engine::GameObject* go, bool shown) {
+void SettlementShow(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
-std::shared_ptr<GoblinsSaveData> Record() {
+std::shared_ptr<GoblinsSaveData> SettlementRecord() {
     return GoblinsExtManager::Instance()->ActivityData();
 }
 
-bool OwnsGoldPass() {
-    std::shared_ptr<GoblinsSaveData> record = Record();
+bool SettlementOwnsGold() {
+    std::shared_ptr<GoblinsSaveData> record = SettlementRecord();
     return record && record->isGoldBP;
 }
 
@@ -54,22 +54,22 @@ void UI_Goblins_Reward::SetUp(int rank, std::function<void()> callback) {
 void UI_Goblins_Reward::RefreshRankReward() {
     std::optional<std::vector<RewardConfig>> list =
         GoblinsExtManager::Instance()->GetRankRewardConfig(curRank);
-    if (!list || list->empty()) return SetShown(RewardGroup.get(), false);
-    SetShown(RewardGroup.get(), true);
+    if (!list || list->empty()) return SettlementShow(RewardGroup.get(), false);
+    SettlementShow(RewardGroup.get(), true);
     auto cell = engine::Resources::Load<engine::GameObject>(kRankCell);
     for (const RewardConfig& reward : *list) {
         if (!cell) break;
         engine::GameObject* clone = engine::Instantiate(cell.get(), RewardGroup->transform());
         if (auto* item = clone->GetComponentInChildren<Item_Reward>()) item->SetWithIMRank(reward, true);
     }
-    SetShown(noRewardTip_Rank.get(), false);
+    SettlementShow(noRewardTip_Rank.get(), false);
 }
 
 std::vector<RewardConfig> UI_Goblins_Reward::GetUnClaimBPConfig(BattlePassType type,
                                                                 std::vector<int>& levels) const {
     levels.clear();
     std::vector<RewardConfig> merged;  // insertion order, one entry per kind
-    std::shared_ptr<GoblinsSaveData> record = Record();
+    std::shared_ptr<GoblinsSaveData> record = SettlementRecord();
     if (!record) return merged;
     GoblinsExtManager* ext = GoblinsExtManager::Instance();
     for (const GoblinsBattlePassMission& row : ext->GetBattlePassMissionList()) {
@@ -112,16 +112,16 @@ void UI_Goblins_Reward::RefreshBPReward() {
             btnUpgrade->onClick().AddListener([productId] { Purchaser::OnPurchaseClick(productId); });
         }
     }
-    const bool gold = OwnsGoldPass();
-    SetShown(goldMask.get(), !gold);
+    const bool gold = SettlementOwnsGold();
+    SettlementShow(goldMask.get(), !gold);
     freeConfigs = GetUnClaimBPConfig(BattlePassType::Free, normalIds);
     goldConfigs = GetUnClaimBPConfig(BattlePassType::Gold, goldIds);
     CustomExtension::DestroyAllChildren(freeRewardGroup.get());
     CustomExtension::DestroyAllChildren(goldRewardGroup.get());
     FillPassCells(freeRewardGroup.get(), freeConfigs);
-    SetShown(noRewardTip_Free.get(), freeConfigs.empty());
+    SettlementShow(noRewardTip_Free.get(), freeConfigs.empty());
     FillPassCells(goldRewardGroup.get(), goldConfigs);
-    SetShown(noRewardTip_Gold.get(), goldConfigs.empty());
+    SettlementShow(noRewardTip_Gold.get(), goldConfigs.empty());
     if (btnUpgrade)
         btnUpgrade->gameObject()->SetActive(!gold && !goldConfigs.empty() &&
                                             Fennick::GameUtils::Instance()->CheckOpenShopping(false));
@@ -133,7 +133,7 @@ void UI_Goblins_Reward::ClaimAllReward() {
     std::vector<RewardConfig> rankList =
         ext->GetRankRewardConfig(curRank).value_or(std::vector<RewardConfig>{});
     std::vector<RewardConfig> passList;
-    const bool gold = OwnsGoldPass();
+    const bool gold = SettlementOwnsGold();
     if (!freeConfigs.empty()) passList = freeConfigs;
     if (gold && !goldConfigs.empty()) passList.insert(passList.end(), goldConfigs.begin(), goldConfigs.end());
     engine::Ref<UI_Goblins_Reward> self(this);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kGoblinsId = "4";
+constexpr const char* kRankRowGoblinsId = "4";
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void IMItem_ActivityRank::SetUp(IMRankInfo& info, const std::string& id, bool to
             label->text(std::to_string(info.rank));
     if (txtScore) {
         std::string score;
-        if (activityId == kGoblinsId) {
+        if (activityId == kRankRowGoblinsId) {
             double value = 0;
             if (info.detail.empty() || !engine::NetFormat::TryParseDouble(info.detail, value))
                 score = "0";
@@ -42,7 +42,7 @@ void IMItem_ActivityRank::SetUp(IMRankInfo& info, const std::string& id, bool to
 void IMItem_ActivityRank::RefreshRankReward() {
     // The IM event's own rewards come with its manager.
     std::optional<std::vector<RewardConfig>> list;
-    if (activityId == kGoblinsId) list = GoblinsExtManager::Instance()->GetRankRewardConfig(curRank);
+    if (activityId == kRankRowGoblinsId) list = GoblinsExtManager::Instance()->GetRankRewardConfig(curRank);
     if (!list || list->empty()) {
         if (RewardGroup) RewardGroup->SetActive(false);
         return;

@@ -11,8 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/im/IMRankInfo.h"
-
-class Item_Reward;
+#include "ui/Item_Reward.h"
 
 class IMItem_ActivityRank : public engine::MonoBehaviour {
 public:

@@ -80,6 +80,7 @@ TEST_F(ItemActivity_Goblins, AWaitingSettlementOpensOnceTheRankTableArrives) {
     ::UI_Goblins_Reward* screen = Settlement();
     EXPECT_EQ(screen->curRank, 2);
     EXPECT_EQ(goblins().rewardClaimState, 1);
+    tile->DelayStep();
     EXPECT_TRUE(Shown(tile->RedPoint.get())) << "a waiting reward lights the badge";
     Shot("goblins_settlement");
 }
@@ -188,30 +189,24 @@ protected:
 };
 
 TEST_F(UI_Goblins_RankPanel, AReplyWithoutPlayerStillFillsTheListAndRowsAreReused) {
-    Answer("gameActivity/loadRank",
-           ordered_json::array({{{"code", 1}, {"data", {{"rankList", {Row("a1b2c3d4", 1, ""), Row("zz", 2, "1500")}}}}}},
-                                {
-    {"code", 1}, {
-        "data", {
-            {
-                "rankList", {
-                    Row("a1b2c3d4", 1, "9")
-                }
-            }
-        }
-    }}}));
-::UI_Goblins_RankPanel* panel = Show();
-ASSERT_NE(panel, nullptr);
-ASSERT_EQ(panel->ItemActivityRank.size(), 2u);
-EXPECT_EQ(panel->ItemActivityRank[0]->Name->text(), "Playera1b2");
-EXPECT_EQ(panel->ItemActivityRank[0]->txtScore->text(), "0");
-EXPECT_EQ(panel->playerRank->Name->text(), "") << "no player row in the reply";
-Shot("goblins_rank_panel");
-panel->Close(false);
-Show();
-EXPECT_EQ(panel->ItemActivityRank.size(), 2u) << "reopening adds no rows";
-EXPECT_EQ(panel->rankGroup->childCount(), 2);
-EXPECT_EQ(panel->ItemActivityRank[0]->txtScore->text(), "9");
+    ordered_json first = {{"code", 1}, {"data", {{"rankList", ordered_json::array()}}}};
+    first["data"]["rankList"].push_back(Row("a1b2c3d4", 1, ""));
+    first["data"]["rankList"].push_back(Row("zz", 2, "1500"));
+    ordered_json second = {{"code", 1}, {"data", {{"rankList", ordered_json::array()}}}};
+    second["data"]["rankList"].push_back(Row("a1b2c3d4", 1, "9"));
+    Answer("gameActivity/loadRank", ordered_json::array({first, second}));
+    ::UI_Goblins_RankPanel* panel = Show();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ItemActivityRank.size(), 2u);
+    EXPECT_EQ(panel->ItemActivityRank[0]->Name->text(), "Playera1b2");
+    EXPECT_EQ(panel->ItemActivityRank[0]->txtScore->text(), "0");
+    EXPECT_EQ(panel->playerRank->Name->text(), "") << "no player row in the reply";
+    Shot("goblins_rank_panel");
+    panel->Close(false);
+    Show();
+    EXPECT_EQ(panel->ItemActivityRank.size(), 2u) << "reopening adds no rows";
+    EXPECT_EQ(panel->rankGroup->childCount(), 2);
+    EXPECT_EQ(panel->ItemActivityRank[0]->txtScore->text(), "9");
 }
 
 }  // namespace goblins_entry_test

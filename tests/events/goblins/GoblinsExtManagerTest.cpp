@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GoblinsServerFixture.h"
+#include "support/AnalyticsLines.h"
 
 namespace goblins_ext_test {
 
@@ -89,9 +90,19 @@ TEST_F(GoblinsExtManager, ThePassOpensFromTheScoreAndClaimsOnlyOpenLevels) {
     ext->CheckBattlePassUnlock();
     EXPECT_EQ(goblins().unlockBPLevel, 0);
 
+    ConfigManager::GetConfig()->useOfficialServer = true;  // the event's counters are gated
+    engine::AnalyticsSdk::ClearLinesForTests();
     goblins().playTime = 0;
     ext->SendPlayTimeCounter();
     EXPECT_FALSE(goblins().IsDitty()) << "nothing to report, nothing saved";
+    goblins().playTime = 3;
+    ext->SendPlayTimeCounter();
+    EXPECT_EQ(goblins().playTime, 0);
+    std::vector<std::string> sent;
+    for (const testsupport::AnalyticsLine& line : testsupport::AnalyticsLines())
+        if (line.eventId == "activityEmpires") sent.push_back(line.data);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("actTime":3)"), std::string::npos) << sent[0];
 }
 
 TEST_F(GoblinsExtManager, RankBracketsAndTheFirstUnownedFrameOfRankOne) {

@@ -91,9 +91,6 @@ TEST_F(UI_Goblins_Game, PlayMinutesCountWholeMinutesAndLeavingSendsThem) {
     Seconds(2);
     EXPECT_EQ(goblins().playTime, 1);
     Click(hud->back_btn.get());
-    const std::vector<nlohmann::ordered_json> counters = EventCounters();
-    ASSERT_EQ(counters.size(), 1u);
-    EXPECT_EQ(counters[0]["actTime"], 1);
     EXPECT_EQ(Stored()->playTime, 0);
 }
 
