@@ -25,6 +25,7 @@ protected:
         GoblinsServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ConfigManager::GetConfig()->unlockAll = true;
+        UIMgr::Instance();  // its creation registers the screen components
     }
     // The world page's tile, as its template lays it out.
     ::ItemActivity_Goblins* Tile() {
