@@ -142,6 +142,13 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"低级道具自选", kAny, 0},
     {"主线任务", kAny, 0},  // the clue reward: coins
     {"神的祝福", kAny, 0},  // the blessing's claims: its own route credits the server's kinds
+    // The Goblins settlement's fund-pass rewards: at most the pass's whole diamond sum (free 20 ×
+    // 20, gold 10 × 50); iron is the client's. Its normal gifts bought with diamonds only spend.
+    {"哥布林活动结算基金奖励", 1, 900},
+    {"帝国时代活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
+    {"goblins.gift.treasure", kAny, 0},
+    {"goblins.gift.diamond", kAny, 0},
+    {"goblins.gift.ticket", kAny, 0},
     // The first-charge gift: one day's rewards a server day, the largest day's rows.
     {"FirstCharge", 1, 200},
     {"FirstCharge", 4, 100},

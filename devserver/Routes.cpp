@@ -7,6 +7,7 @@
 #include "devserver/BossApi.h"
 #include "devserver/DrawActivityApi.h"
 #include "devserver/EpochComApi.h"
+#include "devserver/EventServerApi.h"
 #include "devserver/FirstPayApi.h"
 #include "devserver/FriendApi.h"
 #include "devserver/GameApi.h"
@@ -50,6 +51,12 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "activity/submitActivity_v2", Access::Token, &BossApi::Submit},
         {"POST", "activity/checkRewards_v2", Access::Token, &BossApi::CheckRewards},
         {"POST", "activity/getReward_v2", Access::Token, &BossApi::GetReward},
+        {"POST", "gameActivity/playerLogin_v2", Access::Token, &EventServerApi::Login},
+        {"POST", "gameActivity/submitActivity_v2", Access::Token, &EventServerApi::Submit},
+        {"GET", "gameActivity/loadRank", Access::Token, &EventServerApi::LoadRank},
+        {"GET", "gameActivity/LoadAllRankReward", Access::Token, &EventServerApi::LoadAllRankReward},
+        {"GET", "activity/checkRewards_develop_v1", Access::Token, &EventServerApi::CheckRewards},
+        {"POST", "gameActivity/getReward_v2", Access::Token, &EventServerApi::GetReward},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},

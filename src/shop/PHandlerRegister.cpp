@@ -11,6 +11,7 @@
 #include "events/goblins/GoblinsExtManager.h"
 #include "events/goblins/GoblinsManager.h"
 #include "events/goblins/GoblinsSaveData.h"
+#include "events/goblins/UI_Goblins_Reward.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 #include "events/passes/BattlePassData.h"
@@ -266,6 +267,8 @@ public:
             record->isGoldBP = true;
             record->SetDirty();
         }
+        if (auto* settlement = UIMgr::Find<UI_Goblins_Reward>(UI_Goblins_Reward::kUIName))
+            settlement->RefreshBPReward();
         CloudPush("哥布林活动基金购买");
     }
 

@@ -90,6 +90,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
 #include "events/goblins/ItemActivity_Goblins.h"
+#include "events/goblins/UI_Goblins_RankPanel.h"
+#include "events/goblins/UI_Goblins_Reward.h"
+#include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
@@ -647,6 +650,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ItemActivity_Boss>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_IM>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Goblins>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_Reward>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_RankPanel>();
+    engine::PrefabLoader::RegisterComponent<IMItem_ActivityRank>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
     engine::PrefabLoader::RegisterComponent<Item_Linkage>();

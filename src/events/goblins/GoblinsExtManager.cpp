@@ -1,60 +1,548 @@
 #include "events/goblins/GoblinsExtManager.h"
 
+#include <algorithm>
+
+#include "core/GameUtils.h"
 #include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
+#include "core/Utils.h"
+#include "data/ConfigManager.h"
+#include "data/GoblinsBattlePassConfig.h"
+#include "data/GoblinsCard.h"
+#include "data/GoblinsGiftConfig.h"
+#include "data/GoblinsTreasureConfig.h"
+#include "data/GoblinsTurntableConfig.h"
+#include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
 #include "events/goblins/GoblinsManager.h"
 #include "events/goblins/GoblinsSaveData.h"
+#include "events/goblins/UI_Goblins_Game.h"
+#include "events/im/IMRankRewardBody.h"
+#include "events/passes/ActivityManager.h"
+#include "hub/AvatarFrameConfig.h"
+#include "net/AccountManager.h"
+#include "net/ApiService.h"
+#include "net/GlobalMgr.h"
+#include "net/HttpUtils.h"
+#include "net/MonoExtension.h"
+#include "net/NetTime.h"
+#include "platform/ADHelper.h"
+#include "platform/CounterHelper.h"
+#include "ui/SoundMgr.h"
+#include "ui/UIMgr.h"
 
-void GoblinsExtManager::GainReward(GoblinRewardType type, int count, const std::string& source) {
+namespace {
+
+template <class T>
+std::shared_ptr<T> LoadMetaTable() {
+    auto table = engine::Resources::Load<T>(T::AssetPath);
+    if (!table) Fennick::LogMgr::LogError(std::string("GoblinsExtManager: no table ") + T::AssetPath);
+    return table;
+}
+
+template <class V>
+V MetaColumnAt(const std::vector<V>& column, size_t i) {
+    return i < column.size() ? column[i] : V{};
+}
+
+GoblinRewardType MetaKindOf(const std::string& name) {
+    if (auto kind = ParseGoblinRewardType(name)) return *kind;
+    Fennick::LogMgr::LogError("GoblinsExtManager: no reward kind " + name);
+    return GoblinRewardType::Treasure1;
+}
+
+RewardConfig MetaPassReward(const std::string& type, int num, const std::string& param) {
+    return RewardConfig::FromName(type, num, param).value_or(RewardConfig());
+}
+
+UI_Goblins_Game* MetaOpenHud() {
+    GoblinsManager* field = GoblinsManager::HeldInstance();
+    UI_Goblins_Game* hud = field ? field->game_ui.get() : nullptr;
+    return hud && hud->gameObject()->activeInHierarchy() ? hud : nullptr;
+}
+
+}  // namespace
+
+std::string GoblinsTreasure::name_local() const {
+    return LocalizationHelper::GetWord(name);
+}
+
+void GoblinsExtManager::OnGetNewInstance() {
+    LoadTables();
+}
+
+void GoblinsExtManager::LoadTables() {
+    if (auto t = LoadMetaTable<GoblinsTreasureConfig>()) {
+        for (size_t i = 0; i < t->id.size(); ++i) {
+            GoblinsTreasure row;
+            row.id = t->id[i];
+            row.name = MetaColumnAt(t->treasureName, i);
+            row.imgIndex = MetaColumnAt(t->treasureImg, i);
+            row.spritePath = "Goblins/Sprites/Store/Treasures/" + std::to_string(row.imgIndex) + "_shadow";
+            row.minExpPoint = MetaColumnAt(t->minExpPoint, i);
+            row.maxExpPoint = MetaColumnAt(t->maxExpPoint, i);
+            row.cardCount = MetaColumnAt(t->cardCount, i);
+            treasureList.push_back(row);
+        }
+    }
+    if (auto t = LoadMetaTable<GoblinsGiftConfig>()) {
+        for (size_t i = 0; i < t->giftId.size(); ++i) {
+            GoblinsGift row;
+            row.id = t->giftId[i];
+            row.price = MetaColumnAt(t->price, i);
+            row.giftType = MetaKindOf(MetaColumnAt(t->rewardType, i));
+            row.count = MetaColumnAt(t->reweardParam, i);
+            row.maxCount = MetaColumnAt(t->maxCount, i);
+            row.cd = MetaColumnAt(t->adCD, i);
+            giftList.push_back(row);
+        }
+    }
+    if (auto t = LoadMetaTable<GoblinsBattlePassConfig>()) {
+        for (size_t i = 0; i < t->level.size(); ++i) {
+            GoblinsBattlePassMission row;
+            row.level = t->level[i];
+            row.reward_free = MetaPassReward(MetaColumnAt(t->type_free, i), MetaColumnAt(t->num_free, i),
+                                             MetaColumnAt(t->param_free, i));
+            row.reward_gold = MetaPassReward(MetaColumnAt(t->type_gold, i), MetaColumnAt(t->num_gold, i),
+                                             MetaColumnAt(t->param_gold, i));
+            row.UpgradeTask = MetaColumnAt(t->exp, i);
+            battlePassMissionList.push_back(row);
+        }
+    }
+    if (auto t = LoadMetaTable<GoblinsTurntableConfig>()) {
+        for (size_t i = 0; i < t->id.size(); ++i) {
+            GoblinsTurntable row;
+            row.id = t->id[i];
+            row.rewardType = MetaKindOf(MetaColumnAt(t->rewardType, i));
+            row.rewardCount = MetaColumnAt(t->rewardCount, i);
+            row.angle = MetaColumnAt(t->angle, i);
+            row.weight = MetaColumnAt(t->weight, i);
+            row.showEffect = MetaColumnAt(t->showEffect, i) == 1;
+            turntableList.push_back(row);
+        }
+    }
+    tindelInfoList = LoadMetaTable<GoblinsCard>();
+}
+
+std::shared_ptr<GoblinsSaveData> GoblinsExtManager::ActivityData() const {
     GameManager* root = GameManager::Instance();
-    std::shared_ptr<GoblinsSaveData> record = root ? root->GetGoblinsSaveData() : nullptr;
+    return root ? root->GetGoblinsSaveData() : nullptr;
+}
+
+void GoblinsExtManager::SaveData() {
+    if (auto record = ActivityData()) record->SetDirty();
+}
+
+const GoblinsTreasure* GoblinsExtManager::GetTreasureById(int id) const {
+    for (const GoblinsTreasure& row : treasureList)
+        if (row.id == id) return &row;
+    Fennick::LogMgr::LogError("宝箱不存在" + std::to_string(id));
+    return nullptr;
+}
+
+const std::vector<GoblinsBattlePassMission>& GoblinsExtManager::GetBattlePassMissionList() {
+    return battlePassMissionList;
+}
+
+const GoblinsBattlePassMission* GoblinsExtManager::GetBattlePassMission(int level) {
+    if (!_battlePassMissions) {
+        _battlePassMissions.emplace();
+        for (const GoblinsBattlePassMission& row : battlePassMissionList)
+            _battlePassMissions->emplace(row.level, row);
+    }
+    auto it = _battlePassMissions->find(level);
+    return it == _battlePassMissions->end() ? nullptr : &it->second;
+}
+
+void GoblinsExtManager::AddExpPoint(int count, const std::string& /*method*/) {
+    auto record = ActivityData();
     if (!record) return;
-    switch (type) {
+    record->expPointCount += count;
+    SaveData();
+    if (UI_Goblins_Game* hud = MetaOpenHud()) hud->RefreshAll();
+}
+
+void GoblinsExtManager::CostExpPoint(double count, std::function<void(bool)> callback) {
+    auto record = ActivityData();
+    if (!record || count > record->expPointCount) {
+        Fennick::LogMgr::LogError("经验点不足");
+        if (callback) callback(false);
+        return;
+    }
+    record->expPointCount -= count;
+    SaveData();
+    if (callback) callback(true);
+}
+
+void GoblinsExtManager::AddTicket(int count, const std::string& /*method*/) {
+    auto record = ActivityData();
+    if (!record) return;
+    record->turntableCount += count;
+    SaveData();
+}
+
+void GoblinsExtManager::AddTreasureKey(int count, const std::string& /*method*/) {
+    auto record = ActivityData();
+    if (!record) return;
+    record->treasureKey += count;
+    SaveData();
+}
+
+void GoblinsExtManager::GainReward(GoblinRewardType rewardType, int count, const std::string& method) {
+    switch (rewardType) {
         case GoblinRewardType::TreasureKey:
-            record->treasureKey += count;
-            break;
+            return AddTreasureKey(count, method);
         case GoblinRewardType::ExpPoint:
-            record->expPointCount += count;
-            break;
+            return AddExpPoint(count, method);
         case GoblinRewardType::TurntableTicket:
-            AddTicket(count, source);
-            return;
+            return AddTicket(count, method);
         case GoblinRewardType::Gold: {
             GoblinsManager* field = GoblinsManager::Instance();
-            field->GianBenifits(field->allBuildingsProduct() * BigNumber(60.0 * count), false);
-            break;
-        }
-        default:
-            Fennick::LogMgr::Log("GoblinsExtManager: no grant yet for kind ", static_cast<int>(type),
-                                 " from ", source);
+            field->GianBenifits(field->allBuildingsProduct() * BigNumber(60.0 * count), true);
             return;
+        }
+        case GoblinRewardType::Diamond:
+            GlobalMgr::Instance()->GainDiamond(count, method, nullptr);
+            return;
+        case GoblinRewardType::Treasure1:
+        case GoblinRewardType::Treasure2:
+        case GoblinRewardType::Treasure3:
+            return;  // a chest: the buyer opens it
     }
-    record->SetDirty();
+}
+
+void GoblinsExtManager::GainReward(const std::vector<std::pair<GoblinRewardType, int>>& rewards,
+                                   const std::string& method) {
+    for (const auto& [type, count] : rewards) GainReward(type, count, method);
+}
+
+std::string GoblinsExtManager::GetRewardItemPrefab(GoblinRewardType type) {
+    switch (type) {
+        case GoblinRewardType::TreasureKey:
+            return "Prefabs/Item/goblins_treasureKey";
+        case GoblinRewardType::ExpPoint:
+            return "Prefabs/UI/Goblins/UIItem/ExpPoint";
+        case GoblinRewardType::TurntableTicket:
+            return "Prefabs/RewardItem/Key";
+        case GoblinRewardType::Gold:
+            return "Prefabs/RewardItem/Gold";
+        case GoblinRewardType::Diamond:
+            return "Prefabs/RewardItem/Diamond";
+        default:
+            return "";
+    }
+}
+
+std::shared_ptr<engine::Sprite> GoblinsExtManager::GetTurntableIcon(GoblinRewardType type) {
+    switch (type) {
+        case GoblinRewardType::ExpPoint:
+            return engine::Resources::Load<engine::Sprite>("Goblins/Sprites/icon_potion");
+        case GoblinRewardType::TurntableTicket:
+            return engine::Resources::Load<engine::Sprite>("Sprites/IMRewardIcon/Key");
+        case GoblinRewardType::Gold:
+            return engine::Resources::Load<engine::Sprite>("Goblins/Sprites/goblins_coin");
+        case GoblinRewardType::Diamond:
+            return engine::Resources::Load<engine::Sprite>("Sprites/IMRewardIcon/Diamond");
+        default:
+            return nullptr;
+    }
+}
+
+std::shared_ptr<engine::Sprite> GoblinsExtManager::GetGiftIcon(GoblinRewardType type) {
+    if (type == GoblinRewardType::TurntableTicket)
+        return engine::Resources::Load<engine::Sprite>("Sprites/IMRewardIcon/Key_big");
+    return GetTurntableIcon(type);
+}
+
+void GoblinsExtManager::ShowEffect(engine::Vector3 startPos, engine::Transform* parent, GoblinRewardType type,
+                                   int rewardCount) {
+    SoundMgr::PlaySound("Coin", 1, false);
+    UI_Goblins_Game* hud = MetaOpenHud();
+    if (!hud) return;
+    engine::Ref<UI_Goblins_Game> held(hud);
+    auto refresh = [held] {
+        if (held) held->RefreshAll();
+    };
+    engine::Transform* target = nullptr;
+    int icons = 10;
+    switch (type) {
+        case GoblinRewardType::TreasureKey:
+            target = hud->btnStore ? hud->btnStore->transform() : nullptr;
+            icons = rewardCount;
+            break;
+        case GoblinRewardType::ExpPoint:
+            target = hud->potionIcon.get();
+            break;
+        case GoblinRewardType::TurntableTicket:
+            target = hud->btnTurntable ? hud->btnTurntable->transform() : nullptr;
+            icons = rewardCount;
+            break;
+        case GoblinRewardType::Gold:
+            target = hud->productIcon.get();
+            break;
+        case GoblinRewardType::Diamond:
+            target = hud->scoreIcon.get();
+            break;
+        default:
+            return refresh();
+    }
+    GameManager* root = GameManager::Instance();
+    if (!root || !target) return refresh();
+    root->ShowAwardEffect(startPos, target->position(), parent ? parent : hud->transform(),
+                          GetRewardItemPrefab(type), 100, icons, refresh, 0.5f, true, false);
+}
+
+void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::function<void(bool)> callback,
+                                      int buyCount) {
+    auto record = ActivityData();
+    if (!record) {
+        if (callback) callback(false);
+        return;
+    }
+    if (normalGift.giftType == GoblinRewardType::Treasure1 && record->treasureKey > 0) {
+        // Never below zero: a caller asking for more keys than are held gets nothing.
+        if (record->treasureKey < buyCount) {
+            if (callback) callback(false);
+            return;
+        }
+        record->treasureKey -= buyCount;
+        SaveData();
+        if (callback) callback(true);
+        return;
+    }
+    const GoblinsGift gift = normalGift;
+    if (gift.price < 1) {
+        ADHelper::showReward(
+            kGiftAdPosition, ADHelper::AdFinish2([this, gift, callback](bool rewarded, bool withoutAd) {
+                if (rewarded) {
+                    if (auto held = ActivityData()) {
+                        GiftSave& save = held->giftBuyTimeDict[gift.id];
+                        save.buyCount += 1;
+                        save.buyTime = withoutAd ? engine::DateTime::MinValue : NetTime::Now();
+                        GainReward({{gift.giftType, gift.count}}, gift.id);
+                        SaveData();
+                    }
+                }
+                if (callback) callback(rewarded);
+            }),
+            "", 0);
+        return;
+    }
+    GlobalMgr::Instance()->ConsumeDiamond(gift.price, gift.id, [this, gift, callback](bool ok) {
+        if (ok) GainReward({{gift.giftType, gift.count}}, gift.id);
+        if (callback) callback(ok);
+    });
+}
+
+bool GoblinsExtManager::CanClaimBPReward(int level, BattlePassType type) const {
+    auto record = ActivityData();
+    if (!record || record->unlockBPLevel < level) return false;
+    return !HasClaimBOReward(level, type);
+}
+
+bool GoblinsExtManager::HasClaimBOReward(int level, BattlePassType type) const {
+    auto record = ActivityData();
+    if (!record) return false;
+    const std::vector<int>& list =
+        type == BattlePassType::Gold ? record->bpGoldRewardList : record->bpRewardList;
+    return std::find(list.begin(), list.end(), level) != list.end();
+}
+
+bool GoblinsExtManager::ClaimBPReward(int level, BattlePassType type) {
+    auto record = ActivityData();
+    if (!record || HasClaimBOReward(level, type)) return false;
+    (type == BattlePassType::Gold ? record->bpGoldRewardList : record->bpRewardList).push_back(level);
+    SaveData();
+    SendGoblinsCounter(type == BattlePassType::Gold ? "领取黄金征战令奖励" : "领取普通征战令奖励",
+                       std::to_string(level), 0);
+    return true;
+}
+
+bool GoblinsExtManager::CheckBPReward() const {
+    auto record = ActivityData();
+    if (!record) return false;
+    for (int level = 1; level <= record->unlockBPLevel; ++level) {
+        if (CanClaimBPReward(level, BattlePassType::Free)) return true;
+        if (record->isGoldBP && CanClaimBPReward(level, BattlePassType::Gold)) return true;
+    }
+    return false;
+}
+
+void GoblinsExtManager::CheckBattlePassUnlock() {
+    auto record = ActivityData();
+    if (!record) return;
+    if (record->unlockBPLevel >= static_cast<int>(battlePassMissionList.size())) return;
+    const double score = GetGoblinsScore();
+    int level = 0;
+    for (const GoblinsBattlePassMission& row : battlePassMissionList)
+        if (static_cast<double>(row.UpgradeTask) <= score) level = row.level;
+    record->hasUnlockLevel = record->unlockBPLevel < level;
+    record->unlockBPLevel = level;
+}
+
+double GoblinsExtManager::GetGoblinsScore() const {
+    return PlayerInfo ? PlayerInfo->GetGoblinsScore() : 0;
+}
+
+void GoblinsExtManager::ActivityLogin(const std::string& activityID,
+                                      std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
+                                      const std::optional<std::map<std::string, std::string>>& extra,
+                                      bool refresh) {
+    std::string extraText;
+    if (extra) {
+        nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+        for (const auto& [k, v] : *extra) doc[k] = v;
+        extraText = doc.dump();
+    }
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
+    nlohmann::ordered_json body = {{"activityId", activityID},
+                                   {"extra", extraText},
+                                   {"name", Utils::GetUserName()},
+                                   {"avatar", player ? player->portraitPath : ""},
+                                   {"avatarFrame", player ? player->GetCurAvatarFrame() : ""}};
+    MonoExtension::Post<IMActivityPlayerInfo>(
+        HttpUtils::RunnerOf(nullptr), ApiService::LoginIMActivity, std::move(body),
+        [this, activityID, extraText, callback, refresh](const ResponseBody<IMActivityPlayerInfo>& r) {
+            if (!r.IsSuccess()) {
+                if (callback) callback(std::nullopt);
+                return;
+            }
+            const IMActivityPlayerInfo info = r.data;
+            PlayerInfo = info;
+            if (!refresh) {
+                groupID = info.groupId;
+                if (info.newGroup) {
+                    if (GameManager* game = GameManager::Instance()) game->ReloadGoblinsSaveData();
+                }
+                CounterHelper::Track("activityLogin", {{"activityId", activityID},
+                                                       {"extra", extraText},
+                                                       {"groupId", info.groupId},
+                                                       {"rank", info.rank},
+                                                       {"newGroup", info.newGroup}});
+                if (info.newGroup) {
+                    if (callback) callback(info);
+                    AccountManager::Instance()->PushSaveData(true, nullptr, kNewGroupPushReason);
+                    return;
+                }
+            }
+            if (callback) callback(info);
+        },
+        true, true, true);
 }
 
 void GoblinsExtManager::SubmitActivityResult(const std::string& activityId, int score,
-                                             std::function<void(bool)> /*callback*/) {
-    submissions.push_back({activityId, score});
+                                             std::function<void(bool)> callback) {
+    std::shared_ptr<GameActivityEntity> activity = ActivityManager::Instance()->GetActivityByID(activityId);
+    if (!activity || activity->expireTime <= 0) return;
+    nlohmann::ordered_json body = {{"activityId", activityId}, {"activityResult", {{"result", score}}}};
+    MonoExtension::PostRaw(
+        HttpUtils::RunnerOf(nullptr), ApiService::SubmitIMActivity, std::move(body),
+        [callback](const HttpEnvelope& e) {
+            if (callback) callback(e.code == ResultCode::Success);
+        },
+        true, false, true);
+}
+
+void GoblinsExtManager::LoadRankList(const std::string& activityId,
+                                     std::function<void(const IMRankBody&)> callback) {
+    MonoExtension::Get<IMRankBody>(
+        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankList, {{"activityId", activityId}},
+        [callback](const ResponseBody<IMRankBody>& r) {
+            if (r.IsSuccess() && callback) callback(r.data);
+        },
+        true, true, true);
+}
+
+void GoblinsExtManager::LoadRankRewardList(const std::string& activityId) {
+    if (_rankConfigs || rankRewardLoading_) return;
+    rankRewardLoading_ = true;
+    MonoExtension::Get<IMRankRewardBody>(
+        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankReward, {{"activityId", activityId}},
+        [this](const ResponseBody<IMRankRewardBody>& r) {
+            rankRewardLoading_ = false;
+            if (!r.IsSuccess()) {
+                rankRewardFailed_ = true;
+                return;
+            }
+            _rankConfigs.emplace();
+            for (const IMRankRewardInfo& band : r.data.rewards)
+                _rankConfigs->emplace_back(band.rank, band.getRewardConfig());
+        },
+        false, true, false);
+}
+
+bool GoblinsExtManager::TakeRankRewardLoadFailure() {
+    return std::exchange(rankRewardFailed_, false);
+}
+
+std::optional<std::vector<RewardConfig>> GoblinsExtManager::GetRankRewardConfig(int rank) const {
+    if (!_rankConfigs) return std::nullopt;
+    std::vector<RewardConfig> out;
+    auto exact = std::find_if(_rankConfigs->begin(), _rankConfigs->end(),
+                              [rank](const auto& band) { return band.first == rank; });
+    if (exact == _rankConfigs->end())
+        exact = std::find_if(_rankConfigs->begin(), _rankConfigs->end(),
+                             [rank](const auto& band) { return band.first >= rank; });
+    if (exact != _rankConfigs->end()) out = exact->second;
+    if (rank == 1) {
+        GameManager* root = GameManager::Instance();
+        std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
+        ConfigManager* configs = ConfigManager::Instance();
+        if (player && configs && configs->AvatarFrameConfig) {
+            for (const AvatarFrame& frame : configs->AvatarFrameConfig->GetAllAFByGroup(kFrameGroup)) {
+                const auto& owned = player->UnLockedAvatarFrame;
+                if (std::find(owned.begin(), owned.end(), frame.id) != owned.end()) continue;
+                out.emplace_back(GameRewardType::AvatarFrame, 1, std::to_string(frame.id));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void GoblinsExtManager::CheckRankReward(const std::string& activityId,
+                                        std::function<void(std::optional<IMRewardState>)> callback) {
+    MonoExtension::Get<IMRewardState>(
+        HttpUtils::RunnerOf(nullptr), ApiService::CheckIMRankReward, {{"activityId", activityId}},
+        [callback](const ResponseBody<IMRewardState>& r) {
+            if (!callback) return;
+            if (r.IsSuccess())
+                callback(r.data);
+            else
+                callback(std::nullopt);
+        },
+        false, true, false);
+}
+
+void GoblinsExtManager::ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback) {
+    MonoExtension::PostRaw(
+        HttpUtils::RunnerOf(nullptr), ApiService::ReceiveIMRankReward, {{"activityId", activityId}},
+        [callback](const HttpEnvelope& e) {
+            if (callback) callback(e.code == ResultCode::Success);
+        },
+        true, false, false);
 }
 
 void GoblinsExtManager::SendGoblinsCounter(const std::string& type, const std::string& pro, int value) {
-    counters.push_back({type, pro, value});
+    auto record = ActivityData();
+    CounterHelper::Track("activityEmpires", {{"arenaID", groupID},
+                                             {"beType", type},
+                                             {"bePro", pro},
+                                             {"bePro1", value},
+                                             {"ifHaveBattlePass", record && record->isGoldBP}});
 }
 
 void GoblinsExtManager::SendPlayTimeCounter() {
-    GameManager* root = GameManager::Instance();
-    std::shared_ptr<GoblinsSaveData> record = root ? root->GetGoblinsSaveData() : nullptr;
+    auto record = ActivityData();
     if (!record || record->playTime < 1) return;
-    playTimeReports.push_back(record->playTime);
+    CounterHelper::Track(
+        "activityEmpires",
+        {{"arenaID", groupID}, {"ifHaveBattlePass", record->isGoldBP}, {"actTime", record->playTime}});
     record->playTime = 0;
-    record->SetDirty();
-}
-
-void GoblinsExtManager::AddTicket(int count, const std::string& method) {
-    GameManager* root = GameManager::Instance();
-    std::shared_ptr<GoblinsSaveData> record = root ? root->GetGoblinsSaveData() : nullptr;
-    if (!record) return;
-    record->turntableCount += count;
-    record->SetDirty();
-    Fennick::LogMgr::Log("GoblinsExtManager.AddTicket ", count, " ", method);
+    SaveData();
 }

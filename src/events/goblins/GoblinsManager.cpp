@@ -877,20 +877,21 @@ void GoblinsManager::onArmyDead(GoblinsArmy* army) {
         engine::GameObject* anchor = Camera3DUtils::GetCanvasPos(army->position());
         const engine::Vector3 from = anchor ? anchor->transform()->position() : engine::Vector3{};
         engine::Ref<UI_Goblins_Game> hud = game_ui;
-        ext->ShowEffect(from, hud.get(), reward->rewardType, reward->count);
+        ext->ShowEffect(from, hud ? hud->transform() : nullptr, reward->rewardType, reward->count);
         const int score = enemyArmyCfg->Get_score(level);
         ext->SubmitActivityResult(kActivityId, score, [hud, from, score](bool ok) {
             if (!ok) return;
             GoblinsExtManager::Instance()->ActivityLogin(
                 kActivityId,
-                [hud](int rank) {
+                [hud](std::optional<IMActivityPlayerInfo> info) {
+                    if (!info) return;
                     if (hud) {
                         hud->RefreshAll();
-                        hud->SetPlayerRank(rank);
+                        hud->SetPlayerRank(info->rank);
                     }
                     GoblinsExtManager::Instance()->CheckBattlePassUnlock();
                 },
-                true);
+                std::nullopt, true);
             GameManager* root = GameManager::Instance();
             if (!root || !hud) return;
             const engine::Vector3 to = hud->scoreIcon ? hud->scoreIcon->position() : engine::Vector3{};

@@ -97,7 +97,7 @@ void UI_gBuildng_Mark::SetGain(std::function<void()> action) {
     engine::Ref<engine::Button> button = gainBtn;
     gainBtn->onClick().AddListener([button, action] {
         if (UI_Goblins_Game* hud = GoblinsManager::Instance()->game_ui.get(); hud && button)
-            GoblinsExtManager::Instance()->ShowEffect(button->transform()->position(), hud,
+            GoblinsExtManager::Instance()->ShowEffect(button->transform()->position(), hud->transform(),
                                                       GoblinRewardType::Gold, 10);
         if (action) action();
     });

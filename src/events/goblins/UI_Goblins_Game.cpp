@@ -80,8 +80,9 @@ void UI_Goblins_Game::RefreshAll() {
         std::shared_ptr<GoblinsSaveData> record = Record();
         if (potionText && record)
             potionText->text(Utils::GetNumberString(BigNumber(record->expPointCount), 1));
-        // The event score arrives with the event server's login; until then it reads 0.
-        if (scoreText) scoreText->text(Utils::GetNumberString(BigNumber(0.0), 1));
+        if (scoreText)
+            scoreText->text(
+                Utils::GetNumberString(BigNumber(GoblinsExtManager::Instance()->GetGoblinsScore()), 1));
     } catch (const std::exception& e) {
         Fennick::LogMgr::LogError(std::string("UI_Goblins_Game: refresh failed: ") + e.what());
     }

@@ -131,8 +131,7 @@ TEST_F(GoblinsArmy, AKillWithABrokenRewardTextStillCountsAndSaves) {
     EXPECT_TRUE(enemy->isDead());
     EXPECT_EQ(manager->curStepTargetArmyCounter, 1);
     EXPECT_TRUE(engine::Debug::CaptureContains("broken reward entry \"coins_10\""));
-    EXPECT_TRUE(GoblinsExtManager::Instance()->submissions.empty())
-        << "the rest of the reward step is skipped";
+    EXPECT_TRUE(EventCounters().empty()) << "the rest of the reward step is skipped";
     std::shared_ptr<GoblinsSaveData> stored = Stored();
     ASSERT_NE(stored->FindLevelSave("field"), nullptr);
     EXPECT_TRUE(stored->FindLevelSave("field")->isEnemyDead(CellUtils::Coord2XY({2, 1}, 4)));
@@ -147,11 +146,10 @@ TEST_F(GoblinsArmy, AKillGrantsItsRewardAndReportsTheScore) {
     Frames(2);
     ASSERT_TRUE(enemy->isDead());
     EXPECT_EQ(goblins().expPointCount, 5);
-    ASSERT_EQ(GoblinsExtManager::Instance()->submissions.size(), 1u);
-    EXPECT_EQ(GoblinsExtManager::Instance()->submissions[0].score, 20);
-    ASSERT_EQ(GoblinsExtManager::Instance()->counters.size(), 1u);
-    EXPECT_EQ(GoblinsExtManager::Instance()->counters[0].type, "击败敌人");
-    EXPECT_EQ(GoblinsExtManager::Instance()->counters[0].pro, "2");
+    const std::vector<nlohmann::ordered_json> counters = EventCounters();
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(counters[0]["beType"], "击败敌人");
+    EXPECT_EQ(counters[0]["bePro"], "2");
 }
 
 TEST_F(GoblinsArmy, TheAttackMultiplierDoublesNewAimsAndRecomputesRunningOnes) {

@@ -25,6 +25,7 @@
 #include "events/goblins/GoblinsSceneSet.h"
 #include "events/goblins/UI_Goblins_Game.h"
 #include "net/NetTime.h"
+#include "support/AnalyticsLines.h"
 
 namespace goblins_test {
 
@@ -57,6 +58,8 @@ protected:
         hud = engine::PrefabLoader::Instantiate("Prefabs/UI/Goblins/UI_Goblins_Game")
                   ->GetComponent<UI_Goblins_Game>();
         manager = GoblinsManager::Instance();
+        settings().useOfficialServer = true;  // the event's counters are gated
+        engine::AnalyticsSdk::ClearLinesForTests();
     }
     void TearDown() override {
         ResetGoblins();
@@ -64,6 +67,13 @@ protected:
     }
 
     GoblinsSaveData& goblins() { return *root->GoblinsSaveData; }
+    // The properties of the "activityEmpires" events sent so far, in order.
+    static std::vector<nlohmann::ordered_json> EventCounters() {
+        std::vector<nlohmann::ordered_json> out;
+        for (const testsupport::AnalyticsLine& line : testsupport::AnalyticsLines())
+            if (line.eventId == "activityEmpires") out.push_back(nlohmann::ordered_json::parse(line.data));
+        return out;
+    }
     // The record as a new save manager reads it back from the store.
     static std::shared_ptr<GoblinsSaveData> Stored() { return StoredGoblins(); }
 

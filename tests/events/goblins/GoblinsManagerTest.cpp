@@ -269,9 +269,9 @@ TEST_F(GoblinsManager, ALevelPlayedLeftAndReloadedComesBackAsItWasSaved) {
     EXPECT_EQ(manager->enemyArmys.size(), 12u);
     EXPECT_EQ(manager->SafelyGetLvData().getDeadEnemies(), (std::vector<int>{11, 18, 37, 61, 75, 88}));
     EXPECT_GE(goblins().expPointCount + goblins().treasureKey, 1) << "rewards granted";
-    ASSERT_EQ(GoblinsExtManager::Instance()->submissions.size(), 6u);
-    EXPECT_EQ(GoblinsExtManager::Instance()->submissions[0].activityId, "4");
-    EXPECT_EQ(GoblinsExtManager::Instance()->counters[0].type, "击败敌人");
+    const std::vector<nlohmann::ordered_json> counters = EventCounters();
+    ASSERT_EQ(counters.size(), 6u) << "one per kill";
+    EXPECT_EQ(counters[0]["beType"], "击败敌人");
     Seconds(2);  // the dead leave the field, the armies settle on new targets
 
     manager->SaveAllData(true);

@@ -1,0 +1,37 @@
+// One row of a timed event's group ranking: avatar, frame, name, rank, score and the rank's
+// rewards. The score's form and the source of the rewards depend on the activity id.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/im/IMRankInfo.h"
+#include "ui/Item_Reward.h"
+
+class IMItem_ActivityRank : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTypeName = "IMItem_ActivityRank";
+
+    engine::Ref<engine::Text> Name;
+    engine::Ref<engine::Image> Avatar, AvatarFrame;
+    engine::Ref<engine::GameObject> RankIcon;  ///< its first child text shows the rank
+    engine::Ref<engine::Text> txtScore;
+    engine::Ref<engine::GameObject> RewardGroup;
+    std::vector<engine::Ref<Item_Reward>> ItemRewards;  ///< the template's fixed cells
+    int curRank = 0;
+    bool forceTop = false;
+    std::string activityId;
+
+    // Fills the row; an entry without a name is named "Player" and the first 4 characters of its
+    // id, also in the entry.
+    void SetUp(IMRankInfo& info, const std::string& activityId, bool forceTop);
+    void RefreshRankReward();
+
+    ENGINE_COMPONENT_FIELDS(IMItem_ActivityRank, engine::MonoBehaviour, Name, Avatar, AvatarFrame, RankIcon,
+                            txtScore, RewardGroup, ItemRewards)
+};

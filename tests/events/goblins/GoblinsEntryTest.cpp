@@ -1,0 +1,213 @@
+// The Goblins event's way in and its two ranked screens against a devserver: the tile's version
+// check, settlement check and badge, the settlement screen's rank and pass lists and its claim,
+// and the rank panel's rows. Pictures of each when SCREENSHOT_DIR is set.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GoblinsServerFixture.h"
+#include "core/EventManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/goblins/ItemActivity_Goblins.h"
+#include "events/goblins/UI_Goblins_RankPanel.h"
+#include "events/goblins/UI_Goblins_Reward.h"
+#include "ui/UIMgr.h"
+
+namespace goblins_entry_test {
+
+using nlohmann::ordered_json;
+
+class EntryFixture : public goblins_server_test::GoblinsServerFixture {
+protected:
+    void SetUp() override {
+        GoblinsServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ConfigManager::GetConfig()->unlockAll = true;
+        UIMgr::Instance();  // its creation registers the screen components
+    }
+    // The world page's tile, as its template lays it out.
+    ::ItemActivity_Goblins* Tile() {
+        engine::GameObject* world = engine::PrefabLoader::Instantiate("Prefabs/UI/UI_World");
+        EXPECT_NE(world, nullptr);
+        engine::Transform* node =
+            world ? world->transform()->Find("Scroll/Viewport/Content/GoblinsEntrance") : nullptr;
+        auto* tile = node ? node->gameObject()->GetComponent<::ItemActivity_Goblins>() : nullptr;
+        EXPECT_NE(tile, nullptr);
+        if (tile) {
+            node->gameObject()->SetActive(true);
+            tile->SetUp();
+        }
+        return tile;
+    }
+    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    void Answer(const std::string& path, ordered_json answers) { Script(path, std::move(answers)); }
+    static ordered_json State(int state, int rank) {
+        return ordered_json::array({{{"code", 1}, {"data", {{"receiveState", state}, {"rank", rank}}}}});
+    }
+    ::UI_Goblins_Reward* Settlement() {
+        return UIMgr::Find<::UI_Goblins_Reward>(::UI_Goblins_Reward::kUIName);
+    }
+};
+
+class ItemActivity_Goblins : public EntryFixture {};
+
+TEST_F(ItemActivity_Goblins, VersionsCompareNumberByNumber) {
+    struct Case {
+        const char *version, *minVersion;
+        bool passes;
+    } cases[] = {{"1.2.0", "1.1.9", true},
+                 {"1.1.9", "1.1.9", true},
+                 {"1.1.8", "1.1.9", false},
+                 {"1.10.0", "1.9.0", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(::ItemActivity_Goblins::VersionPasses(c.version, c.minVersion), c.passes) << c.version;
+}
+
+TEST_F(ItemActivity_Goblins, AWaitingSettlementOpensOnceTheRankTableArrives) {
+    Period(3600);
+    ::ItemActivity_Goblins* tile = Tile();
+    ASSERT_NE(tile, nullptr);
+    Shot("goblins_tile");
+    Answer("activity/checkRewards_develop_v1", State(1, 2));
+    Answer("gameActivity/LoadAllRankReward",
+           ordered_json::array(
+               {{{"stallMs", 400}, {"code", 1}, {"data", {{"rewards", {Band(3, "Diamond", 300)}}}}}}));
+    tile->btnActivity->onClick().Invoke();
+    EXPECT_FALSE(tile->btnActivity->interactable()) << "busy while the check runs";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Settlement() != nullptr; }));
+    Frames(2);
+    ::UI_Goblins_Reward* screen = Settlement();
+    EXPECT_EQ(screen->curRank, 2);
+    EXPECT_EQ(goblins().rewardClaimState, 1);
+    tile->DelayStep();
+    EXPECT_TRUE(Shown(tile->RedPoint.get())) << "a waiting reward lights the badge";
+    Shot("goblins_settlement");
+}
+
+TEST_F(ItemActivity_Goblins, AFailedRankTableLoadFreesTheTile) {
+    Period(3600);
+    ::ItemActivity_Goblins* tile = Tile();
+    ASSERT_NE(tile, nullptr);
+    Answer("activity/checkRewards_develop_v1", State(1, 2));
+    Answer("gameActivity/LoadAllRankReward", ordered_json::array({{{"code", 500}, {"message", "down"}}}));
+    tile->btnActivity->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    EXPECT_TRUE(tile->btnActivity->interactable());
+    EXPECT_EQ(Settlement(), nullptr);
+    tile->btnActivity->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    EXPECT_EQ(Hits("gameActivity/LoadAllRankReward"), 2) << "the next tap asks again";
+}
+
+TEST_F(ItemActivity_Goblins, TheBadgeLightsFromTheSecondPassAndAResumeHidesItForOne) {
+    Period(3600);
+    ::ItemActivity_Goblins* tile = Tile();
+    ASSERT_NE(tile, nullptr);
+    Frames(1);
+    EXPECT_FALSE(Shown(tile->RedPoint.get())) << "the first pass arms the badge after its test";
+    EXPECT_EQ(tile->showRed, 0);
+    tile->DelayStep();
+    EXPECT_TRUE(Shown(tile->RedPoint.get()));
+    Fennick::EventManager::Instance()->DispatchEvent("Custom_OnApplicationPauseEvent", false);
+    tile->DelayStep();
+    EXPECT_FALSE(Shown(tile->RedPoint.get())) << "off for one pass after a resume";
+    tile->DelayStep();
+    EXPECT_TRUE(Shown(tile->RedPoint.get()));
+}
+
+class UI_Goblins_Reward : public EntryFixture {
+protected:
+    ::UI_Goblins_Reward* Open(int rank) {
+        ::UI_Goblins_Reward* screen = nullptr;
+        UIMgr::TryAsyncOpen<::UI_Goblins_Reward>(::UI_Goblins_Reward::kUIName,
+                                                 [&](::UI_Goblins_Reward* s) { screen = s; });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return screen != nullptr; }));
+        if (screen) screen->SetUp(rank, [this] { closed = true; });
+        return screen;
+    }
+    bool closed = false;
+};
+
+TEST_F(UI_Goblins_Reward, PassRewardsMergeByKindAndOnlyOpenLevelsAreListed) {
+    RankTable(ordered_json::array({Band(3, "Diamond", 300)}));
+    goblins().unlockBPLevel = 3;
+    goblins().bpRewardList = {2};
+    ::UI_Goblins_Reward* screen = Open(2);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->normalIds, (std::vector<int>{1, 3}));
+    EXPECT_EQ(screen->freeConfigs, (std::vector<RewardConfig>{{GameRewardType::Diamond, 40}}))
+        << "levels 1 and 3, 20 diamonds each";
+    EXPECT_EQ(screen->goldIds, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(screen->goldConfigs,
+              (std::vector<RewardConfig>{{GameRewardType::Diamond, 100}, {GameRewardType::Iron, 1000}}));
+    EXPECT_TRUE(Shown(screen->goldMask.get()));
+    EXPECT_EQ(screen->goldRewardGroup->childCount(), 2);
+    EXPECT_TRUE(Shown(screen->RewardGroup.get()));
+}
+
+TEST_F(UI_Goblins_Reward, WithoutTheGoldPassGoldIsListedButNeitherGrantedNorMarked) {
+    Period(3600);
+    ASSERT_TRUE(LogIn(false));
+    AdvanceClock(3601);
+    RankTable(ordered_json::array({Band(3, "Iron", 300)}));
+    goblins().unlockBPLevel = 1;
+    ::UI_Goblins_Reward* screen = Open(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->goldConfigs.size(), 1u);
+    screen->btnClaim->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    EXPECT_EQ(goblins().bpRewardList, (std::vector<int>{1}));
+    EXPECT_TRUE(goblins().bpGoldRewardList.empty()) << "gold stays unclaimed without the pass";
+}
+
+TEST_F(UI_Goblins_Reward, AFailedClaimGrantsAndMarksNothing) {
+    RankTable(ordered_json::array({Band(3, "Iron", 300)}));
+    goblins().unlockBPLevel = 2;
+    ::UI_Goblins_Reward* screen = Open(2);
+    ASSERT_NE(screen, nullptr);
+    Answer("gameActivity/getReward_v2", ordered_json::array({{{"code", 403}, {"message", "no"}}}));
+    screen->btnClaim->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    EXPECT_TRUE(screen->btnClaim->interactable());
+    EXPECT_TRUE(goblins().bpRewardList.empty());
+    EXPECT_FALSE(closed);
+}
+
+class UI_Goblins_RankPanel : public EntryFixture {
+protected:
+    ::UI_Goblins_RankPanel* Show() {
+        ::UI_Goblins_RankPanel* panel = UIMgr::Instance()->OpenUI<::UI_Goblins_RankPanel>();
+        EXPECT_NE(panel, nullptr);
+        [this] { ASSERT_NO_FATAL_FAILURE(Settled()); }();
+        return panel;
+    }
+    static ordered_json Row(const std::string& id, int rank, const std::string& detail) {
+        return {{"id", id},     {"name", ""},       {"avatar", ""},  {"avatarFrame", ""},
+                {"rank", rank}, {"detail", detail}, {"groupId", "g"}};
+    }
+};
+
+TEST_F(UI_Goblins_RankPanel, AReplyWithoutPlayerStillFillsTheListAndRowsAreReused) {
+    ordered_json first = {{"code", 1}, {"data", {{"rankList", ordered_json::array()}}}};
+    first["data"]["rankList"].push_back(Row("a1b2c3d4", 1, ""));
+    first["data"]["rankList"].push_back(Row("zz", 2, "1500"));
+    ordered_json second = {{"code", 1}, {"data", {{"rankList", ordered_json::array()}}}};
+    second["data"]["rankList"].push_back(Row("a1b2c3d4", 1, "9"));
+    Answer("gameActivity/loadRank", ordered_json::array({first, second}));
+    ::UI_Goblins_RankPanel* panel = Show();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ItemActivityRank.size(), 2u);
+    EXPECT_EQ(panel->ItemActivityRank[0]->Name->text(), "Playera1b2");
+    EXPECT_EQ(panel->ItemActivityRank[0]->txtScore->text(), "0");
+    EXPECT_EQ(panel->playerRank->Name->text(), "") << "no player row in the reply";
+    Shot("goblins_rank_panel");
+    panel->Close(false);
+    Show();
+    EXPECT_EQ(panel->ItemActivityRank.size(), 2u) << "reopening adds no rows";
+    EXPECT_EQ(panel->rankGroup->childCount(), 2);
+    EXPECT_EQ(panel->ItemActivityRank[0]->txtScore->text(), "9");
+}
+
+}  // namespace goblins_entry_test

@@ -1,0 +1,178 @@
+// The Goblins meta layer over a game root with a fresh event record, and its event-server calls
+// against a devserver of its own: rewards, gifts, the pass, the rank brackets, and two players
+// logging in, scoring, ranking and settling a period.
+#include "events/goblins/GoblinsExtManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GoblinsServerFixture.h"
+#include "support/AnalyticsLines.h"
+
+namespace goblins_ext_test {
+
+using nlohmann::ordered_json;
+
+class GoblinsExtManager : public goblins_server_test::GoblinsServerFixture {};
+
+TEST_F(GoblinsExtManager, TheTablesLoadInTheirOrderAndTheKindsGrantWhatTheyName) {
+    ASSERT_EQ(ext->treasureList.size(), 3u);
+    EXPECT_EQ(ext->treasureList[1].spritePath, "Goblins/Sprites/Store/Treasures/2_shadow");
+    ASSERT_EQ(ext->GetBattlePassMissionList().size(), 20u);
+    EXPECT_EQ(ext->GetBattlePassMission(20)->level, 20);
+    EXPECT_EQ(ext->GetTreasureById(9), nullptr);
+    ASSERT_EQ(ext->giftList.size(), 4u);
+    EXPECT_EQ(ext->giftList[1].maxCount, 5);
+    EXPECT_EQ(ext->giftList[1].cd, 300);
+
+    for (GoblinRewardType chest :
+         {GoblinRewardType::Treasure1, GoblinRewardType::Treasure2, GoblinRewardType::Treasure3})
+        ext->GainReward(chest, 5, "test");
+    ext->GainReward(GoblinRewardType::Gold, 10, "test");
+    EXPECT_EQ(goblins().treasureKey, 0);
+    EXPECT_EQ(goblins().expPointCount, 0);
+    EXPECT_EQ(::GoblinsManager::Instance()->totalBenifits, BigNumber(::GoblinsManager::kStartBenifits))
+        << "no occupied building earns, so ten minutes of it are 0";
+    ext->GainReward({{GoblinRewardType::TreasureKey, 2},
+                     {GoblinRewardType::ExpPoint, 7},
+                     {GoblinRewardType::TurntableTicket, 3}},
+                    "test");
+    EXPECT_EQ(goblins().treasureKey, 2);
+    EXPECT_EQ(goblins().expPointCount, 7);
+    EXPECT_EQ(goblins().turntableCount, 3);
+    EXPECT_EQ(ext->GetRewardItemPrefab(GoblinRewardType::Treasure2), "");
+}
+
+TEST_F(GoblinsExtManager, AKeyGiftTakesKeysOnlyWhenEnoughAreHeldElseFallsThrough) {
+    const GoblinsGift chest = ext->giftList[0];  // Treasure1 for 100 diamonds
+    ASSERT_EQ(chest.giftType, GoblinRewardType::Treasure1);
+    goblins().treasureKey = 3;
+    std::vector<bool> answers;
+    ext->BuyNormalGift(
+        chest, [&](bool ok) { answers.push_back(ok); }, 1);
+    ext->BuyNormalGift(
+        chest, [&](bool ok) { answers.push_back(ok); }, 10);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(goblins().treasureKey, 2) << "the tenfold opening with two keys takes nothing";
+
+    // Without keys the chest is paid in diamonds, which this account lacks.
+    goblins().treasureKey = 0;
+    ext->BuyNormalGift(
+        chest, [&](bool ok) { answers.push_back(ok); }, 1);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return answers.size() == 3; }));
+    EXPECT_FALSE(answers[2]);
+    EXPECT_EQ(goblins().treasureKey, 0);
+    EXPECT_EQ(goblins().expPointCount, 0);
+}
+
+TEST_F(GoblinsExtManager, ThePassOpensFromTheScoreAndClaimsOnlyOpenLevels) {
+    EXPECT_FALSE(ext->CanClaimBPReward(1, BattlePassType::Free)) << "level 1 is not open yet";
+    goblins().unlockBPLevel = 2;
+    EXPECT_TRUE(ext->CanClaimBPReward(2, BattlePassType::Gold));
+    EXPECT_FALSE(ext->CanClaimBPReward(3, BattlePassType::Free));
+    EXPECT_TRUE(ext->ClaimBPReward(2, BattlePassType::Free));
+    EXPECT_FALSE(ext->ClaimBPReward(2, BattlePassType::Free));
+    EXPECT_FALSE(ext->CanClaimBPReward(2, BattlePassType::Free));
+    EXPECT_TRUE(ext->CheckBPReward()) << "level 1 is still unclaimed";
+
+    // Score 0 with a first row that needs 0 opens level 1; a score below every row opens none.
+    ext->battlePassMissionList[0].UpgradeTask = 0;
+    goblins().ResetDirty();
+    ext->CheckBattlePassUnlock();
+    EXPECT_EQ(goblins().unlockBPLevel, 1);
+    EXPECT_FALSE(goblins().hasUnlockLevel);
+    EXPECT_FALSE(goblins().IsDitty()) << "the unlock is written with the record's next save";
+    ext->battlePassMissionList[0].UpgradeTask = 10;
+    ext->CheckBattlePassUnlock();
+    EXPECT_EQ(goblins().unlockBPLevel, 0);
+
+    ConfigManager::GetConfig()->useOfficialServer = true;  // the event's counters are gated
+    engine::AnalyticsSdk::ClearLinesForTests();
+    goblins().playTime = 0;
+    ext->SendPlayTimeCounter();
+    EXPECT_FALSE(goblins().IsDitty()) << "nothing to report, nothing saved";
+    goblins().playTime = 3;
+    ext->SendPlayTimeCounter();
+    EXPECT_EQ(goblins().playTime, 0);
+    std::vector<std::string> sent;
+    for (const testsupport::AnalyticsLine& line : testsupport::AnalyticsLines())
+        if (line.eventId == "activityEmpires") sent.push_back(line.data);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("actTime":3)"), std::string::npos) << sent[0];
+}
+
+TEST_F(GoblinsExtManager, RankBracketsAndTheFirstUnownedFrameOfRankOne) {
+    EXPECT_FALSE(ext->GetRankRewardConfig(1)) << "before the table arrived";
+    RankTable(
+        ordered_json::array({Band(1, "Diamond", 500), Band(3, "Diamond", 300), Band(10, "Diamond", 100)}));
+    ASSERT_TRUE(ext->GetRankRewardConfig(1));
+    EXPECT_EQ(
+        *ext->GetRankRewardConfig(1),
+        (std::vector<RewardConfig>{{GameRewardType::Diamond, 500}, {GameRewardType::AvatarFrame, 1, "10"}}));
+    EXPECT_EQ(*ext->GetRankRewardConfig(2), (std::vector<RewardConfig>{{GameRewardType::Diamond, 300}}));
+    EXPECT_EQ(*ext->GetRankRewardConfig(11), std::vector<RewardConfig>{});
+    root->PlayerData->UnLockedAvatarFrame = {10};
+    EXPECT_EQ(ext->GetRankRewardConfig(1)->back(), (RewardConfig{GameRewardType::AvatarFrame, 1, "11"}));
+    root->PlayerData->UnLockedAvatarFrame = {10, 11, 12};
+    EXPECT_EQ(ext->GetRankRewardConfig(1)->size(), 1u) << "every frame owned";
+
+    ext->LoadRankRewardList("4");
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits("gameActivity/LoadAllRankReward"), 1) << "loaded once";
+}
+
+TEST_F(GoblinsExtManager, TwoPlayersScoreRankAndSettleAPeriod) {
+    Period(3600);
+    std::optional<IMActivityPlayerInfo> first = LogIn(false);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->newGroup);
+    const std::string group = ext->groupID;
+    EXPECT_EQ(group, first->groupId);
+    ASSERT_TRUE(Submit(40));
+
+    testsupport::DevServerPlayer b = SignIn("open-goblins-b");
+    ASSERT_TRUE(LogIn(false));
+    ASSERT_TRUE(Submit(25));
+    std::optional<IMRankBody> ranking;
+    ext->LoadRankList("4", [&](const IMRankBody& body) { ranking = body; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ranking.has_value(); }));
+    ASSERT_EQ(ranking->rankList.size(), 2u);
+    EXPECT_EQ(ranking->rankList[0].id, a.id);
+    EXPECT_EQ(ranking->rankList[0].detail, "40");
+    ASSERT_TRUE(ranking->player);
+    EXPECT_EQ(ranking->player->rank, 2);
+
+    // A refresh login keeps the group and the record, whatever the server says.
+    goblins().treasureKey = 4;
+    std::optional<IMActivityPlayerInfo> refreshed = LogIn(true);
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(ext->GetGoblinsScore(), 25);
+    EXPECT_EQ(root->GoblinsSaveData->treasureKey, 4);
+
+    // Past the period's end: nothing more is sent, the check answers 1, the claim counts once.
+    AdvanceClock(3601);
+    ActivityManager::Instance()->ActivityDatas[0]->expireTime = 0;
+    ext->SubmitActivityResult("4", 10, [](bool) { ADD_FAILURE() << "an ended activity never answers"; });
+    std::optional<IMRewardState> state = Check();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->receiveState, 1);
+    EXPECT_EQ(state->rank, 2);
+    EXPECT_TRUE(Receive());
+    EXPECT_FALSE(Receive()) << "a second claim is refused";
+    EXPECT_EQ(Check()->receiveState, 2);
+
+    // The next period's first login starts a new group and a fresh record.
+    Period(3600);
+    std::optional<IMActivityPlayerInfo> next = LogIn(false);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->newGroup);
+    EXPECT_NE(ext->groupID, group);
+    EXPECT_EQ(root->GoblinsSaveData->treasureKey, 0) << "the record starts again";
+    (void)b;
+}
+
+}  // namespace goblins_ext_test
