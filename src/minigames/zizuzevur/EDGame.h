@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/ParticleSystem.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"

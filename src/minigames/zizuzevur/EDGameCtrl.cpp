@@ -5,6 +5,7 @@
 #include "core/LogMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/Timer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
@@ -16,12 +17,14 @@
 #include "ui/UIMgr.h"
 
 void EDGameCtrl::OnGetNewInstance() {
+    current_ = this;
     auto* bus = Fennick::EventManager::Instance();
     bus->RegisterEvent<&EDGameCtrl::OnMiniGameNotifyStartOver>(MiniGameManager::kStartOverEvent, this);
     bus->RegisterEvent<&EDGameCtrl::OnMiniGameNotifyBackOver>(MiniGameManager::kBackOverEvent, this);
 }
 
 void EDGameCtrl::OnDestroyInstance() {
+    if (current_ == this) current_ = nullptr;
     auto* bus = Fennick::EventManager::Instance();
     bus->RemoveEvent<&EDGameCtrl::OnMiniGameNotifyStartOver>(MiniGameManager::kStartOverEvent, this);
     bus->RemoveEvent<&EDGameCtrl::OnMiniGameNotifyBackOver>(MiniGameManager::kBackOverEvent, this);
@@ -35,7 +38,13 @@ void EDGameCtrl::OnMiniGameNotifyStartOver() {
 void EDGameCtrl::OnMiniGameNotifyBackOver() {
     UIMgr::Instance()->DisposeUI<UI_ZizUzevur>();
     UIMgr::Instance()->DisposeUI<UI_ZizUzevurResurgence>();
-    DestroyInstance();
+    // Ended after this dispatch: taking the handlers off inside it would skip the next listener.
+    engine::Timer::Register(
+        0,
+        [target = this] {
+            if (current_ == target) target->DestroyInstance();
+        },
+        false, true);
 }
 
 void EDGameCtrl::BackToLevelUI() {

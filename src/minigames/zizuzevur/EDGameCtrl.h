@@ -42,4 +42,5 @@ protected:
 private:
     std::map<std::string, std::shared_ptr<engine::Sprite>> cache_;
     std::map<std::string, std::vector<SpriteCallback>> pending_;
+    static inline EDGameCtrl* current_ = nullptr;  ///< the live instance, for the deferred end
 };

@@ -7,6 +7,7 @@
 #include "data/ConfigManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PrefabLoader.h"
+#include "engine/ui/TemplateFields.h"
 #include "minigames/zizuzevur/EDEntityEnemy.h"
 #include "minigames/zizuzevur/EDEntityLevel.h"
 #include "minigames/zizuzevur/EDEntityPlayer.h"

@@ -13,6 +13,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "minigames/zizuzevur/EDEvent.h"
 #include "minigames/zizuzevur/EDUtil.h"
+#include "support/RequestLog.h"
 #include "ui/UI_Message.h"
 
 namespace ziztest {
@@ -31,11 +32,12 @@ TEST_F(EDGame, SpawnsLieOnTheRectangleAheadOfTheHead) {
     StartLevel();
     EDEntityLevel* head = chain->Head();
     ASSERT_TRUE(head->body() && head->body()->sprite());
-    const engine::Vector3 size = head->body()->bounds().size();
-    const float W = 1.5f * size.x + 3.75f, H = 1.5f * size.y + 8.335f;
     for (float facing : {0.0f, 90.0f, 200.0f}) {
         head->transform()->localRotation(engine::Quaternion::Euler(0, 0, facing));
         head->EntityAngle(facing);
+        // The drawn box of the turned picture.
+        const engine::Vector3 size = head->body()->bounds().size();
+        const float W = 1.5f * size.x + 3.75f, H = 1.5f * size.y + 8.335f;
         const float up = (facing + 90) * 3.14159265f / 180;
         for (int i = 0; i < 40; ++i) {
             game->GenerateEnemy(1);
@@ -146,6 +148,7 @@ TEST_F(EDGame, AnOwnedCardBecomesGiantPointsOnTheLedgerOnce) {
     ASSERT_GT(points, 0);
     StartLevel(1);
     Chain({7, 7});
+    testsupport::RequestLogOn log;
     chain->GetNewUnderling(Enemy(7));
     ASSERT_NE(Box(), nullptr);
     Box()->btnConfirm->onClick().Invoke();

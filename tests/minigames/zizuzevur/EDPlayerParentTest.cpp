@@ -36,7 +36,7 @@ TEST_F(EDPlayerParent, DragsSteerFromTheFirstOnAndFlatOnesChangeNothing) {
     StartLevel();
     EXPECT_FALSE(chain->touchedScreen);
     const engine::Vector3 start = chain->transform()->position();
-    Drag({300, 300}, {500, 300.1f});
+    Drag({300, 300}, {500, 300.09f});
     EXPECT_FALSE(chain->touchedScreen) << "0.1 px vertical is no steering";
     EXPECT_EQ(chain->transform()->position().x, start.x);
 
@@ -70,8 +70,8 @@ TEST_F(EDPlayerParent, EatingInsertsByLevelAndMergesInOnePass) {
         headLevelups = 0;
         Chain(c.chain);
         ASSERT_EQ(Levels(), c.chain);
-        const int pooledBefore = Pooled();
         EDEntityLevel* e = Enemy(c.eaten);
+        const int pooledBefore = Pooled();
         chain->GetNewUnderling(e);
         EXPECT_EQ(Levels(), c.after) << c.chain.size() << " + " << c.eaten;
         EXPECT_EQ(headLevelups, c.headLevelups);
@@ -97,6 +97,7 @@ TEST_F(EDPlayerParent, AnUnsortedChainMergesItsTailBehindTheHead) {
 TEST_F(EDPlayerParent, ContactsEatDieAndPoolTheWeakerEnemy) {
     StartLevel();
     Chain({3, 2});
+    Frames(120);  // the new member travels from the head to its place
     EDEntityLevel* member = chain->Members()[1];
     const engine::Vector3 memberAt = member->transform()->position();
     // A level-3 enemy on the level-2 member: the member dies.

@@ -27,8 +27,8 @@ protected:
         MiniGameHubTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         engine::Random::InitState(11);
-        RemotePublishCfg cfg;
-        cfg.gameCfg = RemoteGameCfg{};
+        Fennick::RemotePublishCfg cfg;
+        cfg.gameCfg = Fennick::RemoteGameCfg{};
         cfg.gameCfg->zizUzevurLevel = 6;
         cfg.gameCfg->zizUzevurId = 1;
         Fennick::SdkMgr::Instance()->remotePublishCfg = cfg;
