@@ -16,6 +16,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Timer.h"
 #include "engine/tween/ShortcutExtensions.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/TweenUi.h"
 #include "minigames/hub/MiniGameManager.h"
 #include "minigames/zizuzevur/EDConst.h"
@@ -90,7 +91,7 @@ int EDGame::HeadLevel() const {
 
 engine::SpriteRenderer* EDGame::LiveTile() const {
     if (!bgParentTrans || bgParentTrans->childCount() == 0) return nullptr;
-    return bgParentTrans->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    return bgParentTrans->GetChild(0)->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
 void EDGame::RecycleEntity(EDEntityLevel* entity) {
@@ -171,13 +172,17 @@ void EDGame::InitGame() {
     if (particle) particle->transform()->localScale({1, 1, 1});
     FreshMapPos();
     curBgIndex = 0;
-    if (engine::SpriteRenderer* tile = LiveTile()) {
-        if (!bgSpList.empty()) tile->sprite(bgSpList[0]);
-        tile->color(engine::Color::white());
-    }
+    if (bgParentTrans && bgParentTrans->childCount() > 0)
+        for (engine::SpriteRenderer* picture :
+             bgParentTrans->GetChild(0)->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(
+                 true)) {
+            if (!bgSpList.empty()) picture->sprite(bgSpList[0]);
+            picture->color(engine::Color::white());
+        }
     while (bgParentTrans && bgParentTrans->childCount() > 1) {
         engine::GameObject* fading = bgParentTrans->GetChild(1)->gameObject();
-        if (auto* r = fading->GetComponent<engine::SpriteRenderer>()) engine::DOKill(r);
+        for (engine::SpriteRenderer* picture : fading->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            engine::DOKill(picture);
         engine::Object::DestroyImmediate(fading);
     }
 }
@@ -273,23 +278,32 @@ void EDGame::OnPlayerLevelChange(int level) {
     if (particle) particle->transform()->localScale({c, c, c});
     const float m = util->GetMapScaleByLevel(level);
     engine::SpriteRenderer* old = LiveTile();
-    if (!old || old->transform()->localScale().x == m) return;
-    engine::GameObject* copy = engine::Instantiate(old->gameObject(), bgParentTrans.get());
+    if (!old || bgParentTrans->GetChild(0)->localScale().x == m) return;
+    engine::GameObject* oldTileObject = bgParentTrans->GetChild(0)->gameObject();
+    engine::GameObject* copy = engine::Instantiate(oldTileObject, bgParentTrans.get());
     copy->transform()->SetAsFirstSibling();
     copy->transform()->localScale({m, m, 1});
     curBgIndex = curBgIndex == 0 ? 1 : 0;
-    auto* renderer = copy->GetComponent<engine::SpriteRenderer>();
-    if (static_cast<size_t>(curBgIndex) < bgSpList.size())
-        renderer->sprite(bgSpList[static_cast<size_t>(curBgIndex)]);
-    renderer->color(engine::Color::white());
-    renderer->sortingOrder(old->sortingOrder() - 1);
-    engine::Ref<engine::GameObject> oldTile(old->gameObject());
-    engine::Ref<engine::SpriteRenderer> newTile(renderer);
-    engine::DOFade(old, 0, kFadeSeconds)->OnComplete([oldTile, newTile] {
+    const int order = old->sortingOrder() - 1;
+    std::vector<engine::Ref<engine::SpriteRenderer>> fresh;
+    for (engine::SpriteRenderer* picture : copy->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (static_cast<size_t>(curBgIndex) < bgSpList.size())
+            picture->sprite(bgSpList[static_cast<size_t>(curBgIndex)]);
+        picture->color(engine::Color::white());
+        picture->sortingOrder(order);
+        fresh.emplace_back(picture);
+    }
+    engine::Ref<engine::GameObject> oldTile(oldTileObject);
+    std::shared_ptr<engine::Tweener> last;
+    for (engine::SpriteRenderer* picture :
+         oldTileObject->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        last = engine::DOFade(picture, 0, kFadeSeconds);
+    last->OnComplete([oldTile, fresh] {
         // A new game may have removed the old tile already: then nothing is left to do.
         if (!oldTile) return;
         engine::Object::Destroy(oldTile.get());
-        if (newTile) newTile->sortingOrder(kBackgroundOrder);
+        for (const auto& picture : fresh)
+            if (picture) picture->sortingOrder(kBackgroundOrder);
     });
 }
 

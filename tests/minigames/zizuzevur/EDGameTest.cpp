@@ -80,11 +80,13 @@ TEST_F(EDGame, TheCameraZoomsOutInBoundedStepsAndLevelElevenCrossFades) {
     EXPECT_NEAR(last, 13.4113f, 1e-3) << "reached without overshooting";
 
     ASSERT_EQ(game->bgParentTrans->childCount(), 1);
-    auto* oldTile = game->bgParentTrans->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* oldTile =
+        game->bgParentTrans->GetChild(0)->gameObject()->GetComponentInChildren<engine::SpriteRenderer>();
     chain->Head()->Level(11);
     ASSERT_EQ(game->bgParentTrans->childCount(), 2) << "one cross-fade";
-    auto* newTile = game->bgParentTrans->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
-    EXPECT_NEAR(newTile->transform()->localScale().x, 2.6f, 1e-4);
+    auto* newTile =
+        game->bgParentTrans->GetChild(0)->gameObject()->GetComponentInChildren<engine::SpriteRenderer>();
+    EXPECT_NEAR(game->bgParentTrans->GetChild(0)->localScale().x, 2.6f, 1e-4);
     EXPECT_EQ(game->curBgIndex, 1);
     EXPECT_EQ(newTile->sprite(), game->bgSpList[1]);
     EXPECT_EQ(newTile->sortingOrder(), oldTile->sortingOrder() - 1);
