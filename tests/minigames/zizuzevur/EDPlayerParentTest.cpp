@@ -7,8 +7,10 @@
 
 #include "ZizUzevurFixture.h"
 #include "core/EventManager.h"
+#include "data/ConfigManager.h"
 #include "engine/physics2d/Physics2D.h"
 #include "minigames/zizuzevur/EDEvent.h"
+#include "minigames/zizuzevur/EDGM.h"
 #include "minigames/zizuzevur/EDUtil.h"
 
 namespace ziztest {
@@ -139,6 +141,48 @@ TEST_F(EDPlayerParent, ADeadHeadHandsOverAndAnEmptyChainEndsTheGame) {
     chain->Head()->Die();
     Fennick::EventManager::Instance()->DispatchEvent(EDEvent::UnderlingDie, true);
     EXPECT_EQ(overs, 1);
+}
+
+}  // namespace
+}  // namespace ziztest
+
+namespace ziztest {
+namespace {
+
+class EDGM : public ZizUzevurTest {};
+
+TEST_F(EDGM, TheDebugKeysComeOnlyWithTheCheatButtons) {
+    EXPECT_EQ(engine::FindObjectOfType<::EDGM>(), nullptr) << "cheat buttons off";
+    ConfigManager::GetConfig()->openCheatButton = true;
+    hub->StartMiniGame(1);
+    ASSERT_TRUE(SceneLoaded());
+    ASSERT_TRUE(testsupport::PumpUntil([] { return Opened<::UI_MiniGameLevel>() != nullptr; }));
+    ASSERT_NE(engine::FindObjectOfType<::EDGM>(), nullptr);
+    game = engine::FindObjectOfType<::EDGame>();
+    chain = game->PlayerParent();
+    StartLevel();
+    auto press = [this](engine::KeyCode key) {
+        engine::Input::QueueKey(key, true);
+        Frames(1);
+        engine::Input::QueueKey(key, false);
+        Frames(1);
+    };
+    press(engine::KeyCode::U);
+    EXPECT_EQ(chain->HeadLevel(), 11);
+    press(engine::KeyCode::K);
+    EXPECT_EQ(chain->HeadLevel(), 10);
+    press(engine::KeyCode::I);
+    press(engine::KeyCode::I);
+    EXPECT_EQ(chain->HeadLevel(), 1) << "never below 1";
+    press(engine::KeyCode::J);
+    EXPECT_EQ(chain->HeadLevel(), 2);
+    const int enemies = game->enemyParentTrans->childCount();
+    press(engine::KeyCode::Z);
+    EXPECT_EQ(game->enemyParentTrans->childCount(), enemies + 1);
+    press(engine::KeyCode::C);
+    EXPECT_EQ(chain->transform()->childCount(), 0) << "every creature died";
+    EXPECT_TRUE(EDData::Instance()->IsGameOver);
+    ConfigManager::GetConfig()->openCheatButton = false;
 }
 
 }  // namespace
