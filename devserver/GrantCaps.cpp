@@ -92,6 +92,9 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"伟人点获取_伟人卡转换", 4, 50000},
     // A like on each of the three leaderboards a day, 10 giant points each.
     {"伟人点获取_排行榜点赞", 4, 30},
+    // The mini-game's one-time card award, as giant points when the card is owned: at most a
+    // duplicate of the dearest giant.
+    {"伟人点获取_吞噬神龙", 4, 40},
     // Rewards of the design tables: the epoch's and the archaeology missions'.
     {"时代进化", 1, 1000},
     {"时代进化", 4, 10000},

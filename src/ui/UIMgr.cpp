@@ -148,6 +148,8 @@
 #include "military/UI_SoldierEvolve.h"
 #include "minigames/hub/UI_MiniGame.h"
 #include "minigames/hub/UI_MiniGameLevel.h"
+#include "minigames/zizuzevur/UI_ZizUzevur.h"
+#include "minigames/zizuzevur/UI_ZizUzevurResurgence.h"
 #include "platform/ADBtn.h"
 #include "platform/ADSprite.h"
 #include "platform/OpenAbility.h"
@@ -854,6 +856,8 @@ void UIMgr::RegisterComponents() {
     UI_ComicsPlay::RegisterComponents();
     engine::PrefabLoader::RegisterComponent<UI_MiniGame>();
     engine::PrefabLoader::RegisterComponent<UI_MiniGameLevel>();
+    engine::PrefabLoader::RegisterComponent<UI_ZizUzevur>();
+    engine::PrefabLoader::RegisterComponent<UI_ZizUzevurResurgence>();
     OpenAbility::RegisterComponents();
     BaseSoldier::RegisterComponents();
     UI_DailyMission::RegisterComponents();

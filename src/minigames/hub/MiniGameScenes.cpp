@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PrefabLoader.h"
 #include "minigames/hub/MiniGameManager.h"
+#include "minigames/zizuzevur/ZizUzevurScene.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -29,6 +30,6 @@ void BuildMiniGamePlaceholder() {
 }  // namespace
 
 void MiniGameScenes::RegisterScenes() {
-    engine::SceneManager::RegisterScene(MiniGameManager::kZizUzevurScene, BuildMiniGamePlaceholder);
+    engine::SceneManager::RegisterScene(MiniGameManager::kZizUzevurScene, ZizUzevurScene::Build);
     engine::SceneManager::RegisterScene(MiniGameManager::kCogmarchScene, BuildMiniGamePlaceholder);
 }

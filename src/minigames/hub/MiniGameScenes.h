@@ -1,4 +1,4 @@
-// The mini-games' own scenes as far as the hub needs them: a camera and a back button to the
+// The mini-games' own scenes: ZizUzevur's own, and for the others a camera and a back button to the
 // main scene, until each game builds its scene.
 #pragma once
 
