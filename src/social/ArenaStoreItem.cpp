@@ -25,25 +25,25 @@ namespace {
 
 constexpr const char* kPointSprite = "Sprites/Arena/UI_Arena_Heropoint";
 
-std::shared_ptr<ArenaData> ItemRecord() {
+std::shared_ptr<ArenaData> StoreItemRecord() {
     GameManager* root = GameManager::Instance();
     return root ? root->GetArenaData() : nullptr;
 }
 
-int ItemPoints() {
-    std::shared_ptr<ArenaData> data = ItemRecord();
+int StoreItemPoints() {
+    std::shared_ptr<ArenaData> data = StoreItemRecord();
     return data ? data->CompetitivePoints : 0;
 }
 
-void ItemShow(engine::Component* c, bool shown) {
+void StoreItemShow(engine::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
-void ItemShow(const engine::Ref<engine::GameObject>& go, bool shown) {
+void StoreItemShow(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
-void ItemText(const engine::Ref<engine::Text>& t, const std::string& text) {
+void StoreItemText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->text(text);
 }
 
@@ -51,36 +51,36 @@ void ItemText(const engine::Ref<engine::Text>& t, const std::string& text) {
 
 bool ArenaStoreItem::IsBoughtGiant() const {
     if (_store.rewardType != GameRewardType::Giant) return false;
-    std::shared_ptr<ArenaData> data = ItemRecord();
+    std::shared_ptr<ArenaData> data = StoreItemRecord();
     return data && std::find(data->boughtCache.begin(), data->boughtCache.end(), _store.id) !=
                        data->boughtCache.end();
 }
 
 void ArenaStoreItem::ShowBackground(bool giant) {
-    ItemShow(weituBg, giant);
-    ItemShow(pointBg, !giant);
+    StoreItemShow(weituBg, giant);
+    StoreItemShow(pointBg, !giant);
 }
 
 void ArenaStoreItem::SetUp(const ArenaStore& row) {
     _store = row;
-    if (btnBuy) btnBuy->interactable(ItemPoints() >= _store.cost);
+    if (btnBuy) btnBuy->interactable(StoreItemPoints() >= _store.cost);
     engine::Ref<ArenaStoreItem> self(this);
     switch (_store.rewardType) {
         case GameRewardType::GiantProp: {
             const GiantPropItem* prop = GiantPropManager::Instance()->GetPropInfo(_store.rewardCoe);
             ShowBackground(false);
-            ItemShow(iconBg.get(), false);
-            ItemShow(Avatar.get(), false);
-            ItemShow(Avatar_point.get(), false);
-            ItemShow(PropIcon.get(), true);
+            StoreItemShow(iconBg.get(), false);
+            StoreItemShow(Avatar.get(), false);
+            StoreItemShow(Avatar_point.get(), false);
+            StoreItemShow(PropIcon.get(), true);
             if (PropIcon && prop) {
                 PropIcon->sprite(prop->GetIconSprite());
                 PropIcon->preserveAspect(true);
             }
-            ItemText(tvOnlyName, "");
-            ItemText(tvName, prop ? prop->LocalizationName() : std::string());
-            ItemText(tvDesc, prop ? prop->LocalizationDesc() : std::string());
-            ItemText(tvCost, std::to_string(_store.cost));
+            StoreItemText(tvOnlyName, "");
+            StoreItemText(tvName, prop ? prop->LocalizationName() : std::string());
+            StoreItemText(tvDesc, prop ? prop->LocalizationDesc() : std::string());
+            StoreItemText(tvCost, std::to_string(_store.cost));
             ReplaceClick(btnBuy.get(), [self] {
                 if (self) self->Buy(kPropReason, 0);
             });
@@ -88,17 +88,17 @@ void ArenaStoreItem::SetUp(const ArenaStore& row) {
         }
         case GameRewardType::GiantPoint:
             ShowBackground(false);
-            ItemShow(iconBg.get(), false);
-            ItemShow(Avatar.get(), false);
-            ItemShow(Avatar_point.get(), true);
-            ItemShow(PropIcon.get(), false);
+            StoreItemShow(iconBg.get(), false);
+            StoreItemShow(Avatar.get(), false);
+            StoreItemShow(Avatar_point.get(), true);
+            StoreItemShow(PropIcon.get(), false);
             if (Avatar_point) Avatar_point->sprite(engine::Sprite::LoadOrPlaceholder(kPointSprite));
-            ItemText(tvOnlyName, LocalizationHelper::GetWord("伟Tindel点xx", _store.rewardNumber));
-            ItemText(tvName, "");
-            ItemText(tvDesc, "");
-            ItemText(tvCost, std::to_string(_store.cost));
+            StoreItemText(tvOnlyName, LocalizationHelper::GetWord("伟Tindel点xx", _store.rewardNumber));
+            StoreItemText(tvName, "");
+            StoreItemText(tvDesc, "");
+            StoreItemText(tvCost, std::to_string(_store.cost));
             ReplaceClick(btnBuy.get(), [self] {
-                if (self) self->Buy(kPointReason, self->_store.rewardNumber);
+                if (self) self->Buy(kGiantPointReason, self->_store.rewardNumber);
             });
             break;
         case GameRewardType::Giant: {
@@ -106,27 +106,27 @@ void ArenaStoreItem::SetUp(const ArenaStore& row) {
             ReplaceClick(giant_btn.get(), [id] { UI_CardPreview::Open(id, false); });
             const GodCard* card = CardUtils::Instance()->GetCardByID(id, false);
             ShowBackground(true);
-            ItemShow(iconBg.get(), true);
-            ItemShow(Avatar.get(), true);
-            ItemShow(Avatar_point.get(), false);
-            ItemShow(PropIcon.get(), false);
+            StoreItemShow(iconBg.get(), true);
+            StoreItemShow(Avatar.get(), true);
+            StoreItemShow(Avatar_point.get(), false);
+            StoreItemShow(PropIcon.get(), false);
             if (card) {
                 if (iconBg) iconBg->sprite(CardUtils::Instance()->GetCardFrame(card->maxLevel));
                 if (Avatar) Avatar->texture(card->GetAvatar());
             }
-            ItemText(tvName, card ? card->GetCardName() : std::string());
-            ItemText(tvDesc, card ? card->GetCardDes() : std::string());
-            ItemText(tvOnlyName, "");
+            StoreItemText(tvName, card ? card->GetCardName() : std::string());
+            StoreItemText(tvDesc, card ? card->GetCardDes() : std::string());
+            StoreItemText(tvOnlyName, "");
             if (IsBoughtGiant()) {
                 if (btnBuy) btnBuy->interactable(false);
-                ItemShow(boughtPoint, true);
-                ItemShow(tvCost.get(), false);
+                StoreItemShow(boughtPoint, true);
+                StoreItemShow(tvCost.get(), false);
                 break;
             }
-            ItemShow(boughtPoint, false);
-            ItemShow(tvCost.get(), true);
-            if (btnBuy) btnBuy->interactable((store ? store->totalPoint : ItemPoints()) >= _store.cost);
-            ItemText(tvCost, std::to_string(_store.cost));
+            StoreItemShow(boughtPoint, false);
+            StoreItemShow(tvCost.get(), true);
+            if (btnBuy) btnBuy->interactable((store ? store->totalPoint : StoreItemPoints()) >= _store.cost);
+            StoreItemText(tvCost, std::to_string(_store.cost));
             ReplaceClick(btnBuy.get(), [self] {
                 if (self) self->Buy(kGiantReason, 0);
             });
@@ -147,7 +147,7 @@ void ArenaStoreItem::Buy(const char* reason, int extraGiantPoints) {
         row.cost, reason,
         [self, row](bool success) {
             if (!success) {
-                if (self && self->btnBuy) self->btnBuy->interactable(ItemPoints() >= row.cost);
+                if (self && self->btnBuy) self->btnBuy->interactable(StoreItemPoints() >= row.cost);
                 return;
             }
             if (self) self->OnBought();
@@ -156,14 +156,14 @@ void ArenaStoreItem::Buy(const char* reason, int extraGiantPoints) {
 }
 
 void ArenaStoreItem::OnBought() {
-    std::shared_ptr<ArenaData> data = ItemRecord();
+    std::shared_ptr<ArenaData> data = StoreItemRecord();
     if (!data) return;
     // The ledger's read-back brings the server's value; until then the store shows the spend.
     data->CompetitivePoints -= _store.cost;
     switch (_store.rewardType) {
         case GameRewardType::Giant: {
-            ItemShow(boughtPoint, true);
-            ItemShow(tvCost.get(), false);
+            StoreItemShow(boughtPoint, true);
+            StoreItemShow(tvCost.get(), false);
             CardManager::Instance()->GainNewCard(_store.rewardCoe, kCardSource, true);
             data->GetArenaStore(_store.id);
             const std::string id = _store.rewardCoe;

@@ -16,7 +16,7 @@ class UI_ArenaStore;
 class ArenaStoreItem : public engine::MonoBehaviour {
 public:
     static constexpr const char* kGiantReason = "消耗竞技场点_换购伟人";
-    static constexpr const char* kPointReason = "消耗竞技场点_购买伟人点";
+    static constexpr const char* kGiantPointReason = "消耗竞技场点_购买伟人点";
     static constexpr const char* kPropReason = "消耗竞技场点_购买伟Tindel升级道具";
     static constexpr const char* kCardSource = "竞技场商店换取";
     static constexpr const char* kPushLabel = "竞技场商店购买";

@@ -85,6 +85,8 @@ void UI_ArenaReward::OnView() {
 }
 
 void UI_ArenaReward::Show() {
+    // A close still pending from the last showing must not hide this one.
+    engine::Timer::CancelAllOf(this);
     closing_ = false;
     reward.reset();
     UI_Arena* arena = RewardArenaScreen();
@@ -207,7 +209,7 @@ void UI_ArenaReward::OnClaimed(bool success) {
             UI_RewardPanel::IgnoreAllClick(false);
             if (!self) return;
             self->ShowPoints();
-            Counter::OnPointChange(num, true, kPointReason);
+            Counter::OnPointChange(num, true, kSettlePointReason);
             if (UIMgr* ui = UIMgr::HeldInstance(); ui && ui->FindUI<UI_Arena>())
                 ui->DisposeUI(UI_Arena::kTypeName);
             self->CloseSelf();

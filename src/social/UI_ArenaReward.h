@@ -23,7 +23,7 @@ public:
     static constexpr const char* kTypeName = "UI_ArenaReward";
     static constexpr const char* kFrameGroup = "Arena";
     static constexpr const char* kFrameSource = "竞技场奖励";
-    static constexpr const char* kPointReason = "竞技点获取_竞技结算";
+    static constexpr const char* kSettlePointReason = "竞技点获取_竞技结算";
 
     engine::Ref<engine::GameObject> pointObject;  ///< the player's arena points, in a text child
     engine::Ref<engine::Text> tvCountDownDesc;

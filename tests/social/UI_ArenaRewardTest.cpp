@@ -28,8 +28,7 @@ protected:
         reward.reward.num = num;
         return reward;
     }
-    const AvatarFrameConfig& Frames() const { return *::ConfigManager::Instance()->AvatarFrameConfig; }
-    using ArenaScreenFixture::Frames;
+    const AvatarFrameConfig& FrameTable() const { return *::ConfigManager::Instance()->AvatarFrameConfig; }
 };
 
 TEST_F(UI_ArenaReward, AFirstPlaceEarnsTheGroupsFramesOneByOneByTheirConditions) {
@@ -49,7 +48,7 @@ TEST_F(UI_ArenaReward, AFirstPlaceEarnsTheGroupsFramesOneByOneByTheirConditions)
         PlayerData player;
         player.UnLockedAvatarFrame = c.owned;
         std::optional<RewardConfig> got =
-            ::UI_ArenaReward::FrameRewardForRankOne(Frames(), player, c.rankOneCount);
+            ::UI_ArenaReward::FrameRewardForRankOne(FrameTable(), player, c.rankOneCount);
         ASSERT_EQ(got.has_value(), c.frame.has_value()) << c.rankOneCount << " owned " << c.owned.size();
         if (!got) continue;
         EXPECT_EQ(got->type, GameRewardType::AvatarFrame);

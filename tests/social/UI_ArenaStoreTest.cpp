@@ -45,7 +45,7 @@ protected:
             if (item && item->_store.id == id) return item.get();
         return nullptr;
     }
-    static void Press(::ArenaStoreItem* row) {
+    void Press(::ArenaStoreItem* row) {
         row->btnBuy->onClick().Invoke();
         EXPECT_TRUE(testsupport::Settle());
         Frames(2);
