@@ -1,6 +1,7 @@
 #include "social/UI_Arena.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"

@@ -128,6 +128,8 @@ TEST_F(UI_ArenaReward, AnEndedSeasonIsClaimedForItsPointsAndBothSettlementReport
     ASSERT_NE(arena, nullptr);
     const int rank = arena->RankBody->player.arenaRank;
     AdvanceClock(8 * 86400);
+    player = SignIn("open-arena");  // the tokens expired with the season
+    ASSERT_FALSE(player.token.empty());
     arena->CheckReward();
     ASSERT_TRUE(testsupport::Settle());
     Frames(2);
