@@ -155,6 +155,16 @@ constexpr auto kCapRows = std::to_array<Row>({
     // The first-charge gift: one day's rewards a server day, the largest day's rows.
     {"FirstCharge", 1, 200},
     {"FirstCharge", 4, 100},
+    // The arena: a ticket bought with diamonds that the server then did not grant is paid back
+    // (three tickets a day at 50), the store's purchases (its giant-point rows pay at most fifty
+    // buys a day of the larger row's 120; giants and props are the client's own), the season's
+    // first-place frame (the client's own).
+    {"获取道具_竞技场门票", kAny, 0},
+    {"竞技场门票退还", 1, 150},
+    {"消耗竞技场点_换购伟人", kAny, 0},
+    {"消耗竞技场点_购买伟人点", 4, 6000},
+    {"消耗竞技场点_购买伟Tindel升级道具", kAny, 0},
+    {"竞技场奖励", kAny, 0},
     // The top-up rewards' owned giants chosen in a tier, paid as their duplicate value (a few a day).
     {"累计充值获取", 4, 160},
 });

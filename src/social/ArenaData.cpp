@@ -24,7 +24,9 @@ void ArenaData::AddGameCount() {
 }
 
 void ArenaData::GetArenaStore(int id) {
-    if (std::find(boughtCache.begin(), boughtCache.end(), id) == boughtCache.end()) boughtCache.push_back(id);
+    if (std::find(boughtCache.begin(), boughtCache.end(), id) != boughtCache.end()) return;
+    boughtCache.push_back(id);
+    SetDirty();
 }
 
 void ArenaData::ResetCache() {
@@ -79,14 +81,19 @@ void ArenaData::UseDeviceTicket() {
     UseDeviceTicket(CardEffectManager::Instance()->getArenaMoreTicket());
 }
 
+ArenaData::TicketGain ArenaData::NextTicketGain(int resetCD, int serverCount, int serverTotal) const {
+    if (ResetCDCount < resetCD) return TicketGain::Local;
+    return serverCount < serverTotal ? TicketGain::Server : TicketGain::None;
+}
+
 ArenaData::TicketGain ArenaData::GainTicket(int resetCD, int serverCount, int serverTotal) {
-    if (ResetCDCount < resetCD) {
+    const TicketGain gain = NextTicketGain(resetCD, serverCount, serverTotal);
+    if (gain == TicketGain::Local) {
         ++ResetCDCount;
         ++TicketGetCount;
         GameManager::Save(true);
-        return TicketGain::Local;
     }
-    return serverCount < serverTotal ? TicketGain::Server : TicketGain::None;
+    return gain;
 }
 
 ArenaData::TicketGain ArenaData::GainTicket(int serverCount, int serverTotal) {

@@ -37,7 +37,7 @@ public:
     // The result of a won fight is shown: the fight in progress is over.
     void RemoveEnemy();
     void AddGameCount();
-    // Keeps a bought store row's id once; does not save.
+    // Keeps a bought store row's id once and marks the record dirty, so the sold mark survives.
     void GetArenaStore(int id);
     // Forgets the day's device ticket counters; run by the daily reset, which saves afterwards.
     void ResetCache();
@@ -70,6 +70,8 @@ public:
     // One ticket bought: on the device while its gains last, else by the server while it grants
     // (`count` and `totalCount` of the registration answer).
     TicketGain GainTicket(int resetCD, int serverCount, int serverTotal);
+    // Which way the next bought ticket would go, changing nothing; a purchase asks before it pays.
+    TicketGain NextTicketGain(int resetCD, int serverCount, int serverTotal) const;
     TicketGain GainTicket(int serverCount, int serverTotal);
 
     std::string GetFileName() const override { return "ArenaData.json"; }

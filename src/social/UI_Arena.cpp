@@ -1,6 +1,7 @@
 #include "social/UI_Arena.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "battle/BattleManager.h"
 #include "battle/GroupSerializeData.h"
@@ -111,7 +112,7 @@ void UI_Arena::Awake() {
         CounterHelper::button_click("竞技场奖励");
         UIMgr::TryAsyncOpen<UIBase>("UI_ArenaReward");
     });
-    ArenaScreenBind(btnTicketAdd, self, [](UI_Arena*) { UIMgr::TryAsyncOpen<UIBase>("UI_ArenaTicket"); });
+    ArenaScreenBind(btnTicketAdd, self, [](UI_Arena*) { UIMgr::TryAsyncOpen<UIBase>("UI_DiamondTicket"); });
 }
 
 void UI_Arena::OnView() {
@@ -270,6 +271,14 @@ int UI_Arena::getTotalPoint() const {
 
 void UI_Arena::OnShopButtonDown() {
     UIMgr::TryAsyncOpen<UIBase>("UI_ArenaStore");
+}
+
+void UI_Arena::SubmitReward(std::function<void(bool)> done) {
+    std::shared_ptr<ArenaData> data = ArenaScreenRecord();
+    ArenaService::ConfirmReward(this, data ? data->arenaUserId : std::string(),
+                                [done](const ResponseBody<PointData>& reply) {
+                                    if (done) done(reply.IsSuccess());
+                                });
 }
 
 void UI_Arena::OnBack() {

@@ -59,7 +59,7 @@ std::vector<int> UI_ArenaChallenge::ChallengePositions(int p, int n) {
 void UI_ArenaChallenge::Awake() {
     lastTimer = engine::Time::realtimeSinceStartup();
     if (btnTicketAdd)
-        btnTicketAdd->onClick().AddListener([] { UIMgr::TryAsyncOpen<UIBase>("UI_ArenaTicket"); });
+        btnTicketAdd->onClick().AddListener([] { UIMgr::TryAsyncOpen<UIBase>("UI_DiamondTicket"); });
     engine::Ref<UI_ArenaChallenge> self(this);
     if (btnClose) btnClose->onClick().AddListener([] { UIMgr::Instance()->DisposeUI(kTypeName); });
     if (btnRefresh) {

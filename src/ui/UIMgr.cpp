@@ -163,6 +163,7 @@
 #include "shop/UI_DiamondPop.h"
 #include "shop/UI_VIP_Pop.h"
 #include "social/ArenaRankItem.h"
+#include "social/ArenaStoreItem.h"
 #include "social/CommonRankItem.h"
 #include "social/Item_ECRank.h"
 #include "social/LikeReardEffect.h"
@@ -170,9 +171,14 @@
 #include "social/TFMissions.h"
 #include "social/TotalRankItem.h"
 #include "social/UI_Arena.h"
+#include "social/UI_ArenaCardDetail.h"
 #include "social/UI_ArenaChallenge.h"
 #include "social/UI_ArenaResult.h"
+#include "social/UI_ArenaReward.h"
+#include "social/UI_ArenaStore.h"
+#include "social/UI_ArenaTicket.h"
 #include "social/UI_BattleRankList.h"
+#include "social/UI_DiamondTicket.h"
 #include "social/UI_EpochCompetition.h"
 #include "social/UI_Friend.h"
 #include "social/UI_FriendScreens.h"
@@ -710,6 +716,13 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<SelectSoldierPanel>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaResult>();
     engine::PrefabLoader::RegisterComponent<UI_ArenaChallenge>();
+    engine::PrefabLoader::RegisterComponent<UI_DiamondTicket>();
+    engine::PrefabLoader::RegisterComponent<DiamondNumObject>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaTicket>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaStore>();
+    engine::PrefabLoader::RegisterComponent<ArenaStoreItem>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaCardDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_ArenaReward>();
     engine::PrefabLoader::RegisterComponent<ArenaRankItem>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityResult>();
     engine::PrefabLoader::RegisterComponent<ItemCard>();

@@ -34,6 +34,7 @@
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "shop/Purchaser.h"
+#include "social/UI_ArenaTicket.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_GlobalMask.h"
 #include "warmap/UI_World.h"
@@ -219,7 +220,10 @@ void UI_Boss::OnChallenge() {
 
 void UI_Boss::OnTicketAdd() {
     // The ticket pop-up finds this screen for the activity and the ticket record.
-    if (CheckBtnState()) UIMgr::TryAsyncOpen<UIBase>("UI_ArenaTicket");
+    if (CheckBtnState())
+        UIMgr::TryAsyncOpen<UI_ArenaTicket>("", [](UI_ArenaTicket* popup) {
+            if (popup) popup->Show(BattleMode::WORLDBOSS);
+        });
 }
 
 void UI_Boss::RefreshTicket() {
