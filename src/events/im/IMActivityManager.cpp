@@ -551,3 +551,12 @@ void IMActivityManager::RegisterStateDump() {
         return out.dump();
     });
 }
+
+bool IMActivityManager::CanClaimBPReward(int level, BattlePassType type) const {
+    std::shared_ptr<IMActivityData> data = ActivityData();
+    if (!data || level > data->unlockBPLevel) return false;
+    if (type == BattlePassType::Gold && !data->isGoldBP) return false;
+    const std::vector<int>& claimed =
+        type == BattlePassType::Gold ? data->bpGoldRewardList : data->bpRewardList;
+    return std::find(claimed.begin(), claimed.end(), level) == claimed.end();
+}

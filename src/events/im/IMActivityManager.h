@@ -25,6 +25,7 @@
 #include "events/im/IMTindelLevelUpConfig.h"
 #include "events/im/IMTindelPoolConfig.h"
 #include "events/im/IMTurntableConfig.h"
+#include "events/passes/BattlePassType.h"
 
 namespace engine {
 class Sprite;
@@ -108,6 +109,10 @@ public:
     // The "imActivity" key of --dump-state: the power texts, the counts, the mode, the item
     // levels by index and the settlement state.
     static void RegisterStateDump();
+
+    // Whether the IM pass's reward of that level and track can be claimed: unlocked, not yet
+    // claimed, and the gold track only with the IM gold pass.
+    bool CanClaimBPReward(int level, BattlePassType type) const;
 
     // ---- tables, filled by LoadAllConfig
     std::shared_ptr<::IMObjectCapConfig> IMObjectCapConfig;
