@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRoot.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"

@@ -1,10 +1,12 @@
 #include "events/passes/Item_BattlePassRewardItem.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cards/CardUtils.h"
 #include "cards/UI_CardPreview.h"
+#include "core/EnumExtension.h"
 #include "core/Utils.h"
 #include "economy/RewardH.h"
 #include "engine/core/Material.h"
@@ -163,11 +165,13 @@ void Item_BattlePassRewardItem::GainReward(BattlePassType type) {
         if (self) self->Refresh(level, type);
         if (UI_Shopping_BattlePass* page = UI_Shopping_BattlePass::Find(); page && page->rewardPage)
             page->rewardPage->RefreshBtn();
-        CounterHelper::Track("battlePass", {{"orderNum", record ? record->period : 0},
-                                            {"typeStr", static_cast<int>(type)},
-                                            {"level", level},
-                                            {"rewardType", static_cast<int>(reward.type)},
-                                            {"rewardNum", reward.amount}});
+        CounterHelper::Properties props;
+        props["orderNum"] = record ? record->period : 0;
+        props["typeStr"] = EnumExtension::GetName(type);
+        props["level"] = level;
+        props["rewardType"] = EnumExtension::GetName(reward.type);
+        props["rewardNum"] = reward.amount;
+        CounterHelper::Track("battlePass", props);
     });
 }
 

@@ -95,7 +95,6 @@ protected:
         auto l = t->second.find(level);
         return l != t->second.end() && l->second;
     }
-    void Frames(int n) { engine::Runtime::Current().RunFrames(n); }
 
     GameManager* root = nullptr;
 };
@@ -239,12 +238,12 @@ TEST_F(OldPassSettlement, AnOldPassWithoutGoldSettlesAtOnceAndANewRecordNeverAsk
     EXPECT_TRUE(pass().enterNewBP);
     EXPECT_TRUE(StoredSettled());
     EXPECT_EQ(Diamonds(), 0);
-    EXPECT_EQ(PostedBodies(ApiService::GetBattlePassInfo).size(), 1u);
+    EXPECT_EQ(testsupport::PostedBodies(ApiService::GetBattlePassInfo).size(), 1u);
     // Settled: selecting the tab again reads nothing of the old pass.
     UIMgr::Instance()->FindUI<::UI_Shopping>()->OnPage(1);
     UIMgr::Instance()->FindUI<::UI_Shopping>()->OnPage(5);
     ASSERT_TRUE(testsupport::Settle());
-    EXPECT_EQ(PostedBodies(ApiService::GetBattlePassInfo).size(), 1u);
+    EXPECT_EQ(testsupport::PostedBodies(ApiService::GetBattlePassInfo).size(), 1u);
 }
 
 }  // namespace battle_pass_page_test

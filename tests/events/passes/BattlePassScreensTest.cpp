@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalizationHelper.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -92,7 +94,7 @@ protected:
 using Item_BattlePassReward = PassScreens;
 using UI_BattlePassReward = PassScreens;
 using UI_BattlePassMission = PassScreens;
-using UI_Shopping_BattlePass = PassScreens;
+using UI_Shopping_BattlePassPage = PassScreens;
 
 TEST_F(Item_BattlePassReward, OnlyTheNextLevelsRowOffersToBuyItsMissingPoints) {
     Tables(30);
@@ -155,6 +157,7 @@ TEST_F(Item_BattlePassReward, TheCostReadsNaNWhileTheRateIsUnread) {
 }
 
 TEST_F(Item_BattlePassReward, AReachedGoldCellWithoutTheGoldPassIsLockedAndOpensItsTips) {
+    ASSERT_NE(OpenShop(), nullptr);
     Tables(30);
     Record(5, 0, false);
     auto* row = Make<::Item_BattlePassReward>("Prefabs/UI/Item_BattlePassReward");
@@ -211,10 +214,10 @@ TEST_F(Item_BattlePassReward, ClaimedCellsShowTheTickAndAmountsFollowTheKind) {
 }
 
 TEST_F(UI_BattlePassReward, TheTabBuildsARowPerLevelAndItsButtonsFollowTheRecord) {
-    Tables(30);
-    Record(5, 0, false);
     ::UI_Shopping* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
+    Tables(30);  // after the page's own read, which forgets the tables until the server answers
+    Record(5, 0, false);
     ::UI_BattlePassReward* tab = shop->shoppingBattlePassPage->rewardPage.get();
     tab->Refresh();
     ASSERT_EQ(tab->tempList.size(), 30u);
@@ -234,12 +237,15 @@ TEST_F(UI_BattlePassReward, TheTabBuildsARowPerLevelAndItsButtonsFollowTheRecord
     EXPECT_FALSE(Shown(tab->upgradeBattlePass_btn.get()));
     EXPECT_FALSE(Shown(tab->quickCliam_btn.get()));
     EXPECT_FLOAT_EQ(bottom(), 20);
-    ::BattlePassMgr::cutdownSec = 3725.7;
+    shop->shoppingBattlePassPage->OnRewardPageBtn();
+    // Cut to whole seconds: 59.9 s left reads 59 seconds, not a minute.
+    ::BattlePassMgr::cutdownSec = 59.9;
     Frames(1);
-    EXPECT_NE(tab->cutdown_txt->text().find("01:02:05"), std::string::npos) << tab->cutdown_txt->text();
+    EXPECT_EQ(tab->cutdown_txt->text(),
+              LocalizationHelper::GetWord("剩余") + "59" + LocalizationHelper::GetWord("秒"));
 }
 
-TEST_F(UI_Shopping_BattlePass, TheProgressBarShowsThePointsOfTheLevelAndIsFullAtTheTop) {
+TEST_F(UI_Shopping_BattlePassPage, TheProgressBarShowsThePointsOfTheLevelAndIsFullAtTheTop) {
     Tables(30);
     ::UI_Shopping* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
@@ -270,10 +276,10 @@ TEST_F(UI_Shopping_BattlePass, TheProgressBarShowsThePointsOfTheLevelAndIsFullAt
     EXPECT_FALSE(page->progress_go->transform()->Find("NextLevel_img")->gameObject()->activeSelf());
 }
 
-TEST_F(UI_Shopping_BattlePass, TheTabSwitchColoursTheLabelsAndShowsOnePage) {
+TEST_F(UI_Shopping_BattlePassPage, TheTabSwitchColoursTheLabelsAndShowsOnePage) {
+    ::UI_Shopping* shop = OpenShop();
     Tables(30);
     Record(1, 0, false);
-    ::UI_Shopping* shop = OpenShop();
     ::UI_Shopping_BattlePass* page = shop->shoppingBattlePassPage.get();
     auto label = [](engine::Button* b) {
         return b->transform()->Find("txt")->gameObject()->GetComponent<engine::Text>()->color();
@@ -290,13 +296,15 @@ TEST_F(UI_Shopping_BattlePass, TheTabSwitchColoursTheLabelsAndShowsOnePage) {
     Frames(1);
     EXPECT_TRUE(page->rewardPage_btn->transform()->Find("RDS_img")->gameObject()->activeSelf());
     EXPECT_FALSE(page->missionPage_btn->transform()->Find("RDS_img")->gameObject()->activeSelf());
+    shop->mSliderController->OnButtonClick(5);
+    Frames(90);  // the strip glides to the pass page
     testsupport::Shot(*runtime, "battlepass_mission_tab");
     page->OnRewardPageBtn();
     page->Refresh();
     testsupport::Shot(*runtime, "battlepass_reward_tab");
 }
 
-TEST_F(UI_Shopping_BattlePass, AnOldGoldPassListsTheUnclaimedFreeAndEveryGoldReward) {
+TEST_F(UI_Shopping_BattlePassPage, AnOldGoldPassListsTheUnclaimedFreeAndEveryGoldReward) {
     ::BattlePassMgr::RewardTable table;
     for (int l = 1; l <= 6; ++l) {
         table[l][1] = RewardConfig(GameRewardType::Diamond, 10 * l);
@@ -322,7 +330,7 @@ TEST_F(UI_Shopping_BattlePass, AnOldGoldPassListsTheUnclaimedFreeAndEveryGoldRew
     testsupport::Shot(*runtime, "battlepass_settlement_panel");
 }
 
-TEST_F(UI_Shopping_BattlePass, TheBuyDialogAndTheGoldPassScreenShowTheirOffers) {
+TEST_F(UI_Shopping_BattlePassPage, TheBuyDialogAndTheGoldPassScreenShowTheirOffers) {
     Tables(6,
            {{2, RewardConfig(GameRewardType::Diamond, 30)}, {3, RewardConfig(GameRewardType::Diamond, 20)}});
     Record(1, 0, false);
