@@ -296,8 +296,10 @@ TEST_F(UI_Shopping_BattlePassPage, TheTabSwitchColoursTheLabelsAndShowsOnePage) 
     Frames(1);
     EXPECT_TRUE(page->rewardPage_btn->transform()->Find("RDS_img")->gameObject()->activeSelf());
     EXPECT_FALSE(page->missionPage_btn->transform()->Find("RDS_img")->gameObject()->activeSelf());
+    shop->mSliderController->EnableClick = true;  // no store here, which keeps the strip on its diamonds
     shop->mSliderController->OnButtonClick(5);
-    Frames(90);  // the strip glides to the pass page
+    Frames(90);                // the strip glides to the pass page
+    page->OnMissionPageBtn();  // the page's load, done meanwhile, selected the reward tab
     testsupport::Shot(*runtime, "battlepass_mission_tab");
     page->OnRewardPageBtn();
     page->Refresh();
