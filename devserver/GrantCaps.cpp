@@ -44,6 +44,14 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"签到", 24, 5},
     // The sign-in's last claim: an owned card paid in giant points, 40 at most (a max-level-6 card).
     {"获取伟人_签到", 4, 40},
+    // The battle pass: its claims are credited by the pass server itself, but a card owned already
+    // turns into giant points (40 at most each) under the claim's label; 6 cards on each pass.
+    {"征战令奖励获取", 4, 240},
+    {"获取伟人_征战令奖励获取", 4, 240},
+    // The old-style pass's one settlement, granted by the client: the old reward table's diamonds
+    // and its cards' giant points.
+    {"旧征战令结算奖励", 1, 840},
+    {"旧征战令结算奖励", 4, 240},
     // The wheel: its largest prize of each kind (any epoch) on every spin of the day (6).
     {"转盘获取", 1, 300},
     {"转盘获取", 4, 168},

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/LogMgr.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/RewardH.h"
@@ -18,6 +19,7 @@
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/FestivalManager.h"
 #include "events/passes/HalloweenManager.h"
+#include "events/passes/UI_UpgradeBattlePass.h"
 #include "net/AccountManager.h"
 #include "net/GlobalMgr.h"
 #include "shop/FirstChargeManager.h"
@@ -181,7 +183,14 @@ public:
     void HandleOrder(const OrderReward&) override {
         Resync();
         if (std::shared_ptr<BattlePassData> pass = BattlePassMgr::battlePassData()) pass->Upgrade();
+        UI_UpgradeBattlePass* upgrade = Shown<UI_UpgradeBattlePass>();
+        if (UI_Shopping* shop = Shown<UI_Shopping>(); shop && upgrade) {
+            if (shop->shoppingBattlePassPage && shop->shoppingBattlePassPage->rewardPage)
+                shop->shoppingBattlePassPage->rewardPage->Refresh();
+            upgrade->OnCloseBtn();
+        }
         CloudPush("BattlePass");
+        SaveDataMgr::Instance()->BackUp();
         Purchaser::ShowBindMessage();
     }
 };

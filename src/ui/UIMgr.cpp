@@ -98,15 +98,25 @@
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
 #include "events/passes/Item_ActivityRank.h"
+#include "events/passes/Item_BattlePassMission.h"
+#include "events/passes/Item_BattlePassReward.h"
+#include "events/passes/Item_BattlePassRewardItem.h"
 #include "events/passes/Item_BossSkill.h"
 #include "events/passes/Item_Linkage.h"
 #include "events/passes/UI_ActivityNotification.h"
 #include "events/passes/UI_ActivityRank.h"
 #include "events/passes/UI_ActivityResult.h"
 #include "events/passes/UI_ActivityTips.h"
+#include "events/passes/UI_BP_BuyLevel.h"
+#include "events/passes/UI_BattlePassInfo.h"
+#include "events/passes/UI_BattlePassMission.h"
+#include "events/passes/UI_BattlePassReward.h"
+#include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
+#include "events/passes/UI_UpgradeBattlePass.h"
+#include "events/passes/UI_UpgradeBattlePassPeriod.h"
 #include "hub/Item_Redeem.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
@@ -784,6 +794,16 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Item_Miracle>();
     engine::PrefabLoader::RegisterComponent<Item_MiracleSkill>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityTips>();
+    engine::PrefabLoader::RegisterComponent<Item_BattlePassRewardItem>();
+    engine::PrefabLoader::RegisterComponent<Item_BattlePassReward>();
+    engine::PrefabLoader::RegisterComponent<UI_BattlePassReward>();
+    engine::PrefabLoader::RegisterComponent<UI_BP_BuyLevel>();
+    engine::PrefabLoader::RegisterComponent<Item_BattlePassMission>();
+    engine::PrefabLoader::RegisterComponent<UI_BattlePassMission>();
+    engine::PrefabLoader::RegisterComponent<UI_BattlePassInfo>();
+    engine::PrefabLoader::RegisterComponent<UI_BattlePassRewardPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_UpgradeBattlePass>();
+    engine::PrefabLoader::RegisterComponent<UI_UpgradeBattlePassPeriod>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityNotification>();
     engine::PrefabLoader::RegisterComponent<UI_ActivityRank>();
     engine::PrefabLoader::RegisterComponent<Item_ActivityRank>();

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassHelper.h"
+#include "events/passes/UI_Shopping_BattlePass.h"
 #include "net/ApiService.h"
 #include "net/HttpUtils.h"
 #include "shop/PurchaseData.h"
@@ -266,7 +267,16 @@ void BattlePassMgr::UpgradePeriod(std::function<void()> callback) {
     MonoExtension::PostRaw(
         this, ApiService::UpdateBattlePassPeriod_v1, Empty(),
         [callback](const HttpEnvelope& res) {
-            if (res.code == ResultCode::Success && callback) callback();
+            if (res.code != ResultCode::Success) return;
+            // The open pass page reloads for the new period, its lists and the record reset first.
+            if (UI_Shopping_BattlePass* page = UI_Shopping_BattlePass::Find()) {
+                engine::Ref<UI_Shopping_BattlePass> keep(page);
+                page->Init([keep] {
+                    if (keep) keep->Reset();
+                    if (std::shared_ptr<BattlePassData> record = battlePassData()) record->UpgradePeriod();
+                });
+            }
+            if (callback) callback();
         },
         true, false, false);
 }
