@@ -186,7 +186,8 @@ void Purchaser::QueryCardState(ShopCard card, const std::function<void(bool)>& c
 
 // ---- pack list and offers
 
-void Purchaser::getGiftBag(std::function<void(std::optional<std::vector<GiftBag>>)> cb, bool force) {
+void Purchaser::getGiftBag(std::function<void(std::optional<std::vector<GiftBag>>)> cb, bool force,
+                           bool quiet) {
     if (!force && _cacheGiftBags && !_cacheGiftBags->empty()) {
         if (cb) cb(*_cacheGiftBags);
         return;
@@ -218,7 +219,7 @@ void Purchaser::getGiftBag(std::function<void(std::optional<std::vector<GiftBag>
             _cacheGiftBags = kept;
             if (cb) cb(std::move(kept));
         },
-        true, true, true);
+        !quiet, !quiet, !quiet);
 }
 
 void Purchaser::ShowNewPlayerGiftPop() {
