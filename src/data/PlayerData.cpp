@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "hub/GameActivity.h"
+#include "hub/UI_Main.h"
 #include "net/NetTime.h"
 #include "net/UnbiasedTime.h"
 #include "platform/Counter.h"
@@ -479,8 +480,9 @@ void PlayerData::SwitchDecorate(int id) {
         Fennick::LogMgr::LogError("未拥有 " + DecorationText(id));
         return;
     }
-    // The main screen shows the new decoration when it refreshes; it is not built yet.
-    if (id != decorateId) decorateId = id;
+    if (id == decorateId) return;
+    decorateId = id;
+    if (UI_Main* main = UI_Main::Find()) main->CheckGameActivity();
 }
 
 nlohmann::ordered_json PlayerData::GetUserInfo() const {

@@ -17,6 +17,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "events/passes/UI_ActivityTips.h"
+#include "hub/UI_Main.h"
 #include "platform/CounterHelper.h"
 #include "shop/Purchaser.h"
 #include "ui/TipManager.h"
@@ -42,8 +43,10 @@ void UI_Miracle::Awake() {
     bind(btnAlogy.get(), [self] {
         if (self) self->OpenAlogy();
     });
-    // The main screen's diamond door is not built yet; the button leaves for the main screen.
+    // The main screen's diamond door takes the player to the shop's diamonds.
     bind(btnDiamond.get(), [self] {
+        UI_Main* main = UI_Main::Find();
+        if (main && main->btnDiamondAdd) main->btnDiamondAdd->onClick().Invoke();
         if (self) self->CloseSelf();
     });
     bind(btnRule.get(), [] { UI_ActivityTips::Show(LocalizationHelper::GetWord("奇迹考古说明")); });

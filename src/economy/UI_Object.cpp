@@ -39,7 +39,8 @@ void UI_Object::OnView() {
     UIBase::OnView();
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData) {
-        const auto& funcs = root->PlayerData->UnlockedFunc;
+        // The bank opens while its unlock waits for the announcement.
+        const auto& funcs = root->PlayerData->FuncUnlocked;
         if (std::find(funcs.begin(), funcs.end(), "Piggy") != funcs.end())
             PiggyManager::Instance()->RegisterPiggy();
     }

@@ -71,6 +71,10 @@ void UI_Main::RegisterStateDump() {
         UI_Main* main = Find();
         return nlohmann::json(main ? main->LastOpenIdentify() : std::string()).dump();
     });
+    engine::StateDump::Register("mainButtons", [] {
+        UI_Main* main = Find();
+        return nlohmann::json(main ? main->ShownSideButtons() : std::vector<std::string>()).dump();
+    });
 }
 
 void UI_Main::Awake() {
@@ -114,10 +118,6 @@ void UI_Main::Awake() {
         Bar_Military->onClick().AddListener([self] {
             if (self) self->OnMilitaryButtonDown();
         });
-    }
-    if (curEpoch_btn) {
-        curEpoch_btn->onClick().RemoveAllListeners();
-        curEpoch_btn->onClick().AddListener([] { UIMgr::TryAsyncOpen<UI_MainMission>(); });
     }
     if (meal_btn) {
         engine::Ref<UI_Main> self(this);
@@ -171,6 +171,7 @@ void UI_Main::Awake() {
     }
     RefreshUpgradeMode();
     BindClue();
+    BindSideButtons();
     onBarButtonDown(Bar_Develop.get());
     ShowSideColumns(true);
     // The game root opens the development page in the container right after this screen, so it
@@ -251,6 +252,7 @@ void UI_Main::OnView() {
                                            false);
     PiggyManager::Instance()->GetActivityDetail();
     RefreshGiftButton();
+    CheckGameActivity();
     // The medicine shop is no part of play yet: its door is a debug control.
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
     if (btnMedicine) btnMedicine->gameObject()->SetActive(config && config->openCheatButton);
@@ -402,10 +404,11 @@ void UI_Main::Update() {
 void UI_Main::Drive() {
     GameManager* root = GameManager::Instance();
     if (!root || !root->PlayerData) return;
-    RefreshGiftButton();
+    const float dt = engine::Time::deltaTime();
+    TickGiftButton(dt);
     UIMgr* mgr = UIMgr::HeldInstance();
     if (mgr && mgr->TopUI.get() == this && !inUnlockItemAnima) GuideManager::Instance()->ShowGuide();
-    RefreshPiggyButton();
+    TickPiggyButton(dt);
     const double now = engine::Time::realtimeSinceStartup();
     if (now - lastRefreshTime > 1.0) {
         lastRefreshTime = now;
@@ -420,6 +423,7 @@ void UI_Main::Drive() {
     cacheTime = 0;
     ++slowPartRuns_;
     RefreshButtonState();
+    SlowExtras();
 }
 
 std::vector<engine::Button*> UI_Main::BottomBtn() const {
@@ -510,12 +514,13 @@ namespace {
 // previous page stays open and pressed.
 template <class Page>
 void OpenPageThenMark(UI_Main* main, engine::Ref<engine::Button> UI_Main::*button, const char* detail,
-                      const char* page) {
+                      const char* page, std::function<void()> then = nullptr) {
     engine::Ref<UI_Main> self(main);
-    UIMgr::TryAsyncOpen<Page>("", [self, button, detail, page](Page* ui) {
+    UIMgr::TryAsyncOpen<Page>("", [self, button, detail, page, then](Page* ui) {
         if (!self || !ui) return;
         self->LendBarTo(ui->transform(), UIMgr::GetUIName<Page>(), ((*self).*button).get());
         CounterHelper::PlayerDet(detail, page, "", "", "", "");
+        if (then) then();
     });
 }
 
@@ -539,10 +544,13 @@ void UI_Main::OnCardButtonDown() {
     OpenPageThenMark<UI_Giant>(this, &UI_Main::giant_btn, "伟Tindel按钮", "伟Tindel");
 }
 
-void UI_Main::OnShoppingButtonDown() {
+void UI_Main::OnShoppingButtonDown(int page) {
     if (!Fennick::GameUtils::Instance()->CheckOpenShopping(true)) return;
     if (Bar_Shop) CustomExtension::ShowScaleEffect(Bar_Shop->transform());
-    OpenPageThenMark<UI_Shopping>(this, &UI_Main::Bar_Shop, "商城按钮", "商城");
+    OpenPageThenMark<UI_Shopping>(this, &UI_Main::Bar_Shop, "商城按钮", "商城",
+                                  page > 0
+                                      ? std::function<void()>([page] { UI_Shopping::ShowTargetPage(page); })
+                                      : std::function<void()>());
 }
 
 bool UI_Main::CheckIntensifyPage() {
@@ -642,10 +650,6 @@ void UI_Main::PulsePowerPer() {
 
 void UI_Main::OpenMedicine() {
     UIMgr::TryAsyncOpen<UI_Medicine>();
-}
-
-void UI_Main::RefreshButtonState() {
-    RefreshMealButton();
 }
 
 void UI_Main::RefreshMealButton() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,40 @@ public:
     engine::Ref<engine::Button> btnWallet;
     engine::Ref<engine::Button> meal_btn;  ///< the open meal's entrance; its label is the child "Text"
     std::vector<engine::Ref<engine::GameObject>> HideWithOutChinese;  ///< shown only in Chinese
-    bool inUnlockItemAnima = false;                                   ///< an industry's unlock effect runs
-    bool openFirst = true;                                            ///< no guide shown yet by this screen
-    float cacheTime = 1;         ///< alternates 1, 0 by frame: the slow part runs at 1
-    double lastRefreshTime = 0;  ///< real seconds since start-up of the last red-dot pass
+    // ---- the side buttons (UI_MainButtons.cpp) ----
+    engine::Ref<engine::Button> btnPowerAdd;    ///< coins plus: the carrot farm
+    engine::Ref<engine::Button> btnDiamondAdd;  ///< diamonds plus: the shop's diamond page
+    engine::Ref<engine::Button> btnGift;        ///< shown while a gift pack's countdown runs
+    engine::Ref<engine::Text> tvGiftDisplayTime;
+    engine::Ref<engine::Button> nextEpoch_btn;
+    engine::Ref<engine::Button> dailyMission_btn;
+    engine::Ref<engine::Button> signin_btn;
+    engine::Ref<engine::GameObject> headerEmail;  ///< the new-mail mark
+    engine::Ref<engine::Button> turntable_btn;
+    engine::Ref<engine::Button> totalRankList_btn;
+    engine::Ref<engine::Button> btnPiggy;
+    engine::Ref<engine::Text> txtPiggy;
+    engine::Ref<engine::Button> btnGodBless;
+    engine::Ref<engine::Text> tvGodblessDisplayTime;
+    engine::Ref<engine::Button> btnEpochCom;
+    engine::Ref<engine::Button> NewNoAdCard_btn;
+    engine::Ref<engine::Button> _btnFirstCharge;
+    engine::Ref<engine::Button> btnDoubleBenefit;
+    engine::Ref<engine::GameObject> doubleBenefitEffect;  ///< the attention frame under btnDoubleBenefit
+    engine::Ref<engine::Button> btnADTicket;
+    engine::Ref<engine::GameObject> RedPoint_World;  ///< badge of the world button
+    // The seasonal decorations, one list per set, and the equinox swallow that flies across.
+    std::vector<engine::Ref<engine::GameObject>> SpringObject;
+    std::vector<engine::Ref<engine::GameObject>> 春分Object;
+    std::vector<engine::Ref<engine::GameObject>> HalloObjects;
+    std::vector<engine::Ref<engine::GameObject>> ChristmasObjects;
+    engine::Ref<engine::RectTransform> swallow;
+    float giftResetTime = 0;          ///< seconds left of the nearest gift pack
+    bool doubleBenefitShake = false;  ///< an attention cycle runs
+    bool inUnlockItemAnima = false;   ///< an industry's unlock effect runs
+    bool openFirst = true;            ///< no guide shown yet by this screen
+    float cacheTime = 1;              ///< alternates 1, 0 by frame: the slow part runs at 1
+    double lastRefreshTime = 0;       ///< real seconds since start-up of the last red-dot pass
 
     // The main screen while the screen manager holds it; null otherwise.
     static UI_Main* Find();
@@ -95,13 +126,12 @@ public:
     engine::Transform* GetTargetTrans(const RewardConfig& reward) const;
     // Whether the new-frame or new-decoration marks stand in the record.
     static bool CheckPortraitFrameRedPoint();
-    // Opens the shop page when the shop is open on this platform.
-    void OnShoppingButtonDown();
+    // Opens the shop page when the shop is open on this platform; a page > 0 is then shown.
+    void OnShoppingButtonDown(int page = 0);
     // Shows the second-claim button while its hour runs.
     void ShowDoubleOfflineRewardButton();
-    // Stops the double-benefit button's attention effect after a use. The side buttons are not
-    // built yet, so there is no effect to stop; the stops are counted.
-    void StopDoubleBenefitEffect() { ++doubleBenefitEffectStops; }
+    // Stops the double-benefit button's attention effect after a use; the stops are counted.
+    void StopDoubleBenefitEffect();
     int doubleBenefitEffectStops = 0;
     // Opens the campaign map screen and hands it to cb (none when it did not open).
     void OnWarButtonDown(std::function<void(UI_War*)> cb = nullptr);
@@ -143,19 +173,32 @@ public:
     void LendBarTo(engine::Transform* page, const std::string& uiName, engine::Button* button);
     // Opens the medicine shop; in play nothing calls it (only the debug button).
     void OpenMedicine();
-    // Shows the side buttons the player's progress opens; the side-button work fills it.
+    // Shows the side buttons the player's progress opens, the page locks and the blessing.
     void RefreshButtonState();
     // The meal entrance: shown with its meal's word while that window is open and its meal untaken.
     void RefreshMealButton();
     void OnMealButtonDown();
-    void RefreshGiftButton() {}
-    void RefreshPiggyButton() {}
-    // The piggy bank's button, which the unlock screen flies to; the side-button work adds it.
-    engine::GameObject* PiggyButton() const { return nullptr; }
-    void RefreshRedPoint() {}
-    // The first-charge state and the new ad-free mode changed: the side buttons follow.
-    void OnFirstChargeNotifyDataChange() { RefreshButtonState(); }
-    void OnFreeAdIsNewModeEnabled(bool) { RefreshButtonState(); }
+    // Asks the shop for the gift packs and sets the countdown to the nearest pack's time.
+    void RefreshGiftButton();
+    // The open bank's level picture on its button.
+    void RefreshPiggyButton();
+    // The piggy bank's button, which the unlock screen flies to.
+    engine::GameObject* PiggyButton() const { return btnPiggy ? btnPiggy->gameObject() : nullptr; }
+    void OpenPiggy();
+    // Every badge of the screen, in a fixed order.
+    void RefreshRedPoint();
+    // The badge object of a button, cached by the button's name.
+    engine::GameObject* GetRedPoint(engine::Transform* button);
+    void OpenDoubleBenefit();
+    void OnEpochButtonDown();
+    void OnDailyMisisonButtonDown();
+    // The first-charge state and the new ad-free mode changed: their buttons follow.
+    void OnFirstChargeNotifyDataChange();
+    void OnFreeAdIsNewModeEnabled(bool on);
+    // Shows the decorations of the seasonal set in force; the equinox set starts the swallow.
+    void CheckGameActivity();
+    // The names of the side buttons shown, in the template's order.
+    std::vector<std::string> ShownSideButtons() const;
     // How often the driver ran its slow part and its red-dot pass (the side-button bodies are
     // empty, so these are what shows the clock).
     int SlowPartRuns() const { return slowPartRuns_; }
@@ -185,7 +228,12 @@ public:
                             drawcardEffect, bottomBar, Header, Container, diamond_txt, budget_txt,
                             Bar_Research, Bar_Shop, RightContainer, LeftContainer, openAbility, headicon_btn,
                             headicon_img, headiconFrame_img, tvDoubleBenefit, Red_Search, btnWallet, meal_btn,
-                            HideWithOutChinese)
+                            HideWithOutChinese, btnPowerAdd, btnDiamondAdd, btnGift, tvGiftDisplayTime,
+                            nextEpoch_btn, dailyMission_btn, signin_btn, headerEmail, turntable_btn,
+                            totalRankList_btn, btnPiggy, txtPiggy, btnGodBless, tvGodblessDisplayTime,
+                            btnEpochCom, NewNoAdCard_btn, _btnFirstCharge, btnDoubleBenefit,
+                            doubleBenefitEffect, btnADTicket, RedPoint_World, SpringObject, 春分Object,
+                            HalloObjects, ChristmasObjects, swallow)
 
 private:
     // The new page button: the previous one becomes interactable again, the new one not.
@@ -199,6 +247,21 @@ private:
     std::vector<engine::Button*> BottomBtn() const;
     // The per-frame driver's work, once the game root and its record exist.
     void Drive();
+    // Wires the side buttons' clicks; from Awake.
+    void BindSideButtons();
+    // The five page locks with their hint objects and toasts.
+    void RefreshPageLocks();
+    // The per-frame gift countdown and piggy button.
+    void TickGiftButton(float dt);
+    void TickPiggyButton(float dt);
+    // The slow part's work after the button-state refresh.
+    void SlowExtras();
+    void RefreshBlessingText();
+    void StartDoubleBenefitCycle();
+    void FlySwallow();
+
+    std::map<std::string, engine::Ref<engine::GameObject>> _cacheRedPoint;
+    int giftGeneration_ = 0;  ///< the gift-pack request whose answer counts
 
     int powerListener_ = 0;
     int slowPartRuns_ = 0;

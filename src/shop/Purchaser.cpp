@@ -186,7 +186,8 @@ void Purchaser::QueryCardState(ShopCard card, const std::function<void(bool)>& c
 
 // ---- pack list and offers
 
-void Purchaser::getGiftBag(std::function<void(std::optional<std::vector<GiftBag>>)> cb, bool force) {
+void Purchaser::getGiftBag(std::function<void(std::optional<std::vector<GiftBag>>)> cb, bool force,
+                           bool quiet) {
     if (!force && _cacheGiftBags && !_cacheGiftBags->empty()) {
         if (cb) cb(*_cacheGiftBags);
         return;
@@ -218,7 +219,7 @@ void Purchaser::getGiftBag(std::function<void(std::optional<std::vector<GiftBag>
             _cacheGiftBags = kept;
             if (cb) cb(std::move(kept));
         },
-        true, true, true);
+        !quiet, !quiet, !quiet);
 }
 
 void Purchaser::ShowNewPlayerGiftPop() {
@@ -349,6 +350,12 @@ bool Purchaser::ShouldShowDailyGift() {
 
 // ---- top-up information
 
+namespace {
+// Set while the shop badge asks: the main screen asks each second, and a veil or a toast would
+// hold the screen's clicks for a fetch the player did not ask for.
+bool quietRechargeFetch = false;
+}  // namespace
+
 void Purchaser::RequestRechargeInfo(std::function<void(const std::optional<RechargeInfo>&)> cb) {
     if (rechargeInfo_) {
         if (cb) cb(rechargeInfo_);
@@ -358,6 +365,7 @@ void Purchaser::RequestRechargeInfo(std::function<void(const std::optional<Recha
     rechargeWaiting_.push_back(std::move(cb));
     if (requestingRechargeInfo_) return;
     requestingRechargeInfo_ = true;
+    const bool loud = !quietRechargeFetch;
     MonoExtension::Get<RechargeInfo>(
         Instance(), ApiService::GetRechargeInfo, nlohmann::ordered_json::object(),
         [](const ResponseBody<RechargeInfo>& r) {
@@ -368,12 +376,14 @@ void Purchaser::RequestRechargeInfo(std::function<void(const std::optional<Recha
             for (auto& w : waiting)
                 if (w) w(rechargeInfo_);
         },
-        true, true, false);
+        loud, loud, false);
 }
 
 bool Purchaser::CanReceiveRechargeReward() {
     if (!rechargeInfo_) {
+        quietRechargeFetch = true;
         RequestRechargeInfo(nullptr);
+        quietRechargeFetch = false;
         return false;
     }
     for (const RechargeItemInfo& tier : rechargeInfo_->accumulatConfigs)

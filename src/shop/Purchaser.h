@@ -70,7 +70,10 @@ public:
     static void QueryCardState(ShopCard card, const std::function<void(bool)>& cb, bool force = false);
 
     // ---- pack list and offers
-    static void getGiftBag(std::function<void(std::optional<std::vector<GiftBag>>)> cb, bool force = false);
+    // quiet: neither the loading veil nor the retry dialog, for callers the player did not ask
+    // (the main screen's gift countdown), whose veil would hold every click of the screen.
+    static void getGiftBag(std::function<void(std::optional<std::vector<GiftBag>>)> cb, bool force = false,
+                           bool quiet = false);
     static void ShowNewPlayerGiftPop();
     static void ShowGiftPop(ShopProduct product);
     static void UnlockGift(ShopProduct product);

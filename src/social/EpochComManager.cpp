@@ -106,7 +106,8 @@ void EpochComManager::Login(LoginCallback callback, bool refresh) {
             if (callback) callback(*self->loginEntity);
             if (self->loginEntity && self->loginEntity->AllClaimed()) self->ApplyClosingRule();
         },
-        true, true, true);
+        // The main screen's refresh asks on its own: no veil over its clicks, no toast, no retry.
+        !refresh, !refresh, !refresh);
 }
 
 void EpochComManager::ApplyClosingRule() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -97,7 +98,10 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
         EXPECT_EQ(dump.value("ttUserId", ""), playerId);
         EXPECT_EQ(dump.value("netTimeSynced", false), true);
         EXPECT_EQ(dump.value("shopReady", false), true) << "the store described the products";
-        EXPECT_EQ(dump.value("cachedGiftBags", -1), 0) << "nothing asked for the pack list yet";
+        EXPECT_GT(dump.value("cachedGiftBags", -1), 0) << "the main screen asks for the packs on view";
+        ASSERT_TRUE(dump["mainButtons"].is_array());
+        EXPECT_NE(std::find(dump["mainButtons"].begin(), dump["mainButtons"].end(), "btnDiamondAdd"),
+                  dump["mainButtons"].end());
         EXPECT_EQ(dump.value("frameCount", 0), 900);
         if (run == 0) firstId = playerId;
         EXPECT_EQ(playerId, firstId);

@@ -267,7 +267,8 @@ TEST_F(OfflineIncome, TheReClaimScreenPaysTheStoredAmountOnceAfterAVideo) {
     EXPECT_DOUBLE_EQ(root->GetDoubleOfflineRewardRestTime(), 3000);
     main->ShowDoubleOfflineRewardButton();
     ASSERT_TRUE(main->btnDoubleOfflineReward->gameObject()->activeSelf());
-    Click(main->btnDoubleOfflineReward->gameObject());
+    // The main screen's next button-state refresh hides the button again, before a click's release.
+    main->btnDoubleOfflineReward->onClick().Invoke();
     Frames(2);
     auto* ui = UIMgr::Instance()->FindUI<UI_DoubleOfflineReward>();
     ASSERT_TRUE(Shown(ui));

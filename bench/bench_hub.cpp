@@ -1,0 +1,82 @@
+// The main screen's badge and side-button work over a full record set with every feature open:
+// one red-dot pass plus one button-state refresh, as the per-frame driver runs them at most once
+// a second and every other frame: under 0.1 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "cards/CardData.h"
+#include "data/Config.h"
+#include "data/ConfigManager.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "economy/MissionData.h"
+#include "engine/base/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRoot.h"
+#include "hub/DailyMissionData.h"
+#include "hub/SigninData.h"
+#include "hub/UI_Main.h"
+#include "military/MilitaryData.h"
+#include "military/MilitaryManager.h"
+#include "shop/PurchaseData.h"
+#include "tutorial/GuideData.h"
+#include "ui/UIMgr.h"
+#include "warmap/WarData.h"
+
+namespace {
+
+struct HubWorld {
+    HubWorld() {
+        engine::Debug::SetEcho(false);
+        engine::Screen::SetResolution(750, 1334);
+        ui = engine::UiRoot::Create();
+        engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>()->LoadData();
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
+        root->PlayerData->epoch = 3;
+        root->GuideData = std::make_shared<GuideData>();
+        root->GuideData->unlockCount = 30;
+        root->GuideData->conditionList = {"None", "FirstFinishBattle"};
+        root->WarData = std::make_shared<WarData>();
+        root->WarData->curWarLevel = 30;
+        root->WarData->isCompletedInit = true;
+        root->SigninData = std::make_shared<SigninData>();
+        root->MilitaryData = std::make_shared<MilitaryData>();
+        root->CardData = std::make_shared<CardData>();
+        root->PurchaseData = std::make_shared<PurchaseData>();
+        root->DailyMissionData = std::make_shared<DailyMissionData>();
+        root->MissionData = std::make_shared<MissionData>();
+        MilitaryManager::Instance()->Init();
+        main = UIMgr::Instance()->OpenUI<UI_Main>();
+        runtime.RunFrames(2, 1.0 / 60.0);
+    }
+    ~HubWorld() {
+        MilitaryManager::ResetForTests();
+        UIMgr::ResetForTests();
+    }
+    engine::Runtime runtime;
+    engine::UiRoot ui;
+    GameManager* root = nullptr;
+    UI_Main* main = nullptr;
+};
+
+void BM_RedPointPassAndButtonState(benchmark::State& state) {
+    HubWorld world;
+    if (!world.main) {
+        state.SkipWithError("the main screen did not open");
+        return;
+    }
+    for (auto _ : state) {
+        world.main->RefreshRedPoint();
+        world.main->RefreshButtonState();
+    }
+    state.SetLabel("every feature unlocked");
+}
+BENCHMARK(BM_RedPointPassAndButtonState)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

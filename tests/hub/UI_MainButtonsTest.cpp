@@ -1,0 +1,279 @@
+// The main screen's side buttons: the page locks and their hints, the progress rules of the side
+// buttons (kept as the template has them under unlockAll), the double-benefit badge and attention
+// cycle, and the shown buttons in the state dump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/TimeUtils.h"
+#include "core/Utils.h"
+#include "data/Config.h"
+#include "data/ConfigManager.h"
+#include "data/PlayerData.h"
+#include "data/player/GameTest.h"
+#include "economy/GameManager.h"
+#include "economy/UI_Object.h"
+#include "engine/core/StateDump.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ScreenTestSupport.h"
+#include "engine/ui/Button.h"
+#include "hub/SigninData.h"
+#include "hub/UI_Main.h"
+#include "military/MilitaryData.h"
+#include "military/MilitaryManager.h"
+#include "platform/TTImpl.h"
+#include "shop/PurchaseData.h"
+#include "shop/Purchaser.h"
+#include "shop/ShoppingConfig.h"
+#include "tutorial/GuideData.h"
+#include "ui/UIMgr.h"
+#include "warmap/WarData.h"
+
+namespace ui_main_buttons_test {
+
+class MainSideButtons : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        gametest::ResetStatics();
+        ::MilitaryManager::ResetForTests();
+        NetTime::SetNowForTests(gametest::kNow);
+        tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
+        tables->LoadData();
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
+        root->MilitaryData = std::make_shared<::MilitaryData>();
+        root->GuideData = std::make_shared<::GuideData>();
+        root->WarData = std::make_shared<::WarData>();
+        root->SigninData = std::make_shared<::SigninData>();
+        root->PurchaseData = std::make_shared<::PurchaseData>();
+        ::MilitaryManager::Instance()->Init();
+        main = UIMgr::Instance()->OpenUI<::UI_Main>();
+        ASSERT_NE(main, nullptr);
+        UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);
+        Frames(2);
+    }
+    void TearDown() override {
+        Purchaser::ResetForTests();
+        ::MilitaryManager::ResetForTests();
+        gametest::ResetStatics();
+        ScreenTest::TearDown();
+    }
+    Config& config() { return *ConfigManager::GetConfig(); }
+    static bool Locked(engine::Button* page) {
+        return page->transform()->Find("Unlock_img")->gameObject()->activeSelf();
+    }
+    void Progress(int unlockCount, int warLevel, bool battleDone) {
+        root->GuideData->unlockCount = unlockCount;
+        root->WarData->curWarLevel = warLevel;
+        root->GuideData->conditionList = {"None"};
+        if (battleDone) root->GuideData->conditionList.push_back("FirstFinishBattle");
+    }
+    // Double income ran out `agoSeconds` ago (negative: it still runs that long).
+    void DoubleBenefitEnded(double agoSeconds) {
+        constexpr double kLength = 100000;  // longer than the settings' length, so it counts
+        root->PlayerData->cacheBenefitTime = kLength;
+        root->PlayerData->lastDoubleBenefitTime =
+            PlayerData::Stamp(gametest::kNow.AddSeconds(-agoSeconds - kLength));
+    }
+
+    ::ConfigManager* tables = nullptr;
+    GameManager* root = nullptr;
+    ::UI_Main* main = nullptr;
+};
+
+// Each page opens at its own measure; the giant page only past its level (strictly), with no badge
+// while locked. A locked page ignores clicks, and its hint tells how to open it.
+TEST_F(MainSideButtons, PageLocksFollowTheirMeasures) {
+    config().unlockResearchCondition = 3;
+    config().unlockWarCondition = 5;
+    config().unlockWorldCondition = 2;
+    config().unlockGiantCondition = 8;
+    struct Case {
+        int unlockCount, warLevel;
+        bool battle;
+        bool research, war, world, military, giant;  // locked
+    };
+    for (const Case& c :
+         {Case{1, 1, false, true, true, true, true, true}, Case{3, 2, false, false, true, false, true, true},
+          Case{5, 8, true, false, false, false, false, true},
+          Case{5, 9, true, false, false, false, false, false}}) {
+        Progress(c.unlockCount, c.warLevel, c.battle);
+        main->RefreshButtonState();
+        const std::string when = std::to_string(c.unlockCount) + "/" + std::to_string(c.warLevel);
+        EXPECT_EQ(Locked(main->Bar_Research.get()), c.research) << when;
+        EXPECT_EQ(Locked(main->Bar_War.get()), c.war) << when;
+        EXPECT_EQ(Locked(main->Bar_World.get()), c.world) << when;
+        EXPECT_EQ(Locked(main->Bar_Military.get()), c.military) << when;
+        EXPECT_EQ(Locked(main->giant_btn.get()), c.giant) << when;
+        EXPECT_EQ(main->giant_btn->enabled(), !c.giant) << when;
+    }
+
+    Progress(5, 8, true);
+    root->PlayerData->epoch = 3;
+    main->RefreshButtonState();
+    main->RefreshRedPoint();
+    EXPECT_FALSE(main->GetRedPoint(main->giant_btn->transform())->activeSelf())
+        << "no badge at the giant's level";
+
+    // Refreshed twice, the hint still answers a click with one toast.
+    main->RefreshButtonState();
+    const size_t before = Utils::popupsList.size();
+    main->giant_btn->transform()->Find("Unlock_img")->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_EQ(Utils::popupsList.size(), before + 1);
+}
+
+// The progress rules of the side buttons, and under unlockAll the template's state for all of them
+// but the wheel and the meal.
+TEST_F(MainSideButtons, SideButtonsFollowProgressAndUnlockAllKeepsTheTemplate) {
+    config().unlockSigninCondition = 3;
+    config().unlockDMCondition = 6;
+    config().unlockDoubleBenefitCondition = 4;
+    Progress(6, 3, true);
+    root->PlayerData->epoch = 2;
+    root->SigninData->totalSigninCount = 6;
+    main->RefreshButtonState();
+    EXPECT_TRUE(main->signin_btn->gameObject()->activeSelf());
+    EXPECT_TRUE(main->dailyMission_btn->gameObject()->activeSelf());
+    EXPECT_TRUE(main->btnDoubleBenefit->gameObject()->activeSelf());
+    EXPECT_TRUE(main->totalRankList_btn->gameObject()->activeSelf());
+    root->SigninData->totalSigninCount = 7;
+    main->RefreshButtonState();
+    EXPECT_FALSE(main->signin_btn->gameObject()->activeSelf()) << "gone after the seventh sign-in";
+
+    Progress(1, 1, false);
+    root->PlayerData->epoch = 1;
+    config().unlockAll = true;
+    main->signin_btn->gameObject()->SetActive(true);
+    main->dailyMission_btn->gameObject()->SetActive(false);
+    main->turntable_btn->gameObject()->SetActive(true);
+    main->RefreshButtonState();
+    EXPECT_TRUE(main->signin_btn->gameObject()->activeSelf());
+    EXPECT_FALSE(main->dailyMission_btn->gameObject()->activeSelf());
+    EXPECT_FALSE(Locked(main->Bar_Research.get()));
+    EXPECT_FALSE(main->turntable_btn->gameObject()->activeSelf()) << "the wheel still needs its draws";
+    config().unlockAll = false;
+}
+
+// The second-claim button shown by the offline screen is gone by the next slow part.
+TEST_F(MainSideButtons, TheDoubleOfflineButtonIsGoneWithinTwoFrames) {
+    main->ShowDoubleOfflineRewardButton();
+    main->btnDoubleOfflineReward->gameObject()->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(main->btnDoubleOfflineReward->gameObject()->activeSelf());
+}
+
+// While double income runs there is no badge and no attention cycle; once it ends the badge shows
+// within a second and the effect within two frames, on for 3.75 s and off for 3 s.
+TEST_F(MainSideButtons, DoubleBenefitBadgeAndAttentionCycle) {
+    config().unlockDoubleBenefitCondition = 1;
+    Progress(4, 2, false);
+    DoubleBenefitEnded(-30);
+    Frames(40, 0.25);  // a cycle the opening started runs out
+    EXPECT_FALSE(main->GetRedPoint(main->btnDoubleBenefit->transform())->activeSelf());
+    EXPECT_FALSE(main->doubleBenefitEffect->activeSelf());
+    EXPECT_FALSE(main->doubleBenefitShake);
+
+    DoubleBenefitEnded(1);
+    Frames(2, 0.1);
+    EXPECT_TRUE(main->doubleBenefitEffect->activeSelf()) << "within two frames";
+    Frames(5, 0.25);
+    EXPECT_TRUE(main->GetRedPoint(main->btnDoubleBenefit->transform())->activeSelf()) << "within a second";
+    Frames(12, 0.25);  // past the 3.75 s on
+    EXPECT_FALSE(main->doubleBenefitEffect->activeSelf());
+    Frames(12, 0.25);  // past the 3 s off: the next cycle
+    EXPECT_TRUE(main->doubleBenefitEffect->activeSelf());
+}
+
+// The gift button counts down the nearest pack; an expired countdown pack ends the scan in the
+// table's order, so the packs before it with time left do not show the button either.
+TEST_F(MainSideButtons, TheGiftButtonCountsDownTheNearestPackUntilAnExpiredCountdownPack) {
+    for (ProductConfig& row : tables->ShoppingConfig->ProductConfigs)
+        if (row.iOSId == "tindels.gift.research") row.UnlockType = static_cast<ShopUnlockType>(3);
+    auto bags = [](float research, float countdown) {
+        GiftBag a;
+        a.bagId = "tindels.gift.research";
+        a.bagName = "科研礼包";
+        a.expireTime = research;
+        GiftBag b;
+        b.bagId = "tindels.gift.countdown";
+        b.bagName = "限时特惠礼包";
+        b.expireTime = countdown;
+        return std::vector<GiftBag>{a, b};
+    };
+    Purchaser::SetGiftBagsForTests(bags(120, 45));
+    main->RefreshGiftButton();
+    EXPECT_FLOAT_EQ(main->giftResetTime, 45);
+    Frames(40, 0.25);
+    EXPECT_TRUE(main->btnGift->gameObject()->activeSelf());
+    EXPECT_NEAR(main->giftResetTime, 35, 0.01);
+    EXPECT_EQ(main->tvGiftDisplayTime->text(), TimeUtils::GetTimeStr(main->giftResetTime));
+    Frames(160, 0.25);
+    EXPECT_FALSE(main->btnGift->gameObject()->activeSelf()) << "counted down to zero";
+
+    Purchaser::SetGiftBagsForTests(bags(45, 0));
+    main->RefreshGiftButton();
+    Frames(2);
+    EXPECT_EQ(main->giftResetTime, 0);
+    EXPECT_FALSE(main->btnGift->gameObject()->activeSelf());
+
+    Purchaser::SetGiftBagsForTests({});
+    main->RefreshGiftButton();
+    EXPECT_EQ(main->giftResetTime, 0) << "no list, no button";
+}
+
+// The decoration set in force shows its objects only; the equinox set sends the swallow across
+// from the right, again and again, and switching the decoration follows at once.
+TEST_F(MainSideButtons, TheSeasonalSetShowsItsDecorationsAndTheSwallowFlies) {
+    engine::GameObject::Create("TTImpl")->AddComponent<::TTImpl>();
+    root->PlayerData->decorateList = {1, 2};
+    root->PlayerData->SwitchDecorate(2);
+    EXPECT_TRUE(main->春分Object[0]->activeSelf());
+    EXPECT_FALSE(main->SpringObject[0]->activeSelf());
+    EXPECT_FALSE(main->HalloObjects[0]->activeSelf());
+    EXPECT_FALSE(main->ChristmasObjects[0]->activeSelf());
+    const float startX = main->swallow->anchoredPosition3D().x;
+    EXPECT_FLOAT_EQ(startX, 425);
+    const float startY = main->swallow->anchoredPosition3D().y;
+    EXPECT_GE(startY, -265);
+    EXPECT_LT(startY, -15);
+    // At most 1.5 s of delay and 3 s of flight: within 10 s it reached the left and started again.
+    float least = startX;
+    int starts = 0;
+    float last = startX;
+    for (int i = 0; i < 600; ++i) {
+        Frames(1, 1.0 / 60);
+        const float x = main->swallow->transform()->localPosition().x;
+        least = std::min(least, x);
+        if (x > last + 100) ++starts;
+        last = x;
+    }
+    EXPECT_LT(least, -800);
+    EXPECT_GE(starts, 1);
+
+    root->PlayerData->SwitchDecorate(1);
+    EXPECT_TRUE(main->SpringObject[0]->activeSelf());
+    EXPECT_FALSE(main->春分Object[0]->activeSelf());
+    ::TTImpl::ResetForTests();
+}
+
+// The state dump names the side buttons on screen.
+TEST_F(MainSideButtons, TheStateDumpListsTheShownSideButtons) {
+    ::UI_Main::RegisterStateDump();
+    config().unlockSigninCondition = 1;
+    Progress(6, 3, true);
+    main->RefreshButtonState();
+    const nlohmann::json shown = nlohmann::json::parse(engine::StateDump::Collect())["mainButtons"];
+    ASSERT_TRUE(shown.is_array());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "signin_btn"), shown.end()) << shown.dump();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "btnDiamondAdd"), shown.end()) << shown.dump();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "btnADTicket"), shown.end()) << shown.dump();
+    Shot("UI_Main_buttons");
+}
+
+}  // namespace ui_main_buttons_test
