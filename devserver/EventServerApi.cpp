@@ -25,7 +25,8 @@ struct EventStanding {
     std::string name, avatar, avatarFrame;
 };
 
-std::optional<EventStanding> LoadEventStanding(ApiContext& ctx, const std::string& account, const std::string& id) {
+std::optional<EventStanding> LoadEventStanding(ApiContext& ctx, const std::string& account,
+                                               const std::string& id) {
     auto text = ctx.db.GetData(account, EventServerApi::kStandingPrefix + id);
     if (!text) return std::nullopt;
     ordered_json doc = ordered_json::parse(*text, nullptr, false);
@@ -147,7 +148,8 @@ ApiReply EventServerApi::Login(ApiContext& ctx) {
     EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
     const ordered_json& data = ctx.request.data;
-    auto name = EventText(data, "name"), avatar = EventText(data, "avatar"), frame = EventText(data, "avatarFrame");
+    auto name = EventText(data, "name"), avatar = EventText(data, "avatar"),
+         frame = EventText(data, "avatarFrame");
     if (!name || !avatar || !frame || !EventText(data, "extra"))
         return ApiReply::Fail(Code::MalformedBody, "extra, name, avatar or avatarFrame is no text");
     std::optional<EventStanding> kept = LoadEventStanding(ctx, ctx.account, call.id);

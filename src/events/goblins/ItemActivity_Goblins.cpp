@@ -146,7 +146,8 @@ void ItemActivity_Goblins::OnTileClick() {
 
 void ItemActivity_Goblins::OnRewardState(std::optional<IMRewardState> state) {
     if (!state) return SetInteractable(true);
-    if (std::shared_ptr<GoblinsSaveData> record = TileRecord()) record->rewardClaimState = state->receiveState;
+    if (std::shared_ptr<GoblinsSaveData> record = TileRecord())
+        record->rewardClaimState = state->receiveState;
     const bool open = _activityEntity && _activityEntity->IsOpen();
     switch (state->receiveState) {
         case 0:
