@@ -376,6 +376,11 @@ void UI_Main::RefreshRedPoint() {
     badge(dailyMission_btn.get(), DailyMissionManager::Instance()->HaveUnClaimAward());
     const bool epochDue = MainMissionUtils::IsAllComplete() || MainMissionUtils::HasMMReward();
     badge(curEpoch_btn.get(), epochDue);
+    // The epoch badge pulses: its effect runs only while the badge shows.
+    if (curEpoch_btn) {
+        if (engine::Transform* effect = curEpoch_btn->transform()->Find("RedPoint_img/Effect"))
+            effect->gameObject()->SetActive(epochDue);
+    }
     badge(Bar_Develop.get(), epochDue);
     if (giant_btn) {
         if (warLevel <= config->unlockGiantCondition) {

@@ -17,6 +17,8 @@
 #include "data/PlayerData.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionConfig.h"
+#include "economy/MainMissionData.h"
 #include "economy/UI_Object.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
@@ -59,6 +61,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
+        ::MainMissionConfig::ResetForTests();
         Purchaser::ResetForTests();
         ::MilitaryManager::ResetForTests();
         gametest::ResetStatics();
@@ -274,6 +277,29 @@ TEST_F(MainSideButtons, TheStateDumpListsTheShownSideButtons) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "btnDiamondAdd"), shown.end()) << shown.dump();
     EXPECT_EQ(std::find(shown.begin(), shown.end(), "btnADTicket"), shown.end()) << shown.dump();
     Shot("UI_Main_buttons");
+}
+
+// The epoch badge and its effect show together while an epoch reward is due, and go together.
+TEST_F(MainSideButtons, TheEpochBadgeRunsItsEffectWhileARewardIsDue) {
+    auto table = std::make_shared<::MainMissionConfig>();
+    MainMissionReward step;
+    step.step = 1001;
+    table->mainMissions = {{1, {{MainMissionType::UnlockMiricle, 1, {"1001"}, {step}}}}};
+    ::MainMissionConfig::SetForTests(table);
+    root->MainMissionData = std::make_shared<::MainMissionData>();
+    root->PlayerData->epoch = 1;
+    root->PlayerData->unlockEquipDic = {1001};
+    engine::Transform* badge = main->curEpoch_btn->transform()->Find("RedPoint_img");
+    ASSERT_NE(badge, nullptr);
+    engine::Transform* effect = badge->Find("Effect");
+    ASSERT_NE(effect, nullptr);
+    main->RefreshRedPoint();
+    EXPECT_TRUE(badge->gameObject()->activeSelf());
+    EXPECT_TRUE(effect->gameObject()->activeSelf());
+    root->PlayerData->unlockEquipDic.clear();
+    main->RefreshRedPoint();
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
 }
 
 }  // namespace ui_main_buttons_test
