@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -1105,49 +1106,40 @@ int IMActivityManager::GetDailyBuyGiftCount(const std::string& giftId) const {
     return entry == record->giftDailyBuyCountDict.end() ? 0 : entry->second;
 }
 
-std::string IMActivityManager::GetRewardIconPath(IMRewardType type) {
+namespace {
+// The kinds' names in the three icon and template tables; each table lists only some kinds.
+std::string RewardKindPath(const char* prefix, IMRewardType type,
+                           std::initializer_list<IMRewardType> listed) {
+    if (std::find(listed.begin(), listed.end(), type) == listed.end()) return "";
     switch (type) {
         case IMRewardType::Key:
-            return "Sprites/IMRewardIcon/Key";
+            return std::string(prefix) + "Key";
         case IMRewardType::ExpPoint:
-            return "Sprites/IMRewardIcon/ExpPoint";
+            return std::string(prefix) + "ExpPoint";
         case IMRewardType::Ticket:
-            return "Sprites/IMRewardIcon/Ticket";
+            return std::string(prefix) + "Ticket";
         case IMRewardType::Gold:
-            return "Sprites/IMRewardIcon/Gold";
-        default:
-            return "";
+            return std::string(prefix) + "Gold";
+        case IMRewardType::Diamond:
+            return std::string(prefix) + "Diamond";
     }
+    return "";
+}
+}  // namespace
+
+std::string IMActivityManager::GetRewardIconPath(IMRewardType type) {
+    using enum IMRewardType;
+    return RewardKindPath("Sprites/IMRewardIcon/", type, {Key, ExpPoint, Ticket, Gold});
 }
 
 std::string IMActivityManager::GetGiftRewardIconPath(IMRewardType type) {
-    switch (type) {
-        case IMRewardType::Key:
-            return "Sprites/IMRewardIcon/Gift_Key";
-        case IMRewardType::ExpPoint:
-            return "Sprites/IMRewardIcon/Gift_ExpPoint";
-        case IMRewardType::Ticket:
-            return "Sprites/IMRewardIcon/Gift_Ticket";
-        default:
-            return "";
-    }
+    using enum IMRewardType;
+    return RewardKindPath("Sprites/IMRewardIcon/Gift_", type, {Key, ExpPoint, Ticket});
 }
 
 std::string IMActivityManager::GetRewardItemPrefab(IMRewardType type) {
-    switch (type) {
-        case IMRewardType::Key:
-            return "Prefabs/RewardItem/Key";
-        case IMRewardType::ExpPoint:
-            return "Prefabs/RewardItem/ExpPoint";
-        case IMRewardType::Ticket:
-            return "Prefabs/RewardItem/Ticket";
-        case IMRewardType::Gold:
-            return "Prefabs/RewardItem/Gold";
-        case IMRewardType::Diamond:
-            return "Prefabs/RewardItem/Diamond";
-        default:
-            return "";
-    }
+    using enum IMRewardType;
+    return RewardKindPath("Prefabs/RewardItem/", type, {Key, ExpPoint, Ticket, Gold, Diamond});
 }
 
 std::shared_ptr<engine::Sprite> IMActivityManager::GetRewardIcon(IMRewardType type) {
