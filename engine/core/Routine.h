@@ -1,7 +1,9 @@
 // Routines: C++20 coroutines that yield wait requests. A Routine is a generator stepped only
 // by a scheduler (MoveNext / Current), so the game's task manager can step routines itself and
 // forward their requests. Write routine functions with by-value parameters: a coroutine keeps
-// its parameters, not what they referred to.
+// its parameters, not what they referred to. Build what holds owned state before yielding it:
+// GCC 12 destroys a co_yield expression's temporaries twice, so a lambda capturing a shared_ptr
+// or Ref inside `co_yield WaitUntil([p] {...})` drops one reference too many.
 //
 //   engine::Routine Blink(engine::Ref<Image> img) {
 //       co_yield engine::WaitForSeconds(0.5f);

@@ -330,7 +330,7 @@ void UI_Shopping::JumpGrowthFundPanel() {
 
 engine::Routine UI_Shopping::WaitThenJumpGrowthFund() {
     engine::Ref<UI_Shopping> self(this);
-    co_yield engine::WaitUntil([self] { return !self || self->InitView; });
+    while (self && !self->InitView) co_yield nullptr;
     if (self && mSliderController) mSliderController->OnButtonClick(6);
 }
 

@@ -20,36 +20,26 @@
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "social/ArenaData.h"
+#include "support/MainScreenTest.h"
 #include "ui/UIMgr.h"
 
 namespace clue_manager_test {
 
-class ClueManager : public uitest::ScreenTest {
+class ClueManager : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        gametest::ResetStatics();
-        ::MilitaryManager::ResetForTests();
+        SetUpRoot();
         ::ClueManager::ResetForTests();
-        NetTime::SetNowForTests(gametest::kNow);
-        tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
-        tables->LoadData();
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
-        root->MilitaryData = std::make_shared<::MilitaryData>();
         root->ClueData = std::make_shared<::ClueData>();
         root->CardData = std::make_shared<::CardData>();
-        ::MilitaryManager::Instance()->Init();
-        main = UIMgr::Instance()->OpenUI<::UI_Main>();
-        ASSERT_NE(main, nullptr);
+        OpenMain();
+        if (HasFatalFailure()) return;
         Frames(2);
     }
     void TearDown() override {
         ::AssetsLoadConfig::ResetForTests();
-        ::MilitaryManager::ResetForTests();
         ::ClueManager::ResetForTests();
-        gametest::ResetStatics();
-        ScreenTest::TearDown();
+        MainScreenTest::TearDown();
     }
     ::ClueManager& clues() { return *::ClueManager::Instance(); }
     ::ClueData& record() { return *root->ClueData; }
@@ -67,10 +57,6 @@ protected:
         }
         clues().ShowClue();
     }
-
-    ::ConfigManager* tables = nullptr;
-    GameManager* root = nullptr;
-    ::UI_Main* main = nullptr;
 };
 
 TEST_F(ClueManager, TheMainScreenAddsEveryGoalInOrderAndShowsTheFirst) {

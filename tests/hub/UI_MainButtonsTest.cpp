@@ -32,40 +32,30 @@
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "shop/ShoppingConfig.h"
+#include "support/MainScreenTest.h"
 #include "tutorial/GuideData.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
 
 namespace ui_main_buttons_test {
 
-class MainSideButtons : public uitest::ScreenTest {
+class MainSideButtons : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        gametest::ResetStatics();
-        ::MilitaryManager::ResetForTests();
-        NetTime::SetNowForTests(gametest::kNow);
-        tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
-        tables->LoadData();
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
-        root->MilitaryData = std::make_shared<::MilitaryData>();
+        SetUpRoot();
         root->GuideData = std::make_shared<::GuideData>();
         root->WarData = std::make_shared<::WarData>();
         root->SigninData = std::make_shared<::SigninData>();
         root->PurchaseData = std::make_shared<::PurchaseData>();
-        ::MilitaryManager::Instance()->Init();
-        main = UIMgr::Instance()->OpenUI<::UI_Main>();
-        ASSERT_NE(main, nullptr);
+        OpenMain();
+        if (HasFatalFailure()) return;
         UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);
         Frames(2);
     }
     void TearDown() override {
         ::MainMissionConfig::ResetForTests();
         Purchaser::ResetForTests();
-        ::MilitaryManager::ResetForTests();
-        gametest::ResetStatics();
-        ScreenTest::TearDown();
+        MainScreenTest::TearDown();
     }
     Config& config() { return *ConfigManager::GetConfig(); }
     static bool Locked(engine::Button* page) {
@@ -84,10 +74,6 @@ protected:
         root->PlayerData->lastDoubleBenefitTime =
             PlayerData::Stamp(gametest::kNow.AddSeconds(-agoSeconds - kLength));
     }
-
-    ::ConfigManager* tables = nullptr;
-    GameManager* root = nullptr;
-    ::UI_Main* main = nullptr;
 };
 
 // Each page opens at its own measure; the giant page only past its level (strictly), with no badge

@@ -36,6 +36,7 @@
 #include "platform/ShortcutBtn.h"
 #include "platform/SidebarBtn.h"
 #include "shop/PiggyManager.h"
+#include "support/MainScreenTest.h"
 #include "tutorial/SoftGuideManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -46,21 +47,12 @@ namespace ui_main_test {
 
 using MainScreen = ::UI_Main;
 
-class UI_Main : public uitest::ScreenTest {
+class UI_Main : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        gametest::ResetStatics();
-        ::MilitaryManager::ResetForTests();
-        NetTime::SetNowForTests(gametest::kNow);
-        tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
-        tables->LoadData();
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
-        root->MilitaryData = std::make_shared<::MilitaryData>();
-        ::MilitaryManager::Instance()->Init();
-        main = UIMgr::Instance()->OpenUI<::UI_Main>();
-        ASSERT_NE(main, nullptr);
+        SetUpRoot();
+        OpenMain();
+        if (HasFatalFailure()) return;
         // The world opened, as the game root marks it once the first level is passed.
         main->Bar_World->transform()->Find("Unlock_img")->gameObject()->SetActive(false);
         // The development page, as the game root opens it inside the main screen.
@@ -69,9 +61,7 @@ protected:
     }
     void TearDown() override {
         ::AssetsLoadConfig::ResetForTests();
-        ::MilitaryManager::ResetForTests();
-        gametest::ResetStatics();
-        ScreenTest::TearDown();
+        MainScreenTest::TearDown();
     }
     void Escape() {
         engine::Input::QueueKey(engine::KeyCode::Escape, true);
@@ -113,10 +103,6 @@ protected:
         }
         return "";
     }
-
-    ::ConfigManager* tables = nullptr;
-    GameManager* root = nullptr;
-    ::UI_Main* main = nullptr;
 };
 
 TEST_F(UI_Main, EscapeOnEveryPageOfTheBarKeepsTheBarAndAPage) {

@@ -36,6 +36,7 @@
 #include "shop/AdFreeManager.h"
 #include "shop/Purchaser.h"
 #include "support/GameServerFixture.h"
+#include "support/MainScreenTest.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardPanel.h"
@@ -65,27 +66,13 @@ bool Played(const std::string& sound) {
     return false;
 }
 
-class MilitaryScreenTest : public uitest::ScreenTest {
+class MilitaryScreenTest : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        gametest::ResetStatics();
-        ::MilitaryManager::ResetForTests();
-        NetTime::SetNowForTests(gametest::kNow);
-        tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
-        tables->LoadData();
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
-        root->MilitaryData = std::make_shared<::MilitaryData>();
-        military().Init();
-        main = UIMgr::Instance()->OpenUI<UI_Main>();
-        ASSERT_NE(main, nullptr);
+        SetUpRoot();
+        OpenMain();
+        if (HasFatalFailure()) return;
         Frames(2);
-    }
-    void TearDown() override {
-        ::MilitaryManager::ResetForTests();
-        gametest::ResetStatics();
-        ScreenTest::TearDown();
     }
     ::UI_Military* Open() {
         Click(main->Bar_Military->gameObject());
@@ -123,10 +110,6 @@ protected:
         return TextAt(screen->selectType_btn[static_cast<size_t>(type - 1)].get(), "SoldierType_txt");
     }
     static bool RedPoint(engine::Component* owner) { return ShownAt(owner, "RedPoint_img"); }
-
-    ::ConfigManager* tables = nullptr;
-    GameManager* root = nullptr;
-    UI_Main* main = nullptr;
 };
 
 class UI_Military : public MilitaryScreenTest {};

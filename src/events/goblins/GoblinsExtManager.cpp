@@ -426,7 +426,8 @@ void GoblinsExtManager::ActivityLogin(const std::string& activityID,
                                                        {"newGroup", info.newGroup}});
                 if (info.newGroup) {
                     if (callback) callback(info);
-                    AccountManager::Instance()->PushSaveData(true, nullptr, kNewGroupPushReason);
+                    if (AccountManager* account = AccountManager::Instance())
+                        account->PushSaveData(true, nullptr, kNewGroupPushReason);
                     return;
                 }
             }

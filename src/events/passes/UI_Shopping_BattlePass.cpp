@@ -187,7 +187,7 @@ engine::Routine UI_Shopping_BattlePass::OldBPRoutine() {
             });
     });
     // A failed read ends here; the next selection of the tab asks again.
-    co_yield engine::WaitUntil([heard] { return *heard; });
+    while (!*heard) co_yield nullptr;
     std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData();
     if (!info->has_value() || !table->has_value() || !record || record->enterNewBP) co_return;
     std::vector<RewardConfig> freeList, goldList;

@@ -200,7 +200,9 @@ TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
     ASSERT_NE(screen, nullptr);
     Coins(CostOf(1) + CostOf(2) + CostOf(3));
     ASSERT_EQ(Listed(screen)[2], 9);
-    Click(screen->BtnEnhancement->gameObject());
+    // Called as the button does, with no frame run: any reply a frame handles hides the loading
+    // overlay and with it the blocking.
+    screen->BtnEnhancement->onClick().Invoke();
     EXPECT_TRUE(screen->inAnim);
     EXPECT_TRUE(main->IgnoreMask->activeSelf());
     EXPECT_TRUE(UI_RewardPanel::IsBlockingClicks());
