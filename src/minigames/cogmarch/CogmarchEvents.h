@@ -45,7 +45,10 @@ struct CogmarchEvent {
     static inline const std::string CogmarchGameStageStart = "CogmarchGameStageStart";
     static inline const std::string ShowSellInfo = "ShowSellInfo";
     static inline const std::string PointerRotationFinished = "PointerRotationFinished";
-    static inline const std::string SendSoldierOut = "SendSoldierOut";
+    static inline const std::string SendSoldierOut = "SendSoldierOut";  ///< soldier kind, 2-vector
+    // A skill gear's output: its GearConfig row and a 2-vector; kept off the soldier name, whose
+    // handler takes a soldier kind.
+    static inline const std::string SendSkillOut = "SendSkillOut";
     static inline const std::string UseSkill = "UseSkill";
     static inline const std::string UpdateStrongValue = "UpdateStrongValue";
     static inline const std::string AddGear = "AddGear";
