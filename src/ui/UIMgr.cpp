@@ -102,6 +102,8 @@
 #include "events/passes/UI_ActivityResult.h"
 #include "events/passes/UI_ActivityTips.h"
 #include "events/passes/UI_Boss.h"
+#include "events/passes/UI_FestivalBattlePass.h"
+#include "events/passes/UI_HalloweenBattlePass.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "hub/Item_Redeem.h"
@@ -649,6 +651,12 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ItemActivity_Goblins>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
+    engine::PrefabLoader::RegisterComponent<UI_FestivalBattlePass>();
+    engine::PrefabLoader::RegisterComponent<FestivalBPRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Festival_BP_BuyLevel>();
+    engine::PrefabLoader::RegisterComponent<UI_HalloweenBattlePass>();
+    engine::PrefabLoader::RegisterComponent<HalloweenBPRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Halloween_BP_BuyLevel>();
     engine::PrefabLoader::RegisterComponent<Item_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();
