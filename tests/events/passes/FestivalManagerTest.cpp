@@ -24,6 +24,7 @@
 #include "events/passes/HalloweenManager.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/UI_FestivalBattlePass.h"
+#include "events/passes/UI_HalloweenBattlePass.h"
 #include "hub/UI_Main.h"
 #include "support/GameServerFixture.h"
 #include "support/RequestLog.h"
@@ -86,7 +87,7 @@ protected:
     // Claims daily chest `index` and lets any fetch answer.
     void Chest(engine::Transform* chest, int index) {
         mgr()->AddBattlePassScoreInDailyTreasure(chest, index);
-        Frames(20);
+        EXPECT_TRUE(testsupport::Settle());
     }
 
     GameManager* root = nullptr;
@@ -131,7 +132,7 @@ TEST_F(FestivalManager, AnEndedPassEarnsOnlyWhileItHoldsRewards) {
 
     Put("7", 10, 100);  // the Christmas twin: not yet open, nothing to collect
     ::HalloweenManager::Instance()->AddBattlePassScoreInDailyTreasure(nullptr, 0);
-    Frames(20);
+    EXPECT_TRUE(testsupport::Settle());
     EXPECT_EQ(root->_christmasData->battlePassScore, 0);
 }
 
@@ -190,7 +191,8 @@ TEST_F(FestivalManager, GainAllRewardCollectsEveryReachedRewardAtOnce) {
     mgr()->GainAllReward();
     EXPECT_EQ(record().gainNormalRewardLevel, (std::vector<int>{1, 2}));
     EXPECT_EQ(record().gainGoldRewardLevel, (std::vector<int>{1, 2}));
-    Frames(20);
+    EXPECT_TRUE(testsupport::Settle());
+    Frames(2);
     const auto bodies = testsupport::PostedBodies("user/updateUserInfoCountry");
     ASSERT_FALSE(bodies.empty());
     EXPECT_NE(bodies.back().find("HalloweenBP"), std::string::npos) << "the one reason of both passes";
@@ -294,7 +296,7 @@ TEST_F(UI_FestivalBattlePass, ACollectedSlotAndABoughtLevelGoThroughTheLedger) {
     ASSERT_NE(screen, nullptr);
     screen->rewardItemList[0]->freeSlot.reward_btn->onClick().Invoke();
     screen->rewardItemList[0]->goldSlot.reward_btn->onClick().Invoke();
-    Frames(20);
+    EXPECT_TRUE(testsupport::Settle());
     EXPECT_EQ(record().gainNormalRewardLevel, (std::vector<int>{1}));
     EXPECT_TRUE(screen->rewardItemList[0]->freeSlot.tick_img->activeSelf());
     EXPECT_EQ(Diamonds(), before + 50);
@@ -315,14 +317,15 @@ TEST_F(UI_FestivalBattlePass, ACollectedSlotAndABoughtLevelGoThroughTheLedger) {
     testsupport::Shot(*runtime, "UI_Festival_BP_BuyLevel");
     dialog->ConfirmBtn->onClick().Invoke();
     EXPECT_FALSE(dialog->ConfirmBtn->interactable()) << "while the payment runs";
-    Frames(20);
+    EXPECT_TRUE(testsupport::Settle());
     EXPECT_EQ(record().battlePassScore, 24) << "a failed payment leaves the points";
     ASSERT_EQ(UIMgr::Instance()->FindUI<::UI_Festival_BP_BuyLevel>(), dialog);
     EXPECT_TRUE(dialog->gameObject()->activeSelf());
     EXPECT_TRUE(dialog->ConfirmBtn->interactable());
 
     dialog->ConfirmBtn->onClick().Invoke();
-    Frames(20);
+    EXPECT_TRUE(testsupport::Settle());
+    Frames(2);
     EXPECT_EQ(record().battlePassScore, 25);
     EXPECT_EQ(Diamonds(), before + 10);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Festival_BP_BuyLevel>(), nullptr);
@@ -358,10 +361,30 @@ TEST_F(ItemActivity_Festival, AnOldClientIsToldToUpdateAndTheCheatButtonNeedsThe
     tile->SetUp();
     EXPECT_TRUE(tile->cheatBtn->gameObject()->activeSelf());
     tile->btnActivity->onClick().Invoke();
-    Frames(8);
+    EXPECT_TRUE(testsupport::Settle());
+    Frames(3);
     EXPECT_NE(UIMgr::Instance()->FindUI<::UI_FestivalBattlePass>(), nullptr);
     EXPECT_TRUE(tile->btnActivity->interactable());
     ConfigManager::GetConfig()->openCheatButton = false;
+}
+
+}  // namespace festival_manager_test
+
+namespace festival_manager_test {
+
+TEST_F(UI_FestivalBattlePass, TheChristmasTwinOpensOnItsOwnTable) {
+    root->_christmasData->battlePassScore = 12;
+    ::UI_HalloweenBattlePass* screen = UIMgr::Instance()->OpenUI<::UI_HalloweenBattlePass>();
+    ASSERT_NE(screen, nullptr);
+    Frames(14);
+    ASSERT_TRUE(screen->RowsBuilt());
+    EXPECT_EQ(screen->rewardItemList.size(), 10u) << "the authored table";
+    EXPECT_EQ(screen->scoreText->text(), "2/5");
+    EXPECT_EQ(screen->buyLevelCost, 3 * 40);
+    testsupport::Shot(*runtime, "UI_HalloweenBattlePass");
+    screen->closeBtn->onClick().Invoke();
+    Frames(2);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_HalloweenBattlePass>(), nullptr) << "closed and destroyed";
 }
 
 }  // namespace festival_manager_test
