@@ -175,6 +175,10 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"竞技场奖励", kAny, 0},
     // The top-up rewards' owned giants chosen in a tier, paid as their duplicate value (a few a day).
     {"累计充值获取", 4, 160},
+    // The seasonal passes' levels: every diamond of each table, both tracks (the rest stays with
+    // the client). Their level purchases are spends.
+    {"FestivalBP", 1, 610},
+    {"HalloweenBP", 1, 610},
 });
 
 const Row* FindRow(std::string_view label, int type) {

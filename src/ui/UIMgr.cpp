@@ -113,6 +113,8 @@
 #include "events/passes/UI_BattlePassReward.h"
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Boss.h"
+#include "events/passes/UI_FestivalBattlePass.h"
+#include "events/passes/UI_HalloweenBattlePass.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "events/passes/UI_UpgradeBattlePass.h"
@@ -673,6 +675,12 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<IMItem_ActivityRank>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
+    engine::PrefabLoader::RegisterComponent<UI_FestivalBattlePass>();
+    engine::PrefabLoader::RegisterComponent<FestivalBPRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Festival_BP_BuyLevel>();
+    engine::PrefabLoader::RegisterComponent<UI_HalloweenBattlePass>();
+    engine::PrefabLoader::RegisterComponent<HalloweenBPRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Halloween_BP_BuyLevel>();
     engine::PrefabLoader::RegisterComponent<Item_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_Arena>();
     engine::PrefabLoader::RegisterComponent<UI_TeacherFriend>();

@@ -1,17 +1,29 @@
 #include "events/passes/FestivalManager.h"
 
 #include "economy/GameManager.h"
+#include "engine/core/Resources.h"
 #include "events/passes/FestivalData.h"
+#include "events/passes/UI_FestivalBattlePass.h"
 
-void FestivalManager::OnBattlePassBought() {
-    GameManager* root = GameManager::Instance();
-    auto record = root ? root->GetFestivalData() : nullptr;
-    if (!record) return;
-    record->isGoldBattlePass = true;
-    record->SetDirty();
+FestivalManager::FestivalManager() {
+    BattleRewardConfig = engine::Resources::Load<NewYearBattlePassReward>(NewYearBattlePassReward::AssetPath);
 }
 
-void FestivalManager::AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index) {
-    (void)chest;
-    (void)index;
+SeasonalPassModel::Record FestivalManager::ActivityData() const {
+    GameManager* root = GameManager::Instance();
+    FestivalData* data = root ? root->GetFestivalData().get() : nullptr;
+    if (!data) return {};
+    return {data, &data->battlePassScore, &data->gainNormalRewardLevel, &data->gainGoldRewardLevel,
+            &data->isGoldBattlePass};
+}
+
+SeasonalPassModel::Table FestivalManager::Rewards() const {
+    const NewYearBattlePassReward* t = BattleRewardConfig.get();
+    if (!t) return {};
+    return {&t->level,     &t->type_free, &t->num_free,   &t->param_free,
+            &t->type_gold, &t->num_gold,  &t->param_gold, &t->exp};
+}
+
+void FestivalManager::RefreshPassScreen() {
+    UI_FestivalBattlePass::Refresh();
 }

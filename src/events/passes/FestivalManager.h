@@ -1,17 +1,25 @@
-// The New-Year pass, as far as the shop's pass purchase asks it so far: the pass was bought, so
-// its record turns gold. The pass work adds its screens.
+// The New-Year pass (activity "8"): the shared seasonal-pass model fed by NewYearBattlePassReward and the
+// game root's FestivalData.
 #pragma once
 
+#include <memory>
+
 #include "core/Singleton.h"
+#include "data/NewYearBattlePassReward.h"
+#include "events/passes/SeasonalPassModel.h"
 
-namespace engine {
-class Transform;
-}
-
-class FestivalManager : public Singleton<FestivalManager> {
+class FestivalManager : public Singleton<FestivalManager>, public SeasonalPassModel {
 public:
-    void OnBattlePassBought();
-    // A daily-mission chest was claimed (index 0 to 4): while the pass is open it adds its score.
-    // The pass work fills it; until then no pass is open to score.
-    void AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index);
+    static constexpr const char* kActivityID = "8";
+
+    std::shared_ptr<NewYearBattlePassReward> BattleRewardConfig;  ///< loaded when the manager is created
+
+    FestivalManager();
+
+    const char* ActivityID() const override { return kActivityID; }
+    Record ActivityData() const override;
+    Table Rewards() const override;
+
+protected:
+    void RefreshPassScreen() override;
 };

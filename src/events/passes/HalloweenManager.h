@@ -1,17 +1,26 @@
-// The Halloween and Christmas pass, as far as the shop's pass purchase asks it so far: the pass
-// was bought, so its record turns gold. The pass work adds its screens.
+// The Christmas pass (activity "7"): the shared seasonal-pass model fed by ChristmasBattlePassReward and the
+// game root's ChristmasData.
 #pragma once
 
+#include <memory>
+
 #include "core/Singleton.h"
+#include "data/ChristmasBattlePassReward.h"
+#include "events/passes/SeasonalPassModel.h"
 
-namespace engine {
-class Transform;
-}
-
-class HalloweenManager : public Singleton<HalloweenManager> {
+class HalloweenManager : public Singleton<HalloweenManager>, public SeasonalPassModel {
 public:
-    void OnBattlePassBought();
-    // A daily-mission chest was claimed (index 0 to 4): while the pass is open it adds its score.
-    // The pass work fills it; until then no pass is open to score.
-    void AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index);
+    static constexpr const char* kActivityID = "7";
+    static constexpr int JACKGIFT_MAXCOUNT = 7;
+
+    std::shared_ptr<ChristmasBattlePassReward> BattleRewardConfig;  ///< loaded when the manager is created
+
+    HalloweenManager();
+
+    const char* ActivityID() const override { return kActivityID; }
+    Record ActivityData() const override;
+    Table Rewards() const override;
+
+protected:
+    void RefreshPassScreen() override;
 };
