@@ -147,6 +147,11 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"FirstCharge", 4, 100},
     // The top-up rewards' owned giants chosen in a tier, paid as their duplicate value (a few a day).
     {"累计充值获取", 4, 160},
+    // The crossover stage rewards: the four stages' sums of each kind, once per event.
+    {"联动获得钻石", 1, 300},
+    {"联动获得伟人点", 4, 50},
+    {"联动获得远征点", 2, 100},
+    {"联动获得竞技场点", 3, 100},
 });
 
 const Row* FindRow(std::string_view label, int type) {
