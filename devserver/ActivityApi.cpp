@@ -246,12 +246,14 @@ ApiReply ActivityApi::OpenLinkage(ApiContext& ctx) {
     return {Code::Success, "", true};
 }
 
+double ActivityApi::LinkageTimeLeft(ApiContext& ctx) {
+    auto opened = ctx.db.GetData(ctx.account, kLinkageOpenKey);
+    if (!opened) return 0;
+    return kWeekSeconds - static_cast<double>(ctx.now - std::stoll(*opened));
+}
+
 ApiReply ActivityApi::GetLinkageOpenState(ApiContext& ctx) {
-    double left = 0;
-    if (auto opened = ctx.db.GetData(ctx.account, kLinkageOpenKey)) {
-        const std::int64_t at = std::stoll(*opened);
-        left = kWeekSeconds - static_cast<double>(ctx.now - at);
-    }
+    const double left = LinkageTimeLeft(ctx);
     const bool open = left > 0;
     return {
         Code::Success, "", {{"open", open}, {"duringTime", open ? left : 0}, {"lastTime", open ? left : 0}}};

@@ -51,6 +51,8 @@ public:
     // GET "linkage/getPlayerVedOzIdorActivityOpenState": {open, duringTime, lastTime}; closed
     // until the caller opened it, and again a week after.
     static ApiReply GetLinkageOpenState(ApiContext& ctx);
+    // Seconds left of the caller's crossover window; 0 or less when closed or never opened.
+    static double LinkageTimeLeft(ApiContext& ctx);
 };
 
 }  // namespace devserver

@@ -179,6 +179,11 @@ constexpr auto kCapRows = std::to_array<Row>({
     // the client). Their level purchases are spends.
     {"FestivalBP", 1, 610},
     {"HalloweenBP", 1, 610},
+    // The crossover stage rewards: the four stages' sums of each kind, once per event.
+    {"联动获得钻石", 1, 300},
+    {"联动获得伟人点", 4, 50},
+    {"联动获得远征点", 2, 100},
+    {"联动获得竞技场点", 3, 100},
 });
 
 const Row* FindRow(std::string_view label, int type) {

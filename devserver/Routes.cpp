@@ -15,6 +15,7 @@
 #include "devserver/GodBlessApi.h"
 #include "devserver/GrowthFundApi.h"
 #include "devserver/LedgerApi.h"
+#include "devserver/LinkageApi.h"
 #include "devserver/MailApi.h"
 #include "devserver/PiggyApi.h"
 #include "devserver/PlayerApi.h"
@@ -43,6 +44,12 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "linkage/getPlayerVedOzIdorActivityOpenState", Access::Token,
          &ActivityApi::GetLinkageOpenState},
         {"POST", "linkage/openPlayerVedOzIdorActivity", Access::Token, &ActivityApi::OpenLinkage},
+        {"GET", "linkage/getGameData", Access::Token, &LinkageApi::GetGameData},
+        {"POST", "linkage/getLinkagePoint", Access::Token, &LinkageApi::GainPoint},
+        {"POST", "linkage/cheatGetLinkagePoint", Access::Token, &LinkageApi::CheatGainPoint},
+        {"POST", "linkage/getStageRewardMap", Access::Token, &LinkageApi::GetStageRewardMap},
+        {"POST", "linkage/canClaimStageReward", Access::Token, &LinkageApi::CanClaimStageReward},
+        {"POST", "linkage/claimStageReward", Access::Token, &LinkageApi::ClaimStageReward},
         {"POST", "activity/aliveActivity_v1", Access::Token, &ActivityApi::AliveActivities},
         {"POST", "activity/loadActivityRank_v2", Access::Token, &ActivityApi::LoadActivityRank},
         {"POST", "activity/login", Access::Token, &BossApi::Login},

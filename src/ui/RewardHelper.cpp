@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/HeroConfig.h"
+#include "battle/SoldierType.h"
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
+#include "cards/GodCardManager.h"
+#include "cards/SCard_New.h"
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
@@ -12,6 +16,7 @@
 #include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/Sprite.h"
+#include "events/passes/LinkageManager.h"
 #include "net/GlobalMgr.h"
 
 namespace {
@@ -172,4 +177,131 @@ std::string RewardHelper::GetPrefabPath(GameRewardType rewardType) {
         default:
             return "";
     }
+}
+
+namespace {
+
+// Skill 1 to 4 of the guest hero for the four skill kinds; 0 for any other kind.
+int LinkageSkillOf(GameRewardType type) {
+    switch (type) {
+        case GameRewardType::LinakgeSkill1:
+            return 1;
+        case GameRewardType::LinakgeSkill2:
+            return 2;
+        case GameRewardType::LinakgeSkill3:
+            return 3;
+        case GameRewardType::LinakgeSkill4:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+const SoldierSkillConfig* GuestSkill(int skill) {
+    const HeroSkillData* data = CardUtils::GetHeroSkill(static_cast<int>(SoldierType::_VizoreRod), skill);
+    return data ? &data->skillDetail : nullptr;
+}
+
+}  // namespace
+
+void RewardHelper::GetReward(GameRewardType rewardType, int rewardAmount, const std::string& param) {
+    GlobalMgr* global = GlobalMgr::Instance();
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            if (GameManager* root = GameManager::Instance())
+                root->AddSecondPower(rewardAmount * 60.0, "Normal");
+            return;
+        case GameRewardType::Diamond:
+            global->GainDiamond(rewardAmount, "联动获得钻石");
+            return;
+        case GameRewardType::Iron:
+            if (GameManager* root = GameManager::Instance(); root && root->getPlayerData())
+                root->getPlayerData()->GainBudget(rewardAmount, "联动获得铁块");
+            return;
+        case GameRewardType::Giant:
+            if (!CardUtils::Instance()->GetCardByID(param, false)) {
+                Fennick::LogMgr::LogError("配置中没有此伟人：" + param);
+                return;
+            }
+            CardManager::Instance()->GainCard(param, "联动获得伟人");
+            return;
+        case GameRewardType::GiantPoint:
+            global->GainGiantPoint(rewardAmount, "联动获得伟人点");
+            return;
+        case GameRewardType::ExpeditionPoint:
+            global->GainExpeditionPoint(rewardAmount, "联动获得远征点");
+            return;
+        case GameRewardType::ArenaPoint:
+            global->GainArenaPoint(rewardAmount, "联动获得竞技场点");
+            return;
+        case GameRewardType::God:
+            GodCardManager::Instance()->AddSuperCard(SCard_New(param), "联动获取神Tindel");
+            return;
+        default:
+            break;
+    }
+    if (const int skill = LinkageSkillOf(rewardType)) {
+        LinkageManager* linkage = LinkageManager::Instance();
+        std::vector<int>& skills = linkage->GetLinkageData()->skillList;
+        if (std::find(skills.begin(), skills.end(), skill) == skills.end()) {
+            skills.push_back(skill);
+            linkage->SaveLinkageData();
+        }
+    }
+}
+
+std::shared_ptr<engine::Sprite> RewardHelper::GetImg(GameRewardType rewardType, const std::string& param) {
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_coin");
+        case GameRewardType::Diamond:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_diamond");
+        case GameRewardType::Iron:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_iron");
+        case GameRewardType::Giant:
+            return CardUtils::WholeSprite(CardUtils::Instance()->GetSprite(param));
+        case GameRewardType::GiantPoint:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Card/GiantList/giantlist_giantpoint");
+        case GameRewardType::ExpeditionPoint:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Expedition/expeditionPoint");
+        case GameRewardType::ArenaPoint:
+            return engine::Sprite::LoadOrPlaceholder("Sprites/Arena/UI_Arena_store_point");
+        case GameRewardType::God:
+            return CardUtils::Instance()->GetPortrait(param, true);
+        default:
+            break;
+    }
+    if (const int skill = LinkageSkillOf(rewardType))
+        if (const SoldierSkillConfig* config = GuestSkill(skill))
+            return engine::Sprite::LoadOrPlaceholder(config->SkillIcon);
+    return nullptr;
+}
+
+std::string RewardHelper::GetDes_New(GameRewardType rewardType, int rewardAmount, const std::string& param) {
+    switch (rewardType) {
+        case GameRewardType::Coin:
+            return LocalizationHelper::GetWord("x分钟收益", std::to_string(rewardAmount));
+        case GameRewardType::Diamond:
+        case GameRewardType::Iron:
+        case GameRewardType::GiantPoint:
+        case GameRewardType::ExpeditionPoint:
+        case GameRewardType::ArenaPoint:
+            return "x" + std::to_string(rewardAmount);
+        case GameRewardType::Giant:
+        case GameRewardType::God: {
+            const GodCard* card =
+                CardUtils::Instance()->GetCardByID(param, rewardType == GameRewardType::God);
+            if (!card) {
+                Fennick::LogMgr::LogError("配置中没有此伟人：" + param);
+                return "";
+            }
+            return card->GetCardName();
+        }
+        default:
+            break;
+    }
+    if (const int skill = LinkageSkillOf(rewardType))
+        if (const SoldierSkillConfig* config = GuestSkill(skill))
+            return LocalizationHelper::GetWord(config->SkillName);
+    return "";
 }

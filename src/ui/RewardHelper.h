@@ -46,6 +46,13 @@ public:
     static std::string GetDes_(GameRewardType rewardType, const std::string& coe, double multi);
     static std::string GetPrefabPath(GameRewardType rewardType);
 
+    // One crossover reward: server kinds under their "联动…" labels, the guest hero's skills into
+    // the crossover record once each; kinds it does not know grant nothing.
+    static void GetReward(GameRewardType rewardType, int rewardAmount, const std::string& param);
+    // The crossover's reward picture and text; none / empty for kinds they do not know.
+    static std::shared_ptr<engine::Sprite> GetImg(GameRewardType rewardType, const std::string& param);
+    static std::string GetDes_New(GameRewardType rewardType, int rewardAmount, const std::string& param);
+
     static void ResetForTests();
 
 private:

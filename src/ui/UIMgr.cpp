@@ -103,6 +103,7 @@
 #include "events/passes/Item_BattlePassRewardItem.h"
 #include "events/passes/Item_BossSkill.h"
 #include "events/passes/Item_Linkage.h"
+#include "events/passes/LinkageMissionItem.h"
 #include "events/passes/UI_ActivityNotification.h"
 #include "events/passes/UI_ActivityRank.h"
 #include "events/passes/UI_ActivityResult.h"
@@ -115,10 +116,13 @@
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_FestivalBattlePass.h"
 #include "events/passes/UI_HalloweenBattlePass.h"
+#include "events/passes/UI_GainRewardHint.h"
 #include "events/passes/UI_Linkage.h"
+#include "events/passes/UI_LinkageComic.h"
 #include "events/passes/UI_LinkagePrebattle.h"
 #include "events/passes/UI_UpgradeBattlePass.h"
 #include "events/passes/UI_UpgradeBattlePassPeriod.h"
+#include "events/passes/UI_LinkageTips.h"
 #include "hub/Item_Redeem.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
@@ -706,6 +710,10 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<Item_BossSkill>();
     engine::PrefabLoader::RegisterComponent<UI_Linkage>();
     engine::PrefabLoader::RegisterComponent<UI_LinkagePrebattle>();
+    engine::PrefabLoader::RegisterComponent<LinkageMissionItem>();
+    engine::PrefabLoader::RegisterComponent<UI_LinkageComic>();
+    engine::PrefabLoader::RegisterComponent<UI_LinkageTips>();
+    engine::PrefabLoader::RegisterComponent<UI_GainRewardHint>();
     engine::PrefabLoader::RegisterComponent<UI_Expedition>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionFormation>();
     engine::PrefabLoader::RegisterComponent<UI_ExpeditionWin>();

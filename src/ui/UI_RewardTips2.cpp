@@ -4,6 +4,7 @@
 #include "economy/RewardH.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/passes/LinkageConfig.h"
 #include "ui/UIMgr.h"
 
 void UI_RewardTips2::Set(const std::vector<RewardConfig>& list, float showTime) {
@@ -26,6 +27,11 @@ void UI_RewardTips2::Set(const std::vector<RewardConfig>& list, float showTime) 
     timer->RegisterTimer(showTime, [self] {
         if (self) self->Dispose();
     });
+}
+
+void UI_RewardTips2::Set(const RewardListConfig& config, engine::Vector3 position, float showTime) {
+    transform()->position(position);
+    Set(config.rewardList, showTime);
 }
 
 void UI_RewardTips2::ResetAll() {

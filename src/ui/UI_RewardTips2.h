@@ -5,7 +5,10 @@
 
 #include "economy/RewardConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "ui/UIBase.h"
+
+struct RewardListConfig;
 
 class UI_RewardTips2 : public UIBase {
 public:
@@ -16,6 +19,8 @@ public:
 
     // showTime in seconds of real time.
     void Set(const std::vector<RewardConfig>& list, float showTime);
+    // The list placed at a world position.
+    void Set(const RewardListConfig& config, engine::Vector3 position, float showTime);
     void ResetAll();
     static void Close();
 

@@ -578,7 +578,7 @@ TEST_F(BattleModes, TheCrossoverScreensChallengeEntersTodaysBattle) {
     linkage->openState.open = true;
     linkage->openState.duringTime = 3 * 3600 + 5;
     linkage->Refresh();
-    EXPECT_EQ(linkage->linkageDescText->text(), "剩余3小时");
+    EXPECT_EQ(linkage->linkageDescText->text(), UI_Linkage::RuleText(3 * 3600 + 5));
     Shot("UI_Linkage");
     Click(linkage->dailyChallenge_btn_noAd.get());
     Settle();

@@ -7,14 +7,29 @@
 ENGINE_REGISTER_ASSET(LinkageConfig);
 
 void LinkageConfig::Init() {
+    // The maps point into rewardList, so a second call rebuilds them rather than keep stale ones.
+    linkageStageRewardMap.clear();
+    stageNeedLinkagePointMap.clear();
+    totalLinkagePoint = 0;
+    for (const LinkageStageReward& r : rewardList)
+        if (linkageStageRewardMap.emplace(r.stage, &r).second) totalLinkagePoint += r.needLinkagePoint;
     stageNeedLinkagePointMap.emplace("0", 0);
-    int total = 0;
+    int sum = 0;
     for (const LinkageStageReward& r : rewardList) {
-        linkageStageRewardMap.emplace(r.stage, &r);
-        total += r.needLinkagePoint;
-        stageNeedLinkagePointMap.emplace(r.stage, total);
+        if (stageNeedLinkagePointMap.count(r.stage)) continue;
+        sum += r.needLinkagePoint;
+        stageNeedLinkagePointMap.emplace(r.stage, sum);
     }
-    totalLinkagePoint = total;
+}
+
+const LinkageStageReward* LinkageConfig::GetStageReward(const std::string& stage) const {
+    auto it = linkageStageRewardMap.find(stage);
+    return it == linkageStageRewardMap.end() ? nullptr : it->second;
+}
+
+int LinkageConfig::GetStageNeed(const std::string& stage) const {
+    auto it = stageNeedLinkagePointMap.find(stage);
+    return it == stageNeedLinkagePointMap.end() ? 0 : it->second;
 }
 
 const EpochProperty* LinkageConfig::GetEpochProperty(int epoch) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/RewardConfig.h"
 #include "engine/base/Reflect.h"
 #include "engine/core/Math.h"
 
@@ -26,10 +27,19 @@ struct EnemyLevelRefer {
     ENGINE_FIELDS(needLinkagePoint, exLevel)
 };
 
+// A reward item of the crossover: kind, amount and the card id where the kind needs one.
+using RewardItemConfig = RewardConfig;
+
+struct RewardListConfig {
+    std::vector<RewardItemConfig> rewardList;
+    ENGINE_FIELDS(rewardList)
+};
+
 struct LinkageStageReward {
     std::string stage;         ///< "1" to "4"
     int needLinkagePoint = 0;  ///< points from the previous stage to this one
-    ENGINE_FIELDS(stage, needLinkagePoint)
+    RewardListConfig reward;
+    ENGINE_FIELDS(stage, needLinkagePoint, reward)
 };
 
 class LinkageConfig {
@@ -39,18 +49,31 @@ public:
     engine::Vector3 varkelPosition{0, 0, -4};      ///< where the guest hero stands in battle
     std::vector<EpochProperty> epochProperties;    ///< indexed by enemy epoch - 1
     std::vector<EnemyLevelRefer> enemyLevelRefer;  ///< ascending by points
+    std::vector<int> initSkillList;                ///< skills every player starts with
+    int dailyChallengeCount = 0;                   ///< free challenge wins per day
+    int dailyAddBattleCount = 0;                   ///< extra battles per day paid by rewarded ads
+    int dailyMissionCount = 0;                     ///< missions drawn per day
     int challengeGainLinkagePoint = 0;
     std::vector<LinkageStageReward> rewardList;
+    std::vector<std::string> comicList;    ///< the comic's page templates, in order
+    std::string ruleKey = "大圣活动规则";  ///< localisation key of the rules text
 
     std::map<std::string, const LinkageStageReward*> linkageStageRewardMap;  ///< built by Init
     std::map<std::string, int> stageNeedLinkagePointMap;  ///< stage → cumulative points; "0" → 0
     int totalLinkagePoint = 0;                            ///< built by Init
 
-    // The first entry per stage wins; a later call keeps the entries it already has.
+    // Rebuilds the stage maps: the first entry of a stage wins, later ones are skipped; the
+    // needs are running sums over those first entries, with "0" → 0.
     void Init();
+    // The stage's first reward entry; none for a stage the list lacks.
+    const LinkageStageReward* GetStageReward(const std::string& stage) const;
+    // The stage's cumulative need; 0 for an unknown stage.
+    int GetStageNeed(const std::string& stage) const;
 
     // The epoch's entry; none out of range.
     const EpochProperty* GetEpochProperty(int epoch) const;
 
-    ENGINE_FIELDS(varkelPosition, epochProperties, enemyLevelRefer, challengeGainLinkagePoint, rewardList)
+    ENGINE_FIELDS(varkelPosition, epochProperties, enemyLevelRefer, initSkillList, dailyChallengeCount,
+                  dailyAddBattleCount, dailyMissionCount, challengeGainLinkagePoint, rewardList, comicList,
+                  ruleKey)
 };

@@ -6,12 +6,14 @@
 #include "boot/AssetsManager.h"
 #include "core/LogMgr.h"
 #include "data/BattleEnemyConfig.h"
+#include "data/ConfigManager.h"
 #include "data/EnemyEcophCollection.h"
 #include "economy/GameManager.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
 #include "events/passes/LinkageConfig.h"
 #include "events/passes/LinkageManager.h"
+#include "events/passes/LinkageMissionConfig.h"
 
 std::shared_ptr<BattleEnemyConfig> LinkageHelper::GetBattleEnemyConfig() {
     LinkageManager* linkage = LinkageManager::Instance();
@@ -53,4 +55,59 @@ int LinkageHelper::GetEnemyExLevel() {
 
 std::vector<int> LinkageHelper::GetSkillList() {
     return LinkageManager::Instance()->GetLinkageData()->skillList;
+}
+
+namespace {
+
+std::shared_ptr<LinkageConfig> HelperConfig() {
+    if (ConfigManager* holder = ConfigManager::Instance(); holder && holder->linkageConfig)
+        return holder->linkageConfig;
+    return engine::Resources::Load<LinkageConfig>(LinkageConfig::AssetPath);
+}
+
+}  // namespace
+
+bool LinkageHelper::FinsihTodayMission() {
+    for (const auto& [id, claimed] : LinkageManager::Instance()->GetLinkageData()->todayMissionMap)
+        if (!claimed) return false;
+    return true;
+}
+
+bool LinkageHelper::CanChallenge() {
+    std::shared_ptr<LinkageConfig> config = HelperConfig();
+    return LinkageManager::Instance()->GetLinkageData()->todayChallengeCount <
+           (config ? config->dailyChallengeCount : 0);
+}
+
+std::vector<std::string> LinkageHelper::GetTodayMissionId_New() {
+    return GetTodayMissionId_New(*LinkageManager::Instance()->GetLinkageData());
+}
+
+std::vector<std::string> LinkageHelper::GetTodayMissionId_New(const LinkageData& data) {
+    std::vector<const EachLinkageMissionConfig*> candidates;
+    for (const auto& [id, mission] : LinkageManager::Instance()->missionMap)
+        if (!data.todayMissionMap.contains(id)) candidates.push_back(&mission);
+    std::shared_ptr<LinkageConfig> config = HelperConfig();
+    return DrawMissions(std::move(candidates), config ? config->dailyMissionCount : 0,
+                        [](int sum) { return engine::Random::Range(0, sum + 1); });
+}
+
+std::vector<std::string> LinkageHelper::DrawMissions(std::vector<const EachLinkageMissionConfig*> candidates,
+                                                     int count, const std::function<int(int)>& pick) {
+    std::vector<std::string> result;
+    for (int n = 0; n < count && !candidates.empty(); ++n) {
+        int sum = 0;
+        for (const EachLinkageMissionConfig* c : candidates) sum += c->weight;
+        const int r = pick(sum);
+        int running = 0;
+        for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+            running += (*it)->weight;
+            if (running >= r) {
+                result.push_back((*it)->id);
+                candidates.erase(it);
+                break;
+            }
+        }
+    }
+    return result;
 }

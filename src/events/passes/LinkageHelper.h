@@ -1,13 +1,15 @@
-// The crossover event's rules, as far as the battles need them so far: today's enemy army (drawn
-// once and kept), the extra enemy level by points, the guest hero's skills, and whether today's
-// challenges are done. The crossover work completes them; until then today's missions are never
-// all done and a challenge is always left.
+// The crossover event's rules: today's enemy army (drawn once and kept), the extra enemy level by
+// points, the guest hero's skills, today's free challenges and the weighted draw of the missions.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct BattleEnemyConfig;
+class LinkageData;
+struct EachLinkageMissionConfig;
 
 class LinkageHelper {
 public:
@@ -18,6 +20,16 @@ public:
     // else the entry before's exLevel; past the last, the last's.
     static int GetEnemyExLevel();
     static std::vector<int> GetSkillList();
-    static bool FinsihTodayMission() { return false; }
-    static bool CanChallenge() { return true; }
+    // Every mission of today claimed; an empty map counts as all claimed.
+    static bool FinsihTodayMission();
+    // A free challenge win is left today.
+    static bool CanChallenge();
+    // The day's missions drawn by weight from the table, skipping the ids in the record's
+    // today map; r runs from 0 to the sum inclusive, so r = 0 takes the first remaining one
+    // even at weight 0. May hold fewer than the daily count.
+    static std::vector<std::string> GetTodayMissionId_New();
+    static std::vector<std::string> GetTodayMissionId_New(const LinkageData& data);
+    // The draw itself; pick(sum) gives r in 0 … sum.
+    static std::vector<std::string> DrawMissions(std::vector<const EachLinkageMissionConfig*> candidates,
+                                                 int count, const std::function<int(int)>& pick);
 };

@@ -1,27 +1,68 @@
-// The crossover event's service, as far as the battle's results, the epochs and the draw screen
-// need it so far: its record, the points a won challenge earns on the server, the request that
-// opens the event for the player and the player's open state. The crossover work completes it.
+// The crossover event's service: its record, the mission table, and the server calls for the
+// points, the stage claims and the player's open state.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "core/Singleton.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Reflect.h"
 #include "events/passes/LinkageData.h"
+#include "events/passes/LinkageMissionConfig.h"
 #include "events/passes/LinkageOpenState.h"
+
+// One stage of the server's claim list.
+struct StageRewardBody {
+    std::string stage;
+    bool isClaim = false;
+    ENGINE_FIELDS(stage, isClaim)
+};
+
+// The server's point total.
+struct LinkageGameData {
+    int linkagePoint = 0;
+    ENGINE_FIELDS(linkagePoint)
+};
 
 class LinkageManager : public Singleton<LinkageManager> {
 public:
-    // Reads the crossover mission table, once; the main screen calls it each time it is shown.
-    // The crossover missions are not built yet, so there is no table to read.
-    void Init() {}
+    static constexpr const char* MissionTablePath = "Linkage/LinkageMission";  ///< under "Config/"
+
+    engine::OrderedMap<std::string, EachLinkageMissionConfig> missionMap;  ///< in table order
+
+    // Reads the mission table once; the main screen calls it each time it is shown.
+    void Init() { ReadLinkageMissionConfig(); }
+    // Only while the map is empty; the first row of an id wins.
+    void ReadLinkageMissionConfig();
+    // None, logged, for an id the table lacks.
+    const EachLinkageMissionConfig* GetConfig(const std::string& id) const;
+    // One mission redraw used today, written.
+    void RefreshMission();
+    bool CanRefresh();
+
     // The record, loaded on first use.
     std::shared_ptr<LinkageData> GetLinkageData();
-    // Writes the record now.
+    // Hands the record to the store.
     void SaveLinkageData();
-    // POST "linkage/getLinkagePoint"; on success the points are added to the record, which is
-    // written, and result gets true; on failure result gets false and nothing changes.
+
+    // GET "linkage/getGameData": (true, the server's total) or (false, 0).
+    void GetLinkagePoint(std::function<void(bool, int)> result);
+    // The server's total into the record on success; success gets the flag.
+    void SyncLinkagePoint(std::function<void(bool)> success = nullptr);
+    // POST "linkage/getLinkagePoint" (or the debug "linkage/cheatGetLinkagePoint"); on success the
+    // points are added to the record, which is written, and result gets true; on failure result
+    // gets false and nothing changes.
     void GainLinkagePoint(int gainLinkagePoint, bool isCheatGain, std::function<void(bool)> result);
+    // POST "linkage/getStageRewardMap": stage → claimed; nothing called on failure.
+    void GetStageRewardMap(std::function<void(const std::map<std::string, bool>&)> result);
+    // POST "linkage/canClaimStageReward": the reply, or false on failure.
+    void CanClaimStageReward(int stageNeedLinkagePoint, std::function<void(bool)> result);
+    // POST "linkage/claimStageReward": the reply, or false on failure.
+    void ClaimStageReward(int stage, std::function<void(bool)> result);
+
     // The open state: when an open request was sent but not confirmed, it is sent again first,
     // and only its success asks for the state. result always gets an answer: the server's
     // state, or a closed one on any failure.

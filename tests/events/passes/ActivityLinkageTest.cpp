@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,12 +15,19 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "events/im/IMActivityData.h"
 #include "events/passes/ActivityManager.h"
+#include "events/passes/LinkageConfig.h"
+#include "events/passes/LinkageHelper.h"
 #include "events/passes/LinkageManager.h"
+#include "net/ApiService.h"
+#include "net/HttpUtils.h"
+#include "net/MonoExtension.h"
 #include "social/ArenaData.h"
 #include "support/GameServerFixture.h"
+#include "ui/RewardHelper.h"
 
 namespace activity_linkage_test {
 
@@ -81,7 +90,39 @@ protected:
 };
 
 class ActivityManager : public ActivityLinkageTest {};
-class LinkageManager : public ActivityLinkageTest {};
+class LinkageManager : public ActivityLinkageTest {
+protected:
+    void Open() {
+        ::LinkageManager::Instance()->OpenPlayerVedOzIdorActivity();
+        ASSERT_TRUE(testsupport::Settle());
+    }
+    bool Gain(int points) {
+        std::optional<bool> heard;
+        ::LinkageManager::Instance()->GainLinkagePoint(points, false, [&](bool ok) { heard = ok; });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
+        return heard.value_or(false);
+    }
+    bool Claim(int stage) {
+        std::optional<bool> heard;
+        ::LinkageManager::Instance()->ClaimStageReward(stage, [&](bool ok) { heard = ok; });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
+        return heard.value_or(false);
+    }
+    std::map<std::string, bool> Stages() {
+        std::optional<std::map<std::string, bool>> heard;
+        ::LinkageManager::Instance()->GetStageRewardMap(
+            [&](const std::map<std::string, bool>& m) { heard = m; });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
+        return heard.value_or(std::map<std::string, bool>{});
+    }
+    static std::vector<RewardConfig> Stage1Rewards() {
+        auto config = engine::Resources::Load<::LinkageConfig>(::LinkageConfig::AssetPath);
+        config->Init();
+        return config->GetStageReward("1")->reward.rewardList;
+    }
+    int ServerPoints() { return Direct("GET", "linkage/getGameData")["data"].value("linkagePoint", -1); }
+    long long Diamonds() { return Direct("GET", "user/getUserInfoCountry")["data"].value("diamond", -1LL); }
+};
 
 TEST_F(ActivityManager, TheListAnswersLookupsAndAFailedFetchKeepsIt) {
     EXPECT_EQ(::ActivityManager::Instance()->GetActivityByID("5"), nullptr) << "nothing before the fetch";
@@ -319,6 +360,69 @@ TEST_F(LinkageManager, AnUnconfirmedOpenRequestIsSentAgainBeforeTheState) {
     EXPECT_TRUE(State().Running()) << "the resend succeeds, then the state answers";
     EXPECT_EQ(Hits("linkage/openPlayerVedOzIdorActivity"), 3);
     EXPECT_TRUE(::LinkageManager::Instance()->GetLinkageData()->openActivityResult);
+}
+
+TEST_F(LinkageManager, PointsArePaidWhileOpenAndAStageIsClaimedOnceAtItsNeed) {
+    EXPECT_FALSE(Gain(50)) << "not open yet";
+    EXPECT_EQ(::LinkageManager::Instance()->GetLinkageData()->linkagePoint, 0);
+    Open();
+    EXPECT_TRUE(Gain(60));
+    EXPECT_FALSE(Claim(1)) << "60 of 100";
+    EXPECT_TRUE(Gain(50));
+    EXPECT_EQ(::LinkageManager::Instance()->GetLinkageData()->linkagePoint, 110);
+    EXPECT_EQ(ServerPoints(), 110);
+
+    std::optional<bool> can;
+    ::LinkageManager::Instance()->CanClaimStageReward(300, [&](bool ok) { can = ok; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return can.has_value(); }));
+    EXPECT_FALSE(*can);
+
+    const long long before = Diamonds();
+    ASSERT_TRUE(Claim(1));
+    for (const RewardConfig& r : Stage1Rewards()) RewardHelper::GetReward(r.type, r.amount, r.param);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_FALSE(Claim(1)) << "once";
+    EXPECT_EQ(Diamonds(), before + 100) << "the stage's diamonds once, under its crossover label";
+    const auto stages = Stages();
+    ASSERT_EQ(stages.size(), 4u);
+    EXPECT_TRUE(stages.at("1"));
+    EXPECT_FALSE(stages.at("2"));
+
+    // The sync mirrors the server's total, which is authoritative.
+    ::LinkageManager::Instance()->GetLinkageData()->linkagePoint = 5;
+    std::optional<bool> synced;
+    ::LinkageManager::Instance()->SyncLinkagePoint([&](bool ok) { synced = ok; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return synced.has_value(); }));
+    EXPECT_EQ(::LinkageManager::Instance()->GetLinkageData()->linkagePoint, 110);
+}
+
+TEST_F(LinkageManager, AResentGainPaysOnceAndTheCheatPathIsRefused) {
+    Open();
+    int answered = 0;
+    for (int i = 0; i < 2; ++i)
+        MonoExtension::PostRaw(
+            HttpUtils::Instance(), "linkage/getLinkagePoint", {{"linkagePoint", 40}, {"isCheatGain", false}},
+            [&](const HttpEnvelope& res) { answered += res.code == ResultCode::Success; }, false, false,
+            false, "linkage-gain-once");
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return answered == 2; }));
+    EXPECT_EQ(ServerPoints(), 40) << "the same request id answered twice, paid once";
+
+    std::optional<bool> cheat;
+    ::LinkageManager::Instance()->GainLinkagePoint(500, true, [&](bool ok) { cheat = ok; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return cheat.has_value(); }));
+    EXPECT_FALSE(*cheat);
+    EXPECT_EQ(ServerPoints(), 40);
+    EXPECT_EQ(Direct("POST", "linkage/claimStageReward", {{"stage", 9}})["code"], 422);
+}
+
+TEST_F(LinkageManager, AResetBeforeTheTableIsReadLeavesNoMissionsAndTheNextDrawFindsThem) {
+    ::LinkageManager* linkage = ::LinkageManager::Instance();
+    ASSERT_TRUE(linkage->missionMap.empty());
+    linkage->GetLinkageData()->ResetData();
+    EXPECT_TRUE(linkage->GetLinkageData()->todayMissionMap.empty());
+    linkage->Init();
+    linkage->GetLinkageData()->InitTodayMissionMap();
+    EXPECT_EQ(linkage->GetLinkageData()->todayMissionMap.size(), 3u);
 }
 
 }  // namespace activity_linkage_test
