@@ -41,7 +41,9 @@ void UI_MainMission::Awake() {
     }
     if (btnClose) {
         btnClose->onClick().RemoveAllListeners();
-        btnClose->onClick().AddListener([] { UIMgr::Instance()->DisposeUI(kTypeName); });
+        btnClose->onClick().AddListener([self] {
+            if (self) self->OnCloseButtonDown();
+        });
     }
 }
 
@@ -146,4 +148,8 @@ void UI_MainMission::FlyAndGrant(engine::Transform* from, MainMissionType type, 
         }
         if (done) done(ok);
     });
+}
+
+void UI_MainMission::OnCloseButtonDown() {
+    UIMgr::Instance()->DisposeUI(kTypeName);
 }

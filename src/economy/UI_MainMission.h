@@ -41,6 +41,8 @@ public:
 
     void Refresh();
     void RefreshEpochButton();
+    // The close button: disposes the screen.
+    void OnCloseButtonDown();
     // Syncs the server counters first, then enters the next epoch when every target is complete.
     void OnEnterButtonDown();
     // A row's claim of a step (MainMissionManager::ClaimReward); once it was paid one reward icon

@@ -26,12 +26,12 @@ constexpr UI_GuideBase::LastStep kLastSteps[] = {
     {GuideType::Guide7, "时代", 4},  {GuideType::Guide8, "双倍收益", 2}, {GuideType::Guide10, "竞技场", 9},
 };
 
-bool PrimaryPointerDown() {
+}  // namespace
+
+bool UI_GuideBase::PointerDown() {
     if (engine::Input::GetMouseButtonDown(0)) return true;
     return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
 }
-
-}  // namespace
 
 std::string UI_GuideBase::GuideName() const {
     return EnumExtension::GetName(guideType());
@@ -146,7 +146,7 @@ void UI_GuideBase::ArmContinue(int slot, std::function<void()> next, const std::
 }
 
 void UI_GuideBase::Update() {
-    if (!PrimaryPointerDown()) return;
+    if (!PointerDown()) return;
     for (int slot = 0; slot < static_cast<int>(continues_.size()); ++slot) {
         bool* flag = Flag(slot);
         if (!*flag) continue;

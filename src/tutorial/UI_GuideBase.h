@@ -59,6 +59,8 @@ public:
                   std::function<void()> onFinish, float typing = 0);
     void HidePointers();
     void SetBackground(bool on);
+    // The primary pointer went down this frame: a tap on a continue step.
+    static bool PointerDown();
     // Restarts the finger's bounce where it stands now.
     void RestartFingerBounce();
     // Reports the step through analytics.

@@ -115,14 +115,14 @@
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_FestivalBattlePass.h"
-#include "events/passes/UI_HalloweenBattlePass.h"
 #include "events/passes/UI_GainRewardHint.h"
+#include "events/passes/UI_HalloweenBattlePass.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkageComic.h"
 #include "events/passes/UI_LinkagePrebattle.h"
+#include "events/passes/UI_LinkageTips.h"
 #include "events/passes/UI_UpgradeBattlePass.h"
 #include "events/passes/UI_UpgradeBattlePassPeriod.h"
-#include "events/passes/UI_LinkageTips.h"
 #include "hub/Item_Redeem.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
@@ -206,8 +206,17 @@
 #include "social/UI_TeacherFriend.h"
 #include "social/UI_TindelRankList.h"
 #include "social/UI_TotalRankList.h"
+#include "tutorial/UI_Guide1.h"
+#include "tutorial/UI_Guide2.h"
 #include "tutorial/UI_Guide3.h"
+#include "tutorial/UI_Guide4.h"
+#include "tutorial/UI_Guide5.h"
+#include "tutorial/UI_Guide6.h"
+#include "tutorial/UI_Guide7.h"
+#include "tutorial/UI_Guide8.h"
 #include "tutorial/UI_Guide8_1.h"
+#include "tutorial/UI_Guide9.h"
+#include "tutorial/UI_Guide_IM.h"
 #include "ui/AlignCenterTextImage.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
@@ -900,6 +909,15 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<PropPackageItem>();
     engine::PrefabLoader::RegisterComponent<UI_PropDetail>();
     engine::PrefabLoader::RegisterComponent<UI_Guide3>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide1>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide2>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide_IM>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide4>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide5>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide6>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide7>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide8>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide9>();
     engine::PrefabLoader::RegisterComponent<UI_Movement>();
     engine::PrefabLoader::RegisterComponent<UI_Punch>();
     UI_ComicsPlay::RegisterComponents();

@@ -133,9 +133,9 @@ TEST_F(GuideManager, ShowGuideOpensTheDueGuideInTheRootLayer) {
 }
 
 TEST_F(GuideManager, AGuideWhoseScreenDoesNotExistIsAskedForOnceAndHoldsNothing) {
-    // No template of Guide2's screen exists yet.
-    guides()->CurGuideType = GuideType::Guide2;
-    guides()->ReachCondition(GuideCondition::UnlcokThree);
+    // No template of the arena guide's screen exists yet.
+    guides()->CurGuideType = GuideType::Guide10;
+    guides()->ReachCondition(GuideCondition::PassLevel3);
     engine::Debug::ClearCapture();
     for (int frame = 0; frame < 4; ++frame) {
         guides()->ShowGuide();
@@ -143,7 +143,7 @@ TEST_F(GuideManager, AGuideWhoseScreenDoesNotExistIsAskedForOnceAndHoldsNothing)
     }
     EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 0u) << "known missing before the load";
     EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Warning), 1u) << "polled again, not retried";
-    EXPECT_TRUE(engine::Debug::CaptureContains("Guide/UI_Guide2", engine::LogType::Warning));
+    EXPECT_TRUE(engine::Debug::CaptureContains("Guide/UI_Guide10", engine::LogType::Warning));
     EXPECT_FALSE(guides()->InGuide) << "nothing could end it, so nothing waits for it";
 }
 

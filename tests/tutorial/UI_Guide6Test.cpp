@@ -1,0 +1,101 @@
+// The daily mission g on the real daily-mission screen: the row it picks, the unusable row
+// copy, and the three ways to the close step with what each reports.
+#include "tutorial/UI_Guide6.h"
+
+#include <gtest/gtest.h>
+
+#include "GuideScreensFixture.h"
+#include "engine/ui/Button.h"
+#include "hub/UI_DailyMission.h"
+#include "hub/UI_DailyMissionItem.h"
+
+namespace ui_guide6_test {
+
+using Steps = std::vector<int>;
+
+class UI_Guide6 : public tutorialtest::GuideScreenTest {
+protected:
+    // The g up to its mission-row copy.
+    ::UI_Guide6* ToTheRow(bool hideFirst = false) {
+        main->dailyMission_btn->gameObject()->SetActive(true);  // shown from the sixth industry on
+        ::UI_Guide6* g = OpenGuide<::UI_Guide6>();
+        Seconds(0.35);
+        EXPECT_NE(g->dailyMission_btn, nullptr);
+        if (!g->dailyMission_btn) return g;
+        Shot("UI_Guide6");
+        Click(g->dailyMission_btn.get());
+        Frames(2);
+        daily = UIMgr::Instance()->FindUI<UI_DailyMission>();
+        EXPECT_NE(daily, nullptr);
+        if (daily && hideFirst) daily->content->GetChild(0)->gameObject()->SetActive(false);
+        Seconds(0.35);
+        EXPECT_NE(g->missionItem, nullptr);
+        return g;
+    }
+    UI_DailyMission* daily = nullptr;
+};
+
+TEST_F(UI_Guide6, TheRowCopyIsOfTheFirstShownRowAndCannotBeUsed) {
+    for (bool hideFirst : {false, true}) {
+        SCOPED_TRACE(hideFirst ? "first row hidden" : "first row shown");
+        ::UI_Guide6* g = ToTheRow(hideFirst);
+        ASSERT_NE(g->missionItem, nullptr);
+        engine::Transform* real = daily->content->GetChild(hideFirst ? 1 : 0);
+        EXPECT_NEAR(g->missionItem->transform()->position().y, real->position().y, 0.5);
+        auto* item = g->missionItem->GetComponent<UI_DailyMissionItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->goto_btn->interactable());
+        EXPECT_FALSE(item->claim_btn->interactable());
+        UIMgr::Instance()->CloseGuideUI(::UI_Guide6::kTypeName, true);
+        daily->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(UI_Guide6, EachWayToTheCloseStepReportsAsItShould) {
+    struct Case {
+        const char* name;
+        bool tapRow, tapChest;
+        int unlocks;
+        bool step4;
+    };
+    for (Case c : {Case{"tap", false, true, 0, true}, Case{"countdown B", true, false, 1, true},
+                   Case{"countdown C", false, false, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::AnalyticsSdk::ClearLinesForTests();
+        guide().guideIndex = static_cast<int>(GuideType::Guide6);
+        ::UI_Guide6* g = ToTheRow();
+        ASSERT_NE(g->missionItem, nullptr);
+        if (c.tapRow) {
+            Seconds(1.1);
+            ASSERT_TRUE(g->canSkip1);
+            Tap();
+        } else {
+            Seconds(6.1);
+        }
+        ASSERT_NE(g->liveness, nullptr);
+        EXPECT_EQ(g->missionItem, nullptr);
+        EXPECT_FALSE(g->canSkip1);
+        if (c.tapChest) {
+            Seconds(1.1);
+            ASSERT_TRUE(g->canSkip2);
+            Tap();
+        } else {
+            Seconds(6.1);
+        }
+        ASSERT_NE(g->dailyMissionClose_btn, nullptr);
+        EXPECT_FALSE(g->canSkip2);
+        Tap();  // a later tap runs nothing again
+        EXPECT_EQ(Unlocks("每日任务"), c.unlocks);
+        const Steps steps = ReportedSteps(GuideType::Guide6);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), 4), c.step4 ? 1 : 0);
+        Click(g->dailyMissionClose_btn.get());
+        Frames(2);
+        EXPECT_FALSE(IsOpen<::UI_Guide6>());
+        EXPECT_FALSE(daily->gameObject()->activeSelf());
+        EXPECT_EQ(guide().guideIndex, static_cast<int>(GuideType::Guide7));
+        EXPECT_EQ(ReportedSteps(GuideType::Guide6).back(), 5);
+    }
+}
+
+}  // namespace ui_guide6_test
