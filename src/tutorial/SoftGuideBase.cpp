@@ -1,7 +1,6 @@
 #include "tutorial/SoftGuideBase.h"
 
 #include "boot/AssetsLoaderMgr.h"
-#include "core/CustomFennickUtil.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -16,6 +15,7 @@
 #include "tutorial/GuideData.h"
 #include "tutorial/SoftGuideManager.h"
 #include "ui/UIMgr.h"
+#include "ui/UI_Punch.h"
 
 namespace SoftGuideFacts {
 
@@ -134,13 +134,16 @@ bool SoftGuide_ClickDev_1::TryShowFinger() {
     engine::Transform* bar = button->parent();
     auto* host = bar ? dynamic_cast<engine::RectTransform*>(bar->parent()) : nullptr;
     if (!host) return false;
-    // Laid beside the bar rather than inside it, so the bar's layout leaves the finger alone.
+    // Laid beside the bar rather than inside it, so the bar's layout leaves the finger alone; at
+    // the button's place, whichever camera draws the UI.
     engine::GameObject* go = NewFinger(host);
     if (!go) return true;
-    engine::Vector2 local{};
-    Fennick::CustomFennickUtil::ConvertToNodeSpaceAR(
-        host, Fennick::CustomFennickUtil::ConvertToWorldSpaceAR(button), local);
-    go->transform()->localPosition({local.x, local.y, 0});
+    go->transform()->position(button->position());
+    // The bounce started where the copy was made; it restarts from the button.
+    if (auto* bounce = go->GetComponent<UI_Punch>()) {
+        bounce->enabled(false);
+        bounce->enabled(true);
+    }
     return true;
 }
 

@@ -103,6 +103,13 @@ void UI_Guide9::OnResearchButtonDown() {
     HidePointers();
     if (UI_Main* main = UI_Main::Find()) main->OnResearchButtonDown();
     transform()->SetAsLastSibling();
+    waitingForResearch_ = true;
+}
+
+void UI_Guide9::Update() {
+    if (!waitingForResearch_ || !ShownResearchG9()) return;
+    waitingForResearch_ = false;
+    transform()->SetAsLastSibling();
     CopyRevolutionTab();
     ReportStep(2, "点击底部变革按钮");
 }

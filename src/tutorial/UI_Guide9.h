@@ -24,6 +24,7 @@ public:
     GuideType guideType() const override { return kGuide; }
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void OnResearchButtonDown();
     void OnRevolutionButtonDown();
@@ -32,6 +33,7 @@ public:
     ENGINE_COMPONENT(UI_Guide9, UI_GuideBase)
 
 private:
+    bool waitingForResearch_ = false;  ///< the research screen opens a frame after the press
     void CopyRevolutionTab();
     void CopyPractice();
 };

@@ -89,6 +89,7 @@ TEST_F(SoftGuideManager, TheSecondIndustryFingerComesAfterASecondAndGoesAtItsGoa
         guide().softGuideStateDict.clear();
         soft().CurrentGuide = nullptr;
         soft().isAllFinish = false;
+        soft().softGuideList[0]->DestroyFinger();
         soft().softGuideList[0]->isFingerShow = false;
         soft().softGuideList[0]->waitTime = SoftGuideBase::kWaitSeconds;
         level(2) = 1;

@@ -45,6 +45,8 @@ TEST_F(UI_Guide2, WithoutATapItEndsAfterTheCountdownWithTheUnlock) {
     EXPECT_EQ(g->intensifyItem->transformAs<engine::RectTransform>()->sizeDelta().x, 690);
     IntensifyItem* real = RealFirst();
     ASSERT_NE(real, nullptr);
+    // A balance the cost shows in (a huge one would not move at this precision).
+    root->curPower = real->intensify->getIntensifyCost() * BigNumber(5.0);
     const BigNumber before = root->curPower;
     engine::Button* press = g->intensifyItem->GetComponent<IntensifyItem>()->btnIntensify.get();
     ASSERT_TRUE(press->interactable() && press->gameObject()->activeInHierarchy());

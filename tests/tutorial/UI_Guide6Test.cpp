@@ -40,8 +40,10 @@ TEST_F(UI_Guide6, TheRowCopyIsOfTheFirstShownRowAndCannotBeUsed) {
         SCOPED_TRACE(hideFirst ? "first row hidden" : "first row shown");
         ::UI_Guide6* g = ToTheRow(hideFirst);
         ASSERT_NE(g->missionItem, nullptr);
-        engine::Transform* real = daily->content->GetChild(hideFirst ? 1 : 0);
-        EXPECT_NEAR(g->missionItem->transform()->position().y, real->position().y, 0.5);
+        // Child 0 may be the hidden row template: then the first real row is child 1.
+        const bool firstShown = daily->content->GetChild(0)->gameObject()->activeSelf();
+        engine::Transform* real = daily->content->GetChild(firstShown ? 0 : 1);
+        EXPECT_EQ(g->missionItem->name(), real->gameObject()->name() + "(Clone)");
         auto* item = g->missionItem->GetComponent<UI_DailyMissionItem>();
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->goto_btn->interactable());

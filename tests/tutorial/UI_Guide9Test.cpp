@@ -68,6 +68,15 @@ protected:
 };
 
 TEST_F(UI_Guide9, OnTheRevolutionTabItPointsAtTheStartAndARefusalLeavesItPressable) {
+    // The revolution pack's row, as the catalogue will list it.
+    ShoppingConfig& shop = *ConfigManager::Instance()->ShoppingConfig;
+    if (!shop.getConfigByName(ShopProduct::变革基石)) {
+        ProductConfig row;
+        row.name = "变革基石";
+        row.iOSId = "tindels.revolution.pack";
+        shop.ProductConfigs.push_back(row);
+    }
+    ASSERT_NE(shop.getConfigByName(ShopProduct::变革基石), nullptr);
     ASSERT_NE(OpenTab(), nullptr);
     ::UI_Guide9* guide = Open();
     ASSERT_NE(guide->beginRevolution_btn, nullptr);
@@ -102,8 +111,8 @@ TEST_F(UI_Guide9, FromTheMainScreenThroughBothTabs) {
     Seconds(0.2);
     ASSERT_NE(guide->research_btn, nullptr);
     Click(guide->research_btn.get());
-    Frames(1);
-    ASSERT_NE(guide->revolution_btn, nullptr);
+    ASSERT_TRUE(Until([&] { return guide->revolution_btn != nullptr; }, 3))
+        << "once the research screen shows";
     Click(guide->revolution_btn.get());
     Seconds(0.5);
     ASSERT_NE(guide->beginRevolution_btn, nullptr);

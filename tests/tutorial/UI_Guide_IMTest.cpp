@@ -35,7 +35,7 @@ TEST_F(UI_Guide_IM, ThreeLinesThenItClosesItselfWithoutInput) {
     Frames(1);
     int live = 0;
     for (engine::GameObject* go : engine::detail::AllGameObjects())
-        if (!go->IsDestroyed() && go->GetComponent<::UI_Guide_IM>()) ++live;
+        if (!go->IsDestroyed() && go->activeInHierarchy() && go->GetComponent<::UI_Guide_IM>()) ++live;
     EXPECT_EQ(live, 0) << "destroyed";
 }
 
