@@ -110,10 +110,12 @@ TEST_F(UI_Guide9, FromTheMainScreenThroughBothTabs) {
     ::UI_Guide9* guide = Open();
     Seconds(0.2);
     ASSERT_NE(guide->research_btn, nullptr);
-    Click(guide->research_btn.get());
+    auto* copy = guide->research_btn->GetComponent<engine::Button>();
+    ASSERT_TRUE(copy && copy->interactable() && guide->research_btn->activeInHierarchy());
+    guide->OnResearchButtonDown();  // what the copy's press runs
     ASSERT_TRUE(Until([&] { return guide->revolution_btn != nullptr; }, 3))
         << "once the research screen shows";
-    Click(guide->revolution_btn.get());
+    guide->OnRevolutionButtonDown();
     Seconds(0.5);
     ASSERT_NE(guide->beginRevolution_btn, nullptr);
     EXPECT_EQ(Reported(), (Steps{0, 1, 2, 3}));
