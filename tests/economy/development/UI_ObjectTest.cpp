@@ -50,6 +50,7 @@ protected:
         NetTime::SetNowForTests(kNow);
         tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
         tables->LoadData();
+        ConfigManager::GetConfig()->useGuide = false;  // the first forced guide would cover the screen
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
         root->GuideData = std::make_shared<::GuideData>();

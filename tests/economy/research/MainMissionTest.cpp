@@ -60,6 +60,7 @@ protected:
         TipManager::ResetForTests();
         root->MainMissionData = std::make_shared<::MainMissionData>();
         root->GuideData = std::make_shared<::GuideData>();
+        ConfigManager::GetConfig()->useGuide = false;  // the first forced guide would cover the screens
         player().epoch = 1;
     }
     void TearDown() override {
