@@ -110,8 +110,8 @@ TEST_F(Startup, TwoRunsWithOneProfileStartFromTheCdnAsOneAccount) {
     EXPECT_EQ(CountRows("accounts"), 1);
 }
 
-// A fresh profile stands at the first guide, whose condition holds from the start. Its screen is
-// not in the data yet, so the main screen's call leaves the game out of guide mode.
+// A fresh profile stands at the first guide, whose condition holds from the start: the main
+// screen opens its screen, and the game is in guide mode.
 TEST_F(Startup, AFreshProfileStandsAtTheFirstGuide) {
     testsupport::TempDir profile;
     int status = 0;
@@ -125,7 +125,7 @@ TEST_F(Startup, AFreshProfileStandsAtTheFirstGuide) {
     EXPECT_EQ(guide["guideIndex"], 0);
     EXPECT_EQ(guide["curGuideType"], 0);
     EXPECT_EQ(guide["conditionList"], nlohmann::json({"None"}));
-    EXPECT_EQ(guide["inGuide"], false);
+    EXPECT_EQ(guide["inGuide"], true);
 }
 
 // The analytics SDK starts with the configuration's token and writes the start-up's events; the
