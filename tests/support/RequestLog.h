@@ -41,6 +41,32 @@ inline std::vector<std::string> PostedBodies(const std::string& path) {
     return bodies;
 }
 
+// One header of each POST to a path, in send order, as the request log shows it ("" where a
+// request lacks it).
+inline std::vector<std::string> PostedHeader(const std::string& path, const std::string& name) {
+    const std::string head = "POST -> ";
+    const std::string plain = "原始数据: ";
+    const std::string key = "   " + name + ": ";
+    std::vector<std::string> values;
+    for (const engine::LogEntry& line : engine::Debug::Captured()) {
+        const std::string& m = line.message;
+        size_t at = m.find(head);
+        if (at == std::string::npos) continue;
+        size_t end = m.find('\n', at);
+        const std::string address = m.substr(at + head.size(), end - at - head.size());
+        if (address != path && !address.ends_with("/" + path)) continue;
+        const size_t stop = m.find(plain, end);
+        size_t from = m.find(key, end);
+        if (from == std::string::npos || from > stop) {
+            values.emplace_back();
+            continue;
+        }
+        from += key.size();
+        values.push_back(m.substr(from, m.find('\n', from) - from));
+    }
+    return values;
+}
+
 // One member of each POST body to a path, in send order (null where a body lacks it).
 inline std::vector<nlohmann::ordered_json> PostedField(const std::string& path, const std::string& key) {
     std::vector<nlohmann::ordered_json> values;
