@@ -17,6 +17,7 @@
 #include "minigames/cogmarch/player/PlayerMgr.h"
 #include "minigames/cogmarch/ui/CogmarchShopView.h"
 #include "minigames/cogmarch/ui/UI_CogmarchShop.h"
+#include "support/Screenshot.h"
 
 namespace cogmarch_shop_test {
 
@@ -163,6 +164,58 @@ TEST_F(UI_CogmarchShop, BuyGearPaysTheSlotsOfferUnlessItIsAVideoSlot) {
     shop->BuyGear(gear, answer);
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true, true}));
     EXPECT_EQ(level()->muscle, 0);
+}
+
+// The shop open over the board, played with the pointer: an offer onto an empty cell, another
+// onto it to merge, then the gear into the bin.
+TEST_F(UI_CogmarchShop, TradeWithThePointer) {
+    MakeCamera();
+    std::vector<int> sold;
+    Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEvent::SellGear,
+                                                     [&](int price) { sold.push_back(price); });
+    Meat(100);
+    shop->ShowShop(0);
+    auto dragRow = [&](int slot, engine::Vector2 to, bool release) {
+        cm::GearShopItem* row = shop->gearShopItemList[static_cast<size_t>(slot)].get();
+        PointTo({-3, -6});  // over the shop, off the board
+        engine::Input::QueueMouseButton(0, true);
+        Frames(1);
+        engine::PointerEventData data(nullptr);
+        row->OnPointerDown(data);
+        PointTo({to.x - 1, to.y - 1});
+        Frames(1);
+        PointTo(to);
+        Frames(1);
+        if (!release) return;
+        engine::Input::QueueMouseButton(0, false);
+        Frames(1);
+    };
+    dragRow(0, CellPos(2), true);
+    EXPECT_EQ(IdAt(2), 6);
+    EXPECT_EQ(level()->muscle, 90);
+    dragRow(1, CellPos(2), true);
+    EXPECT_EQ(IdAt(2), 7);
+    EXPECT_EQ(level()->muscle, 80);
+    EXPECT_FALSE(Slot(1)->Find("Other")->gameObject()->activeSelf());
+
+    engine::Transform* bin = grid->transform()->Find("DustBin");
+    PointTo(CellPos(2));
+    engine::Input::QueueMouseButton(0, true);
+    Frames(1);
+    PointTo({bin->position().x, bin->position().y});
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(2);
+    EXPECT_EQ(sold, std::vector<int>{0});
+    EXPECT_FALSE(At(2));
+
+    dragRow(2, CellPos(9), false);
+    EXPECT_TRUE(cm::DragGear::Instance()->isDragging);
+    testsupport::Shot(*runtime, "Cogmarch_shop");
+    engine::Input::QueueMouseButton(0, false);
+    Frames(1);
+    EXPECT_EQ(IdAt(9), 1);
+    EXPECT_EQ(level()->muscle, 77);
 }
 
 class GearShopItem : public UI_CogmarchShop {};

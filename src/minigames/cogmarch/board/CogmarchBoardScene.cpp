@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kCellBox = 1.2f;  // under the 1.3125 pitch, so that a drop hits one cell
 constexpr float kGearRadius = 0.5f;
-constexpr engine::Vector3 kDustBinPos{2.3f, -1.8125f, 0};
+constexpr engine::Vector3 kDustBinPos{2.6f, -1.0f, 0};  // below the last row, right
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/LocalizationtText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,16 +30,21 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, engine::
     auto* text = Place(parent, name, pos, {200, 40})->gameObject()->AddComponent<engine::Text>();
     text->fontSize(size);
     text->alignment(engine::TextAnchor::MiddleCenter);
+    text->color(engine::Color::white());
     return text;
 }
 
+// caption is a word list key.
 void AddButton(engine::Transform* parent, const std::string& name, const std::string& caption, float x,
                bool priced) {
     engine::RectTransform* rt = Place(parent, name, {x, -230}, {180, 70});
     auto* bg = rt->gameObject()->AddComponent<engine::Image>();
     bg->color({0.3f, 0.25f, 0.2f, 1});
     rt->gameObject()->AddComponent<engine::Button>()->targetGraphic(bg);
-    Label(rt, "TeName", {0, priced ? 12.0f : 0.0f}, 26)->text(caption);
+    engine::Text* label = Label(rt, "TeName", {0, priced ? 12.0f : 0.0f}, 26);
+    auto* word = label->gameObject()->AddComponent<LocalizationtText>();
+    word->txt.reset(label);
+    word->SetKey(caption);
     if (priced) Label(rt, "TePrice", {0, -18}, 22)->text("0");
 }
 
@@ -73,10 +79,10 @@ UI_CogmarchShop* Build(engine::Transform* parent) {
         video->AddComponent<engine::Image>();
         video->SetActive(false);
     }
-    AddButton(panel, "btnRefresh", "Refresh", -270, true);
-    AddButton(panel, "btnPayVideo", "+10", -90, false);
-    AddButton(panel, "btnUpgrade", "Age up", 90, true);
-    AddButton(panel, "btnPlay", "Play", 270, false);
+    AddButton(panel, "btnRefresh", "刷新", -270, true);
+    AddButton(panel, "btnPayVideo", "免费", -90, false);
+    AddButton(panel, "btnUpgrade", "升级", 90, true);
+    AddButton(panel, "btnPlay", "开始战斗", 270, false);
     RowTemplate(panel);
     return panel->gameObject()->AddComponent<UI_CogmarchShop>();
 }
