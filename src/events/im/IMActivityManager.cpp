@@ -871,19 +871,10 @@ void IMActivityManager::FinishMission(const IMMissionItem& finishing) {
 }
 
 void IMActivityManager::AddMissionReward(const IMMissionItem& mission) {
-    switch (mission.rewardType) {
-        case IMRewardType::Key:
-            AddKey(mission.rewardValue);
-            break;
-        case IMRewardType::ExpPoint:
-            AddExpPoint(static_cast<int64_t>(ExpPointPerMin()) * mission.rewardValue);
-            break;
-        case IMRewardType::Ticket:
-            AddTicket(mission.rewardValue);
-            break;
-        default:
-            break;
-    }
+    IMRewardConfig reward;
+    reward.rewardType = mission.rewardType;
+    reward.rewardCount = mission.rewardValue;
+    GainReward(reward);
 }
 
 void IMActivityManager::AddNewMissionIntoList(const IMMissionItem* finished) {
