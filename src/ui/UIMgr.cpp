@@ -94,6 +94,7 @@
 #include "events/goblins/UI_Goblins_Reward.h"
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
+#include "events/im/UI_IMRankPanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -115,14 +116,14 @@
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Boss.h"
 #include "events/passes/UI_FestivalBattlePass.h"
-#include "events/passes/UI_HalloweenBattlePass.h"
 #include "events/passes/UI_GainRewardHint.h"
+#include "events/passes/UI_HalloweenBattlePass.h"
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkageComic.h"
 #include "events/passes/UI_LinkagePrebattle.h"
+#include "events/passes/UI_LinkageTips.h"
 #include "events/passes/UI_UpgradeBattlePass.h"
 #include "events/passes/UI_UpgradeBattlePassPeriod.h"
-#include "events/passes/UI_LinkageTips.h"
 #include "hub/Item_Redeem.h"
 #include "hub/UI_BindSuccess.h"
 #include "hub/UI_DailyMission.h"
@@ -677,6 +678,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Reward>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_RankPanel>();
     engine::PrefabLoader::RegisterComponent<IMItem_ActivityRank>();
+    engine::PrefabLoader::RegisterComponent<UI_IMRankPanel>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
     engine::PrefabLoader::RegisterComponent<UI_FestivalBattlePass>();
