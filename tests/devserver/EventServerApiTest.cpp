@@ -260,8 +260,7 @@ TEST_F(IMEventServerApi, TheSettlementMovesZeroOneTwoAndASecondClaimChangesNothi
     ImSubmit(ib, "1e3");
     EXPECT_EQ(ImCheck(ia)["receiveState"], 0) << "while open";
 
-    ApiReply moved = CallAs(ia.token, "POST", "test/clock", {{"advanceSeconds", kHour + 1}});
-    ASSERT_EQ(moved.code, Code::Success) << moved.message;
+    now += kHour + 1;
     EXPECT_EQ(ImCheck(ia), ordered_json({{"receiveState", 1}, {"rank", 1}}));
     const long long before = Diamonds(ia);
     ApiReply claim = CallAs(ia.token, "POST", "gameActivity/getReward_v2", {{"activityId", "3"}});

@@ -3,13 +3,16 @@
 // of the screen when SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "IMServerFixture.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
+#include "engine/base/Debug.h"
 #include "engine/ui/PrefabLoader.h"
+#include "engine/ui/Sprite.h"
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "events/im/UI_IMRankPanel.h"
@@ -141,14 +144,14 @@ TEST_F(IMItem_ActivityRank, AnAvatarPathOutsideTheAssetsFallsBack) {
     ASSERT_NE(row, nullptr);
     IMRankInfo plain = Info("a", "a", 5, "1");
     row->SetUp(plain, "3", false);
-    ASSERT_TRUE(row->Avatar->sprite());
-    const std::string fallback = row->Avatar->sprite()->name();
+    const std::shared_ptr<engine::Sprite> fallback = row->Avatar->sprite();
     IMRankInfo escaping = Info("b", "b", 5, "1");
     escaping.avatar = "../x";
     escaping.avatarFrame = "../../etc/passwd";
+    engine::Debug::ClearCapture();
     row->SetUp(escaping, "3", false);
-    ASSERT_TRUE(row->Avatar->sprite());
-    EXPECT_EQ(row->Avatar->sprite()->name(), fallback);
+    EXPECT_TRUE(engine::Debug::CaptureContains("refused")) << "the asset root refuses the path";
+    EXPECT_EQ(row->Avatar->sprite(), fallback) << "the empty path's fallback";
     EXPECT_FALSE(row->AvatarFrame->gameObject()->activeSelf()) << "no frame from outside the assets";
 }
 
