@@ -216,6 +216,16 @@ TEST_F(IMEventServerApi, EveryPathNeedsTheToken) {
     }
 }
 
+TEST_F(IMEventServerApi, TheFiftyFirstPlayerOfAWindowOpensAnotherGroup) {
+    const std::string firstGroup = ImLogIn(ia).data["groupId"];
+    for (int i = 1; i < devserver::EventServerApi::kGroupSize; ++i)
+        ASSERT_EQ(ImLogIn(Login("open-im-fill-" + std::to_string(i))).data["groupId"], firstGroup) << i;
+    ApiReply next = ImLogIn(ib);
+    EXPECT_TRUE(next.data["newGroup"].get<bool>());
+    EXPECT_NE(next.data["groupId"], firstGroup);
+    EXPECT_EQ(ImLogIn(ia).data["groupId"], firstGroup) << "a later login keeps the group";
+}
+
 TEST_F(IMEventServerApi, BigNumberScoresReplaceAndRankByValueThenFirstSubmission) {
     const std::string group = ImLogIn(ia).data["groupId"];
     ASSERT_EQ(ImLogIn(ib).data["groupId"], group);
