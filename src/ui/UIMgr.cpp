@@ -94,6 +94,7 @@
 #include "events/goblins/UI_Goblins_Reward.h"
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
+#include "events/im/UI_IMRankPanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -677,6 +678,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Reward>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_RankPanel>();
     engine::PrefabLoader::RegisterComponent<IMItem_ActivityRank>();
+    engine::PrefabLoader::RegisterComponent<UI_IMRankPanel>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
     engine::PrefabLoader::RegisterComponent<UI_FestivalBattlePass>();

@@ -3,14 +3,18 @@
 #include "core/BigNumber.h"
 #include "core/CustomExtension.h"
 #include "core/Utils.h"
+#include "data/LocalizationHelper.h"
 #include "engine/base/NetFormat.h"
+#include "engine/base/Utf16.h"
 #include "engine/core/Transform.h"
 #include "events/goblins/GoblinsExtManager.h"
+#include "events/im/IMActivityManager.h"
 #include "ui/Item_Reward.h"
 
 namespace {
 
 constexpr const char* kRankRowGoblinsId = "4";
+constexpr const char* kRankRowImId = "3";
 
 }  // namespace
 
@@ -20,14 +24,21 @@ void IMItem_ActivityRank::SetUp(IMRankInfo& info, const std::string& id, bool to
     curRank = info.rank;
     if (Avatar) CustomExtension::SetAvatar(Avatar.get(), info.avatar, -1, "");
     if (AvatarFrame) CustomExtension::SetAvatarFrame(AvatarFrame.get(), info.avatarFrame);
-    if (info.name.empty()) info.name = "Player" + info.id.substr(0, 4);
-    if (Name) Name->text(info.name);
+    if (info.name.empty()) info.name = "Player" + engine::utf16::Substring(info.id, 0, 4);
+    if (Name) {
+        // Another player's name is outside input: shown as written, never as markup.
+        Name->supportRichText(false);
+        Name->text(info.name);
+    }
     if (RankIcon)
         if (auto* label = RankIcon->GetComponentInChildren<engine::Text>())
             label->text(std::to_string(info.rank));
     if (txtScore) {
         std::string score;
-        if (activityId == kRankRowGoblinsId) {
+        if (activityId == kRankRowImId) {
+            const BigNumber value = info.detail.empty() ? BigNumber(1) : BigNumber::Parse(info.detail);
+            score = Utils::GetNumberString(value, 1) + "/" + LocalizationHelper::GetWord("秒");
+        } else if (activityId == kRankRowGoblinsId) {
             double value = 0;
             if (info.detail.empty() || !engine::NetFormat::TryParseDouble(info.detail, value))
                 score = "0";
@@ -40,9 +51,11 @@ void IMItem_ActivityRank::SetUp(IMRankInfo& info, const std::string& id, bool to
 }
 
 void IMItem_ActivityRank::RefreshRankReward() {
-    // The IM event's own rewards come with its manager.
     std::optional<std::vector<RewardConfig>> list;
-    if (activityId == kRankRowGoblinsId) list = GoblinsExtManager::Instance()->GetRankRewardConfig(curRank);
+    if (activityId == kRankRowImId)
+        list = IMActivityManager::Instance()->GetRankRewardConfig(curRank);
+    else if (activityId == kRankRowGoblinsId)
+        list = GoblinsExtManager::Instance()->GetRankRewardConfig(curRank);
     if (!list || list->empty()) {
         if (RewardGroup) RewardGroup->SetActive(false);
         return;

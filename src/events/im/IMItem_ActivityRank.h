@@ -27,8 +27,8 @@ public:
     bool forceTop = false;
     std::string activityId;
 
-    // Fills the row; an entry without a name is named "Player" and the first 4 characters of its
-    // id, also in the entry.
+    // Fills the row; an entry without a name is named "Player" and the first 4 UTF-16 units of
+    // its id, also in the entry. Names show as plain text.
     void SetUp(IMRankInfo& info, const std::string& activityId, bool forceTop);
     void RefreshRankReward();
 
