@@ -15,7 +15,7 @@
 
 namespace {
 
-TindelSave NewTindel(int id, int spare) {
+TindelSave CardsNewTindel(int id, int spare) {
     TindelSave entry;
     entry.id = id;
     entry.level = 1;
@@ -23,7 +23,7 @@ TindelSave NewTindel(int id, int spare) {
     return entry;
 }
 
-const GodCard* GiantOf(int id) {
+const GodCard* CardsGiantOf(int id) {
     return CardUtils::Instance()->GetCardByID(std::to_string(id), false);
 }
 
@@ -36,11 +36,11 @@ int GoblinsTindelInfo::CardCount() const {
     return GoblinsExtManager::Instance()->GetTindelCardCount(id);
 }
 std::string GoblinsTindelInfo::CardName() const {
-    const GodCard* giant = GiantOf(id);
+    const GodCard* giant = CardsGiantOf(id);
     return giant ? giant->GetCardName() : std::string();
 }
 std::string GoblinsTindelInfo::CardDesc() const {
-    const GodCard* giant = GiantOf(id);
+    const GodCard* giant = CardsGiantOf(id);
     return giant ? giant->GetCardDes() : std::string();
 }
 std::string GoblinsTindelInfo::AdditionName() const {
@@ -152,7 +152,7 @@ void GoblinsExtManager::AddTindelCard(int tindelId, int count) {
         SaveData();
         return;
     }
-    record->tindelList.push_back(NewTindel(tindelId, count - 1));
+    record->tindelList.push_back(CardsNewTindel(tindelId, count - 1));
     SaveData();
     if (GoblinsManager* field = GoblinsManager::HeldInstance()) field->RefreshBuildingsGainHeap();
 }
@@ -164,7 +164,7 @@ void GoblinsExtManager::AddTindelCard(const std::vector<int>& tindelIdList) {
         if (TindelSave* entry = FindTindel(id))
             entry->count += 1;
         else
-            record->tindelList.push_back(NewTindel(id, 0));
+            record->tindelList.push_back(CardsNewTindel(id, 0));
     }
     SaveData();
     if (GoblinsManager* field = GoblinsManager::HeldInstance()) field->RefreshBuildingsGainHeap();
@@ -177,7 +177,7 @@ void GoblinsExtManager::LevelUpTindel(int tindelId, int addLevel) {
         return;
     }
     entry->level += addLevel;
-    const GodCard* giant = GiantOf(tindelId);
+    const GodCard* giant = CardsGiantOf(tindelId);
     SendGoblinsCounter("伟Tindel升级-" + (giant ? giant->name : std::string()), std::to_string(entry->level),
                        0);
     SaveData();

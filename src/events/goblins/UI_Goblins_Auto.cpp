@@ -18,16 +18,16 @@
 
 namespace {
 
-void Shown(engine::Component* part, bool on) {
+void AutoShown(engine::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
-void Shown(engine::GameObject* go, bool on) {
+void AutoShown(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
-void Write(engine::Text* text, const std::string& value) {
+void AutoWrite(engine::Text* text, const std::string& value) {
     if (text) text->text(value);
 }
-std::string Times(const BigNumber& n) {
+std::string AutoTimes(const BigNumber& n) {
     return "x" + Utils::GetNumberString(n, 1);
 }
 
@@ -58,8 +58,8 @@ void UI_Goblins_Auto::Show(int cardId, GoblinsBuilding* building, std::function<
     auto_gain_cb = std::move(callback);
     GoblinsManager* field = GoblinsManager::HeldInstance();
     const std::string name = field && building ? field->GetBuildingName(building->buildingId) : std::string();
-    Write(auto_title.get(), LocalizationHelper::GetWord("自动化", name));
-    Write(additionText.get(), name + LocalizationHelper::GetWord("产能"));
+    AutoWrite(auto_title.get(), LocalizationHelper::GetWord("自动化", name));
+    AutoWrite(additionText.get(), name + LocalizationHelper::GetWord("产能"));
     Refresh();
 }
 
@@ -75,31 +75,31 @@ void UI_Goblins_Auto::Refresh() {
                          : 0;
     if (isAuto) isAuto->isOn(lv >= need);
     const std::string lvText = std::to_string(lv);
-    Write(lv_Need.get(),
-          LocalizationHelper::GetWord("等级{0}", (lv < need ? "<color=red>" + lvText + "</color>"
-                                                            : "<color=green>" + lvText + "</color>") +
-                                                     "/" + std::to_string(need)));
+    AutoWrite(lv_Need.get(),
+              LocalizationHelper::GetWord("等级{0}", (lv < need ? "<color=red>" + lvText + "</color>"
+                                                                : "<color=green>" + lvText + "</color>") +
+                                                         "/" + std::to_string(need)));
     if (lv == 0) {
-        Shown(lvup_Slice.get(), false);
-        Shown(lvup_Potion.get(), false);
-        Shown(lvup_NoCard.get(), true);
-        Write(lvup_NoCard.get(), LocalizationHelper::GetWord("未获得"));
-        Write(cur_Effect.get(), "x1");
-        Write(next_Effect.get(), Times(ext->GetTindelAdditionValue(id, 1)));
+        AutoShown(lvup_Slice.get(), false);
+        AutoShown(lvup_Potion.get(), false);
+        AutoShown(lvup_NoCard.get(), true);
+        AutoWrite(lvup_NoCard.get(), LocalizationHelper::GetWord("未获得"));
+        AutoWrite(cur_Effect.get(), "x1");
+        AutoWrite(next_Effect.get(), AutoTimes(ext->GetTindelAdditionValue(id, 1)));
         if (gCard) gCard->SetGCard(id, cardInfo->rare, 0, 0, 1);
         if (lvup_Btn) lvup_Btn->interactable(false);
-        Shown(effect_Change.get(), true);
-        Shown(max_Effect.get(), false);
+        AutoShown(effect_Change.get(), true);
+        AutoShown(max_Effect.get(), false);
         return;
     }
     if (lv >= cardInfo->maxLevel) {
-        Write(max_Effect.get(), Times(ext->GetTindelAdditionValue(id, 0)));
-        Shown(max_Effect.get(), true);
-        Shown(effect_Change.get(), false);
-        Shown(lvup_Slice.get(), false);
-        Shown(lvup_Potion.get(), false);
-        Shown(lvup_NoCard.get(), true);
-        Write(lvup_NoCard.get(), LocalizationHelper::GetWord("达到等级上限"));
+        AutoWrite(max_Effect.get(), AutoTimes(ext->GetTindelAdditionValue(id, 0)));
+        AutoShown(max_Effect.get(), true);
+        AutoShown(effect_Change.get(), false);
+        AutoShown(lvup_Slice.get(), false);
+        AutoShown(lvup_Potion.get(), false);
+        AutoShown(lvup_NoCard.get(), true);
+        AutoWrite(lvup_NoCard.get(), LocalizationHelper::GetWord("达到等级上限"));
         if (lvup_Btn) lvup_Btn->interactable(false);
         return;
     }
@@ -107,25 +107,25 @@ void UI_Goblins_Auto::Refresh() {
     const int pieces = ext->GetTindelCardCount(id);
     Fennick::LogMgr::Log("giant_id=" + std::to_string(id));
     const std::string needText = std::to_string(next.cardCount);
-    Write(lvup_Slice.get(), pieces < next.cardCount
-                                ? "<color=red>" + std::to_string(pieces) + "</color>/" + needText
-                                : std::to_string(pieces) + "/" + needText);
+    AutoWrite(lvup_Slice.get(), pieces < next.cardCount
+                                    ? "<color=red>" + std::to_string(pieces) + "</color>/" + needText
+                                    : std::to_string(pieces) + "/" + needText);
     auto record = ext->ActivityData();
     const double potions = record ? record->expPointCount : 0;
-    Write(lvup_Potion.get(),
-          potions >= next.expPoint
-              ? std::to_string(next.expPoint)
-              : "<color=red>" + Utils::GetNumberString(BigNumber(potions), 1) + "</color>/" +
-                    Utils::GetNumberString(BigNumber(static_cast<double>(next.expPoint)), 1));
-    Shown(lvup_Slice.get(), true);
-    Shown(lvup_Potion.get(), true);
-    Shown(lvup_NoCard.get(), false);
-    Write(cur_Effect.get(), Times(ext->GetTindelAdditionValue(id, 0)));
-    Write(next_Effect.get(), Times(ext->GetTindelAdditionValue(id, 1)));
+    AutoWrite(lvup_Potion.get(),
+              potions >= next.expPoint
+                  ? std::to_string(next.expPoint)
+                  : "<color=red>" + Utils::GetNumberString(BigNumber(potions), 1) + "</color>/" +
+                        Utils::GetNumberString(BigNumber(static_cast<double>(next.expPoint)), 1));
+    AutoShown(lvup_Slice.get(), true);
+    AutoShown(lvup_Potion.get(), true);
+    AutoShown(lvup_NoCard.get(), false);
+    AutoWrite(cur_Effect.get(), AutoTimes(ext->GetTindelAdditionValue(id, 0)));
+    AutoWrite(next_Effect.get(), AutoTimes(ext->GetTindelAdditionValue(id, 1)));
     if (gCard) gCard->SetGCard(id, cardInfo->rare, lv, pieces, next.cardCount);
     if (lvup_Btn) lvup_Btn->interactable(true);
-    Shown(effect_Change.get(), true);
-    Shown(max_Effect.get(), false);
+    AutoShown(effect_Change.get(), true);
+    AutoShown(max_Effect.get(), false);
 }
 
 void UI_Goblins_Auto::Shortage(const char* word) {

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr float kCardMove = 0.3f;
-constexpr float kGridFade = 0.3f;
+constexpr float kRevealCardMove = 0.3f;
+constexpr float kRevealGridFade = 0.3f;
 
-void Shown(engine::Component* part, bool on) {
+void RevealShown(engine::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
-std::shared_ptr<engine::Sprite> ChestSprite(int k, const char* suffix) {
+std::shared_ptr<engine::Sprite> RevealChestSprite(int k, const char* suffix) {
     return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(
         std::string(UI_Goblins_OpenTreasurePanel::kSpriteFolder) + std::to_string(k) + suffix);
 }
@@ -65,12 +65,12 @@ void UI_Goblins_OpenTreasurePanel::PlayTreasureAnim(int treasureType, engine::Ve
     }
     drawCardItems.clear();
     if (treasureOpen) {
-        treasureOpen->sprite(ChestSprite(treasureType, "_open"));
-        Shown(treasureOpen.get(), false);
+        treasureOpen->sprite(RevealChestSprite(treasureType, "_open"));
+        RevealShown(treasureOpen.get(), false);
     }
     if (treasureClose) {
-        treasureClose->sprite(ChestSprite(treasureType, ""));
-        Shown(treasureClose.get(), true);
+        treasureClose->sprite(RevealChestSprite(treasureType, ""));
+        RevealShown(treasureClose.get(), true);
     }
     engine::Ref<UI_Goblins_OpenTreasurePanel> self(this);
     auto ready = [self] {
@@ -99,8 +99,8 @@ void UI_Goblins_OpenTreasurePanel::PlayTreasureAnim(int treasureType, engine::Ve
     seq->Append(engine::DOScale(chest, engine::Vector3{1.1f, 0.9f, 1}, 0.1f));
     seq->Append(engine::DOScale(chest, engine::Vector3{0.9f, 1.1f, 1}, 0.2f)->OnComplete([self] {
         if (!self) return;
-        Shown(self->treasureOpen.get(), true);
-        Shown(self->treasureClose.get(), false);
+        RevealShown(self->treasureOpen.get(), true);
+        RevealShown(self->treasureClose.get(), false);
     }));
     seq->Append(engine::DOScale(chest, 1.0f, 0.1f));
     seq->SetTarget(gameObject());
@@ -131,7 +131,7 @@ void UI_Goblins_OpenTreasurePanel::ClickToContinue() {
 
 void UI_Goblins_OpenTreasurePanel::ClickToSkip() {
     if (!canClick) return;
-    Shown(skipBtn.get(), false);
+    RevealShown(skipBtn.get(), false);
     canClick = false;
     const int d = static_cast<int>(curCardDict.size());
     for (int i = std::max(cardIndex, 0); i < d; ++i)
@@ -159,7 +159,7 @@ void UI_Goblins_OpenTreasurePanel::PlayCardAnim(int id, int count) {
         return;
     }
     engine::Ref<GoblinsDrawCardItem> held(item);
-    engine::DOLocalMove(item->transform(), centerPos->localPosition(), kCardMove)
+    engine::DOLocalMove(item->transform(), centerPos->localPosition(), kRevealCardMove)
         ->SetEase(engine::Ease::OutBack)
         ->SetDelay(0.1f)
         ->OnComplete([self, held] {
@@ -168,12 +168,12 @@ void UI_Goblins_OpenTreasurePanel::PlayCardAnim(int id, int count) {
             self->canClick = true;
         });
     if (curCard && endPos)
-        engine::DOLocalMove(curCard->transform(), endPos->localPosition(), kCardMove)
+        engine::DOLocalMove(curCard->transform(), endPos->localPosition(), kRevealCardMove)
             ->SetEase(engine::Ease::InBack);
 }
 
 void UI_Goblins_OpenTreasurePanel::ShowGrid() {
-    Shown(skipBtn.get(), false);
+    RevealShown(skipBtn.get(), false);
     engine::Ref<UI_Goblins_OpenTreasurePanel> self(this);
     auto done = [self] {
         if (self) self->canClick = true;
@@ -187,5 +187,5 @@ void UI_Goblins_OpenTreasurePanel::ShowGrid() {
         }
     cardsLayout->gameObject()->SetActive(true);
     if (!cardsLayoutGroup) return done();
-    engine::DOFade(cardsLayoutGroup.get(), 1.0f, kGridFade)->OnComplete(done);
+    engine::DOFade(cardsLayoutGroup.get(), 1.0f, kRevealGridFade)->OnComplete(done);
 }

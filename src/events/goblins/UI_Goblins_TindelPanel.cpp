@@ -16,21 +16,21 @@
 
 namespace {
 
-void Shown(engine::GameObject* go, bool on) {
+void CardsShown(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
-void Write(engine::Text* text, const std::string& value) {
+void CardsWrite(engine::Text* text, const std::string& value) {
     if (text) text->text(value);
 }
-void OnClick(engine::Button* button, std::function<void()> action) {
+void CardsOnClick(engine::Button* button, std::function<void()> action) {
     if (button) button->onClick().AddListener(std::move(action));
 }
-UI_Goblins_Game* OpenHud() {
+UI_Goblins_Game* CardsOpenHud() {
     GoblinsManager* field = GoblinsManager::HeldInstance();
     UI_Goblins_Game* hud = field ? field->game_ui.get() : nullptr;
     return hud && hud->gameObject()->activeInHierarchy() ? hud : nullptr;
 }
-double Potions() {
+double CardsPotions() {
     auto record = GoblinsExtManager::Instance()->ActivityData();
     return record ? record->expPointCount : 0;
 }
@@ -40,7 +40,7 @@ double Potions() {
 void GoblinsTindelUIItem::Awake() {
     CheckRedPoint();
     engine::Ref<GoblinsTindelUIItem> self(this);
-    OnClick(clickArea.get(), [self] {
+    CardsOnClick(clickArea.get(), [self] {
         if (!self || !self->tindelInfo) return;
         const int id = self->tindelInfo->id;
         UIMgr::TryAsyncOpen<UI_Goblins_CardDetail>(UI_Goblins_CardDetail::kUIName,
@@ -56,26 +56,27 @@ void GoblinsTindelUIItem::Init(int cardId) {
     if (!tindelInfo) return;
     if (bgImg) bgImg->sprite(GoblinsCardArt::Frame(tindelInfo->rare));
     if (tindelImg) tindelImg->sprite(GoblinsCardArt::Picture(cardId));
-    Write(tindelName.get(), tindelInfo->CardName());
+    CardsWrite(tindelName.get(), tindelInfo->CardName());
 }
 
 void GoblinsTindelUIItem::RefreshOnLevelUp() {
-    Write(tindelLevel.get(), "Lv." + std::to_string(tindelInfo ? tindelInfo->Level() : 0));
+    CardsWrite(tindelLevel.get(), "Lv." + std::to_string(tindelInfo ? tindelInfo->Level() : 0));
 }
 
 void GoblinsTindelUIItem::CheckRedPoint() {
-    Shown(redPoint.get(), tindelInfo && GoblinsExtManager::Instance()->CheckTindelCanLevelup(tindelInfo->id));
+    CardsShown(redPoint.get(),
+               tindelInfo && GoblinsExtManager::Instance()->CheckTindelCanLevelup(tindelInfo->id));
 }
 
 // The list is kept on closing and rebuilt from the record at each showing.
 void UI_Goblins_TindelPanel::Awake() {
     engine::Ref<UI_Goblins_TindelPanel> self(this);
     for (engine::Button* button : {closeBtn.get(), bgBtn.get()})
-        OnClick(button, [self] {
+        CardsOnClick(button, [self] {
             if (self) self->Close(false);
         });
-    OnClick(additionBtn.get(),
-            [] { UIMgr::TryAsyncOpen<UI_GoblinCardAddition>(UI_GoblinCardAddition::kUIName); });
+    CardsOnClick(additionBtn.get(),
+                 [] { UIMgr::TryAsyncOpen<UI_GoblinCardAddition>(UI_GoblinCardAddition::kUIName); });
 }
 
 void UI_Goblins_TindelPanel::OnView() {
@@ -120,22 +121,23 @@ void UI_Goblins_TindelPanel::ShowCardItems() {
 
 void UI_Goblins_TindelPanel::RefreshAll() {
     auto record = GoblinsExtManager::Instance()->ActivityData();
-    Write(expPointTex.get(), "x" + engine::NetFormat::DoubleToString(record ? record->expPointCount : 0));
+    CardsWrite(expPointTex.get(),
+               "x" + engine::NetFormat::DoubleToString(record ? record->expPointCount : 0));
     for (const auto& row : itemList)
         if (row) {
             row->RefreshOnLevelUp();
             row->CheckRedPoint();
         }
-    if (UI_Goblins_Game* hud = OpenHud()) hud->RefreshAll();
+    if (UI_Goblins_Game* hud = CardsOpenHud()) hud->RefreshAll();
 }
 
 void UI_Goblins_CardDetail::Awake() {
     engine::Ref<UI_Goblins_CardDetail> self(this);
     for (engine::Button* button : {bgBtn.get(), backBtn.get()})
-        OnClick(button, [self] {
+        CardsOnClick(button, [self] {
             if (self) self->Close(true);
         });
-    OnClick(levelupBtn.get(), [self] {
+    CardsOnClick(levelupBtn.get(), [self] {
         if (self) self->LevelUpBtnClick();
     });
 }
@@ -143,9 +145,9 @@ void UI_Goblins_CardDetail::Awake() {
 void UI_Goblins_CardDetail::ShowCard(int cardId) {
     cardInfo = GoblinsExtManager::Instance()->GetTindelInfoById(cardId);
     if (!cardInfo) return;
-    Write(nameText.get(), cardInfo->CardName());
-    Write(descText.get(), cardInfo->CardDesc());
-    Write(additionBuilding.get(), cardInfo->AdditionName() + LocalizationHelper::GetWord("产能"));
+    CardsWrite(nameText.get(), cardInfo->CardName());
+    CardsWrite(descText.get(), cardInfo->CardDesc());
+    CardsWrite(additionBuilding.get(), cardInfo->AdditionName() + LocalizationHelper::GetWord("产能"));
     Refresh();
 }
 
@@ -153,31 +155,31 @@ void UI_Goblins_CardDetail::Refresh() {
     if (!cardInfo) return;
     if (card) card->SetGCard(cardInfo->id);
     if (cardInfo->Level() >= cardInfo->maxLevel) {
-        Write(maxAdditionText.get(), "x" + Utils::GetNumberString(cardInfo->AdditionValue(), 1));
-        Shown(changeRoot.get(), false);
-        Shown(levelupBtn_condition.get(), false);
-        Shown(levelupBtn_max.get(), true);
+        CardsWrite(maxAdditionText.get(), "x" + Utils::GetNumberString(cardInfo->AdditionValue(), 1));
+        CardsShown(changeRoot.get(), false);
+        CardsShown(levelupBtn_condition.get(), false);
+        CardsShown(levelupBtn_max.get(), true);
         if (levelupBtn) levelupBtn->interactable(false);
         return;
     }
     const GoblinsTindelLevelUp need = cardInfo->LevelUpCondition();
     const int spare = cardInfo->CardCount();
-    const double potions = Potions();
-    Write(maxAdditionText.get(), "");
-    Write(additionText.get(), "x" + Utils::GetNumberString(cardInfo->AdditionValue(), 1));
-    Write(nextAdditionText.get(), "x" + Utils::GetNumberString(cardInfo->NextAdditionValue(), 1));
+    const double potions = CardsPotions();
+    CardsWrite(maxAdditionText.get(), "");
+    CardsWrite(additionText.get(), "x" + Utils::GetNumberString(cardInfo->AdditionValue(), 1));
+    CardsWrite(nextAdditionText.get(), "x" + Utils::GetNumberString(cardInfo->NextAdditionValue(), 1));
     const std::string cost = std::to_string(need.cardCount);
-    Write(cardCountText.get(), spare < need.cardCount
-                                   ? "<color=red>" + std::to_string(spare) + "</color>/" + cost
-                                   : std::to_string(spare) + "/" + cost);
-    Write(expPointText.get(),
-          potions >= need.expPoint
-              ? std::to_string(need.expPoint)
-              : "<color=red>" + Utils::GetNumberString(BigNumber(potions), 1) + "</color>/" +
-                    Utils::GetNumberString(BigNumber(static_cast<double>(need.expPoint)), 1));
-    Shown(changeRoot.get(), true);
-    Shown(levelupBtn_condition.get(), true);
-    Shown(levelupBtn_max.get(), false);
+    CardsWrite(cardCountText.get(), spare < need.cardCount
+                                        ? "<color=red>" + std::to_string(spare) + "</color>/" + cost
+                                        : std::to_string(spare) + "/" + cost);
+    CardsWrite(expPointText.get(),
+               potions >= need.expPoint
+                   ? std::to_string(need.expPoint)
+                   : "<color=red>" + Utils::GetNumberString(BigNumber(potions), 1) + "</color>/" +
+                         Utils::GetNumberString(BigNumber(static_cast<double>(need.expPoint)), 1));
+    CardsShown(changeRoot.get(), true);
+    CardsShown(levelupBtn_condition.get(), true);
+    CardsShown(levelupBtn_max.get(), false);
     if (levelupBtn) levelupBtn->interactable(true);
 }
 
@@ -198,7 +200,7 @@ void UI_Goblins_CardDetail::LevelUpBtnClick() {
     if (levelupBtn) CustomExtension::ShowScaleEffect(levelupBtn->transform());
     const GoblinsTindelLevelUp need = cardInfo->LevelUpCondition();
     if (cardInfo->CardCount() < need.cardCount) return Shortage("卡牌不足");
-    if (Potions() < need.expPoint) return Shortage("经验点不足");
+    if (CardsPotions() < need.expPoint) return Shortage("经验点不足");
     GoblinsExtManager* ext = GoblinsExtManager::Instance();
     ext->CostTindelCount(cardInfo->id, need.cardCount);
     ext->CostExpPoint(need.expPoint);
@@ -211,7 +213,7 @@ void UI_Goblins_CardDetail::LevelUpBtnClick() {
 void UI_GoblinCardAddition::Awake() {
     engine::Ref<UI_GoblinCardAddition> self(this);
     for (engine::Button* button : {closeBtn.get(), bgBtn.get()})
-        OnClick(button, [self] {
+        CardsOnClick(button, [self] {
             if (self) self->Close(true);
         });
 }
@@ -228,5 +230,5 @@ void UI_GoblinCardAddition::OnView() {
                          Utils::GetNumberString0(ext->GetTindelAdditionValue(entry.id, 0))) +
                      "\n";
         }
-    Write(additionTex.get(), lines);
+    CardsWrite(additionTex.get(), lines);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-void Shown(engine::Component* part, bool on) {
+void InfoShown(engine::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
@@ -72,9 +72,9 @@ void UI_Goblins_TreasureInfoPanel::ShowTreasureInfoInUI(const GoblinsGift& gift,
     const int keys = record ? record->treasureKey : 0;
     enum class Price { Diamond, Key, Ad } shown = Price::Diamond;
     if (gift.giftType == GoblinRewardType::Treasure1) shown = keys >= 1 ? Price::Key : Price::Ad;
-    Shown(diamondText.get(), shown == Price::Diamond);
-    Shown(keyText.get(), shown == Price::Key);
-    Shown(adText.get(), shown == Price::Ad);
+    InfoShown(diamondText.get(), shown == Price::Diamond);
+    InfoShown(keyText.get(), shown == Price::Key);
+    InfoShown(adText.get(), shown == Price::Ad);
     if (shown == Price::Diamond && diamondText) diamondText->text(std::to_string(gift.price));
     if (shown == Price::Key && keyText) keyText->text(std::to_string(keys) + "/" + std::to_string(multOpen));
     if (shown == Price::Ad && adText) {

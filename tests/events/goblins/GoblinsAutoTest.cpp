@@ -56,10 +56,10 @@ TEST_F(UI_Goblins_Auto, ACardAtTheUnlockLevelSwitchesAutomationOnAtOpening) {
     EXPECT_FALSE(ui->isAuto->interactable());
     EXPECT_EQ(ui->lv_Need->text(), LocalizationHelper::GetWord("等级{0}", "<color=green>5</color>/5"));
     EXPECT_EQ(ui->auto_title->text(), LocalizationHelper::GetWord("自动化", manager->GetBuildingName(1)));
-    EXPECT_EQ(ui->cur_Effect->text(), "x5.0");
-    EXPECT_EQ(ui->next_Effect->text(), "x6.0");
+    EXPECT_EQ(ui->cur_Effect->text(), "x5");
+    EXPECT_EQ(ui->next_Effect->text(), "x6");
     EXPECT_EQ(ui->lvup_Slice->text(), "<color=red>0</color>/5");
-    EXPECT_EQ(ui->lvup_Potion->text(), "<color=red>0.0</color>/250.0");
+    EXPECT_EQ(ui->lvup_Potion->text(), "<color=red>0</color>/250");
     testsupport::Shot(*runtime, "UI_Goblins_Auto");
 
     // The building's own automation button opens the panel for its card.
@@ -120,7 +120,7 @@ TEST_F(UI_Goblins_Auto, AtTheTopLevelTheButtonIsDisabledAndOnlyTheTopMultiplierS
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->lvup_Btn->interactable());
     EXPECT_TRUE(ui->max_Effect->gameObject()->activeSelf());
-    EXPECT_EQ(ui->max_Effect->text(), "x10.0");
+    EXPECT_EQ(ui->max_Effect->text(), "x10");
     EXPECT_FALSE(ui->effect_Change->activeSelf());
     EXPECT_EQ(ui->lvup_NoCard->text(), LocalizationHelper::GetWord("达到等级上限"));
     EXPECT_FALSE(ui->lvup_Slice->gameObject()->activeSelf());

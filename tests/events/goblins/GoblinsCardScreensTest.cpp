@@ -94,9 +94,9 @@ TEST_F(UI_Goblins_CardDetail, EnoughCardsButTooFewPointsShowsTheMessageAndChange
     auto* ui = Detail(1);
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->cardCountText->text(), "5/2");
-    EXPECT_EQ(ui->expPointText->text(), "<color=red>39.5</color>/40.0");
-    EXPECT_EQ(ui->additionText->text(), "x2.0");
-    EXPECT_EQ(ui->nextAdditionText->text(), "x3.0");
+    EXPECT_EQ(ui->expPointText->text(), "<color=red>39.5</color>/40");
+    EXPECT_EQ(ui->additionText->text(), "x2");
+    EXPECT_EQ(ui->nextAdditionText->text(), "x3");
     EXPECT_EQ(ui->additionBuilding->text(),
               manager->GetBuildingName(1) + LocalizationHelper::GetWord("产能"));
     testsupport::Shot(*runtime, "UI_Goblins_CardDetail");
@@ -129,7 +129,7 @@ TEST_F(UI_Goblins_CardDetail, ALevelUpSpendsBothAndRefreshesTheIncomeHeapAtTheLi
     EXPECT_EQ(goblins().expPointCount, 190);
     EXPECT_EQ(castle->bftAddition, BigNumber(10)) << "the buildings' income heap took the new multiplier";
 
-    EXPECT_EQ(ui->maxAdditionText->text(), "x10.0");
+    EXPECT_EQ(ui->maxAdditionText->text(), "x10");
     EXPECT_FALSE(ui->changeRoot->activeSelf());
     EXPECT_FALSE(ui->levelupBtn_condition->activeSelf());
     EXPECT_TRUE(ui->levelupBtn_max->activeSelf());

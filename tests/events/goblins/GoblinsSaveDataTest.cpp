@@ -165,8 +165,7 @@ TEST_F(GoblinsSaveData, AnOlderRecordWithItsListsKeptAsStoredReadsIntoTheFields)
         {"rewardClaimState", 0},
         {"purchaseGiftDict", {{"建筑产出翻倍", 1}}},
         {"playTime", 7},
-        {"tindelList",
-         {{{"id", 1}, {"level", 4}, {"count", 2}}, {{"id", 4}, {"level", 1}, {"count", 0}}}},
+        {"tindelList", {{{"id", 1}, {"level", 4}, {"count", 2}}, {{"id", 4}, {"level", 1}, {"count", 0}}}},
         {"giftBuyTimeDict",
          {{"goblins.gift.1", {{"buyTime", std::to_string(gametest::kNow.Ticks())}, {"buyCount", 1}}}}}};
     SaveDataMgr::Instance();  // the store's root path

@@ -17,7 +17,7 @@ class GoblinsExtManagerCards : public GoblinsFixture {
 protected:
     void SetUp() override {
         GoblinsFixture::SetUp();
-        Field(6, 5);
+        Field(9, 9);  // room for buildings of three by three cells
         ext = ::GoblinsExtManager::Instance();
     }
     ::GoblinsBuilding* Occupied(int r, int c, int id) {
@@ -47,16 +47,18 @@ TEST_F(GoblinsExtManagerCards, TheDrawGivesTheFirstCardTheExtraChanceAndNeedsAnO
     EXPECT_EQ(::GoblinsExtManager::CardPoolTotal({}), 1);
 
     EXPECT_TRUE(ext->GetCardsRandom(5).empty()) << "no occupied building";
-    Building(1, 1, 3);  // not occupied: not in the pool
-    Occupied(1, 2, 2);
-    Occupied(2, 2, 2);
+    ASSERT_NE(Building(1, 1, 3), nullptr);  // not occupied: not in the pool
+    ASSERT_NE(Occupied(1, 4, 2), nullptr);
+    ASSERT_NE(Occupied(4, 1, 2), nullptr);
     const std::vector<int> drawn = ext->GetCardsRandom(20);
     EXPECT_EQ(drawn, std::vector<int>(20, 2)) << "only the occupied buildings' cards";
 }
 
 TEST_F(GoblinsExtManagerCards, DrawnCopiesBecomeTheCardThenSparesAndTheBuildingsTakeTheMultiplier) {
-    ::GoblinsBuilding* castle = Occupied(1, 2, 1);
-    ::GoblinsBuilding* chemical = Occupied(2, 2, 2);
+    ::GoblinsBuilding* castle = Occupied(1, 1, 1);
+    ::GoblinsBuilding* chemical = Occupied(1, 4, 2);
+    ASSERT_NE(castle, nullptr);
+    ASSERT_NE(chemical, nullptr);
     const BigNumber before = chemical->bftGainHeap;
     ext->AddTindelCard(std::vector<int>{3, 1, 3, 3, 2});
     ASSERT_EQ(goblins().tindelList.size(), 3u);
