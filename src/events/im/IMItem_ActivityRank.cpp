@@ -69,3 +69,27 @@ void IMItem_ActivityRank::RefreshRankReward() {
         if (i < list->size()) cell->SetWithIMRank((*list)[i], isTop);
     }
 }
+
+void IMItem_ActivityRank::FillRows(std::vector<engine::Ref<IMItem_ActivityRank>>& rows,
+                                   std::vector<IMRankInfo>& list, const std::string& activityId,
+                                   IMItem_ActivityRank* rowTemplate, engine::Transform* group) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i < rows.size() && rows[i]) {
+            rows[i]->gameObject()->SetActive(true);
+            rows[i]->SetUp(list[i], activityId, false);
+            continue;
+        }
+        if (!rowTemplate || !group) break;
+        engine::GameObject* clone = engine::Instantiate(rowTemplate->gameObject(), group);
+        clone->SetActive(true);
+        auto* row = clone->GetComponent<IMItem_ActivityRank>();
+        if (!row) break;
+        row->SetUp(list[i], activityId, false);
+        if (i < rows.size())
+            rows[i] = row;
+        else
+            rows.emplace_back(row);
+    }
+    for (size_t i = list.size(); i < rows.size(); ++i)
+        if (rows[i]) rows[i]->gameObject()->SetActive(false);
+}

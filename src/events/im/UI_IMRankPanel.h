@@ -62,24 +62,5 @@ inline void UI_IMRankPanel::OnView() {
 }
 
 inline void UI_IMRankPanel::RefreshRankList(std::vector<IMRankInfo> list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i < ItemActivityRank.size() && ItemActivityRank[i]) {
-            ItemActivityRank[i]->gameObject()->SetActive(true);
-            ItemActivityRank[i]->SetUp(list[i], activityId, false);
-            continue;
-        }
-        if (!RankTemplate || !rankGroup) return;
-        engine::GameObject* clone = engine::Instantiate(RankTemplate->gameObject(), rankGroup.get());
-        clone->SetActive(true);
-        auto* row = clone->GetComponent<IMItem_ActivityRank>();
-        if (!row) return;
-        row->SetUp(list[i], activityId, false);
-        if (i < ItemActivityRank.size())
-            ItemActivityRank[i] = row;
-        else
-            ItemActivityRank.emplace_back(row);
-    }
-    // A shorter ranking must not keep showing the players of an earlier, longer one.
-    for (size_t i = list.size(); i < ItemActivityRank.size(); ++i)
-        if (ItemActivityRank[i]) ItemActivityRank[i]->gameObject()->SetActive(false);
+    IMItem_ActivityRank::FillRows(ItemActivityRank, list, activityId, RankTemplate.get(), rankGroup.get());
 }
