@@ -1,15 +1,19 @@
 #include "devserver/EventServerApi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "devserver/ActivityApi.h"
 #include "devserver/EventRankRewardData.h"
+#include "devserver/IMDiamondGiftData.h"
 #include "devserver/LedgerApi.h"
 
 namespace devserver {
@@ -17,10 +21,17 @@ namespace {
 
 using nlohmann::ordered_json;
 
+constexpr const char* kImId = "3";
+constexpr int kConflict = 409;  ///< the state does not allow the request now
+constexpr const char* kSubmitSeq = "event:submitSeq";
+constexpr const char* kGiftCountPrefix = "event:diamondGifts:";  ///< + window: {giftId: count}
+
 struct EventStanding {
     std::int64_t window = 0;
     std::string groupId;
-    std::int64_t score = 0;
+    std::int64_t score = 0;        ///< activity "4": the sum of the submissions
+    std::string detail;            ///< activity "3": the last submitted big-number text
+    std::int64_t firstSubmit = 0;  ///< order of the first submission in its window; 0 before one
     bool received = false;
     std::string name, avatar, avatarFrame;
 };
@@ -35,6 +46,8 @@ std::optional<EventStanding> LoadEventStanding(ApiContext& ctx, const std::strin
     s.window = doc.value("window", std::int64_t{0});
     s.groupId = doc.value("groupId", "");
     s.score = doc.value("score", std::int64_t{0});
+    s.detail = doc.value("detail", "");
+    s.firstSubmit = doc.value("firstSubmit", std::int64_t{0});
     s.received = doc.value("received", false);
     s.name = doc.value("name", "");
     s.avatar = doc.value("avatar", "");
@@ -43,9 +56,9 @@ std::optional<EventStanding> LoadEventStanding(ApiContext& ctx, const std::strin
 }
 
 void SaveEventStanding(ApiContext& ctx, const std::string& id, const EventStanding& s) {
-    ordered_json doc = {{"window", s.window},          {"groupId", s.groupId}, {"score", s.score},
-                        {"received", s.received},      {"name", s.name},       {"avatar", s.avatar},
-                        {"avatarFrame", s.avatarFrame}};
+    ordered_json doc = {{"window", s.window}, {"groupId", s.groupId},         {"score", s.score},
+                        {"detail", s.detail}, {"firstSubmit", s.firstSubmit}, {"received", s.received},
+                        {"name", s.name},     {"avatar", s.avatar},           {"avatarFrame", s.avatarFrame}};
     ctx.db.PutData(ctx.account, EventServerApi::kStandingPrefix + id, doc.dump());
 }
 
@@ -54,18 +67,50 @@ struct EventMember {
     EventStanding standing;
 };
 
-// The players of one group in ranking order: score down, then the earlier joined (account id).
+// A big-number text "mantissa[e exponent]" as its decimal logarithm, for ordering; none when it
+// is no such text. Zero orders below every other value.
+std::optional<long double> BigNumberOrder(const std::string& text) {
+    static const std::regex form(R"(([0-9]+(\.[0-9]+)?)([eE]\+?([0-9]{1,9}))?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return std::nullopt;
+    const long double mantissa = std::strtold(m[1].str().c_str(), nullptr);
+    const long double exponent = m[4].matched ? std::strtold(m[4].str().c_str(), nullptr) : 0;
+    if (mantissa <= 0) return -std::numeric_limits<long double>::infinity();
+    return std::log10(mantissa) + exponent;
+}
+
+// The players of one group in ranking order. "3": the big number down, ties by the earlier first
+// submission; others: the score down. Then the account id.
 std::vector<EventMember> EventGroupOf(ApiContext& ctx, const std::string& id, const EventStanding& own) {
     std::vector<EventMember> members;
     for (auto& [account, text] : ctx.db.DataOfAll(EventServerApi::kStandingPrefix + id)) {
         auto s = LoadEventStanding(ctx, account, id);
         if (s && s->window == own.window && s->groupId == own.groupId) members.push_back({account, *s});
     }
+    if (id == kImId) {
+        auto order = [](const EventStanding& s) {
+            return BigNumberOrder(s.detail).value_or(-std::numeric_limits<long double>::infinity());
+        };
+        auto firstAt = [](const EventStanding& s) {
+            return s.firstSubmit > 0 ? s.firstSubmit : std::numeric_limits<std::int64_t>::max();
+        };
+        std::stable_sort(members.begin(), members.end(), [&](const EventMember& a, const EventMember& b) {
+            const long double oa = order(a.standing), ob = order(b.standing);
+            if (oa != ob) return oa > ob;
+            if (firstAt(a.standing) != firstAt(b.standing)) return firstAt(a.standing) < firstAt(b.standing);
+            return a.account < b.account;
+        });
+        return members;
+    }
     std::stable_sort(members.begin(), members.end(), [](const EventMember& a, const EventMember& b) {
         if (a.standing.score != b.standing.score) return a.standing.score > b.standing.score;
         return a.account < b.account;
     });
     return members;
+}
+
+std::string EventDetail(const std::string& id, const EventStanding& s) {
+    return id == kImId ? s.detail : std::to_string(s.score);
 }
 
 int EventRankIn(const std::vector<EventMember>& group, const std::string& account) {
@@ -87,13 +132,13 @@ std::string EventPlaceInGroup(ApiContext& ctx, const std::string& id, std::int64
     }
 }
 
-ordered_json EventRow(const EventMember& m, int rank) {
+ordered_json EventRow(const std::string& id, const EventMember& m, int rank) {
     return {{"id", m.account},
             {"name", m.standing.name},
             {"avatar", m.standing.avatar},
             {"avatarFrame", m.standing.avatarFrame},
             {"rank", rank},
-            {"detail", std::to_string(m.standing.score)},
+            {"detail", EventDetail(id, m.standing)},
             {"groupId", m.standing.groupId}};
 }
 
@@ -171,7 +216,7 @@ ApiReply EventServerApi::Login(ApiContext& ctx) {
             {{"groupId", s.groupId},
              {"rank", rank},
              {"newGroup", newGroup},
-             {"detail", std::to_string(s.score)}}};
+             {"detail", EventDetail(call.id, s)}}};
 }
 
 ApiReply EventServerApi::Submit(ApiContext& ctx) {
@@ -181,6 +226,26 @@ ApiReply EventServerApi::Submit(ApiContext& ctx) {
     if (result == ctx.request.data.end() || !result->is_object())
         return ApiReply::Fail(Code::MalformedBody, "activityResult is no object");
     auto score = result->find("result");
+    if (call.id == kImId) {
+        // The score is the client's word: only a non-negative big-number text is taken, and it
+        // replaces the last one, so a resend changes nothing.
+        if (score == result->end() || !score->is_string() ||
+            !BigNumberOrder(score->get_ref<const std::string&>()))
+            return ApiReply::Fail(Code::MalformedBody, "result is no big-number text");
+        if (!call.phase.open) return ApiReply::Fail(kConflict, "活动未开放");
+        std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
+        if (!s || s->window != call.phase.window)
+            return ApiReply::Fail(kConflict, "not logged in to the event");
+        s->detail = score->get<std::string>();
+        if (s->firstSubmit == 0) {
+            const std::int64_t seq =
+                std::strtoll(ctx.db.GetServerData(kSubmitSeq).value_or("0").c_str(), nullptr, 10) + 1;
+            ctx.db.PutServerData(kSubmitSeq, std::to_string(seq));
+            s->firstSubmit = seq;
+        }
+        SaveEventStanding(ctx, call.id, *s);
+        return {Code::Success, "", ordered_json::object()};
+    }
     if (score == result->end() || !score->is_number_integer() || score->get<std::int64_t>() < 0)
         return ApiReply::Fail(Code::MalformedBody, "result is no score");
     if (!call.phase.open) return ApiReply::Fail(Code::Refused, "活动未开放");
@@ -201,7 +266,7 @@ ApiReply EventServerApi::LoadRank(ApiContext& ctx) {
     ordered_json rows = ordered_json::array();
     ordered_json player;
     for (size_t i = 0; i < group.size(); ++i) {
-        rows.push_back(EventRow(group[i], static_cast<int>(i) + 1));
+        rows.push_back(EventRow(call.id, group[i], static_cast<int>(i) + 1));
         if (group[i].account == ctx.account) player = rows.back();
     }
     return {Code::Success, "", {{"rankList", rows}, {"player", player}}};
@@ -228,7 +293,7 @@ ApiReply EventServerApi::GetReward(ApiContext& ctx) {
     if (call.refusal) return *call.refusal;
     std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
     if (!s || s->received || !EventEnded(*s, call.phase))
-        return ApiReply::Fail(Code::Refused, "no rank reward waits");
+        return ApiReply::Fail(call.id == kImId ? kConflict : Code::Refused, "no rank reward waits");
     const int rank = EventRankIn(EventGroupOf(ctx, call.id, *s), ctx.account);
     ordered_json rewards = ordered_json::array();
     for (const ordered_json& band : EventBands(call.id)) {
@@ -245,6 +310,66 @@ ApiReply EventServerApi::GetReward(ApiContext& ctx) {
     s->received = true;
     SaveEventStanding(ctx, call.id, *s);
     return {Code::Success, "", "ok"};
+}
+
+namespace {
+
+const ordered_json& DiamondGifts() {
+    static const ordered_json gifts = [] {
+        ordered_json doc = ordered_json::parse(kIMDiamondGiftJson, nullptr, false);
+        return doc.is_array() ? doc : ordered_json::array();
+    }();
+    return gifts;
+}
+
+// The caller's purchases of the IM event's current window, by gift id.
+ordered_json GiftCounts(ApiContext& ctx, std::int64_t window) {
+    auto text = ctx.db.GetData(ctx.account, kGiftCountPrefix + std::to_string(window));
+    ordered_json doc = text ? ordered_json::parse(*text, nullptr, false) : ordered_json::object();
+    return doc.is_object() ? doc : ordered_json::object();
+}
+
+std::optional<ActivityApi::Phase> ImPhase(ApiContext& ctx) {
+    return ActivityApi::PhaseOf(ctx, kImId);
+}
+
+}  // namespace
+
+ApiReply EventServerApi::GetDiamondGifts(ApiContext& ctx) {
+    std::optional<ActivityApi::Phase> phase = ImPhase(ctx);
+    if (!phase) return ApiReply::Fail(Code::MalformedBody, "no activity 3");
+    const ordered_json counts = GiftCounts(ctx, phase->window);
+    ordered_json list = ordered_json::array();
+    for (const ordered_json& gift : DiamondGifts()) {
+        ordered_json row = gift;
+        row["buyCount"] = counts.value(gift.value("giftId", ""), 0);
+        list.push_back(std::move(row));
+    }
+    return {Code::Success, "", list};
+}
+
+ApiReply EventServerApi::BuyDiamondGift(ApiContext& ctx) {
+    auto id = ctx.request.data.find("giftId");
+    if (id == ctx.request.data.end() || !id->is_string())
+        return ApiReply::Fail(Code::MalformedBody, "giftId is no text");
+    const std::string giftId = id->get<std::string>();
+    const ordered_json* gift = nullptr;
+    for (const ordered_json& g : DiamondGifts())
+        if (g.value("giftId", "") == giftId) gift = &g;
+    if (!gift) return ApiReply::Fail(Code::MalformedBody, "no gift " + giftId);
+    std::optional<ActivityApi::Phase> phase = ImPhase(ctx);
+    if (!phase) return ApiReply::Fail(Code::MalformedBody, "no activity 3");
+    if (!phase->open) return ApiReply::Fail(kConflict, "活动未开放");
+    ordered_json counts = GiftCounts(ctx, phase->window);
+    const int bought = counts.value(giftId, 0);
+    const int maxCount = gift->value("maxCount", 0);
+    if (maxCount > 0 && bought >= maxCount) return ApiReply::Fail(Code::Refused, "购买次数已达上限");
+    // The spend and the count go in the request's one transaction: a refusal changes neither.
+    ApiReply paid = LedgerApi::Spend(ctx, EntryType::Diamond, gift->value("price", 0));
+    if (paid.code != Code::Success) return paid;
+    counts[giftId] = bought + 1;
+    ctx.db.PutData(ctx.account, kGiftCountPrefix + std::to_string(phase->window), counts.dump());
+    return {Code::Success, "", bought + 1};
 }
 
 }  // namespace devserver

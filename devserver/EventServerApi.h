@@ -1,7 +1,8 @@
 // The event server of the ranked timed events: per activity id and account, a standing in the
 // activity's current period (its window in the activity schedule) with a group of up to 50
 // players, the submitted score, the final rank once the period ended, and the rank reward of the
-// authored bands (data/EventRankReward.json), credited to the ledger once.
+// authored bands (data/EventRankReward.json), credited to the ledger once. Activity "3" (the IM
+// event) keeps its score as the last submitted big-number text; "4" sums whole scores.
 #pragma once
 
 #include "devserver/Router.h"
@@ -17,8 +18,9 @@ public:
     // the caller into a group of the period at its first login there (newGroup true);
     // IMActivityPlayerInfo {groupId, rank, newGroup, detail}.
     static ApiReply Login(ApiContext& ctx);
-    // POST "gameActivity/submitActivity_v2" {activityId, activityResult: {result}}: adds result
-    // to the caller's score while the activity is open.
+    // POST "gameActivity/submitActivity_v2" {activityId, activityResult: {result}}: while the
+    // activity is open, "4" adds result to the caller's score, "3" replaces it by result (a
+    // non-negative big-number text, else 422; 409 outside the open window).
     static ApiReply Submit(ApiContext& ctx);
     // GET "gameActivity/loadRank" {activityId}: the caller's group by score, {rankList, player}.
     static ApiReply LoadRank(ApiContext& ctx);
@@ -30,6 +32,12 @@ public:
     // POST "gameActivity/getReward_v2" {activityId}: only in state 1; credits the band's
     // server-kept kinds and sets state 2.
     static ApiReply GetReward(ApiContext& ctx);
+    // GET "activity/getIMActivityDiamondGifts": the authored gifts (data/IMDiamondGifts.json) with
+    // the caller's buyCount in the IM event's window.
+    static ApiReply GetDiamondGifts(ApiContext& ctx);
+    // POST "activity/buyIMActivityDiamondGift" {giftId}: 403 at maxCount, spends price diamonds
+    // (409 when short) and counts the purchase, all or nothing; data the new count.
+    static ApiReply BuyDiamondGift(ApiContext& ctx);
 };
 
 }  // namespace devserver

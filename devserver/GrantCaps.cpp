@@ -182,6 +182,8 @@ constexpr auto kCapRows = std::to_array<Row>({
     // The crossover stage rewards: the four stages' sums of each kind, once per event.
     {"联动获得钻石", 1, 300},
     {"联动获得伟人点", 4, 50},
+    // Stage 2's giant, when already owned, is paid as its duplicate value (a top-rarity giant's 40).
+    {"联动获得伟人", 4, 40},
     {"联动获得远征点", 2, 100},
     {"联动获得竞技场点", 3, 100},
 });

@@ -64,6 +64,8 @@ const std::vector<Route>& ApiRoutes() {
         {"GET", "gameActivity/LoadAllRankReward", Access::Token, &EventServerApi::LoadAllRankReward},
         {"GET", "activity/checkRewards_develop_v1", Access::Token, &EventServerApi::CheckRewards},
         {"POST", "gameActivity/getReward_v2", Access::Token, &EventServerApi::GetReward},
+        {"GET", "activity/getIMActivityDiamondGifts", Access::Token, &EventServerApi::GetDiamondGifts},
+        {"POST", "activity/buyIMActivityDiamondGift", Access::Token, &EventServerApi::BuyDiamondGift},
         {"POST", "player/unbind", Access::Token, &SaveDataApi::Unbind},
         {"POST", "savedata/pull_v2", Access::Token, &SaveDataApi::Pull},
         {"POST", "savedata/upload_v2", Access::Token, &SaveDataApi::Upload},

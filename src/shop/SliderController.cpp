@@ -1,6 +1,7 @@
 #include "shop/SliderController.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/LogMgr.h"

@@ -253,15 +253,11 @@ void RewardHelper::GetReward(GameRewardType rewardType, int rewardAmount, const 
 std::shared_ptr<engine::Sprite> RewardHelper::GetImg(GameRewardType rewardType, const std::string& param) {
     switch (rewardType) {
         case GameRewardType::Coin:
-            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_coin");
         case GameRewardType::Diamond:
-            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_diamond");
         case GameRewardType::Iron:
-            return engine::Sprite::LoadOrPlaceholder("Sprites/Global/ui_iron");
         case GameRewardType::Giant:
-            return CardUtils::WholeSprite(CardUtils::Instance()->GetSprite(param));
         case GameRewardType::GiantPoint:
-            return engine::Sprite::LoadOrPlaceholder("Sprites/Card/GiantList/giantlist_giantpoint");
+            return GetIcon(rewardType, param);
         case GameRewardType::ExpeditionPoint:
             return engine::Sprite::LoadOrPlaceholder("Sprites/Expedition/expeditionPoint");
         case GameRewardType::ArenaPoint:

@@ -89,11 +89,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TemplateFields.h"
+#include "events/goblins/GoblinsDrawCardItem.h"
 #include "events/goblins/ItemActivity_Goblins.h"
+#include "events/goblins/UI_GCard.h"
+#include "events/goblins/UI_Goblins_Auto.h"
+#include "events/goblins/UI_Goblins_OpenTreasurePanel.h"
 #include "events/goblins/UI_Goblins_RankPanel.h"
 #include "events/goblins/UI_Goblins_Reward.h"
+#include "events/goblins/UI_Goblins_TindelPanel.h"
+#include "events/goblins/UI_Goblins_TreasureInfoPanel.h"
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
+#include "events/im/UI_IMRankPanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -685,7 +692,17 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ItemActivity_Goblins>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_Reward>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_RankPanel>();
+    engine::PrefabLoader::RegisterComponent<GoblinsDrawCardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_TreasureInfoPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_OpenTreasurePanel>();
+    engine::PrefabLoader::RegisterComponent<UI_GCard>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_Auto>();
+    engine::PrefabLoader::RegisterComponent<GoblinsTindelUIItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_TindelPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_CardDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_GoblinCardAddition>();
     engine::PrefabLoader::RegisterComponent<IMItem_ActivityRank>();
+    engine::PrefabLoader::RegisterComponent<UI_IMRankPanel>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Halloween>();
     engine::PrefabLoader::RegisterComponent<ItemActivity_Festival>();
     engine::PrefabLoader::RegisterComponent<UI_FestivalBattlePass>();

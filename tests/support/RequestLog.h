@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Debug.h"
@@ -20,25 +21,58 @@ struct RequestLogOn {
     RequestLogOn& operator=(const RequestLogOn&) = delete;
 };
 
-// The bodies of the POSTs to a path, in send order, as the request log shows them (with
-// Fennick::AppCfg::isHttpLog on). The address may be the bare path while no server is known.
-inline std::vector<std::string> PostedBodies(const std::string& path) {
-    const std::string head = "POST -> ";
-    const std::string plain = "原始数据: ";
-    std::vector<std::string> bodies;
+namespace requestlog_detail {
+inline const std::string kPostHead = "POST -> ";
+inline const std::string kPlain = "原始数据: ";
+
+// The logged messages of the POSTs to a path, in send order, each with where its address line
+// ends. The address may be the bare path while no server is known.
+inline std::vector<std::pair<std::string, size_t>> PostMessages(const std::string& path) {
+    std::vector<std::pair<std::string, size_t>> found;
     for (const engine::LogEntry& line : engine::Debug::Captured()) {
         const std::string& m = line.message;
-        size_t at = m.find(head);
+        size_t at = m.find(kPostHead);
         if (at == std::string::npos) continue;
         size_t end = m.find('\n', at);
-        const std::string address = m.substr(at + head.size(), end - at - head.size());
+        const std::string address = m.substr(at + kPostHead.size(), end - at - kPostHead.size());
         if (address != path && !address.ends_with("/" + path)) continue;
-        size_t from = m.find(plain, end);
+        found.emplace_back(m, end);
+    }
+    return found;
+}
+}  // namespace requestlog_detail
+
+// The bodies of the POSTs to a path, in send order, as the request log shows them (with
+// Fennick::AppCfg::isHttpLog on).
+inline std::vector<std::string> PostedBodies(const std::string& path) {
+    using namespace requestlog_detail;
+    std::vector<std::string> bodies;
+    for (const auto& [m, end] : PostMessages(path)) {
+        size_t from = m.find(kPlain, end);
         if (from == std::string::npos) continue;
-        from += plain.size();
+        from += kPlain.size();
         bodies.push_back(m.substr(from, m.find('\n', from) - from));
     }
     return bodies;
+}
+
+// One header of each POST to a path, in send order, as the request log shows it ("" where a
+// request lacks it).
+inline std::vector<std::string> PostedHeader(const std::string& path, const std::string& name) {
+    using namespace requestlog_detail;
+    const std::string key = "   " + name + ": ";
+    std::vector<std::string> values;
+    for (const auto& [m, end] : PostMessages(path)) {
+        const size_t stop = m.find(kPlain, end);
+        size_t from = m.find(key, end);
+        if (from == std::string::npos || from > stop) {
+            values.emplace_back();
+            continue;
+        }
+        from += key.size();
+        values.push_back(m.substr(from, m.find('\n', from) - from));
+    }
+    return values;
 }
 
 // One member of each POST body to a path, in send order (null where a body lacks it).

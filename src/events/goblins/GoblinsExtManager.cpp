@@ -125,7 +125,17 @@ void GoblinsExtManager::LoadTables() {
             turntableList.push_back(row);
         }
     }
-    tindelInfoList = LoadMetaTable<GoblinsCard>();
+    cardTable_ = LoadMetaTable<GoblinsCard>();
+    if (cardTable_) {
+        for (size_t i = 0; i < cardTable_->gCard_id.size(); ++i) {
+            GoblinsTindelInfo row;
+            row.id = cardTable_->gCard_id[i];
+            row.rare = MetaColumnAt(cardTable_->gCard_rarity, i);
+            row.weight = MetaColumnAt(cardTable_->gCard_weight, i);
+            row.maxLevel = MetaColumnAt(cardTable_->gCard_lv_limit, i);
+            tindelInfoList.push_back(row);
+        }
+    }
 }
 
 std::shared_ptr<GoblinsSaveData> GoblinsExtManager::ActivityData() const {

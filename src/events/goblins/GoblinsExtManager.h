@@ -19,12 +19,15 @@
 #include "economy/RewardConfig.h"
 #include "engine/core/Math.h"
 #include "events/goblins/GoblinRewardType.h"
+#include "events/goblins/GoblinsTindelInfo.h"
 #include "events/im/IMActivityPlayerInfo.h"
 #include "events/im/IMRankBody.h"
 #include "events/im/IMRewardState.h"
 #include "events/passes/BattlePassType.h"
 
 class GoblinsSaveData;
+struct TindelSave;
+struct GCardLvParam;
 class GoblinsCard;
 class UI_Goblins_Game;
 namespace engine {
@@ -74,7 +77,7 @@ public:
     std::vector<GoblinsGift> giftList;
     std::vector<GoblinsBattlePassMission> battlePassMissionList;
     std::vector<GoblinsTurntable> turntableList;
-    std::shared_ptr<GoblinsCard> tindelInfoList;  ///< the card table, read by the card rules
+    std::vector<GoblinsTindelInfo> tindelInfoList;  ///< the card rows in table order
 
     std::string groupID;                             ///< of the last login that was not a refresh
     std::optional<IMActivityPlayerInfo> PlayerInfo;  ///< the last successful login's reply
@@ -136,15 +139,42 @@ public:
     void SendGoblinsCounter(const std::string& type, const std::string& pro, int value);
     void SendPlayTimeCounter();
 
-    // 1 while no card data exist (the card rules fill these in).
-    BigNumber GetTindelAdditionValue(int /*tindelId*/, int /*addLevel*/) const { return BigNumber::One(); }
-    int GetTindelLevel(int /*tindelId*/) const { return 0; }
+    // Tindel cards. The entry of a card is its first TindelSave in the record.
+    // Null with an error for an id missing from the table.
+    const GoblinsTindelInfo* GetTindelInfoById(int id) const;
+    int GetTindelLevel(int tindelId) const;      ///< 0 when not owned
+    int GetTindelCardCount(int tindelId) const;  ///< spare cards, 0 when not owned
+    // The multiplier at the card's level + addLevel; 1 below level 1.
+    BigNumber GetTindelAdditionValue(int tindelId, int addLevel) const;
+    // The localized name of the first building the card belongs to; "" when none.
+    std::string GetTindelAdditionName(int tindelId) const;
+    GoblinsTindelLevelUp GetTindellevelUpCondition(int tindelId) const;
+    bool CheckTindelCanLevelup(int tindelId) const;
+    bool CheckAnyTindelCanLevelUp() const;
+    // An unowned card logs and never calls back.
+    void CostTindelCount(int tindelId, int costCount, std::function<void(bool)> callback = nullptr);
+    // The first copy of an unowned card becomes the card, later copies spares.
+    void AddTindelCard(int tindelId, int count);
+    void AddTindelCard(const std::vector<int>& tindelIdList);
+    // Takes no costs: the callers check and spend them.
+    void LevelUpTindel(int tindelId, int addLevel);
+    // cardCount weighted draws over the cards of the occupied buildings; empty without any.
+    std::vector<int> GetCardsRandom(int cardCount) const;
+    // The draw's rules on their own: total = the weights + 1 (1 for an empty pool); r in
+    // 0 .. total - 1 takes the first card whose running weight sum reaches r (-1 for none).
+    static int CardPoolTotal(const std::vector<const GoblinsTindelInfo*>& pool);
+    static int PickCard(const std::vector<const GoblinsTindelInfo*>& pool, int r);
 
 protected:
     void OnGetNewInstance() override;
 
 private:
     void LoadTables();
+    TindelSave* FindTindel(int tindelId) const;
+    // The level data of the card at level lv, on the field's copy of the table when it runs.
+    const GCardLvParam* LvParam(int tindelId, int lv) const;
+
+    std::shared_ptr<GoblinsCard> cardTable_;
 
     std::optional<std::map<int, GoblinsBattlePassMission>> _battlePassMissions;
     std::optional<std::vector<std::pair<int, std::vector<RewardConfig>>>> _rankConfigs;  ///< server order

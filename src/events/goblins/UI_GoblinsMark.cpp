@@ -6,8 +6,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
 #include "events/goblins/GoblinRewardType.h"
+#include "events/goblins/GoblinsBuilding.h"
 #include "events/goblins/GoblinsExtManager.h"
 #include "events/goblins/GoblinsManager.h"
+#include "events/goblins/UI_Goblins_Auto.h"
 #include "events/goblins/UI_Goblins_Game.h"
 #include "ui/UIMgr.h"
 
@@ -103,16 +105,19 @@ void UI_gBuildng_Mark::SetGain(std::function<void()> action) {
     });
 }
 
-// The automation panel takes the card, the building and the callback when it exists; until then
-// its open logs the missing template.
-void UI_gBuildng_Mark::SetAutoGain(GoblinsBuilding* /*building*/, std::function<void(bool)> /*action*/) {
+// Both buttons open the automation panel on the building's card; the panel reports the
+// automation state back through the action.
+void UI_gBuildng_Mark::SetAutoGain(GoblinsBuilding* building, std::function<void(bool)> action) {
+    engine::Ref<GoblinsBuilding> owner(building);
     for (engine::Button* button : {autoGainDisableBtn.get(), autoGainEnableBtn.get()}) {
         if (!button) continue;
         button->onClick().RemoveAllListeners();
         engine::Ref<engine::Button> self(button);
-        button->onClick().AddListener([self] {
+        button->onClick().AddListener([self, owner, action] {
             if (self) CustomExtension::ShowScaleEffect(self->transform());
-            UIMgr::TryAsyncOpen<UIBase>(kAutoPanel);
+            UIMgr::TryAsyncOpen<UI_Goblins_Auto>(kAutoPanel, [owner, action](UI_Goblins_Auto* panel) {
+                if (panel && owner) panel->Show(owner->cardId(), owner.get(), action);
+            });
         });
     }
 }

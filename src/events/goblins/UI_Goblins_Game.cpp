@@ -162,9 +162,9 @@ void UI_Goblins_Game::EndVisit() {
 void UI_Goblins_Game::RefreshRedPoints() {
     std::shared_ptr<GoblinsSaveData> record = Record();
     if (!record) return;
-    // The pass rewards and the cards' level-ups join the badges with their screens.
+    // The pass rewards join the store's badge with its screen.
     if (shopRedPoint) shopRedPoint->SetActive(record->treasureKey >= 1);
-    if (tindelRedPoint) tindelRedPoint->SetActive(false);
+    if (tindelRedPoint) tindelRedPoint->SetActive(GoblinsExtManager::Instance()->CheckAnyTindelCanLevelUp());
     if (turntableRedPoint) turntableRedPoint->SetActive(record->turntableCount > 0);
 }
 

@@ -30,20 +30,5 @@ void UI_Goblins_RankPanel::OnView() {
 }
 
 void UI_Goblins_RankPanel::RefreshRankList(std::vector<IMRankInfo> list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i < ItemActivityRank.size() && ItemActivityRank[i]) {
-            ItemActivityRank[i]->SetUp(list[i], activityId, false);
-            continue;
-        }
-        if (!RankTemplate || !rankGroup) return;
-        engine::GameObject* clone = engine::Instantiate(RankTemplate->gameObject(), rankGroup.get());
-        clone->SetActive(true);
-        auto* row = clone->GetComponent<IMItem_ActivityRank>();
-        if (!row) return;
-        row->SetUp(list[i], activityId, false);
-        if (i < ItemActivityRank.size())
-            ItemActivityRank[i] = row;
-        else
-            ItemActivityRank.emplace_back(row);
-    }
+    IMItem_ActivityRank::FillRows(ItemActivityRank, list, activityId, RankTemplate.get(), rankGroup.get());
 }

@@ -16,13 +16,24 @@
 #include "core/LogMgr.h"
 #include "core/SaveDataMgr.h"
 #include "core/Utils.h"
+#include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
+#include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/Random.h"
 #include "engine/core/StateDump.h"
 #include "events/im/IMActivityData.h"
+#include "events/im/IMRankRewardBody.h"
 #include "events/im/UI_IMMainPanel.h"
+#include "events/passes/ActivityManager.h"
+#include "hub/AvatarFrameConfig.h"
+#include "net/AccountManager.h"
+#include "net/ApiService.h"
+#include "net/HttpUtils.h"
+#include "net/MonoExtension.h"
+#include "net/NetTime.h"
 #include "net/UnbiasedTime.h"
+#include "platform/CounterHelper.h"
 #include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -663,6 +674,197 @@ int IMActivityManager::WeightedIndex(const std::vector<int>& weights) {
 
 void IMActivityManager::SendIMCounter(const std::string& type, const std::string& text, int value) {
     sentCounters.push_back({type, text, value});
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    CounterHelper::Track("activityRemake", {{"arenaID", groupID},
+                                            {"beType", type},
+                                            {"bePro", text},
+                                            {"bePro1", value},
+                                            {"ifHaveBattlePass", record && record->isGoldBP}});
+}
+
+void IMActivityManager::SendIMCounter(const std::string& type, int rank) {
+    sentCounters.push_back({type, "", rank});
+    std::shared_ptr<IMActivityData> record = ActivityData();
+    CounterHelper::Track("activityRemake", {{"arenaID", groupID},
+                                            {"beType", type},
+                                            {"imRank", rank},
+                                            {"ifHaveBattlePass", record && record->isGoldBP}});
+}
+
+// ---- event server
+
+void IMActivityManager::ActivityLogin(const std::string& activityID,
+                                      std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
+                                      const std::optional<std::map<std::string, std::string>>& extra) {
+    std::string extraText;
+    if (extra) {
+        nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+        for (const auto& [k, v] : *extra) doc[k] = v;
+        extraText = doc.dump();
+    }
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
+    nlohmann::ordered_json body = {{"activityId", activityID},
+                                   {"extra", extraText},
+                                   {"name", Utils::GetUserName()},
+                                   {"avatar", player ? player->portraitPath : ""},
+                                   {"avatarFrame", player ? player->GetCurAvatarFrame() : ""}};
+    MonoExtension::Post<IMActivityPlayerInfo>(
+        HttpUtils::RunnerOf(nullptr), ApiService::LoginIMActivity, std::move(body),
+        [this, activityID, extraText, callback](const ResponseBody<IMActivityPlayerInfo>& r) {
+            if (!r.IsSuccess()) {
+                if (callback) callback(std::nullopt);
+                return;
+            }
+            const IMActivityPlayerInfo info = r.data;
+            groupID = info.groupId;
+            if (info.newGroup) {
+                // A new instance of the event: its game starts afresh before anyone sees the reply.
+                if (GameManager* game = GameManager::Instance()) game->ReloadIMActivityData();
+                ReadItemData();
+                RecalOutputPerSec();
+            }
+            CounterHelper::Track("activityLogin", {{"activityId", activityID},
+                                                   {"extra", extraText},
+                                                   {"groupId", info.groupId},
+                                                   {"rank", info.rank},
+                                                   {"newGroup", info.newGroup}});
+            if (callback) callback(info);
+            if (info.newGroup)
+                if (AccountManager* account = AccountManager::Instance())
+                    account->PushSaveData(true, nullptr, kNewGroupPushReason);
+        },
+        true, true, true);
+}
+
+void IMActivityManager::LoadIMRankList(const std::string& activityId,
+                                       std::function<void(const IMRankBody&)> callback) {
+    MonoExtension::Get<IMRankBody>(
+        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankList, {{"activityId", activityId}},
+        [callback](const ResponseBody<IMRankBody>& r) {
+            if (r.IsSuccess() && callback) callback(r.data);
+        },
+        true, true, true);
+}
+
+void IMActivityManager::SubmitIMActivityResult(const std::string& activityId,
+                                               const nlohmann::ordered_json& result,
+                                               std::function<void(bool)> callback) {
+    ActivityManager* activities = ActivityManager::Instance();
+    std::shared_ptr<GameActivityEntity> activity =
+        activities ? activities->GetActivityByID(activityId) : nullptr;
+    if (!activity || activity->expireTime <= 0) return;
+    nlohmann::ordered_json body = {{"activityId", activityId}, {"activityResult", result}};
+    MonoExtension::PostRaw(
+        HttpUtils::RunnerOf(nullptr), ApiService::SubmitIMActivity, std::move(body),
+        [callback](const HttpEnvelope& e) {
+            if (callback) callback(e.code == ResultCode::Success);
+        },
+        true, false, true);
+}
+
+nlohmann::ordered_json IMActivityManager::IMScoreResult() const {
+    return {{"result", PowerPerSec.ToString()}};
+}
+
+void IMActivityManager::LoadIMRankRewardList(const std::string& activityId) {
+    if (_rankConfigs || rankRewardLoading_) return;
+    rankRewardLoading_ = true;
+    MonoExtension::Get<IMRankRewardBody>(
+        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankReward, {{"activityId", activityId}},
+        [this](const ResponseBody<IMRankRewardBody>& r) {
+            rankRewardLoading_ = false;
+            if (!r.IsSuccess()) return;
+            _rankConfigs.emplace();
+            for (const IMRankRewardInfo& band : r.data.rewards)
+                _rankConfigs->emplace_back(band.rank, band.getRewardConfig());
+        },
+        false, true, false);
+}
+
+void IMActivityManager::ReceiveIMRankReward(const std::string& activityId,
+                                            std::function<void(bool)> callback) {
+    MonoExtension::PostRaw(
+        HttpUtils::RunnerOf(nullptr), ApiService::ReceiveIMRankReward, {{"activityId", activityId}},
+        [callback](const HttpEnvelope& e) {
+            if (callback) callback(e.code == ResultCode::Success);
+        },
+        true, false, false);
+}
+
+void IMActivityManager::CheckIMRankReward(const std::string& activityId,
+                                          std::function<void(std::optional<IMRewardState>)> callback) {
+    MonoExtension::Get<IMRewardState>(
+        HttpUtils::RunnerOf(nullptr), ApiService::CheckIMRankReward, {{"activityId", activityId}},
+        [callback](const ResponseBody<IMRewardState>& r) {
+            if (!callback) return;
+            if (r.IsSuccess())
+                callback(r.data);
+            else
+                callback(std::nullopt);
+        },
+        false, true, false);
+}
+
+void IMActivityManager::BuyIMDiamondGift(const std::string& giftId, std::function<void(bool)> callback) {
+    MonoExtension::PostRaw(
+        HttpUtils::RunnerOf(nullptr), ApiService::BuyDiamondGift, {{"giftId", giftId}},
+        [callback](const HttpEnvelope& e) {
+            if (callback) callback(e.code == ResultCode::Success);
+        },
+        true, true, true);
+}
+
+void IMActivityManager::GetIMDiamondGifts(
+    std::function<void(std::optional<std::vector<IMDiamondGift>>)> callback) {
+    MonoExtension::Get<std::vector<IMDiamondGift>>(
+        HttpUtils::RunnerOf(nullptr), ApiService::GetIMActivityDiamondGifts, {},
+        [callback](const ResponseBody<std::vector<IMDiamondGift>>& r) {
+            if (!callback) return;
+            if (r.IsSuccess())
+                callback(r.data);
+            else
+                callback(std::nullopt);
+        },
+        true, true, true);
+}
+
+std::optional<std::vector<RewardConfig>> IMActivityManager::GetRankRewardConfig(int rank) const {
+    if (!_rankConfigs) return std::nullopt;
+    std::vector<RewardConfig> out;
+    auto band = std::find_if(_rankConfigs->begin(), _rankConfigs->end(),
+                             [rank](const auto& b) { return b.first >= rank; });
+    if (band != _rankConfigs->end()) out = band->second;
+    if (rank == 1) {
+        GameManager* root = GameManager::Instance();
+        std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
+        ConfigManager* configs = ConfigManager::Instance();
+        if (player && configs && configs->AvatarFrameConfig) {
+            for (const AvatarFrame& frame : configs->AvatarFrameConfig->GetAllAFByGroup(kFrameGroup)) {
+                const auto& owned = player->UnLockedAvatarFrame;
+                if (std::find(owned.begin(), owned.end(), frame.id) != owned.end()) continue;
+                out.emplace_back(GameRewardType::AvatarFrame, 1, std::to_string(frame.id));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void IMActivityManager::SendObjectLevelResult() {
+    const engine::DateTime now = NetTime::Now();
+    if (now - lastSendTime < engine::TimeSpan::FromSeconds(kSubmitThrottleSeconds)) return;
+    lastSendTime = now;
+    SubmitIMActivityResult(kActivityId, IMScoreResult(), [this](bool ok) {
+        if (!ok) return;
+        ActivityLogin(kActivityId, [](std::optional<IMActivityPlayerInfo> info) {
+            if (!info) return;
+            if (UIMgr* mgr = UIMgr::HeldInstance())
+                if (UI_IMMainPanel* main = mgr->FindUI<UI_IMMainPanel>();
+                    main && main->gameObject()->activeSelf())
+                    main->SetPlayerRank(info->rank);
+        });
+    });
 }
 
 // ---- turntable
@@ -871,19 +1073,10 @@ void IMActivityManager::FinishMission(const IMMissionItem& finishing) {
 }
 
 void IMActivityManager::AddMissionReward(const IMMissionItem& mission) {
-    switch (mission.rewardType) {
-        case IMRewardType::Key:
-            AddKey(mission.rewardValue);
-            break;
-        case IMRewardType::ExpPoint:
-            AddExpPoint(static_cast<int64_t>(ExpPointPerMin()) * mission.rewardValue);
-            break;
-        case IMRewardType::Ticket:
-            AddTicket(mission.rewardValue);
-            break;
-        default:
-            break;
-    }
+    IMRewardConfig reward;
+    reward.rewardType = mission.rewardType;
+    reward.rewardCount = mission.rewardValue;
+    GainReward(reward);
 }
 
 void IMActivityManager::AddNewMissionIntoList(const IMMissionItem* finished) {

@@ -7,20 +7,28 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
 #include "economy/RewardConfig.h"
 #include "engine/base/DateTime.h"
 #include "events/im/IMADGiftConfig.h"
+#include "events/im/IMActivityPlayerInfo.h"
 #include "events/im/IMBattlePassConfig.h"
+#include "events/im/IMDiamondGift.h"
 #include "events/im/IMGlobalConfig.h"
 #include "events/im/IMMissionConfig.h"
 #include "events/im/IMMissionTypeConfig.h"
 #include "events/im/IMObjectCapConfig.h"
 #include "events/im/IMObjectItemConfig.h"
+#include "events/im/IMRankBody.h"
+#include "events/im/IMRewardState.h"
 #include "events/im/IMRewardType.h"
 #include "events/im/IMTindelConfig.h"
 #include "events/im/IMTindelLevelUpConfig.h"
@@ -183,9 +191,45 @@ public:
         std::string text;
         int value = 0;
     };
-    // The IM analytics event; the event-server layer sends it. Until then each one is recorded.
+    // The analytics event "activityRemake" of the IM event, with the group and the pass state;
+    // each one is also recorded (rank -1 in the text form).
     void SendIMCounter(const std::string& type, const std::string& text, int value);
+    void SendIMCounter(const std::string& type, int rank);
     std::vector<IMCounter> sentCounters;
+
+    // ---- event server
+
+    static constexpr const char* kActivityId = "3";
+    static constexpr const char* kFrameGroup = "IMactivity";
+    static constexpr const char* kNewGroupPushReason = "活动分配新排行榜上传";
+    static constexpr int kSubmitThrottleSeconds = 5;
+
+    // Logs into the event's group; a new group restarts the event's record before the callback.
+    // Nothing on failure.
+    void ActivityLogin(const std::string& activityID,
+                       std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
+                       const std::optional<std::map<std::string, std::string>>& extra = std::nullopt);
+    // The group's ranking; no call on failure.
+    void LoadIMRankList(const std::string& activityId, std::function<void(const IMRankBody&)> callback);
+    // Sends the score while the activity is listed and not expired; otherwise nothing at all.
+    void SubmitIMActivityResult(const std::string& activityId, const nlohmann::ordered_json& result,
+                                std::function<void(bool)> callback = nullptr);
+    // {"result": PowerPerSec's text form}.
+    nlohmann::ordered_json IMScoreResult() const;
+    // Loads the rank reward table once; a failure leaves it unloaded for the next try.
+    void LoadIMRankRewardList(const std::string& activityId);
+    void ReceiveIMRankReward(const std::string& activityId, std::function<void(bool)> callback);
+    void CheckIMRankReward(const std::string& activityId,
+                           std::function<void(std::optional<IMRewardState>)> callback);
+    // The server checks the limit and spends the diamonds; the caller grants after success only.
+    void BuyIMDiamondGift(const std::string& giftId, std::function<void(bool)> callback);
+    void GetIMDiamondGifts(std::function<void(std::optional<std::vector<IMDiamondGift>>)> callback);
+    // The first band whose bound is at least the rank (rank 1 also gets the first IM frame the
+    // player lacks); none while the table is not loaded.
+    std::optional<std::vector<RewardConfig>> GetRankRewardConfig(int rank) const;
+    // The score after a level-up past 200, at most once per 5 s of server time; logs in again
+    // after a success to show the rank.
+    void SendObjectLevelResult();
 
     // ---- currencies and missions
 
@@ -235,7 +279,8 @@ public:
     std::vector<IMMissionItem> CurrentItemList;
     std::map<std::string, BigNumber> missionProgressDict;
     std::string groupID;
-    std::map<int, std::vector<RewardConfig>> _rankConfigs;
+    // Bands by upper rank bound, in the server's order; none until the table loaded.
+    std::optional<std::vector<std::pair<int, std::vector<RewardConfig>>>> _rankConfigs;
     engine::DateTime lastSendTime = engine::DateTime::MinValue;
 
 protected:
@@ -259,4 +304,5 @@ private:
 
     std::weak_ptr<IMActivityData> liveRecord_;  ///< the record the live values were read from
     bool recalculating_ = false;                ///< RecalOutputPerSec saves once at its end
+    bool rankRewardLoading_ = false;
 };

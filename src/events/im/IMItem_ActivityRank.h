@@ -27,10 +27,16 @@ public:
     bool forceTop = false;
     std::string activityId;
 
-    // Fills the row; an entry without a name is named "Player" and the first 4 characters of its
-    // id, also in the entry.
+    // Fills the row; an entry without a name is named "Player" and the first 4 UTF-16 units of
+    // its id, also in the entry. Names show as plain text.
     void SetUp(IMRankInfo& info, const std::string& activityId, bool forceTop);
     void RefreshRankReward();
+
+    // Fills a rank list's rows from the ranking, cloning the template under group for rows it
+    // lacks; rows past a shorter ranking are hidden, so no earlier player stays on show.
+    static void FillRows(std::vector<engine::Ref<IMItem_ActivityRank>>& rows, std::vector<IMRankInfo>& list,
+                         const std::string& activityId, IMItem_ActivityRank* rowTemplate,
+                         engine::Transform* group);
 
     ENGINE_COMPONENT_FIELDS(IMItem_ActivityRank, engine::MonoBehaviour, Name, Avatar, AvatarFrame, RankIcon,
                             txtScore, RewardGroup, ItemRewards)

@@ -4,12 +4,26 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "economy/RewardConfig.h"
+#include "engine/base/Json.h"
 #include "engine/base/Reflect.h"
 
+// A reward's amount as the server sends it: a JSON number or its decimal text, kept as text.
+struct IMRewardAmount {
+    std::string text;
+};
+
+template <>
+struct engine::JsonAdapter<IMRewardAmount> {
+    static void Write(nlohmann::ordered_json& out, const IMRewardAmount& value) { out = value.text; }
+    static bool Read(const nlohmann::ordered_json& in, IMRewardAmount& value);
+};
+
 struct IMRankRewardItem {
-    std::string type;    ///< a GameRewardType name; empty entries are skipped
-    std::string amount;  ///< decimal text
+    std::string type;  ///< a GameRewardType name; empty entries are skipped
+    IMRewardAmount amount;
     std::string param;
 
     ENGINE_FIELDS(type, amount, param)

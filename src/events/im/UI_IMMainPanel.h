@@ -1,8 +1,11 @@
 // The IM event's main screen, as far as the model calls it so far: the pass bar's refresh after
-// the pass level is checked. The screen's own work builds the rest; until then each refresh is
-// counted, for tests to read.
+// the pass level is checked, and the rank label. The screen's own work builds the rest; until then each
+// refresh is counted, for tests to read.
 #pragma once
 
+#include <string>
+
+#include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 
 class UI_IMMainPanel : public UIBase {
@@ -10,9 +13,16 @@ public:
     static constexpr const char* kTypeName = "UI_IMMainPanel";
 
     int refreshProgressCalls = 0;
+    engine::Ref<engine::Text> txtRank;  ///< the player's rank in the group
+    int shownRank = 0;
 
     // Redraws the event pass bar.
     void RefreshProgress() { ++refreshProgressCalls; }
+    // Writes the rank as decimal text into the rank label.
+    void SetPlayerRank(int rank) {
+        shownRank = rank;
+        if (txtRank) txtRank->text(std::to_string(rank));
+    }
 
-    ENGINE_COMPONENT_FIELDS(UI_IMMainPanel, UIBase)
+    ENGINE_COMPONENT_FIELDS(UI_IMMainPanel, UIBase, txtRank)
 };

@@ -84,6 +84,7 @@ void UI_BattlePassRewardPanel::ClaimAllReward() {
 
 std::vector<RewardConfig> UI_BattlePassRewardPanel::GetUnClaimBPConfig(BattlePassType type,
                                                                        std::vector<int>& levels) {
+    levels.clear();
     std::vector<RewardConfig> list;
     IMActivityManager* im = IMActivityManager::Instance();
     std::shared_ptr<IMActivityData> data = im->ActivityData();

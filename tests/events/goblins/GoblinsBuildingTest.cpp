@@ -92,7 +92,7 @@ TEST_F(GoblinsBuilding, OccupiedItEarnsOneTickASecondOnTheFrameTime) {
     Seconds(3.05);
     EXPECT_EQ(b->totalBenifits, BigNumber(3));
     EXPECT_EQ(manager->allBuildingsProduct(), BigNumber(1));
-    EXPECT_EQ(manager->GetOccupiedBuildingTindelIds(), std::vector<int>{3001});
+    EXPECT_EQ(manager->GetOccupiedBuildingTindelIds(), std::vector<int>{1});
     goblins().buildingAddition = 2;
     manager->RefreshBuildingsGainHeap();
     EXPECT_EQ(b->bftGainHeap, BigNumber(20)) << "2 a second over the 10 s period";

@@ -13,6 +13,7 @@
 #include "events/goblins/ItemActivity_Goblins.h"
 #include "events/goblins/UI_Goblins_RankPanel.h"
 #include "events/goblins/UI_Goblins_Reward.h"
+#include "platform/SdkMgr.h"
 #include "ui/UIMgr.h"
 
 namespace goblins_entry_test {
@@ -160,6 +161,29 @@ TEST_F(UI_Goblins_Reward, WithoutTheGoldPassGoldIsListedButNeitherGrantedNorMark
     ASSERT_NO_FATAL_FAILURE(Settled());
     EXPECT_EQ(goblins().bpRewardList, (std::vector<int>{1}));
     EXPECT_TRUE(goblins().bpGoldRewardList.empty()) << "gold stays unclaimed without the pass";
+}
+
+TEST_F(UI_Goblins_Reward, TheUpgradeButtonShowsOnlyWithAGoldRewardAndTheShopOpen) {
+    struct Case {
+        const char* name;
+        int unlocked;  ///< open pass levels: 0 lists no gold reward
+        bool goldOwned, shopOpen, shown;
+    } cases[] = {{"gold to buy, shop open", 1, false, true, true},
+                 {"shop closed", 1, false, false, false},
+                 {"no gold reward", 0, false, true, false},
+                 {"gold pass owned", 1, true, true, false}};
+    RankTable(ordered_json::array({Band(3, "Diamond", 300)}));
+    for (const Case& c : cases) {
+        Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = c.shopOpen;
+        goblins().unlockBPLevel = c.unlocked;
+        goblins().isGoldBP = c.goldOwned;
+        ::UI_Goblins_Reward* screen = Open(2);
+        ASSERT_NE(screen, nullptr) << c.name;
+        EXPECT_EQ(Shown(screen->btnUpgrade->gameObject()), c.shown) << c.name;
+        UIMgr::Instance()->DisposeUI(::UI_Goblins_Reward::kUIName);
+        Frames(1);
+    }
+    Fennick::SdkMgr::Instance()->remotePublishCfg.reset();
 }
 
 TEST_F(UI_Goblins_Reward, AFailedClaimGrantsAndMarksNothing) {

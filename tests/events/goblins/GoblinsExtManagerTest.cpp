@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "GoblinsServerFixture.h"
+#include "net/ApiService.h"
+#include "net/NetTime.h"
+#include "platform/ADHelper.h"
+#include "shop/Purchaser.h"
 #include "support/AnalyticsLines.h"
+#include "support/RequestLog.h"
 
 namespace goblins_ext_test {
 
@@ -67,6 +72,39 @@ TEST_F(GoblinsExtManager, AKeyGiftTakesKeysOnlyWhenEnoughAreHeldElseFallsThrough
     EXPECT_FALSE(answers[2]);
     EXPECT_EQ(goblins().treasureKey, 0);
     EXPECT_EQ(goblins().expPointCount, 0);
+}
+
+// The video gift: a watched video stamps its cool-down; a reward that came without a video (the
+// no-ads card) counts the purchase and leaves no cool-down.
+TEST_F(GoblinsExtManager, AVideoGiftStampsItsCoolDownOnlyForAWatchedVideo) {
+    const GoblinsGift video = ext->giftList[1];
+    ASSERT_LT(video.price, 1);
+    ADHelper::ResetForTests();
+    Purchaser::ResetForTests();
+    const engine::DateTime now = NetTime::Now();
+    NetTime::SetNowForTests(now);
+    std::vector<bool> answers;
+
+    Purchaser::activeCards.insert(ShopCard::免广告卡);
+    ext->BuyNormalGift(video, [&](bool ok) { answers.push_back(ok); });
+    ASSERT_EQ(answers, std::vector<bool>{true});
+    const GiftSave adFree = goblins().giftBuyTimeDict.at(video.id);
+    EXPECT_EQ(adFree.buyCount, 1);
+    EXPECT_EQ(adFree.buyTime, engine::DateTime::MinValue) << "no cool-down after an ad-free reward";
+    ASSERT_EQ(video.giftType, GoblinRewardType::ExpPoint);
+    EXPECT_EQ(goblins().expPointCount, video.count);
+
+    Purchaser::activeCards.clear();
+    ext->BuyNormalGift(video, [&](bool ok) { answers.push_back(ok); });
+    if (answers.size() == 1) ADHelper::Instance()->RewardShowFinish(true, false);  // the video ends
+    ASSERT_EQ(answers, (std::vector<bool>{true, true}));
+    const GiftSave watched = goblins().giftBuyTimeDict.at(video.id);
+    EXPECT_EQ(watched.buyCount, 2);
+    EXPECT_EQ(watched.buyTime, now) << "the video starts the cool-down";
+    EXPECT_EQ(goblins().expPointCount, 2 * video.count);
+
+    ADHelper::ResetForTests();
+    Purchaser::ResetForTests();
 }
 
 TEST_F(GoblinsExtManager, ThePassOpensFromTheScoreAndClaimsOnlyOpenLevels) {
@@ -173,6 +211,32 @@ TEST_F(GoblinsExtManager, TwoPlayersScoreRankAndSettleAPeriod) {
     EXPECT_NE(ext->groupID, group);
     EXPECT_EQ(root->GoblinsSaveData->treasureKey, 0) << "the record starts again";
     (void)b;
+}
+
+// A kill's submit whose reply stalls past the client's time-out is sent again under its one
+// request id, and the server counts the score once.
+TEST_F(GoblinsExtManager, ASubmitResentAfterALostReplyCountsOnce) {
+    Period(3600);
+    ASSERT_TRUE(LogIn(false));
+    testsupport::RequestLogOn log;
+    Script(ApiService::SubmitIMActivity, ordered_json::array({{{"stallMs", 16000}}}));
+    std::optional<bool> ok;
+    ext->SubmitActivityResult("4", 30, [&](bool r) { ok = r; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ok.has_value(); }, 40));
+    EXPECT_TRUE(*ok) << "the resend hears the kept success";
+    EXPECT_EQ(Hits(ApiService::SubmitIMActivity), 2) << "the stalled try and its resend";
+    const std::vector<std::string> ids =
+        testsupport::PostedHeader(ApiService::SubmitIMActivity, "X-Request-Id");
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_FALSE(ids[0].empty());
+    EXPECT_EQ(ids[0], ids[1]);
+
+    ASSERT_TRUE(Submit(5)) << "the next kill is a change of its own";
+    std::optional<IMRankBody> ranking;
+    ext->LoadRankList("4", [&](const IMRankBody& body) { ranking = body; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ranking.has_value(); }));
+    ASSERT_TRUE(ranking->player);
+    EXPECT_EQ(ranking->player->detail, "35");
 }
 
 }  // namespace goblins_ext_test

@@ -136,15 +136,17 @@ TEST_F(GoblinsManager, PriceStepsByBuyCount) {
 }
 
 TEST_F(GoblinsManager, CardLevelsAreReadThroughTheColumnGettersAndKept) {
-    const GCardLvParam* one = GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 3001, 1);
+    const GCardLvParam* one = GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 1, 3);
     ASSERT_NE(one, nullptr);
-    EXPECT_EQ(one->lvParamStr, "1.1");
-    EXPECT_EQ(one->lvCostStr, "10");
-    EXPECT_EQ(one->getParam(0), BigNumber(1.1));
-    EXPECT_EQ(one->getCost(0), 10);
+    EXPECT_EQ(one->lvParamStr, "3");
+    EXPECT_EQ(one->lvCostStr, "2,40");
+    EXPECT_EQ(one->getParam(0), BigNumber(3));
+    EXPECT_EQ(one->getParam(1), BigNumber::Zero()) << "past the list";
+    EXPECT_EQ(one->getCost(0), 2);
+    EXPECT_EQ(one->getCost(1), 40);
     EXPECT_EQ(one->getCost(3), 0) << "past the list";
-    EXPECT_EQ(GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 3001, 1), one) << "kept";
-    EXPECT_EQ(GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 3001, 11), nullptr) << "limit 10";
+    EXPECT_EQ(GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 1, 3), one) << "kept";
+    EXPECT_EQ(GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 1, 11), nullptr) << "limit 10";
     EXPECT_EQ(GoblinsConfigEx::GetGCardLvParam(*manager->goblinsCardCfg, 9999, 1), nullptr) << "no such card";
 }
 

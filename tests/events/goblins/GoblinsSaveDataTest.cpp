@@ -52,7 +52,7 @@ protected:
 TEST_F(GoblinsSaveData, ANewRecordHoldsTheFirstCardAtLevelOneBothMultipliersAtOneAndNoLevel) {
     for (const auto& record : {Load(), Reloaded()}) {
         ASSERT_EQ(record->tindelList.size(), 1u);
-        EXPECT_EQ(record->tindelList[0].id, 3001);
+        EXPECT_EQ(record->tindelList[0].id, 1);
         EXPECT_EQ(record->tindelList[0].level, 1);
         EXPECT_EQ(record->tindelList[0].count, 0);
         EXPECT_EQ(record->armyAddition, 1);
@@ -165,8 +165,7 @@ TEST_F(GoblinsSaveData, AnOlderRecordWithItsListsKeptAsStoredReadsIntoTheFields)
         {"rewardClaimState", 0},
         {"purchaseGiftDict", {{"建筑产出翻倍", 1}}},
         {"playTime", 7},
-        {"tindelList",
-         {{{"id", 3001}, {"level", 4}, {"count", 2}}, {{"id", 3004}, {"level", 1}, {"count", 0}}}},
+        {"tindelList", {{{"id", 1}, {"level", 4}, {"count", 2}}, {{"id", 4}, {"level", 1}, {"count", 0}}}},
         {"giftBuyTimeDict",
          {{"goblins.gift.1", {{"buyTime", std::to_string(gametest::kNow.Ticks())}, {"buyCount", 1}}}}}};
     SaveDataMgr::Instance();  // the store's root path
@@ -177,7 +176,7 @@ TEST_F(GoblinsSaveData, AnOlderRecordWithItsListsKeptAsStoredReadsIntoTheFields)
     auto record = Load();
     ASSERT_EQ(record->tindelList.size(), 2u);
     EXPECT_EQ(record->tindelList[0].level, 4);
-    EXPECT_EQ(record->tindelList[1].id, 3004);
+    EXPECT_EQ(record->tindelList[1].id, 4);
     EXPECT_EQ(record->giftBuyTimeDict["goblins.gift.1"].buyTime, gametest::kNow);
     EXPECT_EQ(record->giftBuyTimeDict["goblins.gift.1"].buyCount, 1);
     ASSERT_EQ(record->gLevels.size(), 1u);

@@ -13,9 +13,13 @@
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
+#include "events/passes/BattlePassMissionConfig.h"
+#include "events/passes/Item_BattlePassMission.h"
 #include "events/passes/UI_BP_BuyLevel.h"
+#include "events/passes/UI_BattlePassMission.h"
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "net/ApiService.h"
@@ -162,6 +166,74 @@ TEST_F(UI_Shopping_BattlePass, AQuickClaimEmptiesAndRebuildsBothTabsFromTheNextI
     EXPECT_FALSE(page->rewardPage->quickCliam_btn->gameObject()->activeSelf());
     EXPECT_EQ(Diamonds(), 20) << "level 2's diamonds once; level 1's coins are the client's";
     EXPECT_NE(UIMgr::Instance()->FindUI<::UI_RewardShow>(), nullptr);
+}
+
+using Item_BattlePassMission = UI_Shopping_BattlePass;
+
+TEST_F(Item_BattlePassMission, AClaimCreditsTheStagesPointsAdvancesTheStageAndRebuildsTheTab) {
+    ::UI_Shopping_BattlePass* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    // 3, 6 and 9 arena battles today for 20, 30 and 40 points.
+    ::BattlePassMissionConfig row;
+    row.id = "1002";
+    row.isDailyMission = true;
+    row.targetNeed = {3, 6, 9};
+    row.gainPoint = {20, 30, 40};
+    mgr()->missionMap = {{"1002", row}};
+    pass().missionMap = {{"1002", {"1002", 0, false, true}}};
+    root->MissionData->dailyArenaBattleCounter = 3;
+    page->OnMissionPageBtn();
+    ::UI_BattlePassMission* tab = page->missonPage.get();
+    tab->Refresh();
+    ASSERT_EQ(tab->tempList.size(), 1u);
+    ::Item_BattlePassMission* before = tab->tempList[0].get();
+    ASSERT_TRUE(before->claim_btn->interactable());
+    auto rebuilt = [tab, &before] { return tab->tempList.size() == 1 && tab->tempList[0].get() != before; };
+
+    // A refused credit leaves the stage and the row as they were, and the button usable again.
+    Script(ApiService::GainBattlePassPoint_v1, ordered_json::array({{{"code", 500}, {"message", "busy"}}}));
+    before->claim_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(1);
+    EXPECT_EQ(pass().missionMap["1002"].stage, 0);
+    EXPECT_FALSE(rebuilt());
+    EXPECT_TRUE(before->claim_btn->enabled());
+    EXPECT_EQ(pass().point, 0);
+
+    before->claim_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil(rebuilt));
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    EXPECT_EQ(pass().level, 1) << "20 points: level 0 needs 10";
+    EXPECT_EQ(pass().point, 10);
+    EXPECT_EQ(pass().missionMap["1002"].stage, 1);
+    EXPECT_FALSE(pass().missionMap["1002"].isClaim);
+    ::Item_BattlePassMission* now = tab->tempList[0].get();
+    EXPECT_EQ(now->gainPoint_txt->text(), "30") << "the next stage's points";
+    EXPECT_EQ(now->progress_txt->text(), "<color=#000000>3</color>/<color=#50C12E>6</color>");
+    EXPECT_FALSE(now->claim_btn->interactable());
+    EXPECT_EQ(
+        page->progress_go->transform()->Find("Point_txt")->gameObject()->GetComponent<engine::Text>()->text(),
+        "10/15")
+        << "the bar follows the credited points";
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<::BattlePassData>()->missionMap["1002"].stage, 1)
+        << "the stage is saved";
+
+    // The last stage of a mission that is not daily: done, and no longer listed.
+    row.isDailyMission = false;
+    mgr()->missionMap = {{"1002", row}};
+    pass().missionMap["1002"] = {"1002", 2, false, false};
+    root->MissionData->dailyArenaBattleCounter = 9;
+    tab->Refresh();
+    ASSERT_EQ(tab->tempList.size(), 1u);
+    ASSERT_TRUE(tab->tempList[0]->claim_btn->interactable());
+    tab->tempList[0]->claim_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([tab] { return tab->tempList.empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(pass().missionMap["1002"].isClaim);
+    EXPECT_EQ(pass().missionMap["1002"].stage, 2);
+    EXPECT_EQ(pass().level, 3) << "10 + 40 leave levels 1 and 2";
+    EXPECT_EQ(pass().point, 15);
 }
 
 class OldPassSettlement : public UI_Shopping_BattlePass {

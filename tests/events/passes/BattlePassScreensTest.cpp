@@ -17,6 +17,9 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/im/IMActivityData.h"
+#include "events/im/IMActivityManager.h"
+#include "events/im/IMBattlePassConfig.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/BattlePassMissionConfig.h"
@@ -27,6 +30,7 @@
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "events/passes/UI_UpgradeBattlePass.h"
+#include "shop/PHandlerRegister.h"
 #include "shop/Purchaser.h"
 #include "shop/ShopFixture.h"
 #include "shop/UI_Shopping.h"
@@ -95,6 +99,8 @@ using Item_BattlePassReward = PassScreens;
 using UI_BattlePassReward = PassScreens;
 using UI_BattlePassMission = PassScreens;
 using UI_Shopping_BattlePassPage = PassScreens;
+using UI_BattlePassRewardPanel = PassScreens;
+using GoldBattlePassPHandler = PassScreens;
 
 TEST_F(Item_BattlePassReward, OnlyTheNextLevelsRowOffersToBuyItsMissingPoints) {
     Tables(30);
@@ -389,6 +395,97 @@ TEST_F(UI_BattlePassMission, FinishedNonDailyMissionsAreLeftOutAndClaimableOnesL
     EXPECT_TRUE(Shown(last->isClaim_img.get()));
     EXPECT_FALSE(tab->tempList[1]->claim_btn->interactable());
     EXPECT_EQ(tab->tempList[1]->progress_txt->text().rfind("<color=#000000>", 0), 0u);
+}
+
+TEST_F(GoldBattlePassPHandler, TheOrderRebuildsTheRewardTabAndClosesTheUpgradeScreenOnlyWithBoth) {
+    const struct {
+        bool upgradeOpen;
+        bool shopShown;
+        bool rebuilt;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        ::UI_Shopping* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        Tables(30);
+        Record(5, 0, false);
+        ::UI_BattlePassReward* tab = shop->shoppingBattlePassPage->rewardPage.get();
+        tab->Refresh();
+        ASSERT_EQ(tab->tempList.size(), 30u);
+        ASSERT_TRUE(Shown(tab->upgradeBattlePass_btn.get()));
+        ::Item_BattlePassReward* before = tab->tempList[0].get();
+        ::UI_UpgradeBattlePass* upgrade = nullptr;
+        if (c.upgradeOpen) {
+            UIMgr::Instance()->OpenUI<::UI_UpgradeBattlePass>();
+            Frames(1);
+            upgrade = UIMgr::Instance()->FindUI<::UI_UpgradeBattlePass>();
+            ASSERT_TRUE(Shown(upgrade));
+        }
+        if (!c.shopShown) shop->gameObject()->SetActive(false);
+        OrderReward order;
+        order.bagId = product(ShopProduct::新黄金征战令).getId();
+        ::Purchaser::pHandlers().HandleOrder(order);
+        Frames(2);
+        EXPECT_TRUE(pass().isGold) << c.upgradeOpen << c.shopShown;
+        EXPECT_EQ(tab->tempList.size(), 30u);
+        const bool rebuilt = !tab->tempList.empty() && tab->tempList[0].get() != before;
+        EXPECT_EQ(rebuilt, c.rebuilt) << c.upgradeOpen << c.shopShown;
+        if (c.rebuilt) {
+            EXPECT_FALSE(Shown(tab->upgradeBattlePass_btn.get())) << "rebuilt for the gold pass";
+        }
+        if (upgrade) {
+            EXPECT_EQ(Shown(upgrade), !c.rebuilt) << "closed only with the shop shown";
+        }
+        // The next case starts with neither screen open.
+        if (upgrade && Shown(upgrade)) upgrade->OnCloseBtn();
+        shop->gameObject()->SetActive(true);
+        Frames(1);
+    }
+}
+
+TEST_F(UI_BattlePassRewardPanel, GetUnClaimBPConfigSumsTheEventPassesClaimableRewardsUpToItsLevel) {
+    ::IMActivityManager::ResetForTests();
+    root->IMActivityData = std::make_shared<::IMActivityData>();
+    ::IMActivityManager* im = ::IMActivityManager::Instance();
+    auto table = std::make_shared<::IMBattlePassConfig>();
+    table->BattlePassMissions = {
+        {1, 2, RewardConfig(GameRewardType::Diamond, 10), RewardConfig(GameRewardType::Coin, 5, "a")},
+        {2, 2, RewardConfig(GameRewardType::Diamond, 10), RewardConfig(GameRewardType::Diamond, 7)},
+        {3, 2, RewardConfig(GameRewardType::Diamond, 15), RewardConfig(GameRewardType::Coin, 6, "b")},
+        {4, 2, RewardConfig(GameRewardType::Diamond, 99), RewardConfig(GameRewardType::Coin, 99)},
+    };
+    table->maxLevel = 4;
+    im->BattlePassConfig = table;
+    root->IMActivityData->unlockBPLevel = 3;
+    root->IMActivityData->bpRewardList = {1};
+    root->IMActivityData->bpGoldRewardList = {2};
+
+    std::vector<int> levels{99};  // what the caller held before is not kept
+    std::vector<RewardConfig> free =
+        ::UI_BattlePassRewardPanel::GetUnClaimBPConfig(BattlePassType::Free, levels);
+    EXPECT_EQ(levels, (std::vector<int>{2, 3})) << "level 1 claimed, level 4 not reached";
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0].type, GameRewardType::Diamond);
+    EXPECT_EQ(free[0].amount, 25);
+
+    levels.clear();
+    std::vector<RewardConfig> gold =
+        ::UI_BattlePassRewardPanel::GetUnClaimBPConfig(BattlePassType::Gold, levels);
+    EXPECT_EQ(levels, (std::vector<int>{1, 3}));
+    ASSERT_EQ(gold.size(), 1u) << "the two coin rewards merge; level 2's diamonds are claimed";
+    EXPECT_EQ(gold[0].type, GameRewardType::Coin);
+    EXPECT_EQ(gold[0].amount, 11);
+    EXPECT_EQ(gold[0].param, "a") << "the first reward's param";
+
+    // Nothing reached, or no table: nothing listed.
+    root->IMActivityData->unlockBPLevel = 0;
+    levels.clear();
+    EXPECT_TRUE(::UI_BattlePassRewardPanel::GetUnClaimBPConfig(BattlePassType::Gold, levels).empty());
+    EXPECT_TRUE(levels.empty());
+    root->IMActivityData->unlockBPLevel = 3;
+    im->BattlePassConfig = nullptr;
+    EXPECT_TRUE(::UI_BattlePassRewardPanel::GetUnClaimBPConfig(BattlePassType::Free, levels).empty());
+    EXPECT_TRUE(levels.empty());
+    ::IMActivityManager::ResetForTests();
 }
 
 }  // namespace battle_pass_screens_test

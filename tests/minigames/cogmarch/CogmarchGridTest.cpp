@@ -4,58 +4,27 @@
 
 #include <vector>
 
-#include "CogmarchFixture.h"
+#include "CogmarchBoardFixture.h"
 #include "core/EventManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Camera.h"
 #include "minigames/cogmarch/AudioMgr.h"
+#include "minigames/cogmarch/CogmarchDataManager.h"
 #include "minigames/cogmarch/CogmarchEvents.h"
 #include "minigames/cogmarch/board/CogmarchBoardScene.h"
 #include "minigames/cogmarch/board/CogmarchGrid.h"
 #include "minigames/cogmarch/board/CogmarchGridMgr.h"
+#include "minigames/cogmarch/board/CogmarchLevelDataManager.h"
 #include "minigames/cogmarch/gears/CogmarchGearCtrl.h"
+#include "minigames/cogmarch/gears/DragGear.h"
 #include "support/Screenshot.h"
 
 namespace cogmarch_grid_test {
 
 namespace cm = MiniGame::Cogmarch;
 
-class CogmarchGrid : public cogmarchtest::CogmarchTest {
-protected:
-    void SetUp() override {
-        CogmarchTest::SetUp();
-        WriteChain();
-        WriteTable("GearCfg.json", R"([
-            {"ID":1,"Type":0,"GearImg":"pointer"},
-            {"ID":2,"Type":1,"GearLevel":3,"EffectValue":0.5,"GearImg":"boost"},
-            {"ID":6,"Type":2,"Energy":0.25,"CRB":7,"GearImg":"troop"},
-            {"ID":7,"Type":2,"Energy":0.5,"GearImg":"troop2"}])");
-        WriteTable("PointerCfg.json", R"([
-            {"ID":1,"Value":90,"enumValue":1},{"ID":2,"Value":30,"enumValue":2},
-            {"ID":3,"Value":120,"enumValue":3},{"ID":4,"Value":45,"enumValue":4},
-            {"ID":5,"Value":450,"enumValue":5}])");
-        WriteTable("LevelCfg.json", R"([{"id":1,"time1":5,"battle1":"1,2","GearPos":[[1,0],[6,7]]}])");
-        ASSERT_TRUE(Load());
-        root = engine::GameObject::Create("scene");
-        root->AddComponent<cm::AudioMgr>();
-        grid = cm::CogmarchBoardScene::Build(root->transform());
-        grid->gameObject()->SetActive(true);
-        cm::CogmarchLevelDataManager::Instance()->LoadData(1);
-        grid->InitGame();
-    }
-    cm::CogmarchGearCtrl* At(int index) const { return cm::CogmarchGridMgr::Instance()->GearAt(index); }
-    cm::CogmarchGearCtrl* Add(int id, int index) {
-        return grid->AddGear(id, index + 1, 0, cm::GridBornState::Normal, cm::GearSkewState::None);
-    }
-    void ClearBoard() {
-        grid->EndClear();
-        Frames(1);
-        cm::CogmarchLevelDataManager::Instance()->data.reset();
-        grid->InitGame();
-    }
-
-    engine::GameObject* root = nullptr;
-    cm::CogmarchGrid* grid = nullptr;
-};
+class CogmarchGrid : public cogmarchtest::BoardTest {};
 
 TEST_F(CogmarchGrid, SetUpPlacesTheLevelGearsOnTheirCells) {
     EXPECT_EQ(cm::CogmarchGrid::Instance(), grid);
@@ -169,6 +138,96 @@ TEST_F(CogmarchGrid, GameStateFollowsTheStageAndHandlersRunOncePerVisit) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(CogmarchGrid, DropOverTheDustBinSellsForTheRowsPrice) {
+    std::vector<int> sold;
+    Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEvent::SellGear,
+                                                     [&](int price) { sold.push_back(price); });
+    cm::CogmarchGearCtrl* gear = Add(6, 2);
+    ASSERT_TRUE(gear);
+    grid->TouchUp(gear->gameObject(), gear, -1, true);
+    Frames(1);
+    EXPECT_EQ(sold, std::vector<int>{4});
+    EXPECT_FALSE(At(2));
+    EXPECT_TRUE(engine::Debug::CaptureContains("齿轮售卖价格= 4"));
+    // Over the bin with a cell under it is no sale: the cell takes it.
+    gear = Add(9, 2);
+    grid->TouchUp(gear->gameObject(), gear, 3, true);
+    Seconds(0.3);
+    EXPECT_EQ(sold.size(), 1u);
+    EXPECT_EQ(IdAt(3), 9);
+    EXPECT_FALSE(At(2));
+}
+
+TEST_F(CogmarchGrid, DropWithoutTargetOrOnAMismatchFliesBack) {
+    cm::CogmarchGearCtrl* gear = Add(6, 2);
+    cm::CogmarchGearCtrl* other = Add(9, 3);
+    struct Case {
+        int target;
+        const char* what;
+    };
+    for (Case c : {Case{-1, "no cell"}, Case{2, "its own cell"}, Case{3, "a gear with CRB 0"},
+                   Case{7, "a level gear with the same CRB"}}) {
+        gear->transform()->SetParent(grid->drageRoot.get());
+        gear->transform()->position({3, 3, -2});
+        engine::Debug::ClearCapture();
+        grid->TouchUp(gear->gameObject(), gear, c.target, false);
+        EXPECT_TRUE(grid->isGearMoving) << c.what;
+        EXPECT_TRUE(engine::Debug::CaptureContains("不可合成")) << c.what;
+        Seconds(0.3);
+        EXPECT_FALSE(grid->isGearMoving) << c.what;
+        EXPECT_EQ(At(2), gear) << c.what;
+        EXPECT_EQ(gear->transform()->parent(), grid->ndGears.get()) << c.what;
+        EXPECT_NEAR(gear->transform()->position().x, CellPos(2).x, 1e-4) << c.what;
+        EXPECT_NEAR(gear->transform()->position().y, CellPos(2).y, 1e-4) << c.what;
+    }
+    EXPECT_EQ(At(3), other);
+    EXPECT_EQ(IdAt(7), 6);
+}
+
+TEST_F(CogmarchGrid, DropMovesToAnEmptyCellAndMergesEqualCrb) {
+    cm::CogmarchGearCtrl* gear = Add(6, 2);
+    grid->TouchUp(gear->gameObject(), gear, 4, false);
+    EXPECT_EQ(At(4), gear);  // the cell is taken at once
+    Seconds(0.3);
+    EXPECT_FALSE(At(2));
+    EXPECT_NEAR(gear->transform()->position().x, CellPos(4).x, 1e-4);
+    // Different ids, equal CRB: the gear there becomes the CRB row.
+    cm::CogmarchGearCtrl* eight = Add(8, 5);
+    grid->TouchUp(eight->gameObject(), eight, 4, false);
+    Seconds(0.3);
+    EXPECT_FALSE(At(5));
+    EXPECT_EQ(IdAt(4), 7);
+    EXPECT_EQ(At(4), gear);
+}
+
+TEST_F(CogmarchGrid, TwoDropCallsOnAGearAndItsNodeMergeOnce) {
+    cm::CogmarchGearCtrl* a = Add(13, 2);
+    cm::CogmarchGearCtrl* b = Add(13, 3);
+    grid->TouchUp(a->gameObject(), a, 3, false);
+    grid->TouchUp(a->gameObject(), a, 3, false);
+    Seconds(0.3);
+    EXPECT_FALSE(At(2));
+    EXPECT_EQ(At(3), b);
+    EXPECT_EQ(IdAt(3), 14);
+}
+
+TEST_F(CogmarchGrid, BuyOntoACell) {
+    auto* level = cm::CogmarchLevelDataManager::Instance();
+    auto cfg = [](int id) { return *cm::CogmarchDataManager::Instance()->GetGearConfig(id); };
+    level->muscle = 9;
+    EXPECT_FALSE(grid->TouchUpBuyGear(3, cfg(6), 10));
+    EXPECT_TRUE(engine::Debug::CaptureContains("不够钱购买新齿轮"));
+    EXPECT_FALSE(At(2));
+    EXPECT_FALSE(grid->TouchUpBuyGear(25, cfg(6), 1));
+    EXPECT_TRUE(grid->TouchUpBuyGear(3, cfg(6), 5));
+    EXPECT_EQ(IdAt(2), 6);
+    EXPECT_EQ(At(2)->ctrlData->bornState, cm::GridBornState::Normal);
+    EXPECT_EQ(level->muscle, 4);
+    EXPECT_TRUE(grid->TouchUpBuyGear(3, cfg(8), 4));  // CRB 7 on CRB 7
+    EXPECT_EQ(IdAt(2), 7);
+    EXPECT_EQ(level->muscle, 0);
+}
+
 TEST_F(CogmarchGrid, RunningBoardScreenshot) {
     ClearBoard();
     Add(1, 6);
@@ -184,6 +243,92 @@ TEST_F(CogmarchGrid, RunningBoardScreenshot) {
     for (int i : {5, 7, 8, 13}) energy += At(i)->ctrlData->energyValue;
     EXPECT_GT(energy, 0);
     testsupport::Shot(*runtime, "Cogmarch_board");
+}
+
+// A shop slot as the shop lays it out ("gear" holding the row, "Other" beside it), the scene
+// camera, and the pointer driven through it.
+class DragGear : public CogmarchGrid {
+protected:
+    void SetUp() override {
+        CogmarchGrid::SetUp();
+        MakeCamera();
+        slot = engine::GameObject::Create("gear1");
+        slot->transform()->position({-3, -6, 0});
+        engine::GameObject* node = engine::GameObject::Create("gear", slot->transform());
+        row = engine::GameObject::Create("row", node->transform());
+        other = engine::GameObject::Create("Other", slot->transform());
+        drag = cm::DragGear::Instance();
+        Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEvent::UpdateGearMuscle,
+                                                         [this](int meat) { meatSeen.push_back(meat); });
+    }
+    // Presses on the slot, picks the offer up, drags it to a world point and lets go there.
+    void DragOfferTo(int id, int price, engine::Vector2 to) {
+        PointTo({-3, -6});
+        engine::Input::QueueMouseButton(0, true);
+        Frames(1);
+        row->SetActive(false);
+        drag->SetMoveObjectActive(row, *cm::CogmarchDataManager::Instance()->GetGearConfig(id), price);
+        PointTo(to);
+        Frames(2);
+        EXPECT_NEAR(drag->transform()->position().x, to.x, 1e-3);
+        EXPECT_FLOAT_EQ(drag->transform()->position().z, -2);
+        engine::Input::QueueMouseButton(0, false);
+        Frames(1);
+        EXPECT_FALSE(drag->isDragging);
+        EXPECT_FALSE(drag->gameObject()->activeSelf());
+    }
+    void ExpectBackInSlot() const {
+        EXPECT_TRUE(row->activeSelf());
+        EXPECT_TRUE(other->activeSelf());
+        EXPECT_FLOAT_EQ(row->transform()->localPosition().x, 0);
+    }
+
+    engine::GameObject* slot = nullptr;
+    engine::GameObject* row = nullptr;
+    engine::GameObject* other = nullptr;
+    cm::DragGear* drag = nullptr;
+    std::vector<int> meatSeen;
+};
+
+TEST_F(DragGear, StartsParkedAndHidden) {
+    ASSERT_TRUE(drag);
+    EXPECT_FALSE(drag->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(drag->transform()->position().x, -100);
+}
+
+TEST_F(DragGear, OfferOnALevelGearOrWithCrbZeroIsRefused) {
+    cm::CogmarchLevelDataManager::Instance()->muscle = 50;
+    DragOfferTo(8, 5, CellPos(7));  // same CRB as the level's gear 6
+    ExpectBackInSlot();
+    EXPECT_EQ(IdAt(7), 6);
+    Add(9, 3);
+    DragOfferTo(9, 5, CellPos(3));
+    ExpectBackInSlot();
+    EXPECT_EQ(IdAt(3), 9);
+    EXPECT_EQ(cm::CogmarchLevelDataManager::Instance()->muscle, 50);
+}
+
+TEST_F(DragGear, ExactMeatBuysOntoAnEmptyCell) {
+    cm::CogmarchLevelDataManager::Instance()->muscle = 10;
+    DragOfferTo(6, 10, CellPos(5));
+    EXPECT_EQ(IdAt(5), 6);
+    EXPECT_EQ(cm::CogmarchLevelDataManager::Instance()->muscle, 0);
+    ASSERT_FALSE(meatSeen.empty());
+    EXPECT_EQ(meatSeen.back(), 0);
+    EXPECT_FALSE(row->activeSelf());  // the slot stays empty
+    EXPECT_FALSE(other->activeSelf());
+    EXPECT_TRUE(engine::Debug::CaptureContains("拖动结束！"));
+}
+
+TEST_F(DragGear, DropOutsideEveryCellOrShortOfMeatBuysNothing) {
+    cm::CogmarchLevelDataManager::Instance()->muscle = 10;
+    DragOfferTo(6, 10, {3, -6});
+    ExpectBackInSlot();
+    EXPECT_EQ(cm::CogmarchGridMgr::Instance()->FindEmptyGrids().size(), 22u);
+    DragOfferTo(6, 11, CellPos(5));
+    ExpectBackInSlot();
+    EXPECT_FALSE(At(5));
+    EXPECT_EQ(cm::CogmarchLevelDataManager::Instance()->muscle, 10);
 }
 
 }  // namespace cogmarch_grid_test

@@ -1,5 +1,6 @@
 // The board part of the Cogmarch scene: the 24 cell objects named by cell index at their node
-// positions, the gear and drag parents, the gear template and the board component over them.
+// positions with their drop colliders, the gear and drag parents, the gear template, the dust bin,
+// the shop's drag gear and the board component over them.
 #pragma once
 
 #include "engine/core/Transform.h"

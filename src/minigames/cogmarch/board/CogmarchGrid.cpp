@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "core/EventManager.h"
 #include "core/LogMgr.h"
 #include "engine/base/Random.h"
+#include "engine/core/Timer.h"
 #include "minigames/cogmarch/AudioMgr.h"
+#include "minigames/cogmarch/CogmarchDataManager.h"
 #include "minigames/cogmarch/battle/CogmarchSoldierManager.h"
 #include "minigames/cogmarch/board/CogmarchGridMgr.h"
 #include "minigames/cogmarch/board/CogmarchLevelDataManager.h"
@@ -147,6 +151,107 @@ void CogmarchGrid::OnUpdateStrongValue() {
 void CogmarchGrid::OnGameStateChange(CogmarchGameStage stage) {
     CogmarchLevelDataManager::Instance()->SetState(stage == CogmarchGameStage::Start ? GearState::Playing
                                                                                      : GearState::Pause);
+}
+
+bool CogmarchGrid::TouchUpBuyGear(int targetIndex, const GearConfig& dragConfig, int price) {
+    auto* level = CogmarchLevelDataManager::Instance();
+    if (level->GetGearMuscle() < price) {
+        Fennick::LogMgr::LogNormal("不够钱购买新齿轮");
+        return false;
+    }
+    auto map = GetGridMap();
+    if (!map) return false;
+    auto cell = map->GetGridDataByIndex(targetIndex - 1);
+    if (!cell) return false;
+    auto* bus = Fennick::EventManager::Instance();
+    bool bought = false;
+    if (!cell->ndGear) {
+        bought =
+            AddGear(dragConfig.ID, targetIndex, 1, GridBornState::Normal, GearSkewState::None) != nullptr;
+        bus->DispatchEvent(CogmarchEvent::UpdateStrongValue);
+    } else if (auto* target = cell->ndGear->GetComponent<CogmarchGearCtrl>()) {
+        const GearConfig& there = target->ctrlData->cfg;
+        if (target->ctrlData->IsCanMerge() && there.CRB != 0 && there.CRB == dragConfig.CRB) {
+            target->MergeUpgrade();
+            bought = true;
+        }
+    }
+    bus->DispatchEvent(CogmarchEvent::ShowSellInfo);
+    if (!bought) return false;
+    level->SubGearMuscle(price);
+    return true;
+}
+
+void CogmarchGrid::TouchUp(engine::GameObject* SelectObj, CogmarchGearCtrl* dragCtrl, int targetIndex,
+                           bool IsInDustbin) {
+    auto map = GetGridMap();
+    if (!map || !dragCtrl) return;
+    auto own = map->GetGridDataByIndex(dragCtrl->ctrlData->gridIndex);
+    if (own && targetIndex == -1 && IsInDustbin) {
+        if (own->ndGear.get() == dragCtrl->gameObject()) own->ndGear.reset();
+        auto row = CogmarchDataManager::Instance()->GetGearConfig(dragCtrl->ctrlData->cfg.ID);
+        const int price = row ? row->SellPrice : 0;
+        Fennick::LogMgr::LogNormal("齿轮售卖价格= " + std::to_string(price));
+        Fennick::EventManager::Instance()->DispatchEvent(CogmarchEvent::SellGear, price);
+        if (SelectObj) engine::Object::Destroy(SelectObj);
+        return;
+    }
+    auto target = map->GetGridDataByIndex(targetIndex);
+    if (target && !target->ndGear) {
+        MoveToNewGrid(dragCtrl, targetIndex, MoveType::MoveToNewPos);
+        return;
+    }
+    if (target && target->ndGear.get() != dragCtrl->gameObject())
+        if (auto* other = target->ndGear->GetComponent<CogmarchGearCtrl>()) {
+            const int crb = other->ctrlData->cfg.CRB;
+            if (other->ctrlData->IsCanMerge() && crb != 0 && crb == dragCtrl->ctrlData->cfg.CRB) {
+                MoveToNewGrid(dragCtrl, targetIndex, MoveType::Merge);
+                return;
+            }
+        }
+    Fennick::LogMgr::LogNormal("不可合成");
+    dragCtrl->transform()->SetParent(ndGears.get());
+    StartFlyGear();
+    dragCtrl->MoveToTargetGrid(dragCtrl->ctrlData->gridIndex, MoveType::BackToOrigin);
+}
+
+void CogmarchGrid::MoveToNewGrid(CogmarchGearCtrl* gear, int gridIndex, MoveType moveType) {
+    StartFlyGear();
+    gear->transform()->SetParent(ndGears.get());
+    gear->MoveToTargetGrid(gridIndex, moveType);
+}
+
+void CogmarchGrid::StartFlyGear() {
+    isGearMoving = true;
+    engine::Ref<CogmarchGrid> self(this);
+    engine::Timer::Register(
+        CogmarchGearCtrl::kMoveSeconds,
+        [self] {
+            if (self) self->ResetGearMoving();
+        },
+        false, false, this);
+}
+
+void CogmarchGrid::TouchStart(engine::Vector3 position, float /*force*/) {
+    if (isGearMoving || !ndGrids) return;
+    auto map = GetGridMap();
+    if (!map) return;
+    const engine::Vector3 local = ndGrids->InverseTransformPoint(position);
+    auto cell = map->GetGridDataByPos({local.x, local.y});
+    if (!cell || !cell->ndGear) return;
+    auto* gear = cell->ndGear->GetComponent<CogmarchGearCtrl>();
+    if (!gear || !gear->ctrlData->IsCanMove()) return;
+    gear->transform()->SetParent(drageRoot.get());
+    gear->transform()->SetAsLastSibling();
+    dragGrid.reset(gear);
+    gear->ctrlData->isDragging = true;
+    Fennick::EventManager::Instance()->DispatchEvent(CogmarchEvent::ShowSellInfo, true, gear->ctrlData->cfg);
+}
+
+void CogmarchGrid::TouchMove(engine::Vector3 position, float /*force*/) {
+    if (!dragGrid || !ndGrids) return;
+    const engine::Vector3 local = ndGrids->InverseTransformPoint(position);
+    dragGrid->transform()->position(ndGrids->TransformPoint({local.x, local.y, 0}));
 }
 
 void CogmarchGrid::OnPointerRotationFinished(CogmarchGearCtrl* pointer, GridDirection direction) {

@@ -1,6 +1,7 @@
 // The board's scene component: builds the 24 cells, places the level's and new gears, keeps the
 // boosts up to date, passes each finished quarter turn of a pointer gear down the chain in front
-// of it, ticks every gear each frame and clears the board at the end of a run.
+// of it, ticks every gear each frame, takes the drops of shop offers and board gears (buy, move,
+// merge, sell, fly back) and clears the board at the end of a run.
 #pragma once
 
 #include <memory>
@@ -47,6 +48,19 @@ public:
 
     // Event handlers.
     void OnGameStateChange(CogmarchGameStage stage);
+
+    // A shop offer dropped on cell number targetIndex (counted from 1); true when it was paid.
+    bool TouchUpBuyGear(int targetIndex, const GearConfig& dragConfig, int price);
+    // A board gear dropped: targetIndex a cell index from 0, or −1 for no cell.
+    void TouchUp(engine::GameObject* SelectObj, CogmarchGearCtrl* dragCtrl, int targetIndex,
+                 bool IsInDustbin);
+    void MoveToNewGrid(CogmarchGearCtrl* gear, int gridIndex, MoveType moveType);
+    // isGearMoving for the length of a move, so that no touch picks a gear meanwhile.
+    void StartFlyGear();
+    void ResetGearMoving() { isGearMoving = false; }
+    // Touch pick-up; positions in world space.
+    void TouchStart(engine::Vector3 position, float force);
+    void TouchMove(engine::Vector3 position, float force);
     void OnPointerRotationFinished(CogmarchGearCtrl* pointer, GridDirection direction);
     void OnAddGear(int gearId);
     void OnUpdateStrongValue();

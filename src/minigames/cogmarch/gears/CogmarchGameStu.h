@@ -36,6 +36,7 @@ public:
     float angle = 0;
     float rotationAngle = 0;  ///< a pointer gear's progress through its quarter turn
     bool isOutSoldierFull = false;
+    bool isDragging = false;  ///< picked up by touch
 
     CogmarchGameStu() = default;
     explicit CogmarchGameStu(const GearConfig& config);
