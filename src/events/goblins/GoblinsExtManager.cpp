@@ -21,6 +21,7 @@
 #include "events/goblins/GoblinsManager.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/goblins/UI_Goblins_Game.h"
+#include "events/im/IMActivityManager.h"
 #include "events/im/IMRankRewardBody.h"
 #include "events/passes/ActivityManager.h"
 #include "hub/AvatarFrameConfig.h"
@@ -448,25 +449,12 @@ void GoblinsExtManager::ActivityLogin(const std::string& activityID,
 
 void GoblinsExtManager::SubmitActivityResult(const std::string& activityId, int score,
                                              std::function<void(bool)> callback) {
-    std::shared_ptr<GameActivityEntity> activity = ActivityManager::Instance()->GetActivityByID(activityId);
-    if (!activity || activity->expireTime <= 0) return;
-    nlohmann::ordered_json body = {{"activityId", activityId}, {"activityResult", {{"result", score}}}};
-    MonoExtension::PostRaw(
-        HttpUtils::RunnerOf(nullptr), ApiService::SubmitIMActivity, std::move(body),
-        [callback](const HttpEnvelope& e) {
-            if (callback) callback(e.code == ResultCode::Success);
-        },
-        true, false, true);
+    IMActivityManager::SubmitIMActivityResult(activityId, {{"result", score}}, std::move(callback));
 }
 
 void GoblinsExtManager::LoadRankList(const std::string& activityId,
                                      std::function<void(const IMRankBody&)> callback) {
-    MonoExtension::Get<IMRankBody>(
-        HttpUtils::RunnerOf(nullptr), ApiService::LoadIMRankList, {{"activityId", activityId}},
-        [callback](const ResponseBody<IMRankBody>& r) {
-            if (r.IsSuccess() && callback) callback(r.data);
-        },
-        true, true, true);
+    IMActivityManager::LoadIMRankList(activityId, std::move(callback));
 }
 
 void GoblinsExtManager::LoadRankRewardList(const std::string& activityId) {
@@ -518,25 +506,11 @@ std::optional<std::vector<RewardConfig>> GoblinsExtManager::GetRankRewardConfig(
 
 void GoblinsExtManager::CheckRankReward(const std::string& activityId,
                                         std::function<void(std::optional<IMRewardState>)> callback) {
-    MonoExtension::Get<IMRewardState>(
-        HttpUtils::RunnerOf(nullptr), ApiService::CheckIMRankReward, {{"activityId", activityId}},
-        [callback](const ResponseBody<IMRewardState>& r) {
-            if (!callback) return;
-            if (r.IsSuccess())
-                callback(r.data);
-            else
-                callback(std::nullopt);
-        },
-        false, true, false);
+    IMActivityManager::CheckIMRankReward(activityId, std::move(callback));
 }
 
 void GoblinsExtManager::ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback) {
-    MonoExtension::PostRaw(
-        HttpUtils::RunnerOf(nullptr), ApiService::ReceiveIMRankReward, {{"activityId", activityId}},
-        [callback](const HttpEnvelope& e) {
-            if (callback) callback(e.code == ResultCode::Success);
-        },
-        true, false, false);
+    IMActivityManager::ReceiveIMRankReward(activityId, std::move(callback));
 }
 
 void GoblinsExtManager::SendGoblinsCounter(const std::string& type, const std::string& pro, int value) {

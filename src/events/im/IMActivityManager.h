@@ -209,18 +209,20 @@ public:
     void ActivityLogin(const std::string& activityID,
                        std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
                        const std::optional<std::map<std::string, std::string>>& extra = std::nullopt);
+    // The event server's calls for any event (the Goblins event uses them too).
     // The group's ranking; no call on failure.
-    void LoadIMRankList(const std::string& activityId, std::function<void(const IMRankBody&)> callback);
+    static void LoadIMRankList(const std::string& activityId,
+                               std::function<void(const IMRankBody&)> callback);
     // Sends the score while the activity is listed and not expired; otherwise nothing at all.
-    void SubmitIMActivityResult(const std::string& activityId, const nlohmann::ordered_json& result,
-                                std::function<void(bool)> callback = nullptr);
+    static void SubmitIMActivityResult(const std::string& activityId, const nlohmann::ordered_json& result,
+                                       std::function<void(bool)> callback = nullptr);
     // {"result": PowerPerSec's text form}.
     nlohmann::ordered_json IMScoreResult() const;
     // Loads the rank reward table once; a failure leaves it unloaded for the next try.
     void LoadIMRankRewardList(const std::string& activityId);
-    void ReceiveIMRankReward(const std::string& activityId, std::function<void(bool)> callback);
-    void CheckIMRankReward(const std::string& activityId,
-                           std::function<void(std::optional<IMRewardState>)> callback);
+    static void ReceiveIMRankReward(const std::string& activityId, std::function<void(bool)> callback);
+    static void CheckIMRankReward(const std::string& activityId,
+                                  std::function<void(std::optional<IMRewardState>)> callback);
     // The server checks the limit and spends the diamonds; the caller grants after success only.
     void BuyIMDiamondGift(const std::string& giftId, std::function<void(bool)> callback);
     void GetIMDiamondGifts(std::function<void(std::optional<std::vector<IMDiamondGift>>)> callback);
