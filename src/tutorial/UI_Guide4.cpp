@@ -170,24 +170,8 @@ void UI_Guide4::ShowStats() {
     if (hollowout) hollowout->target(block);
     PointAt(block);
     if (finger) finger->gameObject()->SetActive(false);
-    engine::Ref<UI_Guide4> self(this);
-    ShowHint(
-        3, circle->position(), {150, 150}, false,
-        [self] {
-            if (!self) return;
-            self->ReportStep(3, "兵种信息");
-            self->canSkip1 = true;
-            self->RestartFingerBounce();
-        },
-        1);
-    TimerManager_New::Instance()->BeginTimer(
-        kContinueSeconds,
-        [self] {
-            if (!self) return;
-            self->canSkip1 = false;
-            self->ShowSecondType(false);
-        },
-        kContinueTimer);
+    HintThenContinue(3, {150, 150}, "兵种信息", &UI_Guide4::canSkip1,
+                     [](UI_Guide4* g) { g->ShowSecondType(false); });
 }
 
 void UI_Guide4::ShowSecondType(bool byTap) {
@@ -241,24 +225,8 @@ void UI_Guide4::ShowMaterial() {
     carrotImg = CopyTarget(icon->gameObject(), nullptr, {});
     if (!carrotImg) return;
     PointAt(carrotImg->transform());
-    engine::Ref<UI_Guide4> self(this);
-    ShowHint(
-        5, circle->position(), {200, -200}, false,
-        [self] {
-            if (!self) return;
-            self->ReportStep(5, "提示升级材料");
-            self->canSkip2 = true;
-            self->RestartFingerBounce();
-        },
-        1);
-    TimerManager_New::Instance()->BeginTimer(
-        kContinueSeconds,
-        [self] {
-            if (!self) return;
-            self->canSkip2 = false;
-            self->ShowNextEpoch();
-        },
-        kContinueTimer);
+    HintThenContinue(5, {200, -200}, "提示升级材料", &UI_Guide4::canSkip2,
+                     [](UI_Guide4* g) { g->ShowNextEpoch(); });
 }
 
 void UI_Guide4::ShowNextEpoch() {
@@ -272,22 +240,28 @@ void UI_Guide4::ShowNextEpoch() {
     lockGo = CopyTarget(row->gameObject(), nullptr, {});
     if (!lockGo) return;
     PointAt(lockGo->transform());
+    HintThenContinue(6, {150, 500}, "提示下一个时代兵种", &UI_Guide4::canSkip3,
+                     [](UI_Guide4* g) { g->End(false); });
+}
+
+void UI_Guide4::HintThenContinue(int step, engine::Vector2 offset, const char* label, bool UI_Guide4::*flag,
+                                 void (*next)(UI_Guide4*)) {
     engine::Ref<UI_Guide4> self(this);
     ShowHint(
-        6, circle->position(), {150, 500}, false,
-        [self] {
+        step, circle->position(), offset, false,
+        [self, step, label, flag] {
             if (!self) return;
-            self->ReportStep(6, "提示下一个时代兵种");
-            self->canSkip3 = true;
+            self->ReportStep(step, label);
+            self.get()->*flag = true;
             self->RestartFingerBounce();
         },
         1);
     TimerManager_New::Instance()->BeginTimer(
         kContinueSeconds,
-        [self] {
+        [self, flag, next] {
             if (!self) return;
-            self->canSkip3 = false;
-            self->End(false);
+            self.get()->*flag = false;
+            next(self.get());
         },
         kContinueTimer);
 }

@@ -49,4 +49,8 @@ public:
 private:
     bool waitingForList_ = true;
     void ShowMask(bool on);
+    // The hint of `step` at the circle; once it is written a tap may continue (`flag`), and
+    // after kContinueSeconds `next` runs anyway.
+    void HintThenContinue(int step, engine::Vector2 offset, const char* label, bool UI_Guide4::*flag,
+                          void (*next)(UI_Guide4*));
 };

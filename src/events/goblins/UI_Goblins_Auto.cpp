@@ -129,15 +129,7 @@ void UI_Goblins_Auto::Refresh() {
 }
 
 void UI_Goblins_Auto::Shortage(const char* word) {
-    engine::Ref<UI_Goblins_Auto> self(this);
-    UI_Message::Show(
-        LocalizationHelper::GetWord(word),
-        [self](bool confirmed) {
-            if (!confirmed) return;
-            UIMgr::TryAsyncOpen<UIBase>(UI_Goblins_Game::kStorePanel);
-            if (self) self->Close(true);
-        },
-        false, LocalizationHelper::GetWord("去商店"), true);
+    UI_Goblins_Game::OfferStore(this, word);
 }
 
 void UI_Goblins_Auto::LevelUpBtnClick() {

@@ -184,3 +184,15 @@ engine::Routine UI_Goblins_Game::PlayTimeTask() {
         }
     }
 }
+
+void UI_Goblins_Game::OfferStore(UIBase* from, const char* word) {
+    engine::Ref<UIBase> screen(from);
+    UI_Message::Show(
+        LocalizationHelper::GetWord(word),
+        [screen](bool confirmed) {
+            if (!confirmed) return;
+            UIMgr::TryAsyncOpen<UIBase>(kStorePanel);
+            if (screen) screen->Close(true);
+        },
+        false, LocalizationHelper::GetWord("去商店"), true);
+}

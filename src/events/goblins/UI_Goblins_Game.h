@@ -37,6 +37,10 @@ public:
     static constexpr float kBadgePeriod = 1;
     static constexpr float kPlayTimePeriod = 60;
 
+    // The shortage message of `word` with the "去商店" button: confirmed, it opens the store and
+    // closes `from`.
+    static void OfferStore(UIBase* from, const char* word);
+
     engine::Ref<engine::Button> back_btn;
     engine::Ref<engine::GameObject> mask;  ///< covers the field while it is set up
     engine::Ref<Goblins_Drag> dragHandler;

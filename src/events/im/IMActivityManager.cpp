@@ -1208,20 +1208,19 @@ bool IMActivityManager::CheckBPReward() const {
 
 // ---- gifts and rewards
 
+const IMADGiftItem* IMActivityManager::AdGiftRow(const std::string& giftId) const {
+    if (AdGiftConfig)
+        for (const IMADGiftItem& gift : AdGiftConfig->itemList)
+            if (gift.giftId == giftId) return &gift;
+    Fennick::LogMgr::LogError("找不到对应礼包Id");
+    return nullptr;
+}
+
 int IMActivityManager::GetAdGiftLeaveCount(const std::string& giftId, int& maxCount) const {
     maxCount = 0;
     std::shared_ptr<IMActivityData> record = ActivityData();
-    const IMADGiftItem* row = nullptr;
-    if (AdGiftConfig)
-        for (const IMADGiftItem& gift : AdGiftConfig->itemList)
-            if (gift.giftId == giftId) {
-                row = &gift;
-                break;
-            }
-    if (!row) {
-        Fennick::LogMgr::LogError("找不到对应礼包Id");
-        return 0;
-    }
+    const IMADGiftItem* row = AdGiftRow(giftId);
+    if (!row) return 0;
     maxCount = row->dailyCount;
     if (!record) return row->dailyCount;
     auto entry = record->AdGiftDict.find(giftId);
@@ -1229,17 +1228,8 @@ int IMActivityManager::GetAdGiftLeaveCount(const std::string& giftId, int& maxCo
 }
 
 double IMActivityManager::GetAdGiftColdTime(const std::string& giftId) const {
-    const IMADGiftItem* row = nullptr;
-    if (AdGiftConfig)
-        for (const IMADGiftItem& gift : AdGiftConfig->itemList)
-            if (gift.giftId == giftId) {
-                row = &gift;
-                break;
-            }
-    if (!row) {
-        Fennick::LogMgr::LogError("找不到对应礼包Id");
-        return 0;
-    }
+    const IMADGiftItem* row = AdGiftRow(giftId);
+    if (!row) return 0;
     std::shared_ptr<IMActivityData> record = ActivityData();
     if (!record) return 0;
     auto entry = record->AdGiftDict.find(giftId);

@@ -289,6 +289,8 @@ protected:
     void OnGetNewInstance() override { Start(false); }
 
 private:
+    // The ad gift's row; null, with an error logged, for an unknown id.
+    const IMADGiftItem* AdGiftRow(const std::string& giftId) const;
     const std::vector<IMObjectItemConfigItem>* ItemRows(int index) const;
     // The stage of the last milestone at or below the item's level; 0 below the first.
     int TargetStage(int index) const;
