@@ -254,7 +254,9 @@ TEST_F(UI_SuperCardDetail, ALevelUpIsPaidInTheLedgerAndARefusalChangesNothing) {
     EXPECT_EQ(root->CardData->giantPoint, 0);
     EXPECT_EQ(ServerPoints(), 0);
 
-    // The local copy says enough, the server holds nothing.
+    // The local copy says enough, the server holds nothing (set once the first level-up's
+    // requests have all been answered, so no late reply overwrites it).
+    ASSERT_TRUE(testsupport::Settle());
     root->CardData->SuperCardDict["2"].chipCount = 4;
     root->CardData->giantPoint = 200;
     screen->Refresh(root->CardData->SuperCardDict["2"]);
