@@ -488,19 +488,9 @@ std::optional<std::vector<RewardConfig>> GoblinsExtManager::GetRankRewardConfig(
         exact = std::find_if(_rankConfigs->begin(), _rankConfigs->end(),
                              [rank](const auto& band) { return band.first >= rank; });
     if (exact != _rankConfigs->end()) out = exact->second;
-    if (rank == 1) {
-        GameManager* root = GameManager::Instance();
-        std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
-        ConfigManager* configs = ConfigManager::Instance();
-        if (player && configs && configs->AvatarFrameConfig) {
-            for (const AvatarFrame& frame : configs->AvatarFrameConfig->GetAllAFByGroup(kFrameGroup)) {
-                const auto& owned = player->UnLockedAvatarFrame;
-                if (std::find(owned.begin(), owned.end(), frame.id) != owned.end()) continue;
-                out.emplace_back(GameRewardType::AvatarFrame, 1, std::to_string(frame.id));
-                break;
-            }
-        }
-    }
+    if (rank == 1)
+        if (std::optional<RewardConfig> frame = IMActivityManager::FirstUnownedFrame(kFrameGroup))
+            out.push_back(*frame);
     return out;
 }
 

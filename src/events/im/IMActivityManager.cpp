@@ -835,20 +835,21 @@ std::optional<std::vector<RewardConfig>> IMActivityManager::GetRankRewardConfig(
     auto band = std::find_if(_rankConfigs->begin(), _rankConfigs->end(),
                              [rank](const auto& b) { return b.first >= rank; });
     if (band != _rankConfigs->end()) out = band->second;
-    if (rank == 1) {
-        GameManager* root = GameManager::Instance();
-        std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
-        ConfigManager* configs = ConfigManager::Instance();
-        if (player && configs && configs->AvatarFrameConfig) {
-            for (const AvatarFrame& frame : configs->AvatarFrameConfig->GetAllAFByGroup(kFrameGroup)) {
-                const auto& owned = player->UnLockedAvatarFrame;
-                if (std::find(owned.begin(), owned.end(), frame.id) != owned.end()) continue;
-                out.emplace_back(GameRewardType::AvatarFrame, 1, std::to_string(frame.id));
-                break;
-            }
-        }
-    }
+    if (rank == 1)
+        if (std::optional<RewardConfig> frame = FirstUnownedFrame(kFrameGroup)) out.push_back(*frame);
     return out;
+}
+
+std::optional<RewardConfig> IMActivityManager::FirstUnownedFrame(const std::string& group) {
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
+    ConfigManager* configs = ConfigManager::Instance();
+    if (!player || !configs || !configs->AvatarFrameConfig) return std::nullopt;
+    const auto& owned = player->UnLockedAvatarFrame;
+    for (const AvatarFrame& frame : configs->AvatarFrameConfig->GetAllAFByGroup(group))
+        if (std::find(owned.begin(), owned.end(), frame.id) == owned.end())
+            return RewardConfig(GameRewardType::AvatarFrame, 1, std::to_string(frame.id));
+    return std::nullopt;
 }
 
 void IMActivityManager::SendObjectLevelResult() {

@@ -201,6 +201,8 @@ public:
 
     static constexpr const char* kActivityId = "3";
     static constexpr const char* kFrameGroup = "IMactivity";
+    // The first frame of `group` the player does not own, as a reward; none once all are owned.
+    static std::optional<RewardConfig> FirstUnownedFrame(const std::string& group);
     static constexpr const char* kNewGroupPushReason = "活动分配新排行榜上传";
     static constexpr int kSubmitThrottleSeconds = 5;
 

@@ -266,7 +266,7 @@ TEST_F(UI_Shopping_BattlePassPage, TheProgressBarShowsThePointsOfTheLevelAndIsFu
             ->GetComponent<engine::Image>()
             ->fillAmount();
     };
-    // Level 12 needs 130 to leave in these tables; a 60-point table for the case of the spec.
+    // Level 12 needs 130 to leave in these tables; with 60, 30 points fill half the bar.
     mgr()->upgradeCondMap->at(12) = 60;
     Record(12, 30, false);
     page->RefreshProgress();
