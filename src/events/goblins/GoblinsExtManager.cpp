@@ -404,18 +404,7 @@ void GoblinsExtManager::ActivityLogin(const std::string& activityID,
                                       const std::optional<std::map<std::string, std::string>>& extra,
                                       bool refresh) {
     std::string extraText;
-    if (extra) {
-        nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-        for (const auto& [k, v] : *extra) doc[k] = v;
-        extraText = doc.dump();
-    }
-    GameManager* root = GameManager::Instance();
-    std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
-    nlohmann::ordered_json body = {{"activityId", activityID},
-                                   {"extra", extraText},
-                                   {"name", Utils::GetUserName()},
-                                   {"avatar", player ? player->portraitPath : ""},
-                                   {"avatarFrame", player ? player->GetCurAvatarFrame() : ""}};
+    nlohmann::ordered_json body = IMActivityManager::LoginBody(activityID, extra, extraText);
     MonoExtension::Post<IMActivityPlayerInfo>(
         HttpUtils::RunnerOf(nullptr), ApiService::LoginIMActivity, std::move(body),
         [this, activityID, extraText, callback, refresh](const ResponseBody<IMActivityPlayerInfo>& r) {

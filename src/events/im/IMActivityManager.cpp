@@ -693,10 +693,10 @@ void IMActivityManager::SendIMCounter(const std::string& type, int rank) {
 
 // ---- event server
 
-void IMActivityManager::ActivityLogin(const std::string& activityID,
-                                      std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
-                                      const std::optional<std::map<std::string, std::string>>& extra) {
-    std::string extraText;
+nlohmann::ordered_json IMActivityManager::LoginBody(
+    const std::string& activityID, const std::optional<std::map<std::string, std::string>>& extra,
+    std::string& extraText) {
+    extraText.clear();
     if (extra) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
         for (const auto& [k, v] : *extra) doc[k] = v;
@@ -704,11 +704,18 @@ void IMActivityManager::ActivityLogin(const std::string& activityID,
     }
     GameManager* root = GameManager::Instance();
     std::shared_ptr<PlayerData> player = root ? root->PlayerData : nullptr;
-    nlohmann::ordered_json body = {{"activityId", activityID},
-                                   {"extra", extraText},
-                                   {"name", Utils::GetUserName()},
-                                   {"avatar", player ? player->portraitPath : ""},
-                                   {"avatarFrame", player ? player->GetCurAvatarFrame() : ""}};
+    return {{"activityId", activityID},
+            {"extra", extraText},
+            {"name", Utils::GetUserName()},
+            {"avatar", player ? player->portraitPath : ""},
+            {"avatarFrame", player ? player->GetCurAvatarFrame() : ""}};
+}
+
+void IMActivityManager::ActivityLogin(const std::string& activityID,
+                                      std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
+                                      const std::optional<std::map<std::string, std::string>>& extra) {
+    std::string extraText;
+    nlohmann::ordered_json body = LoginBody(activityID, extra, extraText);
     MonoExtension::Post<IMActivityPlayerInfo>(
         HttpUtils::RunnerOf(nullptr), ApiService::LoginIMActivity, std::move(body),
         [this, activityID, extraText, callback](const ResponseBody<IMActivityPlayerInfo>& r) {

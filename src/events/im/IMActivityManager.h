@@ -212,6 +212,10 @@ public:
                        std::function<void(std::optional<IMActivityPlayerInfo>)> callback,
                        const std::optional<std::map<std::string, std::string>>& extra = std::nullopt);
     // The event server's calls for any event (the Goblins event uses them too).
+    // The group login's body; `extraText` gets the "extra" member's text ("" without extra).
+    static nlohmann::ordered_json LoginBody(const std::string& activityID,
+                                            const std::optional<std::map<std::string, std::string>>& extra,
+                                            std::string& extraText);
     // The group's ranking; no call on failure.
     static void LoadIMRankList(const std::string& activityId,
                                std::function<void(const IMRankBody&)> callback);
