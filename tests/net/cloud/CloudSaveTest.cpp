@@ -3,6 +3,7 @@
 // and failed pulls, which must never cost a local record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -579,7 +580,16 @@ TEST_F(CloudSaveOnDisk, ADamagedRecordKeepsTheAutomaticPushOffAfterAKillUntilThe
     const size_t logFrom = engine::Debug::Captured().size();
     Pulled pulled;
     Pull(pulled);
-    ASSERT_TRUE(Pump([&] { return Restarts(logFrom) == 1; }));
+    // Until the restarted start has passed its own first-push check, a never-pushed stamp set
+    // below would make that start push too.
+    ASSERT_TRUE(Pump([&] {
+        const auto& lines = engine::Debug::Captured();
+        return Restarts(logFrom) >= 1 &&
+               std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(logFrom), lines.end(),
+                           [](const engine::LogEntry& line) {
+                               return line.message.find("offlineTime StartPower") != std::string::npos;
+                           });
+    }));
     root = GameManager::Instance();
     account = AccountManager::Instance();
     EXPECT_EQ(root->PlayerData->missionCount, 77);
