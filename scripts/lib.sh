@@ -19,7 +19,7 @@ ensure_packages() {
 # Every C++ source follows the root .clang-format; the list of those that do not fails the run.
 check_format() {
   local bad
-  bad=$(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror 2>&1 |
+  bad=$(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror 2>&1 |
     sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u || true)
   if [[ -n "$bad" ]]; then
     echo "not formatted (run clang-format -i on them):" >&2
