@@ -143,6 +143,20 @@ TEST_F(ItemActivity_IM, BelowTheConditionTheTileShowsTheLevelToPassAndATapOnlyTo
     config->openCheatButton = true;
     tile->SetUp();
     EXPECT_TRUE(Shown(tile->cheatBtn->gameObject()));
+    tile->cheatBtn->onClick().Invoke();
+    EXPECT_TRUE(
+        testsupport::PumpUntil([] { return UIMgr::Instance()->FindUI<::UI_IMCheatPanel>() != nullptr; }));
+}
+
+TEST_F(ItemActivity_IM, WhenTheNextOpeningComesTheListIsReloadedAndTheTileSetUpAgain) {
+    std::shared_ptr<GameActivityEntity> waited = Listed(0, 0, -0.5f);
+    ::ItemActivity_IM* tile = Tile();
+    ASSERT_NE(tile, nullptr);
+    tile->DelayStep();
+    EXPECT_EQ(waited->nextOpenExpireTime, 0) << "reloaded once, not on every pass";
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    EXPECT_EQ(Hits("activity/aliveActivity_v1"), 1);
+    EXPECT_NE(tile->_activityEntity, waited) << "set up again on the fetched list";
 }
 
 TEST_F(ItemActivity_IM, AnOpeningInNinetySecondsTurnsIntoTheEndCountdownAndLightsTheDot) {
