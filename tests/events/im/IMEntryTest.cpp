@@ -23,6 +23,7 @@
 #include "events/im/UI_IMActivityReward.h"
 #include "events/im/UI_IMCheatPanel.h"
 #include "events/im/UI_IMMainPanel.h"
+#include "events/passes/UI_ActivityTips.h"
 #include "platform/SdkMgr.h"
 #include "shop/PHandlerRegister.h"
 #include "shop/Purchaser.h"
@@ -46,13 +47,10 @@ protected:
         config->openCheatButton = false;
         UIMgr::Instance();  // its creation registers the screen components
         TipManager::ResetForTests();
-        // The main screen's own template comes with that screen; a bare one stands in for it here.
-        if (!UIMgr::Instance()->FindUI<::UI_IMMainPanel>() &&
-            !engine::Resources::Load<engine::GameObject>("Prefabs/UI/UI_IMMainPanel")) {
-            auto* main = engine::GameObject::Create("UI_IMMainPanel")->AddComponent<::UI_IMMainPanel>();
-            main->gameObject()->SetActive(false);
-            UIMgr::Instance()->UICaches["UI_IMMainPanel"] = main;
-        }
+        // These cases are about the way in: a bare main screen stands in for the real one.
+        auto* main = engine::GameObject::Create("UI_IMMainPanel")->AddComponent<::UI_IMMainPanel>();
+        main->gameObject()->SetActive(false);
+        UIMgr::Instance()->UICaches["UI_IMMainPanel"] = main;
     }
     void TearDown() override {
         TipManager::ResetForTests();
@@ -143,6 +141,11 @@ TEST_F(ItemActivity_IM, BelowTheConditionTheTileShowsTheLevelToPassAndATapOnlyTo
     config->openCheatButton = true;
     tile->SetUp();
     EXPECT_TRUE(Shown(tile->cheatBtn->gameObject()));
+    tile->btnTips->onClick().Invoke();
+    ASSERT_TRUE(
+        testsupport::PumpUntil([] { return UIMgr::Instance()->FindUI<::UI_ActivityTips>() != nullptr; }));
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_ActivityTips>()->tvContent->text(),
+              LocalizationHelper::GetWord("元宇宙活动说明"));
     tile->cheatBtn->onClick().Invoke();
     EXPECT_TRUE(
         testsupport::PumpUntil([] { return UIMgr::Instance()->FindUI<::UI_IMCheatPanel>() != nullptr; }));
