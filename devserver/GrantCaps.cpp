@@ -157,6 +157,10 @@ constexpr auto kCapRows = std::to_array<Row>({
     // 20, gold 10 × 50); iron is the client's. Its normal gifts bought with diamonds only spend.
     {"哥布林活动结算基金奖励", 1, 900},
     {"帝国时代活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
+    // The IM settlement's fund-pass rewards: at most the authored pass's whole diamond sum (free 50
+    // + 80 + 100 + 120, gold 150 + 300); its cards are the client's.
+    {"发展活动结算基金奖励", 1, 800},
+    {"发展活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
     {"goblins.gift.treasure", kAny, 0},
     {"goblins.gift.diamond", kAny, 0},
     {"goblins.gift.ticket", kAny, 0},

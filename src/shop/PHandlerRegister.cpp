@@ -15,6 +15,7 @@
 #include "events/goblins/UI_Goblins_Reward.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
+#include "events/im/UI_IMActivityReward.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/FestivalManager.h"
@@ -166,6 +167,8 @@ public:
             root->IMActivityData->isGoldBP = true;
             root->IMActivityData->SetDirty();
         }
+        if (auto* settlement = UIMgr::Find<UI_IMActivityReward>(UI_IMActivityReward::kUIName))
+            settlement->RefreshBPReward();
         CloudPush("IM 活动基金购买");
     }
 

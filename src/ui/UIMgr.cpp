@@ -100,6 +100,8 @@
 #include "events/goblins/UI_Goblins_TreasureInfoPanel.h"
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
+#include "events/im/UI_IMActivityReward.h"
+#include "events/im/UI_IMCheatPanel.h"
 #include "events/im/UI_IMRankPanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
@@ -958,4 +960,6 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RookieRankReward>();
     engine::PrefabLoader::RegisterComponent<UI_TindelRankList>();
     engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
+    engine::PrefabLoader::RegisterComponent<UI_IMActivityReward>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCheatPanel>();
 }
