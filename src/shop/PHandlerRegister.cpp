@@ -424,8 +424,12 @@ void PHandlerRegister::RegiesterHandlers() {
 
 PurchaserHandler& PHandlerRegister::Match(const std::string& bagId) {
     RegiesterHandlers();
+    // A handler named by the pack's own id first: the IM fund is an IM-position product, and the
+    // IM packs' rule before it would take its order without ever upgrading the pass.
     for (auto& [id, handler] : handlers_map)
-        if (id == bagId || handler->MatchBagID(bagId)) return *handler;
+        if (id == bagId) return *handler;
+    for (auto& [id, handler] : handlers_map)
+        if (handler->MatchBagID(bagId)) return *handler;
     return *default_handler;
 }
 

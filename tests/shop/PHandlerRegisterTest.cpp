@@ -59,8 +59,8 @@ TEST_F(PHandlerRegister, RoutesEachPackToItsHandler) {
         {"chain_2", "ChainGiftHandler"},
         {"gbl_x", "GoblinGiftHandler"},
         {"Valhalla3", "ValhallaGiftHandler"},
-        // An IM-position product: the earlier match rule beats the later exact id.
-        {imFund, "IMPHandler"},
+        // An IM-position product with a handler of its own id: the id beats the earlier rule.
+        {imFund, imFund},
         {aid, aid},
         {product(ShopProduct::黄金征战令).getId(), "GoldBattlePassPHandler"},
         {product(ShopProduct::新黄金征战令).getId(), "GoldBattlePassPHandler"},
@@ -177,6 +177,8 @@ TEST_F(PHandlerRegister, PassesTurnGold) {
     EXPECT_TRUE(root->GoblinsSaveData->isGoldBP);
     Handle(Order("tindels.im.fund.exact", {}));
     EXPECT_FALSE(root->IMActivityData->isGoldBP);
+    Handle(Order(product(ShopProduct::活动发展基金).getId(), {}));
+    EXPECT_TRUE(root->IMActivityData->isGoldBP) << "the IM fund, an IM-position product";
 }
 
 }  // namespace
