@@ -17,6 +17,12 @@ function(tindels_library NAME DIR)
   endif()
 endfunction()
 
+# Test code is not what the tests measure: the libraries under test keep -O2, while the test
+# programs' own sources build at -O1, which takes a third less compile time.
+function(tindels_test_optimisation TARGET)
+  target_compile_options(${TARGET} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+endfunction()
+
 # One test program per folder under tests/ that holds .cpp files, named after its path
 # (tests/engine/core -> test_engine_core), linked with the libraries given.
 function(tindels_test_dir DIR)
@@ -28,8 +34,14 @@ function(tindels_test_dir DIR)
   string(REPLACE "/" "_" name "test_${DIR}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tindels_testsupport GTest::gtest GTest::gmock)
+  tindels_test_optimisation(${name})
   # One variable only: the discovered tests' properties split a list value into separate
   # arguments, so every entry after the first was lost. The test entry sets the language; assets
   # come from the source tree when TINDELS_ASSETS is unset.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai")
+  # Programs holding minute-long tests start first, so a parallel run doesn't end waiting on them.
+  set(cost 1)
+  if(name IN_LIST TINDELS_LONG_TEST_PROGRAMS)
+    set(cost 100)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai" COST ${cost})
 endfunction()
