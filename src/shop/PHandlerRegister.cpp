@@ -15,6 +15,9 @@
 #include "events/goblins/UI_Goblins_Reward.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
+#include "events/im/UI_IMRewardPanel.h"
+#include "events/im/UI_IMStore_BattlePassPanel.h"
+#include "events/im/UI_IMStore_GiftPanel.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/FestivalManager.h"
@@ -142,6 +145,9 @@ public:
         IMActivityManager::Instance()->RecorderDailyBuyGift(order.bagId);
         GameManager* root = GameManager::Instance();
         if (root && root->IMActivityData) root->IMActivityData->AddPurchaserGift(order.bagId);
+        if (UI_IMStore_GiftPanel* page = UI_IMStore_GiftPanel::Find();
+            page && page->gameObject()->activeInHierarchy())
+            page->RefreshPurchaserGift();
         if (Contains(order.bagId, "double")) return;
         for (const BagInfo& row : order.bagInfo) {
             const std::string key = BagInfoEx::SplitKey(row.key).first;
@@ -150,6 +156,12 @@ public:
             const GameRewardType kind =
                 key == "IMExpPoint" ? GameRewardType::IMExpPoint : GameRewardType::IMTurntableKey;
             RewardH::Gain(RewardConfig(kind, row.count), order.bagId);
+            // The popup's amount counts minutes for experience, so a pack's points show as granted.
+            const IMRewardType shown =
+                kind == GameRewardType::IMExpPoint ? IMRewardType::ExpPoint : IMRewardType::Key;
+            engine::Transform* over = nullptr;
+            if (UI_IMStore_GiftPanel* page = UI_IMStore_GiftPanel::Find()) over = page->transform();
+            UI_IMRewardPanel::Show(shown, row.count, over, true);
             return;
         }
     }
@@ -166,6 +178,9 @@ public:
             root->IMActivityData->isGoldBP = true;
             root->IMActivityData->SetDirty();
         }
+        if (UI_IMStore_BattlePassPanel* page = UI_IMStore_BattlePassPanel::Find();
+            page && page->gameObject()->activeInHierarchy())
+            page->RefreshBattlePass();
         CloudPush("IM 活动基金购买");
     }
 

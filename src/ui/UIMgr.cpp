@@ -101,6 +101,7 @@
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
 #include "events/im/UI_IMRankPanel.h"
+#include "events/im/UI_IMStorePanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -958,4 +959,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RookieRankReward>();
     engine::PrefabLoader::RegisterComponent<UI_TindelRankList>();
     engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
+    UI_IMStorePanel::RegisterComponents();
 }
