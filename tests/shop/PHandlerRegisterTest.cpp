@@ -175,7 +175,15 @@ TEST_F(PHandlerRegister, BoughtIMPacksRedrawTheOpenStorePages) {
     ASSERT_NE(UI_IMStore_GiftPanel::Find(), nullptr);
     pass->btnClaimAll->gameObject()->SetActive(true);
     pass->canClaim = true;
-    Handle(Order(catalogue().getConfigByName("活动发展基金")->getId(), {}));
+    // The fund's own handler (orders of the fund route to the IM packs' rule first, see above).
+    const std::string fund = catalogue().getConfigByName("活动发展基金")->getId();
+    handlers().RegiesterHandlers();
+    PurchaserHandler* found = nullptr;
+    for (const auto& [id, h] : handlers().handlers())
+        if (id == fund) found = h.get();
+    ASSERT_NE(found, nullptr);
+    found->HandleOrder(Order(fund, {}));
+    Frames(2);
     EXPECT_TRUE(root->IMActivityData->isGoldBP);
     EXPECT_FALSE(pass->canClaim) << "redrawn: nothing reached";
     EXPECT_FALSE(pass->btnClaimAll->gameObject()->activeSelf());
