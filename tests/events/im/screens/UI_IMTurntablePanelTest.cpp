@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "events/im/IMRewardItem.h"
 #include "events/im/UI_IMRewardPanel.h"
+#include "events/im/UI_IMStorePanel.h"
 #include "events/im/UI_IMTurntablePanel.h"
 #include "ui/UI_GlobalMask.h"
 #include "ui/UI_Message.h"
@@ -90,6 +91,27 @@ TEST_F(UI_IMTurntablePanel, FiveKeysAreRefusedWithThreeAndOneSpinLeavesTwo) {
     EXPECT_FALSE(wheel->spinning);
     EXPECT_FALSE(MaskShown()) << "closed when the wheel stops";
     EXPECT_EQ(wheel->rotateCountTex->text(), "x2");
+}
+
+TEST_F(UI_IMTurntablePanel, TooFewKeysLeadToTheStore) {
+    OnlyPrize(IMRewardType::Ticket, 1);
+    record().keyCount = 0;
+    ::UI_IMTurntablePanel* wheel = OpenWheel();
+    ASSERT_NE(wheel, nullptr);
+    wheel->rotateBtn->onClick().Invoke();
+    Settled();
+    auto* box = UIMgr::Instance()->FindUI<UI_Message>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->btnConfirm->GetComponentInChildren<engine::Text>(true), nullptr);
+    EXPECT_EQ(box->btnConfirm->GetComponentInChildren<engine::Text>(true)->text(),
+              LocalizationHelper::GetWord("去补充"));
+    box->btnConfirm->onClick().Invoke();
+    Settled();
+    auto* store = UIMgr::Instance()->FindUI<UI_IMStorePanel>();
+    ASSERT_NE(store, nullptr) << "the main screen opened the store";
+    EXPECT_TRUE(store->gameObject()->activeSelf());
+    EXPECT_FALSE(wheel->gameObject()->activeSelf());
+    EXPECT_EQ(record().keyCount, 0);
 }
 
 TEST_F(UI_IMTurntablePanel, AGoldPrizeCountsMinutesOfPowerAndTheWheelPackDoublesOnlyTheGrant) {
