@@ -63,8 +63,8 @@ TEST_F(PHandlerRegister, RoutesEachPackToItsHandler) {
         {"chain_2", "ChainGiftHandler"},
         {"gbl_x", "GoblinGiftHandler"},
         {"Valhalla3", "ValhallaGiftHandler"},
-        // An IM-position product: the earlier match rule beats the later exact id.
-        {imFund, "IMPHandler"},
+        // The fund is no IM-position product (those are the gift page's packs): its own handler.
+        {imFund, imFund},
         {aid, aid},
         {product(ShopProduct::黄金征战令).getId(), "GoldBattlePassPHandler"},
         {product(ShopProduct::新黄金征战令).getId(), "GoldBattlePassPHandler"},
@@ -175,15 +175,7 @@ TEST_F(PHandlerRegister, BoughtIMPacksRedrawTheOpenStorePages) {
     ASSERT_NE(UI_IMStore_GiftPanel::Find(), nullptr);
     pass->btnClaimAll->gameObject()->SetActive(true);
     pass->canClaim = true;
-    // The fund's own handler (orders of the fund route to the IM packs' rule first, see above).
-    const std::string fund = catalogue().getConfigByName("活动发展基金")->getId();
-    handlers().RegiesterHandlers();
-    PurchaserHandler* found = nullptr;
-    for (const auto& [id, h] : handlers().handlers())
-        if (id == fund) found = h.get();
-    ASSERT_NE(found, nullptr);
-    found->HandleOrder(Order(fund, {}));
-    Frames(2);
+    Handle(Order(catalogue().getConfigByName("活动发展基金")->getId(), {}));
     EXPECT_TRUE(root->IMActivityData->isGoldBP);
     EXPECT_FALSE(pass->canClaim) << "redrawn: nothing reached";
     EXPECT_FALSE(pass->btnClaimAll->gameObject()->activeSelf());
