@@ -85,6 +85,25 @@ TEST_F(UI_IMStore_GiftPanel, AdGiftsFollowTheDaysUsesAndTheCooldown) {
     EXPECT_EQ(used->getBtnTex->text(), "今日次数已用完");
 }
 
+TEST_F(UI_IMStore_GiftPanel, AWatchedVideoGrantsTheAdGiftAndStartsItsCooldown) {
+    ::UI_IMStore_GiftPanel* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    IMItem_ADGift* keys = page->adGifts[1].get();
+    ASSERT_EQ(keys->curGift.rewardType, "Key");
+    ASSERT_TRUE(keys->getBtn->interactable());
+    const int before = record().keyCount;
+    keys->getBtn->onClick().Invoke();
+    EXPECT_FALSE(keys->getBtn->interactable());
+    Settled();
+    EXPECT_EQ(record().keyCount, before + 2);
+    EXPECT_EQ(record().AdGiftDict["2"].watchCount, 1);
+    auto* popup = UIMgr::Instance()->FindUI<UI_IMRewardPanel>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentReward, IMRewardType::Key);
+    EXPECT_EQ(popup->rCount, 2);
+    EXPECT_FALSE(keys->getBtn->interactable()) << "cooling down";
+}
+
 TEST_F(UI_IMStore_GiftPanel, DiamondGiftsAreGrantedOnlyAfterTheServersYes) {
     GiveDiamonds(400);
     ::UI_IMStore_GiftPanel* page = OpenPage();
