@@ -7,6 +7,7 @@
 
 #include "IMScreenFixture.h"
 #include "cards/UI_CardPreview.h"
+#include "engine/core/Material.h"
 #include "events/im/UI_IMStorePanel.h"
 #include "events/im/UI_IMStore_BattlePassPanel.h"
 #include "ui/UI_RewardShow.h"
@@ -169,6 +170,24 @@ TEST_F(UI_IMStore_BattlePassPanel, ASingleClaimIsMarkedOnceAndAGiantCellOpensThe
     auto* preview = UIMgr::Instance()->FindUI<UI_CardPreview>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->gameObject()->activeSelf());
+}
+
+TEST_F(UI_IMStore_BattlePassPanel, AGodCellSitsFiftyInFrontOnceHoweverOftenItIsDrawn) {
+    Table({2}, 1, RewardConfig(GameRewardType::God, 1, "1"), diamonds100);
+    ::UI_IMStore_BattlePassPanel* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    IMItem_BattlePassReward* god = page->rewardList[0]->freeRewardItem.get();
+    IMItem_BattlePassReward* plain = page->rewardList[0]->goldRewardItem.get();
+    auto z = [](IMItem_BattlePassReward* cell) {
+        return dynamic_cast<engine::RectTransform*>(cell->transform())->anchoredPosition3D().z;
+    };
+    const float base = z(plain);
+    for (int i = 0; i < 3; ++i) page->RefreshBattlePass();
+    EXPECT_FLOAT_EQ(z(god), base + 50);
+    EXPECT_TRUE(Shown(god->giantFrame_img.get()));
+    ASSERT_NE(god->giantFrame_img->material(), nullptr);
+    EXPECT_EQ(god->giantFrame_img->material()->name, "Sprites/Card/Card_FX/Mat_Card_cardframe_sssr");
+    EXPECT_EQ(plain->giantFrame_img->material(), nullptr);
 }
 
 }  // namespace impassscreentest
