@@ -362,8 +362,8 @@ ApiReply EventServerApi::BuyDiamondGift(ApiContext& ctx) {
     if (!phase->open) return ApiReply::Fail(kConflict, "活动未开放");
     ordered_json counts = GiftCounts(ctx, phase->window);
     const int bought = counts.value(giftId, 0);
-    const int maxCount = gift->value("maxCount", 0);
-    if (maxCount > 0 && bought >= maxCount) return ApiReply::Fail(Code::Refused, "购买次数已达上限");
+    const int maxCount = gift->value("maxCount", -1);  // negative: no limit
+    if (maxCount >= 0 && bought >= maxCount) return ApiReply::Fail(Code::Refused, "购买次数已达上限");
     // The spend and the count go in the request's one transaction: a refusal changes neither.
     ApiReply paid = LedgerApi::Spend(ctx, EntryType::Diamond, gift->value("price", 0));
     if (paid.code != Code::Success) return paid;

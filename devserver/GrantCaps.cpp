@@ -155,6 +155,12 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"神的祝福", kAny, 0},  // the blessing's claims: its own route credits the server's kinds
     // The Goblins settlement's fund-pass rewards: at most the pass's whole diamond sum (free 20 ×
     // 20, gold 10 × 50); iron is the client's. Its normal gifts bought with diamonds only spend.
+    // The IM turntable's diamond prize, granted by the client: the largest (40) at the five-fold
+    // multiplier, doubled by the wheel pack, for the ten keys a day brings (the ad gifts' 6, missions).
+    {"IMTurntalbe", 1, 4000},
+    // The IM event pass's claims, free and gold: every diamond cell (800) and two cards' points.
+    {"IM征战令获取", 1, 800},
+    {"IM征战令获取", 4, 80},
     {"哥布林活动结算基金奖励", 1, 900},
     {"帝国时代活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
     // The IM settlement's fund-pass rewards: at most the authored pass's whole diamond sum (free 50

@@ -16,6 +16,9 @@
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 #include "events/im/UI_IMActivityReward.h"
+#include "events/im/UI_IMRewardPanel.h"
+#include "events/im/UI_IMStore_BattlePassPanel.h"
+#include "events/im/UI_IMStore_GiftPanel.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/FestivalManager.h"
@@ -143,6 +146,9 @@ public:
         IMActivityManager::Instance()->RecorderDailyBuyGift(order.bagId);
         GameManager* root = GameManager::Instance();
         if (root && root->IMActivityData) root->IMActivityData->AddPurchaserGift(order.bagId);
+        if (UI_IMStore_GiftPanel* page = UI_IMStore_GiftPanel::Find();
+            page && page->gameObject()->activeInHierarchy())
+            page->RefreshPurchaserGift();
         if (Contains(order.bagId, "double")) return;
         for (const BagInfo& row : order.bagInfo) {
             const std::string key = BagInfoEx::SplitKey(row.key).first;
@@ -151,6 +157,12 @@ public:
             const GameRewardType kind =
                 key == "IMExpPoint" ? GameRewardType::IMExpPoint : GameRewardType::IMTurntableKey;
             RewardH::Gain(RewardConfig(kind, row.count), order.bagId);
+            // The popup's amount counts minutes for experience, so a pack's points show as granted.
+            const IMRewardType shown =
+                kind == GameRewardType::IMExpPoint ? IMRewardType::ExpPoint : IMRewardType::Key;
+            engine::Transform* over = nullptr;
+            if (UI_IMStore_GiftPanel* page = UI_IMStore_GiftPanel::Find()) over = page->transform();
+            UI_IMRewardPanel::Show(shown, row.count, over, true);
             return;
         }
     }
@@ -169,6 +181,9 @@ public:
         }
         if (auto* settlement = UIMgr::Find<UI_IMActivityReward>(UI_IMActivityReward::kUIName))
             settlement->RefreshBPReward();
+        if (UI_IMStore_BattlePassPanel* page = UI_IMStore_BattlePassPanel::Find();
+            page && page->gameObject()->activeInHierarchy())
+            page->RefreshBattlePass();
         CloudPush("IM 活动基金购买");
     }
 
@@ -424,12 +439,8 @@ void PHandlerRegister::RegiesterHandlers() {
 
 PurchaserHandler& PHandlerRegister::Match(const std::string& bagId) {
     RegiesterHandlers();
-    // A handler named by the pack's own id first: the IM fund is an IM-position product, and the
-    // IM packs' rule before it would take its order without ever upgrading the pass.
     for (auto& [id, handler] : handlers_map)
-        if (id == bagId) return *handler;
-    for (auto& [id, handler] : handlers_map)
-        if (handler->MatchBagID(bagId)) return *handler;
+        if (id == bagId || handler->MatchBagID(bagId)) return *handler;
     return *default_handler;
 }
 

@@ -103,6 +103,7 @@
 #include "events/im/UI_IMActivityReward.h"
 #include "events/im/UI_IMCheatPanel.h"
 #include "events/im/UI_IMRankPanel.h"
+#include "events/im/UI_IMStorePanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -962,4 +963,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
     engine::PrefabLoader::RegisterComponent<UI_IMActivityReward>();
     engine::PrefabLoader::RegisterComponent<UI_IMCheatPanel>();
+    UI_IMStorePanel::RegisterComponents();
 }

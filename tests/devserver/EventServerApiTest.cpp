@@ -307,7 +307,7 @@ TEST_F(IMEventServerApi, DiamondGiftsCountTheirLimitAndSpendAllOrNothing) {
         EXPECT_GT(g["price"].get<int>(), 0);
         EXPECT_EQ(g["buyCount"], 0);
     }
-    EXPECT_EQ(limits, (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(limits, (std::vector<int>{-1, 2, 5}));
 
     const std::string limited = list.data[1]["giftId"];
     const long long price = list.data[1]["price"];

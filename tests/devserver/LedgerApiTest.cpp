@@ -183,6 +183,18 @@ TEST_F(LedgerApi, GrantsAreCappedPerLabelAndDayAndInventedLabelsShareTheDefaultC
     EXPECT_EQ(Info(a)["totalSignInCount"], 2);
 }
 
+// The IM event's client-named grants: the turntable's diamonds up to their day's cap, not one more.
+TEST_F(LedgerApi, TheIMTurntablesDiamondsStopAtTheirDailyCap) {
+    std::string a = Account("openA");
+    const std::int64_t cap = devserver::GrantCaps::Cap("IMTurntalbe", 1);
+    ASSERT_EQ(cap, 40 * 5 * 2 * 10);
+    ASSERT_EQ(Change(a, {{1, static_cast<int>(cap) - 400, 1}}, "IMTurntalbe").code, Code::Success);
+    ASSERT_EQ(Change(a, {{1, 400, 1}}, "IMTurntalbe").code, Code::Success);
+    EXPECT_EQ(Change(a, {{1, 1, 1}}, "IMTurntalbe").code, Code::Refused);
+    EXPECT_EQ(Info(a)["diamond"], cap);
+    EXPECT_EQ(Change(a, {{1, 800, 1}}, "IM征战令获取").code, Code::Success) << "the pass has its own rows";
+}
+
 // A label grants the types it has rows for and nothing else; an "any type" row bounds the sum.
 TEST_F(LedgerApi, ALabelGrantsOnlyItsOwnTypesAndAnyTypeIsOneSumOverTheBucket) {
     std::string a = Account("openA");

@@ -13,6 +13,10 @@
 #include "shop/UI_ShoppingReward.h"
 #include "ui/UIMgr.h"
 
+#include "events/im/UI_IMRewardPanel.h"
+#include "events/im/UI_IMStore_BattlePassPanel.h"
+#include "events/im/UI_IMStore_GiftPanel.h"
+
 namespace shoptest {
 namespace {
 
@@ -59,7 +63,7 @@ TEST_F(PHandlerRegister, RoutesEachPackToItsHandler) {
         {"chain_2", "ChainGiftHandler"},
         {"gbl_x", "GoblinGiftHandler"},
         {"Valhalla3", "ValhallaGiftHandler"},
-        // An IM-position product with a handler of its own id: the id beats the earlier rule.
+        // The fund is no IM-position product (those are the gift page's packs): its own handler.
         {imFund, imFund},
         {aid, aid},
         {product(ShopProduct::黄金征战令).getId(), "GoldBattlePassPHandler"},
@@ -155,6 +159,26 @@ TEST_F(PHandlerRegister, AnIMDoublePackGrantsNothing) {
     EXPECT_EQ(im.expPoint, exp);
     EXPECT_EQ(im.giftDailyBuyCountDict.at(daily), 1);
     EXPECT_EQ(im.pGiftList, std::vector<std::string>{daily});
+    Frames(3);
+    auto* popup = UIMgr::Instance()->FindUI<UI_IMRewardPanel>();
+    ASSERT_NE(popup, nullptr) << "the granted keys shown in the event's popup";
+    EXPECT_EQ(popup->currentReward, IMRewardType::Key);
+    EXPECT_EQ(popup->rCount, 3);
+}
+
+TEST_F(PHandlerRegister, BoughtIMPacksRedrawTheOpenStorePages) {
+    UIMgr::Instance()->TryAsyncOpenUI2<UI_IMStore_GiftPanel>("Store/UI_IMStore_GiftPanel");
+    UIMgr::Instance()->TryAsyncOpenUI2<UI_IMStore_BattlePassPanel>("Store/UI_IMStore_BattlePassPanel");
+    Frames(3);
+    auto* pass = UI_IMStore_BattlePassPanel::Find();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_NE(UI_IMStore_GiftPanel::Find(), nullptr);
+    pass->btnClaimAll->gameObject()->SetActive(true);
+    pass->canClaim = true;
+    Handle(Order(catalogue().getConfigByName("活动发展基金")->getId(), {}));
+    EXPECT_TRUE(root->IMActivityData->isGoldBP);
+    EXPECT_FALSE(pass->canClaim) << "redrawn: nothing reached";
+    EXPECT_FALSE(pass->btnClaimAll->gameObject()->activeSelf());
 }
 
 TEST_F(PHandlerRegister, TheDefaultShowsTheScreenUnlessTheOrderIsOneCard) {
@@ -178,7 +202,7 @@ TEST_F(PHandlerRegister, PassesTurnGold) {
     Handle(Order("tindels.im.fund.exact", {}));
     EXPECT_FALSE(root->IMActivityData->isGoldBP);
     Handle(Order(product(ShopProduct::活动发展基金).getId(), {}));
-    EXPECT_TRUE(root->IMActivityData->isGoldBP) << "the IM fund, an IM-position product";
+    EXPECT_TRUE(root->IMActivityData->isGoldBP) << "a real order of the IM fund";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ struct IMDiamondGift {
     std::string giftId;
     std::string rewardType;  ///< an IMRewardType name
     int rewardCount = 0;
-    int maxCount = 0;  ///< purchases allowed per window; 0 for no limit
+    int maxCount = 0;  ///< purchases allowed per window; negative for no limit
     int buyCount = 0;
     int price = 0;  ///< diamonds
 

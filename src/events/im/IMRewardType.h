@@ -11,6 +11,23 @@ enum class IMRewardType {
     Diamond = 4,   ///< diamonds of the main game
 };
 
+// The kind's member name ("Key", "ExpPoint", ...), as icon paths and reports spell it.
+inline const char* IMRewardTypeName(IMRewardType type) {
+    switch (type) {
+        case IMRewardType::Key:
+            return "Key";
+        case IMRewardType::ExpPoint:
+            return "ExpPoint";
+        case IMRewardType::Ticket:
+            return "Ticket";
+        case IMRewardType::Gold:
+            return "Gold";
+        case IMRewardType::Diamond:
+            return "Diamond";
+    }
+    return "";
+}
+
 struct IMRewardConfig {
     IMRewardType rewardType = IMRewardType::Key;
     int rewardCount = 0;

@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/im/UI_IMStorePanel.h"
 #include "ui/UIBase.h"
+#include "ui/UIMgr.h"
 
 class UI_IMMainPanel : public UIBase {
 public:
@@ -24,5 +27,16 @@ public:
         if (txtRank) txtRank->text(std::to_string(rank));
     }
 
-    ENGINE_COMPONENT_FIELDS(UI_IMMainPanel, UIBase, txtRank)
+    // ---- the store and the reward flights' targets (least forms)
+    engine::Ref<engine::Button> turntableBtn;
+    engine::Ref<engine::Button> drawBtn;
+    engine::Ref<engine::Transform> expPos;
+    engine::Ref<engine::Transform> goldPos;
+    engine::Ref<engine::Transform> diamondPos;
+    int refreshAllCalls = 0;
+    void RefreshAll() { ++refreshAllCalls; }
+    void OpenStorePanel() { UIMgr::TryAsyncOpen<UI_IMStorePanel>(); }
+
+    ENGINE_COMPONENT_FIELDS(UI_IMMainPanel, UIBase, txtRank, turntableBtn, drawBtn, expPos, goldPos,
+                            diamondPos)
 };

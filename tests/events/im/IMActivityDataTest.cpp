@@ -27,10 +27,10 @@ protected:
         ASSERT_NE(catalogue, nullptr);
         ProductConfig potion;
         potion.name = "双倍经验药水";
-        potion.iOSId = "tindels.im.potion";
+        potion.iOSId = "tindels.im.double_exp";
         ProductConfig wheel;
         wheel.name = "双倍转盘奖励";
-        wheel.iOSId = "tindels.im.wheel";
+        wheel.iOSId = "tindels.im.double_turntable";
         catalogue->ProductConfigs.push_back(potion);
         catalogue->ProductConfigs.push_back(wheel);
     }
@@ -97,12 +97,12 @@ TEST_F(IMActivityData, AFirstStartHoldsItemOneEveryCardAndTheStartPowerInTheReco
 TEST_F(IMActivityData, APurchaseGiftIsRecordedOnceAndDirtiesTheRecordOnlyTheFirstTime) {
     auto record = LoadRecord();
     record->ResetDirty();
-    record->AddPurchaserGift("tindels.im.potion");
+    record->AddPurchaserGift("tindels.im.double_exp");
     EXPECT_TRUE(record->IsDitty());
     record->ResetDirty();
-    record->AddPurchaserGift("tindels.im.potion");
+    record->AddPurchaserGift("tindels.im.double_exp");
     EXPECT_FALSE(record->IsDitty());
-    EXPECT_EQ(record->pGiftList, std::vector<std::string>{"tindels.im.potion"});
+    EXPECT_EQ(record->pGiftList, std::vector<std::string>{"tindels.im.double_exp"});
 }
 
 TEST_F(IMActivityData, TheDailyResetEmptiesTheDayCountsKeepsTheBoughtGiftsAndIsStored) {
@@ -112,8 +112,8 @@ TEST_F(IMActivityData, TheDailyResetEmptiesTheDayCountsKeepsTheBoughtGiftsAndIsS
     record->AdGiftDict["1"].watchCount = 3;
     record->AdGiftDict["1"].watchTime = gametest::kNow;
     record->giftDailyBuyCountDict["tindels.im.daily"] = 2;
-    record->AddPurchaserGift("tindels.im.potion");
-    record->AddPurchaserGift("tindels.im.wheel");
+    record->AddPurchaserGift("tindels.im.double_exp");
+    record->AddPurchaserGift("tindels.im.double_turntable");
     ASSERT_TRUE(record->potionDouble());
     ASSERT_TRUE(record->turntableDouble());
 
@@ -122,7 +122,8 @@ TEST_F(IMActivityData, TheDailyResetEmptiesTheDayCountsKeepsTheBoughtGiftsAndIsS
     for (const auto& r : {record, Reloaded()}) {
         EXPECT_TRUE(r->AdGiftDict.empty());
         EXPECT_TRUE(r->giftDailyBuyCountDict.empty());
-        EXPECT_EQ(r->pGiftList, (std::vector<std::string>{"tindels.im.potion", "tindels.im.wheel"}));
+        EXPECT_EQ(r->pGiftList,
+                  (std::vector<std::string>{"tindels.im.double_exp", "tindels.im.double_turntable"}));
         EXPECT_TRUE(r->potionDouble());
         EXPECT_TRUE(r->turntableDouble());
         EXPECT_EQ(r->totalOutput, "10");
@@ -131,7 +132,7 @@ TEST_F(IMActivityData, TheDailyResetEmptiesTheDayCountsKeepsTheBoughtGiftsAndIsS
 
 TEST_F(IMActivityData, WithoutTheProductsInTheCatalogueNeitherDoublingHolds) {
     auto record = LoadRecord();
-    record->pGiftList = {"tindels.im.potion", "tindels.im.wheel"};
+    record->pGiftList = {"tindels.im.double_exp", "tindels.im.double_turntable"};
     EXPECT_FALSE(record->potionDouble());
     EXPECT_FALSE(record->turntableDouble());
 }

@@ -226,9 +226,9 @@ TEST_F(IMActivityManager, TheExperienceRateFollowsTheOutputsDigitsAndThePotionDo
     ShoppingConfig* catalogue = testsupport::ShopCatalogue();
     ProductConfig potion;
     potion.name = "双倍经验药水";
-    potion.iOSId = "tindels.im.potion";
+    potion.iOSId = "tindels.im.double_exp";
     catalogue->ProductConfigs.push_back(potion);
-    record->AddPurchaserGift("tindels.im.potion");
+    record->AddPurchaserGift("tindels.im.double_exp");
     im->PowerPerSec = BigNumber(5e12);
     EXPECT_EQ(im->ExpPointPerMin(), 24);
 }
