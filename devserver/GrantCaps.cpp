@@ -157,6 +157,11 @@ constexpr auto kCapRows = std::to_array<Row>({
     // 20, gold 10 × 50); iron is the client's. Its normal gifts bought with diamonds only spend.
     {"哥布林活动结算基金奖励", 1, 900},
     {"帝国时代活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
+    // The Goblins store's fund-pass claims: the same whole diamond sum of the pass.
+    {"帝国时代征战令获取", 1, 900},
+    // The Goblins turntable: its one diamond slot (10) at the five-fold stake and doubled, on
+    // five such prizes a day; its other kinds are the event's own.
+    {"GoblinTurntalbe", 1, 500},
     {"goblins.gift.treasure", kAny, 0},
     {"goblins.gift.diamond", kAny, 0},
     {"goblins.gift.ticket", kAny, 0},
