@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "boot/AssetsLoaderMgr.h"
 #include "core/CustomExtension.h"
@@ -289,8 +290,9 @@ void UI_Goblins_Store_GiftPanel::OnView() {
     RefreshPurchaseGiftsInUI();
 }
 
+// Only an overlay of its own: hiding the tab while the game tears down opens no new overlay.
 void UI_Goblins_Store_GiftPanel::OnDisable() {
-    UI_RewardPanel::HideLoading();
+    if (std::exchange(loadingShown_, false)) UI_RewardPanel::HideLoading();
 }
 
 // One rebuild at a time: a new one stops the one still waiting, so that two runs never both add
@@ -302,11 +304,13 @@ void UI_Goblins_Store_GiftPanel::RefreshPurchaseGiftsInUI() {
 
 engine::Routine UI_Goblins_Store_GiftPanel::PurchaseRowTask(int run) {
     UI_RewardPanel::ShowLoading(true);
+    loadingShown_ = true;
     for (auto& row : _purchaserGifts)
         if (row) engine::Object::DestroyImmediate(row->gameObject());
     _purchaserGifts.clear();
     while (!Purchaser::isInited() && !Purchaser::isInitFailed()) co_yield nullptr;
     UI_RewardPanel::HideLoading();
+    loadingShown_ = false;
     if (!Purchaser::isInited()) co_return;
     engine::Ref<UI_Goblins_Store_GiftPanel> self(this);
     Purchaser::getGiftBag([self, run](std::optional<std::vector<GiftBag>> bags) {

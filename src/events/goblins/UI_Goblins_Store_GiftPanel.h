@@ -97,4 +97,5 @@ private:
 
     engine::Coroutine purchaseTask_;
     int purchaseRun_ = 0;  ///< the rebuild whose rows may be added; older ones stop
+    bool loadingShown_ = false;
 };

@@ -24,6 +24,7 @@
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
+#include "ui/UI_RewardPanel.h"
 #include "ui/UI_RewardShow.h"
 #include "ui/UI_RewardTips.h"
 
@@ -97,6 +98,26 @@ protected:
 
     ::GoblinsExtManager* ext = nullptr;
 };
+
+// ---- templates
+
+class GoblinsStoreTemplates : public StoreFixture {};
+
+TEST_F(GoblinsStoreTemplates, EveryScreenAndRowLoadsWithoutATemplateError) {
+    for (const char* path :
+         {"Prefabs/UI/Goblins/UI_Goblins_StorePanel", "Prefabs/UI/Goblins/UI_Goblins_Store_FundPanel",
+          "Prefabs/UI/Goblins/UI_Goblins_Store_GiftPanel", "Prefabs/UI/Goblins/UIItem/GoblinsGiftItem_Normal",
+          "Prefabs/UI/Goblins/UIItem/GoblinsGiftItem_Purchase", "Prefabs/UI/Goblins/UI_Goblins_RewardPanel",
+          "Prefabs/UI/Goblins/UI_Goblins_TurntablePanel"}) {
+        engine::Debug::ClearCapture();
+        EXPECT_NE(engine::PrefabLoader::Instantiate(path), nullptr) << path;
+        // Pictures are placeholders on this machine; any other template complaint is a fault.
+        for (const engine::LogEntry& e : engine::Debug::Captured())
+            EXPECT_TRUE(e.message.find("node '") == std::string::npos ||
+                        e.message.find("has no picture") != std::string::npos)
+                << path << ": " << e.message;
+    }
+}
 
 // ---- fund tab
 
@@ -422,6 +443,14 @@ TEST_F(UI_Goblins_Store_GiftPanel, APurchaseFinishingDuringARebuildLeavesOneSetO
     ::UI_Goblins_Store_GiftPanel::RefreshPurchaseGifts();
     Frames(3);
     EXPECT_TRUE(tab->_purchaserGifts.empty()) << "waiting for the store";
+    EXPECT_TRUE(UI_RewardPanel::IsLoading());
+    ::UI_Goblins_StorePanel::Held()->OpenBattlePassPanel();
+    Frames(2);
+    EXPECT_FALSE(UI_RewardPanel::IsLoading()) << "the overlay goes with the hidden tab";
+    ::UI_Goblins_StorePanel::Held()->OpenGiftPanel();
+    Frames(2);
+    ::UI_Goblins_Store_GiftPanel::RefreshPurchaseGifts();
+    Frames(3);
     ::Purchaser::SetStoreState(true, false);
     Frames(3);
     EXPECT_EQ(PurchaseNames(tab).size(), 3u);
