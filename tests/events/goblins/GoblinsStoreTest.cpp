@@ -53,10 +53,26 @@ protected:
         ext = ::GoblinsExtManager::Instance();
         ::Purchaser::ResetForTests();
         ::Purchaser::SetStoreState(true, false);
+        ::Purchaser::SetGiftBagsForTests(GoblinBags());
     }
     void TearDown() override {
         ::Purchaser::ResetForTests();
         GoblinsFixture::TearDown();
+    }
+    // The event's three packs as the server lists them, in an order of its own.
+    std::vector<GiftBag> GoblinBags() {
+        std::vector<GiftBag> bags;
+        for (const char* name : {"转盘券x20", "建筑产出翻倍", "士兵双倍伤害"}) {
+            const ProductConfig* p = ConfigManager::Instance()->ShoppingConfig->getConfigByName(name);
+            EXPECT_NE(p, nullptr) << name;
+            if (!p) continue;
+            GiftBag bag;
+            bag.bagId = p->iOSId;
+            bag.bagName = name;
+            bag.buyLimit = 1;
+            bags.push_back(bag);
+        }
+        return bags;
     }
     void Score(double s) {
         IMActivityPlayerInfo info;
@@ -167,7 +183,7 @@ TEST_F(UI_Goblins_Store_FundPanel, ProgressReadsAgainstTheNextRowAndFillsPastThe
 
 TEST_F(UI_Goblins_Store_FundPanel, ClaimAllWithoutTheGoldPassTakesOnlyFreeRewardsSummedByKind) {
     goblins().unlockBPLevel = 3;
-    Score(100000);
+    Score(ext->GetBattlePassMissionList()[2].UpgradeTask + 20);
     ::UI_Goblins_Store_FundPanel* tab = OpenFund();
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->canClaim);
@@ -317,24 +333,9 @@ protected:
             if (row) names.push_back(row->_bag.bagName);
         return names;
     }
-    std::vector<GiftBag> GoblinBags() {
-        std::vector<GiftBag> bags;
-        for (const char* name : {"转盘券x20", "建筑产出翻倍", "士兵双倍伤害"}) {
-            const ProductConfig* p = ConfigManager::Instance()->ShoppingConfig->getConfigByName(name);
-            EXPECT_NE(p, nullptr) << name;
-            if (!p) continue;
-            GiftBag bag;
-            bag.bagId = p->iOSId;
-            bag.bagName = name;
-            bag.buyLimit = 1;
-            bags.push_back(bag);
-        }
-        return bags;
-    }
 };
 
 TEST_F(UI_Goblins_Store_GiftPanel, TheTenfoldToggleShowsFromTenKeysWithTheLastChoice) {
-    ::Purchaser::SetGiftBagsForTests(GoblinBags());
     goblins().treasureKey = 10;
     ::UI_Goblins_Store_GiftPanel* tab = OpenGifts();
     ASSERT_NE(tab, nullptr);
@@ -364,7 +365,6 @@ TEST_F(UI_Goblins_Store_GiftPanel, TheTenfoldToggleShowsFromTenKeysWithTheLastCh
 }
 
 TEST_F(UI_Goblins_Store_GiftPanel, AnAdGiftCountsDownOnTheServerClockAndStopsAtItsDailyLimit) {
-    ::Purchaser::SetGiftBagsForTests(GoblinBags());
     ::UI_Goblins_Store_GiftPanel* tab = OpenGifts();
     ASSERT_NE(tab, nullptr);
     GoblinsGiftItem* ad = Row(tab, GoblinRewardType::ExpPoint);
@@ -408,8 +408,6 @@ TEST_F(UI_Goblins_Store_GiftPanel, AnAdGiftCountsDownOnTheServerClockAndStopsAtI
 }
 
 TEST_F(UI_Goblins_Store_GiftPanel, PurchaseRowsFollowTheCatalogueAndADoublePackAtItsLimitIsInEffect) {
-    std::vector<GiftBag> bags = GoblinBags();
-    ::Purchaser::SetGiftBagsForTests(bags);
     goblins().purchaseGiftDict["士兵双倍伤害"] = 1;
     ::UI_Goblins_Store_GiftPanel* tab = OpenGifts();
     ASSERT_NE(tab, nullptr);
@@ -435,7 +433,6 @@ TEST_F(UI_Goblins_Store_GiftPanel, PurchaseRowsFollowTheCatalogueAndADoublePackA
 }
 
 TEST_F(UI_Goblins_Store_GiftPanel, APurchaseFinishingDuringARebuildLeavesOneSetOfRows) {
-    ::Purchaser::SetGiftBagsForTests(GoblinBags());
     ::Purchaser::SetStoreState(false, false);
     ::UI_Goblins_Store_GiftPanel* tab = OpenGifts();
     ASSERT_NE(tab, nullptr);
