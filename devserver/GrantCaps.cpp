@@ -153,20 +153,25 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"低级道具自选", kAny, 0},
     {"主线任务", kAny, 0},  // the clue reward: coins
     {"神的祝福", kAny, 0},  // the blessing's claims: its own route credits the server's kinds
-    // The Goblins settlement's fund-pass rewards: at most the pass's whole diamond sum (free 20 ×
-    // 20, gold 10 × 50); iron is the client's. Its normal gifts bought with diamonds only spend.
     // The IM turntable's diamond prize, granted by the client: the largest (40) at the five-fold
     // multiplier, doubled by the wheel pack, for the ten keys a day brings (the ad gifts' 6, missions).
     {"IMTurntalbe", 1, 4000},
     // The IM event pass's claims, free and gold: every diamond cell (800) and two cards' points.
     {"IM征战令获取", 1, 800},
     {"IM征战令获取", 4, 80},
+    // The Goblins settlement's fund-pass rewards: at most the pass's whole diamond sum (free 20 ×
+    // 20, gold 10 × 50); iron is the client's. Its normal gifts bought with diamonds only spend.
     {"哥布林活动结算基金奖励", 1, 900},
     {"帝国时代活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
     // The IM settlement's fund-pass rewards: at most the authored pass's whole diamond sum (free 50
     // + 80 + 100 + 120, gold 150 + 300); its cards are the client's.
     {"发展活动结算基金奖励", 1, 800},
     {"发展活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
+    // The Goblins store's fund-pass claims: the same whole diamond sum of the pass.
+    {"帝国时代征战令获取", 1, 900},
+    // The Goblins turntable: its one diamond slot (10) at the five-fold stake and doubled, on
+    // five such prizes a day; its other kinds are the event's own.
+    {"GoblinTurntalbe", 1, 500},
     {"goblins.gift.treasure", kAny, 0},
     {"goblins.gift.diamond", kAny, 0},
     {"goblins.gift.ticket", kAny, 0},

@@ -13,6 +13,9 @@
 #include "events/goblins/GoblinsManager.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/goblins/UI_Goblins_Reward.h"
+#include "events/goblins/UI_Goblins_RewardPanel.h"
+#include "events/goblins/UI_Goblins_Store_FundPanel.h"
+#include "events/goblins/UI_Goblins_Store_GiftPanel.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 #include "events/im/UI_IMActivityReward.h"
@@ -276,10 +279,12 @@ public:
             GoblinsManager::Instance()->RefreshBuildingsGainHeap();
         } else if (order.bagName == "转盘券x20") {
             GoblinsExtManager::Instance()->AddTicket(20, order.bagName);
+            UI_Goblins_RewardPanel::ShowReward({{GoblinRewardType::TurntableTicket, 20}});
         }
         if (!record) return;
         ++record->purchaseGiftDict[order.bagName];
         record->SetDirty();
+        UI_Goblins_Store_GiftPanel::RefreshPurchaseGifts();
     }
 };
 
@@ -294,6 +299,7 @@ public:
             record->isGoldBP = true;
             record->SetDirty();
         }
+        if (UI_Goblins_Store_FundPanel* fund = UI_Goblins_Store_FundPanel::Live()) fund->RefreshBattlePass();
         if (auto* settlement = UIMgr::Find<UI_Goblins_Reward>(UI_Goblins_Reward::kUIName))
             settlement->RefreshBPReward();
         CloudPush("哥布林活动基金购买");

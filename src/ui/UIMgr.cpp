@@ -96,8 +96,13 @@
 #include "events/goblins/UI_Goblins_OpenTreasurePanel.h"
 #include "events/goblins/UI_Goblins_RankPanel.h"
 #include "events/goblins/UI_Goblins_Reward.h"
+#include "events/goblins/UI_Goblins_RewardPanel.h"
+#include "events/goblins/UI_Goblins_StorePanel.h"
+#include "events/goblins/UI_Goblins_Store_FundPanel.h"
+#include "events/goblins/UI_Goblins_Store_GiftPanel.h"
 #include "events/goblins/UI_Goblins_TindelPanel.h"
 #include "events/goblins/UI_Goblins_TreasureInfoPanel.h"
+#include "events/goblins/UI_Goblins_TurntablePanel.h"
 #include "events/im/IMItem_ActivityRank.h"
 #include "events/im/ItemActivity_IM.h"
 #include "events/im/UI_IMActivityReward.h"
@@ -964,4 +969,14 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_IMActivityReward>();
     engine::PrefabLoader::RegisterComponent<UI_IMCheatPanel>();
     UI_IMStorePanel::RegisterComponents();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_StorePanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_Store_FundPanel>();
+    engine::PrefabLoader::RegisterComponent<GblItem_BattlePass>();
+    engine::PrefabLoader::RegisterComponent<GblItem_BattlePassReward>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_Store_GiftPanel>();
+    engine::PrefabLoader::RegisterComponent<GoblinsGiftItem>();
+    engine::PrefabLoader::RegisterComponent<GoblinsPurchaseGiftItem>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_RewardPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Goblins_TurntablePanel>();
+    engine::PrefabLoader::RegisterComponent<GoblinsTurntableItem>();
 }

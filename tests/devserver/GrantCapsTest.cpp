@@ -227,8 +227,8 @@ TEST(GrantCaps, TheReadmeStatesTheDailyMaximum) {
     ASSERT_TRUE(std::regex_search(readme, m, std::regex(R"(at most \*\*([0-9,]+) diamonds\*\* a day)")));
     std::string digits = m[1];
     std::erase(digits, ',');
-    EXPECT_EQ(std::stoll(digits), 43630);
-    EXPECT_EQ(GrantCaps::DailyMaximum(devserver::EntryType::Diamond), 43630);
+    EXPECT_EQ(std::stoll(digits), 45030);
+    EXPECT_EQ(GrantCaps::DailyMaximum(devserver::EntryType::Diamond), 45030);
 }
 
 }  // namespace grant_caps_test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boot/AssetsLoaderMgr.h"
 #include "core/GameUtils.h"
 #include "core/LogMgr.h"
 #include "core/SaveDataMgr.h"
@@ -15,12 +16,15 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/base/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "events/goblins/GoblinsManager.h"
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/goblins/UI_Goblins_Game.h"
+#include "events/goblins/UI_Goblins_Store_GiftPanel.h"
+#include "events/goblins/UI_Goblins_TurntablePanel.h"
 #include "events/im/IMActivityManager.h"
 #include "events/im/IMRankRewardBody.h"
 #include "events/passes/ActivityManager.h"
@@ -34,6 +38,7 @@
 #include "platform/ADHelper.h"
 #include "platform/CounterHelper.h"
 #include "ui/SoundMgr.h"
+#include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -194,6 +199,42 @@ void GoblinsExtManager::AddTicket(int count, const std::string& /*method*/) {
     if (!record) return;
     record->turntableCount += count;
     SaveData();
+    if (auto* wheel = UIMgr::Find<UI_Goblins_TurntablePanel>(UI_Goblins_TurntablePanel::kUIName);
+        wheel && wheel->gameObject()->activeInHierarchy())
+        wheel->RefreshOnTicketCountChanged();
+}
+
+void GoblinsExtManager::UseTurnTable(std::function<void()> callback, int costCount) {
+    auto record = ActivityData();
+    if (!record || record->turntableCount < 1) {
+        TipManager::ShowNotification(LocalizationHelper::GetWord("转盘钥匙数量不足"), 2.5f);
+        return;
+    }
+    record->turntableCount -= costCount;
+    SaveData();
+    SendGoblinsCounter("转转盘", "抽奖-转盘", 0);
+    if (GoblinsManager* field = GoblinsManager::HeldInstance()) {
+        for (Op_SaveMode mode : {Op_SaveMode::SyncLevel, Op_SaveMode::SyncBenefit, Op_SaveMode::SyncOffline,
+                                 Op_SaveMode::SyncOutscene})
+            field->SaveData(mode, true);
+    }
+    if (callback) callback();
+}
+
+int GoblinsExtManager::PickTurntableRow(const std::vector<GoblinsTurntable>& rows, int r) {
+    int sum = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        sum += rows[i].weight;
+        if (sum > r) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+int GoblinsExtManager::GetTurnTableItemRandom() const {
+    int total = 0;
+    for (const GoblinsTurntable& row : turntableList) total += row.weight;
+    const int r = total > 0 ? engine::Random::Range(0, total) : 0;  // top excluded
+    return PickTurntableRow(turntableList, r);
 }
 
 void GoblinsExtManager::AddTreasureKey(int count, const std::string& /*method*/) {
@@ -201,6 +242,7 @@ void GoblinsExtManager::AddTreasureKey(int count, const std::string& /*method*/)
     if (!record) return;
     record->treasureKey += count;
     SaveData();
+    UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
 }
 
 void GoblinsExtManager::GainReward(GoblinRewardType rewardType, int count, const std::string& method) {
@@ -251,13 +293,13 @@ std::string GoblinsExtManager::GetRewardItemPrefab(GoblinRewardType type) {
 std::shared_ptr<engine::Sprite> GoblinsExtManager::GetTurntableIcon(GoblinRewardType type) {
     switch (type) {
         case GoblinRewardType::ExpPoint:
-            return engine::Resources::Load<engine::Sprite>("Goblins/Sprites/icon_potion");
+            return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Goblins/Sprites/icon_potion");
         case GoblinRewardType::TurntableTicket:
-            return engine::Resources::Load<engine::Sprite>("Sprites/IMRewardIcon/Key");
+            return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Sprites/IMRewardIcon/Key");
         case GoblinRewardType::Gold:
-            return engine::Resources::Load<engine::Sprite>("Goblins/Sprites/goblins_coin");
+            return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Goblins/Sprites/goblins_coin");
         case GoblinRewardType::Diamond:
-            return engine::Resources::Load<engine::Sprite>("Sprites/IMRewardIcon/Diamond");
+            return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Sprites/IMRewardIcon/Diamond");
         default:
             return nullptr;
     }
@@ -265,7 +307,7 @@ std::shared_ptr<engine::Sprite> GoblinsExtManager::GetTurntableIcon(GoblinReward
 
 std::shared_ptr<engine::Sprite> GoblinsExtManager::GetGiftIcon(GoblinRewardType type) {
     if (type == GoblinRewardType::TurntableTicket)
-        return engine::Resources::Load<engine::Sprite>("Sprites/IMRewardIcon/Key_big");
+        return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder("Sprites/IMRewardIcon/Key_big");
     return GetTurntableIcon(type);
 }
 
@@ -323,6 +365,7 @@ void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::functi
         record->treasureKey -= buyCount;
         SaveData();
         if (callback) callback(true);
+        UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
         return;
     }
     const GoblinsGift gift = normalGift;
@@ -336,6 +379,7 @@ void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::functi
                         save.buyTime = withoutAd ? engine::DateTime::MinValue : NetTime::Now();
                         GainReward({{gift.giftType, gift.count}}, gift.id);
                         SaveData();
+                        UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
                     }
                 }
                 if (callback) callback(rewarded);
@@ -346,6 +390,7 @@ void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::functi
     GlobalMgr::Instance()->ConsumeDiamond(gift.price, gift.id, [this, gift, callback](bool ok) {
         if (ok) GainReward({{gift.giftType, gift.count}}, gift.id);
         if (callback) callback(ok);
+        UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
     });
 }
 

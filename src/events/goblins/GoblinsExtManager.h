@@ -110,6 +110,14 @@ public:
                        int buyCount = 1);
     void BuyPurchaseGift(const std::string& /*giftId*/) {}
 
+    // One turn's tickets: only one ticket is checked here, the screen checks the whole stake. The
+    // field is saved at once in all four of its sync modes before the callback.
+    void UseTurnTable(std::function<void()> callback, int costCount = 1);
+    // The drawn prize row: the first whose running weight sum passes a draw in 0 .. total - 1; 0
+    // for no rows or all weights 0.
+    int GetTurnTableItemRandom() const;
+    static int PickTurntableRow(const std::vector<GoblinsTurntable>& rows, int r);
+
     bool CanClaimBPReward(int level, BattlePassType type) const;
     bool HasClaimBOReward(int level, BattlePassType type) const;
     bool ClaimBPReward(int level, BattlePassType type);

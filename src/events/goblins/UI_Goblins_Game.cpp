@@ -162,8 +162,8 @@ void UI_Goblins_Game::EndVisit() {
 void UI_Goblins_Game::RefreshRedPoints() {
     std::shared_ptr<GoblinsSaveData> record = Record();
     if (!record) return;
-    // The pass rewards join the store's badge with its screen.
-    if (shopRedPoint) shopRedPoint->SetActive(record->treasureKey >= 1);
+    if (shopRedPoint)
+        shopRedPoint->SetActive(record->treasureKey >= 1 || GoblinsExtManager::Instance()->CheckBPReward());
     if (tindelRedPoint) tindelRedPoint->SetActive(GoblinsExtManager::Instance()->CheckAnyTindelCanLevelUp());
     if (turntableRedPoint) turntableRedPoint->SetActive(record->turntableCount > 0);
 }
