@@ -99,8 +99,15 @@
 #include "events/goblins/UI_Goblins_TindelPanel.h"
 #include "events/goblins/UI_Goblins_TreasureInfoPanel.h"
 #include "events/im/IMItem_ActivityRank.h"
+#include "events/im/IMMissionItemUI.h"
+#include "events/im/IMObjectItemUI.h"
+#include "events/im/IMRewardItem.h"
+#include "events/im/IMTindelCardItem.h"
 #include "events/im/ItemActivity_IM.h"
+#include "events/im/UI_IMMainPanel.h"
+#include "events/im/UI_IMOffline.h"
 #include "events/im/UI_IMRankPanel.h"
+#include "events/im/UI_IMTindelPanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -958,4 +965,12 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RookieRankReward>();
     engine::PrefabLoader::RegisterComponent<UI_TindelRankList>();
     engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
+    engine::PrefabLoader::RegisterComponent<UI_IMMainPanel>();
+    engine::PrefabLoader::RegisterComponent<IMObjectItemUI>();
+    engine::PrefabLoader::RegisterComponent<IMMissionItemUI>();
+    engine::PrefabLoader::RegisterComponent<IMTindelCardItem>();
+    engine::PrefabLoader::RegisterComponent<IMTindelItemUI>();
+    engine::PrefabLoader::RegisterComponent<IMRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_IMOffline>();
+    engine::PrefabLoader::RegisterComponent<UI_IMTindelPanel>();
 }
