@@ -64,13 +64,14 @@ TEST_F(UI_IMMainPanel, TheFirstOpeningPaysASecondAndAMinuteAtOnceThenEverySecond
     EXPECT_LE(std::abs((record().lastTime - now).TotalSeconds()), 1.0);
     EXPECT_EQ(record().expPoint, exp + perMin) << "the next minute is not due";
     EXPECT_FALSE(main->txtRestTime->text().empty());
-    Shot("UI_IMMainPanel");
 }
 
 TEST_F(UI_IMMainPanel, AnAbsenceIsOfferedOnceOnReopeningAndItsClaimPaysIt) {
     Own(1, 10);
+    Own(2, 1);
     ASSERT_NE(OpenMain(), nullptr);
     Pass(1);
+    Shot("UI_IMMainPanel");
     Main()->backBtn->onClick().Invoke();
     Pass(1.0 / 60.0);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_IMMainPanel>(), nullptr) << "the back button destroys it";
