@@ -22,6 +22,7 @@ class UI_IMMainPanel;
 class IMObjectItemUI : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "IMObjectItemUI";
+    static constexpr const char* kTemplatePath = "Prefabs/IMItem/IMObjectItem";
     // The stage effect unlocks at this frame, so a shorter one could never unlock.
     static constexpr int kUnlockFrame = 33;
     static constexpr int kMinEvolutionFrames = kUnlockFrame + 1;
