@@ -373,4 +373,23 @@ TEST_F(IMObjectItemUI, TheSpecialPassPlaysBetweenNormalLoopsButNeverWithJapanese
     }
 }
 
+TEST_F(IMObjectItemUI, LowQualityShowsTheStillAndLogsAMissingOne) {
+    Own(1, 5);
+    root->LowQualityMark = true;
+    ::IMObjectItemUI* row = Row(1);
+    ASSERT_NE(row, nullptr);
+    Pass(0.2);
+    EXPECT_FALSE(row->gifPlayer->gameObject()->activeSelf());
+    EXPECT_TRUE(row->staticImg->gameObject()->activeSelf());
+    EXPECT_NE(row->staticImg->texture(), nullptr) << "StaticFrame/" << row->GifFileName;
+
+    engine::Debug::ClearCapture();
+    row->PlayGif("epoch_9/1", true);
+    Pass(0.2);
+    bool logged = false;
+    for (const auto& line : engine::Debug::Captured())
+        if (line.message.find("Can't Find epoch_9/1") != std::string::npos) logged = true;
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace im_main_screen_test
