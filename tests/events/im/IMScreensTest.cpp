@@ -18,6 +18,7 @@
 #include "events/im/IMRewardItem.h"
 #include "events/im/IMTestSupport.h"
 #include "events/im/IMTindelCardItem.h"
+#include "events/im/UI_IMCardDetail.h"
 #include "events/im/UI_IMTindelPanel.h"
 #include "shop/ShoppingConfig.h"
 #include "support/ShopRecord.h"
@@ -151,6 +152,23 @@ TEST_F(IMTindelCardItem, ARare2CardPlaysItsSoundOnTheTurnAndItsDetailFrameEndsIn
     EXPECT_EQ(IMCardDetailFace::FramePath(2), base + "ssr");
     ASSERT_NE(im->GetTindelItemById("8"), nullptr);
     EXPECT_EQ(im->GetTindelItemById("8")->rare, 2);
+}
+
+TEST_F(IMTindelCardItem, TheDrawnCardsPreviewFillsTheCardAtLevelOne) {
+    auto* preview = engine::GameObject::Create("preview")->AddComponent<::UI_IMCardDetail_CardPanel>();
+    auto text = [](const char* name) {
+        return engine::Ref<engine::Text>(engine::GameObject::Create(name)->AddComponent<engine::Text>());
+    };
+    preview->effectName = text("effectName");
+    preview->levelTex = text("levelTex");
+    preview->additionTex = text("additionTex");
+    preview->ShowCard("8");
+    const IMTindelItem* row = im->GetTindelItemById("8");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(preview->effectName->text(), LocalizationHelper::GetWord(row->skillName));
+    EXPECT_EQ(preview->levelTex->text(), LocalizationHelper::GetWord("等级{0}", 1));
+    EXPECT_EQ(preview->additionTex->text(),
+              "x" + Utils::GetNumberString0(::IMActivityManager::GetTindelAddition(*row, 1)));
 }
 
 class IMTindelItemUI : public imtest::IMScreenFixture {};
