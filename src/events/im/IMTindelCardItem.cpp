@@ -116,6 +116,7 @@ void IMTindelCardItem::ClickCard() {
 // ---- owned card row
 
 void IMTindelItemUI::Awake() {
+    CheckRedPoint();
     if (!clickArea) return;
     engine::Ref<IMTindelItemUI> self(this);
     clickArea->onClick().RemoveAllListeners();

@@ -318,6 +318,12 @@ TEST_F(IMObjectItemUI, OnlyALevelUpFromAbove200SubmitsTheScore) {
         EXPECT_EQ(im->GetItemLevel(1), c.before + 10);
         ASSERT_TRUE(testsupport::Settle());
         EXPECT_EQ(Hits("gameActivity/submitActivity_v2") - before, c.submits);
+        if (c.submits == 0) continue;
+        Away(2);
+        row->LevelUpStep();
+        ASSERT_TRUE(testsupport::Settle());
+        EXPECT_EQ(Hits("gameActivity/submitActivity_v2") - before, 1)
+            << "a second level-up 2 s later is throttled";
     }
 }
 
