@@ -17,6 +17,7 @@
 #include "events/im/IMTestSupport.h"
 #include "events/im/UI_IMRankPanel.h"
 #include "events/im/UI_IMTindelPanel.h"
+#include "hub/UI_Main.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/UI_Guide_IM.h"
 
@@ -64,6 +65,15 @@ TEST_F(UI_IMMainPanel, TheFirstOpeningPaysASecondAndAMinuteAtOnceThenEverySecond
     EXPECT_LE(std::abs((record().lastTime - now).TotalSeconds()), 1.0);
     EXPECT_EQ(record().expPoint, exp + perMin) << "the next minute is not due";
     EXPECT_FALSE(main->txtRestTime->text().empty());
+}
+
+TEST_F(UI_IMMainPanel, OpeningHidesTheGamesMainScreenWithoutDestroyingIt) {
+    auto* hub = engine::GameObject::Create("UI_Main")->AddComponent<UI_Main>();
+    hub->Identity = "UI_Main";
+    UIMgr::Instance()->UICaches["UI_Main"] = hub;
+    ASSERT_NE(OpenMain(), nullptr);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<UI_Main>(), hub);
+    EXPECT_FALSE(hub->gameObject()->activeSelf());
 }
 
 TEST_F(UI_IMMainPanel, AnAbsenceIsOfferedOnceOnReopeningAndItsClaimPaysIt) {
