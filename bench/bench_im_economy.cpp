@@ -1,7 +1,8 @@
 // The IM economy's hot paths: the mode-3 level-up cost at milestone gaps of 10, 100 and 1,000
 // with ample power, the recomputation of all ten items' outputs, the record's copy-back with
 // its write for a record as long play leaves it (10 items, 50 cards, 200 finished missions), and
-// the mission board's rebuild over that record.
+// the mission board's rebuild over that record; and one second of the main screen's output timer
+// over its ten rows.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,8 +18,14 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/UiRoot.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
+#include "events/im/IMObjectItemUI.h"
+#include "events/im/UI_IMMainPanel.h"
+#include "tests/support/AllocationCount.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -120,6 +127,46 @@ void BM_GetCurMissions(benchmark::State& state) {
     state.SetLabel("203 missions, 200 finished; goal under 20 us");
 }
 BENCHMARK(BM_GetCurMissions)->Unit(benchmark::kMicrosecond);
+
+// One tick of the main screen's output timer: the second's power, the stamp, the record's
+// copy-back, every row redrawn in mode 3 at a milestone gap of 10, 100 or 1,000 levels, and the
+// mission rows. Goal: under 1 ms.
+void BM_OutputTimerTick(benchmark::State& state) {
+    IMWorld world(120);
+    const int gap = static_cast<int>(state.range(0));
+    for (int index = 1; index <= 10; ++index) {
+        auto rows = std::make_shared<IMObjectItemConfig>();
+        IMObjectItemConfigItem row;
+        row.addLevel = 120 + gap;
+        row.outputA = 1.1f;
+        row.stage = 1;
+        rows->itemList = {row};
+        world.im->IMObjectItemConfigDict[index] = rows;
+    }
+    world.root->IMActivityData->upgradeMode = 3;
+    world.im->RecalOutputPerSec();
+    world.im->TotalPower = BigNumber(1, 300);
+    UIMgr::ResetForTests();
+    engine::UiRoot::Create();
+    UIMgr::Instance();  // registers the screen components
+    engine::GameObject* go = engine::PrefabLoader::Instantiate("Prefabs/UI/UI_IMMainPanel");
+    auto* main = go ? go->GetComponent<UI_IMMainPanel>() : nullptr;
+    if (!main) {
+        state.SkipWithError("the main screen's template did not load");
+        return;
+    }
+    main->Init();
+    if (main->objList.size() != 10) {
+        state.SkipWithError("the main screen does not hold ten rows");
+        return;
+    }
+    const long long before = testsupport::allocationCount.load();
+    main->OutputTick();
+    state.counters["allocations"] = static_cast<double>(testsupport::allocationCount.load() - before);
+    for (auto _ : state) main->OutputTick();
+    state.SetLabel("10 rows in mode 3 at gap " + std::to_string(gap) + "; goal under 1 ms");
+}
+BENCHMARK(BM_OutputTimerTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

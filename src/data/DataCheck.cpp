@@ -58,6 +58,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TextAsset.h"
+#include "events/im/IMObjectItemUI.h"
 #include "military/CrusadeManager.h"
 #include "military/ExpeditionConfig.h"
 #include "military/MilitaryManager.h"
@@ -319,21 +320,31 @@ void CheckMissionTable(Tables& tables) {
     tables.push_back(std::move(t));
 }
 
-// The development screen's evolution effect must reach its unlock frame and one after it.
-void CheckDevelopmentEffect(Tables& tables) {
+// The frame count of the UI_2DEffect at `path` (child names from the template's root) in a
+// template; -1 without that child, 0 when it has no effect.
+int EffectFrames(const nlohmann::json& tree, const std::vector<std::string>& path) {
+    const nlohmann::json* node = &tree;
+    for (const std::string& step : path) {
+        const nlohmann::json* next = nullptr;
+        if (node->is_object() && node->contains("children") && node->at("children").is_array())
+            for (const auto& child : node->at("children"))
+                if (child.is_object() && child.value("name", "") == step) next = &child;
+        if (!next) return -1;
+        node = next;
+    }
+    const nlohmann::json effect =
+        node->value("components", nlohmann::json::object()).value("UI_2DEffect", nlohmann::json::object());
+    return effect.is_object() ? effect.value("TotalFrameCount", 0) : 0;
+}
+
+// An evolution effect must reach its unlock frame and one after it: the development screen's
+// and each IM item row's.
+void CheckEvolutionEffect(Tables& tables, const std::string& path, const std::vector<std::string>& child) {
     engine::Debug::ClearCapture();
-    const std::string path = std::string("Prefabs/UI/") + UI_Object::kTemplateName;
     DataCheck::Table t{path, 0, {}};
     auto text = engine::Resources::Load<engine::TextAsset>(path);
     nlohmann::json tree = text ? nlohmann::json::parse(text->text(), nullptr, false) : nlohmann::json();
-    int frames = -1;
-    if (tree.is_object())
-        for (const auto& child : tree.value("children", nlohmann::json::array()))
-            if (child.is_object() && child.value("name", "") == "UIEffect") {
-                const nlohmann::json effect = child.value("components", nlohmann::json::object())
-                                                  .value("UI_2DEffect", nlohmann::json::object());
-                frames = effect.is_object() ? effect.value("TotalFrameCount", 0) : 0;
-            }
+    const int frames = tree.is_object() ? EffectFrames(tree, child) : -1;
     if (frames < 0)
         t.problems.push_back("has no evolution effect");
     else if (frames < UI_Object::kMinEvolutionFrames)
@@ -341,6 +352,12 @@ void CheckDevelopmentEffect(Tables& tables) {
                              std::to_string(UI_Object::kMinEvolutionFrames));
     t.rows = frames < 0 ? 0 : 1;
     tables.push_back(std::move(t));
+}
+
+void CheckDevelopmentEffect(Tables& tables) {
+    CheckEvolutionEffect(tables, std::string("Prefabs/UI/") + UI_Object::kTemplateName, {"UIEffect"});
+    static_assert(IMObjectItemUI::kMinEvolutionFrames == UI_Object::kMinEvolutionFrames);
+    CheckEvolutionEffect(tables, IMObjectItemUI::kTemplatePath, {"Picture", "evoEffect"});
 }
 
 // The expedition shop table reads without a skipped row. The expedition reward table as the

@@ -104,11 +104,19 @@
 #include "events/goblins/UI_Goblins_TreasureInfoPanel.h"
 #include "events/goblins/UI_Goblins_TurntablePanel.h"
 #include "events/im/IMItem_ActivityRank.h"
+#include "events/im/IMMissionItemUI.h"
+#include "events/im/IMObjectItemUI.h"
+#include "events/im/IMRewardItem.h"
+#include "events/im/IMTindelCardItem.h"
 #include "events/im/ItemActivity_IM.h"
 #include "events/im/UI_IMActivityReward.h"
+#include "events/im/UI_IMCardDetail.h"
 #include "events/im/UI_IMCheatPanel.h"
+#include "events/im/UI_IMMainPanel.h"
+#include "events/im/UI_IMOffline.h"
 #include "events/im/UI_IMRankPanel.h"
 #include "events/im/UI_IMStorePanel.h"
+#include "events/im/UI_IMTindelPanel.h"
 #include "events/passes/ItemActivity_Boss.h"
 #include "events/passes/ItemActivity_Festival.h"
 #include "events/passes/ItemActivity_Halloween.h"
@@ -979,4 +987,14 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Goblins_RewardPanel>();
     engine::PrefabLoader::RegisterComponent<UI_Goblins_TurntablePanel>();
     engine::PrefabLoader::RegisterComponent<GoblinsTurntableItem>();
+    engine::PrefabLoader::RegisterComponent<UI_IMMainPanel>();
+    engine::PrefabLoader::RegisterComponent<IMObjectItemUI>();
+    engine::PrefabLoader::RegisterComponent<IMMissionItemUI>();
+    engine::PrefabLoader::RegisterComponent<IMTindelCardItem>();
+    engine::PrefabLoader::RegisterComponent<IMTindelItemUI>();
+    engine::PrefabLoader::RegisterComponent<IMRewardItem>();
+    engine::PrefabLoader::RegisterComponent<UI_IMOffline>();
+    engine::PrefabLoader::RegisterComponent<UI_IMTindelPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCardDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCardDetail_CardPanel>();
 }

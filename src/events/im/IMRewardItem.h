@@ -1,6 +1,10 @@
-// One prize label of the IM turntable: child 0 its icon, child 1 its count.
+// One prize cell of the IM turntable: the prize's icon and its count, experience and power
+// counted in minutes or hours of production, doubled while the doubling pack is owned.
 #pragma once
 
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,14 +13,17 @@
 class IMRewardItem : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "IMRewardItem";
+    static constexpr float kIconScale = 1.5f;
 
-    engine::Ref<engine::Image> rewardIcon;
-    engine::Ref<engine::Text> rewardCount;
+    engine::Ref<engine::Image> rewardIcon;  ///< the first child's image
+    engine::Ref<engine::Text> rewardCount;  ///< the second child's text
+
+    void Init(IMRewardType rewardType, int count);
+    void RefreshCount(IMRewardType rewardType, int count);
+    // The count as the cell shows it: minutes below an hour, else hours, for experience and power.
+    static std::string CountText(IMRewardType rewardType, int count);
 
     void Awake() override;
-    void Init(IMRewardType rewardType, int count);
-    // Minutes of income for experience and power ("分钟", from 60 on "小时"), else the count.
-    void RefreshCount(IMRewardType rewardType, int count);
 
     ENGINE_COMPONENT_FIELDS(IMRewardItem, engine::MonoBehaviour)
 };

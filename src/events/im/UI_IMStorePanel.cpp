@@ -6,7 +6,6 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
 #include "events/im/IMActivityManager.h"
-#include "events/im/IMRewardItem.h"
 #include "events/im/UI_IMRewardPanel.h"
 #include "events/im/UI_IMStore_BattlePassPanel.h"
 #include "events/im/UI_IMStore_GiftPanel.h"
@@ -26,7 +25,6 @@ void UI_IMStorePanel::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<IMItem_Reward>();
     engine::PrefabLoader::RegisterComponent<UI_IMRewardPanel>();
     engine::PrefabLoader::RegisterComponent<UI_IMTurntablePanel>();
-    engine::PrefabLoader::RegisterComponent<IMRewardItem>();
 }
 
 void UI_IMStorePanel::Awake() {

@@ -104,6 +104,10 @@ protected:
         std::filesystem::create_directories(root.path() / "Prefabs" / "UI");
         std::ofstream(root.path() / "Prefabs" / "UI" / "UI_Object.json")
             << R"({"name":"UI_Object","children":[{"name":"UIEffect","components":{"UI_2DEffect":{"TotalFrameCount":10}}}]})";
+        std::filesystem::create_directories(root.path() / "Prefabs" / "IMItem");
+        std::ofstream(root.path() / "Prefabs" / "IMItem" / "IMObjectItem.json")
+            << R"({"name":"IMObjectItem","children":[{"name":"Picture","children":[)"
+               R"({"name":"evoEffect","components":{"UI_2DEffect":{"TotalFrameCount":33}}}]}]})";
         engine::RuntimeOptions o;
         o.assetsRoot = root.str();
         return o;
@@ -167,6 +171,11 @@ TEST_F(DataCheck, NamesEveryFailingTable) {
     ASSERT_TRUE(development);
     EXPECT_EQ(development->problems,
               (std::vector<std::string>{"its evolution effect has 10 frames, fewer than 34"}));
+    const ::DataCheck::Table* imRow = Find(tables, "Prefabs/IMItem/IMObjectItem");
+    ASSERT_TRUE(imRow);
+    EXPECT_EQ(imRow->problems,
+              (std::vector<std::string>{"its evolution effect has 33 frames, fewer than 34"}))
+        << "frame 33 would never come";
 
     ASSERT_TRUE(Find(tables, "REFU/AlogyConfig"));
     EXPECT_EQ(Find(tables, "REFU/AlogyConfig")->problems, std::vector<std::string>{"no row Default"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "events/im/IMTestSupport.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "ui/UIMgr.h"
@@ -113,16 +114,18 @@ TEST_F(IMBattlePass, TheRedDotLooksAtTheGoldTrackOnlyWithTheGoldPass) {
 TEST_F(IMBattlePass, TheMainScreensBarIsRefreshedOnlyWhileItIsOpen) {
     im->CheckBattlePassUnlock();  // no screen at all
     auto* main = engine::GameObject::Create("UI_IMMainPanel")->AddComponent<UI_IMMainPanel>();
+    main->txtLevel.reset(engine::GameObject::Create("txtLevel")->AddComponent<engine::Text>());
     UIMgr::Instance()->UICaches["UI_IMMainPanel"] = main;
     im->CheckBattlePassUnlock();
-    EXPECT_EQ(main->refreshProgressCalls, 1);
+    EXPECT_EQ(main->txtLevel->text(), std::to_string(record->unlockBPLevel));
     main->gameObject()->SetActive(false);
+    main->txtLevel->text("");
     im->CheckBattlePassUnlock();
-    EXPECT_EQ(main->refreshProgressCalls, 1);
+    EXPECT_EQ(main->txtLevel->text(), "") << "a closed screen is left alone";
     main->gameObject()->SetActive(true);
     record->unlockBPLevel = 5;
     im->CheckBattlePassUnlock();
-    EXPECT_EQ(main->refreshProgressCalls, 1) << "at the top level nothing is checked";
+    EXPECT_EQ(main->txtLevel->text(), "") << "at the top level nothing is checked";
 }
 
 }  // namespace im_battlepass_test

@@ -49,6 +49,9 @@ protected:
         TipManager::ResetForTests();
         // These cases are about the way in: a bare main screen stands in for the real one.
         auto* main = engine::GameObject::Create("UI_IMMainPanel")->AddComponent<::UI_IMMainPanel>();
+        auto* rank = engine::GameObject::Create("txtRank")->AddComponent<engine::Text>();
+        rank->transform()->SetParent(main->transform(), false);
+        main->txtRank.reset(rank);
         main->gameObject()->SetActive(false);
         UIMgr::Instance()->UICaches["UI_IMMainPanel"] = main;
     }
@@ -502,7 +505,8 @@ TEST_F(IMEntryRound, ATapEntersTheOpenEventAndAfterItsEndTheSettlementClaimsOnce
     ASSERT_NE(tile, nullptr);
     tile->btnActivity->onClick().Invoke();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return MainScreen() != nullptr; }));
-    EXPECT_EQ(MainScreen()->shownRank, 1) << "alone in the group so far";
+    ASSERT_NE(MainScreen()->txtRank, nullptr);
+    EXPECT_EQ(MainScreen()->txtRank->text(), "1") << "alone in the group so far";
     MainScreen()->Close(false);
 
     // A second player with a higher score takes first place.

@@ -40,7 +40,8 @@ protected:
         static constexpr const char* kMain = R"({
           "name": "UI_IMMainPanel", "rect": {"anchor": "stretch"},
           "components": {"UI_IMMainPanel": {"turntableBtn": "turntableBtn", "drawBtn": "drawBtn",
-            "expPos": "Exp/expPos", "goldPos": "Gold/goldPos", "diamondPos": "Diamond/diamondPos"}},
+            "expPos": "Exp/expPos", "goldPos": "Gold/goldPos", "diamondPos": "Diamond/diamondPos",
+            "expPointTex": "Exp/expPointTex"}},
           "children": [
             {"name": "turntableBtn", "rect": {"anchor": "bottom-left", "pos": [80, 80], "size": [100, 100]},
              "components": {"Image": {"color": "#FFB300"}, "Button": {}}},
@@ -48,7 +49,9 @@ protected:
              "components": {"Image": {"color": "#8E24AA"}, "Button": {}}},
             {"name": "Exp", "rect": {"anchor": "top-left", "pos": [120, -60], "size": [200, 50]},
              "components": {"Image": {"color": "#7CB342"}, "Button": {}},
-             "children": [{"name": "expPos", "rect": {"anchor": "left", "pos": [10, 0], "size": [40, 40]}}]},
+             "children": [{"name": "expPos", "rect": {"anchor": "left", "pos": [10, 0], "size": [40, 40]}},
+                          {"name": "expPointTex", "rect": {"anchor": "right", "pos": [-50, 0], "size": [90, 40]},
+                           "components": {"Text": {"text": "0"}}}]},
             {"name": "Gold", "rect": {"anchor": "top", "pos": [0, -60], "size": [200, 50]},
              "components": {"Image": {"color": "#FDD835"}, "Button": {}},
              "children": [{"name": "goldPos", "rect": {"anchor": "left", "pos": [10, 0], "size": [40, 40]}}]},

@@ -136,8 +136,10 @@ TEST_F(UI_IMTurntablePanel, AGoldPrizeCountsMinutesOfPowerAndTheWheelPackDoubles
     record().AddPurchaserGift(pack->getId());
     ASSERT_TRUE(record().turntableDouble());
     wheel->OnRewardMultChanged();
-    EXPECT_EQ(label->rewardCount->text(), "10" + LocalizationHelper::GetWord("分钟")) << "labels undoubled";
+    EXPECT_EQ(label->rewardCount->text(), "20" + LocalizationHelper::GetWord("分钟"))
+        << "labels show the double";
     const BigNumber middle = im->TotalPower;
+    main->expPointTex->text("stale");
     wheel->rotateBtn->onClick().Invoke();
     EXPECT_EQ(im->TotalPower - middle, BigNumber(10.0 * 1200));
     engine::Runtime::Current().RunSeconds(3);
@@ -147,7 +149,7 @@ TEST_F(UI_IMTurntablePanel, AGoldPrizeCountsMinutesOfPowerAndTheWheelPackDoubles
     ASSERT_FALSE(root->AwardEffects().empty());
     EXPECT_EQ(root->AwardEffects().back().num, 10);
     EXPECT_EQ(root->AwardEffects().back().templatePath, "Prefabs/RewardItem/Gold");
-    EXPECT_GE(main->refreshAllCalls, 2);
+    EXPECT_EQ(main->expPointTex->text(), std::to_string(record().expPoint)) << "the counters are redrawn";
 }
 
 TEST_F(UI_IMTurntablePanel, TheWheelStopsInsideTheDrawnSlot) {
@@ -219,7 +221,7 @@ TEST_F(UI_IMRewardPanel, ShowsAmountsByKindAndFliesKeysToTheTurntableButton) {
     auto* popup = UIMgr::Instance()->FindUI<::UI_IMRewardPanel>();
     testsupport::Shot(engine::Runtime::Current(), "UI_IMRewardPanel");
     const int copiesBefore = main->transform()->childCount();
-    const int refreshes = main->refreshAllCalls;
+    main->expPointTex->text("stale");
     const size_t flights = root->AwardEffects().size();
     popup->clickBtn->onClick().Invoke();
     ASSERT_EQ(root->AwardEffects().size(), flights + 1);
@@ -232,7 +234,7 @@ TEST_F(UI_IMRewardPanel, ShowsAmountsByKindAndFliesKeysToTheTurntableButton) {
     ASSERT_EQ(main->transform()->childCount(), copiesBefore + 1) << "a copy of the button to land on";
     engine::Transform* copy = main->transform()->GetChild(main->transform()->childCount() - 1);
     EXPECT_FALSE(copy->GetComponent<engine::Button>()->enabled()) << "the copy's button is off";
-    EXPECT_EQ(main->refreshAllCalls, refreshes + 2);
+    EXPECT_EQ(main->expPointTex->text(), std::to_string(record().expPoint)) << "the counters are redrawn";
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     engine::Runtime::Current().RunSeconds(2);
     Settled();
