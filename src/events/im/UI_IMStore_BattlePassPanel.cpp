@@ -35,17 +35,13 @@ void Show(engine::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
-std::shared_ptr<IMActivityData> Record() {
-    return IMActivityManager::Instance()->ActivityData();
-}
-
 bool GoldOwned() {
-    std::shared_ptr<IMActivityData> record = Record();
+    std::shared_ptr<IMActivityData> record = IMActivityManager::Instance()->ActivityData();
     return record && record->isGoldBP;
 }
 
 int UnlockedLevel() {
-    std::shared_ptr<IMActivityData> record = Record();
+    std::shared_ptr<IMActivityData> record = IMActivityManager::Instance()->ActivityData();
     return record ? record->unlockBPLevel : 0;
 }
 
@@ -268,7 +264,7 @@ void UI_IMStore_BattlePassPanel::RefreshBottom() {
 }
 
 void UI_IMStore_BattlePassPanel::RefreshProgress() {
-    std::shared_ptr<IMActivityData> record = Record();
+    std::shared_ptr<IMActivityData> record = IMActivityManager::Instance()->ActivityData();
     IMBattlePassConfig* table = Table();
     if (!record || !table) return;
     const int done = static_cast<int>(record->finishMissionIdList.size());
@@ -344,7 +340,8 @@ void UI_IMStore_BattlePassPanel::GetAllReward(const std::vector<RewardConfig>& r
         im->ClaimBPReward(level, BattlePassType::Gold);
         Report(BattlePassType::Gold, level);
     }
-    if (std::shared_ptr<IMActivityData> record = Record()) record->SetDirty();
+    if (std::shared_ptr<IMActivityData> record = IMActivityManager::Instance()->ActivityData())
+        record->SetDirty();
     ShowRewards(rewards);
     RefreshBattlePass();
 }

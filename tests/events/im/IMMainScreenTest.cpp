@@ -16,6 +16,7 @@
 #include "engine/ui/PrefabLoader.h"
 #include "events/im/IMTestSupport.h"
 #include "events/im/UI_IMRankPanel.h"
+#include "events/im/UI_IMStorePanel.h"
 #include "events/im/UI_IMTindelPanel.h"
 #include "hub/UI_Main.h"
 #include "tutorial/GuideData.h"

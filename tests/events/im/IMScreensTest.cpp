@@ -81,10 +81,8 @@ class IMRewardItem : public imtest::IMScreenFixture {};
 TEST_F(IMRewardItem, MinutesBelowAnHourHoursFromThereAndDoubledWithThePack) {
     ShoppingConfig* catalogue = testsupport::ShopCatalogue();
     ASSERT_NE(catalogue, nullptr);
-    ProductConfig wheel;
-    wheel.name = "双倍转盘奖励";
-    wheel.iOSId = "tindels.im.wheel";
-    catalogue->ProductConfigs.push_back(wheel);
+    const ProductConfig* wheel = catalogue->getConfigByName(ShopProduct::双倍转盘奖励);
+    ASSERT_NE(wheel, nullptr);
     const std::string minutes = LocalizationHelper::GetWord("分钟");
     const std::string hours = LocalizationHelper::GetWord("小时");
     struct Case {
@@ -103,7 +101,7 @@ TEST_F(IMRewardItem, MinutesBelowAnHourHoursFromThereAndDoubledWithThePack) {
     };
     for (const Case& c : cases) {
         record().pGiftList.clear();
-        if (c.doubled) record().pGiftList.push_back("tindels.im.wheel");
+        if (c.doubled) record().pGiftList.push_back(wheel->getId());
         EXPECT_EQ(::IMRewardItem::CountText(c.type, c.count), c.shown)
             << c.count << (c.doubled ? " doubled" : "");
     }

@@ -220,7 +220,6 @@ TEST_F(UI_IMRewardPanel, ShowsAmountsByKindAndFliesKeysToTheTurntableButton) {
     Settled();
     auto* popup = UIMgr::Instance()->FindUI<::UI_IMRewardPanel>();
     testsupport::Shot(engine::Runtime::Current(), "UI_IMRewardPanel");
-    const int copiesBefore = main->transform()->childCount();
     main->expPointTex->text("stale");
     const size_t flights = root->AwardEffects().size();
     popup->clickBtn->onClick().Invoke();
@@ -231,14 +230,15 @@ TEST_F(UI_IMRewardPanel, ShowsAmountsByKindAndFliesKeysToTheTurntableButton) {
     EXPECT_EQ(flight.siblingIndex, 100);
     EXPECT_FLOAT_EQ(flight.duration, 0.5f);
     EXPECT_EQ(flight.targetPos, main->turntableBtn->transform()->position());
-    ASSERT_EQ(main->transform()->childCount(), copiesBefore + 1) << "a copy of the button to land on";
-    engine::Transform* copy = main->transform()->GetChild(main->transform()->childCount() - 1);
+    // The flown icons land under the main screen too; the copy is found by its name.
+    engine::Transform* copy = main->transform()->Find("turntableBtn(Clone)");
+    ASSERT_NE(copy, nullptr) << "a copy of the button to land on";
     EXPECT_FALSE(copy->GetComponent<engine::Button>()->enabled()) << "the copy's button is off";
     EXPECT_EQ(main->expPointTex->text(), std::to_string(record().expPoint)) << "the counters are redrawn";
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     engine::Runtime::Current().RunSeconds(2);
     Settled();
-    EXPECT_EQ(main->transform()->childCount(), copiesBefore) << "the copy goes with the flight";
+    EXPECT_EQ(main->transform()->Find("turntableBtn(Clone)"), nullptr) << "the copy goes with the flight";
 }
 
 TEST_F(UI_IMRewardPanel, WithoutTheMainScreenTheTapOnlyCloses) {
