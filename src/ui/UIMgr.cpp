@@ -214,6 +214,7 @@
 #include "social/UI_TindelRankList.h"
 #include "social/UI_TotalRankList.h"
 #include "tutorial/UI_Guide1.h"
+#include "tutorial/UI_Guide10.h"
 #include "tutorial/UI_Guide2.h"
 #include "tutorial/UI_Guide3.h"
 #include "tutorial/UI_Guide4.h"
@@ -958,4 +959,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RookieRankReward>();
     engine::PrefabLoader::RegisterComponent<UI_TindelRankList>();
     engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide10>();
 }

@@ -130,6 +130,7 @@ protected:
 TEST_F(UI_Guide8_1, TheFreeDrawLeadsThroughTheListTheDetailAndTheGroupsAndUnlocksThePiggyBank) {
     ::UI_Guide8_1* g = OpenGuide();
     ASSERT_NE(g->giant_btn, nullptr);
+    Seconds(1);  // the hint has dropped in
     cardscreens::Shot("UI_Guide8_1");
     ::UI_Card* page = ToTheDrawPage(g);
     ASSERT_NE(page, nullptr);
