@@ -111,7 +111,9 @@ void UI_Guide3::Start() {
 void UI_Guide3::Update() {
     if (waitingForMap_) {
         WarManager* war = WarManager::HeldInstance();
-        if (war && war->finishInit) {
+        // A map built before the press may be rebuilt for the screen: wait for that build too.
+        if (war && war->finishInit && !war->Building() && MapContentG3() &&
+            MapContentG3()->Find(kFirstArea)) {
             waitingForMap_ = false;
             ShowFirstArea();
         }

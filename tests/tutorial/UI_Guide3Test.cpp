@@ -13,9 +13,11 @@
 
 #include "battle/BattleSceneFixture.h"
 #include "battle/UI_BattleFormation_New.h"
+#include "data/MD5Utils.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "hub/DailyMissionData.h"
 #include "hub/UI_Main.h"
 #include "support/AnalyticsLines.h"
@@ -24,6 +26,7 @@
 #include "ui/UI_PressBtn.h"
 #include "warmap/UI_War.h"
 #include "warmap/WarData.h"
+#include "warmap/WarLevelFile.h"
 #include "warmap/WarManager.h"
 
 namespace ui_guide3_test {
@@ -210,3 +213,93 @@ TEST_F(UI_Guide3, ABattleLeftBeforeTheLastStepLeavesNoGuideScreen) {
 }
 
 }  // namespace ui_guide3_test
+
+namespace ui_guide3_map_test {
+
+using ui_guide3_test::PressCopy;
+
+class UI_Guide3_Map : public uitest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Screen::SetResolution(750, 1334);
+        UIMgr::Instance();
+        GuideManager::ResetForTests();
+        auto* configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+        engine::Object::DontDestroyOnLoad(configs->gameObject());
+        configs->battleConfig->Init();
+        configs->skillConfig->Init();
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        root->PlayerData = std::make_shared<PlayerData>();
+        root->PlayerData->epoch = 1;
+        root->WarData = std::make_shared<WarData>();
+        root->GuideData = std::make_shared<GuideData>();
+        root->GuideData->guideIndex = static_cast<int>(GuideType::Guide3);
+        root->DailyMissionData = std::make_shared<DailyMissionData>();
+        ConfigManager::GetConfig()->useGuide = false;  // the test opens the guide itself
+        main = UIMgr::Instance()->OpenUI<UI_Main>();
+        ASSERT_NE(main, nullptr);
+        Frames(1);
+        GuideManager::Instance()->CurGuideType = GuideType::Guide3;
+        GuideManager::Instance()->InGuide = true;
+    }
+    void TearDown() override {
+        ConfigManager::GetConfig()->useGuide = true;
+        GuideManager::ResetForTests();
+        battletest::ResetBattleHolders();
+        ScreenTest::TearDown();
+    }
+    // Opens the guide and presses its War copy; answers once the map is built.
+    ::UI_Guide3* ToTheMap() {
+        auto* g = UIMgr::Instance()->OpenUI<::UI_Guide3>("Guide/UI_Guide3", true);
+        EXPECT_NE(g, nullptr);
+        Seconds(0.2);
+        EXPECT_NE(g->war_btn, nullptr);
+        if (!g->war_btn) return g;
+        Seconds(1);  // the hint has dropped in
+        Shot("UI_Guide3");
+        PressCopy(g->war_btn.get());
+        // The map builds over frames; the guide copies a tile once it stands.
+        for (int i = 0; i < 30 && !g->area_btn && !g->enemy_btn; ++i) Frames(1);
+        Frames(2);
+        return g;
+    }
+    engine::Transform* Content() {
+        UI_War* war = UIMgr::Instance()->FindUI<UI_War>();
+        return war && war->map_content ? war->map_content->transform() : nullptr;
+    }
+
+    GameManager* root = nullptr;
+    UI_Main* main = nullptr;
+};
+
+TEST_F(UI_Guide3_Map, TheFirstAreaIsCopiedAsAPressableTileWithTheAvatarAboveTheDimmer) {
+    ::UI_Guide3* g = ToTheMap();
+    ASSERT_NE(g->area_btn, nullptr);
+    EXPECT_EQ(g->area_btn->name(), "1-3");
+    EXPECT_NE(g->area_btn->GetComponent<engine::Button>(), nullptr);
+    EXPECT_EQ(g->enemy_btn, nullptr);
+    engine::Transform* avatar = g->transform()->Find("UI_Player(Clone)");
+    ASSERT_NE(avatar, nullptr) << "lifted under the guide";
+    Shot("UI_Guide3_map");
+}
+
+TEST_F(UI_Guide3_Map, AnAreaAlreadyTakenGoesOnToTheEnemyAtOnceAndTheAvatarGoesBackUnderTheMap) {
+    // A level already begun (its file known to the record), its first area taken.
+    const std::optional<std::string> level = WarLevelFile::LoadText(root->WarData->curWarLevel);
+    ASSERT_TRUE(level.has_value());
+    root->WarData->warConfigMD5 = MD5Utils::GetMD5(*level, MD5Type::FromContent);
+    root->WarData->areaOccupyDict["1-3"] = true;
+    ::UI_Guide3* g = ToTheMap();
+    ASSERT_NE(g->enemy_btn, nullptr) << "no press on the area";
+    EXPECT_EQ(g->enemy_btn->name(), "2-3");
+    EXPECT_EQ(g->area_btn, nullptr);
+    PressCopy(g->enemy_btn.get());
+    Seconds(WarManager::Instance()->warConfig().move_time + 0.2);
+    EXPECT_EQ(g->enemy_btn, nullptr);
+    ASSERT_NE(Content(), nullptr);
+    EXPECT_NE(Content()->Find("UI_Player(Clone)"), nullptr) << "back under the map's content";
+    EXPECT_EQ(g->transform()->Find("UI_Player(Clone)"), nullptr);
+}
+
+}  // namespace ui_guide3_map_test
