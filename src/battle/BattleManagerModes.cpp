@@ -177,7 +177,12 @@ void BattleManager::ExitFromPVE(bool isWin, bool /*finishBattle*/) {
         WarManager::Instance()->Init(true);
     }
     GuideManager* guides = GuideManager::Instance();
-    if (guides->CurGuideType == GuideType::Guide3) guides->NextGuide();
+    if (guides->CurGuideType == GuideType::Guide3) {
+        guides->NextGuide();
+        // A battle left before the guide's last step: its layer would cover the main screen.
+        if (UIMgr::Instance()->FindUI<UI_Guide3>(UI_Guide3::kGuideName))
+            UIMgr::Instance()->CloseGuideUI(UI_Guide3::kTypeName, true);
+    }
     guides->ReachCondition(GuideCondition::FirstFinishBattle);
 
     engine::Ref<BattleManager> self(this);

@@ -26,6 +26,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "military/CrusadeManager.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/UI_Guide3.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -353,6 +355,10 @@ UseSkillResult BattleManager::ShowSkillHint(SoldierType soldierType, int heroSki
 
 void BattleManager::RealUseSkill() {
     UI_Battle* ui = battleUI.get();
+    // The war guide's aimed skill: the guide ends as the skill is really used.
+    if (GuideManager::CurrentGuide() == GuideType::Guide3 && ui && ui->hollowOutMask &&
+        ui->hollowOutMask->activeSelf())
+        if (auto* guide = UIMgr::Instance()->FindUI<UI_Guide3>(UI_Guide3::kGuideName)) guide->CompleteGuide();
     if (ui && ui->hollowOutMask) ui->hollowOutMask->SetActive(false);
     const std::vector<BaseSoldier*> casters = LivingOfType(BattleCamp::PC, curSkillSoldierType);
     if (ui) ui->HideSkillMask();

@@ -334,9 +334,12 @@ void UI_Card::RefreshMultDrawButton() {
     if (multDrawNeedDiamond_txt) {
         engine::Transform* group = multDrawNeedDiamond_txt->transform()->parent();
         if (group) group->gameObject()->SetActive(!byTicket);
+        // The giant-card guide's draw costs nothing, and its guide says so over the price.
         if (!byTicket)
-            multDrawNeedDiamond_txt->text(
-                engine::NetFormat::DoubleToString(tenMulMode ? info.tenworshipPrice : info.worshipPrice));
+            multDrawNeedDiamond_txt->text(CardPageInGuide8_1()
+                                              ? LocalizationHelper::GetWord("免费")
+                                              : engine::NetFormat::DoubleToString(
+                                                    tenMulMode ? info.tenworshipPrice : info.worshipPrice));
     }
     CardPageShow(rightImg.get(), haveMonthCard);
     const double factor = CardUtils::GetDiscount(haveMonthCard, info.discountCount);

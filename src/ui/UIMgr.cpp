@@ -230,6 +230,7 @@
 #include "social/UI_TindelRankList.h"
 #include "social/UI_TotalRankList.h"
 #include "tutorial/UI_Guide1.h"
+#include "tutorial/UI_Guide10.h"
 #include "tutorial/UI_Guide2.h"
 #include "tutorial/UI_Guide3.h"
 #include "tutorial/UI_Guide4.h"
@@ -997,4 +998,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_IMTindelPanel>();
     engine::PrefabLoader::RegisterComponent<UI_IMCardDetail>();
     engine::PrefabLoader::RegisterComponent<UI_IMCardDetail_CardPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_Guide10>();
 }

@@ -132,19 +132,23 @@ TEST_F(GuideManager, ShowGuideOpensTheDueGuideInTheRootLayer) {
     EXPECT_EQ(copies, 1);
 }
 
-TEST_F(GuideManager, AGuideWhoseScreenDoesNotExistIsAskedForOnceAndHoldsNothing) {
-    // No template of the arena guide's screen exists yet.
-    guides()->CurGuideType = GuideType::Guide10;
-    guides()->ReachCondition(GuideCondition::PassLevel3);
-    engine::Debug::ClearCapture();
-    for (int frame = 0; frame < 4; ++frame) {
+TEST_F(GuideManager, EveryGuideOfTheOrderOpensItsScreenWithoutAWarning) {
+    // Every guide screen has its template now: none is taken for missing and left behind.
+    for (GuideType type : {GuideType::Guide3, GuideType::Guide8_1, GuideType::Guide10}) {
+        const std::string key = "Guide/UI_" + EnumExtension::GetName(type);
+        guides()->CurGuideType = type;
+        guides()->ReachCondition(::GuideManager::GetGuideCondition(type));
+        engine::Debug::ClearCapture();
         guides()->ShowGuide();
+        Frames(2);
+        EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 0u) << key;
+        EXPECT_FALSE(engine::Debug::CaptureContains(key, engine::LogType::Warning)) << key;
+        EXPECT_TRUE(GuideOpen(key)) << key;
+        EXPECT_TRUE(guides()->InGuide) << key;
+        UIMgr::Instance()->CloseUI(key, true);
+        guides()->InGuide = false;
         Frames(1);
     }
-    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 0u) << "known missing before the load";
-    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Warning), 1u) << "polled again, not retried";
-    EXPECT_TRUE(engine::Debug::CaptureContains("Guide/UI_Guide10", engine::LogType::Warning));
-    EXPECT_FALSE(guides()->InGuide) << "nothing could end it, so nothing waits for it";
 }
 
 TEST_F(GuideManager, NextGuideWalksTheOrderWithTheOutOfTurnGuides) {

@@ -363,8 +363,9 @@ TEST_F(UI_DrawCard, TheGuidePointsAtCardsTwoToFiveThenShowsTheFinishLayout) {
         Tap(card.get());
         UIMgr::Instance()->CloseUI<UI_CardPreview>();
     }
-    EXPECT_EQ(guide->pointedCards, (std::vector<int>{2, 3, 4, 5}));
-    EXPECT_EQ(guide->finishGuideCalls, 1);
+    EXPECT_EQ(guide->turnoverCardIndex, 4) << "cards two to five were pointed at";
+    EXPECT_NE(guide->finishDraw_btn, nullptr) << "the guide copied the finish button";
+    EXPECT_FALSE(guide->hollowout->gameObject()->activeSelf());
     EXPECT_TRUE(Active(page->finish_btn.get()));
     EXPECT_FALSE(Active(page->reDraw_btn.get()));
 }
