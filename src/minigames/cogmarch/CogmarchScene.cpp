@@ -85,7 +85,12 @@ void CogmarchScene::Build() {
 
     CogmarchGrid* grid = CogmarchBoardScene::Build(r);
     grid->gameObject()->SetActive(false);
-    UI_CogmarchShop* shop = CogmarchShopView::Build(r->Find("Canvas"));
+    // The shop wakes at its first showing, once the tables it reads its prices from are in.
+    engine::GameObject* canvas = r->Find("Canvas")->gameObject();
+    canvas->SetActive(false);
+    UI_CogmarchShop* shop = CogmarchShopView::Build(canvas->transform());
+    shop->gameObject()->SetActive(false);
+    canvas->SetActive(true);
 
     engine::GameObject* field = engine::GameObject::Create("Battle", r);
     engine::GameObject* belt = engine::GameObject::Create("ndConveyorBelt", field->transform());

@@ -1,5 +1,6 @@
 // The Cogmarch scene over the shipped tables, built as the hub builds it, with its controller
-// ready (tables loaded, handlers registered), a player at level 1 and the scene camera.
+// ready (tables loaded, handlers registered), a player at level 1, the scene camera and the
+// game's screen root.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "CogmarchFixture.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRoot.h"
 #include "minigames/cogmarch/CogmarchGameCtrl.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
 #include "minigames/cogmarch/CogmarchScene.h"
@@ -27,6 +29,7 @@ protected:
         EngineTest::SetUp();
         ResetCogmarch();
         engine::Debug::ClearCapture();
+        engine::UiRoot::Create();  // the game's screen root with its event system, kept across scenes
         MiniGame::Cogmarch::CogmarchScene::Build();
         ctrl = MiniGame::Cogmarch::CogmarchGameCtrl::Instance();
         ASSERT_NE(ctrl, nullptr);
