@@ -12,7 +12,9 @@
 #include "minigames/cogmarch/board/CogmarchGridMgr.h"
 #include "minigames/cogmarch/gears/CogmarchGearCtrl.h"
 #include "minigames/cogmarch/gears/DragGear.h"
+#include "minigames/cogmarch/gears/UI_CogmarchDrag.h"
 #include "support/Screenshot.h"
+#include "ui/UIMgr.h"
 
 namespace cogmarch_scene_test {
 
@@ -89,6 +91,18 @@ TEST_F(CogmarchScene, OffersAreBoughtAndMergedOnTheBoardAndTheBinPaysForAGear) {
     Click(ctrl->gearShop->btnPlay.get());
     EXPECT_EQ(data->GameStage(), Stage::Start);
     EXPECT_FALSE(ctrl->gearShop->gameObject()->activeSelf());
+}
+
+class UI_CogmarchDrag : public cogmarchtest::RunTest {};
+
+TEST_F(UI_CogmarchDrag, OpensHoldingItsGearTemplate) {
+    cm::UI_CogmarchDrag* screen = nullptr;
+    UIMgr::TryAsyncOpen<cm::UI_CogmarchDrag>("", [&](cm::UI_CogmarchDrag* ui) { screen = ui; });
+    for (int i = 0; i < 30 && !screen; ++i) Frames(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->gearTemplate);
+    EXPECT_EQ(screen->gearTemplate->name(), "gearTemplate");
+    testsupport::Shot(*runtime, "UI_CogmarchDrag");
 }
 
 }  // namespace cogmarch_scene_test
