@@ -225,4 +225,53 @@ TEST_F(CogmarchGameCtrl, AMissingSoldierRowMakesNoTroop) {
     EXPECT_TRUE(engine::Debug::CaptureContains("999"));
 }
 
+TEST_F(CogmarchGameCtrl, OurFallenBaseOffersAReviveOnlyWhileOneIsLeft) {
+    StartRun();
+    Play();
+    ASSERT_EQ(data->reliveNum, 1);
+    std::vector<bool> answers;
+    // The revive screen comes with the run panels; until it exists the offer answers "no".
+    ctrl->GameOver([&](bool revived) { answers.push_back(revived); });
+    EXPECT_EQ(data->GameStage(), Stage::End);
+    EXPECT_TRUE(engine::Debug::CaptureContains("打开复活UI"));
+    for (int i = 0; i < 30 && answers.empty(); ++i) Frames(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(data->reliveNum, 0);
+
+    engine::Debug::ClearCapture();
+    ctrl->GameOver([&](bool revived) { answers.push_back(revived); });
+    EXPECT_EQ(answers, (std::vector<bool>{false, false})) << "no revive left: at once";
+    EXPECT_FALSE(engine::Debug::CaptureContains("打开复活UI"));
+}
+
+TEST_F(CogmarchGameCtrl, AnAgeChangeShowsTheBasesWithTheirHitPoints) {
+    Fennick::EventManager::Instance()->DispatchEvent(cm::CogmarchEventName::UpAge);
+    EXPECT_EQ(ctrl->ndOurSideBase->hp, 500) << "age 1, base level 1";
+    EXPECT_TRUE(ctrl->ndOurSideBase->hpHolder->activeSelf());
+    EXPECT_TRUE(ctrl->ndEnemyBase->hpHolder->activeSelf());
+}
+
+TEST_F(CogmarchGameCtrl, PauseSuspendsTheRunAndSaysSo) {
+    StartRun();
+    Play();
+    std::vector<bool> paused;
+    Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEventName::pausedGame,
+                                                     [&](bool p) { paused.push_back(p); });
+    ctrl->btnPased->onClick().Invoke();
+    EXPECT_EQ(data->GameStage(), Stage::Suspend);
+    EXPECT_EQ(paused, std::vector<bool>{true});
+}
+
+TEST_F(CogmarchGameCtrl, TagsAreASetAndADelayedRemovalWaitsItsTime) {
+    EXPECT_TRUE(ctrl->AddTag("a"));
+    EXPECT_FALSE(ctrl->AddTag("a"));
+    EXPECT_TRUE(ctrl->HasTag("a"));
+    ctrl->RemoveTagAfterDelay("a", 1);
+    Seconds(0.9);
+    EXPECT_TRUE(ctrl->HasTag("a"));
+    Seconds(0.2);
+    EXPECT_FALSE(ctrl->HasTag("a"));
+    ctrl->RemoveTag("a");  // absent: nothing
+}
+
 }  // namespace cogmarch_game_ctrl_test
