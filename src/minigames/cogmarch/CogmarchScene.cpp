@@ -40,8 +40,10 @@ ItemBase* MakeBase(engine::Transform* parent, const std::string& name, float x, 
     Picture(go, "cogmarchbaseskin1.png");
     auto* base = go->AddComponent<ItemBase>();
     base->campType = camp;
-    engine::GameObject* out = engine::GameObject::Create("ndOut", go->transform());
-    // Enemies appear in front of the enemy base's door, our troops' aim is the same point.
+    // Enemies appear at the sum of the base's and its exit point's world positions, so the exit
+    // point sits on the field at its offset from the base: in front of the door.
+    engine::GameObject* out =
+        engine::GameObject::Create(camp == CogmarchCampType::Enemy ? "ndOutEnemy" : "ndOutOurSide", parent);
     out->transform()->localPosition({camp == CogmarchCampType::Enemy ? -0.8f : 0.8f, 0, 0});
     base->ndOut.reset(out->transform());
     engine::GameObject* bar = engine::GameObject::Create("hpHolder", go->transform());

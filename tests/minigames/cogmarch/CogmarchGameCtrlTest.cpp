@@ -96,6 +96,7 @@ TEST_F(CogmarchGameCtrl, AnEntryOfThreeQueuesThreeEnemiesThatComeOutASecondApart
         EXPECT_EQ(enemy->waveTroopData.waveID, i + 1);
         EXPECT_EQ(enemy->cfg->id, 7);
         EXPECT_EQ(enemy->transform()->localScale().x, -1);
+        EXPECT_FLOAT_EQ(enemy->transform()->position().y, -2) << "out of the enemy base's door, on the lane";
     }
     EXPECT_TRUE(engine::Debug::CaptureContains("添加敌人部队ID="));
     EXPECT_LT(data->enemyList[0]->transform()->position().x, data->enemyList[2]->transform()->position().x)
