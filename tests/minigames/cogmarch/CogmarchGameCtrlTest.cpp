@@ -209,6 +209,7 @@ TEST_F(CogmarchGameCtrl, ASoldierFromTheBoardRidesTheTapeIntoOurLane) {
     Seconds(8);
     EXPECT_FALSE(listed(data->transmitList));
     EXPECT_TRUE(listed(data->ourSideList)) << "off the tape into our lane";
+    testsupport::Shot(*runtime, "Cogmarch_run");
 }
 
 TEST_F(CogmarchGameCtrl, ASaleAddsItsPriceToTheMeat) {
@@ -273,6 +274,17 @@ TEST_F(CogmarchGameCtrl, TagsAreASetAndADelayedRemovalWaitsItsTime) {
     Seconds(0.2);
     EXPECT_FALSE(ctrl->HasTag("a"));
     ctrl->RemoveTag("a");  // absent: nothing
+}
+
+TEST_F(CogmarchGameCtrl, ASkillGearsOutputIsOnlyLogged) {
+    StartRun();
+    cm::GearConfig skill;
+    skill.ID = 5;
+    skill.Type = 3;
+    Fennick::EventManager::Instance()->DispatchEvent(cm::CogmarchEvent::SendSkillOut, skill,
+                                                     engine::Vector2{});
+    EXPECT_TRUE(engine::Debug::CaptureContains("使用技能"));
+    EXPECT_TRUE(data->transmitList.empty());
 }
 
 }  // namespace cogmarch_game_ctrl_test

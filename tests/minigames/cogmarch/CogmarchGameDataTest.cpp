@@ -121,6 +121,8 @@ TEST_F(CogmarchGameData, ABossRunsLastKillEndsItAtOnceAndWinsASecondLater) {
     EXPECT_FALSE(engine::Debug::CaptureContains("打开UIGameResult win"));
     Seconds(0.2);
     EXPECT_TRUE(engine::Debug::CaptureContains("打开UIGameResult win"));
+    EXPECT_TRUE(ctrl->UIMain->activeSelf()) << "the pre-run view is back";
+    EXPECT_EQ(data->GameStage(), Stage::Preparation);
 }
 
 TEST_F(CogmarchGameData, SettingTheStageRaisesItsChange) {

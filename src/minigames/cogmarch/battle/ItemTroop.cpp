@@ -8,6 +8,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "minigames/cogmarch/CogmarchGameCtrl.h"
 #include "minigames/cogmarch/DataMgr.h"
+#include "minigames/cogmarch/battle/ItemBase.h"
 #include "minigames/cogmarch/gears/CogmarchGearCtrl.h"
 
 namespace MiniGame::Cogmarch {
@@ -36,6 +37,12 @@ void ItemTroop::DoTransform(float deltaTime) {
         p.x = _tapeData.left;
         dropState = 2;
         if (auto* ctrl = CogmarchGameCtrl::Instance()) {
+            // Off the belt's end down onto our lane.
+            if (ItemBase* base = ctrl->ndOurSideBase.get()) {
+                engine::Transform* parent = transform()->parent();
+                const engine::Vector3 lane = base->GetOutWorldPos();
+                p.y = parent ? parent->InverseTransformPoint(lane).y : lane.y;
+            }
             auto& tapeList = ctrl->GameData->transmitList;
             for (auto it = tapeList.begin(); it != tapeList.end(); ++it)
                 if (it->get() == this) {
@@ -51,7 +58,15 @@ void ItemTroop::DoTransform(float deltaTime) {
 void ItemTroop::DoMove(float deltaTime, bool /*forceUpdate*/) {
     if (IsDie() || dropState != 2) return;
     const float dir = campType == CogmarchCampType::Enemy ? -1.0f : 1.0f;
-    transform()->Translate({dir * kMarchSpeed * deltaTime, 0, 0});
+    engine::Vector3 p = transform()->position();
+    p.x += dir * kMarchSpeed * deltaTime;
+    // So far a troop halts at the door of the base it marches on.
+    auto* ctrl = CogmarchGameCtrl::Instance();
+    if (ItemBase* target = ctrl ? ctrl->GameData->GetBase(this) : nullptr) {
+        const float door = target->GetOutWorldPos().x;
+        if ((dir > 0 && p.x > door) || (dir < 0 && p.x < door)) p.x = door;
+    }
+    transform()->position(p);
 }
 
 void ItemTroop::AddBuff(CogmarchTroopBuffStateType type, float /*e*/) {

@@ -1,5 +1,5 @@
-// One troop of a Cogmarch run, ours or the enemy's: so far it rides the tape, marches along its
-// lane, dies when told and answers what the run data asks of it.
+// One troop of a Cogmarch run, ours or the enemy's: so far it rides the tape down to our lane,
+// marches to the door of the base it attacks, dies when told and answers what the run data asks.
 #pragma once
 
 #include <memory>
