@@ -461,9 +461,18 @@ void CogmarchGameCtrl::OnGameStateToggle(CogmarchGameStage stage) {
 }
 
 void CogmarchGameCtrl::OnPause() {
+    const CogmarchGameStage before = GameData->GameStage();
     GameData->GameStage(CogmarchGameStage::Suspend);
     Fennick::EventManager::Instance()->DispatchEvent(CogmarchEventName::pausedGame, true);
-    UIMgr::TryAsyncOpen<UIBase>("UI_CogmarchPause");
+    engine::Ref<CogmarchGameCtrl> self(this);
+    // The pause screen comes with the run panels; without it the run goes on as it was, rather
+    // than staying paused with nothing to resume it.
+    UIMgr::TryAsyncOpen<UIBase>("UI_CogmarchPause", [self, before](UIBase* ui) {
+        if (!self || ui || self->GameData->GameStage() != CogmarchGameStage::Suspend) return;
+        self->GameData->GameStage(before);
+        Fennick::EventManager::Instance()->DispatchEvent(CogmarchEventName::pausedGame,
+                                                         before != CogmarchGameStage::Start);
+    });
 }
 
 void CogmarchGameCtrl::GameOver(std::function<void(bool)> callback) {

@@ -253,15 +253,20 @@ TEST_F(CogmarchGameCtrl, AnAgeChangeShowsTheBasesWithTheirHitPoints) {
     EXPECT_TRUE(ctrl->ndEnemyBase->hpHolder->activeSelf());
 }
 
-TEST_F(CogmarchGameCtrl, PauseSuspendsTheRunAndSaysSo) {
+TEST_F(CogmarchGameCtrl, PauseSuspendsTheRunAndSaysSoAndWithoutItsScreenGoesOn) {
     StartRun();
     Play();
     std::vector<bool> paused;
     Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEventName::pausedGame,
                                                      [&](bool p) { paused.push_back(p); });
+    std::vector<Stage> stages;
+    Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEvent::GameStateChange,
+                                                     [&](Stage s) { stages.push_back(s); });
     ctrl->btnPased->onClick().Invoke();
-    EXPECT_EQ(data->GameStage(), Stage::Suspend);
-    EXPECT_EQ(paused, std::vector<bool>{true});
+    // The pause screen comes with the run panels: until it exists the run goes on.
+    for (int i = 0; i < 30 && paused.size() < 2; ++i) Frames(1);
+    EXPECT_EQ(stages, (std::vector<Stage>{Stage::Suspend, Stage::Start}));
+    EXPECT_EQ(paused, (std::vector<bool>{true, false}));
 }
 
 TEST_F(CogmarchGameCtrl, TagsAreASetAndADelayedRemovalWaitsItsTime) {
