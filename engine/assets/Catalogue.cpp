@@ -25,7 +25,9 @@ std::string_view LocationKind::OfFile(std::string_view relativePath) {
     std::string ext = AssetPath::Lower(relativePath.substr(dot));
     if (ext == ".json") {
         std::string top = AssetPath::Lower(relativePath.substr(0, relativePath.find('/')));
-        return top == "prefabs" && relativePath.find('/') != std::string_view::npos ? kTemplate : kJson;
+        // The mini-games keep their templates under "newPrefabs/".
+        const bool templates = top == "prefabs" || top == "newprefabs";
+        return templates && relativePath.find('/') != std::string_view::npos ? kTemplate : kJson;
     }
     if (ext == ".txt" || ext == ".csv" || ext == ".bytes" || ext == ".conf") return kText;
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return kImage;

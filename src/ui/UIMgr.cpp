@@ -185,6 +185,7 @@
 #include "military/UI_Military_SoldierItem.h"
 #include "military/UI_Military_TindelList.h"
 #include "military/UI_SoldierEvolve.h"
+#include "minigames/cogmarch/gears/UI_CogmarchDrag.h"
 #include "minigames/hub/UI_MiniGame.h"
 #include "minigames/hub/UI_MiniGameLevel.h"
 #include "minigames/zizuzevur/UI_ZizUzevur.h"
@@ -999,4 +1000,5 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_IMCardDetail>();
     engine::PrefabLoader::RegisterComponent<UI_IMCardDetail_CardPanel>();
     engine::PrefabLoader::RegisterComponent<UI_Guide10>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchDrag>();
 }

@@ -17,7 +17,6 @@
 #include "minigames/cogmarch/player/PlayerMgr.h"
 #include "minigames/cogmarch/ui/CogmarchShopView.h"
 #include "minigames/cogmarch/ui/UI_CogmarchShop.h"
-#include "support/Screenshot.h"
 
 namespace cogmarch_shop_test {
 
@@ -211,7 +210,6 @@ TEST_F(UI_CogmarchShop, TradeWithThePointer) {
 
     dragRow(2, CellPos(9), false);
     EXPECT_TRUE(cm::DragGear::Instance()->isDragging);
-    testsupport::Shot(*runtime, "Cogmarch_shop");
     engine::Input::QueueMouseButton(0, false);
     Frames(1);
     EXPECT_EQ(IdAt(9), 1);

@@ -10,6 +10,7 @@
 #include "MiniGameHubFixture.h"
 #include "engine/base/Debug.h"
 #include "hub/UI_Main.h"
+#include "minigames/cogmarch/CogmarchScene.h"
 #include "minigames/hub/UI_MiniGame.h"
 #include "minigames/hub/UI_MiniGameLevel.h"
 
@@ -135,7 +136,7 @@ TEST_F(MiniGameManager, StartingLoadsTheGamesSceneAndOnlyZizUzevurGetsTheLevelSc
     EXPECT_EQ(called, 1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "cogmarch");
     EXPECT_EQ(UIMgr::Find<UI_MiniGameLevel>(), nullptr);
-    EXPECT_NE(engine::GameObject::Find(MiniGameScenes::kRootName), nullptr);
+    EXPECT_NE(engine::GameObject::Find(MiniGame::Cogmarch::CogmarchScene::kRootName), nullptr);
 
     hub->StartMiniGame(1);
     ASSERT_TRUE(SceneLoaded());

@@ -37,7 +37,7 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, engine::
 // caption is a word list key.
 void AddButton(engine::Transform* parent, const std::string& name, const std::string& caption, float x,
                bool priced) {
-    engine::RectTransform* rt = Place(parent, name, {x, -230}, {180, 70});
+    engine::RectTransform* rt = Place(parent, name, {x, -160}, {180, 70});
     auto* bg = rt->gameObject()->AddComponent<engine::Image>();
     bg->color({0.3f, 0.25f, 0.2f, 1});
     rt->gameObject()->AddComponent<engine::Button>()->targetGraphic(bg);
@@ -63,10 +63,11 @@ engine::GameObject* RowTemplate(engine::Transform* parent) {
 }  // namespace
 
 UI_CogmarchShop* Build(engine::Transform* parent) {
-    engine::RectTransform* panel = Place(parent, "gearShop", {0, -560}, {720, 560});
+    // The bottom of the screen below the lane, the buttons inside the screen.
+    engine::RectTransform* panel = Place(parent, "gearShop", {0, -467}, {720, 400});
     auto* bg = panel->gameObject()->AddComponent<engine::Image>();
     bg->color({0.15f, 0.12f, 0.1f, 0.9f});
-    engine::RectTransform* list = Place(panel, "gearList", {0, 60}, {720, 300});
+    engine::RectTransform* list = Place(panel, "gearList", {0, 50}, {720, 300});
     for (int i = 1; i <= UI_CogmarchShop::kSlotCount; ++i) {
         engine::RectTransform* slot =
             Place(list, "gear" + std::to_string(i), {kSlotPitch * static_cast<float>(i - 2), 0}, {200, 280});
