@@ -104,6 +104,8 @@
 #include "events/im/IMRewardItem.h"
 #include "events/im/IMTindelCardItem.h"
 #include "events/im/ItemActivity_IM.h"
+#include "events/im/UI_IMCardDetail.h"
+#include "events/im/UI_IMDrawCardPanel.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "events/im/UI_IMOffline.h"
 #include "events/im/UI_IMRankPanel.h"
@@ -973,4 +975,8 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<IMRewardItem>();
     engine::PrefabLoader::RegisterComponent<UI_IMOffline>();
     engine::PrefabLoader::RegisterComponent<UI_IMTindelPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_IMDrawCardPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCardDetail>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCardDetail_CardPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCardAddition>();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Texture2D.h"
 #include "events/im/IMActivityManager.h"
 #include "events/im/IMTindelConfig.h"
+#include "events/im/UI_IMCardDetail.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "events/im/UI_IMTindelPanel.h"
 #include "ui/SoundMgr.h"
@@ -75,8 +76,10 @@ void IMTindelCardItem::StopBackEffect() {
 void IMTindelCardItem::ClickCard() {
     CanClick = false;
     if (IsFront) {
-        // The drawn card's preview comes with the draw screen; it opens by its key.
-        UIMgr::TryAsyncOpen<UIBase>("UI_IMCardDetail_CardPanel");
+        const std::string id = TindelId;
+        UIMgr::TryAsyncOpen<UI_IMCardDetail_CardPanel>("", [id](UI_IMCardDetail_CardPanel* preview) {
+            if (preview) preview->ShowCard(id);
+        });
         CanClick = true;
         return;
     }
@@ -118,8 +121,12 @@ void IMTindelItemUI::Awake() {
     clickArea->onClick().RemoveAllListeners();
     clickArea->onClick().AddListener([self] {
         if (!self) return;
-        // The owned card's detail comes with the draw screen; it opens by its key.
-        UIMgr::TryAsyncOpen<UIBase>("UI_IMCardDetail");
+        UIMgr::TryAsyncOpen<UI_IMCardDetail>("", [self](UI_IMCardDetail* detail) {
+            if (!self || !detail) return;
+            detail->ShowCard(self->tindelInfo.tindelId, [self] {
+                if (self) self->RefreshOnLevelUp();
+            });
+        });
     });
 }
 
