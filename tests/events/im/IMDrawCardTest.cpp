@@ -95,6 +95,30 @@ protected:
 
 class UI_IMDrawCardPanel : public DrawFixture {};
 
+TEST_F(UI_IMDrawCardPanel, TheMainScreensDrawButtonOpensItAndACardRowOpensItsDetail) {
+    ::UI_IMMainPanel* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->drawBtn->onClick().Invoke();
+    Pass(0.5);
+    auto* draw = UIMgr::Instance()->FindUI<::UI_IMDrawCardPanel>();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_TRUE(Active(draw));
+
+    record().tindelCardList = {imtest::CardInfo("8", 1, 0)};
+    main->tindelBtn->onClick().Invoke();
+    Pass(0.5);
+    auto* list = UIMgr::Instance()->FindUI<::UI_IMTindelPanel>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->itemList.empty());
+    list->itemList[0]->clickArea->onClick().Invoke();
+    Pass(0.5);
+    auto* detail = UIMgr::Instance()->FindUI<::UI_IMCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->curCardId, "8");
+    EXPECT_EQ(detail->cardLevelTex->text(), LocalizationHelper::GetWord("等级{0}", 1));
+    EXPECT_FLOAT_EQ(detail->cardRoot->localScale().x, 1.0f) << "grown in";
+}
+
 TEST_F(UI_IMDrawCardPanel, FourTicketsRefuseFiveCardsWithTheStoreOfferAndBuyOne) {
     ASSERT_NE(OpenMain(), nullptr);
     record().ticketCount = 4;
