@@ -22,6 +22,7 @@
 #include "hub/UI_Main.h"
 #include "platform/ADHelper.h"
 #include "platform/EditorManager.h"
+#include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "ui/SoundMgr.h"
 #include "ui/TipManager.h"
@@ -343,21 +344,36 @@ TEST_F(UI_IMDrawCardPanel, DuringAGuideTheFiveCardEffectTakesNoTapAndTheMusicCom
     Pass(0.1);
     UI_Main* main = UI_Main::Find();
     if (!main || !main->drawcardEffect) GTEST_SKIP() << "no main screen effect here";
-    root->PlayerData->musicSwitch = 1;
-    GuideManager::Instance()->InGuide = true;
-    record().ticketCount = 5;
-    ::UI_IMDrawCardPanel* draw = OpenDraw();
-    ASSERT_NE(draw, nullptr);
-    draw->getFiveBtn->onClick().Invoke();
     UI_2DEffect* effect = main->drawcardEffect.get();
     auto* button = effect->GetComponent<engine::Button>();
-    if (button) {
-        EXPECT_FALSE(button->enabled());
+    ASSERT_NE(button, nullptr);
+    root->PlayerData->musicSwitch = 1;
+    if (!root->GuideData) root->GuideData = std::make_shared<GuideData>();
+    ::UI_IMDrawCardPanel* draw = OpenDraw();
+    ASSERT_NE(draw, nullptr);
+    struct Case {
+        const char* name;
+        bool inGuide;
+        int guideIndex;
+        bool tappable;
+    } cases[] = {
+        {"in a guide", true, 11, false}, {"guide step 8", false, 8, false}, {"no guide", false, 11, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuideManager::Instance()->InGuide = c.inGuide;
+        root->GuideData->guideIndex = c.guideIndex;
+        record().ticketCount = 5;
+        draw->getFiveBtn->onClick().Invoke();
+        EXPECT_EQ(button->enabled(), c.tappable);
+        EXPECT_EQ(effect->transform()->parent(), UIMgr::Instance()->UIRoot->transform())
+            << "under the UI root";
+        Pass(0.2);
+        EXPECT_TRUE(Played("drawcard_effect"));
+        Pass(static_cast<double>(effect->TotalFrameCount) / std::max(effect->FrameRate, 1) + 1.0);
+        EXPECT_FALSE(SoundMgr::Instance()->isBgmMute()) << "the music comes back when the effect ends";
+        TurnAll(draw);
+        draw->finishBtn->onClick().Invoke();
     }
-    Pass(0.2);
-    EXPECT_TRUE(Played("drawcard_effect"));
-    Pass(static_cast<double>(effect->TotalFrameCount) / std::max(effect->FrameRate, 1) + 1.0);
-    EXPECT_FALSE(SoundMgr::Instance()->isBgmMute()) << "the music comes back when the effect ends";
     GuideManager::Instance()->InGuide = false;
 }
 
