@@ -112,6 +112,7 @@
 #include "events/im/UI_IMActivityReward.h"
 #include "events/im/UI_IMCardDetail.h"
 #include "events/im/UI_IMCheatPanel.h"
+#include "events/im/UI_IMDrawCardPanel.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "events/im/UI_IMOffline.h"
 #include "events/im/UI_IMRankPanel.h"
@@ -1001,4 +1002,6 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_IMCardDetail_CardPanel>();
     engine::PrefabLoader::RegisterComponent<UI_Guide10>();
     engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchDrag>();
+    engine::PrefabLoader::RegisterComponent<UI_IMDrawCardPanel>();
+    engine::PrefabLoader::RegisterComponent<UI_IMCardAddition>();
 }

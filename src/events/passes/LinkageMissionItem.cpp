@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "boot/AssetsLoaderMgr.h"
 #include "data/LocalizationHelper.h"
 #include "events/passes/LinkageManager.h"
