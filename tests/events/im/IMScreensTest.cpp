@@ -158,14 +158,14 @@ TEST_F(IMTindelCardItem, TheDrawnCardsPreviewFillsTheCardAtLevelOne) {
         return engine::Ref<engine::Text>(engine::GameObject::Create(name)->AddComponent<engine::Text>());
     };
     preview->effectName = text("effectName");
-    preview->levelTex = text("levelTex");
-    preview->additionTex = text("additionTex");
+    preview->tindelLevel = text("tindelLevel");
+    preview->addNum = text("addNum");
     preview->ShowCard("8");
     const IMTindelItem* row = im->GetTindelItemById("8");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(preview->effectName->text(), LocalizationHelper::GetWord(row->skillName));
-    EXPECT_EQ(preview->levelTex->text(), LocalizationHelper::GetWord("等级{0}", 1));
-    EXPECT_EQ(preview->additionTex->text(),
+    EXPECT_EQ(preview->tindelLevel->text(), LocalizationHelper::GetWord("等级{0}", 1));
+    EXPECT_EQ(preview->addNum->text(),
               "x" + Utils::GetNumberString0(::IMActivityManager::GetTindelAddition(*row, 1)));
 }
 
