@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PrefabLoader.h"
 #include "events/im/IMTestSupport.h"
+#include "events/im/UI_IMCheatPanel.h"
 #include "events/im/UI_IMRankPanel.h"
 #include "events/im/UI_IMStorePanel.h"
 #include "events/im/UI_IMTindelPanel.h"
@@ -35,6 +36,27 @@ protected:
         return n;
     }
 };
+
+// The debug panel's day of absence reaches the next opening of the main screen as its offer.
+TEST_F(UI_IMMainPanel, TheDebugPanelsOfflineDayIsOfferedAtTheNextOpening) {
+    root->GuideData = std::make_shared<GuideData>();
+    Own(1, 10);
+    ASSERT_NE(OpenMain(), nullptr);
+    Main()->backBtn->onClick().Invoke();
+    Pass(1.0 / 60.0);
+    ASSERT_EQ(Main(), nullptr);
+
+    ::UI_IMCheatPanel* panel = nullptr;
+    UIMgr::TryAsyncOpen<::UI_IMCheatPanel>("", [&](::UI_IMCheatPanel* p) { panel = p; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return panel != nullptr; }));
+    panel->addOfflineTime->onClick().Invoke();
+    panel->Close();
+
+    ASSERT_NE(OpenMain(), nullptr);
+    ::UI_IMOffline* offline = Offline();
+    ASSERT_NE(offline, nullptr) << "one more day away";
+    EXPECT_NEAR((offline->addNum / im->PowerPerSec).ToDouble(), 86400, 2);
+}
 
 TEST_F(UI_IMMainPanel, TheFirstOpeningPaysASecondAndAMinuteAtOnceThenEverySecond) {
     root->GuideData = std::make_shared<GuideData>();
