@@ -265,6 +265,7 @@ void CogmarchGameCtrl::RunFrame(float dt) {
         for (size_t i = 0; i < troops.size(); ++i)
             if (troops[i]) troops[i]->DoMove(dt, static_cast<int>(i) == indexTag);
     }
+    DoMoveBullt(dt);
     SortDepth();
     if (!CogmarchParameter::isTest) {
         if (!GameData->troopList.empty()) ReleaseWave(dt);
