@@ -7,7 +7,9 @@
 
 #include "CogmarchBattleFixture.h"
 #include "engine/base/Random.h"
+#include "engine/ui/PrefabLoader.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
+#include "minigames/cogmarch/battle/ItemHp.h"
 
 namespace item_troop_test {
 
@@ -193,3 +195,54 @@ TEST_F(ItemTroop, DeathPlaysDieAndTheTroopLeavesItsListWhenItEnds) {
 }
 
 }  // namespace item_troop_test
+
+namespace item_troop_templates_test {
+
+namespace cm = MiniGame::Cogmarch;
+
+class ItemTroopTemplates : public cogmarchtest::BattleTest {};
+
+TEST_F(ItemTroopTemplates, EveryTroopTemplateHasItsSkeletonCirclesAndASolidBodyOnlyOnTheDynamicBody) {
+    engine::Debug::ClearCapture();
+    for (const char* name : {"Infantry_1", "Archer_2_Enemy", "Cavalry_3"}) {
+        engine::GameObject* go = engine::PrefabLoader::Instantiate(std::string("newPrefabs/cogmarch/") + name,
+                                                                   ctrl->ndTroop.get());
+        ASSERT_NE(go, nullptr) << name;
+        auto* troop = go->GetComponent<cm::ItemTroop>();
+        ASSERT_NE(troop, nullptr) << name;
+        ASSERT_TRUE(troop->spAni && troop->spAni->skeletonDataAsset()) << name;
+        EXPECT_NE(troop->spAni->skeletonDataAsset()->FindAnimation("atk"), nullptr);
+        ASSERT_TRUE(troop->ndAtt && troop->ndAtted && troop->ndHp && troop->dieSpine) << name;
+        EXPECT_TRUE(troop->ndAtt->isTrigger());
+        EXPECT_TRUE(troop->ndAtted->isTrigger());
+        auto* body = go->GetComponent<engine::CircleCollider2D>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FALSE(body->isTrigger());
+        EXPECT_EQ(go->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+        EXPECT_EQ(dynamic_cast<cm::ItemTroopLong*>(troop) != nullptr,
+                  std::string(name).rfind("Archer", 0) == 0);
+    }
+    for (const char* name : {"itemHp", "trickEffect", "troopbullt/troopbullt5"})
+        EXPECT_NE(engine::PrefabLoader::Instantiate(std::string("newPrefabs/cogmarch/") + name), nullptr)
+            << name;
+    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Warning), 0u);
+    EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Error), 0u);
+}
+
+TEST_F(ItemTroopTemplates, ATroopMadeByTheControllerGetsItsHpBarAndShoots) {
+    ctrl->AddTroop(2, Camp::OurSide, false, std::nullopt, std::nullopt);
+    Frames(3);
+    ASSERT_EQ(data->ourSideList.size(), 1u);
+    cm::ItemTroop* archer = data->ourSideList[0].get();
+    ASSERT_NE(dynamic_cast<cm::ItemTroopLong*>(archer), nullptr);
+    ASSERT_TRUE(archer->hpctrl) << "loaded under ndHp";
+    EXPECT_FALSE(archer->hpctrl->gameObject()->activeSelf()) << "hidden at full health";
+    cm::ItemTroop* foe = Make(Camp::Enemy, archer->GetWorldPosition().x + 2, archer->GetWorldPosition().y);
+    foe->keepTime = 100;
+    const float hp = foe->hp;
+    for (int i = 0; i < 200 && foe->hp == hp; ++i) Step(0.05f);
+    EXPECT_LT(foe->hp, hp);
+    EXPECT_TRUE(engine::Debug::CaptureContains("发射子弹"));
+}
+
+}  // namespace item_troop_templates_test
