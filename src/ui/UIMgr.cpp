@@ -169,6 +169,7 @@
 #include "military/UI_Military_SoldierItem.h"
 #include "military/UI_Military_TindelList.h"
 #include "military/UI_SoldierEvolve.h"
+#include "minigames/cogmarch/ui/CogmarchRunPanels.h"
 #include "minigames/hub/UI_MiniGame.h"
 #include "minigames/hub/UI_MiniGameLevel.h"
 #include "minigames/zizuzevur/UI_ZizUzevur.h"
@@ -958,4 +959,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_RookieRankReward>();
     engine::PrefabLoader::RegisterComponent<UI_TindelRankList>();
     engine::PrefabLoader::RegisterComponent<UI_TotalRankList>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchPause>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchRevive>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchGameResult>();
 }

@@ -135,6 +135,7 @@ public:
 
     // Bullets (battle/CogmarchBullets.cpp): at most kBulletMax fly, the others hit at once.
     static constexpr int kBulletMax = 51;
+    static constexpr int kLevelCoinMax = 10;
     static constexpr const char* kBulletFolder = "assets/bundles/newprefabs/cogmarch/troopbullt/";
     void ShootBullt(ItemTroopLong* shooter, float damage, int attackType, engine::GameObject* target,
                     bool isCritical, float speed, const std::string& hitSoundName);
