@@ -15,6 +15,13 @@ using Drug = cm::CogmarchGameData::AttributeDrugType;
 
 class UI_CogmarchGameResult : public cogmarchtest::RunTest {
 protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        // The screens hang from the scene's canvas, as from the game's own.
+        if (engine::Transform* canvas =
+                engine::GameObject::Find(cm::CogmarchScene::kRootName)->transform()->Find("Canvas"))
+            if (!UIMgr::Instance()->UIRoot) UIMgr::Instance()->UIRoot = canvas->gameObject();
+    }
     template <class T>
     T* Open() {
         Frames(2);
