@@ -10,6 +10,7 @@
 #include "engine/ui/PrefabLoader.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
 #include "minigames/cogmarch/battle/ItemHp.h"
+#include "support/Screenshot.h"
 
 namespace item_troop_test {
 
@@ -246,3 +247,24 @@ TEST_F(ItemTroopTemplates, ATroopMadeByTheControllerGetsItsHpBarAndShoots) {
 }
 
 }  // namespace item_troop_templates_test
+
+namespace cogmarch_battle_picture_test {
+
+namespace cm = MiniGame::Cogmarch;
+
+class CogmarchBattle : public cogmarchtest::BattleTest {};
+
+TEST_F(CogmarchBattle, AWaveMeetsOurTroopsFromTheTape) {
+    engine::Random::InitState(11);
+    StartRun();
+    Play();
+    for (int i = 0; i < 4; ++i)
+        ctrl->AddTroop(i % 2 ? 2 : 1, Camp::OurSide, true, engine::Vector3{1.5f - 0.6f * i, 0.5f, 0},
+                       std::nullopt);
+    Seconds(7);
+    EXPECT_FALSE(data->ourSideList.empty()) << "off the tape into the lane";
+    EXPECT_FALSE(data->enemyList.empty()) << "the first wave";
+    testsupport::Shot(*runtime, "Cogmarch_battle");
+}
+
+}  // namespace cogmarch_battle_picture_test
