@@ -3,6 +3,7 @@
 
 #include "CogmarchRunFixture.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
+#include "minigames/cogmarch/ui/CogmarchGameTopInfoCtrl.h"
 
 namespace cogmarch_effect_test {
 
@@ -48,3 +49,25 @@ TEST_F(CogmarchGameEffectCtrl, TwoLabelsFromAnEmptyPoolAreTwoCopiesThatGoBackToT
 }
 
 }  // namespace cogmarch_effect_test
+
+namespace cogmarch_top_info_test {
+
+namespace cm = MiniGame::Cogmarch;
+
+class CogmarchGameTopInfoCtrl : public cogmarchtest::RunTest {};
+
+TEST_F(CogmarchGameTopInfoCtrl, TheMeatTextFollowsTheRunsMeatUntilTheBarIsGone) {
+    engine::GameObject* bar = engine::GameObject::Create("UITopInfo");
+    bar->SetActive(false);
+    engine::GameObject* food = engine::GameObject::Create("FoodNum", bar->transform());
+    auto* text = engine::GameObject::Create("TeFoodNum", food->transform())->AddComponent<engine::Text>();
+    auto* top = bar->AddComponent<cm::CogmarchGameTopInfoCtrl>();
+    bar->SetActive(true);
+    ASSERT_EQ(top->TeFoodNum.get(), text);
+    level()->AddGearMuscle(7, true);
+    EXPECT_EQ(text->text(), std::to_string(level()->muscle));
+    engine::Object::DestroyImmediate(bar);
+    level()->AddGearMuscle(1, true);  // no bar left to write to
+}
+
+}  // namespace cogmarch_top_info_test
