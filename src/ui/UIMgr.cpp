@@ -187,6 +187,7 @@
 #include "military/UI_Military_TindelList.h"
 #include "military/UI_SoldierEvolve.h"
 #include "minigames/cogmarch/gears/UI_CogmarchDrag.h"
+#include "minigames/cogmarch/ui/CogmarchRunPanels.h"
 #include "minigames/hub/UI_MiniGame.h"
 #include "minigames/hub/UI_MiniGameLevel.h"
 #include "minigames/zizuzevur/UI_ZizUzevur.h"
@@ -1004,4 +1005,7 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchDrag>();
     engine::PrefabLoader::RegisterComponent<UI_IMDrawCardPanel>();
     engine::PrefabLoader::RegisterComponent<UI_IMCardAddition>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchPause>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchRevive>();
+    engine::PrefabLoader::RegisterComponent<MiniGame::Cogmarch::UI_CogmarchGameResult>();
 }

@@ -21,6 +21,7 @@
 #include "minigames/cogmarch/board/CogmarchGrid.h"
 #include "minigames/cogmarch/board/CogmarchLevelDataManager.h"
 #include "minigames/cogmarch/player/PlayerMgr.h"
+#include "minigames/cogmarch/ui/CogmarchRunPanels.h"
 #include "minigames/cogmarch/ui/UI_CogmarchShop.h"
 #include "minigames/hub/MiniGameManager.h"
 #include "ui/UIBase.h"
@@ -265,6 +266,7 @@ void CogmarchGameCtrl::RunFrame(float dt) {
         for (size_t i = 0; i < troops.size(); ++i)
             if (troops[i]) troops[i]->DoMove(dt, static_cast<int>(i) == indexTag);
     }
+    DoMoveBullt(dt);
     SortDepth();
     if (!CogmarchParameter::isTest) {
         if (!GameData->troopList.empty()) ReleaseWave(dt);
@@ -590,11 +592,39 @@ void CogmarchGameCtrl::OnEndGame() {
 }
 
 void CogmarchGameCtrl::OnEndGame1(bool isWin) {
-    // The settlement and the result panel come with the run panels; so far the run's gold is
-    // gathered and the pre-run view comes back.
     Fennick::LogMgr::LogNormal("停止背景音乐 OnEndGame1");
     if (EffectCtrl) GameData->goldNum += EffectCtrl->StopAllGoldEffects();
+    PlayerMgr* player = PlayerMgr::Instance();
+    auto& user = player->UserData();
+    user.levelCoin = std::min(user.levelCoin, kLevelCoinMax);
+    const float buff = GameData->GetBuffValue(CogmarchGameData::AttributeDrugType::BuffType03);
+    const float card = player->GetCardGoldResultAddition();
+    using Model = CogmarchGameData::CogmarchGameModel;
+    const bool enemyFell = ndEnemyBase && ndEnemyBase->hp <= 0;
+    // A counterpart's diamonds come before the result takes them, so that they are shown and granted.
+    if (enemyFell && GameData->gameModle == Model::Counterpart) GameData->diamondNum += user.PassDungeon();
+    const int diamonds = GameData->diamondNum;
+    if (user.level == user.levelMax) Fennick::LogMgr::LogNormal("满级玩家特殊奖励");
+    const float share = isWin ? 1.0f
+                        : GameData->troopMax > 0
+                            ? static_cast<float>(GameData->killNum) / static_cast<float>(GameData->troopMax)
+                            : 0.0f;
+    const int gold = static_cast<int>((buff + card + share) * static_cast<float>(GameData->goldNum));
+    if (enemyFell) {
+        if (GameData->gameModle == Model::Normal) {
+            Fennick::LogMgr::LogNormal("游戏胜利");
+            user.PassLevel(1);
+        } else if ((GameData->gameModle == Model::Boss || GameData->gameModle == Model::DailyCounterpart) &&
+                   isWin && ndOurSideBase && ndOurSideBase->hp > 0) {
+            Fennick::LogMgr::LogNormal("打开UIDungeonResult");
+        }
+    }
+    Fennick::LogMgr::LogNormal("打开UIGameResult");
     Fennick::LogMgr::LogNormal(isWin ? "打开UIGameResult win" : "打开UIGameResult lose");
+    UIMgr::TryAsyncOpen<UI_CogmarchGameResult>(UI_CogmarchGameResult::kTypeName,
+                                               [gold, diamonds, isWin](UI_CogmarchGameResult* ui) {
+                                                   if (ui) ui->Init(gold, diamonds, isWin);
+                                               });
     Fennick::EventManager::Instance()->DispatchEvent(CogmarchEventName::UpLevelView);
     SetActive(UIMain, true);
 }

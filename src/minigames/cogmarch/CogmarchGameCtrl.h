@@ -30,6 +30,7 @@ class CogmarchGrid;
 class CogmarchSoldierData;
 class ItemBase;
 class ItemTroop;
+class ItemTroopLong;
 class UI_CogmarchShop;
 
 // What a buy button of the run costs in food.
@@ -131,6 +132,16 @@ public:
     // The end of a run; the result panel comes with the run panels.
     void OnEndGame();
     void OnEndGame1(bool isWin);
+
+    // Bullets (battle/CogmarchBullets.cpp): at most kBulletMax fly, the others hit at once.
+    static constexpr int kBulletMax = 51;
+    static constexpr int kLevelCoinMax = 10;
+    static constexpr const char* kBulletFolder = "assets/bundles/newprefabs/cogmarch/troopbullt/";
+    void ShootBullt(ItemTroopLong* shooter, float damage, int attackType, engine::GameObject* target,
+                    bool isCritical, float speed, const std::string& hitSoundName);
+    void DoMoveBullt(float dt);
+    void FreeBullt(engine::GameObject* bullet, bool playEffect);
+    int bulletsLoading = 0;  ///< shots whose template is still on its way
 
     ENGINE_COMPONENT(CogmarchGameCtrl, engine::MonoBehaviour)
 

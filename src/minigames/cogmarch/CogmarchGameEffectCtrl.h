@@ -2,6 +2,11 @@
 // the pictures of the drops, labels and buff effects come later.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -23,6 +28,15 @@ public:
     // Ends the drops in flight; their gold.
     int StopAllGoldEffects();
     void OnEndGame();
+    // A floating label over a hit: kind 1 critical, 2 dodge.
+    void AniLab(engine::Vector2 worldPos, int effectType);
+    void AniDie(engine::Vector3 /*worldPos*/) {}
+    // A buff effect by template name, handed to the caller (null when there is none).
+    void ShowFreezeEffect(const std::string& effectName, std::function<void(engine::GameObject*)> action);
+
+    static constexpr float kLabelTime = 0.5f;
+    static constexpr float kLabelRise = 0.5f;
+    std::vector<engine::Ref<engine::GameObject>> labPool;
 
     ENGINE_COMPONENT(CogmarchGameEffectCtrl, engine::MonoBehaviour)
 

@@ -6,12 +6,15 @@
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
 #include "minigames/cogmarch/AudioMgr.h"
 #include "minigames/cogmarch/CogmarchGameCtrl.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
+#include "minigames/cogmarch/battle/BulletData.h"
 #include "minigames/cogmarch/battle/ItemBase.h"
+#include "minigames/cogmarch/battle/ItemHp.h"
 #include "minigames/cogmarch/battle/ItemTroop.h"
 #include "minigames/cogmarch/board/CogmarchBoardScene.h"
 #include "minigames/cogmarch/gears/CogmarchGearCtrl.h"
@@ -49,6 +52,15 @@ ItemBase* MakeBase(engine::Transform* parent, const std::string& name, float x, 
     engine::GameObject* bar = engine::GameObject::Create("hpHolder", go->transform());
     bar->transform()->localPosition({0, 1.0f, 0});
     base->hpHolder.reset(bar);
+    // The hit area and the bullets' aim point of the building.
+    auto* area =
+        engine::GameObject::Create("ndAtted", go->transform())->AddComponent<engine::PolygonCollider2D>();
+    area->isTrigger(true);
+    area->points({{-2, -1.5f}, {2, -1.5f}, {2, 1.5f}, {-2, 1.5f}});
+    base->ndAtted.reset(area);
+    engine::GameObject* aim = engine::GameObject::Create("ndBullutAtted", go->transform());
+    aim->transform()->localPosition({0, 0.2f, 0});
+    base->ndBullutAtted.reset(aim->transform());
     return base;
 }
 
@@ -69,7 +81,11 @@ T* Part(engine::Transform* root, const std::string& path) {
 
 void CogmarchScene::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ItemTroop>();
+    engine::PrefabLoader::RegisterComponent<ItemTroopLong>();
     engine::PrefabLoader::RegisterComponent<ItemBase>();
+    engine::PrefabLoader::RegisterComponent<ItemHp>();
+    engine::PrefabLoader::RegisterComponent<ItemHpBoss>();
+    engine::PrefabLoader::RegisterComponent<BulletData>();
     engine::PrefabLoader::RegisterComponent<BtnInfo>();
 }
 

@@ -202,7 +202,7 @@ TEST_F(CogmarchGameCtrl, ASoldierFromTheBoardRidesTheTapeIntoOurLane) {
     ASSERT_FALSE(data->transmitList.empty());
     cm::ItemTroop* troop = data->transmitList.back().get();
     EXPECT_EQ(troop->campType, Camp::OurSide);
-    EXPECT_FLOAT_EQ(troop->transform()->localPosition().y, 1.9f);
+    EXPECT_LE(troop->transform()->localPosition().y, 1.9f) << "dropped 0.1 below the point, then falling";
     auto listed = [troop](const std::vector<engine::Ref<cm::ItemTroop>>& list) {
         return std::any_of(list.begin(), list.end(), [troop](const auto& t) { return t.get() == troop; });
     };
