@@ -10,7 +10,9 @@
 #include "engine/core/SpriteRenderer.h"
 #include "minigames/cogmarch/CogmarchEvents.h"
 #include "minigames/cogmarch/player/PlayerMgr.h"
+#include "minigames/cogmarch/ui/CogmarchRunPanels.h"
 #include "support/Screenshot.h"
+#include "ui/UIMgr.h"
 
 namespace cogmarch_game_ctrl_test {
 
@@ -64,6 +66,11 @@ TEST_F(CogmarchGameCtrl, TheFirstWaveComesOnTheFirstRunningFrameAndLaterOnesOnTi
     EXPECT_EQ(Top(), "波次1/10");
     EXPECT_FALSE(ShopOpen()) << "the first wave opens no shop";
 
+    // Bases that outlast the first wave's fight, so the run is still on when the second comes.
+    for (auto* base : {ctrl->ndOurSideBase.get(), ctrl->ndEnemyBase.get()}) {
+        base->hpMax = 1e6f;
+        base->SetHp(1e6f);
+    }
     const int meat = level()->muscle;
     Seconds(19.5);
     EXPECT_EQ(level()->GetCurrentWave(), 1);
@@ -232,11 +239,17 @@ TEST_F(CogmarchGameCtrl, OurFallenBaseOffersAReviveOnlyWhileOneIsLeft) {
     Play();
     ASSERT_EQ(data->reliveNum, 1);
     std::vector<bool> answers;
-    // The revive screen comes with the run panels; until it exists the offer answers "no".
     ctrl->GameOver([&](bool revived) { answers.push_back(revived); });
     EXPECT_EQ(data->GameStage(), Stage::End);
     EXPECT_TRUE(engine::Debug::CaptureContains("打开复活UI"));
-    for (int i = 0; i < 30 && answers.empty(); ++i) Frames(1);
+    cm::UI_CogmarchRevive* offer = nullptr;
+    for (int i = 0; i < 30 && !offer; ++i) {
+        Frames(1);
+        offer = UIMgr::Instance()->FindUI<cm::UI_CogmarchRevive>();
+    }
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(answers.empty()) << "the screen answers";
+    offer->OnBtnPlayClick();
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(data->reliveNum, 0);
 
@@ -253,7 +266,7 @@ TEST_F(CogmarchGameCtrl, AnAgeChangeShowsTheBasesWithTheirHitPoints) {
     EXPECT_TRUE(ctrl->ndEnemyBase->hpHolder->activeSelf());
 }
 
-TEST_F(CogmarchGameCtrl, PauseSuspendsTheRunAndSaysSoAndWithoutItsScreenGoesOn) {
+TEST_F(CogmarchGameCtrl, PauseSuspendsTheRunAndSaysSoUntilItsScreenIsCancelled) {
     StartRun();
     Play();
     std::vector<bool> paused;
@@ -263,8 +276,14 @@ TEST_F(CogmarchGameCtrl, PauseSuspendsTheRunAndSaysSoAndWithoutItsScreenGoesOn) 
     Fennick::EventManager::Instance()->RegisterEvent(cm::CogmarchEvent::GameStateChange,
                                                      [&](Stage s) { stages.push_back(s); });
     ctrl->btnPased->onClick().Invoke();
-    // The pause screen comes with the run panels: until it exists the run goes on.
-    for (int i = 0; i < 30 && paused.size() < 2; ++i) Frames(1);
+    cm::UI_CogmarchPause* screen = nullptr;
+    for (int i = 0; i < 30 && !screen; ++i) {
+        Frames(1);
+        screen = UIMgr::Instance()->FindUI<cm::UI_CogmarchPause>();
+    }
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(stages, std::vector<Stage>{Stage::Suspend});
+    screen->OnBtnCancelClick();
     EXPECT_EQ(stages, (std::vector<Stage>{Stage::Suspend, Stage::Start}));
     EXPECT_EQ(paused, (std::vector<bool>{true, false}));
 }
