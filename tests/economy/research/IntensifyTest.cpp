@@ -149,6 +149,7 @@ TEST_F(UI_Intensify, AResearchCountedButUnansweredAtAKillIsTakenAtTheNextStart) 
     EXPECT_EQ(root->curPower, CostOf(1));
     Coins(BigNumber::Zero());
 
+    Frames(2);  // the kill comes after the save manager's fixed steps, not inside the press's frame
     KillAndStart();
     ASSERT_EQ(player().pendingResearch.size(), 1u) << "saved with the spend";
     EXPECT_EQ(player().pendingResearch[0].id, 1);
