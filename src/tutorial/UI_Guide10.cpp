@@ -109,15 +109,6 @@ void UI_Guide10::Update() {
     }
 }
 
-void UI_Guide10::ToFront() {
-    transform()->SetAsLastSibling();
-}
-
-void UI_Guide10::DestroyCopy(engine::Ref<engine::GameObject>& copy) {
-    if (copy) engine::Object::Destroy(copy.get());
-    copy = nullptr;
-}
-
 void UI_Guide10::OnWorldButtonDown() {
     HidePointers();
     DestroyCopy(world_btn);

@@ -57,6 +57,4 @@ private:
     void OnArenaShown(UI_Arena* arena);
     void ShowRanking();
     void ShowStoreClose(bool byTap);
-    void DestroyCopy(engine::Ref<engine::GameObject>& copy);
-    void ToFront();
 };

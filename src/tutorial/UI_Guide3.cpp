@@ -124,15 +124,6 @@ void UI_Guide3::Update() {
     ShowSecondType(true);
 }
 
-void UI_Guide3::ToFront() {
-    transform()->SetAsLastSibling();
-}
-
-void UI_Guide3::DestroyCopy(engine::Ref<engine::GameObject>& copy) {
-    if (copy) engine::Object::Destroy(copy.get());
-    copy = nullptr;
-}
-
 void UI_Guide3::OnWarButtonDown() {
     DestroyCopy(war_btn);
     HidePointers();

@@ -69,6 +69,4 @@ private:
     void PutAvatarBack();
     void ShowFormationSlide(int hint, const char* label);
     engine::GameObject* CopySkill(size_t index, std::function<void()> onClick);
-    void DestroyCopy(engine::Ref<engine::GameObject>& copy);
-    void ToFront();
 };

@@ -122,15 +122,6 @@ void UI_Guide8_1::Update() {
     ToFront();
 }
 
-void UI_Guide8_1::ToFront() {
-    transform()->SetAsLastSibling();
-}
-
-void UI_Guide8_1::DestroyCopy(engine::Ref<engine::GameObject>& copy) {
-    if (copy) engine::Object::Destroy(copy.get());
-    copy = nullptr;
-}
-
 void UI_Guide8_1::OnGiantButtonDown() {
     DestroyCopy(giant_btn);
     HidePointers();

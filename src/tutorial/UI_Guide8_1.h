@@ -90,6 +90,4 @@ private:
     // Puts the hole and the second finger on card `index` (0 the first) of the draw.
     void PointAtCard(int index);
     void ShowCardFinger(bool on);
-    void DestroyCopy(engine::Ref<engine::GameObject>& copy);
-    void ToFront();
 };

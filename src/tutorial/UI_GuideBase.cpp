@@ -171,3 +171,12 @@ void UI_GuideBase::FinishGuide() {
     ReportStep(last ? last->step : 0, "完成引导");
     if (last && last->feature) Counter::OnSystemUnlock(last->feature, "");
 }
+
+void UI_GuideBase::DestroyCopy(engine::Ref<engine::GameObject>& copy) {
+    if (copy) engine::Object::Destroy(copy.get());
+    copy = nullptr;
+}
+
+void UI_GuideBase::ToFront() {
+    transform()->SetAsLastSibling();
+}

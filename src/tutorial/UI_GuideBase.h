@@ -65,6 +65,10 @@ public:
     void RestartFingerBounce();
     // Reports the step through analytics.
     void ReportStep(int step, const std::string& label) const;
+    // Destroys a step's copy of a real button and forgets it.
+    static void DestroyCopy(engine::Ref<engine::GameObject>& copy);
+    // Above every other screen of the root.
+    void ToFront();
 
     // Arms continue flag `slot` (0 canSkip .. 3 canSkip3) and starts its countdown: a tap or the
     // countdown's end clears both and runs `next`.

@@ -9,26 +9,6 @@
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 
-namespace {
-
-const char* KindName(IMRewardType type) {
-    switch (type) {
-        case IMRewardType::Key:
-            return "Key";
-        case IMRewardType::ExpPoint:
-            return "ExpPoint";
-        case IMRewardType::Ticket:
-            return "Ticket";
-        case IMRewardType::Gold:
-            return "Gold";
-        case IMRewardType::Diamond:
-            return "Diamond";
-    }
-    return "Key";
-}
-
-}  // namespace
-
 void IMRewardItem::Awake() {
     engine::Transform* t = transform();
     if (t->childCount() > 0) rewardIcon.reset(t->GetChild(0)->GetComponent<engine::Image>());
@@ -49,7 +29,7 @@ void IMRewardItem::RefreshCount(IMRewardType rewardType, int count) {
     if (rewardCount) rewardCount->text(CountText(rewardType, count));
     if (rewardIcon)
         rewardIcon->overrideSprite(AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(
-            std::string("Sprites/IMRewardIcon/") + KindName(rewardType)));
+            std::string("Sprites/IMRewardIcon/") + IMRewardTypeName(rewardType)));
 }
 
 void IMRewardItem::Init(IMRewardType rewardType, int count) {
