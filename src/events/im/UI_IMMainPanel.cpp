@@ -32,7 +32,7 @@
 
 namespace {
 
-void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+void ShowText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->text(text);
 }
 
@@ -181,8 +181,8 @@ void UI_IMMainPanel::Update() {
     cacheTime = delta;
     GameActivityEntity* activity = Activity();
     if (!activity) return;
-    Write(txtRestTime,
-          LocalizationHelper::GetWord("活动结束时间提示", TimeUtils::GetTimeStr(activity->expireTime)));
+    ShowText(txtRestTime,
+             LocalizationHelper::GetWord("活动结束时间提示", TimeUtils::GetTimeStr(activity->expireTime)));
 }
 
 GameActivityEntity* UI_IMMainPanel::Activity() {
@@ -235,19 +235,22 @@ void UI_IMMainPanel::RefreshAll() {
 void UI_IMMainPanel::RefreshNumberInUI() {
     IMActivityManager* im = IMActivityManager::Instance();
     if (!im) return;
-    Write(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
-    Write(powerPerSec, Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
+    ShowText(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
+    ShowText(powerPerSec,
+             Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
     auto record = im->ActivityData();
-    Write(expPointTex, std::to_string(record ? record->expPoint : 0));
+    ShowText(expPointTex, std::to_string(record ? record->expPoint : 0));
     GameManager* root = GameManager::Instance();
-    Write(diamondTex, std::to_string(root && root->PlayerData ? root->PlayerData->diamond : 0));
-    Write(expPointPerSec, std::to_string(im->ExpPointPerMin()) + "/" + LocalizationHelper::GetWord("分钟"));
+    ShowText(diamondTex, std::to_string(root && root->PlayerData ? root->PlayerData->diamond : 0));
+    ShowText(expPointPerSec,
+             std::to_string(im->ExpPointPerMin()) + "/" + LocalizationHelper::GetWord("分钟"));
 }
 
 void UI_IMMainPanel::RefreshOnPowerChanged() {
     IMActivityManager* im = IMActivityManager::Instance();
-    Write(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
-    Write(powerPerSec, Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
+    ShowText(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
+    ShowText(powerPerSec,
+             Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
     RefreshAllItem();
 }
 
@@ -295,8 +298,8 @@ void UI_IMMainPanel::RefreshProgress() {
     }
     const int level = record->unlockBPLevel;
     if (level < config.maxLevel) {
-        Write(txtLevel, std::to_string(level));
-        Write(txtNextLevel, std::to_string(level + 1));
+        ShowText(txtLevel, std::to_string(level));
+        ShowText(txtNextLevel, std::to_string(level + 1));
         const IMBattlePassMission* next = im->BattlePassConfig->GetBattlePassMission(level + 1);
         const int task = next ? next->UpgradeTask : 0;
         if (txtProgress) {
@@ -308,8 +311,8 @@ void UI_IMMainPanel::RefreshProgress() {
                                              : 1.0f);
         return;
     }
-    Write(txtLevel, std::to_string(level - 1));
-    Write(txtNextLevel, std::to_string(level));
+    ShowText(txtLevel, std::to_string(level - 1));
+    ShowText(txtNextLevel, std::to_string(level));
     if (txtProgress) txtProgress->gameObject()->SetActive(false);
     if (imgProgress) imgProgress->fillAmount(1);
 }
@@ -319,16 +322,16 @@ void UI_IMMainPanel::ShowUpgradeModeBtnTex() {
     if (!record) return;
     switch (record->upgradeMode) {
         case 0:
-            Write(upgradeModeTex, "x1");
+            ShowText(upgradeModeTex, "x1");
             break;
         case 1:
-            Write(upgradeModeTex, "x10");
+            ShowText(upgradeModeTex, "x10");
             break;
         case 2:
-            Write(upgradeModeTex, "x100");
+            ShowText(upgradeModeTex, "x100");
             break;
         case 3:
-            Write(upgradeModeTex, LocalizationHelper::GetWord("最大"));
+            ShowText(upgradeModeTex, LocalizationHelper::GetWord("最大"));
             break;
         default:
             break;
@@ -336,7 +339,7 @@ void UI_IMMainPanel::ShowUpgradeModeBtnTex() {
 }
 
 void UI_IMMainPanel::SetPlayerRank(int rank) {
-    Write(txtRank, std::to_string(rank));
+    ShowText(txtRank, std::to_string(rank));
 }
 
 bool UI_IMMainPanel::CheckActivityExpireTime() {
