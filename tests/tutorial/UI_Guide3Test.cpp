@@ -401,6 +401,8 @@ TEST_F(UI_Guide3_Play, FromTheMainScreenOverTheMapAndTheFormationIntoThePausedBa
     // The main screen opens the due guide; its War copy opens the map.
     ASSERT_TRUE(Until([&] { return Guide() && Guide()->war_btn; }));
     ::UI_Guide3* g = Guide();
+    EXPECT_FALSE(g->war_btn->transform()->Find("Unlock_img")->gameObject()->activeSelf())
+        << "the war bar opens with its guide";
     Seconds(1);
     Shot("UI_Guide3_play_main");
     Click(g->war_btn.get());
@@ -516,6 +518,8 @@ TEST_F(UI_Guide3_Play, FromTheMainScreenOverTheMapAndTheFormationIntoThePausedBa
     EXPECT_TRUE(root->WarData->areaOccupyDict["2-3"]);
     EXPECT_EQ(root->WarData->enemyTransDict.count("2-3"), 0u);
     EXPECT_EQ(Guide(), nullptr);
+    Seconds(2);
+    EXPECT_TRUE(UIMgr::Instance()->UICaches.count("Guide/UI_Guide4")) << "the military guide comes next";
     Shot("UI_Guide3_play_back_on_the_map");
 }
 
