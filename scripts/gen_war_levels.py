@@ -17,20 +17,30 @@ SCENES = ["grass", ""]  # the battle runtime has grass and ocean scenes
 
 
 def level_one():
-    # Small and fixed: the battle tests play its two enemies.
+    # Small and fixed: the war guide walks 1-2 (the marker's first tile) -> 1-3 -> the first
+    # enemy on 2-3, and the battle tests play its two enemies. Five rows by four columns, so that
+    # 1-3 is no odd-row edge and rows 2 and 3 lie below the two hill rows (both unreachable).
     rows = [
-        (1, 1, "land", "food1", "", "", "", "1"),
+        (1, 1, "tree"),
         (1, 2, "land", "food2"),
-        (1, 3, "land", "food3"),
-        (2, 2, "land", "enemy", "Ecoph1_1", "1", "grass"),
-        (3, 2, "tree", "enemy", "Ecoph1_2", "2", "grass"),
-        (2, 1, "land", "foodTime", "600"),
-        (2, 3, "land", "foodDouble"),
-        (3, 1, "land"),
-        (3, 3, "land"),
+        (1, 3, "land"),
+        (1, 4, "tree"),
+        (2, 1, "land", "food1"),
+        (2, 2, "land", "foodTime", "600"),
+        (2, 3, "land", "enemy", "Ecoph1_1", "1", "grass"),
+        (2, 4, "land", "food3"),
+        (3, 1, "tree"),
+        (3, 2, "land", "foodDouble"),
+        (3, 3, "tree", "enemy", "Ecoph1_2", "2", "grass"),
+        (3, 4, "tree"),
         (4, 1, "hill"),
         (4, 2, "hill2"),
         (4, 3, "hill"),
+        (4, 4, "hill2"),
+        (5, 1, "hill2"),
+        (5, 2, "hill"),
+        (5, 3, "hill2"),
+        (5, 4, "hill"),
     ]
     return [list(r) for r in rows]
 

@@ -221,7 +221,7 @@ void UI_Guide3::PutAvatarBack() {
     avatar_ = nullptr;
 }
 
-void UI_Guide3::ShowFormationSlide(int hint, const char* label) {
+void UI_Guide3::ShowFormationSlide(int hint, int step, const char* label) {
     UI_BattleFormation_New* formation = FindG3<UI_BattleFormation_New>();
     SetBackground(false);
     engine::GameObject* mask = Mask1G3(formation);
@@ -234,9 +234,9 @@ void UI_Guide3::ShowFormationSlide(int hint, const char* label) {
     engine::Vector3 at = formation && formation->revert_btn ? formation->revert_btn->transform()->position()
                                                             : transform()->position();
     engine::Ref<UI_Guide3> self(this);
-    ShowHint(hint, at, {-150, 50}, false, [self, hint, label] {
+    ShowHint(hint, at, {-150, 50}, false, [self, step, label] {
         if (!self) return;
-        self->ReportStep(hint, label);
+        self->ReportStep(step, label);
         // The slide starts again from the finger's place.
         GuideManager::Instance()->SetFinger(self->finger.get(), self->circle.get(), false, false);
     });
@@ -250,7 +250,7 @@ void UI_Guide3::InitBattleFormationGuide() {
         if (formation->revert_btn) formation->revert_btn->interactable(false);
         if (formation->UseLast) formation->UseLast->gameObject()->SetActive(false);
     }
-    ShowFormationSlide(4, "布阵第一个兵种");
+    ShowFormationSlide(4, 4, "布阵第一个兵种");
 }
 
 void UI_Guide3::ConinueBattleFormationGuide1() {
@@ -310,7 +310,7 @@ void UI_Guide3::OnSoldierButtonDown() {
         formation->RefreshSelectSoldierImage();
     DestroyCopy(soldierItem_go);
     HidePointers();
-    ShowFormationSlide(7, "布阵第二个兵种");
+    ShowFormationSlide(7, 6, "布阵第二个兵种");
 }
 
 void UI_Guide3::ConinueBattleFormationGuide2() {

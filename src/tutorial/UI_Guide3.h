@@ -67,6 +67,6 @@ private:
     engine::GameObject* CopyTile(const char* name, std::function<void()> onClick);
     void WalkTo(int row, int column);
     void PutAvatarBack();
-    void ShowFormationSlide(int hint, const char* label);
+    void ShowFormationSlide(int hint, int step, const char* label);
     engine::GameObject* CopySkill(size_t index, std::function<void()> onClick);
 };

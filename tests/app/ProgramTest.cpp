@@ -209,7 +209,7 @@ TEST(Program, CheckDataListsTheCampaignLevels) {
     Result r = apptest::Run("--check-data");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Config/War/WarConfig: 1 rows\n"), std::string::npos);
-    EXPECT_NE(r.out.find("Config/War/war1: 12 rows\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Config/War/war1: 20 rows\n"), std::string::npos);
     for (int level = 2; level <= 34; ++level)
         EXPECT_NE(r.out.find("Config/War/war" + std::to_string(level) + ": "), std::string::npos) << level;
     EXPECT_EQ(r.out.find("Config/War/war35"), std::string::npos);

@@ -482,15 +482,26 @@ TEST_F(BattleModes, TheWarBarLeadsThroughTheCampaignScreenIntoACampaignBattle) {
     EXPECT_FALSE(war->remainEnemy_txt->transform()->Find("Checkmark_img")->gameObject()->activeSelf());
     Seconds(0.6);  // the clouds around the marker fade out
     Shot("UI_War");
-    // The enemy group beside the marker: a tap on its tile walks there and starts the battle.
-    engine::GameObject* tile = WarManager::Instance()->GetArea(2, 2);
-    ASSERT_NE(tile, nullptr);
-    tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+    // The first enemy lies beyond the reveal radius: a tap on the plain tile beside the marker
+    // walks there and lifts the enemy's cloud, and a tap on the enemy walks on and starts the battle.
+    WarManager* map = WarManager::Instance();
+    auto tap = [map](int row, int column) {
+        engine::GameObject* tile = map->GetArea(row, column);
+        ASSERT_NE(tile, nullptr);
+        tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+    };
+    EXPECT_FALSE(map->UnlockMask(2, 3));
+    tap(1, 3);
+    Seconds(0.35);
+    EXPECT_EQ(root->WarData->curArea, "1-3");
+    Seconds(0.6);
+    EXPECT_TRUE(map->UnlockMask(2, 3));
+    tap(2, 3);
     Seconds(0.5);
     Settle();
     EXPECT_EQ(Scene(), "Scene_grass_narrow");
     EXPECT_NE(UIMgr::Instance()->FindUI<UI_BattleFormation_New>(), nullptr);
-    EXPECT_EQ(root->WarData->curBattleArea, "2-2");
+    EXPECT_EQ(root->WarData->curBattleArea, "2-3");
     Shot("UI_War_battle_formation");
 }
 

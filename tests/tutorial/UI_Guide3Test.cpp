@@ -1,7 +1,7 @@
 // The war guide on the real formation screen and battle HUD, and on the real campaign map: the
 // badge step's tap and countdown paths, the begin-battle step acting once, the paused skills
-// with their 2 s gap, the completion from the aimed skill, the battle left before it, and the
-// map's area step skipped when the area is already taken.
+// with their 2 s gap, the completion from the aimed skill, the battle left before it, the
+// map's area step skipped when the area is already taken, and the whole guide played through.
 #include "tutorial/UI_Guide3.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +13,18 @@
 
 #include "battle/BattleSceneFixture.h"
 #include "battle/UI_BattleFormation_New.h"
+#include "battle/UI_WinPanel.h"
+#include "core/Utils.h"
 #include "data/MD5Utils.h"
+#include "economy/research/ResearchFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "hub/DailyMissionData.h"
 #include "hub/UI_Main.h"
+#include "shop/PiggyManager.h"
+#include "shop/PurchaseData.h"
 #include "support/AnalyticsLines.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
@@ -303,3 +308,219 @@ TEST_F(UI_Guide3_Map, AnAreaAlreadyTakenGoesOnToTheEnemyAtOnceAndTheAvatarGoesBa
 }
 
 }  // namespace ui_guide3_map_test
+
+namespace ui_guide3_play_test {
+
+using ui_guide3_test::Count;
+using ui_guide3_test::Reported;
+using ui_guide3_test::Steps;
+
+// The war guide the whole way as a player meets it, against a devserver of its own: the main
+// screen opens the due guide, every copy is pressed where it is drawn, the soldiers are drawn
+// on the formation strip with touches, the aimed skill is pressed on the battle screen, and the
+// win panel's claim leaves the battle.
+class UI_Guide3_Play : public researchtest::ResearchFixture {
+protected:
+    void SetUp() override {
+        ResearchFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        GuideManager::ResetForTests();
+        official = settings().useOfficialServer;
+        settings().useOfficialServer = true;  // the step reports go out only then
+        BattleGameScene::RegisterScenes();
+        engine::SceneManager::RegisterScene("Main", [] {});
+        if (ConfigManager* configs = ConfigManager::Instance()) {
+            configs->battleConfig->Init();
+            configs->skillConfig->Init();
+        }
+        engine::Object::DontDestroyOnLoad(root->gameObject());
+        root->PlayerData->epoch = 1;
+        root->MilitaryData = std::make_shared<MilitaryData>();
+        MilitaryManager::Instance()->Init();
+        root->PurchaseData = std::make_shared<PurchaseData>();
+        root->GuideData = std::make_shared<GuideData>();
+        root->GuideData->guideIndex = static_cast<int>(GuideType::Guide3);
+        root->GuideData->unlockCount = 4;
+        root->GuideData->conditionList.push_back("UnlcokFour");
+        // Test units stand in for both sides' soldiers (the first enemy group is an A1 and an A2).
+        engine::GameObject* unit = testsupport::TestUnitTemplate();
+        ASSERT_NE(unit, nullptr);
+        for (const char* id : {"A1", "A2"})
+            for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy})
+                engine::Object::DontDestroyOnLoad(battletest::MakeTemplate(unit, id, side)->gameObject());
+    }
+    void TearDown() override {
+        engine::Time::timeScale(1);
+        settings().useOfficialServer = official;
+        WarManager::exitFromBattle = false;
+        GuideManager::ResetForTests();
+        PiggyManager::ResetForTests();
+        battletest::ResetBattleHolders();
+        ResearchFixture::TearDown();
+    }
+    ::UI_Guide3* Guide() { return UIMgr::Instance()->FindUI<::UI_Guide3>(::UI_Guide3::kGuideName); }
+    static std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
+    void SettleScene() {
+        BattleManager* mgr = BattleManager::Instance();
+        Until([mgr] { return !mgr->underExiting && !LoadSceneManager::Instance()->curloadTask; });
+        Frames(2);
+    }
+    // A point on the formation strip, `x` and `y` its shares of the strip's width and height.
+    engine::Vector2 Strip(UI_BattleFormation_New* screen, float x, float y) {
+        engine::Vector2 q[4];
+        engine::RectTransformUtility::ScreenCorners(screen->ui_drawline->rect.get(), ui.camera, q);
+        return {q[0].x + (q[2].x - q[0].x) * x, q[0].y + (q[2].y - q[0].y) * y};
+    }
+    // One-finger strokes across the strip, one row after the other, until `done` holds.
+    bool DrawUntil(UI_BattleFormation_New* screen, const std::function<bool()>& done) {
+        for (int row = 0; row < 8 && !done(); ++row) {
+            const float y = 0.15f + 0.1f * static_cast<float>(row);
+            const engine::Vector2 from = Strip(screen, 0.05f, y), to = Strip(screen, 0.95f, y);
+            engine::Input::QueueTouch(0, engine::TouchPhase::Began, from);
+            Frames(1);
+            for (int i = 1; i <= 16 && !done(); ++i) {
+                engine::Input::QueueTouch(0, engine::TouchPhase::Moved, from + (to - from) * (i / 16.0f));
+                Frames(1);
+            }
+            engine::Input::QueueTouch(0, engine::TouchPhase::Ended, to);
+            Frames(1);
+        }
+        return done();
+    }
+    void TapAnywhere() {
+        engine::Input::QueueMouseButton(0, true);
+        Frames(1);
+        engine::Input::QueueMouseButton(0, false);
+        Frames(1);
+    }
+
+    bool official = false;
+};
+
+TEST_F(UI_Guide3_Play, FromTheMainScreenOverTheMapAndTheFormationIntoThePausedBattleAndOut) {
+    // The main screen opens the due guide; its War copy opens the map.
+    ASSERT_TRUE(Until([&] { return Guide() && Guide()->war_btn; }));
+    ::UI_Guide3* g = Guide();
+    EXPECT_FALSE(g->war_btn->transform()->Find("Unlock_img")->gameObject()->activeSelf())
+        << "the war bar opens with its guide";
+    Seconds(1);
+    Shot("UI_Guide3_play_main");
+    Click(g->war_btn.get());
+    ASSERT_TRUE(Until([&] { return g->area_btn != nullptr; }));
+    WarManager* map = WarManager::Instance();
+    ASSERT_NE(UIMgr::Instance()->FindUI<UI_War>(), nullptr);
+    EXPECT_EQ(g->area_btn->name(), "1-3");
+    EXPECT_EQ(root->WarData->curArea, "1-2");
+    EXPECT_FALSE(map->UnlockMask(2, 3)) << "the first enemy is still under its cloud";
+    Seconds(1);
+    Shot("UI_Guide3_play_map_area");
+
+    // The area: the marker walks there and the enemy's cloud lifts.
+    Click(g->area_btn.get());
+    Seconds(map->warConfig().move_time + 0.1);
+    EXPECT_EQ(root->WarData->curArea, "1-3");
+    EXPECT_TRUE(root->WarData->areaOccupyDict["1-3"]);
+    ASSERT_NE(g->enemy_btn, nullptr);
+    EXPECT_EQ(g->enemy_btn->name(), "2-3");
+    EXPECT_EQ(g->area_btn, nullptr);
+    Seconds(1);
+    EXPECT_TRUE(map->UnlockMask(2, 3));
+    Shot("UI_Guide3_play_map_enemy");
+
+    // The enemy: the walk onto it starts the battle; the formation screen comes up guided.
+    Click(g->enemy_btn.get());
+    Seconds(map->warConfig().move_time + 0.1);
+    SettleScene();
+    ASSERT_EQ(Scene(), "Scene_grass_narrow");
+    EXPECT_EQ(root->WarData->curBattleArea, "2-3");
+    ASSERT_EQ(Guide(), g) << "the guide stays open across the scene change";
+    UI_War* war = UIMgr::Instance()->FindUI<UI_War>();
+    ASSERT_NE(war, nullptr);
+    EXPECT_NE(war->map_content->transform()->Find("UI_Player(Clone)"), nullptr) << "the avatar is back";
+    auto* formation = UIMgr::Instance()->FindUI<UI_BattleFormation_New>();
+    ASSERT_NE(formation, nullptr);
+    EXPECT_FALSE(formation->quit_btn->interactable());
+    EXPECT_FALSE(g->background->enabled()) << "the player draws on the real screen";
+    Seconds(1);
+    Shot("UI_Guide3_play_formation");
+
+    // The first type drawn until its population is used up: the badge, ended by a tap.
+    ASSERT_TRUE(DrawUntil(formation, [&] { return g->remainPopulation_go != nullptr; }));
+    Seconds(1);
+    Shot("UI_Guide3_play_formation_badge");
+    ASSERT_TRUE(g->canSkip);
+    TapAnywhere();
+    ASSERT_NE(g->soldierItem_go, nullptr);
+    Seconds(1.5);
+    Click(g->soldierItem_go.get());
+    EXPECT_EQ(FormationManager::Instance()->CurSelectSoldier(), "A2");
+    EXPECT_EQ(g->soldierItem_go, nullptr);
+
+    // The second type until the army is full: the begin-battle copy.
+    ASSERT_TRUE(DrawUntil(formation, [&] { return g->beginBattle_btn != nullptr; }));
+    int placedA2 = 0;
+    for (const engine::Ref<BaseSoldier>& s : BattleManager::Instance()
+                                                 ->GameSceneRoot()
+                                                 ->PCGroup->GetComponentInChildren<SoldierGroup>(true)
+                                                 ->soldiers)
+        placedA2 += s && s->soldierType == SoldierType::A2 ? 1 : 0;
+    EXPECT_EQ(placedA2, 8) << "the army's 20 after 12 of the first type";
+    Seconds(1);
+    Shot("UI_Guide3_play_formation_begin");
+    Click(g->beginBattle_btn.get());
+    BattleManager* mgr = BattleManager::Instance();
+    ASSERT_TRUE(Until([mgr] { return mgr->InBattle() && mgr->battleUI; }));
+
+    // The skills on a paused battle.
+    Seconds(5.3);
+    ASSERT_EQ(engine::Time::timeScale(), 0) << "paused for the first skill";
+    ASSERT_NE(g->skill1_btn, nullptr);
+    Seconds(1);
+    Shot("UI_Guide3_play_battle_skill1");
+    const double pausedAt = engine::Time::time();
+    Click(g->skill1_btn.get());
+    EXPECT_EQ(g->skill1_btn, nullptr);
+    Seconds(2.3);
+    ASSERT_EQ(engine::Time::timeScale(), 0) << "paused again for the second skill";
+    EXPECT_NEAR(engine::Time::time() - pausedAt, 2.2, 0.1) << "only the gap let the battle run";
+    ASSERT_NE(g->skill2_btn, nullptr);
+    Seconds(1);
+    Click(g->skill2_btn.get());
+    ASSERT_TRUE(mgr->battleUI->hollowOutMask->activeSelf());
+    Seconds(1);
+    Shot("UI_Guide3_play_battle_mask");
+    // The target area pressed on the battle screen uses the skill, which ends the guide.
+    Click(mgr->battleUI->hollowOutMask.get());
+    Frames(2);
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_GT(engine::Time::timeScale(), 0) << "the battle runs on";
+    const Steps steps = Reported();
+    for (int step : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) EXPECT_EQ(Count(steps, step), 1) << step;
+    EXPECT_EQ(Count(steps, 5), 0) << "the badge step ended by a tap";
+
+    // The battle won, the win panel's claim leaves it and the guide moves on.
+    std::vector<BaseSoldier*> enemies;
+    mgr->aiTotalSoldiers.ForEach([&](BaseSoldier* s) {
+        if (!s->isDead()) enemies.push_back(s);
+    });
+    ASSERT_FALSE(enemies.empty());
+    for (BaseSoldier* enemy : enemies) enemy->soldierProperty->Damage(DamageType::Near, BigNumber(1, 10));
+    ASSERT_TRUE(Until([&] { return mgr->battleUI && mgr->battleUI->winPanel->activeSelf(); }));
+    Frames(2);
+    Shot("UI_Guide3_play_win");
+    Click(mgr->battleUI->WinPanel()->claim_btn1->gameObject());
+    ASSERT_TRUE(Until([&] { return Scene() == "Main" && !mgr->underExiting; }));
+    SettleScene();
+    EXPECT_EQ(root->GuideData->guideIndex, static_cast<int>(GuideType::Guide4));
+    const auto& reached = root->GuideData->conditionList;
+    EXPECT_NE(std::find(reached.begin(), reached.end(), "FirstFinishBattle"), reached.end());
+    EXPECT_EQ(root->WarData->curArea, "2-3");
+    EXPECT_TRUE(root->WarData->areaOccupyDict["2-3"]);
+    EXPECT_EQ(root->WarData->enemyTransDict.count("2-3"), 0u);
+    EXPECT_EQ(Guide(), nullptr);
+    Seconds(2);
+    EXPECT_TRUE(UIMgr::Instance()->UICaches.count("Guide/UI_Guide4")) << "the military guide comes next";
+    Shot("UI_Guide3_play_back_on_the_map");
+}
+
+}  // namespace ui_guide3_play_test

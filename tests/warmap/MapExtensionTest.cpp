@@ -209,31 +209,51 @@ TEST_F(UI_MapExtension, LoadingTheFirstLevelNamesOneCellPerTileLine) {
     EXPECT_EQ(tool->CurFoodCount, 0) << "loaded carrot fields do not count";
     std::vector<std::string> names = Names(Content(tool));
     std::reverse(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"1-1-land-food1", "1-2-land-food2", "1-3-land-food3",
-                                        "2-2-land-enemy-Ecoph1_1-1-grass", "3-2-tree-enemy-Ecoph1_2-2-grass",
-                                        "2-1-land-foodTime-600", "2-3-land-foodDouble", "3-1-land",
-                                        "3-3-land", "4-1-hill", "4-2-hill2", "4-3-hill"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"1-1-tree",
+                                               "1-2-land-food2",
+                                               "1-3-land",
+                                               "1-4-tree",
+                                               "2-1-land-food1",
+                                               "2-2-land-foodTime-600",
+                                               "2-3-land-enemy-Ecoph1_1-1-grass",
+                                               "2-4-land-food3",
+                                               "3-1-tree",
+                                               "3-2-land-foodDouble",
+                                               "3-3-tree-enemy-Ecoph1_2-2-grass",
+                                               "3-4-tree",
+                                               "4-1-hill",
+                                               "4-2-hill2",
+                                               "4-3-hill",
+                                               "4-4-hill2",
+                                               "5-1-hill2",
+                                               "5-2-hill",
+                                               "5-3-hill2",
+                                               "5-4-hill"}));
     UI_MapArea* carrot = Cell(tool, "1-2-land-food2");
+    ASSERT_NE(carrot, nullptr);
     EXPECT_TRUE(carrot->HaveFood);
     EXPECT_TRUE(carrot->food_go->activeSelf());
     EXPECT_EQ(carrot->Label(SelectType::Food)->text(), "food2");
-    UI_MapArea* timed = Cell(tool, "2-1-land-foodTime-600");
+    UI_MapArea* timed = Cell(tool, "2-2-land-foodTime-600");
+    ASSERT_NE(timed, nullptr);
     EXPECT_TRUE(timed->HaveFoodTime);
     EXPECT_EQ(timed->Label(SelectType::FoodTime)->text(), "10分钟");
-    UI_MapArea* enemy = Cell(tool, "3-2-tree-enemy-Ecoph1_2-2-grass");
+    UI_MapArea* enemy = Cell(tool, "3-3-tree-enemy-Ecoph1_2-2-grass");
+    ASSERT_NE(enemy, nullptr);
     EXPECT_TRUE(enemy->HaveEnemy);
     EXPECT_EQ(enemy->Label(SelectType::Enemy)->text(), "Lv:2\n<size=15>Group:Ecoph1_2</size>");
     EXPECT_EQ(enemy->CurSelectAreaName, "tree");
-    EXPECT_TRUE(Cell(tool, "2-3-land-foodDouble")->foodDouble_go->activeSelf());
-    UI_MapArea* plain = Cell(tool, "3-1-land");
+    ASSERT_NE(Cell(tool, "3-2-land-foodDouble"), nullptr);
+    EXPECT_TRUE(Cell(tool, "3-2-land-foodDouble")->foodDouble_go->activeSelf());
+    UI_MapArea* plain = Cell(tool, "1-3-land");
+    ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->HasItem());
     for (SelectType kind : {SelectType::Enemy, SelectType::Food, SelectType::Miracle})
         EXPECT_FALSE(plain->Marker(kind)->activeSelf());
-    // 174 × (3 + 5) wide, 400 + 169 × (4 + 5) high
+    // 174 × (4 + 5) wide, 400 + 169 × (5 + 5) high
     engine::Vector2 size = Content(tool)->gameObject()->transformAs<engine::RectTransform>()->sizeDelta();
-    EXPECT_FLOAT_EQ(size.x, 1392);
-    EXPECT_FLOAT_EQ(size.y, 1921);
+    EXPECT_FLOAT_EQ(size.x, 1566);
+    EXPECT_FLOAT_EQ(size.y, 2090);
     EXPECT_FLOAT_EQ(Cell(tool, "4-3-hill")->transform()->localPosition().x, 40);
     EXPECT_FLOAT_EQ(Cell(tool, "4-3-hill")->transform()->localPosition().y, -250);
 }

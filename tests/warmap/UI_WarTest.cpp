@@ -67,14 +67,14 @@ TEST_F(UI_War, TheShippedFirstLevelShowsItsCountersMarkerAndFog) {
     EXPECT_FALSE(Marked(screen->remainEnemy_txt));
     EXPECT_EQ(Text(screen->remainMiracle_txt), "") << "a level without miracles";
     EXPECT_TRUE(Marked(screen->remainMiracle_txt));
-    // The content is sized to the 4 x 3 grid: 174 x 2 wide, 400 + 169 x 2 high.
+    // The content is sized to the 5 x 4 grid: 174 x 3 wide, 400 + 169 x 3 high.
     engine::RectTransform* content = screen->scrollrect->content();
-    EXPECT_FLOAT_EQ(content->sizeDelta().x, 348);
-    EXPECT_FLOAT_EQ(content->sizeDelta().y, 738);
+    EXPECT_FLOAT_EQ(content->sizeDelta().x, 522);
+    EXPECT_FLOAT_EQ(content->sizeDelta().y, 907);
     // A level smaller than the view sits in its middle: the grid's corner tiles around the
     // viewport's centre.
     const engine::Vector3 low = map()->GetArea(1, 1)->transform()->position();
-    const engine::Vector3 high = map()->GetArea(4, 3)->transform()->position();
+    const engine::Vector3 high = map()->GetArea(5, 4)->transform()->position();
     const engine::Vector3 middle = screen->scrollrect->viewRect()->position();
     EXPECT_NEAR((low.x + high.x) / 2, middle.x, 1.0f);
     EXPECT_NEAR((low.y + high.y) / 2, middle.y, 1.0f);

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "BuildPaths.h"
 #include "engine/base/Debug.h"
 #include "support/EngineFixture.h"
+#include "warmap/WarManager.h"
 
 namespace war_level_file_test {
 
@@ -90,6 +97,50 @@ TEST(WarLevelFile, BrokenLinesAreLoggedAndSkipped) {
     EXPECT_TRUE(engine::Debug::CaptureContains("Config/War/war9 line 7"));
     EXPECT_EQ(f.TotalRow(), 3);
     EXPECT_EQ(f.TotalColumn(), 1);
+}
+
+// Every object of a shipped level stands on a tile that walks from the marker's first tile (1-2)
+// can reach over tiles that are not Hill; the war guide's way 1-2, 1-3, 2-3 on level 1 has no
+// Hill and leads from a plain tile onto the level's first enemy.
+TEST(WarLevelFile, EveryObjectOfAShippedLevelCanBeWalkedTo) {
+    for (int level = 1; level <= 34; ++level) {
+        SCOPED_TRACE(level);
+        std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) + "/" + WarLevelFile::Path(level) + ".txt",
+                         std::ios::binary);
+        ASSERT_TRUE(in) << WarLevelFile::Path(level);
+        std::stringstream text;
+        text << in.rdbuf();
+        const WarLevelFile f = WarLevelFile::Parse(text.str(), WarLevelFile::Path(level));
+        ASSERT_TRUE(f.RuleProblems().empty());
+        std::map<std::pair<int, int>, const WarLevelLine*> tiles;
+        for (const WarLevelLine& line : f.lines) tiles[{line.row, line.column}] = &line;
+        auto open = [&](std::pair<int, int> at) {
+            auto it = tiles.find(at);
+            return it != tiles.end() &&
+                   !WarLevelFile::IsHill(f.mapTypeText + "/" + it->second->tileId(), at.first, at.second,
+                                         f.TotalRow(), f.TotalColumn());
+        };
+        ASSERT_TRUE(open({1, 2}));
+        std::set<std::pair<int, int>> reached{{1, 2}};
+        std::vector<std::pair<int, int>> todo{{1, 2}};
+        while (!todo.empty()) {
+            const auto [row, column] = todo.back();
+            todo.pop_back();
+            for (const auto& next : WarManager::GetNeighbours(row, column))
+                if (open(next) && reached.insert(next).second) todo.push_back(next);
+        }
+        for (const WarLevelLine& line : f.lines) {
+            const std::string& tag = line.tag();
+            const bool carrot = tag.starts_with("food") && tag.size() == 5;  // taken on the farm
+            if (tag.empty() || carrot) continue;
+            EXPECT_TRUE(reached.contains({line.row, line.column})) << line.Key() << " " << tag;
+        }
+        if (level != 1) continue;
+        EXPECT_TRUE(open({1, 3}));
+        EXPECT_TRUE(tiles.at({1, 3})->tag().empty()) << "the guide's first area is a plain tile";
+        EXPECT_EQ(tiles.at({2, 3})->tag(), "enemy") << "the guide's first enemy";
+        EXPECT_EQ(WarLevelFile::EnemyValue(*tiles.at({2, 3})), "Ecoph1_1-1-grass-1");
+    }
 }
 
 }  // namespace war_level_file_test
