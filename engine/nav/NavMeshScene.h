@@ -81,7 +81,12 @@ private:
         bool moving;
     };
     std::vector<Plan> plans_;
-    std::vector<uint32_t> bucketStart_, bucketItems_, bucketFill_;
+    struct Near {
+        float x, z, radius;
+        uint32_t plan;
+    };
+    std::vector<Near> near_;  ///< the agents in bucket order
+    std::vector<uint32_t> bucketStart_, bucketFill_, bucketOfPlan_;
     std::vector<char> steered_;
 };
 
