@@ -269,7 +269,10 @@ void NavMeshScene::Search() {
             g->Begin(search_, g->NearestOpen(from), g->CellOf(searching_->destination_));
             searching_->goalCell_ = search_.to;
         }
-        budget -= std::max(1, g->Run(search_, budget));
+        budget -= std::max(1, g->Run(search_, std::min(budget, kSearchCells - search_.expanded)));
+        // A search that has taken its share of cells ends as near as it came; the agent looks
+        // again from there after its retry time.
+        if (!search_.done && search_.expanded >= kSearchCells) g->EndShort(search_);
         if (!search_.done) return;  // goes on next frame
         NavMeshAgent* a = searching_;
         searching_ = nullptr;

@@ -21,6 +21,8 @@ class NavMeshScene {
 public:
     // Cells the searches of one frame may expand, together.
     static constexpr int kSearchBudget = 3000;
+    // Cells one search may expand, over all its frames.
+    static constexpr int kSearchCells = 2000;
 
     static NavMeshScene& Get();
     static NavMeshScene* Find();
