@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kNavBucket = 1.0f;        // metres of a neighbour bucket
 constexpr float kNavDrift = 1.0f;         // a destination this close to the last one keeps the path's way
+constexpr float kNavMend = 3.0f;          // a destination this close to the way's end mends the way
+constexpr size_t kNavMendCorners = 8;     // ways of fewer corners than this are mended
 constexpr float kNavArrived = 0.25f;      // this near the end of a partial path, the agent looks again
 constexpr double kNavPartialRetry = 0.5;  // seconds before a partial path is looked for again
 constexpr float kNavSteerDegrees = 60;    // the most an agent turns aside for one ahead
@@ -89,7 +91,12 @@ void NavMeshScene::Regridded(NavMeshSurface* s) {
     for (NavMeshObstacle* o : obstacles_)
         if (o) o->carved_ = false, o->cells_.clear();
     // A search over the old cells is begun again on the new ones.
-    if (searching_) queue_.push_front({searching_, searchingRequest_});
+    if (searching_) {
+        if (queueHead_ > 0)
+            queue_[--queueHead_] = {searching_, searchingRequest_};
+        else
+            queue_.insert(queue_.begin(), {searching_, searchingRequest_});
+    }
     searching_ = nullptr;
     ++version_;
     // Cell numbers of the old grid mean nothing now.
@@ -118,8 +125,8 @@ void NavMeshScene::Remove(NavMeshAgent* a) {
 }
 
 void NavMeshScene::Forget(NavMeshAgent* a) {
-    for (auto& q : queue_)
-        if (q.first == a) q.first = nullptr;
+    for (size_t k = queueHead_; k < queue_.size(); ++k)
+        if (queue_[k].first == a) queue_[k].first = nullptr;
     if (searching_ == a) searching_ = nullptr;
     a->queued_ = false;
 }
@@ -197,6 +204,15 @@ bool NavMeshScene::Request(NavMeshAgent* a, bool replan) {
             return true;
         }
     }
+    // A goal that moved a little from the end of a whole way it can still follow: the way is
+    // mended with one more corner rather than looked for again.
+    if (!replan && !a->pending_ && !a->partial_ && !a->corners_.empty() &&
+        a->corners_.size() < kNavMendCorners && NavFlatDistance(a->corners_.back(), to) <= kNavMend &&
+        g->LineClear(from, a->corners_.front()) && g->LineClear(a->corners_.back(), to)) {
+        a->corners_.push_back(to);
+        a->goalCell_ = goal;
+        return true;
+    }
     a->pending_ = true;
     a->goalCell_ = goal;
     queue_.push_back({a, a->request_});
@@ -258,21 +274,38 @@ void NavMeshScene::Search() {
     int budget = kSearchBudget;
     while (budget > 0) {
         if (!searching_) {
-            while (!queue_.empty() &&
-                   (!queue_.front().first || queue_.front().first->request_ != queue_.front().second))
-                queue_.pop_front();
-            if (queue_.empty()) return;
-            searching_ = queue_.front().first;
-            searchingRequest_ = queue_.front().second;
-            queue_.pop_front();
+            while (queueHead_ < queue_.size() &&
+                   (!queue_[queueHead_].first ||
+                    queue_[queueHead_].first->request_ != queue_[queueHead_].second))
+                ++queueHead_;
+            if (queueHead_ == queue_.size()) {
+                queue_.clear();
+                queueHead_ = 0;
+                return;
+            }
+            searching_ = queue_[queueHead_].first;
+            searchingRequest_ = queue_[queueHead_].second;
+            ++queueHead_;
+            // The list keeps its room: the taken front is dropped once it is half of it.
+            if (queueHead_ * 2 > queue_.size()) {
+                queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(queueHead_));
+                queueHead_ = 0;
+            }
             Vector3 from = searching_->transform()->position();
             g->Begin(search_, g->NearestOpen(from), g->CellOf(searching_->destination_));
             searching_->goalCell_ = search_.to;
         }
-        budget -= std::max(1, g->Run(search_, std::min(budget, kSearchCells - search_.expanded)));
+        const int share = searching_->searchCells_;
+        budget -= std::max(1, g->Run(search_, std::min(budget, share - search_.expanded)));
         // A search that has taken its share of cells ends as near as it came; the agent looks
-        // again from there after its retry time.
-        if (!search_.done && search_.expanded >= kSearchCells) g->EndShort(search_);
+        // again from there after its retry time, with twice the share, so a long way round is
+        // still found while a crowd that shuts a goal off costs little.
+        if (!search_.done && search_.expanded >= share) {
+            g->EndShort(search_);
+            searching_->searchCells_ = std::min(kSearchCellsMost, share * 2);
+        } else if (search_.done && search_.found) {
+            searching_->searchCells_ = kSearchCells;
+        }
         if (!search_.done) return;  // goes on next frame
         NavMeshAgent* a = searching_;
         searching_ = nullptr;
