@@ -243,13 +243,19 @@ void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
     a->retryAt_ = clock_ + kNavPartialRetry;
     a->corners_.clear();
     if (!g || s.cells.empty()) return;
-    // Pulled tight: from each corner, the farthest cell of the path still in sight.
+    // Pulled tight: from each corner, a far cell of the path still in sight, found by strides
+    // that double and then halve (a few sight lines a corner, not one a cell).
     Vector3 from = a->transform()->position();
     Vector3 anchor = from;
     size_t i = 0, n = s.cells.size();
+    auto inSight = [&](size_t k) { return g->LineClear(anchor, g->CenterOf(s.cells[k])); };
     while (i + 1 < n) {
-        size_t j = i + 1;
-        while (j + 1 < n && g->LineClear(anchor, g->CenterOf(s.cells[j + 1]))) ++j;
+        size_t j = i + 1, stride = 1;
+        while (j + stride < n && inSight(j + stride)) j += stride, stride *= 2;
+        for (size_t out = std::min(j + stride, n); out - j > 1;) {
+            const size_t mid = j + (out - j) / 2;
+            (inSight(mid) ? j : out) = mid;
+        }
         anchor = g->CenterOf(s.cells[j]);
         anchor.y = from.y;
         a->corners_.push_back(anchor);

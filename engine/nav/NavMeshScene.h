@@ -19,7 +19,7 @@ class NavMeshSurface;
 class NavMeshScene {
 public:
     // Cells the searches of one frame may expand, together.
-    static constexpr int kSearchBudget = 3000;
+    static constexpr int kSearchBudget = 1500;
     // Cells one search may expand, over all its frames, at first and at most.
     static constexpr int kSearchCells = 2000;
     static constexpr int kSearchCellsMost = 64000;
