@@ -113,6 +113,8 @@ void NavMeshScene::Add(NavMeshAgent* a) {
     if (a->registered_) return;
     a->registered_ = true;
     a->scene_ = this;
+    // Room for the corners of a mended way up front, so later frames do not grow it.
+    a->corners_.reserve(kNavMendCorners);
     agents_.push_back(a);
 }
 
