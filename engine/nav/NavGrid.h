@@ -92,6 +92,8 @@ public:
     };
     void Begin(Search& s, int from, int to);
     int Run(Search& s, int budget);
+    // Ends a search short: its path leads to the cell it saw nearest the goal.
+    void EndShort(Search& s);
 
 private:
     int TileOf(int cell) const;
@@ -100,7 +102,6 @@ private:
     // without meeting a cell the search saw, the goal is out of its reach and s.bound is set.
     // Answers the cells flooded.
     int Prove(Search& s, int cap);
-    void EndShort(Search& s);
 
     float x0_ = 0, z0_ = 0, y_ = 0;
     int width_ = 0, depth_ = 0, tilesX_ = 0, tilesZ_ = 0;

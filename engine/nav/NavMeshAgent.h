@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/nav/NavMeshScene.h"
 
 namespace engine {
 
@@ -86,6 +87,7 @@ private:
     bool registered_ = false;
     NavMeshScene* scene_ = nullptr;  ///< the navigation it is registered with
     bool queued_ = false;
+    int searchCells_ = NavMeshScene::kSearchCells;  ///< the cells its next search may expand
 };
 
 }  // namespace engine

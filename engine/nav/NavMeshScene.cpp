@@ -14,8 +14,10 @@
 namespace engine {
 namespace {
 
-constexpr float kNavBucket = 2.0f;        // metres of a neighbour bucket
+constexpr float kNavBucket = 1.0f;        // metres of a neighbour bucket
 constexpr float kNavDrift = 1.0f;         // a destination this close to the last one keeps the path's way
+constexpr float kNavMend = 3.0f;          // a destination this close to the way's end mends the way
+constexpr size_t kNavMendCorners = 8;     // ways of fewer corners than this are mended
 constexpr float kNavArrived = 0.25f;      // this near the end of a partial path, the agent looks again
 constexpr double kNavPartialRetry = 0.5;  // seconds before a partial path is looked for again
 constexpr float kNavSteerDegrees = 60;    // the most an agent turns aside for one ahead
@@ -89,7 +91,12 @@ void NavMeshScene::Regridded(NavMeshSurface* s) {
     for (NavMeshObstacle* o : obstacles_)
         if (o) o->carved_ = false, o->cells_.clear();
     // A search over the old cells is begun again on the new ones.
-    if (searching_) queue_.push_front({searching_, searchingRequest_});
+    if (searching_) {
+        if (queueHead_ > 0)
+            queue_[--queueHead_] = {searching_, searchingRequest_};
+        else
+            queue_.insert(queue_.begin(), {searching_, searchingRequest_});
+    }
     searching_ = nullptr;
     ++version_;
     // Cell numbers of the old grid mean nothing now.
@@ -106,6 +113,8 @@ void NavMeshScene::Add(NavMeshAgent* a) {
     if (a->registered_) return;
     a->registered_ = true;
     a->scene_ = this;
+    // Room for the corners of a mended way up front, so later frames do not grow it.
+    a->corners_.reserve(kNavMendCorners);
     agents_.push_back(a);
 }
 
@@ -118,8 +127,8 @@ void NavMeshScene::Remove(NavMeshAgent* a) {
 }
 
 void NavMeshScene::Forget(NavMeshAgent* a) {
-    for (auto& q : queue_)
-        if (q.first == a) q.first = nullptr;
+    for (size_t k = queueHead_; k < queue_.size(); ++k)
+        if (queue_[k].first == a) queue_[k].first = nullptr;
     if (searching_ == a) searching_ = nullptr;
     a->queued_ = false;
 }
@@ -197,6 +206,15 @@ bool NavMeshScene::Request(NavMeshAgent* a, bool replan) {
             return true;
         }
     }
+    // A goal that moved a little from the end of a whole way it can still follow: the way is
+    // mended with one more corner rather than looked for again.
+    if (!replan && !a->pending_ && !a->partial_ && !a->corners_.empty() &&
+        a->corners_.size() < kNavMendCorners && NavFlatDistance(a->corners_.back(), to) <= kNavMend &&
+        g->LineClear(from, a->corners_.front()) && g->LineClear(a->corners_.back(), to)) {
+        a->corners_.push_back(to);
+        a->goalCell_ = goal;
+        return true;
+    }
     a->pending_ = true;
     a->goalCell_ = goal;
     queue_.push_back({a, a->request_});
@@ -227,13 +245,19 @@ void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
     a->retryAt_ = clock_ + kNavPartialRetry;
     a->corners_.clear();
     if (!g || s.cells.empty()) return;
-    // Pulled tight: from each corner, the farthest cell of the path still in sight.
+    // Pulled tight: from each corner, a far cell of the path still in sight, found by strides
+    // that double and then halve (a few sight lines a corner, not one a cell).
     Vector3 from = a->transform()->position();
     Vector3 anchor = from;
     size_t i = 0, n = s.cells.size();
+    auto inSight = [&](size_t k) { return g->LineClear(anchor, g->CenterOf(s.cells[k])); };
     while (i + 1 < n) {
-        size_t j = i + 1;
-        while (j + 1 < n && g->LineClear(anchor, g->CenterOf(s.cells[j + 1]))) ++j;
+        size_t j = i + 1, stride = 1;
+        while (j + stride < n && inSight(j + stride)) j += stride, stride *= 2;
+        for (size_t out = std::min(j + stride, n); out - j > 1;) {
+            const size_t mid = j + (out - j) / 2;
+            (inSight(mid) ? j : out) = mid;
+        }
         anchor = g->CenterOf(s.cells[j]);
         anchor.y = from.y;
         a->corners_.push_back(anchor);
@@ -258,18 +282,38 @@ void NavMeshScene::Search() {
     int budget = kSearchBudget;
     while (budget > 0) {
         if (!searching_) {
-            while (!queue_.empty() &&
-                   (!queue_.front().first || queue_.front().first->request_ != queue_.front().second))
-                queue_.pop_front();
-            if (queue_.empty()) return;
-            searching_ = queue_.front().first;
-            searchingRequest_ = queue_.front().second;
-            queue_.pop_front();
+            while (queueHead_ < queue_.size() &&
+                   (!queue_[queueHead_].first ||
+                    queue_[queueHead_].first->request_ != queue_[queueHead_].second))
+                ++queueHead_;
+            if (queueHead_ == queue_.size()) {
+                queue_.clear();
+                queueHead_ = 0;
+                return;
+            }
+            searching_ = queue_[queueHead_].first;
+            searchingRequest_ = queue_[queueHead_].second;
+            ++queueHead_;
+            // The list keeps its room: the taken front is dropped once it is half of it.
+            if (queueHead_ * 2 > queue_.size()) {
+                queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(queueHead_));
+                queueHead_ = 0;
+            }
             Vector3 from = searching_->transform()->position();
             g->Begin(search_, g->NearestOpen(from), g->CellOf(searching_->destination_));
             searching_->goalCell_ = search_.to;
         }
-        budget -= std::max(1, g->Run(search_, budget));
+        const int share = searching_->searchCells_;
+        budget -= std::max(1, g->Run(search_, std::min(budget, share - search_.expanded)));
+        // A search that has taken its share of cells ends as near as it came; the agent looks
+        // again from there after its retry time, with twice the share, so a long way round is
+        // still found while a crowd that shuts a goal off costs little.
+        if (!search_.done && search_.expanded >= share) {
+            g->EndShort(search_);
+            searching_->searchCells_ = std::min(kSearchCellsMost, share * 2);
+        } else if (search_.done && search_.found) {
+            searching_->searchCells_ = kSearchCells;
+        }
         if (!search_.done) return;  // goes on next frame
         NavMeshAgent* a = searching_;
         searching_ = nullptr;
@@ -426,47 +470,49 @@ void NavMeshScene::Move(float dt) {
     float widest = 0;
     for (const Plan& p : plans_) widest = std::max(widest, p.radius);
 
-    // Neighbour buckets over where the agents stand.
+    // Neighbour buckets over where the agents stand; each bucket's agents are kept side by side
+    // (position and radius), so a look around reads a few short runs of memory.
     float bx0 = 1e30f, bz0 = 1e30f, bx1 = -1e30f, bz1 = -1e30f;
     for (const Plan& p : plans_)
         bx0 = std::min(bx0, p.from.x), bz0 = std::min(bz0, p.from.z), bx1 = std::max(bx1, p.from.x),
         bz1 = std::max(bz1, p.from.z);
     int bnx = std::min(1024, static_cast<int>((bx1 - bx0) / kNavBucket) + 1);
     int bnz = std::min(1024, static_cast<int>((bz1 - bz0) / kNavBucket) + 1);
-    auto bucketOf = [&](Vector3 q, int& x, int& z) {
-        x = std::clamp(static_cast<int>((q.x - bx0) / kNavBucket), 0, bnx - 1);
-        z = std::clamp(static_cast<int>((q.z - bz0) / kNavBucket), 0, bnz - 1);
+    auto bucketOf = [&](float qx, float qz, int& x, int& z) {
+        x = std::clamp(static_cast<int>((qx - bx0) / kNavBucket), 0, bnx - 1);
+        z = std::clamp(static_cast<int>((qz - bz0) / kNavBucket), 0, bnz - 1);
     };
+    std::vector<Near>& nearby = near_;
     auto rebucket = [&](bool useTo) {
         bucketStart_.assign(static_cast<size_t>(bnx) * bnz + 1, 0);
-        for (const Plan& p : plans_) {
+        bucketOfPlan_.resize(plans_.size());
+        for (size_t i = 0; i < plans_.size(); ++i) {
+            const Vector3& q = useTo ? plans_[i].to : plans_[i].from;
             int x, z;
-            bucketOf(useTo ? p.to : p.from, x, z);
-            ++bucketStart_[static_cast<size_t>(z) * bnx + x + 1];
+            bucketOf(q.x, q.z, x, z);
+            bucketOfPlan_[i] = static_cast<uint32_t>(z) * bnx + x;
+            ++bucketStart_[bucketOfPlan_[i] + 1];
         }
         for (size_t k = 1; k < bucketStart_.size(); ++k) bucketStart_[k] += bucketStart_[k - 1];
-        bucketItems_.assign(plans_.size(), 0);
+        nearby.resize(plans_.size());
         bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
         for (size_t i = 0; i < plans_.size(); ++i) {
-            int x, z;
-            bucketOf(useTo ? plans_[i].to : plans_[i].from, x, z);
-            bucketItems_[bucketFill_[static_cast<size_t>(z) * bnx + x]++] = static_cast<uint32_t>(i);
+            const uint32_t slot = bucketFill_[bucketOfPlan_[i]]++;
+            const Vector3& q = useTo ? plans_[i].to : plans_[i].from;
+            nearby[slot] = {q.x, q.z, plans_[i].radius, static_cast<uint32_t>(i)};
         }
     };
-    // Every agent in the buckets over the x-z box lo..hi, bucket by bucket (z, then x) and in
-    // plan order within one: a smaller box visits a subsequence of a larger one's order.
-    auto nearIn = [&](Vector3 lo, Vector3 hi, auto&& f) {
+    // Every slot in the buckets over the x-z box lo..hi, bucket by bucket (z, then x) and in
+    // plan order within one.
+    auto nearIn = [&](float lx, float lz, float hx, float hz, auto&& f) {
         int x0, z0, x1, z1;
-        bucketOf(lo, x0, z0);
-        bucketOf(hi, x1, z1);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) {
-                size_t b = static_cast<size_t>(z) * bnx + x;
-                for (uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) f(bucketItems_[k]);
-            }
-    };
-    auto near = [&](Vector3 q, float reach, auto&& f) {
-        nearIn(q - Vector3{reach, 0, reach}, q + Vector3{reach, 0, reach}, f);
+        bucketOf(lx, lz, x0, z0);
+        bucketOf(hx, hz, x1, z1);
+        for (int z = z0; z <= z1; ++z) {
+            const size_t row = static_cast<size_t>(z) * bnx;
+            // A row's buckets are one run of slots.
+            for (uint32_t k = bucketStart_[row + x0], end = bucketStart_[row + x1 + 1]; k < end; ++k) f(k);
+        }
     };
 
     // Steering: an agent with another in its way ahead turns aside, away from the side the other
@@ -478,25 +524,25 @@ void NavMeshScene::Move(float dt) {
         Plan& p = plans_[i];
         if (!p.moving) continue;
         float reach = p.radius + 0.5f + static_cast<float>(p.pace) * 0.5f;
-        Vector3 right{p.dir.z, 0, -p.dir.x};
+        const float rx = p.dir.z, rz = -p.dir.x;  // its right
         float bestAhead = std::numeric_limits<float>::infinity(), bestSide = 0, bestRoom = 1;
         // Only the box around the strip ahead that another can stand in (it is at most
         // `widest` round), within the square the agent has always looked over.
         const float along = reach + widest, across = p.radius + widest, slack = 0.01f, around = reach + 1.0f;
         const float ax = along * p.dir.x, az = along * p.dir.z;
         const float wx = across * std::fabs(p.dir.z) + slack, wz = across * std::fabs(p.dir.x) + slack;
-        const Vector3 lo{std::max(p.from.x - around, p.from.x + std::min(0.0f, ax) - wx), 0,
-                         std::max(p.from.z - around, p.from.z + std::min(0.0f, az) - wz)};
-        const Vector3 hi{std::min(p.from.x + around, p.from.x + std::max(0.0f, ax) + wx), 0,
-                         std::min(p.from.z + around, p.from.z + std::max(0.0f, az) + wz)};
-        nearIn(lo, hi, [&](uint32_t j) {
-            if (j == i) return;
-            const Plan& o = plans_[j];
-            Vector3 rel = NavFlat(o.from - p.from);
-            float ahead = Vector3::Dot(rel, p.dir), side = Vector3::Dot(rel, right),
-                  room = p.radius + o.radius;
-            if (ahead <= 0 || ahead > reach + o.radius || std::fabs(side) >= room) return;
-            if (ahead < bestAhead) bestAhead = ahead, bestSide = side, bestRoom = room + reach;
+        const float lx = std::max(p.from.x - around, p.from.x + std::min(0.0f, ax) - wx);
+        const float lz = std::max(p.from.z - around, p.from.z + std::min(0.0f, az) - wz);
+        const float hx = std::min(p.from.x + around, p.from.x + std::max(0.0f, ax) + wx);
+        const float hz = std::min(p.from.z + around, p.from.z + std::max(0.0f, az) + wz);
+        const uint32_t self = static_cast<uint32_t>(i);
+        nearIn(lx, lz, hx, hz, [&](uint32_t k) {
+            const Near& o = nearby[k];
+            if (o.plan == self) return;
+            const float relX = o.x - p.from.x, relZ = o.z - p.from.z;
+            const float ahead = relX * p.dir.x + relZ * p.dir.z, side = relX * rx + relZ * rz;
+            if (ahead <= 0 || ahead > reach + o.radius || std::fabs(side) >= p.radius + o.radius) return;
+            if (ahead < bestAhead) bestAhead = ahead, bestSide = side, bestRoom = p.radius + o.radius + reach;
         });
         if (std::isinf(bestAhead)) continue;
         float strength = std::clamp(1 - bestAhead / bestRoom, 0.2f, 1.0f);
@@ -542,32 +588,38 @@ void NavMeshScene::Move(float dt) {
         p.to = to;
     }
 
-    // Agents keep their radius from each other: overlapping pairs are pushed apart, half each.
+    // Agents keep their radius from each other: overlapping pairs are pushed apart, half each,
+    // in the order of the buckets they stood in at the pass's start.
     for (int pass = 0; pass < 2; ++pass) {
         rebucket(true);
-        for (size_t i = 0; i < plans_.size(); ++i) {
-            Plan& p = plans_[i];
-            near(p.to, p.radius + 1.0f, [&](uint32_t j) {
-                if (j <= i) return;
-                Plan& o = plans_[j];
-                Vector3 rel = NavFlat(o.to - p.to);
-                float d2 = rel.sqrMagnitude(), room = p.radius + o.radius;
+        for (uint32_t s = 0; s < nearby.size(); ++s) {
+            Near& p = nearby[s];
+            const float reach = p.radius + widest;
+            nearIn(p.x - reach, p.z - reach, p.x + reach, p.z + reach, [&](uint32_t k) {
+                if (k <= s) return;
+                Near& o = nearby[k];
+                const float relX = o.x - p.x, relZ = o.z - p.z;
+                float d2 = relX * relX + relZ * relZ, room = p.radius + o.radius;
                 if (d2 > room * room * 1.001f) return;  // clearly apart, before the root
                 float d = std::sqrt(d2);
                 if (d >= room) return;
-                Vector3 n = d > 1e-5f ? rel / d : Vector3::right();
-                Vector3 push = n * ((room - d) * 0.5f);
-                Vector3 pi = p.to - push, pj = o.to + push;
-                bool okI = g->Walkable(pi) || !g->Walkable(p.to), okJ = g->Walkable(pj) || !g->Walkable(o.to);
+                float nx = 1, nz = 0;
+                if (d > 1e-5f) nx = relX / d, nz = relZ / d;
+                const float half = (room - d) * 0.5f, pushX = nx * half, pushZ = nz * half;
+                const float y = g->height();
+                const Vector3 pAt{p.x, y, p.z}, oAt{o.x, y, o.z};
+                const Vector3 pi{p.x - pushX, y, p.z - pushZ}, pj{o.x + pushX, y, o.z + pushZ};
+                bool okI = g->Walkable(pi) || !g->Walkable(pAt), okJ = g->Walkable(pj) || !g->Walkable(oAt);
                 if (okI && okJ) {
-                    p.to = pi, o.to = pj;
+                    p.x = pi.x, p.z = pi.z, o.x = pj.x, o.z = pj.z;
                 } else if (okI) {
-                    p.to -= push * 2.0f;
+                    p.x -= pushX * 2.0f, p.z -= pushZ * 2.0f;
                 } else if (okJ) {
-                    o.to += push * 2.0f;
+                    o.x += pushX * 2.0f, o.z += pushZ * 2.0f;
                 }
             });
         }
+        for (const Near& n : nearby) plans_[n.plan].to.x = n.x, plans_[n.plan].to.z = n.z;
     }
 
     // Placed, turned toward where they go, and their velocity noted.

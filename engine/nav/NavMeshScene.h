@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,7 +19,10 @@ class NavMeshSurface;
 class NavMeshScene {
 public:
     // Cells the searches of one frame may expand, together.
-    static constexpr int kSearchBudget = 3000;
+    static constexpr int kSearchBudget = 1500;
+    // Cells one search may expand, over all its frames, at first and at most.
+    static constexpr int kSearchCells = 2000;
+    static constexpr int kSearchCellsMost = 64000;
 
     static NavMeshScene& Get();
     static NavMeshScene* Find();
@@ -63,8 +65,10 @@ private:
     std::vector<NavMeshSurface*> surfaces_;
     std::vector<NavMeshAgent*> agents_;  ///< creation order; null where one was freed
     std::vector<NavMeshObstacle*> obstacles_;
-    std::deque<std::pair<NavMeshAgent*, uint32_t>>
-        queue_;  ///< agents waiting for a search, with their request
+    // Agents waiting for a search, with their request, from queueHead_ on (a list that keeps its
+    // room, where a double-ended queue would allocate as it goes).
+    std::vector<std::pair<NavMeshAgent*, uint32_t>> queue_;
+    size_t queueHead_ = 0;
     NavMeshAgent* searching_ = nullptr;
     uint32_t searchingRequest_ = 0;
     NavGrid::Search search_;
@@ -81,7 +85,12 @@ private:
         bool moving;
     };
     std::vector<Plan> plans_;
-    std::vector<uint32_t> bucketStart_, bucketItems_, bucketFill_;
+    struct Near {
+        float x, z, radius;
+        uint32_t plan;
+    };
+    std::vector<Near> near_;  ///< the agents in bucket order
+    std::vector<uint32_t> bucketStart_, bucketFill_, bucketOfPlan_;
     std::vector<char> steered_;
 };
 

@@ -252,16 +252,25 @@ TEST_F(NavMeshAgent, KeepsItsWayWhileTheDestinationStaysInItsCellAndLooksAgainFo
     for (size_t i = 0; i + 1 < way.size(); ++i) EXPECT_EQ(a->corners()[i], way[i]) << i;
     EXPECT_TRUE(Approximately(a->corners().back(), {8.2f, 0, 0.05f}));
 
-    // Another cell behind the block, beyond the drift of an end: a new search.
-    a->SetDestination({8, 0, -1.5f});
+    // Another cell a little from the end and in sight of it: the way is mended with one more
+    // corner rather than looked for again.
+    a->SetDestination({8.2f, 0, -1.5f});
+    EXPECT_FALSE(a->pathPending());
+    ASSERT_EQ(a->corners().size(), way.size() + 1);
+    for (size_t i = 0; i + 1 < way.size(); ++i) EXPECT_EQ(a->corners()[i], way[i]) << i;
+    EXPECT_TRUE(Approximately(a->corners()[way.size() - 1], {8.2f, 0, 0.05f}));
+    EXPECT_TRUE(Approximately(a->corners().back(), {8.2f, 0, -1.5f}));
+
+    // Another cell behind the block, beyond the reach of a mend: a new search.
+    a->SetDestination({8, 0, -5});
     EXPECT_TRUE(a->pathPending());
     for (int i = 0; i < 200; ++i) {
-        a->SetDestination({8, 0, -1.5f});  // as the soldiers' movers do, every frame
+        a->SetDestination({8, 0, -5});  // as the soldiers' movers do, every frame
         Frames(1, kFrame);
         const Vector3 p = a->transform()->position();
         ASSERT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z) < 2) << "inside the block at frame " << i;
     }
-    EXPECT_LT(FlatDistance(a->transform()->position(), {8, 0, -1.5f}), 1e-3f);
+    EXPECT_LT(FlatDistance(a->transform()->position(), {8, 0, -5}), 1e-3f);
 }
 
 TEST_F(NavMeshAgent, LooksAgainWhenClosedCellsCrossItsWayOrItIsPutOffIt) {
@@ -354,6 +363,30 @@ TEST_F(NavMeshAgent, GoesAsNearAsItCanToAnUnreachableGoalAndOnOnceTheWayOpens) {
         Frames(1, kFrame);
     }
     EXPECT_LT(FlatDistance(a->transform()->position(), goal), 1e-3f);
+}
+
+TEST_F(NavMeshAgent, ADetourLongerThanOneSearchTakesIsWalkedSearchBySearch) {
+    // A wall across nearly the whole surface: the way round it takes more cells than a first
+    // search may expand, so that one ends short at the wall, and the next, with more, goes round.
+    Box({0, 0, 0}, {36, 1, 1});
+    auto* a = Agent({0, 0, -3});
+    a->acceleration(3.4028235e38f);
+    Frames(1, kFrame);
+    const Vector3 goal{0, 0, 3};
+    a->SetDestination(goal);
+    for (int i = 0; i < 10 && a->pathPending(); ++i) Frames(1, kFrame);
+    ASSERT_FALSE(a->pathPending());
+    ASSERT_TRUE(a->hasPath());
+    EXPECT_GT(FlatDistance(a->corners().back(), goal), 1.0f) << "the first search ends short";
+    bool arrived = false;
+    for (int i = 0; i < 900 && !arrived; ++i) {
+        a->SetDestination(goal);
+        Frames(1, kFrame);
+        const Vector3 p = a->transform()->position();
+        ASSERT_FALSE(std::fabs(p.x) < 18 && std::fabs(p.z) < 0.5f) << "inside the wall at frame " << i;
+        arrived = FlatDistance(p, goal) < 1e-3f;
+    }
+    EXPECT_TRUE(arrived);
 }
 
 // A crowd with blocks that come and go, run twice: the same positions to the last bit.
