@@ -264,7 +264,7 @@ TEST_F(CogmarchBattle, AWaveMeetsOurTroopsFromTheTape) {
     Seconds(7);
     EXPECT_FALSE(data->ourSideList.empty()) << "off the tape into the lane";
     EXPECT_FALSE(data->enemyList.empty()) << "the first wave";
-    testsupport::Shot(*runtime, "Cogmarch_battle");
+    testsupport::Shot(*runtime, "Cogmarch_battle_tape");
 }
 
 }  // namespace cogmarch_battle_picture_test
