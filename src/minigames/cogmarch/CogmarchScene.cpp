@@ -38,6 +38,16 @@ constexpr engine::Vector3 kBossHpPos{0, -4.4f, 0};
 constexpr int kBuyFood[] = {0, 25, 50};
 constexpr const char* kBaseTemplate = "newPrefabs/cogmarch/cogmarchBase";
 constexpr const char* kBossHpTemplate = "newPrefabs/cogmarch/itemHpBoss";
+constexpr const char* kLabEffect = "newPrefabs/cogmarch/effect/labEffect";
+constexpr const char* kGoldEffect = "newPrefabs/cogmarch/effect/goldEffect";
+constexpr float kLabelLayerScale = 0.01f;
+
+// A hidden copy of a template that copies are made from.
+engine::GameObject* Template(const char* path, engine::Transform* parent) {
+    engine::GameObject* go = engine::PrefabLoader::Instantiate(path, parent);
+    if (go) go->SetActive(false);
+    return go;
+}
 
 engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& file) {
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
@@ -92,6 +102,7 @@ void CogmarchScene::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<BulletData>();
     engine::PrefabLoader::RegisterComponent<BtnInfo>();
     engine::PrefabLoader::RegisterComponent<CogmarchGameTopInfoCtrl>();
+    engine::PrefabLoader::RegisterComponent<GoldEffectController>();
 }
 
 void CogmarchScene::Build() {
@@ -138,6 +149,12 @@ void CogmarchScene::Build() {
     ctrlObject->SetActive(false);
     auto* effects = engine::GameObject::Create(CogmarchGameCtrl::kEffectChild, ctrlObject->transform())
                         ->AddComponent<CogmarchGameEffectCtrl>();
+    // The labels' layer counts in hundredths of a field unit; drops fly in the field's own units.
+    effects->transform()->localScale({kLabelLayerScale, kLabelLayerScale, 1});
+    effects->labEffectPrefab.reset(Template(kLabEffect, effects->transform()));
+    effects->muscleParent.reset(engine::GameObject::Create("muscleParent", field->transform())->transform());
+    effects->goldParent.reset(engine::GameObject::Create("goldParent", field->transform())->transform());
+    effects->goldEffectPrefab.reset(Template(kGoldEffect, effects->goldParent.get()));
     auto* ctrl = ctrlObject->AddComponent<CogmarchGameCtrl>();
     ctrl->ndOurSideBase.reset(ours);
     ctrl->ndEnemyBase.reset(enemy);

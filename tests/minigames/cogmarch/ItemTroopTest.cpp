@@ -223,7 +223,9 @@ TEST_F(ItemTroopTemplates, EveryTroopTemplateHasItsSkeletonCirclesAndASolidBodyO
         EXPECT_EQ(dynamic_cast<cm::ItemTroopLong*>(troop) != nullptr,
                   std::string(name).rfind("Archer", 0) == 0);
     }
-    for (const char* name : {"itemHp", "trickEffect", "troopbullt/troopbullt5"})
+    for (const char* name :
+         {"itemHp", "itemHpBoss", "effect/trickEffect", "effect/labEffect", "effect/carroteffect",
+          "effect/goldEffect", "cogmarchBase", "cogmarchBase_Enemy", "troopbullt/troopbullt5"})
         EXPECT_NE(engine::PrefabLoader::Instantiate(std::string("newPrefabs/cogmarch/") + name), nullptr)
             << name;
     EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Warning), 0u);
