@@ -220,6 +220,12 @@ TEST_F(ItemTroopTemplates, EveryTroopTemplateHasItsSkeletonCirclesAndASolidBodyO
         ASSERT_NE(body, nullptr);
         EXPECT_FALSE(body->isTrigger());
         EXPECT_EQ(go->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+        EXPECT_TRUE(go->GetComponent<engine::Rigidbody2D>()->freezeRotation())
+            << name << ": pushed, never turned";
+        // The reach and body circles are read by the troop's own tests; in the physics step every
+        // pair of them would be a contact (hundreds of troops share one small field).
+        EXPECT_FALSE(troop->ndAtt->enabled()) << name;
+        EXPECT_FALSE(troop->ndAtted->enabled()) << name;
         EXPECT_EQ(dynamic_cast<cm::ItemTroopLong*>(troop) != nullptr,
                   std::string(name).rfind("Archer", 0) == 0);
     }

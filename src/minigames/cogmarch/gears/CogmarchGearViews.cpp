@@ -35,7 +35,7 @@ engine::GameObject* BuildGearTemplate(engine::Transform* parent) {
     finger->transform()->localScale({0.35f, 0.12f, 1});
     Paint(finger, 5, {0.95f, 0.77f, 0.06f, 1});
     engine::GameObject* icon = Child("ImgIcon", gear->transform());
-    icon->AddComponent<engine::SpriteRenderer>()->sortingOrder(4);
+    Paint(icon, 4, {1, 1, 1, 0});  // no icon picture yet: the role widget above it shows the kind
     engine::GameObject* flag = Child("flag", icon->transform(), {0.35f, 0.35f, 0});
     flag->transform()->localScale({0.25f, 0.25f, 1});
     Paint(flag, 10, {0.9f, 0.3f, 0.24f, 1});
