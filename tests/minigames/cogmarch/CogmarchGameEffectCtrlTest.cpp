@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CogmarchRunFixture.h"
+#include "engine/ui/TextMesh.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
 #include "minigames/cogmarch/ui/CogmarchGameTopInfoCtrl.h"
 
@@ -72,6 +73,19 @@ TEST_F(CogmarchGameEffectCtrl, TwoLabelsFromAnEmptyPoolAreTwoCopiesThatGoBackToT
     fx()->AniLab({1, 0}, 2);
     EXPECT_EQ(fx()->transform()->childCount(), children + 2);
     EXPECT_TRUE(fx()->labPool.empty());
+    auto text = [&](int i) {
+        return fx()
+            ->transform()
+            ->GetChild(children + i)
+            ->gameObject()
+            ->GetComponentInChildren<engine::TextMesh>();
+    };
+    ASSERT_NE(text(0), nullptr);
+    EXPECT_EQ(text(0)->text(), "警告文本");
+    EXPECT_NEAR(text(0)->color().r, 0.988f, 1e-4f);
+    EXPECT_EQ(text(1)->text(), "普通文本");
+    EXPECT_NEAR(text(1)->color().b, 1, 1e-4f);
+    EXPECT_NEAR(fx()->transform()->GetChild(children + 1)->position().x, 1, 1e-4f) << "at the hit";
     Seconds(1.1);
     EXPECT_TRUE(fx()->labPool.empty()) << "grown in 0.2 s, held 0.5 s, still rising";
     Seconds(0.2);
