@@ -19,6 +19,7 @@
 #include "minigames/cogmarch/battle/ItemTroop.h"
 #include "minigames/cogmarch/board/CogmarchGrid.h"
 #include "minigames/cogmarch/board/CogmarchGridMgr.h"
+#include "minigames/cogmarch/board/CogmarchLevelDataManager.h"
 #include "minigames/cogmarch/player/PlayerMgr.h"
 #include "minigames/cogmarch/ui/CogmarchRunPanels.h"
 #include "minigames/cogmarch/ui/UI_CogmarchShop.h"
@@ -187,6 +188,10 @@ TEST_F(CogmarchRun, AWholeRunWithTheMouseWinsLevelOneAndGoesBackToMain) {
     ClickUi(ctrl->btnStart.get());
     cm::UI_CogmarchShop* shop = ctrl->gearShop.get();
     ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
+    auto* meat =
+        ctrl->UITop->transform()->Find("FoodNum/TeFoodNum")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(meat->text(), std::to_string(cm::CogmarchLevelDataManager::Instance()->muscle))
+        << "the top bar's meat";
     const int gears = ctrl->cogmarchGrid->ndGears->childCount();
     Shop(ctrl);
     EXPECT_GT(ctrl->cogmarchGrid->ndGears->childCount(), gears) << "an offer bought onto the board";
