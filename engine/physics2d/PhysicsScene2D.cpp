@@ -191,6 +191,7 @@ b2Body* PhysicsScene2D::BodyOf(Rigidbody2D* rb) {
     def.angle = deg * kDegToRad;
     def.linearVelocity.Set(rb->velocity_.x, rb->velocity_.y);
     def.gravityScale = rb->gravityScale_;
+    def.fixedRotation = rb->freezeRotation_;
     def.enabled = rb->simulated_ && rb->gameObject()->activeInHierarchy();
     rb->body_ = world_->CreateBody(&def);
     rb->scene_ = this;

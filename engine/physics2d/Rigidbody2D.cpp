@@ -44,4 +44,9 @@ void Rigidbody2D::gravityScale(float g) {
     if (body_) body_->SetGravityScale(g);
 }
 
+void Rigidbody2D::freezeRotation(bool f) {
+    freezeRotation_ = f;
+    if (body_) body_->SetFixedRotation(f);
+}
+
 }  // namespace engine

@@ -33,13 +33,18 @@ public:
     float gravityScale() const { return gravityScale_; }
     void gravityScale(float g);
 
-    ENGINE_COMPONENT_MEMBERS(Rigidbody2D, Component, bodyType, simulated, gravityScale)
+    // A body whose contacts never turn it.
+    bool freezeRotation() const { return freezeRotation_; }
+    void freezeRotation(bool f);
+
+    ENGINE_COMPONENT_MEMBERS(Rigidbody2D, Component, bodyType, simulated, gravityScale, freezeRotation)
 
 private:
     friend class PhysicsScene2D;
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
     float gravityScale_ = 1;
+    bool freezeRotation_ = false;
     Vector2 velocity_;  ///< kept until the body exists
     b2Body* body_ = nullptr;
     PhysicsScene2D* scene_ = nullptr;  ///< the scene holding the body, which may not be the current one

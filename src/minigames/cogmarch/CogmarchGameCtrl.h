@@ -29,6 +29,7 @@ class CogmarchGameEffectCtrl;
 class CogmarchGrid;
 class CogmarchSoldierData;
 class ItemBase;
+class ItemHpBoss;
 class ItemTroop;
 class ItemTroopLong;
 class UI_CogmarchShop;
@@ -57,6 +58,7 @@ public:
     engine::Ref<engine::Transform> ndTroop;
     engine::Ref<engine::Transform> ndBullet;
     engine::Ref<CogmarchGameEffectCtrl> ndEffectCtrl;
+    engine::Ref<ItemHpBoss> ndBossHp;  ///< kept; nothing shows it in the modes that can be played
     engine::Ref<engine::Button> btnStart;
     engine::Ref<engine::Button> btnLeft;
     engine::Ref<engine::Button> btnRight;

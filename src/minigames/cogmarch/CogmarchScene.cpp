@@ -18,6 +18,7 @@
 #include "minigames/cogmarch/battle/ItemTroop.h"
 #include "minigames/cogmarch/board/CogmarchBoardScene.h"
 #include "minigames/cogmarch/gears/CogmarchGearCtrl.h"
+#include "minigames/cogmarch/ui/CogmarchGameTopInfoCtrl.h"
 #include "minigames/cogmarch/ui/CogmarchShopView.h"
 #include "ui/UIMgr.h"
 
@@ -25,10 +26,28 @@ namespace MiniGame::Cogmarch {
 
 namespace {
 
-constexpr float kLaneY = -2.0f;  // between the board's last row and the shop
-constexpr float kBaseX = 3.2f;
-constexpr engine::Vector3 kBeltPos{0, -0.3f, 0};
+// The field's geometry follows the troops' own numbers: they land between y -5.5 and -7.5 and
+// drift up to 1 lower, so the lane and the bases sit there. The belt runs just above the lane and
+// under the board's right part: a troop flying off its left end lands by our base.
+constexpr float kBoardY = -2.2f;
+constexpr float kBaseX = 3.5f;
+constexpr float kBaseY = -8.6f;  // the buildings' feet, under the lowest lane
+constexpr engine::Vector3 kBeltPos{1.575f, -5.3f, 0};
+constexpr engine::Vector3 kBeltScale{4.65f, 0.3f, 1};
+constexpr engine::Vector3 kBossHpPos{0, -4.4f, 0};
 constexpr int kBuyFood[] = {0, 25, 50};
+constexpr const char* kBaseTemplate = "newPrefabs/cogmarch/cogmarchBase";
+constexpr const char* kBossHpTemplate = "newPrefabs/cogmarch/itemHpBoss";
+constexpr const char* kLabEffect = "newPrefabs/cogmarch/effect/labEffect";
+constexpr const char* kGoldEffect = "newPrefabs/cogmarch/effect/goldEffect";
+constexpr float kLabelLayerScale = 0.01f;
+
+// A hidden copy of a template that copies are made from.
+engine::GameObject* Template(const char* path, engine::Transform* parent) {
+    engine::GameObject* go = engine::PrefabLoader::Instantiate(path, parent);
+    if (go) go->SetActive(false);
+    return go;
+}
 
 engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& file) {
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
@@ -37,30 +56,25 @@ engine::SpriteRenderer* Picture(engine::GameObject* go, const std::string& file)
     return sprite;
 }
 
-ItemBase* MakeBase(engine::Transform* parent, const std::string& name, float x, CogmarchCampType camp) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->localPosition({x, kLaneY, 0});
-    Picture(go, "cogmarchbaseskin1.png");
-    auto* base = go->AddComponent<ItemBase>();
-    base->campType = camp;
+ItemBase* MakeBase(engine::Transform* field, bool enemy) {
+    const std::string path = std::string(kBaseTemplate) + (enemy ? "_Enemy" : "");
+    engine::GameObject* go = engine::PrefabLoader::Instantiate(path, field);
+    ItemBase* base = go ? go->GetComponent<ItemBase>() : nullptr;
+    if (!base) {
+        Fennick::LogMgr::LogError("Cogmarch scene: no base template ", path);
+        return nullptr;
+    }
+    go->name(enemy ? "ndEnemyBase" : "ndOurSideBase");
+    go->transform()->localPosition({enemy ? kBaseX : -kBaseX, kBaseY, 0});
     // Enemies appear at the sum of the base's and its exit point's world positions, so the exit
-    // point sits on the field at its offset from the base: in front of the door.
-    engine::GameObject* out =
-        engine::GameObject::Create(camp == CogmarchCampType::Enemy ? "ndOutEnemy" : "ndOutOurSide", parent);
-    out->transform()->localPosition({camp == CogmarchCampType::Enemy ? -0.8f : 0.8f, 0, 0});
-    base->ndOut.reset(out->transform());
-    engine::GameObject* bar = engine::GameObject::Create("hpHolder", go->transform());
-    bar->transform()->localPosition({0, 1.0f, 0});
-    base->hpHolder.reset(bar);
-    // The hit area and the bullets' aim point of the building.
-    auto* area =
-        engine::GameObject::Create("ndAtted", go->transform())->AddComponent<engine::PolygonCollider2D>();
-    area->isTrigger(true);
-    area->points({{-2, -1.5f}, {2, -1.5f}, {2, 1.5f}, {-2, 1.5f}});
-    base->ndAtted.reset(area);
-    engine::GameObject* aim = engine::GameObject::Create("ndBullutAtted", go->transform());
-    aim->transform()->localPosition({0, 0.2f, 0});
-    base->ndBullutAtted.reset(aim->transform());
+    // point moves onto the field, keeping its offset from the base: in front of the door.
+    if (base->ndOut) {
+        engine::Transform* out = base->ndOut.get();
+        const engine::Vector3 offset = out->localPosition();
+        out->gameObject()->name(enemy ? "ndOutEnemy" : "ndOutOurSide");
+        out->SetParent(field, false);
+        out->localPosition(offset);
+    }
     return base;
 }
 
@@ -87,6 +101,8 @@ void CogmarchScene::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<ItemHpBoss>();
     engine::PrefabLoader::RegisterComponent<BulletData>();
     engine::PrefabLoader::RegisterComponent<BtnInfo>();
+    engine::PrefabLoader::RegisterComponent<CogmarchGameTopInfoCtrl>();
+    engine::PrefabLoader::RegisterComponent<GoldEffectController>();
 }
 
 void CogmarchScene::Build() {
@@ -102,6 +118,7 @@ void CogmarchScene::Build() {
     root->AddComponent<AudioMgr>();
 
     CogmarchGrid* grid = CogmarchBoardScene::Build(r);
+    grid->transform()->localPosition({0, kBoardY, 0});
     grid->gameObject()->SetActive(false);
     // The shop wakes at its first showing, once the tables it reads its prices from are in.
     engine::GameObject* canvas = r->Find("Canvas")->gameObject();
@@ -113,10 +130,17 @@ void CogmarchScene::Build() {
     engine::GameObject* field = engine::GameObject::Create("Battle", r);
     engine::GameObject* belt = engine::GameObject::Create("ndConveyorBelt", field->transform());
     belt->transform()->localPosition(kBeltPos);
-    belt->transform()->localScale({7.0f, 0.3f, 1});
+    belt->transform()->localScale(kBeltScale);
     Picture(belt, "conveyorBelt.png");
-    ItemBase* ours = MakeBase(field->transform(), "ndOurSideBase", -kBaseX, CogmarchCampType::OurSide);
-    ItemBase* enemy = MakeBase(field->transform(), "ndEnemyBase", kBaseX, CogmarchCampType::Enemy);
+    ItemBase* ours = MakeBase(field->transform(), false);
+    ItemBase* enemy = MakeBase(field->transform(), true);
+    // The boss's bar; only a boss run would show it.
+    engine::GameObject* bossHp = engine::PrefabLoader::Instantiate(kBossHpTemplate, field->transform());
+    if (bossHp) {
+        bossHp->name("ndBossHp");
+        bossHp->transform()->localPosition(kBossHpPos);
+        bossHp->SetActive(false);
+    }
     engine::GameObject* troops = engine::GameObject::Create("ndTroop", field->transform());
     engine::GameObject* bullets = engine::GameObject::Create("ndBullet", field->transform());
 
@@ -125,12 +149,19 @@ void CogmarchScene::Build() {
     ctrlObject->SetActive(false);
     auto* effects = engine::GameObject::Create(CogmarchGameCtrl::kEffectChild, ctrlObject->transform())
                         ->AddComponent<CogmarchGameEffectCtrl>();
+    // The labels' layer counts in hundredths of a field unit; drops fly in the field's own units.
+    effects->transform()->localScale({kLabelLayerScale, kLabelLayerScale, 1});
+    effects->labEffectPrefab.reset(Template(kLabEffect, effects->transform()));
+    effects->muscleParent.reset(engine::GameObject::Create("muscleParent", field->transform())->transform());
+    effects->goldParent.reset(engine::GameObject::Create("goldParent", field->transform())->transform());
+    effects->goldEffectPrefab.reset(Template(kGoldEffect, effects->goldParent.get()));
     auto* ctrl = ctrlObject->AddComponent<CogmarchGameCtrl>();
     ctrl->ndOurSideBase.reset(ours);
     ctrl->ndEnemyBase.reset(enemy);
     ctrl->ndTroop.reset(troops->transform());
     ctrl->ndBullet.reset(bullets->transform());
     ctrl->ndEffectCtrl.reset(effects);
+    ctrl->ndBossHp.reset(bossHp ? bossHp->GetComponent<ItemHpBoss>() : nullptr);
     ctrl->ndConveyorBelt.reset(belt);
     ctrl->cogmarchGrid.reset(grid);
     ctrl->gearShop.reset(shop);
@@ -140,8 +171,8 @@ void CogmarchScene::Build() {
     ctrl->btnLeft.reset(Part<engine::Button>(r, "Canvas/UIMain/btnLeft"));
     ctrl->btnRight.reset(Part<engine::Button>(r, "Canvas/UIMain/btnRight"));
     ctrl->btnBack.reset(Part<engine::Button>(r, "Canvas/UIMain/btnBack"));
-    ctrl->btnPased.reset(Part<engine::Button>(r, "Canvas/UITop/btnPased"));
-    ctrl->labName.reset(Part<engine::Text>(r, "Canvas/UITop/labName"));
+    ctrl->btnPased.reset(Part<engine::Button>(r, "Canvas/UITop/BtnPause"));
+    ctrl->labName.reset(Part<engine::Text>(r, "Canvas/UITop/WaveNum/TeWaveNum"));
     ctrl->labFood.reset(Part<engine::Text>(r, "Canvas/UITop/labFood"));
     for (int i = 0; i < static_cast<int>(std::size(kBuyFood)); ++i) {
         auto* button = Part<engine::Button>(r, "Canvas/UITop/BuyButtons/btnBuy" + std::to_string(i + 1));

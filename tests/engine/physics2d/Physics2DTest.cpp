@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -342,6 +343,30 @@ TEST_F(Rigidbody2D, ANotSimulatedBodyHasNoContactsAndNoQueries) {
     rb->simulated(true);
     Step();
     EXPECT_EQ(log, (Log{"a:Enter(b)", "b:Enter(a)"}));
+}
+
+TEST_F(Rigidbody2D, ASolidContactOffCentreTurnsABodyUnlessItsRotationIsFrozen) {
+    for (bool frozen : {false, true}) {
+        // A box struck off its centre by a moving ball.
+        GameObject* box = GameObject::Create(frozen ? "frozen" : "free");
+        box->transform()->position({0, 0, 0});
+        auto* rb = box->AddComponent<engine::Rigidbody2D>();
+        rb->gravityScale(0);
+        rb->freezeRotation(frozen);
+        box->AddComponent<BoxCollider2D>()->size({1, 1});
+        CircleCollider2D* ball = Ball(frozen ? "ball2" : "ball1", -2, false, Body::Dynamic, 0.45f);
+        ball->attachedRigidbody()->gravityScale(0);
+        ball->attachedRigidbody()->velocity({5, 0});
+        Step(30);
+        const float turned = std::fabs(box->transform()->eulerAngles().z);
+        if (frozen)
+            EXPECT_EQ(turned, 0) << "frozen";
+        else
+            EXPECT_GT(turned, 1) << "free";
+        GameObject::Destroy(box);
+        GameObject::Destroy(ball->gameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ protected:
         c->radius(r);
         return c;
     }
+    static constexpr float kLaneY = -6.5f;  ///< the height of the bases' exits
     // A troop of table row 1 at (x, y) on its camp's list, at a level lane, 100 HP and 10 attack.
     template <class T = MiniGame::Cogmarch::ItemTroop>
-    T* Make(Camp camp, float x, float y = -2, bool listed = true) {
+    T* Make(Camp camp, float x, float y = kLaneY, bool listed = true) {
         engine::GameObject* go = engine::GameObject::Create("troop", ctrl->ndTroop.get());
         go->transform()->position({x, y, 0});
         if (camp == Camp::Enemy) go->transform()->localScale({-1, 1, 1});

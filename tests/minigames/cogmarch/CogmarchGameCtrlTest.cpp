@@ -71,9 +71,9 @@ TEST_F(CogmarchGameCtrl, TheFirstWaveComesOnTheFirstRunningFrameAndLaterOnesOnTi
         base->hpMax = 1e6f;
         base->SetHp(1e6f);
     }
-    const int meat = level()->muscle;
     Seconds(19.5);
     EXPECT_EQ(level()->GetCurrentWave(), 1);
+    const int meat = level()->muscle;  // the fight's drops so far
     Seconds(1);
     EXPECT_EQ(level()->GetCurrentWave(), 2);
     EXPECT_EQ(Top(), "波次2/10");
@@ -103,7 +103,8 @@ TEST_F(CogmarchGameCtrl, AnEntryOfThreeQueuesThreeEnemiesThatComeOutASecondApart
         EXPECT_EQ(enemy->waveTroopData.waveID, i + 1);
         EXPECT_EQ(enemy->cfg->id, 7);
         EXPECT_EQ(enemy->transform()->localScale().x, -1);
-        EXPECT_FLOAT_EQ(enemy->transform()->position().y, -2) << "out of the enemy base's door, on the lane";
+        EXPECT_NEAR(enemy->transform()->position().y, ctrl->ndEnemyBase->GetOutWorldPos().y, 1e-5f)
+            << "out of the enemy base's door, on the lane";
     }
     EXPECT_TRUE(engine::Debug::CaptureContains("添加敌人部队ID="));
     EXPECT_LT(data->enemyList[0]->transform()->position().x, data->enemyList[2]->transform()->position().x)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CogmarchRunFixture.h"
+#include "engine/ui/TextMesh.h"
 #include "minigames/cogmarch/CogmarchGameEffectCtrl.h"
 #include "minigames/cogmarch/ui/CogmarchGameTopInfoCtrl.h"
 
@@ -27,12 +28,43 @@ TEST_F(CogmarchGameEffectCtrl, TheFirstTwentyDropsAreShownAndLaterOnesAreBookedA
     EXPECT_EQ(fx()->StopAllGoldEffects(), 0);
 }
 
-TEST_F(CogmarchGameEffectCtrl, NoMeatDoesNothing) {
+TEST_F(CogmarchGameEffectCtrl, AShownDropFliesToTheTopBarAndBooksItsGoldOnArrivalOnce) {
+    data->goldNum = 0;
+    fx()->AniGold({-2, -6, 0}, 5, 0);
+    fx()->PlayGoldEffect({2, -6, 0}, 2, 2);
+    ASSERT_EQ(fx()->activeGoldEffects.size(), 2u);
+    engine::GameObject* flying = fx()->activeGoldEffects.front().get();
+    const float startY = flying->transform()->position().y;
+    Seconds(0.3);
+    EXPECT_GT(flying->transform()->position().y, startY) << "on its way up";
+    EXPECT_EQ(data->goldNum, 0);
+    Seconds(0.4);
+    EXPECT_EQ(data->goldNum, 7) << "booked on arrival";
+    EXPECT_TRUE(fx()->activeGoldEffects.empty());
+    EXPECT_EQ(fx()->goldPool.size(), 2u);
+    EXPECT_FALSE(flying->activeSelf());
+    EXPECT_EQ(fx()->StopAllGoldEffects(), 0) << "nothing left to book";
+    fx()->AniGold({0, -6, 0}, 1, 0);
+    EXPECT_TRUE(fx()->goldPool.size() == 1u) << "the next drop reuses a pooled effect";
+}
+
+TEST_F(CogmarchGameEffectCtrl, NoMeatDoesNothingAndMeatRisesAsACarrot) {
     const int meat = level()->muscle;
     fx()->AniMuscle({}, 0, 0);
     EXPECT_EQ(level()->muscle, meat);
-    fx()->AniMuscle({}, 4, 0);
-    EXPECT_EQ(level()->muscle, meat + 4);
+    EXPECT_TRUE(fx()->musclePool.empty());
+    fx()->AniMuscle({1, -6, 0}, 4, 0);
+    EXPECT_EQ(level()->muscle, meat + 4) << "at once";
+    Frames(2);  // the carrot's template arrives
+    engine::Transform* carrot = fx()->muscleParent->Find("carroteffect(Clone)");
+    if (!carrot && fx()->muscleParent->childCount() > 0) carrot = fx()->muscleParent->GetChild(0);
+    ASSERT_NE(carrot, nullptr);
+    EXPECT_TRUE(carrot->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(carrot->localScale().x, 0.7f);
+    Seconds(0.4);
+    EXPECT_FALSE(carrot->gameObject()->activeSelf()) << "risen 1 unit in 0.35 s, then pooled";
+    EXPECT_NEAR(carrot->position().y, -5, 1e-3f);
+    EXPECT_EQ(fx()->musclePool.size(), 1u);
 }
 
 TEST_F(CogmarchGameEffectCtrl, TwoLabelsFromAnEmptyPoolAreTwoCopiesThatGoBackToThePool) {
@@ -41,7 +73,22 @@ TEST_F(CogmarchGameEffectCtrl, TwoLabelsFromAnEmptyPoolAreTwoCopiesThatGoBackToT
     fx()->AniLab({1, 0}, 2);
     EXPECT_EQ(fx()->transform()->childCount(), children + 2);
     EXPECT_TRUE(fx()->labPool.empty());
-    Seconds(0.6);
+    auto text = [&](int i) {
+        return fx()
+            ->transform()
+            ->GetChild(children + i)
+            ->gameObject()
+            ->GetComponentInChildren<engine::TextMesh>();
+    };
+    ASSERT_NE(text(0), nullptr);
+    EXPECT_EQ(text(0)->text(), "警告文本");
+    EXPECT_NEAR(text(0)->color().r, 0.988f, 1e-4f);
+    EXPECT_EQ(text(1)->text(), "普通文本");
+    EXPECT_NEAR(text(1)->color().b, 1, 1e-4f);
+    EXPECT_NEAR(fx()->transform()->GetChild(children + 1)->position().x, 1, 1e-4f) << "at the hit";
+    Seconds(1.1);
+    EXPECT_TRUE(fx()->labPool.empty()) << "grown in 0.2 s, held 0.5 s, still rising";
+    Seconds(0.2);
     EXPECT_EQ(fx()->labPool.size(), 2u);
     fx()->AniLab({0, 0}, 1);
     EXPECT_EQ(fx()->transform()->childCount(), children + 2) << "taken from the pool";

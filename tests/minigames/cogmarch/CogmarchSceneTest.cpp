@@ -28,8 +28,9 @@ protected:
         Frames(1);
     }
     void MouseToUi(engine::Transform* t) {
+        // The scene's screens are drawn through the scene camera.
         engine::Input::QueueMouseMove(
-            engine::RectTransformUtility::WorldToScreenPoint(nullptr, t->position()));
+            engine::RectTransformUtility::WorldToScreenPoint(ctrl->SceneCameara(), t->position()));
         Frames(1);
     }
     void Click(engine::Component* target) {

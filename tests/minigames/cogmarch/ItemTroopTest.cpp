@@ -220,10 +220,18 @@ TEST_F(ItemTroopTemplates, EveryTroopTemplateHasItsSkeletonCirclesAndASolidBodyO
         ASSERT_NE(body, nullptr);
         EXPECT_FALSE(body->isTrigger());
         EXPECT_EQ(go->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+        EXPECT_TRUE(go->GetComponent<engine::Rigidbody2D>()->freezeRotation())
+            << name << ": pushed, never turned";
+        // The reach and body circles are read by the troop's own tests; in the physics step every
+        // pair of them would be a contact (hundreds of troops share one small field).
+        EXPECT_FALSE(troop->ndAtt->enabled()) << name;
+        EXPECT_FALSE(troop->ndAtted->enabled()) << name;
         EXPECT_EQ(dynamic_cast<cm::ItemTroopLong*>(troop) != nullptr,
                   std::string(name).rfind("Archer", 0) == 0);
     }
-    for (const char* name : {"itemHp", "trickEffect", "troopbullt/troopbullt5"})
+    for (const char* name :
+         {"itemHp", "itemHpBoss", "effect/trickEffect", "effect/labEffect", "effect/carroteffect",
+          "effect/goldEffect", "cogmarchBase", "cogmarchBase_Enemy", "troopbullt/troopbullt5"})
         EXPECT_NE(engine::PrefabLoader::Instantiate(std::string("newPrefabs/cogmarch/") + name), nullptr)
             << name;
     EXPECT_EQ(engine::Debug::CaptureCount(engine::LogType::Warning), 0u);
@@ -264,7 +272,7 @@ TEST_F(CogmarchBattle, AWaveMeetsOurTroopsFromTheTape) {
     Seconds(7);
     EXPECT_FALSE(data->ourSideList.empty()) << "off the tape into the lane";
     EXPECT_FALSE(data->enemyList.empty()) << "the first wave";
-    testsupport::Shot(*runtime, "Cogmarch_battle");
+    testsupport::Shot(*runtime, "Cogmarch_battle_tape");
 }
 
 }  // namespace cogmarch_battle_picture_test

@@ -72,7 +72,7 @@ TEST_F(UI_CogmarchGameResult, DoubleGrantsTwiceTheDiamondsAndTheLevelCoinIsCappe
     auto* ui = Open<cm::UI_CogmarchGameResult>();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->diaNum, 3);
-    testsupport::Shot(*runtime, "UI_CogmarchGameResult");
+    testsupport::Shot(*runtime, "UI_CogmarchGameResult_panel");
     const int diamonds = user.diamondNum;
     ui->btnReceiveDouble->onClick().Invoke();
     EXPECT_EQ(user.diamondNum, diamonds + 6);

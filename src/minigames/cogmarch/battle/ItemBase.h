@@ -11,7 +11,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/physics2d/PolygonCollider2D.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "minigames/cogmarch/CogmarchEvents.h"
 #include "minigames/cogmarch/CogmarchTables.h"
 
@@ -30,8 +30,8 @@ public:
     engine::Ref<engine::Transform> ndOut;  ///< where troops appear and attackers aim
     engine::Ref<engine::Transform> ndBullutAtted;
     engine::Ref<engine::SpriteRenderer> sprPro;  ///< the HP fill
-    engine::Ref<engine::Text> labHp;
-    engine::Ref<engine::GameObject> hpHolder;  ///< the hit-point bar
+    engine::Ref<engine::TextMesh> labHp;         ///< in the world, over the bar
+    engine::Ref<engine::GameObject> hpHolder;    ///< the hit-point bar
     CogmarchCampType campType = CogmarchCampType::OurSide;
     float hp = 10;
     float hpMax = 10;

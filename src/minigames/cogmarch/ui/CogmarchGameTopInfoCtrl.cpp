@@ -5,6 +5,7 @@
 #include "core/LogMgr.h"
 #include "engine/core/GameObject.h"
 #include "minigames/cogmarch/CogmarchEvents.h"
+#include "minigames/cogmarch/board/CogmarchLevelDataManager.h"
 
 namespace MiniGame::Cogmarch {
 
@@ -29,6 +30,10 @@ void CogmarchGameTopInfoCtrl::Awake() {
         Fennick::EventManager::Instance()->RegisterEvent(CogmarchEvent::UpdateGearMuscle, [self](int t) {
             if (self) self->UpdateGearMuscle(t);
         }));
+}
+
+void CogmarchGameTopInfoCtrl::OnEnable() {
+    if (auto* level = CogmarchLevelDataManager::Instance()) UpdateGearMuscle(level->muscle);
 }
 
 void CogmarchGameTopInfoCtrl::OnDestroy() {

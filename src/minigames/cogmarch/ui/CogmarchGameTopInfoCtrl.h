@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::Button> btnPause;  ///< "BtnPause"
 
     void Awake() override;
+    // Shown at a run's start, after the level set its meat without a word.
+    void OnEnable() override;
     void OnDestroy() override;
     void UpdateGearMuscle(int t);
     void OnBtnPauseClick();
