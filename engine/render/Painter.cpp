@@ -21,6 +21,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/TextMesh.h"
@@ -612,6 +613,10 @@ void Painter::PaintMarkers() {
             float alpha = 1;
             if (auto mat = mk.renderer->material(); mat && mat->HasProperty("_Opacity"))
                 alpha = std::clamp(mat->GetFloat("_Opacity"), 0.0f, 1.0f);
+            if (mk.renderer->figure()) {
+                PaintFigure(cam, *mk.renderer, alpha);
+                continue;
+            }
             Color tone = PlaceholderTone(name);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, Byte(tone.r), Byte(tone.g), Byte(tone.b), Byte(alpha * 0.85f));
@@ -622,6 +627,69 @@ void Painter::PaintMarkers() {
             Label(name, {mk.box.x, mk.box.y, mk.box.w, mk.box.h}, {0.12f, 0.12f, 0.14f, alpha});
         }
     }
+}
+
+void Painter::PaintFigure(const Camera* cam, const MeshRenderer& m, float alpha) {
+    auto toScreen = [&](Vector3 w) {
+        Vector3 s;
+        if (cam) {
+            s = cam->WorldToScreenPoint(w);
+        } else {
+            float ppu = static_cast<float>(height_) / 10.0f;
+            s = {w.x * ppu + width_ / 2.0f, w.y * ppu + height_ / 2.0f, w.z};
+        }
+        return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
+    };
+    const Bounds b = m.bounds();
+    const Vector3 feet{b.center.x, b.min().y, b.center.z};
+    const Color base = m.figureBase();
+    if (base.a > 0) {
+        // A disc on the ground under the figure: its camp at a glance, wherever it faces.
+        constexpr int kSides = 24;
+        const float r = std::clamp(std::max(b.extents.x, b.extents.z), 0.3f, 1.2f);
+        const SDL_Color fill = ToSdl({base.r, base.g, base.b, base.a * alpha});
+        SDL_Vertex v[kSides + 1];
+        int idx[kSides * 3];
+        v[0] = {toScreen(feet), fill, {0, 0}};
+        for (int i = 0; i < kSides; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / kSides;
+            v[i + 1] = {toScreen(feet + Vector3{std::cos(a) * r, 0, std::sin(a) * r}), fill, {0, 0}};
+            idx[i * 3] = 0, idx[i * 3 + 1] = i + 1, idx[i * 3 + 2] = i + 1 < kSides ? i + 2 : 1;
+        }
+        SDL_RenderGeometry(renderer_, nullptr, v, kSides + 1, idx, kSides * 3);
+    }
+    // The picture keeps its shape and stands on its feet, as tall as its box (or half as long,
+    // for low wide bodies) up to a cap, so a ship or a siege engine stays a figure, not a wall.
+    constexpr float kTallest = 3.0f;
+    const Sprite* sprite = m.figure().get();
+    const Rect r = sprite->rect();
+    const float aspect = r.height > 0 ? r.width / r.height : 1;
+    const Vector3 size = b.size();
+    const float tall = std::min(std::max(size.y, 0.5f * std::max(size.x, size.z)), kTallest);
+    const SDL_FPoint foot = toScreen(feet);
+    const Vector3 side = cam ? cam->transform()->right() : Vector3{1, 0, 0};
+    const SDL_FPoint aside = toScreen(feet + side);
+    const float perUnit = std::hypot(aside.x - foot.x, aside.y - foot.y);
+    const float h = std::max(1.0f, tall * perUnit), w = h * aspect;
+    const SDL_FRect dst{foot.x - w / 2, foot.y + h * 0.1f - h, w, h};
+    SDL_Texture* tex = sprite->hasPicture() ? TextureFor(sprite->texture()) : nullptr;
+    if (!tex) {
+        // A picture that is missing: a plain box, nothing written in it.
+        SDL_SetRenderDrawColor(renderer_, 150, 152, 158, Byte(alpha * 0.9f));
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawColor(renderer_, 70, 72, 78, Byte(alpha));
+        SDL_RenderDrawRectF(renderer_, &dst);
+        return;
+    }
+    const Vector4 uv = sprite->outerUV();
+    const float u0 = m.figureFlipX() ? uv.z : uv.x, u1 = m.figureFlipX() ? uv.x : uv.z;
+    const SDL_Color c = ToSdl({1, 1, 1, alpha});
+    SDL_Vertex v[4] = {{{dst.x, dst.y + dst.h}, c, {u0, 1 - uv.y}},
+                       {{dst.x, dst.y}, c, {u0, 1 - uv.w}},
+                       {{dst.x + dst.w, dst.y}, c, {u1, 1 - uv.w}},
+                       {{dst.x + dst.w, dst.y + dst.h}, c, {u1, 1 - uv.y}}};
+    int idx[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
 void Painter::Evict() {

@@ -19,7 +19,9 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class Camera;
 class FontLibrary;
+class MeshRenderer;
 class Graphic;
 class Text;
 class Texture2D;
@@ -53,6 +55,8 @@ private:
 
     void PaintWorld();
     void PaintMarkers();
+    // A mesh renderer's figure, seen through the camera (null: the default view).
+    void PaintFigure(const Camera* cam, const MeshRenderer& renderer, float alpha);
     // A line of quads through n points (closed with `loop`), each segment as wide and coloured as
     // its first point.
     void Polyline(int n, bool loop, const std::function<SDL_FPoint(Vector3)>& toScreen,
