@@ -637,7 +637,7 @@ void Painter::PaintFigure(const Camera* cam, const MeshRenderer& m, float alpha)
     if (base.a > 0) {
         // A disc on the ground under the figure: its camp at a glance, wherever it faces.
         constexpr int kSides = 24;
-        const float r = std::clamp(std::max(b.extents.x, b.extents.z), 0.3f, 1.2f);
+        const float r = std::clamp(std::max(b.extents.x, b.extents.z), 0.3f, 0.8f);
         const SDL_Color fill = ToSdl({base.r, base.g, base.b, base.a * alpha});
         SDL_Vertex v[kSides + 1];
         int idx[kSides * 3];
@@ -649,14 +649,14 @@ void Painter::PaintFigure(const Camera* cam, const MeshRenderer& m, float alpha)
         }
         SDL_RenderGeometry(renderer_, nullptr, v, kSides + 1, idx, kSides * 3);
     }
-    // The picture keeps its shape and stands on its feet, as tall as its box (or half as long,
-    // for low wide bodies) up to a cap, so a ship or a siege engine stays a figure, not a wall.
-    constexpr float kTallest = 3.0f;
+    // The picture keeps its shape and stands on its feet, most of its box's height (or of half its
+    // length, for low wide bodies) up to a cap, so a ship or a siege engine stays a figure.
+    constexpr float kTallest = 2.4f;
     const Sprite* sprite = m.figure().get();
     const Rect r = sprite->rect();
     const float aspect = r.height > 0 ? r.width / r.height : 1;
     const Vector3 size = b.size();
-    const float tall = std::min(std::max(size.y, 0.5f * std::max(size.x, size.z)), kTallest);
+    const float tall = std::min(0.8f * std::max(size.y, 0.5f * std::max(size.x, size.z)), kTallest);
     const SDL_FPoint foot = toScreen(feet);
     const Vector3 side = cam ? cam->transform()->right() : Vector3{1, 0, 0};
     const SDL_FPoint aside = toScreen(feet + side);
