@@ -2,7 +2,8 @@
 // box over its bounds labelled with the object's name, through every camera that sees its layer.
 // With a MeshFilter holding a mesh on the object, the local box is the mesh's. A renderer with a
 // figure shows that picture instead: upright, facing the camera, standing in its box, mirrored
-// with figureFlipX, over a flat disc of figureBase on the ground under it (none when clear).
+// with figureFlipX, over a flat disc of figureBase on the ground under it (none when clear) whose
+// rim points the way the object faces.
 #pragma once
 
 #include <memory>

@@ -648,6 +648,19 @@ void Painter::PaintFigure(const Camera* cam, const MeshRenderer& m, float alpha)
             idx[i * 3] = 0, idx[i * 3 + 1] = i + 1, idx[i * 3 + 2] = i + 1 < kSides ? i + 2 : 1;
         }
         SDL_RenderGeometry(renderer_, nullptr, v, kSides + 1, idx, kSides * 3);
+        // A point on its rim shows which way the body faces on the ground.
+        Vector3 f = m.transform()->forward();
+        f.y = 0;
+        if (const float len = std::hypot(f.x, f.z); len > 1e-3f) {
+            f = f * (1 / len);
+            const Vector3 across{f.z, 0, -f.x};
+            const SDL_Color tip =
+                ToSdl({base.r * 0.7f, base.g * 0.7f, base.b * 0.7f, std::min(1.0f, base.a * 1.2f) * alpha});
+            SDL_Vertex t[3] = {{toScreen(feet + f * (r * 1.45f)), tip, {0, 0}},
+                               {toScreen(feet + f * (r * 0.8f) + across * (r * 0.45f)), tip, {0, 0}},
+                               {toScreen(feet + f * (r * 0.8f) - across * (r * 0.45f)), tip, {0, 0}}};
+            SDL_RenderGeometry(renderer_, nullptr, t, 3, nullptr, 0);
+        }
     }
     // The picture keeps its shape and stands on its feet, most of its box's height (or of half its
     // length, for low wide bodies) up to a cap, so a ship or a siege engine stays a figure.

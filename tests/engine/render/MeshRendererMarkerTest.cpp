@@ -136,11 +136,12 @@ TEST_F(MeshRenderer, AFigureShowsItsPictureMirroredOnDemandOverItsBase) {
     EXPECT_GT(At(right).r, 180);
     // Without a picture the figure is a plain grey box, not the labelled, tinted marker.
     unit->figure(Sprite::Placeholder("Unit"));
+    unit->figureBase(Color::clear());
     Frames(1);
     SDL_Color box = At({0, 0.5f, 0});
     EXPECT_FALSE(Background(box));
-    EXPECT_LT(std::abs(box.r - box.b), 24);
-    EXPECT_LT(std::abs(box.g - box.b), 24);
+    EXPECT_LT(std::abs(box.r - box.b), 16);
+    EXPECT_LT(std::abs(box.g - box.b), 16);
 }
 
 }  // namespace
