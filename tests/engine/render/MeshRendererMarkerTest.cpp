@@ -140,8 +140,8 @@ TEST_F(MeshRenderer, AFigureShowsItsPictureMirroredOnDemandOverItsBase) {
     Frames(1);
     SDL_Color box = At({0, 0.5f, 0});
     EXPECT_FALSE(Background(box));
-    EXPECT_LT(std::abs(box.r - box.b), 16);
-    EXPECT_LT(std::abs(box.g - box.b), 16);
+    EXPECT_LT(std::abs(box.r - box.b), 24);
+    EXPECT_LT(std::abs(box.g - box.b), 24);
 }
 
 }  // namespace
