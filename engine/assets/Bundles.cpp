@@ -159,19 +159,25 @@ void AddLocation(LocatorIndex& index, std::shared_ptr<const ResourceLocation> lo
 
 LocatorIndex BuildTreeIndex() {
     LocatorIndex index;
-    fs::path root = Runtime::Current().AssetsRoot();
     std::vector<std::string> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        fs::path rel = it->path().lexically_relative(root);
-        if (it.depth() == 0 && it->is_directory() && LocationKind::IsExcludedFolder(rel.string())) {
-            it.disable_recursion_pending();
-            continue;
+    // The assets root, then the build's generated pictures (Resources reads them in that order).
+    const Runtime& runtime = Runtime::Current();
+    for (const std::string* dir : {&runtime.AssetsRoot(), &runtime.GeneratedRoot()}) {
+        if (dir->empty()) continue;
+        fs::path root = *dir;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            fs::path rel = it->path().lexically_relative(root);
+            if (it.depth() == 0 && it->is_directory() && LocationKind::IsExcludedFolder(rel.string())) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            std::error_code typeEc;
+            if (it->is_regular_file(typeEc)) files.push_back(rel.generic_string());
         }
-        std::error_code typeEc;
-        if (it->is_regular_file(typeEc)) files.push_back(rel.generic_string());
     }
     std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
     for (const std::string& file : files) {
         auto loc = std::make_shared<ResourceLocation>();
         loc->keys = LocationKind::KeysOfFile(file);
@@ -617,10 +623,22 @@ LocationList Bundles::Locate(std::string_view key, const AssetType& type) {
     LocationList out;
     const LocatorIndex* index = MainIndex();
     if (!index) return out;
-    auto it = index->byKey.find(AssetPath::Lower(key));
-    if (it == index->byKey.end()) return out;
-    for (auto& loc : it->second)
-        if (Serves(type, loc->kind)) out.push_back(loc);
+    std::string low = AssetPath::Lower(key);
+    if (auto it = index->byKey.find(low); it != index->byKey.end())
+        for (auto& loc : it->second)
+            if (Serves(type, loc->kind)) out.push_back(loc);
+    // Code that names a picture by its file ("icon.png") also finds it drawn in another format
+    // ("icon.svg"): a picture's address without extension serves every format.
+    if (out.empty()) {
+        for (std::string_view ext : {".png", ".jpg", ".jpeg"}) {
+            if (!low.ends_with(ext)) continue;
+            auto it = index->byKey.find(low.substr(0, low.size() - ext.size()));
+            if (it == index->byKey.end()) break;
+            for (auto& loc : it->second)
+                if (loc->kind == LocationKind::kImage && Serves(type, loc->kind)) out.push_back(loc);
+            break;
+        }
+    }
     return out;
 }
 

@@ -39,14 +39,15 @@ struct ResourcesState {
     std::unordered_map<std::type_index,
                        std::unordered_map<std::string, Cache::const_iterator, PathHash, std::equal_to<>>>
         spelled;
-    std::map<std::string, Listing> listings;  ///< by directory under the root, "" for the root
+    /// by root and directory under it ("" for the root)
+    std::map<std::pair<std::string, std::string>, Listing> listings;
 
-    const Listing& List(const std::string& dir) {
-        auto it = listings.find(dir);
+    const Listing& List(const std::string& root, const std::string& dir) {
+        auto it = listings.find({root, dir});
         if (it != listings.end()) return it->second;
         std::vector<Entry> entries;
         std::error_code ec;
-        fs::path path = fs::path(Runtime::Current().AssetsRoot()) / dir;
+        fs::path path = fs::path(root) / dir;
         for (fs::directory_iterator i(path, ec), end; !ec && i != end; i.increment(ec)) {
             std::error_code typeEc;
             entries.push_back({i->path().filename().string(), i->is_directory(typeEc)});
@@ -55,12 +56,13 @@ struct ResourcesState {
                   [](const Entry& a, const Entry& b) { return a.name < b.name; });
         Listing listing;
         for (Entry& e : entries) listing.emplace(AssetPath::Lower(e.name), std::move(e));
-        return listings.emplace(dir, std::move(listing)).first->second;
+        return listings.emplace(std::pair{root, dir}, std::move(listing)).first->second;
     }
 
     // The entry matching `name` without regard to case; an exact match wins over the others.
-    const Entry* Find(const std::string& dir, const std::string& name, bool wantDir) {
-        const Listing& listing = List(dir);
+    const Entry* Find(const std::string& root, const std::string& dir, const std::string& name,
+                      bool wantDir) {
+        const Listing& listing = List(root, dir);
         const Entry* found = nullptr;
         auto [from, to] = listing.equal_range(AssetPath::Lower(name));
         for (auto it = from; it != to; ++it) {
@@ -129,15 +131,29 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
         spelled.emplace(std::string(path), state.cache.end());
         return missing();
     };
+    // The assets root first, then the pictures the build generates.
+    const Runtime& runtime = Runtime::Current();
+    std::string root;
     std::string dir;
-    for (size_t i = 0; i + 1 < segments->size(); ++i) {
-        const Entry* e = state.Find(dir, (*segments)[i], true);
-        if (!e) return missingHere();
-        dir += (dir.empty() ? "" : "/") + e->name;
-    }
     std::vector<std::string> files;
-    for (const std::string& ext : kind->extensions)
-        if (const Entry* e = state.Find(dir, segments->back() + ext, false)) files.push_back(e->name);
+    for (const std::string* r : {&runtime.AssetsRoot(), &runtime.GeneratedRoot()}) {
+        if (r->empty()) continue;
+        root = *r;
+        dir.clear();
+        bool found = true;
+        for (size_t i = 0; found && i + 1 < segments->size(); ++i) {
+            const Entry* e = state.Find(root, dir, (*segments)[i], true);
+            if (e)
+                dir += (dir.empty() ? "" : "/") + e->name;
+            else
+                found = false;
+        }
+        if (!found) continue;
+        for (const std::string& ext : kind->extensions)
+            if (const Entry* e = state.Find(root, dir, segments->back() + ext, false))
+                files.push_back(e->name);
+        if (!files.empty()) break;
+    }
     if (files.empty()) return missingHere();
     if (files.size() > 1) {
         Debug::LogError("Resources: \"" + std::string(path) + "\" matches " + Join(files, " and ") +
@@ -146,7 +162,7 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, const std::ty
 
     std::string file = dir.empty() ? files.front() : dir + "/" + files.front();
     std::string bytes;
-    if (!ReadFile(fs::path(Runtime::Current().AssetsRoot()) / file, bytes)) {
+    if (!ReadFile(fs::path(root) / file, bytes)) {
         Debug::LogError("Resources: cannot read \"" + file + "\"");
         return nullptr;
     }

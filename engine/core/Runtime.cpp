@@ -38,6 +38,22 @@ std::string DefaultAssetsRoot() {
 #endif
 }
 
+std::string DefaultGeneratedRoot() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("TINDELS_GENERATED_ASSETS"); env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = exe.parent_path() / "generated-assets";
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+#ifdef TINDELS_GENERATED_ASSETS
+    return TINDELS_GENERATED_ASSETS;
+#else
+    return "";
+#endif
+}
+
 }  // namespace
 
 RealClock::RealClock() : last_(WallSeconds()) {}
@@ -51,6 +67,10 @@ double RealClock::NextDelta() {
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     assetsRoot_ = options_.assetsRoot.empty() ? DefaultAssetsRoot() : options_.assetsRoot;
+    if (!options_.generatedRoot.empty())
+        generatedRoot_ = options_.generatedRoot;
+    else if (options_.assetsRoot.empty())
+        generatedRoot_ = DefaultGeneratedRoot();
     clock_ = std::make_unique<ManualClock>();
     previous_ = current;
     current = this;

@@ -52,6 +52,10 @@ struct RuntimeOptions {
     std::string profileDir;  ///< where the preference store lives; empty: a store in memory only
     std::string
         assetsRoot;  ///< empty: TINDELS_ASSETS, else assets/ beside the program, else the source tree's
+    /// Pictures the build generates, searched after assetsRoot. Empty: with the default assets
+    /// root, TINDELS_GENERATED_ASSETS, else generated-assets/ beside the program, else the build's;
+    /// with an assetsRoot of a test's own, none.
+    std::string generatedRoot = {};
 };
 
 class Runtime {
@@ -67,6 +71,8 @@ public:
     const RuntimeOptions& Options() const { return options_; }
     const std::string& ProfileDir() const { return options_.profileDir; }
     const std::string& AssetsRoot() const { return assetsRoot_; }
+    // The build's generated pictures, read after AssetsRoot(); empty when there are none.
+    const std::string& GeneratedRoot() const { return generatedRoot_; }
 
     // State of an engine module (prefs, HTTP, asset cache, ...), created on first use and
     // destroyed with the runtime, after the scene objects, in reverse order of creation.
@@ -145,6 +151,7 @@ private:
 
     RuntimeOptions options_;
     std::string assetsRoot_;
+    std::string generatedRoot_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<World> world_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;

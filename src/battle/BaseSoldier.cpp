@@ -6,6 +6,7 @@
 #include "battle/AntiChargeSoldier.h"
 #include "battle/BasePVPAI.h"
 #include "battle/BaseSkill.h"
+#include "battle/BattleFigure.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleManager.h"
@@ -152,6 +153,7 @@ void BaseSoldier::Awake() {
     }
     if (isHero) heroSkillAgent = std::make_shared<HeroSkillAgent>(this);
     CustomAwake();
+    BattleFigure::Dress(*this);
 }
 
 void BaseSoldier::Update() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BaseSoldier.h"
+#include "battle/BattleFigure.h"
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/HeroConfig.h"
@@ -120,6 +121,7 @@ void BattleManager::RegisterSoldider(BattleCamp camp, BaseSoldier* soldier) {
     const bool pc = camp == BattleCamp::PC;
     SoldierRegistry& registry = pc ? pcTotalSoldiers : aiTotalSoldiers;
     if (!registry.Add(soldier)) return;
+    BattleFigure::Face(*soldier);
     if (CurBattleMode != BattleMode::WORLDBOSS && soldier->soldierProperty) {
         BigNumber& total = pc ? PCTotalHealth : AITotalHealth;
         total = total + soldier->soldierProperty->Health;
@@ -263,6 +265,7 @@ void BattleManager::onRecoverHp(TickData& /*tick*/) {
 void BattleManager::RegisterLivingWeapon(BaseSoldier* weapon) {
     if (!engine::IsAlive(weapon)) return;
     livingWeaponSoldier[weapon->soldierCamp].Add(weapon);
+    BattleFigure::Face(*weapon);
 }
 
 SoldierRegistry* BattleManager::GetHLivingWeapon(BattleCamp camp) {

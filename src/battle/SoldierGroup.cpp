@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/BaseSoldier.h"
+#include "battle/BattleFigure.h"
 #include "battle/SoldierAssetType.h"
 #include "battle/SoldierType.h"
 #include "boot/AssetsManager.h"
@@ -79,6 +80,7 @@ void SoldierGroup::SetCamp(BattleCamp camp, bool setforward) {
 void SoldierGroup::Parent(BaseSoldier* soldier) {
     soldier->transform()->SetParent(transform());
     soldier->soldierCamp = groupCamp;
+    BattleFigure::Face(*soldier);
 }
 
 void SoldierGroup::DirectAddSoldier(BaseSoldier* soldier) {

@@ -1,5 +1,7 @@
 #include "cards/UI_EventDrawCard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "cards/CardConfig.h"

@@ -1,5 +1,6 @@
-// Mesh renderers show as labelled boxes over their bounds, drawn by every camera whose culling
-// mask holds their layer and by no other, faded by their material's "_Opacity".
+// Mesh renderers show as plain boxes over their bounds, drawn by every camera whose culling
+// mask holds their layer and by no other, faded by their material's "_Opacity"; one with a figure
+// shows that picture instead, mirrored on demand, over its base disc.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
 
 namespace mesh_renderer_marker_test {
 
@@ -94,6 +97,51 @@ TEST_F(MeshRenderer, FadesWithItsMaterialOpacityAndHidesWhenDisabled) {
     tree->enabled(false);
     Frames(1);
     EXPECT_TRUE(Background(At(tree->bounds().center)));
+}
+
+// A picture whose left half is red and right half green.
+std::shared_ptr<Sprite> HalvesPicture() {
+    auto tex = std::make_shared<Texture2D>("halves", 8, 8);
+    std::vector<std::uint8_t> px(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* p = &px[(y * 8 + x) * 4];
+            p[0] = x < 4 ? 230 : 20, p[1] = x < 4 ? 20 : 230, p[2] = 20, p[3] = 255;
+        }
+    tex->SetPixels(std::move(px));
+    return Sprite::Create(tex, {0, 0, 8, 8});
+}
+
+TEST_F(MeshRenderer, AFigureShowsItsPictureMirroredOnDemandOverItsBase) {
+    GameObject* go = GameObject::Create("Unit");
+    go->transform()->position({0, 0, 0});
+    auto* unit = go->AddComponent<engine::MeshRenderer>();
+    unit->localBounds({{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}});
+    unit->figure(HalvesPicture());
+    unit->figureBase({0.1f, 0.2f, 0.95f, 1});
+    Frames(1);
+    // The figure stands on the disc at the feet; its halves read left to right.
+    const Vector3 left{-0.2f, 0.5f, 0}, right{0.2f, 0.5f, 0};
+    SDL_Color l = At(left), r = At(right);
+    EXPECT_GT(l.r, 180);
+    EXPECT_LT(l.g, 80);
+    EXPECT_GT(r.g, 180);
+    EXPECT_LT(r.r, 80);
+    SDL_Color disc = At({0, 0, -0.35f});
+    EXPECT_GT(disc.b, 200);
+    EXPECT_LT(disc.r, 60);
+    unit->figureFlipX(true);
+    Frames(1);
+    EXPECT_GT(At(left).g, 180);
+    EXPECT_GT(At(right).r, 180);
+    // Without a picture the figure is a plain grey box, not the labelled, tinted marker.
+    unit->figure(Sprite::Placeholder("Unit"));
+    unit->figureBase(Color::clear());
+    Frames(1);
+    SDL_Color box = At({0, 0.5f, 0});
+    EXPECT_FALSE(Background(box));
+    EXPECT_LT(std::abs(box.r - box.b), 24);
+    EXPECT_LT(std::abs(box.g - box.b), 24);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+// Units stand on the field as their portrait figures: the soldier table's picture on the model's
+// renderer, the parts' boxes hidden, mirrored and on a disc by camp, wherever the camp is set
+// (the formation, summons, launched weapons). Pictures of a land battle, a sea battle and an
+// air and siege mix in progress when SCREENSHOT_DIR is set.
+#include "battle/BattleFigure.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BuildPaths.h"
+#include "battle/BaseSoldier.h"
+#include "battle/UI_Battle.h"
+#include "core/EnumExtension.h"
+#include "economy/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "support/Screenshot.h"
+#include "support/UnitBattle.h"
+
+namespace battle_figure_test {
+
+using testsupport::Placement;
+
+class BattleFigure : public testsupport::UnitBattleTest {
+protected:
+    // Every unit on both sides, summons included, stands as its figure turned to its side.
+    void ExpectFigures(const char* when) {
+        for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI})
+            for (BaseSoldier* s : AllOf(camp)) {
+                const std::string id = EnumExtension::GetName(s->soldierType);
+                SCOPED_TRACE(std::string(when) + " " + id);
+                ASSERT_TRUE(s->soliderModel);
+                auto* figure = s->soliderModel->GetComponent<engine::MeshRenderer>();
+                ASSERT_NE(figure, nullptr);
+                ASSERT_NE(figure->figure(), nullptr);
+                EXPECT_EQ(figure->figureFlipX(), s->soldierCamp == BattleCamp::AI);
+                EXPECT_EQ(figure->figureBase(), s->soldierCamp == BattleCamp::AI ? ::BattleFigure::kAIBase
+                                                                                 : ::BattleFigure::kPCBase);
+                for (auto* part : s->soliderModel->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                    if (part == figure) continue;
+                    EXPECT_FALSE(part->enabled()) << part->gameObject()->name();
+                }
+            }
+    }
+    // The side's units, the group's and those registered later (summons).
+    std::vector<BaseSoldier*> AllOf(BattleCamp camp) {
+        std::vector<BaseSoldier*> out = Side(camp);
+        BattleManager* mgr = BattleManager::Instance();
+        SoldierRegistry& registry = camp == BattleCamp::PC ? mgr->pcTotalSoldiers : mgr->aiTotalSoldiers;
+        registry.ForEach([&](BaseSoldier* s) {
+            if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+        });
+        return out;
+    }
+    // A row of `count` units of the id across the side's group, `z` units behind its front.
+    static void Row(std::vector<Placement>& into, const std::string& id, int count, float z, double atk,
+                    double hp) {
+        for (int i = 0; i < count; ++i)
+            into.push_back({id, {(static_cast<float>(i) - (count - 1) * 0.5f) * 2.2f, 0, z}, atk, hp});
+    }
+    // The battle, with its figures checked once placed and at `at` seconds, when its picture is
+    // taken (health bars on, so the figures' bars show).
+    void Battle(const std::vector<Placement>& pc, const std::vector<Placement>& ai, double at,
+                const std::string& shot) {
+        bool seen = false;
+        onPlaced = [&] {
+            ExpectFigures("placed");
+            if (GameManager* root = GameManager::Instance(); root && root->PlayerData)
+                root->PlayerData->showHpBar = true;
+        };
+        onFrame = [&](double t) {
+            if (seen || t < at) return;
+            seen = true;
+            ExpectFigures("in battle");
+            if (UI_Battle* ui = BattleManager::Instance()->battleUI.get()) ui->ShowSoldierHealthBar();
+            testsupport::Shot(*runtime, shot);
+        };
+        Fight(pc, ai, at + 0.5);
+        EXPECT_TRUE(seen);
+    }
+};
+
+TEST_F(BattleFigure, ThePortraitIsTheTablesPictureElseTheIdsOwn) {
+    std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) + "/Config/Soldier/SoldierConfig.json");
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(table.is_discarded());
+    int rows = 0;
+    for (const auto& row : table["soldierConfig_AssetItem"]) {
+        auto type = EnumExtension::FromName<SoldierType>(row["id"].get<std::string>());
+        if (!type) continue;
+        EXPECT_EQ(::BattleFigure::PortraitPath(*type), row["icon"].get<std::string>());
+        ++rows;
+    }
+    EXPECT_GT(rows, 40);
+    // Heroes and bosses have no row: their id names the picture.
+    EXPECT_EQ(::BattleFigure::PortraitPath(SoldierType::Z1), "Sprites/Soldier/Z1");
+    EXPECT_EQ(::BattleFigure::PortraitPath(SoldierType::WorldBoss1), "Sprites/Soldier/WorldBoss1");
+}
+
+TEST_F(BattleFigure, ALandBattleInProgress) {
+    std::vector<Placement> pc, ai;
+    Row(pc, "A1", 4, 0, 30, 400);
+    Row(pc, "B1", 3, -2, 30, 400);
+    Row(pc, "A2", 4, -4, 20, 300);
+    Row(pc, "B3", 2, -6, 30, 500);
+    Row(ai, "D11", 4, 0, 30, 400);
+    Row(ai, "C11", 3, -2, 30, 400);
+    Row(ai, "C21", 4, -4, 20, 300);
+    Row(ai, "D31", 2, -6, 30, 500);
+    Battle(pc, ai, 7, "Battle_land");
+}
+
+TEST_F(BattleFigure, ASeaBattleInProgress) {
+    atSea = true;
+    std::vector<Placement> pc, ai;
+    Row(pc, "G61", 3, 0, 30, 600);
+    Row(pc, "G81", 2, -3, 40, 900);
+    Row(pc, "G71", 1, -6, 20, 900);
+    Row(ai, "G61", 3, 0, 30, 600);
+    Row(ai, "G51", 2, -3, 30, 700);
+    Row(ai, "G82", 1, -6, 30, 900);
+    Battle(pc, ai, 4, "Battle_sea");
+}
+
+TEST_F(BattleFigure, AnAirAndSiegeMixInProgress) {
+    std::vector<Placement> pc, ai;
+    Row(pc, "F31", 2, 0, 30, 400);
+    Row(pc, "G31", 1, -1, 30, 600);
+    Row(pc, "E42", 2, -2, 40, 800);
+    Row(pc, "C41", 2, -5, 40, 300);
+    Row(pc, "D42", 1, -6, 40, 300);
+    Row(ai, "A1", 4, 0, 30, 400);
+    Row(ai, "E41", 2, -3, 30, 500);
+    Row(ai, "B4", 2, -5, 30, 300);
+    Battle(pc, ai, 5, "Battle_air_siege");
+}
+
+}  // namespace battle_figure_test
