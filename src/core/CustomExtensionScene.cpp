@@ -27,7 +27,8 @@ engine::Image* AddChildImage(engine::Image* parent, const char* name, engine::Ve
     auto* rt = go->transformAs<engine::RectTransform>();
     rt->anchoredPosition3D(engine::Vector3(0, 0, 0));
     rt->localScale(engine::Vector3(1, 1, 1));
-    engine::Rect rect = parent->rectTransform()->rect();
+    engine::Rect rect;
+    if (engine::RectTransform* placed = parent->rectTransform()) rect = placed->rect();
     rt->sizeDelta(engine::Vector2(rect.width + grow.x, rect.height + grow.y));
     return go->AddComponent<engine::Image>();
 }

@@ -12,6 +12,7 @@
 #include "data/PlayerData.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
@@ -184,8 +185,7 @@ TEST_F(UI_SelectPortrait, CloseKeepsTheRecordAndConfirmStoresThePicks) {
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_SelectPortrait>(), nullptr);
 }
 
-// An open info screen shows the new portrait and frame once the picker confirms them. Frame 5
-// has no picture in the assets, so its image is hidden where the worn frame's was shown.
+// An open info screen shows the new portrait and frame once the picker confirms them.
 TEST_F(UI_SelectPortrait, ConfirmRedrawsAnOpenInfoScreensPortraitAndFrame) {
     engine::GameObject* infoGo = engine::GameObject::Create("UI_Info");
     auto* info = infoGo->AddComponent<::UI_Info>();
@@ -208,7 +208,10 @@ TEST_F(UI_SelectPortrait, ConfirmRedrawsAnOpenInfoScreensPortraitAndFrame) {
     Frames(1);
     ASSERT_EQ(player().CurAvatarFrameId, 5);
     EXPECT_NE(portraitImage->sprite(), before) << "the portrait was drawn again";
-    EXPECT_FALSE(info->portraitFrame_img->gameObject()->activeSelf()) << "the frame was drawn again";
+    EXPECT_TRUE(info->portraitFrame_img->gameObject()->activeSelf());
+    EXPECT_EQ(info->portraitFrame_img->sprite(),
+              engine::Resources::Load<engine::Sprite>("Sprites/AvatarFrame/frame_5"))
+        << "the frame was drawn again";
     UIMgr::Instance()->UICaches.erase("UI_Info");
 }
 

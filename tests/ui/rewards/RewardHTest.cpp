@@ -102,14 +102,14 @@ TEST_F(RewardH, CardAndPropPicturesComeFromTheirTables) {
     EXPECT_EQ(giant->texture()->name(), "c2");
     EXPECT_EQ(giant->pivot().x, 0.5f);
     EXPECT_EQ(giant->rect().width, static_cast<float>(giant->texture()->width()));
+    // The god card's portrait and picture are drawn from its table row's ids.
     auto godPortrait = ::RewardH::GetIcon({T::God, 1, "3"}, S::Common);
     ASSERT_NE(godPortrait, nullptr);
-    EXPECT_TRUE(
-        engine::Debug::CaptureContains("没有此图片Sprites/SuperCard/Avatar/", engine::LogType::Warning));
+    EXPECT_NE(godPortrait->texture(), nullptr);
     auto godPicture = ::RewardH::GetIcon({T::God, 1, "3"}, S::BattlePass);
     ASSERT_NE(godPicture, nullptr);
-    EXPECT_TRUE(
-        engine::Debug::CaptureContains("没有此图片Sprites/SuperCard/God_3", engine::LogType::Warning));
+    EXPECT_NE(godPicture->texture(), nullptr);
+    EXPECT_FALSE(engine::Debug::CaptureContains("没有此图片Sprites/SuperCard/", engine::LogType::Warning));
     auto prop = ::RewardH::GetIcon({T::GiantProp, 1, "1"}, S::Common);
     ASSERT_NE(prop, nullptr);
     EXPECT_EQ(prop->name(), "P1");
