@@ -10,6 +10,7 @@ namespace engine {
 Transform::~Transform() = default;
 
 void Transform::ForgetWorld() {
+    if (worldKept_ & kWorldDrawn) ++drawChanges_;
     worldKept_ = 0;
     ++placementChanges_;
     for (Transform* k : children_) k->MarkWorldStale();
@@ -90,6 +91,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::find(sib.rbegin(), sib.rend(), this).base() - 1);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    ++drawChanges_;  // drawing order
     parent_->OnTransformChanged();
 }
 

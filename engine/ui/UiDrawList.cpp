@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CachedCast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -99,6 +100,7 @@ public:
         Sorted s;
         s.batch.canvas = canvas;
         s.batch.camera = canvas->eventCamera();
+        if (s.batch.camera) s.batch.camera->transform()->KeepDrawn();
         s.projector = Projector(s.batch.camera);
         if (s.batch.camera) s.viewForward = s.batch.camera->transform()->forward();
         s.overlay = s.batch.camera == nullptr;
@@ -119,13 +121,14 @@ private:
     void Visit(Transform* t, WalkState state, size_t slot, bool batchRoot) {
         GameObject* go = t->gameObject();
         if (!go->activeSelf() || go->IsDestroyed()) return;
+        t->KeepDrawn();
         const auto& comps = go->components();
         // Roles of the node's UI components, looked up once.
         UIBehaviour* ui[16];
         size_t n = 0;
         unsigned roles = 0;
         for (size_t i = 1; i < comps.size() && n < 16; ++i) {
-            auto* b = dynamic_cast<UIBehaviour*>(comps[i].get());
+            auto* b = CachedCast<UIBehaviour>(comps[i].get());
             if (!b || b->IsDestroyed() || !b->enabled()) continue;
             unsigned r = b->uiRoles();
             if (!r) continue;
@@ -178,7 +181,7 @@ private:
                 out[slot].batch.items.push_back(item);
             }
         }
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = CachedCast<RectTransform>(t);
         if (rt && (roles & (UIBehaviour::kMask | UIBehaviour::kRectMask))) {
             bool clips = false;
             for (size_t i = 0; i < n; ++i) {
@@ -225,7 +228,10 @@ std::vector<UiCanvasBatch> UiDrawList::Build() {
         if (c->IsDestroyed() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         // The root's own placement: its parents' transforms down to it.
         std::vector<const Transform*> chain;
-        for (const Transform* t = c->transform(); t; t = t->parent()) chain.push_back(t);
+        for (const Transform* t = c->transform(); t; t = t->parent()) {
+            t->KeepDrawn();
+            chain.push_back(t);
+        }
         Affine world;
         for (size_t i = chain.size(); i-- > 0;) world = world.Child(chain[i]);
         w.StartBatch(c, c->transform(), WalkState{c, 1, false, {}, world});
