@@ -91,9 +91,9 @@ public:
     }
     std::uint32_t placementChanges() const { return placementChanges_; }
 
-    // Marks this transform as drawn (the UI draw list read its placement): until drawChanges()
-    // grows, neither it nor any parent has changed. The count also grows for the scene changes a
-    // drawn picture depends on (NoteDrawChange: activation, parents, components, destroys).
+    // Marks this transform as drawn (the UI draw list read its placement): a change to it or a
+    // parent grows DrawnMoves (DrawMarks.h). drawChanges counts the other changes a drawn picture
+    // depends on (NoteDrawChange: parents, components, enabling, destroys, sibling order).
     void KeepDrawn() const { KeepWorld(kWorldDrawn); }
     static std::uint64_t drawChanges() { return drawChanges_; }
     static void NoteDrawChange() { ++drawChanges_; }
@@ -153,7 +153,7 @@ private:
     // same sums as without it, so readers see the same bits). kWorldKeptBelow: this transform
     // or one below it keeps something, so a change must walk down to forget it. kWorldWatched:
     // a change must reach this transform to grow placementChanges_. kWorldDrawn: a change must
-    // reach it to grow drawChanges_.
+    // reach it to grow DrawnMoves.
     static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4,
                                   kWorldKeptBelow = 8, kWorldWatched = 16, kWorldDrawn = 32;
     static inline std::uint64_t drawChanges_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/core/CachedCast.h"
+#include "engine/core/DrawMarks.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
@@ -190,7 +191,7 @@ void World::SetActive(GameObject* go, bool value) {
     if (go->scene_ == kPrefabScene) parentActive = false;
     // The flags first, so OnEnable and OnDisable already read the new activeInHierarchy.
     go->activeSelf_ = value;
-    Transform::NoteDrawChange();
+    NoteSwitch(go, !value);
     RefreshActive(go->transform_);
     if (!parentActive) return;
     if (value)

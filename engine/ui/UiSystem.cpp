@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/DrawMarks.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -91,24 +92,40 @@ bool CheckKeptLists() {
 
 const std::vector<UiCanvasBatch>& UiSystem::DrawList() {
     const int w = Screen::width(), h = Screen::height();
-    if (drawListKept_ && drawListChanges_ == Transform::drawChanges() && drawListWidth_ == w &&
-        drawListHeight_ == h) {
+    const bool same = drawListKept_ && drawListChanges_ == Transform::drawChanges();
+    // Switches are asked only while nothing was destroyed; forgotten either way.
+    bool switchesUndone = false;
+    if (same)
+        switchesUndone = TakeSwitchesUndone();
+    else
+        ForgetSwitches();
+    if (same && switchesUndone && drawListWidth_ == w && drawListHeight_ == h) {
+        if (drawListMoves_ != DrawnMoves()) {
+            if (drawList_.Refresh()) {
+                ++drawListRefreshes_;
+            } else {
+                drawList_.Build();
+                ++drawListBuilds_;
+            }
+            drawListMoves_ = DrawnMoves();
+        }
         if (CheckKeptLists()) {
-            const std::string diff = Difference(drawList_, UiDrawList::Build());
+            const std::string diff = Difference(drawList_.batches(), UiDrawList::Build());
             if (!diff.empty()) {
                 std::fprintf(stderr, "UI: the kept draw list is out of date: %s\n", diff.c_str());
                 std::abort();
             }
         }
-        return drawList_;
+        return drawList_.batches();
     }
-    drawList_ = UiDrawList::Build();
+    drawList_.Build();
     drawListKept_ = true;
     drawListChanges_ = Transform::drawChanges();
+    drawListMoves_ = DrawnMoves();
     drawListWidth_ = w;
     drawListHeight_ = h;
     ++drawListBuilds_;
-    return drawList_;
+    return drawList_.batches();
 }
 
 }  // namespace engine

@@ -25,18 +25,23 @@ public:
     void Remove(Canvas* c);
 
     // The draw list (and hit-test targets) after the update pass, built again only when something
-    // it depends on changed since the last build (Transform::drawChanges, the screen size).
+    // it depends on changed since the last build (Transform::drawChanges, the screen size); after
+    // moves alone (DrawnMoves) only the moved placements are worked out again, and objects switched
+    // off and on again before it looks change nothing.
     // With TINDELS_CHECK_DRAW_LIST=1 in the environment every kept list is compared with a fresh
     // build, and a difference stops the program.
     const std::vector<UiCanvasBatch>& DrawList();
+    // Full builds of the kept list, and the times only moved placements were worked out again.
     int drawListBuilds() const { return drawListBuilds_; }
+    int drawListRefreshes() const { return drawListRefreshes_; }
 
 private:
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> roots_;
-    std::vector<UiCanvasBatch> drawList_;
+    KeptDrawList drawList_;
     bool drawListKept_ = false;
-    std::uint64_t drawListChanges_ = 0;
+    std::uint64_t drawListChanges_ = 0, drawListMoves_ = 0;
+    int drawListRefreshes_ = 0;
     int drawListWidth_ = 0, drawListHeight_ = 0;
     int drawListBuilds_ = 0;
     int hook_ = 0;

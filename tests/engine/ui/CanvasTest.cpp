@@ -105,8 +105,9 @@ std::vector<std::string> Listed(const std::vector<UiCanvasBatch>& batches) {
     return out;
 }
 
-// The kept list is built again after each change that alters what is drawn, and then equals a
-// fresh build; frames and hit tests without a change build nothing.
+// The kept list is built again after each change that alters what is drawn (after a move only the
+// moved placements are worked out again), and then equals a fresh build; frames and hit tests
+// without a change build nothing.
 TEST_F(Canvas, TheKeptDrawListIsBuiltAgainOnlyAfterAChange) {
     struct Scene {
         GameObject *panel, *a, *b, *hidden;
@@ -114,6 +115,7 @@ TEST_F(Canvas, TheKeptDrawListIsBuiltAgainOnlyAfterAChange) {
     struct Case {
         const char* what;
         void (*change)(Scene& s);
+        bool move = false;  ///< worked out again without a walk
     };
     const Case cases[] = {
         {"activated", [](Scene& s) { s.hidden->SetActive(true); }},
@@ -121,15 +123,18 @@ TEST_F(Canvas, TheKeptDrawListIsBuiltAgainOnlyAfterAChange) {
         {"moved",
          [](Scene& s) {
              s.a->transformAs<RectTransform>()->anchoredPosition({30, 40});
-         }},
+         },
+         true},
         {"parent moved",
          [](Scene& s) {
              s.panel->transform()->localPosition({-50, 10, 0});
-         }},
+         },
+         true},
         {"parent turned",
          [](Scene& s) {
              s.panel->transform()->localEulerAngles({0, 0, 20});
-         }},
+         },
+         true},
         {"mask resized",
          [](Scene& s) {
              s.panel->transformAs<RectTransform>()->sizeDelta({300, 400});
@@ -173,15 +178,21 @@ TEST_F(Canvas, TheKeptDrawListIsBuiltAgainOnlyAfterAChange) {
         Frames(1);
         const auto before = Listed(UiSystem::Get().DrawList());
         const int builds = UiSystem::Get().drawListBuilds();
+        const int refreshes = UiSystem::Get().drawListRefreshes();
         Frames(2);
         Click(Vector2{540, 960});
+        s.a->SetActive(false);  // and on again before the list is asked for
+        s.a->SetActive(true);
+        Frames(1);
         EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds) << "no change";
+        EXPECT_EQ(UiSystem::Get().drawListRefreshes(), refreshes) << "no change";
         EXPECT_EQ(Listed(UiSystem::Get().DrawList()), before);
 
         k.change(s);
         Frames(1);
         const auto after = Listed(UiSystem::Get().DrawList());
-        EXPECT_GT(UiSystem::Get().drawListBuilds(), builds);
+        EXPECT_EQ(UiSystem::Get().drawListBuilds() > builds, !k.move);
+        EXPECT_EQ(UiSystem::Get().drawListRefreshes() > refreshes, k.move);
         EXPECT_NE(after, before);
         EXPECT_EQ(after, Listed(UiDrawList::Build()));
         Object::DestroyImmediate(s.panel);
