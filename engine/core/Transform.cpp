@@ -139,10 +139,12 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;
     // From the back: the child moved is most often the one just added.
-    sib.erase(std::find(sib.rbegin(), sib.rend(), this).base() - 1);
+    const auto at = std::find(sib.rbegin(), sib.rend(), this).base() - 1;
+    const int was = static_cast<int>(at - sib.begin());
+    sib.erase(at);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    ++drawChanges_;  // drawing order
+    if (index != was) ++drawChanges_;  // drawing order; a screen brought to the front again keeps it
     parent_->OnTransformChanged();
 }
 

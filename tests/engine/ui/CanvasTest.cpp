@@ -183,6 +183,7 @@ TEST_F(Canvas, TheKeptDrawListIsBuiltAgainOnlyAfterAChange) {
         Click(Vector2{540, 960});
         s.a->SetActive(false);  // and on again before the list is asked for
         s.a->SetActive(true);
+        s.hidden->transform()->SetAsLastSibling();  // already last
         Frames(1);
         EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds) << "no change";
         EXPECT_EQ(UiSystem::Get().drawListRefreshes(), refreshes) << "no change";
