@@ -1,6 +1,7 @@
 // The main screen's badge and side-button work over a full record set with every feature open:
 // one red-dot pass plus one button-state refresh, as the per-frame driver runs them at most once
-// a second and every other frame: under 0.1 ms.
+// a second and every other frame: under 0.1 ms. And one quiet frame of the main scene after
+// start-up, headless (the null backend, the mouse present but still): under 0.05 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "hub/DailyMissionData.h"
@@ -76,6 +78,18 @@ void BM_RedPointPassAndButtonState(benchmark::State& state) {
     state.SetLabel("every feature unlocked");
 }
 BENCHMARK(BM_RedPointPassAndButtonState)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneIdleFrame(benchmark::State& state) {
+    HubWorld world;
+    if (!world.main) {
+        state.SkipWithError("the main screen did not open");
+        return;
+    }
+    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
+    world.runtime.RunFrames(120, 1.0 / 60.0);  // past the first second's once-a-second work
+    for (auto _ : state) world.runtime.RunFrames(1, 1.0 / 60.0);
+}
+BENCHMARK(BM_MainSceneIdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -23,6 +23,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     return World::Current().Attach(this, std::move(c));
 }
 
+void GameObject::tag(std::string t) {
+    if (tag_ == t) return;
+    tag_ = std::move(t);
+    Transform::NoteDrawChange();
+}
+
 void GameObject::SetActive(bool value) {
     World::Current().SetActive(this, value);
 }

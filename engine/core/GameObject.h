@@ -81,7 +81,7 @@ public:
     bool activeInHierarchy() const { return activeChain_ && scene_ != kPrefabSceneHandle; }
 
     const std::string& tag() const { return tag_; }
-    void tag(std::string t) { tag_ = std::move(t); }
+    void tag(std::string t);  ///< the main camera is found by tag
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void layer(int l) { layer_ = l; }

@@ -1,7 +1,10 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "engine/core/DrawMarks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -9,7 +12,56 @@ namespace engine {
 
 Transform::~Transform() = default;
 
+namespace {
+
+std::uint64_t drawnMoves = 0;
+
+// The objects switched since the draw list last looked, each with its first state.
+struct Switches {
+    static constexpr size_t kMost = 256;  // past it, as if one was not undone
+    std::vector<std::pair<GameObject*, bool>> list;
+    bool overflow = false;
+};
+Switches& SwitchList() {
+    static Switches* const s = new Switches;  // never destroyed: objects switch while statics go
+    return *s;
+}
+
+}  // namespace
+
+std::uint64_t DrawnMoves() {
+    return drawnMoves;
+}
+
+void NoteSwitch(GameObject* go, bool before) {
+    Switches& s = SwitchList();
+    if (s.overflow) return;
+    for (const auto& [g, was] : s.list)
+        if (g == go) return;
+    if (s.list.size() >= Switches::kMost) {
+        s.overflow = true;
+        return;
+    }
+    s.list.emplace_back(go, before);
+}
+
+bool TakeSwitchesUndone() {
+    Switches& s = SwitchList();
+    bool undone = !s.overflow;
+    for (const auto& [go, before] : s.list)
+        if (undone && go->activeSelf() != before) undone = false;
+    s.list.clear();
+    s.overflow = false;
+    return undone;
+}
+
+void ForgetSwitches() {
+    SwitchList().list.clear();
+    SwitchList().overflow = false;
+}
+
 void Transform::ForgetWorld() {
+    if (worldKept_ & kWorldDrawn) ++drawnMoves;
     worldKept_ = 0;
     ++placementChanges_;
     for (Transform* k : children_) k->MarkWorldStale();
@@ -87,9 +139,12 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;
     // From the back: the child moved is most often the one just added.
-    sib.erase(std::find(sib.rbegin(), sib.rend(), this).base() - 1);
+    const auto at = std::find(sib.rbegin(), sib.rend(), this).base() - 1;
+    const int was = static_cast<int>(at - sib.begin());
+    sib.erase(at);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    if (index != was) ++drawChanges_;  // drawing order; a screen brought to the front again keeps it
     parent_->OnTransformChanged();
 }
 

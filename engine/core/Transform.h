@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,20 +18,26 @@ public:
 
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 p) {
-        localPosition_ = p;
-        MarkWorldStale();
+        if (!SameBits(localPosition_, p)) {
+            localPosition_ = p;
+            MarkWorldStale();
+        }
         OnTransformChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void localRotation(Quaternion q) {
-        localRotation_ = q;
-        MarkWorldStale();
+        if (!SameBits(localRotation_, q)) {
+            localRotation_ = q;
+            MarkWorldStale();
+        }
         OnTransformChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 s) {
-        localScale_ = s;
-        MarkWorldStale();
+        if (!SameBits(localScale_, s)) {
+            localScale_ = s;
+            MarkWorldStale();
+        }
         OnTransformChanged();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -84,6 +91,13 @@ public:
     }
     std::uint32_t placementChanges() const { return placementChanges_; }
 
+    // Marks this transform as drawn (the UI draw list read its placement): a change to it or a
+    // parent grows DrawnMoves (DrawMarks.h). drawChanges counts the other changes a drawn picture
+    // depends on (NoteDrawChange: parents, components, enabling, destroys, sibling order).
+    void KeepDrawn() const { KeepWorld(kWorldDrawn); }
+    static std::uint64_t drawChanges() { return drawChanges_; }
+    static void NoteDrawChange() { ++drawChanges_; }
+
     template <class V>
     void VisitFields(V&& v) {
         MarkWorldStale();  // the visitor may write the fields
@@ -109,11 +123,19 @@ protected:
     // Called when the local placement changes (a RectTransform recomputes its layout).
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_{1, 1, 1};
+    // Writes the local position without calling OnTransformChanged (a layout placing itself).
+    void PlaceLocally(Vector3 p) {
+        if (SameBits(localPosition_, p)) return;
+        localPosition_ = p;
+        MarkWorldStale();
+    }
 
 private:
+    // The same value to the bit: writing it again changes no placement (-0 and 0 differ).
+    template <class V>
+    static bool SameBits(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* child);
@@ -122,14 +144,19 @@ private:
     // The world placement from the parent's, kept until the next change.
     Vector3 WorkOutPosition() const;
     Quaternion WorkOutRotation() const;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     // The world placement, worked out from the parents on the first read after a change (the
     // same sums as without it, so readers see the same bits). kWorldKeptBelow: this transform
     // or one below it keeps something, so a change must walk down to forget it. kWorldWatched:
-    // a change must reach this transform to grow placementChanges_.
+    // a change must reach this transform to grow placementChanges_. kWorldDrawn: a change must
+    // reach it to grow DrawnMoves.
     static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4,
-                                  kWorldKeptBelow = 8, kWorldWatched = 16;
+                                  kWorldKeptBelow = 8, kWorldWatched = 16, kWorldDrawn = 32;
+    static inline std::uint64_t drawChanges_ = 0;
     mutable std::uint8_t worldKept_ = 0;
     std::uint32_t placementChanges_ = 0;
     mutable Vector3 worldPosition_;

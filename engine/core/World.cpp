@@ -5,6 +5,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/core/CachedCast.h"
+#include "engine/core/DrawMarks.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
@@ -101,6 +102,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     raw->componentsVersion_ = ++structureVersion_;
+    Transform::NoteDrawChange();
     if (parent) SetParent(raw->transform_, parent, false);
     return raw;
 }
@@ -116,6 +118,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->transform_ = go->transform();
     go->components_.push_back(std::move(c));
     go->componentsVersion_ = ++structureVersion_;
+    Transform::NoteDrawChange();
     if (auto* mb = CachedCast<MonoBehaviour>(raw)) {
         mb->hooks_ = detail::HooksOfType(typeid(*mb));
         behaviours_.push_back(mb);
@@ -188,6 +191,7 @@ void World::SetActive(GameObject* go, bool value) {
     if (go->scene_ == kPrefabScene) parentActive = false;
     // The flags first, so OnEnable and OnDisable already read the new activeInHierarchy.
     go->activeSelf_ = value;
+    NoteSwitch(go, !value);
     RefreshActive(go->transform_);
     if (!parentActive) return;
     if (value)
@@ -199,6 +203,7 @@ void World::SetActive(GameObject* go, bool value) {
 void World::SetEnabled(Behaviour* b, bool value) {
     if (b->enabled_ == value) return;
     b->enabled_ = value;
+    Transform::NoteDrawChange();
     if (b->IsDestroyed()) return;
     bool live = b->gameObject() && b->gameObject()->activeInHierarchy();
     auto* mb = CachedCast<MonoBehaviour>(b);
@@ -231,6 +236,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     child->parent_ = parent;
     child->MarkWorldStale();
     ++structureVersion_;
+    Transform::NoteDrawChange();
     GameObject* go = child->gameObject();
     if (parent) {
         parent->children_.push_back(child);
@@ -301,6 +307,7 @@ void World::DestroyNow(Object* obj) {
         go->transform_->parent_ = nullptr;
         go->transform_->MarkWorldStale();
         ++structureVersion_;
+        Transform::NoteDrawChange();
         RefreshActive(go->transform_);
         DestroyTree(go, wasActive);
         garbageObjects_ = true;
@@ -371,6 +378,7 @@ void World::DestroyComponent(Component* c, bool detach) {
             garbageComponents_.push_back(std::move(*it));
             comps.erase(it);
             c->gameObject()->componentsVersion_ = ++structureVersion_;
+            Transform::NoteDrawChange();
             break;
         }
     }
@@ -420,6 +428,7 @@ GameObject* World::CloneTree(const GameObject* src, Transform* dstParent, CloneS
         go->transform_->parent_ = dstParent;
         dstParent->children_.push_back(go->transform_);
         ++structureVersion_;
+        Transform::NoteDrawChange();
         go->scene_ = dstParent->gameObject()->scene_;
     }
     RefreshActive(go->transform_);

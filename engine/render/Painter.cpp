@@ -122,7 +122,7 @@ void Painter::Paint(int width, int height) {
     // copy here: nothing to do with what the steps answer.
     Camera::RunAllImageSteps();
     UiSystem::Get().Update();
-    for (const UiCanvasBatch& batch : UiDrawList::Build())
+    for (const UiCanvasBatch& batch : UiSystem::Get().DrawList())
         for (const UiDrawItem& item : batch.items)
             if (item.visible) PaintItem(batch, item);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +13,10 @@ namespace {
 
 struct CameraList {
     std::vector<Camera*> cameras;
+    // The main camera as last found, while nothing was enabled, activated or tagged since.
+    Camera* main = nullptr;
+    std::uint64_t mainAt = 0;
+    bool mainKept = false;
 };
 
 CameraList& Cameras() {
@@ -21,9 +26,18 @@ CameraList& Cameras() {
 }  // namespace
 
 Camera* Camera::main() {
-    for (Camera* c : Cameras().cameras)
-        if (c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    CameraList& list = Cameras();
+    // Asked each frame; a tag is compared only after a change that may move the answer.
+    if (list.mainKept && list.mainAt == Transform::drawChanges()) return list.main;
+    list.main = nullptr;
+    for (Camera* c : list.cameras)
+        if (c->CompareTag("MainCamera")) {
+            list.main = c;
+            break;
+        }
+    list.mainAt = Transform::drawChanges();
+    list.mainKept = true;
+    return list.main;
 }
 
 const std::vector<Camera*>& Camera::allCameras() {
@@ -69,10 +83,12 @@ void Camera::RunAllImageSteps() {
 void Camera::OnEnable() {
     auto& list = Cameras().cameras;
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    Transform::NoteDrawChange();
 }
 
 void Camera::OnDisable() {
     std::erase(Cameras().cameras, this);
+    Transform::NoteDrawChange();
 }
 
 int Camera::pixelWidth() const {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UiFields.h"
 
 namespace engine {
@@ -26,17 +27,33 @@ public:
     static const std::vector<Camera*>& allCameras();
 
     bool orthographic() const { return orthographic_; }
-    void orthographic(bool v) { orthographic_ = v; }
+    void orthographic(bool v) {
+        if (orthographic_ == v) return;
+        orthographic_ = v;
+        Transform::NoteDrawChange();
+    }
     float orthographicSize() const { return orthographicSize_; }  ///< half the view height in world units
-    void orthographicSize(float v) { orthographicSize_ = v; }
+    void orthographicSize(float v) {
+        if (orthographicSize_ == v) return;
+        orthographicSize_ = v;
+        Transform::NoteDrawChange();
+    }
     float fieldOfView() const { return fieldOfView_; }  ///< vertical, degrees
-    void fieldOfView(float v) { fieldOfView_ = v; }
+    void fieldOfView(float v) {
+        if (fieldOfView_ == v) return;
+        fieldOfView_ = v;
+        Transform::NoteDrawChange();
+    }
     float nearClipPlane() const { return nearClipPlane_; }
     void nearClipPlane(float v) { nearClipPlane_ = v; }
     float farClipPlane() const { return farClipPlane_; }
     void farClipPlane(float v) { farClipPlane_ = v; }
     float depth() const { return depth_; }
-    void depth(float v) { depth_ = v; }
+    void depth(float v) {
+        if (depth_ == v) return;
+        depth_ = v;
+        Transform::NoteDrawChange();
+    }
     Color backgroundColor() const { return backgroundColor_; }
     void backgroundColor(Color c) { backgroundColor_ = c; }
     ClearFlags clearFlags() const { return clearFlags_; }

@@ -15,15 +15,30 @@ public:
     static constexpr const char* kTypeName = "engine.Canvas";
 
     RenderMode renderMode() const { return renderMode_; }
-    void renderMode(RenderMode m) { renderMode_ = m; }
+    void renderMode(RenderMode m) {
+        if (renderMode_ == m) return;
+        renderMode_ = m;
+        Transform::NoteDrawChange();
+    }
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void worldCamera(Camera* c) { worldCamera_ = c; }
+    void worldCamera(Camera* c) {
+        worldCamera_ = c;
+        Transform::NoteDrawChange();
+    }
     float planeDistance() const { return planeDistance_; }
     void planeDistance(float d) { planeDistance_ = d; }
     int sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int o) { sortingOrder_ = o; }
+    void sortingOrder(int o) {
+        if (sortingOrder_ == o) return;
+        sortingOrder_ = o;
+        Transform::NoteDrawChange();
+    }
     bool overrideSorting() const { return overrideSorting_; }
-    void overrideSorting(bool v) { overrideSorting_ = v; }
+    void overrideSorting(bool v) {
+        if (overrideSorting_ == v) return;
+        overrideSorting_ = v;
+        Transform::NoteDrawChange();
+    }
     bool pixelPerfect() const { return pixelPerfect_; }
     void pixelPerfect(bool v) { pixelPerfect_ = v; }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }

@@ -2,6 +2,7 @@
 // `interactable` false disables the selectables below, `blocksRaycasts` false lets hits through.
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -11,13 +12,21 @@ public:
     static constexpr const char* kTypeName = "engine.CanvasGroup";
 
     float alpha() const { return alpha_; }
-    void alpha(float a) { alpha_ = a; }
+    void alpha(float a) {
+        if (alpha_ == a) return;
+        alpha_ = a;
+        Transform::NoteDrawChange();
+    }
     bool interactable() const { return interactable_; }
     void interactable(bool v) { interactable_ = v; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void blocksRaycasts(bool v) { blocksRaycasts_ = v; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void ignoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void ignoreParentGroups(bool v) {
+        if (ignoreParentGroups_ == v) return;
+        ignoreParentGroups_ = v;
+        Transform::NoteDrawChange();
+    }
 
     // Whether the groups on `go` and above allow interaction (and hits).
     static bool AllowsInteraction(const GameObject* go);

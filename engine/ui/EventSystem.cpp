@@ -78,7 +78,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* eve
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
     UiSystem::Get().Update();
-    GraphicRaycaster::RaycastAll(UiDrawList::Build(), eventData.position, results);
+    GraphicRaycaster::RaycastAll(UiSystem::Get().DrawList(), eventData.position, results);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -80,16 +81,16 @@ bool Graphic::Raycast(Vector2 sp, const Canvas* canvas) const {
         bool stop = false;
         for (auto& c : t->gameObject()->components()) {
             if (c->IsDestroyed()) continue;
-            if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv->enabled() && cv->overrideSorting())
+            if (auto* cv = CachedCast<const Canvas>(c.get()); cv && cv->enabled() && cv->overrideSorting())
                 stop = true;
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (auto* g = CachedCast<const CanvasGroup>(c.get())) {
                 if (!g->enabled() || groupsDone) continue;
                 if (!g->blocksRaycasts()) return false;
                 if (g->ignoreParentGroups()) groupsDone = true;
                 continue;
             }
-            if (auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c.get())) {
-                if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+            if (auto* f = CachedCast<const ICanvasRaycastFilter>(c.get())) {
+                if (auto* b = CachedCast<const Behaviour>(c.get()); b && !b->enabled()) continue;
                 if (!f->IsRaycastLocationValid(sp, canvas)) return false;
             }
         }
@@ -108,9 +109,9 @@ const VertexHelper& Graphic::mesh() {
         mesh_.Clear();
         OnPopulateMesh(mesh_);
         for (auto& c : gameObject()->components()) {
-            auto* m = dynamic_cast<IMeshModifier*>(c.get());
+            auto* m = CachedCast<IMeshModifier>(c.get());
             if (!m || c->IsDestroyed()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+            if (auto* b = CachedCast<Behaviour>(c.get()); b && !b->enabled()) continue;
             m->ModifyMesh(mesh_);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/CachedCast.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -9,9 +10,9 @@ namespace {
 
 bool IgnoresLayout(const GameObject* go) {
     for (auto& c : go->components()) {
-        auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
+        auto* i = CachedCast<const ILayoutIgnorer>(c.get());
         if (!i || c->IsDestroyed()) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+        if (auto* b = CachedCast<const Behaviour>(c.get()); b && !b->enabled()) continue;
         if (i->ignoreLayout()) return true;
     }
     return false;
@@ -22,7 +23,7 @@ bool IgnoresLayout(const GameObject* go) {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = CachedCast<RectTransform>(t);
         if (!rt || rt->IsDestroyed() || !rt->gameObject()->activeInHierarchy()) continue;
         if (IgnoresLayout(rt->gameObject())) continue;
         rectChildren_.push_back(rt);

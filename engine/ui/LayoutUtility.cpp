@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -17,9 +18,9 @@ float Property(const RectTransform* rect, const std::function<float(const ILayou
     float best = fallback;
     int bestPriority = -2147483647;
     for (auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* e = CachedCast<const ILayoutElement>(c.get());
         if (!e || c->IsDestroyed()) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = CachedCast<const Behaviour>(c.get()); b && !b->isActiveAndEnabled()) continue;
         float v = get(*e);
         int p = e->layoutPriority();
         if (v < 0) continue;  // this element doesn't set the property

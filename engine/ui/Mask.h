@@ -2,6 +2,7 @@
 // Clipping is by the rectangle (on screen, its bounding box), not by the graphic's shape.
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -11,7 +12,11 @@ public:
     static constexpr const char* kTypeName = "engine.UI.Mask";
 
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void showMaskGraphic(bool v) { showMaskGraphic_ = v; }
+    void showMaskGraphic(bool v) {
+        if (showMaskGraphic_ == v) return;
+        showMaskGraphic_ = v;
+        Transform::NoteDrawChange();
+    }
     Graphic* graphic() const { return GetComponent<Graphic>(); }
     bool MaskEnabled() const { return isActiveAndEnabled() && graphic(); }
     bool IsRaycastLocationValid(Vector2 screenPoint, const Canvas* canvas) const override;

@@ -33,8 +33,8 @@ void RectTransform::anchoredPosition(Vector2 v) {
 
 void RectTransform::anchoredPosition3D(Vector3 v) {
     anchoredPosition_ = {v.x, v.y};
-    localPosition_.z = v.z;
-    MarkWorldStale();
+    const Vector3 local = localPosition();
+    PlaceLocally({local.x, local.y, v.z});
     Resolve(false);
 }
 
@@ -49,7 +49,7 @@ void RectTransform::pivot(Vector2 v) {
     pivot_ = v;
     Resolve(false);
     // The rectangle moved relative to the pivot: children anchored to it move too.
-    ++dimensionsVersion_;
+    Resized();
     ResolveChildren();
 }
 
@@ -124,10 +124,9 @@ Rect RectTransform::ParentRect() const {
 }
 
 void RectTransform::SetLocalXY(Vector2 p) {
-    localPosition_.x = p.x;
-    localPosition_.y = p.y;
-    syncedLocal_ = localPosition_;
-    MarkWorldStale();
+    const Vector3 local{p.x, p.y, localPosition().z};
+    syncedLocal_ = local;
+    PlaceLocally(local);
 }
 
 void RectTransform::Resolve(bool propagate) {
@@ -140,7 +139,7 @@ void RectTransform::Resolve(bool propagate) {
     SetLocalXY(aMin + Mul(aMax - aMin, pivot_) + anchoredPosition_);
     if (size != size_) {
         size_ = size;
-        ++dimensionsVersion_;
+        Resized();
         if (propagate) ResolveChildren();
     }
 }
@@ -151,8 +150,9 @@ void RectTransform::ResolveChildren() {
 }
 
 void RectTransform::OnTransformChanged() {
-    if (SameXY(localPosition_, syncedLocal_)) {
-        syncedLocal_.z = localPosition_.z;
+    const Vector3 local = localPosition();
+    if (SameXY(local, syncedLocal_)) {
+        syncedLocal_.z = local.z;
         return;
     }
     // The local position was set directly: the anchored position follows it.
@@ -161,12 +161,12 @@ void RectTransform::OnTransformChanged() {
     Vector2 psize{p.width, p.height};
     Vector2 aMin = pmin + Mul(anchorMin_, psize);
     Vector2 aMax = pmin + Mul(anchorMax_, psize);
-    anchoredPosition_ = Vector2{localPosition_.x, localPosition_.y} - (aMin + Mul(aMax - aMin, pivot_));
-    syncedLocal_ = localPosition_;
+    anchoredPosition_ = Vector2{local.x, local.y} - (aMin + Mul(aMax - aMin, pivot_));
+    syncedLocal_ = local;
 }
 
 void RectTransform::OnParentChanged() {
-    if (!SameXY(localPosition_, syncedLocal_)) {
+    if (!SameXY(localPosition(), syncedLocal_)) {
         // Re-parented keeping the world position: derive the anchored position in the new parent.
         OnTransformChanged();
         Rect p = ParentRect();
@@ -175,7 +175,7 @@ void RectTransform::OnParentChanged() {
             sizeDelta_;
         if (size != size_) {
             size_ = size;
-            ++dimensionsVersion_;
+            Resized();
             ResolveChildren();
         }
         return;
@@ -187,8 +187,8 @@ void RectTransform::CopyFieldsFrom(const Component& src, CloneMap& map) {
     detail::CopyFields(*this, static_cast<const RectTransform&>(src), map);
     const auto& o = static_cast<const RectTransform&>(src);
     size_ = o.size_;
-    syncedLocal_ = localPosition_;
-    ++dimensionsVersion_;
+    syncedLocal_ = localPosition();
+    Resized();
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ public:
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void anchoredPosition(Vector2 v);
     Vector3 anchoredPosition3D() const {
-        return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z};
+        return {anchoredPosition_.x, anchoredPosition_.y, localPosition().z};
     }
     void anchoredPosition3D(Vector3 v);
     Vector2 sizeDelta() const { return sizeDelta_; }
@@ -66,6 +66,11 @@ private:
     void Resolve(bool propagate = true);
     void ResolveChildren();
     void SetLocalXY(Vector2 p);
+    // The rectangle's size or pivot changed: what is drawn of it too.
+    void Resized() {
+        ++dimensionsVersion_;
+        NoteDrawChange();
+    }
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

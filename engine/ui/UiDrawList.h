@@ -3,6 +3,7 @@
 // of the masks above it. The renderer draws it front to back; hit tests walk it back to front.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,6 +40,24 @@ class UiDrawList {
 public:
     // Builds the list from the enabled canvases (after the UI update pass).
     static std::vector<UiCanvasBatch> Build();
+};
+
+// The list kept between frames: built in full, then after moves alone only the placements of
+// the nodes that moved (and of those below them) are worked out again, by the same sums.
+class KeptDrawList {
+public:
+    KeptDrawList();
+    ~KeptDrawList();
+    void Build();
+    // False, leaving the list half done, when a root canvas, a transform above one or a camera
+    // moved: then it must be built in full.
+    bool Refresh();
+    const std::vector<UiCanvasBatch>& batches() const { return batches_; }
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    std::vector<UiCanvasBatch> batches_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace offscreen_renderer_test {
 
@@ -76,6 +77,43 @@ TEST_F(OffscreenRenderer, DrawsColoursAlphaAndMasks) {
     Rgba clipped = At({200, -200});  // the green box goes on past the mask, unseen
     EXPECT_LT(clipped.g, 60);
     EXPECT_LT(clipped.b, 60);
+}
+
+// Each frame is painted afresh from the kept draw list: a change of colour shows at once without
+// a new list, a move works out the moved placement again, a new box builds a new list, quiet
+// frames build none.
+TEST_F(OffscreenRenderer, RedrawsChangesFromTheKeptDrawList) {
+    GameObject* box = Box("Box", canvas(), {-200, 300}, {100, 100});
+    auto* image = box->GetComponent<Image>();
+    image->color(Color::red());
+    Frames(1);
+    EXPECT_GT(At({-200, 300}).r, 250);
+    const int builds = UiSystem::Get().drawListBuilds();
+    Frames(3);
+    EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds);
+    EXPECT_GT(At({-200, 300}).r, 250);
+
+    image->color(Color::green());
+    Frames(1);
+    EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds);
+    EXPECT_GT(At({-200, 300}).g, 250);
+    EXPECT_LT(At({-200, 300}).r, 5);
+
+    const int refreshes = UiSystem::Get().drawListRefreshes();
+    box->transformAs<RectTransform>()->anchoredPosition({200, -300});
+    Frames(1);
+    EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds);
+    EXPECT_EQ(UiSystem::Get().drawListRefreshes(), refreshes + 1);
+    EXPECT_GT(At({200, -300}).g, 250);
+    EXPECT_LT(At({-200, 300}).g, 60);
+
+    Box("Blue", canvas(), {0, 0}, {100, 100})->GetComponent<Image>()->color(Color::blue());
+    Frames(1);
+    EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds + 1);
+    EXPECT_GT(At({0, 0}).b, 250);
+    Frames(2);
+    EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds + 1);
+    EXPECT_EQ(UiSystem::Get().drawListRefreshes(), refreshes + 1);
 }
 
 TEST_F(OffscreenRenderer, DrawsPlaceholdersForMissingPicturesAndTexts) {

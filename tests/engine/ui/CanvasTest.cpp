@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 
 namespace canvas_test {
 
@@ -87,6 +88,116 @@ TEST_F(Canvas, TheDrawListHasGroupAlphaMaskClipsAndNestedSorting) {
     EXPECT_EQ(batches[1].canvas, nested);  // drawn after the root canvas
     EXPECT_EQ(batches[1].items[0].graphic->gameObject(), popup);
     (void)last;
+}
+
+// The graphics of a list in order, with where each lands on screen.
+std::vector<std::string> Listed(const std::vector<UiCanvasBatch>& batches) {
+    std::vector<std::string> out;
+    for (const UiCanvasBatch& b : batches) {
+        out.push_back("batch of " + b.canvas->name());
+        for (const UiDrawItem& i : b.items)
+            out.push_back(i.graphic->name() + " " + std::to_string(i.origin.x) + "," +
+                          std::to_string(i.origin.y) + " " + std::to_string(i.axisX.x) + "," +
+                          std::to_string(i.axisY.y) + " a" + std::to_string(i.alpha) +
+                          (i.visible ? "" : " hidden") +
+                          (i.clipped ? " clip" + std::to_string(i.clip.width) : ""));
+    }
+    return out;
+}
+
+// The kept list is built again after each change that alters what is drawn (after a move only the
+// moved placements are worked out again), and then equals a fresh build; frames and hit tests
+// without a change build nothing.
+TEST_F(Canvas, TheKeptDrawListIsBuiltAgainOnlyAfterAChange) {
+    struct Scene {
+        GameObject *panel, *a, *b, *hidden;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Scene& s);
+        bool move = false;  ///< worked out again without a walk
+    };
+    const Case cases[] = {
+        {"activated", [](Scene& s) { s.hidden->SetActive(true); }},
+        {"deactivated", [](Scene& s) { s.a->SetActive(false); }},
+        {"moved",
+         [](Scene& s) {
+             s.a->transformAs<RectTransform>()->anchoredPosition({30, 40});
+         },
+         true},
+        {"parent moved",
+         [](Scene& s) {
+             s.panel->transform()->localPosition({-50, 10, 0});
+         },
+         true},
+        {"parent turned",
+         [](Scene& s) {
+             s.panel->transform()->localEulerAngles({0, 0, 20});
+         },
+         true},
+        {"mask resized",
+         [](Scene& s) {
+             s.panel->transformAs<RectTransform>()->sizeDelta({300, 400});
+         }},
+        {"parent resized under a stretched child",
+         [](Scene& s) {
+             s.panel->transformAs<RectTransform>()->sizeDelta({500, 100});
+         }},
+        {"graphic disabled", [](Scene& s) { s.a->GetComponent<Image>()->enabled(false); }},
+        {"graphic added",
+         [](Scene& s) {
+             GameObject::CreateWith<RectTransform>("New", s.panel->transform())->AddComponent<Image>();
+         }},
+        {"destroyed", [](Scene& s) { Object::Destroy(s.a); }},
+        {"reordered", [](Scene& s) { s.b->transform()->SetAsFirstSibling(); }},
+        {"reparented", [](Scene& s) { s.b->transform()->SetParent(s.a->transform(), false); }},
+        {"group alpha", [](Scene& s) { s.panel->GetComponent<CanvasGroup>()->alpha(0.25f); }},
+        {"mask hides its graphic", [](Scene& s) { s.panel->GetComponent<Mask>()->showMaskGraphic(false); }},
+        {"nested canvas sorted apart",
+         [](Scene& s) {
+             auto* c = s.b->AddComponent<engine::Canvas>();
+             c->overrideSorting(true);
+             c->sortingOrder(3);
+         }},
+        {"screen resized", [](Scene&) { Screen::SetResolution(750, 1334); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Screen::SetResolution(1080, 1920);
+        Scene s;
+        s.panel = Box("Panel", canvas(), {0, 0}, {400, 400});
+        s.panel->AddComponent<CanvasGroup>()->alpha(0.5f);
+        s.panel->AddComponent<Mask>();
+        s.a = Box("A", s.panel->transform(), {-100, 0}, {100, 100});
+        s.b = Box("B", s.panel->transform(), {100, 0}, {100, 100});
+        auto* brt = s.b->transformAs<RectTransform>();
+        brt->anchorMin({0, 0});
+        brt->anchorMax({1, 0});
+        s.hidden = Box("Hidden", s.panel->transform(), {0, 100}, {50, 50});
+        s.hidden->SetActive(false);
+        Frames(1);
+        const auto before = Listed(UiSystem::Get().DrawList());
+        const int builds = UiSystem::Get().drawListBuilds();
+        const int refreshes = UiSystem::Get().drawListRefreshes();
+        Frames(2);
+        Click(Vector2{540, 960});
+        s.a->SetActive(false);  // and on again before the list is asked for
+        s.a->SetActive(true);
+        s.hidden->transform()->SetAsLastSibling();  // already last
+        Frames(1);
+        EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds) << "no change";
+        EXPECT_EQ(UiSystem::Get().drawListRefreshes(), refreshes) << "no change";
+        EXPECT_EQ(Listed(UiSystem::Get().DrawList()), before);
+
+        k.change(s);
+        Frames(1);
+        const auto after = Listed(UiSystem::Get().DrawList());
+        EXPECT_EQ(UiSystem::Get().drawListBuilds() > builds, !k.move);
+        EXPECT_EQ(UiSystem::Get().drawListRefreshes() > refreshes, k.move);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, Listed(UiDrawList::Build()));
+        Object::DestroyImmediate(s.panel);
+    }
 }
 
 }  // namespace

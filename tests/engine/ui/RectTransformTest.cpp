@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/PrefabLoader.h"
 #include "support/EngineFixture.h"
 
 namespace rect_transform_test {
@@ -158,6 +159,113 @@ TEST_F(RectTransform, InstantiateCopiesTheRectangleAndResolvesInItsNewParent) {
     EXPECT_EQ(c->anchorMax(), (Vector2{1, 1}));
     EXPECT_NEAR(c->rect().width, 90, 1e-3f);
     EXPECT_NEAR(r->rect().width, 390, 1e-3f);
+}
+
+// The world placement worked out afresh from the local fields, by the transform's own sums.
+Vector3 FreshPoint(const engine::Transform* t, Vector3 p) {
+    if (!t) return p;
+    return FreshPoint(t->parent(),
+                      t->localRotation() * Vector3::Scale(p, t->localScale()) + t->localPosition());
+}
+engine::Quaternion FreshRotation(const engine::Transform* t) {
+    return t->parent() ? FreshRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+Vector3 FreshScale(const engine::Transform* t) {
+    return t->parent() ? Vector3::Scale(FreshScale(t->parent()), t->localScale()) : t->localScale();
+}
+
+// A chain parent > mid > child > leaf whose world placements are read (and kept) before a
+// change: after it every read gives, to the bit, what the local fields give afresh.
+TEST_F(RectTransform, KeptWorldPlacementsFollowEveryChangeAbove) {
+    struct Chain {
+        RT *mid, *child, *leaf;
+        RT* other;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(RT* parent, Chain& c);
+    };
+    const Case cases[] = {
+        {"parent's local position set",
+         [](RT* p, Chain&) {
+             p->localPosition({30, -20, 1});
+         }},
+        {"parent turned and scaled",
+         [](RT* p, Chain&) {
+             p->localEulerAngles({0, 0, 30});
+             p->localScale({2, 0.5f, 1});
+         }},
+        {"parent's anchored position",
+         [](RT* p, Chain&) {
+             p->anchoredPosition({-70, 15});
+         }},
+        {"parent resized: the stretched mid is laid out again",
+         [](RT* p, Chain&) {
+             p->sizeDelta({600, 300});
+         }},
+        {"mid's anchors and pivot",
+         [](RT*, Chain& c) {
+             c.mid->anchorMin({0, 0});
+             c.mid->pivot({0, 1});
+         }},
+        {"mid moved under another parent keeping its world placement",
+         [](RT*, Chain& c) { c.mid->SetParent(c.other, true); }},
+        {"mid moved under another parent keeping its local placement",
+         [](RT*, Chain& c) { c.mid->SetParent(c.other, false); }},
+        {"child made a root", [](RT*, Chain& c) { c.child->SetParent(nullptr, false); }},
+        {"parent moved while the mid is switched off, then switched on",
+         [](RT* p, Chain& c) {
+             c.mid->gameObject()->SetActive(false);
+             (void)c.leaf->position();  // read while off
+             p->localPosition({-5, 44, 0});
+             c.mid->gameObject()->SetActive(true);
+         }},
+        {"a template's copy put in the chain's place",
+         [](RT* p, Chain& c) {
+             GameObject* original = engine::PrefabLoader::Parse(
+                 R"({ "rect": { "anchor": "stretch", "margin": [5, 5, 5, 5], "rotation": 15 },
+                      "children": [ { "name": "Kid", "rect": { "pos": [12, -7], "size": [20, 20] } } ] })",
+                 "Prefabs/UI/Kept.json");
+             GameObject* copy = engine::Instantiate(original, p, false);
+             c.mid = copy->transformAs<RT>();
+             c.child = c.mid->Find("Kid")->gameObject()->transformAs<RT>();
+             (void)c.child->position();  // kept, then the parent moves
+             p->localPosition({9, 9, 0});
+             c.leaf = c.child;
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        parent->localPosition({100, 50, 0});
+        parent->localEulerAngles({0, 0, 10});
+        Chain c{};
+        c.mid = Make("Mid", parent);
+        c.mid->anchorMin({0, 0});
+        c.mid->anchorMax({1, 1});
+        c.mid->sizeDelta({-40, -20});
+        c.child = Make("Child", c.mid);
+        c.child->anchorMin({1, 1});
+        c.child->anchorMax({1, 1});
+        c.child->anchoredPosition({-10, -10});
+        c.leaf = Make("Leaf", c.child);
+        c.leaf->anchoredPosition({3, 4});
+        c.leaf->localScale({1.5f, 1.5f, 1});
+        c.other = Make("Other");
+        c.other->localPosition({-300, 0, 0});
+        c.other->localEulerAngles({0, 0, -45});
+        for (int pass = 0; pass < 2; ++pass) {  // before the change (reads kept), then after it
+            for (RT* t : {c.mid, c.child, c.leaf}) {
+                EXPECT_EQ(t->position(), FreshPoint(t->parent(), t->localPosition())) << t->name() << pass;
+                EXPECT_EQ(t->rotation(), FreshRotation(t)) << t->name() << pass;
+                EXPECT_EQ(t->lossyScale(), FreshScale(t)) << t->name() << pass;
+            }
+            if (pass == 0) k.change(parent, c);
+        }
+        std::vector<GameObject*> gone{c.other->gameObject()};
+        if (!c.child->parent()) gone.push_back(c.child->gameObject());
+        for (engine::Transform* kid : parent->children()) gone.push_back(kid->gameObject());
+        for (GameObject* go : gone) engine::Object::DestroyImmediate(go);
+    }
 }
 
 }  // namespace
