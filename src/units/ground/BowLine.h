@@ -74,17 +74,17 @@ void ShootVolley(RemoteSoldier* self, float speed, bool& logged);
 template <class Base, bool kCheers = true>
 class LineUnit : public Base {
 public:
-    void onBattleBegin() override { this->SwitchState(this->GetAIName() + "+MarchState"); }
+    void onBattleBegin() override { this->SwitchState(this->StateKey("MarchState")); }
     void onBattleEnd() override {
         if constexpr (!kCheers)
             Base::onBattleEnd();
         else if (!this->isDead())
-            this->SwitchState(this->GetAIName() + "+WinState");
+            this->SwitchState(this->StateKey("WinState"));
     }
     bool onAlert() override { return Alert(this); }
     void onDead(bool switchDead) override {
         BaseSoldier::onDead(switchDead);
-        if (switchDead) this->SwitchState(this->GetAIName() + "+DeadState");
+        if (switchDead) this->SwitchState(this->StateKey("DeadState"));
     }
 };
 

@@ -110,7 +110,7 @@ void CheckDaze(typename AI::Unit* self) {
     if (!stats || !BowLine::FirstWithin(self, stats->minAttackDistance)) return;
     self->inDaze = true;
     if (!dynamic_cast<typename AI::AttackState*>(self->cFSM.CurState()))
-        self->SwitchState(self->GetAIName() + "+DazeState");
+        self->SwitchState(self->StateKey("DazeState"));
 }
 
 // The timed attack: faces the target, "any2attack" and the round loaded at 0, the AI's shot at

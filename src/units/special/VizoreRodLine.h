@@ -102,7 +102,7 @@ public:
             hero->template SwitchState<typename AI::SkillState2>();
             return;
         }
-        hero->SwitchState(hero->GetAIName() + "+AttackState" + std::to_string(attackFactor % 3));
+        hero->SwitchState(hero->StateKey("AttackState") + std::to_string(attackFactor % 3));
         ++attackFactor;
     }
 };
