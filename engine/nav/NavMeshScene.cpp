@@ -250,8 +250,6 @@ void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
     Vector3 from = a->transform()->position();
     Vector3 anchor = from;
     size_t i = 0, n = s.cells.size();
-    // Room for the longest way at once (a corner a cell and the goal), not step by step.
-    a->corners_.reserve(n + 1);
     auto inSight = [&](size_t k) { return g->LineClear(anchor, g->CenterOf(s.cells[k])); };
     while (i + 1 < n) {
         size_t j = i + 1, stride = 1;
