@@ -267,6 +267,7 @@ public:
         FrozenAnimaState::InitSequence(self);
     }
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };
 
@@ -300,6 +301,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override {
         static_cast<typename AI::Unit*>(soldier)->ResetNearDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();
@@ -330,6 +332,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };
 

@@ -153,6 +153,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override {
         if constexpr (AI::kDaze) {
             if (static_cast<typename AI::Unit*>(soldier)->inDaze) {
@@ -197,6 +198,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
     void Exit(FSMCore&) override {
         if (soldier) static_cast<typename AI::Unit*>(soldier)->ReleaseBullet();
