@@ -130,7 +130,6 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
             ++times.steadyFrames;
         }
         allocatedBefore = allocated;
-        if (getenv("TRACE_ALLOC") && times.frames == frames * 3 / 4) testsupport::traceAllocs = atoi(getenv("TRACE_ALLOC"));
         // Added now, after the physics' own hook: it closes the fixed step.
         if (fixedHook < 0)
             fixedHook = runtime.AddFixedUpdateHook([&] {

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <new>
-#include <execinfo.h>
-#include <unistd.h>
 
 #include "tests/support/AllocationCounter.h"
 
@@ -16,10 +14,8 @@
 // Kept out of line: inlined next to one another, the compiler takes the malloc behind the new
 // and the free behind the delete for a mismatched pair.
 namespace testsupport {
-inline int traceAllocs = 0;
 [[gnu::noinline]] inline void* CountedAlloc(std::size_t size) noexcept {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (traceAllocs > 0) { --traceAllocs; void* b[40]; int n = backtrace(b, 40); write(2, "@@@\n", 4); backtrace_symbols_fd(b, n, 2); }
     return std::malloc(size ? size : 1);
 }
 }  // namespace testsupport
