@@ -70,6 +70,13 @@ void ParticleSystem::Spawn(int count) {
     int room = std::max(0, main_.maxParticles) - particleCount();
     count = std::min(count, room);
     if (count <= 0 || main_.startLifetime <= 0) return;
+    // Room for a whole cycle's particles at once, rather than growing step by step.
+    if (lifetimes_.capacity() < lifetimes_.size() + static_cast<size_t>(count)) {
+        const double rate = emission_.enabled ? std::max(0.0f, emission_.rateOverTime) : 0.0;
+        const double live = std::ceil(rate * main_.startLifetime) + count + lifetimes_.size();
+        lifetimes_.reserve(static_cast<size_t>(
+            std::min<double>(live, static_cast<double>(room) + static_cast<double>(lifetimes_.size()))));
+    }
     lifetimes_.insert(lifetimes_.end(), static_cast<size_t>(count), main_.startLifetime);
 }
 

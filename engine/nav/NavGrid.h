@@ -58,8 +58,10 @@ public:
         int iz0 = std::max(0, static_cast<int>(std::ceil((lo.z - z0_) / kCellSize - 0.5f)));
         int ix1 = std::min(width_ - 1, static_cast<int>(std::floor((hi.x - x0_) / kCellSize - 0.5f)));
         int iz1 = std::min(depth_ - 1, static_cast<int>(std::floor((hi.z - z0_) / kCellSize - 0.5f)));
-        // Room for the whole box at once, rather than growing step by step.
-        if (ix1 >= ix0 && iz1 >= iz0) out.reserve(static_cast<size_t>(ix1 - ix0 + 1) * (iz1 - iz0 + 1));
+        // Room for the whole box at once, rather than growing step by step; one cell wider either
+        // way, as the same box covers a row or column more or less wherever it stands.
+        if (ix1 >= ix0 && iz1 >= iz0 && out.capacity() < static_cast<size_t>(ix1 - ix0 + 1) * (iz1 - iz0 + 1))
+            out.reserve(static_cast<size_t>(ix1 - ix0 + 2) * (iz1 - iz0 + 2));
         for (int z = iz0; z <= iz1; ++z)
             for (int x = ix0; x <= ix1; ++x)
                 if (keep(Vector3{x0_ + (x + 0.5f) * kCellSize, y_, z0_ + (z + 0.5f) * kCellSize}))

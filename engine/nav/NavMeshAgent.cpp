@@ -37,10 +37,15 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     // navigation update checks that way against changed cells each frame.
     if (registered_ && target == asked_ && scene_->Holds(this)) return true;
     if (!isOnNavMesh()) {
-        Debug::LogError(
-            "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
+        // Once a spell off the mesh: a unit pushed off it asks again every frame.
+        if (!offMeshLogged_)
+            Debug::LogError(
+                "\"SetDestination\" can only be called on an active agent that has been placed on a "
+                "NavMesh.");
+        offMeshLogged_ = true;
         return false;
     }
+    offMeshLogged_ = false;
     destination_ = asked_ = target;
     return NavMeshScene::Get().Request(this);
 }

@@ -85,6 +85,7 @@ private:
     double pace_ = 0;           ///< current speed
     Vector3 velocity_;
     bool registered_ = false;
+    bool offMeshLogged_ = false;     ///< SetDestination's error was logged since it last stood on the mesh
     NavMeshScene* scene_ = nullptr;  ///< the navigation it is registered with
     bool queued_ = false;
     int searchCells_ = NavMeshScene::kSearchCells;  ///< the cells its next search may expand

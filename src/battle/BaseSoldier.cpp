@@ -179,7 +179,7 @@ std::unique_ptr<BaseAI> BaseSoldier::GetAI() {
 }
 
 void BaseSoldier::onBattleEnd() {
-    if (!isDead()) SwitchState(GetAIName() + "+IdleState");
+    if (!isDead()) SwitchState(StateKey("IdleState"));
 }
 
 void BaseSoldier::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
@@ -266,7 +266,7 @@ void BaseSoldier::Reset() {
     if (SoldierProperty* property = soldierProperty.get()) property->Reset();
     curTarget = nullptr;
     FreezeMove(true);
-    SwitchState(GetAIName() + "+IdleState");
+    SwitchState(StateKey("IdleState"));
     if (engine::Animator* animator = modelAnimator.get()) {
         animator->applyRootMotion(false);
         animator->CrossFade("Idle", 0, 0, 0);
@@ -284,6 +284,15 @@ void BaseSoldier::Reset() {
 
 std::string BaseSoldier::GetAIName() const {
     return soliderAI ? StateKeyRegistry::ShortName(typeid(*soliderAI)) : std::string();
+}
+
+const std::string& BaseSoldier::StateKey(std::string_view state) const {
+    static std::string key;
+    key.clear();
+    if (soliderAI) key += StateKeyRegistry::ShortName(typeid(*soliderAI));
+    key += '+';
+    key += state;
+    return key;
 }
 
 void BaseSoldier::SwitchState(const std::string& state) {

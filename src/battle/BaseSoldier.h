@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -149,6 +150,9 @@ public:
 
     // The short class name of the AI ("ArcherAI"); empty without one.
     std::string GetAIName() const;
+    // The key of this unit's state `state` ("ArcherAI+DeadState"), built in one buffer that keeps
+    // its room and is overwritten by the next call: read it before asking for another.
+    const std::string& StateKey(std::string_view state) const;
     // By key (AI name, "+", state class name); an unknown key logs "Can't find state = " + key.
     void SwitchState(const std::string& state);
     // A dead unit takes only states whose type name holds "Dead"; other requests are dropped.

@@ -29,10 +29,9 @@ BaseSoldier* BaseWeapon::SoldierOf(engine::Collider* other) {
 
 void BaseWeapon::SwitchToDeadState(BaseSoldier* soldier, bool preferFloat) {
     if (!soldier) return;
-    const std::string ai = soldier->GetAIName();
-    if (preferFloat && StateKeyRegistry::Find(ai + "+FloatDead")) {
-        soldier->SwitchState(ai + "+FloatDead");
+    if (preferFloat && StateKeyRegistry::Find(soldier->StateKey("FloatDead"))) {
+        soldier->SwitchState(soldier->StateKey("FloatDead"));
         return;
     }
-    soldier->SwitchState(ai + "+DeadState");
+    soldier->SwitchState(soldier->StateKey("DeadState"));
 }

@@ -49,7 +49,7 @@ void DashHelperBase::OnTriggerEnter(engine::Collider* other) {
     Hit(victim, other);
     if (!inDash) inHurtCD_ = true;
     if (!victim->isDead()) return;
-    const std::string floatDead = victim->GetAIName() + "+FloatDead";
+    const std::string floatDead = victim->StateKey("FloatDead");
     if (!StateKeyRegistry::Find(floatDead)) return;
     // A charge throws the victim away from the charger.
     if (inDash) {

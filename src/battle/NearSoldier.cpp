@@ -70,7 +70,7 @@ void NearSoldier::PlayEffectAt(const std::string& name, float duration, const en
 void NearSoldier::CheckHitDeath(BaseSoldier* otherSoldier) {
     if (!otherSoldier || !otherSoldier->isDead()) return;
     if (engine::Random::Range(0, 100) <= hitFloatRate) return;
-    const std::string key = otherSoldier->GetAIName() + "+FloatDead";
+    const std::string& key = otherSoldier->StateKey("FloatDead");
     if (StateKeyRegistry::Find(key)) otherSoldier->SwitchState(key);
 }
 

@@ -19,10 +19,21 @@ public:
     virtual void InitSequence(BaseSoldier* soldier);
     // The base timeline has no events; unit states return their own.
     virtual std::shared_ptr<SoldierSequence> GetSequence() { return ReuseSequence<SoldierSequence>(); }
+    // Makes the timeline of a state whose GetSequence takes no decision ahead, with its room, so
+    // a unit's first entry takes none mid-battle (see PrepareAhead).
+    virtual void PrepareSequence() {}
     // Unit states switch to their next state here.
     virtual void OnSequenceend() {}
 
 protected:
+    // For PrepareSequence: the T that ReuseSequence<T> then makes fresh again on the first entry.
+    template <class T>
+    void PrepareAhead() {
+        if (animaSequence) return;
+        auto made = std::make_shared<T>();
+        made->Reserve(Sequence::kTypicalActions);
+        animaSequence = std::move(made);
+    }
     // For GetSequence: a fresh T. The last entry's timeline is made one again, keeping its
     // storage, when it is exactly a T held nowhere else (Stay holds the one it ticks).
     template <class T>

@@ -13,14 +13,17 @@ void Sequence::Invoke(float fireTime) {
 
 void Sequence::AddEvent(float fireTime, Action action) {
     // Room for a whole attack in one go, so a timeline's first build grows no vector step by step.
-    constexpr size_t kTypicalActions = 8;
-    if (actions_.capacity() == 0) {
-        actions_.reserve(kTypicalActions);
-        fireTimes_.reserve(kTypicalActions);
-    }
+    if (actions_.capacity() == 0) Reserve(kTypicalActions);
     if (std::find(fireTimes_.begin(), fireTimes_.end(), fireTime) == fireTimes_.end())
         fireTimes_.push_back(fireTime);
     actions_.emplace_back(fireTime, std::move(action));
+}
+
+void Sequence::Reserve(size_t actions) {
+    actions_.reserve(actions);
+    fireTimes_.reserve(actions);
+    pending_.reserve(actions);
+    de_list.reserve(actions);
 }
 
 void Sequence::CopyTimeline() {

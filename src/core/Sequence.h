@@ -24,6 +24,9 @@ public:
     // Actions at the same fire time (exactly) share one entry. One added while playing at a time
     // not yet fired fires in this run; one at a new time waits for the next run.
     void AddEvent(float fireTime, Action action);
+    static constexpr size_t kTypicalActions = 8;  ///< a whole attack's actions
+    // Room for `actions` actions at distinct times, so a later build and run take none.
+    void Reserve(size_t actions);
     void SetCustomData(engine::Object* data) { customData_.reset(data); }
     engine::Object* customData() const { return customData_.get(); }
 

@@ -9,7 +9,7 @@ void AreaShoot::onUseSkill(BaseSoldier* soldier, engine::Vector3 target) {
     ContinousSkill::onUseSkill(soldier, target);
     targetPos = target;
     if (!soldier) return;
-    soldier->SwitchState(soldier->GetAIName() + "+AreaShootState");
+    soldier->SwitchState(soldier->StateKey("AreaShootState"));
     if (SoldierProperty* property = soldier->soldierProperty.get()) baseAttack = property->BaseAttack;
     soldier->SetSoldierAtk(baseAttack * 1.5);
 }

@@ -29,7 +29,7 @@ void Dash::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
     dashDuration = skillDuration();
     DashColliderThrough(soldier);
     dashStopRange = SkillParam(soldier, 0, kNoStopRange);
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+DashState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("DashState"));
 }
 
 void Dash::Tick() {
@@ -44,7 +44,7 @@ void Dash::onSkillEnd(BaseSoldier* soldier) {
     if (!inSkill) return;
     ContinousSkill::onSkillEnd(soldier);
     DashColliderThrough(soldier);
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("TargetState"));
 }
 
 }  // namespace SoldierSkill

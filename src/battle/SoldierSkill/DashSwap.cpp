@@ -11,12 +11,12 @@ void DashSwap::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
     skillTargetPos = targetPos;
     Fennick::LogMgr::Log(engine::NetFormat::Format("target pos = ({0:F2}, {1:F2}, {2:F2})", targetPos.x,
                                                    targetPos.y, targetPos.z));
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+DashSwapState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("DashSwapState"));
 }
 
 void DashSwap::onSkillEnd(BaseSoldier* soldier) {
     ContinousSkill::onSkillEnd(soldier);
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("TargetState"));
 }
 
 }  // namespace SoldierSkill

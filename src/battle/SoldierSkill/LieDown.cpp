@@ -6,14 +6,14 @@ namespace SoldierSkill {
 
 void LieDown::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
     ContinousSkill::onUseSkill(soldier, targetPos);
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+LieDownState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("LieDownState"));
 }
 
 void LieDown::onSkillEnd(BaseSoldier* soldier) {
     // Only a run that ends stands the unit up; a reset of an idle skill switches nothing.
     const bool running = inSkill;
     ContinousSkill::onSkillEnd(soldier);
-    if (running && soldier) soldier->SwitchState(soldier->GetAIName() + "+TargetState");
+    if (running && soldier) soldier->SwitchState(soldier->StateKey("TargetState"));
 }
 
 int LieDown::DodgeValue(const BaseSoldier* soldier) {

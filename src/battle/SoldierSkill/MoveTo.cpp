@@ -9,7 +9,7 @@ void MoveTo::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
     stopDistance = SkillParam(soldier, 0, 0.5f);
     if (!soldier) return;
     soldier->skillTargetPos = targetPos;
-    soldier->SwitchState(soldier->GetAIName() + "+MoveToState");
+    soldier->SwitchState(soldier->StateKey("MoveToState"));
 }
 
 }  // namespace SoldierSkill

@@ -7,7 +7,7 @@ namespace SoldierSkill {
 void PinpointBombing::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
     BaseSkill::onUseSkill(soldier, targetPos);
     bombingPos = targetPos;
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+PinpointBombingState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("PinpointBombingState"));
 }
 
 }  // namespace SoldierSkill

@@ -13,7 +13,7 @@ void Volley::onUseSkill(BaseSoldier* soldier, engine::Vector3 targetPos) {
     const engine::Vector3 d = engine::Vector3(dx, 0, dz).normalized();
     const float r = SkillParam(soldier, 0, 0) * engine::Random::Range(0.0f, 1.0f);
     shootPos = targetPos + d * r;
-    if (soldier) soldier->SwitchState(soldier->GetAIName() + "+VolleyState");
+    if (soldier) soldier->SwitchState(soldier->StateKey("VolleyState"));
 }
 
 }  // namespace SoldierSkill

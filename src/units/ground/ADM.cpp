@@ -10,7 +10,7 @@ std::unique_ptr<BaseAI> ADM::GetAI() {
 
 void ADM::onBattleBegin() {
     RemoteSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
     isbeginBattle = true;
 }
 

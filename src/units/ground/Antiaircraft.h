@@ -68,6 +68,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore& machine) override;
     };

@@ -20,7 +20,7 @@ void Ballista::onBattleBegin() {
 
 void Ballista::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> Ballista::GetSkill() {
@@ -66,7 +66,7 @@ void Ballista::ReleaseBullet() {
 
 void Ballista::ExitDazeState() {
     inDaze = false;
-    SwitchState(GetAIName() + "+TargetState");
+    SwitchState(StateKey("TargetState"));
 }
 
 namespace {

@@ -13,7 +13,7 @@ void Bommer::onBattleEnd() {
 
 void Bommer::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> Bommer::GetSkill() {

@@ -74,17 +74,17 @@ void ShootVolley(RemoteSoldier* self, float speed, bool& logged);
 template <class Base, bool kCheers = true>
 class LineUnit : public Base {
 public:
-    void onBattleBegin() override { this->SwitchState(this->GetAIName() + "+MarchState"); }
+    void onBattleBegin() override { this->SwitchState(this->StateKey("MarchState")); }
     void onBattleEnd() override {
         if constexpr (!kCheers)
             Base::onBattleEnd();
         else if (!this->isDead())
-            this->SwitchState(this->GetAIName() + "+WinState");
+            this->SwitchState(this->StateKey("WinState"));
     }
     bool onAlert() override { return Alert(this); }
     void onDead(bool switchDead) override {
         BaseSoldier::onDead(switchDead);
-        if (switchDead) this->SwitchState(this->GetAIName() + "+DeadState");
+        if (switchDead) this->SwitchState(this->StateKey("DeadState"));
     }
 };
 
@@ -267,6 +267,7 @@ public:
         FrozenAnimaState::InitSequence(self);
     }
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };
 
@@ -300,6 +301,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override {
         static_cast<typename AI::Unit*>(soldier)->ResetNearDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();
@@ -330,6 +332,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
 };
 

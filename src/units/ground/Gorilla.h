@@ -87,6 +87,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override;
     };
     class AttackCDState : public MeleeLine::AttackCDState<GorillaAI> {};

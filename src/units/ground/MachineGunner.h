@@ -104,6 +104,7 @@ public:
         };
         void InitSequence(BaseSoldier* self) override;
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore& machine) override;
     };

@@ -49,7 +49,7 @@ public:
     // Every death, blasts included, ends in the death state: there is no fall.
     void onDead(bool switchDead) override {
         BaseSoldier::onDead(switchDead);
-        this->SwitchState(this->GetAIName() + "+DeadState");
+        this->SwitchState(this->StateKey("DeadState"));
     }
     using BaseSoldier::GetSkill;
     std::shared_ptr<BaseSkill> GetSkill() override {

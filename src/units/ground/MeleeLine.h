@@ -154,6 +154,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override {
         if (HostWeapon* w = static_cast<typename AI::Unit*>(soldier)->weapon.get()) w->ResetDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();

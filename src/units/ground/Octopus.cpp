@@ -39,7 +39,7 @@ void Octopus::SummonBommer() {
             bommer->SetSoldierAtk(stats->Attack * BigNumber(stats->bommerAtkRate));
         }
         if (bommer->soldierProperty) bommer->soldierProperty->ResetHealth();
-        bommer->SwitchState(bommer->GetAIName() + "+TargetState");
+        bommer->SwitchState(bommer->StateKey("TargetState"));
     }
 }
 

@@ -14,7 +14,7 @@ std::unique_ptr<BaseAI> Robot::GetAI() {
 }
 
 void Robot::onBattleEnd() {
-    if (!isDead()) SwitchState(GetAIName() + "+WinState");
+    if (!isDead()) SwitchState(StateKey("WinState"));
 }
 
 void Robot::Reset() {

@@ -12,7 +12,7 @@ std::unique_ptr<BaseAI> Rocket::GetAI() {
 
 void Rocket::onBattleBegin() {
     RemoteSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
     isbeginBattle = true;
 }
 

@@ -110,7 +110,7 @@ void CheckDaze(typename AI::Unit* self) {
     if (!stats || !BowLine::FirstWithin(self, stats->minAttackDistance)) return;
     self->inDaze = true;
     if (!dynamic_cast<typename AI::AttackState*>(self->cFSM.CurState()))
-        self->SwitchState(self->GetAIName() + "+DazeState");
+        self->SwitchState(self->StateKey("DazeState"));
 }
 
 // The timed attack: faces the target, "any2attack" and the round loaded at 0, the AI's shot at
@@ -153,6 +153,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override {
         if constexpr (AI::kDaze) {
             if (static_cast<typename AI::Unit*>(soldier)->inDaze) {
@@ -197,6 +198,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::AttackCDState>(); }
     void Exit(FSMCore&) override {
         if (soldier) static_cast<typename AI::Unit*>(soldier)->ReleaseBullet();

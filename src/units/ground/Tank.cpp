@@ -17,7 +17,7 @@ std::unique_ptr<BaseAI> Tank::GetAI() {
 
 void Tank::onBattleBegin() {
     RemoteSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
 }
 
 void Tank::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
@@ -27,7 +27,7 @@ void Tank::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
 
 void Tank::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> Tank::GetSkill() {

@@ -15,7 +15,7 @@ std::unique_ptr<BaseAI> Trebuchet::GetAI() {
 
 void Trebuchet::onBattleBegin() {
     RemoteSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
     isbeginBattle = true;
 }
 
@@ -76,7 +76,7 @@ engine::Vector3 Trebuchet::AimBeyond(engine::Vector3 target) const {
 
 void Trebuchet::ExitDazeState() {
     inDaze = false;
-    SwitchState(GetAIName() + "+TargetState");
+    SwitchState(StateKey("TargetState"));
 }
 
 namespace {

@@ -14,7 +14,7 @@ std::unique_ptr<BaseAI> AircraftCarrier::GetAI() {
 }
 
 void AircraftCarrier::onBattleBegin() {
-    SwitchState(GetAIName() + "+TakeOffState");
+    SwitchState(StateKey("TakeOffState"));
 }
 
 void AircraftCarrier::onDead(bool switchDead) {
@@ -24,7 +24,7 @@ void AircraftCarrier::onDead(bool switchDead) {
         if (plane && !plane->isDead() && plane->soldierProperty)
             plane->onGetDamage(plane->soldierProperty->Health, DamageType::Real);
     }
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> AircraftCarrier::GetSkill() {
@@ -76,7 +76,7 @@ void AircraftCarrier::MoveAir(engine::Vector3 target) {
         // The state as it is now: the name the plane keeps is refreshed only in its own frame.
         const std::string name = state ? StateKeyRegistry::ShortName(typeid(*state)) : std::string();
         if (!plane->isDead() && name.find("TakeOff") == std::string::npos)
-            plane->SwitchState(plane->GetAIName() + "+MoveToState");
+            plane->SwitchState(plane->StateKey("MoveToState"));
     }
 }
 
@@ -99,7 +99,7 @@ void AircraftCarrierAI::TakeOffState::Stay(FSMCore&, float timeHeap) {
     timer += timeHeap;
     if (timer < takeOffHeap) return;
     timer = 0;
-    if (BaseSoldier* plane = self->SummonAir()) plane->SwitchState(plane->GetAIName() + "+TakeOffState");
+    if (BaseSoldier* plane = self->SummonAir()) plane->SwitchState(plane->StateKey("TakeOffState"));
     counter += 1;
 }
 

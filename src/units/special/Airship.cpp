@@ -37,7 +37,7 @@ std::unique_ptr<BaseAI> Airship::GetAI() {
 
 void Airship::onBattleBegin() {
     NearSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
 }
 
 bool Airship::onAlert() {
@@ -62,7 +62,7 @@ BaseSoldier* Airship::onSelectTarget() {
 
 void Airship::onDead(bool switchDead) {
     NearSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 void Airship::Reset() {

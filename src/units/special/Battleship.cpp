@@ -9,12 +9,12 @@ std::unique_ptr<BaseAI> Battleship::GetAI() {
 }
 
 void Battleship::onBattleBegin() {
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
 }
 
 void Battleship::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> Battleship::GetSkill() {

@@ -11,14 +11,14 @@ std::unique_ptr<BaseAI> ElectricShip::GetAI() {
 
 void ElectricShip::onBattleBegin() {
     NearSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
     if (SoldierProperty* stats = soldierProperty.get())
         stats->AttackDistance = FullBeam() ? rawAttackDistance : rawAttackDistance * 0.5f;
 }
 
 void ElectricShip::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    if (switchDead) SwitchState(GetAIName() + "+DeadState");
+    if (switchDead) SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> ElectricShip::GetSkill() {

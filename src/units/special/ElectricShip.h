@@ -69,6 +69,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override;
     };
 

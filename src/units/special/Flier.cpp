@@ -15,7 +15,7 @@ void Flier::CustomAwake() {
 
 void Flier::onBattleBegin() {
     RemoteSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
 }
 
 bool Flier::onAlert() {
@@ -24,7 +24,7 @@ bool Flier::onAlert() {
 
 void Flier::onDead(bool switchDead) {
     RemoteSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 void Flier::Reset() {

@@ -123,7 +123,7 @@ BaseSoldier* H_VizoreRod::onSelectTarget() {
 
 void H_VizoreRod::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    if (switchDead) SwitchState(GetAIName() + "+DeadState");
+    if (switchDead) SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> H_VizoreRod::GetHeroSkill(int skill_id) {

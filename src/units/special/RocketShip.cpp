@@ -17,7 +17,7 @@ std::unique_ptr<BaseAI> RocketShip::GetAI() {
 
 void RocketShip::onBattleBegin() {
     RemoteSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+MarchState");
+    SwitchState(StateKey("MarchState"));
 }
 
 bool RocketShip::onAlert() {
@@ -30,7 +30,7 @@ BaseSoldier* RocketShip::onSelectTarget() {
 
 void RocketShip::onDead(bool switchDead) {
     BaseSoldier::onDead(switchDead);
-    SwitchState(GetAIName() + "+DeadState");
+    SwitchState(StateKey("DeadState"));
 }
 
 std::shared_ptr<BaseSkill> RocketShip::GetSkill() {

@@ -94,6 +94,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override;
         void Exit(FSMCore&) override {
             auto* self = static_cast<RocketShip*>(soldier);

@@ -49,12 +49,12 @@ class SeaUnit : public Base {
 public:
     void onBattleBegin() override {
         Base::onBattleBegin();
-        this->SwitchState(this->GetAIName() + "+MarchState");
+        this->SwitchState(this->StateKey("MarchState"));
     }
     bool onAlert() override { return Alert(this); }
     void onDead(bool switchDead) override {
         Base::onDead(switchDead);
-        this->SwitchState(this->GetAIName() + "+DeadState");
+        this->SwitchState(this->StateKey("DeadState"));
     }
     void onAntiInvisable() override {
         Base::onAntiInvisable();

@@ -8,7 +8,7 @@ std::unique_ptr<BaseAI> Subommer::GetAI() {
 }
 
 void Subommer::onBattleEnd() {
-    if (!isDead()) SwitchState(GetAIName() + "+WinState");
+    if (!isDead()) SwitchState(StateKey("WinState"));
     if (engine::GameObject* effect = skillEffect.get()) effect->SetActive(false);
 }
 

@@ -88,7 +88,7 @@ void Tigger::OnTriggerEnter(engine::Collider* other) {
     PlayHitEffect(other);
     unit->onGetDamage(soldierProperty ? soldierProperty->Attack : BigNumber(), DamageType::Dash);
     if (!unit->isDead()) return;
-    const std::string floatDead = unit->GetAIName() + "+FloatDead";
+    const std::string floatDead = unit->StateKey("FloatDead");
     if (!StateKeyRegistry::Find(floatDead)) return;
     engine::Vector3 toward = transform()->position() - unit->transform()->position();
     toward.y = 0;

@@ -71,6 +71,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override {
             static_cast<Tigger*>(soldier)->SummonerBeginBattle(*Id);
             soldier->SwitchState<DecideState>();
@@ -89,6 +90,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };
 
@@ -119,6 +121,7 @@ public:
             void InitSequence() override;
         };
         std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+        void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
         void OnSequenceend() override { soldier->SwitchState<DecideState>(); }
     };
 

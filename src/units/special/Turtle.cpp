@@ -56,7 +56,7 @@ void Turtle::LaserAttack::OnWeaponEnter(HostWeapon* dmgWeapon, engine::Collider*
             effect->SetActive(true);
         }
     if (!unit->isDead()) return;
-    const std::string floatDead = unit->GetAIName() + "+FloatDead";
+    const std::string floatDead = unit->StateKey("FloatDead");
     if (engine::Random::Range(0, 100) > turtle->hitFloatRate && StateKeyRegistry::Find(floatDead))
         unit->SwitchState(floatDead);
 }

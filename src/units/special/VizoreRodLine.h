@@ -102,7 +102,7 @@ public:
             hero->template SwitchState<typename AI::SkillState2>();
             return;
         }
-        hero->SwitchState(hero->GetAIName() + "+AttackState" + std::to_string(attackFactor % 3));
+        hero->SwitchState(hero->StateKey("AttackState") + std::to_string(attackFactor % 3));
         ++attackFactor;
     }
 };
@@ -149,6 +149,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override {
         if (HostWeapon* w = static_cast<H_VizoreRod*>(soldier)->weapon.get()) w->ResetDamageCount();
         soldier->template SwitchState<typename AI::AttackCDState>();
@@ -238,6 +239,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
 };
 
 // 33 frames at speed 3: the dash's landing.
@@ -332,6 +334,7 @@ public:
         }
     };
     std::shared_ptr<SoldierSequence> GetSequence() override { return ReuseSequence<CustomSequence>(); }
+    void PrepareSequence() override { PrepareAhead<CustomSequence>(); }
     void OnSequenceend() override { soldier->template SwitchState<typename AI::TargetState>(); }
 };
 

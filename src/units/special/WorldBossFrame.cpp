@@ -72,7 +72,7 @@ void WorldBossFrame::Update() {
 
 void WorldBossFrame::onBattleBegin() {
     NearSoldier::onBattleBegin();
-    SwitchState(GetAIName() + "+DecideState");
+    SwitchState(StateKey("DecideState"));
     isBallteBegin = true;
     UpdateHpBar();
 }
@@ -204,7 +204,7 @@ void WorldBossFrame::SummonerBeginBattle(const std::string& summonID) {
     for (const engine::Ref<BaseSoldier>& ref : it->second)
         if (BaseSoldier* unit = ref.get()) {
             unit->onBattleBegin();
-            unit->SwitchState(unit->GetAIName() + "+TargetState");
+            unit->SwitchState(unit->StateKey("TargetState"));
         }
 }
 
