@@ -623,10 +623,22 @@ LocationList Bundles::Locate(std::string_view key, const AssetType& type) {
     LocationList out;
     const LocatorIndex* index = MainIndex();
     if (!index) return out;
-    auto it = index->byKey.find(AssetPath::Lower(key));
-    if (it == index->byKey.end()) return out;
-    for (auto& loc : it->second)
-        if (Serves(type, loc->kind)) out.push_back(loc);
+    std::string low = AssetPath::Lower(key);
+    if (auto it = index->byKey.find(low); it != index->byKey.end())
+        for (auto& loc : it->second)
+            if (Serves(type, loc->kind)) out.push_back(loc);
+    // Code that names a picture by its file ("icon.png") also finds it drawn in another format
+    // ("icon.svg"): a picture's address without extension serves every format.
+    if (out.empty()) {
+        for (std::string_view ext : {".png", ".jpg", ".jpeg"}) {
+            if (!low.ends_with(ext)) continue;
+            auto it = index->byKey.find(low.substr(0, low.size() - ext.size()));
+            if (it == index->byKey.end()) break;
+            for (auto& loc : it->second)
+                if (loc->kind == LocationKind::kImage && Serves(type, loc->kind)) out.push_back(loc);
+            break;
+        }
+    }
     return out;
 }
 

@@ -30,7 +30,7 @@ std::string_view LocationKind::OfFile(std::string_view relativePath) {
         return templates && relativePath.find('/') != std::string_view::npos ? kTemplate : kJson;
     }
     if (ext == ".txt" || ext == ".csv" || ext == ".bytes" || ext == ".conf") return kText;
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return kImage;
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".svg") return kImage;
     if (ext == ".ogg" || ext == ".wav" || ext == ".mp3") return kAudio;
     return kOther;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TrailRenderer.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,8 +39,11 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// A muted colour of its own for each missing picture, so neighbours stand apart.
-Color PlaceholderTone(const std::string& name) {
+// The one flat tone of a picture that isn't there (multiplied by the image's colour).
+constexpr Color kPlaceholderTone{0.74f, 0.75f, 0.78f, 1};
+
+// A muted colour of its own for each model marker, so neighbours stand apart.
+Color MarkerTone(const std::string& name) {
     size_t h = std::hash<std::string>()(name);
     float hue = static_cast<float>(h % 360) / 60.0f;
     float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
@@ -136,10 +140,16 @@ void Painter::Clip(bool clipped, Rect clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* Painter::TextureFor(const std::shared_ptr<Texture2D>& t) {
+SDL_Texture* Painter::TextureFor(const std::shared_ptr<Texture2D>& t, float scale) {
     if (!t) return nullptr;
+    int wanted = 1;
+    if (t->isVector()) {
+        wanted = scale > 2.2f ? 4 : scale > 1.1f ? 2 : 1;
+        while (wanted > 1 && std::max(t->width(), t->height()) * wanted > 4096) wanted /= 2;
+    }
     CachedTexture& c = textures_[t.get()];
-    if (c.texture && c.source.lock() == t && c.version == t->version()) {
+    const bool same = c.source.lock() == t && c.version == t->version();
+    if (same && (c.failed || (c.texture && c.scale >= wanted))) {
         c.lastFrame = frame_;
         return c.texture;
     }
@@ -148,19 +158,24 @@ SDL_Texture* Painter::TextureFor(const std::shared_ptr<Texture2D>& t) {
     c.source = t;
     c.version = t->version();
     c.lastFrame = frame_;
+    c.scale = wanted;
     SDL_Surface* s = nullptr;
     if (!t->pixels().empty()) {
         s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t->pixels().data()), t->width(),
                                                t->height(), 32, t->width() * 4, SDL_PIXELFORMAT_RGBA32);
     } else if (!t->encoded().empty()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(t->encoded().data(), static_cast<int>(t->encoded().size()));
-        s = IMG_Load_RW(rw, 1);
-        if (!s) Debug::LogWarning("Painter: can't decode picture " + t->name() + ": " + IMG_GetError());
+        std::string why;
+        s = DecodePicture(*t, t->width() * wanted, t->height() * wanted, &why);
+        if (!s) Debug::LogWarning("Painter: can't decode picture " + t->name() + ": " + why);
     }
-    if (!s) return nullptr;
+    if (!s) {
+        c.failed = true;
+        return nullptr;
+    }
     c.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    c.failed = !c.texture;
     return c.texture;
 }
 
@@ -225,22 +240,6 @@ SDL_Texture* Painter::LabelTexture(const std::string& label, int pixelSize) {
     return c.texture;
 }
 
-// The name of a missing picture in the upper-left corner of its box (top-left origin), small
-// enough to leave the box's own texts readable.
-void Painter::Label(const std::string& text, Rect box, Color color) {
-    if (box.width < 8 || box.height < 8) return;
-    int size = std::clamp(static_cast<int>(box.height * 0.22f), 10, 20);
-    SDL_Texture* t = LabelTexture(text, size);
-    if (!t) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    float scale = std::clamp((box.width - 6) / static_cast<float>(std::max(1, tw)), 0.5f, 1.0f);
-    SDL_FRect dst{box.x + 3, box.y + 2, tw * scale, th * scale};
-    SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(t, Byte(color.a));
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-}
-
 void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
     Graphic* g = item.graphic;
     RectTransform* rt = g->rectTransform();
@@ -259,14 +258,25 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
 
     SDL_Texture* tex = nullptr;
     Color tone = Color::white();
-    const Sprite* missing = nullptr;
+    bool missing = false;
     if (auto* text = dynamic_cast<Text*>(g)) {
         tex = TextTexture(text, std::max(sx.magnitude(), sy.magnitude()));
         if (!tex) return;
-    } else if (auto* image = dynamic_cast<Image*>(g);
-               image && image->overrideSprite() && !image->overrideSprite()->hasPicture()) {
-        missing = image->overrideSprite().get();
-        tone = PlaceholderTone(missing->name());
+    } else if (auto* image = dynamic_cast<Image*>(g); image && image->overrideSprite()) {
+        const Sprite& sprite = *image->overrideSprite();
+        if (sprite.hasPicture()) {
+            // Screen pixels a picture pixel: stretched over the box, or at the canvas's scale
+            // where sliced borders keep their size.
+            const Rect r = rt->rect();
+            const float axis = std::max(sx.magnitude(), sy.magnitude());
+            float scale = axis / std::max(0.01f, image->pixelsPerUnit());
+            if (sprite.rect().width > 0 && sprite.rect().height > 0)
+                scale = std::max(
+                    {scale, r.width * axis / sprite.rect().width, r.height * axis / sprite.rect().height});
+            tex = TextureFor(sprite.texture(), scale);
+        }
+        missing = !tex;
+        if (missing) tone = kPlaceholderTone;
     } else {
         tex = TextureFor(g->mainTexture());
     }
@@ -285,22 +295,15 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
                            mesh.indices().data(), static_cast<int>(mesh.indices().size()));
 
     if (missing) {
+        // A plain outlined box: the player never reads the missing picture's name.
         Rect r = rt->rect();
         SDL_FPoint q[5] = {toScreen({r.x, r.y, 0}), toScreen({r.x, r.y + r.height, 0}),
                            toScreen({r.x + r.width, r.y + r.height, 0}), toScreen({r.x + r.width, r.y, 0}),
                            toScreen({r.x, r.y, 0})};
         Color base = g->color();
-        SDL_SetRenderDrawColor(renderer_, Byte(base.r * tone.r * 0.45f), Byte(base.g * tone.g * 0.45f),
-                               Byte(base.b * tone.b * 0.45f), Byte(base.a * alpha));
+        SDL_SetRenderDrawColor(renderer_, Byte(base.r * tone.r * 0.6f), Byte(base.g * tone.g * 0.6f),
+                               Byte(base.b * tone.b * 0.6f), Byte(base.a * alpha));
         SDL_RenderDrawLinesF(renderer_, q, 5);
-        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-        for (const SDL_FPoint& p : q) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-        Label(missing->name(), {x0, y0, x1 - x0, y1 - y0}, {0.12f, 0.12f, 0.14f, alpha * 0.9f});
     }
 }
 
@@ -413,12 +416,7 @@ void Painter::PaintWorld() {
             Vector4 uv = sprite ? sprite->outerUV() : Vector4{0, 0, 1, 1};
             float u0 = sr->flipX() ? uv.z : uv.x, u1 = sr->flipX() ? uv.x : uv.z;
             float v0 = sr->flipY() ? uv.w : uv.y, v1 = sr->flipY() ? uv.y : uv.w;
-            bool placeholder = !sprite || !sprite->hasPicture();
             Color c = sr->color();
-            if (placeholder && sprite) {
-                Color t = PlaceholderTone(sprite->name());
-                c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a};
-            }
             Transform* t = sr->transform();
             SDL_FPoint p[4] = {toScreen(t->TransformPoint({x0, y0, 0})),
                                toScreen(t->TransformPoint({x0, y0 + h, 0})),
@@ -428,15 +426,16 @@ void Painter::PaintWorld() {
             SDL_Vertex v[4];
             for (int i = 0; i < 4; ++i) v[i] = {p[i], ToSdl(c), tc[i]};
             int idx[6] = {0, 1, 2, 2, 3, 0};
-            SDL_Texture* tex = placeholder || !sprite ? nullptr : TextureFor(sprite->texture());
-            SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
-            if (placeholder && sprite) {
-                float bx0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}),
-                      bx1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
-                float by0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
-                      by1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-                Label(sprite->name(), {bx0, by0, bx1 - bx0, by1 - by0}, {0.12f, 0.12f, 0.14f, c.a});
+            SDL_Texture* tex = nullptr;
+            if (sprite && sprite->hasPicture() && r.width > 0)
+                tex = TextureFor(sprite->texture(), std::hypot(p[3].x - p[0].x, p[3].y - p[0].y) / r.width);
+            if (!tex && sprite) {
+                // A picture that isn't there: a flat box of the one placeholder tone, no text.
+                for (SDL_Vertex& vert : v)
+                    vert.color = ToSdl(
+                        {c.r * kPlaceholderTone.r, c.g * kPlaceholderTone.g, c.b * kPlaceholderTone.b, c.a});
             }
+            SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
         } else if (auto* lr = dynamic_cast<LineRenderer*>(e.c)) {
             int n = lr->positionCount();
             auto share = [n](int i) {
@@ -478,13 +477,6 @@ void Painter::PaintWorld() {
             for (int i = 0; i < 4; ++i) v[i] = {p[i], ToSdl(c), {0, 0}};
             int idx[6] = {0, 1, 2, 2, 3, 0};
             SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-            std::string name = current ? current->animationName() : std::string("-");
-            if (current && current->isEmptyAnimation() && current->mixingFrom())
-                name = current->mixingFrom()->animationName();
-            const float bx0 = std::min(p[0].x, p[2].x), bx1 = std::max(p[0].x, p[2].x);
-            const float by0 = std::min(p[0].y, p[2].y), by1 = std::max(p[0].y, p[2].y);
-            Label(name + " / " + sk->Skeleton().Skin(), {bx0, by0, bx1 - bx0, by1 - by0},
-                  {0.1f, 0.1f, 0.12f, tint.a * shown});
         } else if (auto* tm = dynamic_cast<TextMesh*>(e.c)) {
             const Rect r = tm->LocalRect();
             Transform* t = tm->transform();
@@ -612,14 +604,13 @@ void Painter::PaintMarkers() {
             float alpha = 1;
             if (auto mat = mk.renderer->material(); mat && mat->HasProperty("_Opacity"))
                 alpha = std::clamp(mat->GetFloat("_Opacity"), 0.0f, 1.0f);
-            Color tone = PlaceholderTone(name);
+            Color tone = MarkerTone(name);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, Byte(tone.r), Byte(tone.g), Byte(tone.b), Byte(alpha * 0.85f));
             SDL_RenderFillRectF(renderer_, &mk.box);
             SDL_SetRenderDrawColor(renderer_, Byte(tone.r * 0.45f), Byte(tone.g * 0.45f),
                                    Byte(tone.b * 0.45f), Byte(alpha));
             SDL_RenderDrawRectF(renderer_, &mk.box);
-            Label(name, {mk.box.x, mk.box.y, mk.box.w, mk.box.h}, {0.12f, 0.12f, 0.14f, alpha});
         }
     }
 }

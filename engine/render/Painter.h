@@ -43,6 +43,8 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
         long lastFrame = 0;
+        int scale = 1;        ///< a vector picture's rasterised size over its declared one
+        bool failed = false;  ///< reported once; not tried again until the texture changes
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -60,10 +62,11 @@ private:
                   const std::function<Color(int)>& color);
     void PaintItem(const UiCanvasBatch& batch, const UiDrawItem& item);
     bool DrawQuads(SDL_Texture* tex, const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices);
-    SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& t);
+    // The texture of a picture; a vector one is rasterised big enough for `scale` screen pixels a
+    // picture pixel (at 1, 2 or 4 times its size), once, and again only to grow.
+    SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& t, float scale = 1);
     SDL_Texture* TextTexture(Text* text, float pixelsPerUnit);
     SDL_Texture* LabelTexture(const std::string& label, int pixelSize);
-    void Label(const std::string& text, Rect box, Color color);
     void Clip(bool clipped, Rect clip);
     void Evict();
 

@@ -1,5 +1,8 @@
 // Registration of the UI library with templates and assets.
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -10,6 +13,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TrailRenderer.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -53,6 +57,13 @@
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+namespace {
+
+struct ReportedPictures {
+    std::set<std::string> files;
+};
+
+}  // namespace
 namespace detail {
 void RegisterTemplateKind();
 }
@@ -232,19 +243,28 @@ void RegisterUiComponents() {
          {"ThreeD", GraphicRaycaster::BlockingObjects::ThreeD},
          {"All", GraphicRaycaster::BlockingObjects::All}});
 
+    // A picture that can't be read is reported once a run, however often it is asked for; the
+    // caller then draws its placeholder.
     auto texture = [](std::string bytes, const std::string& file) {
         auto t = Texture2D::FromEncoded(std::filesystem::path(file).stem().string(), std::move(bytes));
-        if (!t) Debug::LogError("Resources: \"" + file + "\" is not a PNG or JPEG picture");
+        if (!t && Runtime::Current().Module<ReportedPictures>().files.insert(file).second)
+            Debug::LogError("Resources: \"" + file +
+                            "\" is not a PNG, JPEG or SVG picture (an SVG needs a width and height or a "
+                            "viewBox)");
         return t;
     };
-    Resources::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"}, texture, {"image"});
+    const std::vector<std::string> pictures{".png", ".jpg", ".jpeg", ".svg"};
+    Resources::RegisterKind<Texture2D>(pictures, texture, {"image"});
     Resources::RegisterKind<Sprite>(
-        {".png", ".jpg", ".jpeg"},
+        pictures,
         [texture](std::string bytes, const std::string& file) {
             auto t = texture(std::move(bytes), file);
             if (!t) return std::shared_ptr<Sprite>();
             Rect full{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())};
-            return Sprite::Create(t, full);
+            Vector4 border;
+            if (t->isVector())
+                if (auto svg = Texture2D::ReadSvgHeader(t->encoded())) border = svg->border;
+            return Sprite::Create(t, full, {0.5f, 0.5f}, 100, border);
         },
         {"image"});
     detail::RegisterTemplateKind();

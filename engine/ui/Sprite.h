@@ -1,6 +1,6 @@
 // A part of a texture drawn by images, with its pivot, scale (pixels per unit) and the border
 // that sliced drawing keeps unstretched. A sprite without a texture still has a name and a size:
-// it stands for a picture the assets don't have and is drawn as a labelled placeholder.
+// it stands for a picture the assets don't have and is drawn as a plain box, without text.
 #pragma once
 
 #include <memory>

@@ -146,6 +146,21 @@ TEST_F(BundlesTree, EveryFileButCdnAndSettingsIsALocationUnderBothKeys) {
     EXPECT_EQ(h.ResultAs<BundleTable>()->hp, 7);
 }
 
+// Code that names a picture by its file ("Gear.png") finds it drawn as a vector ("Gear.svg"), and
+// only as a picture: a text of that name doesn't answer.
+TEST_F(BundlesTree, APictureNamedAsPngIsFoundInAnyPictureFormat) {
+    engine::RegisterUiComponents();
+    tree.Write("NewSprites/Kit/Gear.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"/>)");
+    tree.Write("NewSprites/Kit/Note.txt", "not a picture");
+    auto sprite = Bundles::LoadNow("Assets/Bundles/NewSprites/Kit/gear.png", Bundles::TypeOfAsset<Sprite>());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(std::static_pointer_cast<Sprite>(sprite)->rect().width, 12);
+    EXPECT_EQ(Bundles::Locate<Sprite>("assets/bundles/newsprites/kit/gear.svg").size(), 1u);
+    EXPECT_TRUE(Bundles::Locate<TextAsset>("assets/bundles/newsprites/kit/note.png").empty());
+    EXPECT_TRUE(Bundles::Locate<Sprite>("assets/bundles/newsprites/kit/gear.ogg").empty());
+}
+
 TEST_F(BundlesTree, ScenesResolveToRegisteredBuildersWithoutCase) {
     int built = 0;
     engine::SceneManager::RegisterScene("StartScene", [&] { ++built; });

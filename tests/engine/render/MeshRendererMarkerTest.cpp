@@ -1,4 +1,4 @@
-// Mesh renderers show as labelled boxes over their bounds, drawn by every camera whose culling
+// Mesh renderers show as plain boxes over their bounds, drawn by every camera whose culling
 // mask holds their layer and by no other, faded by their material's "_Opacity".
 #include <SDL.h>
 #include <gtest/gtest.h>
