@@ -675,7 +675,7 @@ int main(int argc, char** argv) {
     for (int e = 1; e <= 10; ++e) {
         std::string n = std::to_string(e);
         out.Put("Sprites/Battle/epoch_" + n, EpochBanner(e));
-        out.Put("Sprites/Military/2/epoch" + n, EpochBadge(e));
+        out.Put("Sprites/Military/2/epoch" + n, EpochBanner(e));
         out.Put("Sprites/Main/epoch/" + std::to_string(e - 1), EpochBadge(e));
         out.Put("Sprites/MainMission/epoch" + n, EpochBadge(e));
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "HeroConfig.h"
@@ -210,6 +212,36 @@ TEST_F(Resources, RegisteredKindsLoadFromTheirExtensions) {
 
     EXPECT_FALSE(Load<Unregistered>("Data/Icon"));
     EXPECT_TRUE(Debug::CaptureContains("no loader for", LogType::Error));
+}
+
+}  // namespace resources_test
+
+namespace resources_test {
+
+// The build's generated pictures sit in a second root: read after the assets root, never
+// instead of it, and only for runtimes that use the default root or name one.
+TEST(GeneratedRoot, IsReadAfterTheAssetsRootAndOnlyWhereOneIsNamed) {
+    testsupport::TempDir assets, generated;
+    auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    write(assets.path() / "Sprites/Both.txt", "authored");
+    write(generated.path() / "Sprites/Both.txt", "generated");
+    write(generated.path() / "Sprites/Only.txt", "generated only");
+    {
+        engine::Runtime rt({"", assets.str(), generated.str()});
+        ASSERT_TRUE(engine::Resources::Load<TextAsset>("Sprites/Both"));
+        EXPECT_EQ(engine::Resources::Load<TextAsset>("Sprites/Both")->text(), "authored");
+        auto only = engine::Resources::Load<TextAsset>("sprites/only");
+        ASSERT_TRUE(only) << "case is ignored in the generated root too";
+        EXPECT_EQ(only->text(), "generated only");
+    }
+    {
+        engine::Runtime rt({"", assets.str()});
+        EXPECT_TRUE(rt.GeneratedRoot().empty()) << "a test's own assets root gets no generated pictures";
+        EXPECT_FALSE(engine::Resources::Load<TextAsset>("Sprites/Only"));
+    }
 }
 
 }  // namespace resources_test
