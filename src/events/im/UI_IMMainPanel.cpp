@@ -32,7 +32,7 @@
 
 namespace {
 
-void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->text(text);
 }
 
@@ -181,8 +181,8 @@ void UI_IMMainPanel::Update() {
     cacheTime = delta;
     GameActivityEntity* activity = Activity();
     if (!activity) return;
-    Write(txtRestTime,
-          LocalizationHelper::GetWord("活动结束时间提示", TimeUtils::GetTimeStr(activity->expireTime)));
+    SetText(txtRestTime,
+            LocalizationHelper::GetWord("活动结束时间提示", TimeUtils::GetTimeStr(activity->expireTime)));
 }
 
 GameActivityEntity* UI_IMMainPanel::Activity() {
@@ -235,19 +235,21 @@ void UI_IMMainPanel::RefreshAll() {
 void UI_IMMainPanel::RefreshNumberInUI() {
     IMActivityManager* im = IMActivityManager::Instance();
     if (!im) return;
-    Write(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
-    Write(powerPerSec, Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
+    SetText(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
+    SetText(powerPerSec,
+            Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
     auto record = im->ActivityData();
-    Write(expPointTex, std::to_string(record ? record->expPoint : 0));
+    SetText(expPointTex, std::to_string(record ? record->expPoint : 0));
     GameManager* root = GameManager::Instance();
-    Write(diamondTex, std::to_string(root && root->PlayerData ? root->PlayerData->diamond : 0));
-    Write(expPointPerSec, std::to_string(im->ExpPointPerMin()) + "/" + LocalizationHelper::GetWord("分钟"));
+    SetText(diamondTex, std::to_string(root && root->PlayerData ? root->PlayerData->diamond : 0));
+    SetText(expPointPerSec, std::to_string(im->ExpPointPerMin()) + "/" + LocalizationHelper::GetWord("分钟"));
 }
 
 void UI_IMMainPanel::RefreshOnPowerChanged() {
     IMActivityManager* im = IMActivityManager::Instance();
-    Write(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
-    Write(powerPerSec, Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
+    SetText(powerNumber, Utils::GetNumberString(im->TotalPower, 1));
+    SetText(powerPerSec,
+            Utils::GetNumberString(im->PowerPerSec, 1) + "/" + LocalizationHelper::GetWord("秒"));
     RefreshAllItem();
 }
 
@@ -295,8 +297,8 @@ void UI_IMMainPanel::RefreshProgress() {
     }
     const int level = record->unlockBPLevel;
     if (level < config.maxLevel) {
-        Write(txtLevel, std::to_string(level));
-        Write(txtNextLevel, std::to_string(level + 1));
+        SetText(txtLevel, std::to_string(level));
+        SetText(txtNextLevel, std::to_string(level + 1));
         const IMBattlePassMission* next = im->BattlePassConfig->GetBattlePassMission(level + 1);
         const int task = next ? next->UpgradeTask : 0;
         if (txtProgress) {
@@ -308,8 +310,8 @@ void UI_IMMainPanel::RefreshProgress() {
                                              : 1.0f);
         return;
     }
-    Write(txtLevel, std::to_string(level - 1));
-    Write(txtNextLevel, std::to_string(level));
+    SetText(txtLevel, std::to_string(level - 1));
+    SetText(txtNextLevel, std::to_string(level));
     if (txtProgress) txtProgress->gameObject()->SetActive(false);
     if (imgProgress) imgProgress->fillAmount(1);
 }
@@ -319,16 +321,16 @@ void UI_IMMainPanel::ShowUpgradeModeBtnTex() {
     if (!record) return;
     switch (record->upgradeMode) {
         case 0:
-            Write(upgradeModeTex, "x1");
+            SetText(upgradeModeTex, "x1");
             break;
         case 1:
-            Write(upgradeModeTex, "x10");
+            SetText(upgradeModeTex, "x10");
             break;
         case 2:
-            Write(upgradeModeTex, "x100");
+            SetText(upgradeModeTex, "x100");
             break;
         case 3:
-            Write(upgradeModeTex, LocalizationHelper::GetWord("最大"));
+            SetText(upgradeModeTex, LocalizationHelper::GetWord("最大"));
             break;
         default:
             break;
@@ -336,7 +338,7 @@ void UI_IMMainPanel::ShowUpgradeModeBtnTex() {
 }
 
 void UI_IMMainPanel::SetPlayerRank(int rank) {
-    Write(txtRank, std::to_string(rank));
+    SetText(txtRank, std::to_string(rank));
 }
 
 bool UI_IMMainPanel::CheckActivityExpireTime() {
