@@ -117,8 +117,20 @@ bool ReadTemplateColor(const TemplateJson& j, Color& out) {
     return c.has_value();
 }
 
+std::function<void(const PrefabLoader::NamedPicture&)>& PictureObserver() {
+    static std::function<void(const PrefabLoader::NamedPicture&)> observer;
+    return observer;
+}
+
+void TellPictureObserver(const std::string& path, const TemplateContext& ctx, const std::string& key,
+                         bool texture) {
+    if (auto& observer = PictureObserver())
+        observer({path, ctx.source, ctx.nodePath, key, texture, ctx.node});
+}
+
 std::shared_ptr<Sprite> ReadTemplateSprite(const std::string& path, const TemplateContext& ctx,
                                            const std::string& key) {
+    TellPictureObserver(path, ctx, key, false);
     bool picture = false;
     auto s = Sprite::LoadOrPlaceholder(path, &picture);
     if (!picture)
@@ -128,6 +140,7 @@ std::shared_ptr<Sprite> ReadTemplateSprite(const std::string& path, const Templa
 
 std::shared_ptr<Texture2D> ReadTemplateTexture(const std::string& path, const TemplateContext& ctx,
                                                const std::string& key) {
+    TellPictureObserver(path, ctx, key, true);
     auto t = Resources::Load<Texture2D>(path);
     if (!t) ctx.Error("property '" + key + "': no texture at '" + path + "'");
     return t;
@@ -432,6 +445,10 @@ GameObject* Build(std::string_view text, std::string_view source) {
 }
 
 }  // namespace
+
+void PrefabLoader::ObservePictures(std::function<void(const NamedPicture&)> observer) {
+    detail::PictureObserver() = std::move(observer);
+}
 
 std::shared_ptr<GameObject> PrefabLoader::Load(std::string_view path) {
     RegisterUiComponents();

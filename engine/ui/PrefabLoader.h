@@ -35,6 +35,17 @@ public:
     // Builds a hidden original from template text; `source` names it in log lines.
     static GameObject* Parse(std::string_view text, std::string_view source);
 
+    // A picture a template names while it is built: the sprite or texture path, the template
+    // file, the node's path from the root, the property and the node itself.
+    struct NamedPicture {
+        std::string path, source, node, key;
+        bool texture = false;
+        GameObject* object = nullptr;
+    };
+    // Tells `observer` of every picture the templates built from now on name (for the checks of
+    // the assets); an empty function stops. Templates already cached aren't built again.
+    static void ObservePictures(std::function<void(const NamedPicture&)> observer);
+
     // Makes T creatable by name in templates with its declared fields settable as properties.
     // Defined in engine/ui/TemplateFields.h (include it where you register).
     template <class T>

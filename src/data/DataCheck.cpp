@@ -45,6 +45,7 @@
 #include "data/MiracleUpgradeConfig.h"
 #include "data/NewYearBattlePassReward.h"
 #include "data/QualityConfig.h"
+#include "data/SpriteInventory.h"
 #include "economy/AlogyMissionEx.h"
 #include "economy/AlogyMissionManager.h"
 #include "economy/EquipmentManager.h"
@@ -537,6 +538,26 @@ void CheckColumnTables(Tables& tables) {
     CheckColumns<NewYearBattlePassReward>(tables, NewYearBattlePassReward::AssetPath);
 }
 
+// Every picture path the templates, tables and code name, and the ones without a picture, each
+// with the first place that names it.
+void CheckPictures(Tables& tables) {
+    engine::Debug::ClearCapture();
+    const std::vector<SpriteInventory::Use> uses = SpriteInventory::Collect();
+    std::map<std::string, std::string> firstUse;
+    for (const SpriteInventory::Use& u : uses) firstUse.emplace(u.path, u.where);
+    const std::vector<std::string> paths = SpriteInventory::Paths(uses);
+    DataCheck::Table t{"Pictures", static_cast<int>(paths.size()), {}, {}};
+    for (const std::string& path : paths)
+        if (!SpriteInventory::HasPicture(path))
+            t.problems.push_back("no picture: " + path + " (" + firstUse[path] + ")");
+    // The loads above log the missing ones and the templates' own warnings; those are the other
+    // checks' business.
+    engine::Debug::ClearCapture();
+    t.summary =
+        std::to_string(paths.size()) + " named, " + std::to_string(t.problems.size()) + " without a picture";
+    tables.push_back(std::move(t));
+}
+
 }  // namespace
 
 std::vector<std::string> DataCheck::TakeProblems() {
@@ -564,7 +585,7 @@ void DataCheck::AddCheck(Checker check) {
     DataCheckAdded().push_back(std::move(check));
 }
 
-std::vector<DataCheck::Table> DataCheck::Run() {
+std::vector<DataCheck::Table> DataCheck::Run(Scope scope) {
     Tables tables;
     CheckHeld(tables);
     CheckIndexing(tables);
@@ -575,11 +596,12 @@ std::vector<DataCheck::Table> DataCheck::Run() {
     CheckRecords(tables);
     CheckColumnTables(tables);
     for (const Checker& check : DataCheckAdded()) check(tables);
+    if (scope == Scope::Everything) CheckPictures(tables);
     return tables;
 }
 
-int DataCheck::Print(std::ostream& out) {
-    std::vector<Table> tables = Run();
+int DataCheck::Print(std::ostream& out, Scope scope) {
+    std::vector<Table> tables = Run(scope);
     std::vector<std::string> failed;
     for (const Table& t : tables) {
         out << t.asset << ": " << (t.summary.empty() ? std::to_string(t.rows) + " rows" : t.summary)

@@ -1,6 +1,7 @@
 // The check of the authored design data behind `tindels --check-data`: loads and indexes every
 // design table of the assets root as the game does, and fails on any table that is missing,
-// does not read, or logs a warning or error while loading (a broken invariant among them).
+// does not read, or logs a warning or error while loading (a broken invariant among them); and,
+// last, on any picture path the templates, tables or code name without a picture ("Pictures").
 #pragma once
 
 #include <functional>
@@ -26,9 +27,12 @@ public:
     // The warnings and errors logged since the capture was last cleared; the capture is cleared.
     static std::vector<std::string> TakeProblems();
 
+    // Whether the pictures are checked after the tables.
+    enum class Scope { Everything, TablesOnly };
+
     // Checks every table; needs a current runtime and creates a ConfigManager in its world.
-    static std::vector<Table> Run();
+    static std::vector<Table> Run(Scope scope = Scope::Everything);
     // Runs the check and prints one line per table with its row count and the problems of the
     // failing ones; 0 when every table passed, else 1.
-    static int Print(std::ostream& out);
+    static int Print(std::ostream& out, Scope scope = Scope::Everything);
 };

@@ -24,6 +24,8 @@ class Transform;
 
 class UIMgr : public MonoSingleton<UIMgr> {
 public:
+    // Makes the game's screen components buildable from templates (once; also the asset checks).
+    static void RegisterComponents();
     static constexpr const char* kTypeName = "UIMgr";
     static constexpr const char* UI_Root_Path = "Prefabs/UI/";
 
@@ -210,7 +212,6 @@ private:
     bool MakeChild(const std::shared_ptr<engine::GameObject>& tpl, const std::string& uiName,
                    const std::string& uiParentName, engine::Transform* cParent);
     int SiblingIndexOf(const std::string& key) const;
-    static void RegisterComponents();
 };
 
 template <class A, class B>

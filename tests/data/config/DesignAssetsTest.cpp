@@ -23,7 +23,7 @@ class DesignAssets : public testsupport::EngineTest {};
 
 TEST_F(DesignAssets, EveryTablePassesTheDataCheck) {
     std::ostringstream out;
-    int code = DataCheck::Print(out);
+    int code = DataCheck::Print(out, DataCheck::Scope::TablesOnly);
     EXPECT_EQ(code, 0) << out.str();
     EXPECT_NE(out.str().find("Config/ObjectConfig: "), std::string::npos);
     EXPECT_NE(out.str().find("REFU/BD_Smithy: 4 rows"), std::string::npos) << out.str();
