@@ -96,6 +96,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = go.get();
     raw->scene_ = prefabDepth_ > 0 ? kPrefabScene : activeScene_;
+    ++startGate_;
     objects_.push_back(std::move(go));
     t->gameObject_ = raw;
     t->transform_ = t.get();
@@ -137,7 +138,10 @@ void World::AwakeAndEnable(MonoBehaviour* mb) {
     }
     if (mb->IsDestroyed() || !mb->enabled_ || !mb->gameObject()->activeInHierarchy()) return;
     if (mb->hooks_ & hooks::kOnEnable) CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
-    if (!mb->started_) pendingStart_.push_back(mb);
+    if (!mb->started_) {
+        pendingStart_.push_back(mb);
+        ++startGate_;
+    }
 }
 
 void World::Activate(Transform* t) {
@@ -203,6 +207,7 @@ void World::SetActive(GameObject* go, bool value) {
 void World::SetEnabled(Behaviour* b, bool value) {
     if (b->enabled_ == value) return;
     b->enabled_ = value;
+    ++startGate_;
     Transform::NoteDrawChange();
     if (b->IsDestroyed()) return;
     bool live = b->gameObject() && b->gameObject()->activeInHierarchy();
@@ -215,7 +220,7 @@ void World::SetEnabled(Behaviour* b, bool value) {
     if (value) {
         if (mb->hooks_ & hooks::kOnEnable) CallHook(mb, [](MonoBehaviour* m) { m->OnEnable(); });
         if (!mb->started_ && std::find(pendingStart_.begin(), pendingStart_.end(), mb) == pendingStart_.end())
-            pendingStart_.push_back(mb);
+            pendingStart_.push_back(mb), ++startGate_;
     } else if (mb->hooks_ & hooks::kOnDisable) {
         CallHook(mb, [](MonoBehaviour* m) { m->OnDisable(); });
     }
@@ -241,8 +246,10 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     if (parent) {
         parent->children_.push_back(child);
         go->scene_ = parent->gameObject()->scene_;
+        ++startGate_;
     } else if (go->scene_ == kPrefabScene && prefabDepth_ == 0) {
         go->scene_ = activeScene_;
+        ++startGate_;
     }
     RefreshActive(child);
     if (worldPositionStays) {
@@ -259,6 +266,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     std::function<void(Transform*)> setScene = [&](Transform* t) {
         for (Transform* k : t->children_) {
             k->gameObject()->scene_ = go->scene_;
+            ++startGate_;
             setScene(k);
         }
     };
@@ -277,6 +285,7 @@ void World::RefreshActive(Transform* t) {
     const bool active = go->activeSelf_ && (!parent || parent->gameObject()->activeChain_);
     if (go->activeChain_ == active) return;  // so is every flag below it
     go->activeChain_ = active;
+    ++startGate_;
     for (Transform* k : t->children_) RefreshActive(k);
 }
 
@@ -413,6 +422,7 @@ void World::DontDestroyOnLoad(Object* obj) {
     }
     std::function<void(Transform*)> mark = [&](Transform* t) {
         t->gameObject()->scene_ = kDontDestroyOnLoadScene;
+        ++startGate_;
         for (Transform* k : t->children_) mark(k);
     };
     mark(go->transform_);
@@ -430,6 +440,7 @@ GameObject* World::CloneTree(const GameObject* src, Transform* dstParent, CloneS
         ++structureVersion_;
         Transform::NoteDrawChange();
         go->scene_ = dstParent->gameObject()->scene_;
+        ++startGate_;
     }
     RefreshActive(go->transform_);
     scratch.map.Add(src, go);
@@ -455,6 +466,7 @@ GameObject* World::CloneTree(const GameObject* src, Transform* dstParent, CloneS
 
 void World::SetSceneOfTree(Transform* t, int scene) {
     t->gameObject()->scene_ = scene;
+    ++startGate_;
     for (Transform* k : t->children_) SetSceneOfTree(k, scene);
 }
 
@@ -811,6 +823,10 @@ void World::BroadcastQuit() {
 }
 
 void World::RunPendingStarts() {
+    // What waits can only start after an object's activity, scene or enabling changed, or a new
+    // one was queued: until then another pass would find the same nothing to do.
+    if (startGate_ == passedGate_ && pendingStart_.size() == passedWaiting_) return;
+    const std::uint64_t gate = startGate_;
     // Starts queued by other Starts run in the same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         MonoBehaviour* mb = pendingStart_[i];
@@ -820,6 +836,8 @@ void World::RunPendingStarts() {
         if (mb->hooks_ & hooks::kStart) CallHook(mb, [](MonoBehaviour* m) { m->Start(); });
     }
     std::erase_if(pendingStart_, [](MonoBehaviour* mb) { return !mb || mb->started_; });
+    passedGate_ = gate;
+    passedWaiting_ = pendingStart_.size();
 }
 
 size_t World::PhaseSize(uint32_t hook) const {

@@ -174,6 +174,11 @@ private:
     // The behaviours whose class defines the hook of each per-frame phase, in creation order.
     std::vector<MonoBehaviour*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<MonoBehaviour*> pendingStart_;
+    // Bumped when an object's activity, scene or a behaviour's enabling changes; with the waiting
+    // count of the last pass it lets a frame skip a start pass that can start nothing.
+    static inline std::uint64_t startGate_ = 0;  ///< shared by every world: a bump anywhere reruns a pass
+    std::uint64_t passedGate_ = ~std::uint64_t{0};
+    std::size_t passedWaiting_ = 0;
     std::vector<std::shared_ptr<CoroutineState>> routines_;
     std::vector<PendingDestroy> destroys_;
     std::unordered_set<const Object*>

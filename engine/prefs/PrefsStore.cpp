@@ -216,6 +216,15 @@ const PrefsStore::Value* PrefsStore::Find(const std::string& key) const {
 }
 
 void PrefsStore::Set(const std::string& key, Value value) {
+    // The same value again: the file holds it already, or a pending write of the key will.
+    // Floats by their bits, so -0 over 0 is still written.
+    auto same = [](const Value& a, const Value& b) {
+        const float* fa = std::get_if<float>(&a);
+        const float* fb = std::get_if<float>(&b);
+        if (fa || fb) return fa && fb && std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
+        return a == b;
+    };
+    if (auto it = values_.find(key); it != values_.end() && same(it->second, value)) return;
     values_[key] = std::move(value);
     if (db_) dirty_.insert(key);
 }

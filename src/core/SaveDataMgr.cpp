@@ -99,11 +99,21 @@ std::optional<std::string> SaveDataMgr::Decode(const std::string& stored, std::s
 std::optional<std::string> SaveDataMgr::Encode(const SaveJsonData& data, std::string& error) {
     std::string json;
     std::optional<std::string> cipher;
-    if (auto r = data.ToJsonText(json); !r)
+    std::string key;
+    if (auto r = data.ToJsonText(json); !r) {
         error = r.error;
-    else if (!(cipher = engine::Crypto::AesEcbEncrypt(AesKey(), json)))
-        error = "the record does not encipher";
-    if (cipher) return "1" + engine::Crypto::Base64Encode(*cipher);
+    } else {
+        key = AesKey();
+        auto kept = lastEncoded_.find(data.GetFileName());
+        if (kept != lastEncoded_.end() && kept->second.key == key && kept->second.json == json)
+            return kept->second.stored;
+        if (!(cipher = engine::Crypto::AesEcbEncrypt(key, json))) error = "the record does not encipher";
+    }
+    if (cipher) {
+        std::string stored = "1" + engine::Crypto::Base64Encode(*cipher);
+        lastEncoded_[data.GetFileName()] = {std::move(key), std::move(json), stored};
+        return stored;
+    }
     for (auto& [type, record] : saveDataDic)
         if (record.get() == &data) MarkDamaged(data.GetFileName(), false);
     return std::nullopt;

@@ -179,6 +179,14 @@ private:
     std::set<std::string> damaged_;                ///< file names marked this run; kept for the run
     std::shared_ptr<SaveVersion> pendingVersion_;  ///< stamped after the dirty records
     std::map<const SaveJsonData*, Backoff> backoff_;
+    // The last encoding of each file: a record whose text and key did not change enciphers to the
+    // same stored form, so the cloud push and the store writes skip the cipher.
+    struct EncodedText {
+        std::string key;
+        std::string json;
+        std::string stored;
+    };
+    std::map<std::string, EncodedText> lastEncoded_;
     long fixedSteps_ = 0;
     mutable std::mutex lock_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,57 @@ TEST_F(Lifecycle, DisabledBehaviourGetsNoUpdatesAndStartsWhenEnabled) {
     a->enabled(true);
     Frames(1);
     EXPECT_EQ(Take(), (V{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// A behaviour queued for its Start, held back before the pass, then let go after idle frames by
+// each way that can let it go: it starts in the next frame.
+TEST_F(Lifecycle, HeldBackStartRunsOnceLetGoAfterIdleFrames) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder*, GameObject*holder)> hold, release;
+    };
+    const Case cases[] = {
+        {"enabling", [](Recorder* r, GameObject*) { r->enabled(false); },
+         [](Recorder* r, GameObject*) { r->enabled(true); }},
+        {"activation", [](Recorder* r, GameObject*) { r->gameObject()->SetActive(false); },
+         [](Recorder* r, GameObject*) { r->gameObject()->SetActive(true); }},
+        {"reparenting",
+         [](Recorder* r, GameObject* holder) {
+             holder->SetActive(false);
+             r->transform()->SetParent(holder->transform());
+         },
+         [](Recorder* r, GameObject*) { r->transform()->SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holder = GameObject::Create("holder");
+        Recorder* a = Make("a");
+        c.hold(a, holder);
+        Frames(3);
+        Take();
+        c.release(a, holder);
+        Frames(1);
+        V seen = Take();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "a.Start"), 1);
+        Object::DestroyImmediate(a->gameObject());
+        Object::DestroyImmediate(holder);
+    }
+}
+
+// A Start that switches on a behaviour queued before it: the waiting one starts a frame later.
+TEST_F(Lifecycle, StartThatEnablesAnEarlierWaitingBehaviourStartsItNextFrame) {
+    Recorder* a = Make("a");
+    a->enabled(false);
+    struct Enabler : MonoBehaviour {
+        Recorder* target = nullptr;
+        void Start() override { target->enabled(true); }
+    };
+    GameObject::Create("b")->AddComponent<Enabler>()->target = a;
+    Frames(1);
+    Take();
+    Frames(1);
+    V seen = Take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "a.Start"), 1);
 }
 
 TEST_F(Lifecycle, FixedStepsFollowScaledTime) {

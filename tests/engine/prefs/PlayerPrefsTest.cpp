@@ -166,6 +166,37 @@ TEST_F(PlayerPrefs, FrameEndCommitsAfterAboutASecondAndSaveAtOnce) {
     EXPECT_EQ(rows["b"], "3");
 }
 
+TEST_F(PlayerPrefs, OnlyChangedValuesAreWrittenAgain) {
+    Runtime rt(Profile());
+    Prefs::SetString("s", "one");
+    Prefs::SetFloat("f", 0.0f);
+    Prefs::SetInt("i", 7);
+    Prefs::Save();
+    // Another writer marks the rows, so a rewrite by the store shows.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'mark'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    Prefs::SetString("s", "one");
+    Prefs::SetFloat("f", 0.0f);
+    Prefs::SetInt("i", 7);
+    Prefs::Save();
+    auto rows = FileRows(File());
+    EXPECT_EQ(rows["s"], "mark");
+    EXPECT_EQ(rows["f"], "mark");
+    EXPECT_EQ(rows["i"], "mark");
+
+    Prefs::SetString("s", "two");
+    Prefs::SetFloat("f", -0.0f);  // equal to 0 but not the same bits
+    Prefs::SetInt("i", 8);
+    Prefs::Save();
+    rows = FileRows(File());
+    EXPECT_NE(rows["s"], "mark");
+    EXPECT_NE(rows["f"], "mark");
+    EXPECT_NE(rows["i"], "mark");
+}
+
 TEST_F(PlayerPrefs, DeleteAllAndTheWritesAfterItCommitTogether) {
     Runtime rt(Profile());
     Prefs::SetInt("old1", 1);
