@@ -45,18 +45,6 @@ bool HasArenaAccountG10() {
     return root && root->ArenaData && !root->ArenaData->arenaUserId.empty();
 }
 
-// An unnamed countdown in game time that runs `step` while the screen lives.
-template <class F>
-void AfterG10(UI_Guide10* guide, float seconds, F step) {
-    engine::Ref<UI_Guide10> self(guide);
-    TimerManager_New::Instance()->BeginTimer(
-        seconds,
-        [self, step] {
-            if (self) step(self.get());
-        },
-        "");
-}
-
 }  // namespace
 
 void UI_Guide10::Awake() {
@@ -67,7 +55,7 @@ void UI_Guide10::Awake() {
 
 void UI_Guide10::Start() {
     UI_GuideBase::Start();
-    AfterG10(this, kOpenWait, [](UI_Guide10* g) {
+    AfterGameSeconds(this, kOpenWait, [](UI_Guide10* g) {
         UI_Main* main = UI_Main::Find();
         if (!main || !main->Bar_World) return;
         engine::Ref<UI_Guide10> self(g);
@@ -95,7 +83,7 @@ void UI_Guide10::Update() {
         UI_Arena* arena = ArenaG10();
         if (arena && arena->RankGroup && arena->RankGroup->childCount() > 0) {
             waiting_ = Wait::None;
-            AfterG10(this, kRankWait, [](UI_Guide10* g) { g->ShowRanking(); });
+            AfterGameSeconds(this, kRankWait, [](UI_Guide10* g) { g->ShowRanking(); });
         }
     }
     if (!PointerDown()) return;
@@ -120,7 +108,7 @@ void UI_Guide10::OnWorldButtonDown() {
         if (auto* rect = world->Content->transformAs<engine::RectTransform>()) rect->anchoredPosition({0, 0});
     };
     scroll();
-    AfterG10(this, kOpenWait, [scroll](UI_Guide10* g) {
+    AfterGameSeconds(this, kOpenWait, [scroll](UI_Guide10* g) {
         // The World page may have come in after the press.
         scroll();
         UI_World* world = FindG10<UI_World>();
@@ -247,7 +235,7 @@ void UI_Guide10::OnShopButtonDown() {
     DestroyCopy(shop_btn);
     if (UI_Arena* arena = ArenaG10()) arena->OnShopButtonDown();
     ToFront();
-    AfterG10(this, kStoreWait, [](UI_Guide10* g) {
+    AfterGameSeconds(this, kStoreWait, [](UI_Guide10* g) {
         UI_ArenaStore* store = FindG10<UI_ArenaStore>();
         if (!store || !store->Content || store->Content->childCount() == 0) return;
         g->ToFront();

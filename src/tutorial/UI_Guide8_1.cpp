@@ -53,18 +53,6 @@ void SizeG81(engine::GameObject* go, engine::Vector2 size) {
     if (auto* rect = go->transformAs<engine::RectTransform>()) rect->sizeDelta(size);
 }
 
-// An unnamed countdown in game time that runs `step` while the screen lives.
-template <class F>
-void AfterG81(UI_Guide8_1* guide, float seconds, F step) {
-    engine::Ref<UI_Guide8_1> self(guide);
-    TimerManager_New::Instance()->BeginTimer(
-        seconds,
-        [self, step] {
-            if (self) step(self.get());
-        },
-        "");
-}
-
 }  // namespace
 
 UI_Guide8_1* UI_Guide8_1::Find() {
@@ -88,7 +76,7 @@ void UI_Guide8_1::Awake() {
 
 void UI_Guide8_1::Start() {
     UI_GuideBase::Start();
-    AfterG81(this, kFirstStepDelay, [](UI_Guide8_1* g) {
+    AfterGameSeconds(this, kFirstStepDelay, [](UI_Guide8_1* g) {
         UI_Main* main = UI_Main::Find();
         if (!main || !main->giant_btn) return;
         engine::Ref<UI_Guide8_1> self(g);
@@ -175,7 +163,7 @@ void UI_Guide8_1::OnMultDrawButtonDown() {
     HidePointers();
     if (UI_Main* main = UI_Main::Find())
         if (main->drawcardEffect) main->drawcardEffect->ClearFrameEvents();
-    AfterG81(this, kDrawWait, [](UI_Guide8_1* g) { g->ShowCards(); });
+    AfterGameSeconds(this, kDrawWait, [](UI_Guide8_1* g) { g->ShowCards(); });
     if (UI_Card* page = DrawPageG81()) page->OnMultDrawButton();
 }
 
@@ -281,7 +269,7 @@ void UI_Guide8_1::OnGiantListButtonDown() {
     HidePointers();
     ToFront();
     if (UI_Giant* giant = UI_Giant::Find()) giant->OnGiantListButtonDown();
-    AfterG81(this, kStepWait, [](UI_Guide8_1* g) { g->ShowGiantItem(); });
+    AfterGameSeconds(this, kStepWait, [](UI_Guide8_1* g) { g->ShowGiantItem(); });
 }
 
 void UI_Guide8_1::ShowGiantItem() {
@@ -316,7 +304,7 @@ void UI_Guide8_1::OnGiantItemButtonDown(const std::string& giantId) {
     DestroyCopy(giantItem_btn);
     HidePointers();
     ToFront();
-    AfterG81(this, kStepWait, [](UI_Guide8_1* g) { g->ShowUpgrade(); });
+    AfterGameSeconds(this, kStepWait, [](UI_Guide8_1* g) { g->ShowUpgrade(); });
 }
 
 void UI_Guide8_1::ShowUpgrade() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/TimerManager_New.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "tutorial/GuideType.h"
@@ -69,6 +70,17 @@ public:
     static void DestroyCopy(engine::Ref<engine::GameObject>& copy);
     // Above every other screen of the root.
     void ToFront();
+    // An unnamed countdown in game time that runs `step` with the guide while its screen lives.
+    template <class G, class F>
+    static void AfterGameSeconds(G* guide, float seconds, F step) {
+        engine::Ref<G> self(guide);
+        TimerManager_New::Instance()->BeginTimer(
+            seconds,
+            [self, step] {
+                if (self) step(self.get());
+            },
+            "");
+    }
 
     // Arms continue flag `slot` (0 canSkip .. 3 canSkip3) and starts its countdown: a tap or the
     // countdown's end clears both and runs `next`.
