@@ -25,6 +25,7 @@
 #include "battle/ExplosionWeapon.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
+#include "bench/LandArmy.h"
 #include "boot/AssetsManager.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,9 @@
 
 namespace {
 
+using benchland::LandArmy;
+using benchland::LandMix;
+
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point t) {
@@ -46,38 +50,6 @@ double MsSince(Clock::time_point t) {
 const std::vector<std::string>& LandTypes() {
     static const std::vector<std::string> types = {"A1", "A2"};
     return types;
-}
-
-// The mix of the land types built so far, in turn along the rows.
-const std::vector<std::string>& LandMix() {
-    static const std::vector<std::string> types = {"A1", "A2", "B1", "C12", "B3", "D21"};
-    return types;
-}
-
-// The siege engines and salvo launchers built so far, one in every 20 units of the mix.
-const std::vector<std::string>& SiegeTypes() {
-    static const std::vector<std::string> types = {"B4", "C41", "E42", "F21", "D42", "F41"};
-    return types;
-}
-
-// N soldiers of the types in turn (every 20th a siege engine, with `siege`), in rows of 34, 1 m
-// apart, the front row 20 m before the middle of the field (both groups' local frames put it
-// there), so the two fronts stand 40 m apart.
-GroupSerializeData LandArmy(int n, const std::vector<std::string>& types, bool siege) {
-    GroupSerializeData army;
-    for (int i = 0; i < n; ++i) {
-        SoldierSerializeData s;
-        s.soliderID = siege && i % 20 == 19 ? SiegeTypes()[static_cast<size_t>(i / 20) % SiegeTypes().size()]
-                                            : types[static_cast<size_t>(i) % types.size()];
-        const int col = i % 34, row = i / 34;
-        s.soliderPos = std::to_string(col - 16.5) + ",0," + std::to_string(-10.0 - row);
-        s.soliderAtk = 9;
-        s.soliderHp = 70;
-        s.soldierLevel = 1;
-        s.soldierAtkSpd = 1;
-        army.soldierDatas.push_back(s);
-    }
-    return army;
 }
 
 // Opens each fixed step: created before the battle scene, its FixedUpdate runs first.

@@ -15,7 +15,7 @@
 #include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRunner.h"
-#include "battle/GroupSerializeData.h"
+#include "bench/LandArmy.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -23,27 +23,6 @@
 #include "tests/support/BattleHolders.h"
 
 namespace {
-
-const std::vector<std::string> kMix = {"A1", "A2", "B1", "C12", "B3", "D21"};
-const std::vector<std::string> kSiege = {"B4", "C41", "E42", "F21", "D42", "F41"};
-
-// The army of bench_battle's BM_LandBattle: the mix in turn, every 20th a siege engine, rows of 34.
-GroupSerializeData MixedArmy(int n) {
-    GroupSerializeData army;
-    for (int i = 0; i < n; ++i) {
-        SoldierSerializeData s;
-        s.soliderID = i % 20 == 19 ? kSiege[static_cast<size_t>(i / 20) % kSiege.size()]
-                                   : kMix[static_cast<size_t>(i) % kMix.size()];
-        const int col = i % 34, row = i / 34;
-        s.soliderPos = std::to_string(col - 16.5) + ",0," + std::to_string(-10.0 - row);
-        s.soliderAtk = 9;
-        s.soliderHp = 70;
-        s.soldierLevel = 1;
-        s.soldierAtkSpd = 1;
-        army.soldierDatas.push_back(s);
-    }
-    return army;
-}
 
 void Mix(std::uint64_t& h, float f) {
     std::uint32_t bits;
@@ -63,8 +42,8 @@ void Fingerprint(int perSide, double seconds) {
     SoundMgr::RecordPlays(false);
     ::BattleRunner::Options options;
     options.battle = "FRIENDBATTLE:lists";
-    options.army = MixedArmy(perSide);
-    options.enemyArmy = MixedArmy(perSide);
+    options.army = benchland::LandArmy(perSide, benchland::LandMix(), true);
+    options.enemyArmy = options.army;
     options.seed = 1;
     options.seconds = seconds;
     int frame = 0;
