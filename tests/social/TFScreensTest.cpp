@@ -125,6 +125,14 @@ protected:
         Frames(3);
         return tab;
     }
+    // Leaves the feature for the world screen and waits until the world's own requests are
+    // answered: its mentors badge asks for both lists, and a request still on its way would take
+    // an answer the test scripts next.
+    void LeaveToWorld() {
+        UI_TeacherFriend::LeaveToWorld();
+        EXPECT_TRUE(testsupport::Settle());
+        Frames(2);
+    }
     UI_Teacher* OpenTeacherTab() {
         UIMgr::TryAsyncOpen<UIBase>("UI_TeacherFriend");
         EXPECT_TRUE(WaitFor<UI_Friend>());
@@ -402,8 +410,7 @@ TEST_F(TFScreens, AMissionClaimsOnceAndStaysClaimedAfterARestart) {
     ::TFMgr::ResetForTests();
     ::SaveDataMgr::ResetForTests();
     EXPECT_TRUE(::TFMgr::Instance()->GetTFData().IsClaimedTask_Friend(id));
-    UI_TeacherFriend::LeaveToWorld();
-    Frames(2);
+    LeaveToWorld();
     tab = OpenFriendTab();
     ASSERT_TRUE(tab);
     ASSERT_FALSE(tab->missionCache.empty());
@@ -506,8 +513,7 @@ TEST_F(TFTeacher, TheAskAndRequestButtonsFollowEpochAndLimit) {
         EXPECT_EQ(Shown(tab->teacherApplyList_btn.get()), c.requests) << c.disciples;
         EXPECT_EQ(Shown(tab->tips_txt.get()), c.disciples == 0);
         EXPECT_EQ(::TFMgr::Instance()->GetTFData().teacherId, c.teacher);
-        UI_TeacherFriend::LeaveToWorld();
-        Frames(2);
+        LeaveToWorld();
     }
 }
 
@@ -641,8 +647,7 @@ TEST_F(TFScreens, TheFightButtonStartsTheFriendlyBattleOnlyWithAReadableArmy) {
         EXPECT_EQ(BattleManager::Instance()->CurBattleMode == BattleMode::FRIENDBATTLE, c.starts);
         EXPECT_EQ(TFScreensLog().find("a:好友a没有布阵数据") != std::string::npos, !c.starts);
         if (c.starts) break;  // the battle scene replaces the screens
-        UI_TeacherFriend::LeaveToWorld();
-        Frames(2);
+        LeaveToWorld();
     }
 }
 
