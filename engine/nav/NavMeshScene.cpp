@@ -51,6 +51,27 @@ float NavYawOf(Vector3 dir) {
     return std::atan2(dir.x, dir.z) * kRad2Deg;
 }
 
+constexpr size_t kNavAhead = 4;  // agents a move asks the memory for ahead of the one it reads
+
+void NavPrefetchAgent(const NavMeshAgent* a) {
+    if (!a) return;
+    __builtin_prefetch(a);
+    __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(a) + 128);
+}
+
+// Once the agent's own fields are in: its object, its transform (whose placement lies past its
+// first line) and its corners.
+void NavPrefetchPlacement(const NavMeshAgent* a) {
+    if (!a) return;
+    __builtin_prefetch(a->gameObject());
+    const char* t = reinterpret_cast<const char*>(a->transform());
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+    __builtin_prefetch(t + 128);
+    if (!a->corners().empty()) __builtin_prefetch(a->corners().data());
+}
+
 }  // namespace
 
 NavMeshScene& NavMeshScene::Get() {
@@ -442,7 +463,13 @@ void NavMeshScene::Move(float dt) {
     if (!g || dt <= 0) return;
     clock_ += dt;
     plans_.clear();
-    for (NavMeshAgent* a : agents_) {
+    const size_t count = agents_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The agents, their objects, transforms and corners lie all over the heap: each is asked
+        // for a few agents ahead, so the loop does not wait on every one in turn.
+        if (i + kNavAhead * 2 < count) NavPrefetchAgent(agents_[i + kNavAhead * 2]);
+        if (i + kNavAhead < count) NavPrefetchPlacement(agents_[i + kNavAhead]);
+        NavMeshAgent* a = agents_[i];
         if (!a || a->IsDestroyed() || !a->isActiveAndEnabled()) continue;
         Vector3 at = a->transform()->position();
         Plan p{a, at, at, {}, a->radius_, a->pace_, false};

@@ -292,10 +292,14 @@ void UI_Battle::UpdateSoldierHealthBar() {
             if (rect) rect->gameObject()->SetActive(false);
             continue;
         }
-        PlaceHealthBar(soldier, bar);
         const float share = soldier->soldierProperty ? soldier->soldierProperty->normalizedHealth() : 1;
-        if (engine::Image* fill = bar.fillImage.get()) fill->fillAmount(share);
-        if (rect) rect->gameObject()->SetActive(bar.alwaysShow || share <= kBarHidden);
+        const bool shown = bar.alwaysShow || share <= kBarHidden;
+        // A hidden bar is neither placed nor filled: it is, in the pass that shows it.
+        if (shown) {
+            PlaceHealthBar(soldier, bar);
+            if (engine::Image* fill = bar.fillImage.get()) fill->fillAmount(share);
+        }
+        if (rect) rect->gameObject()->SetActive(shown);
     }
     for (int id : dead) {
         auto it = healthBarMap.find(id);
