@@ -650,7 +650,10 @@ void NavMeshScene::Move(float dt) {
     }
 
     // Placed, turned toward where they go, and their velocity noted.
-    for (Plan& p : plans_) {
+    for (size_t i = 0; i < plans_.size(); ++i) {
+        if (i + kNavAhead * 2 < plans_.size()) NavPrefetchAgent(plans_[i + kNavAhead * 2].agent);
+        if (i + kNavAhead < plans_.size()) NavPrefetchPlacement(plans_[i + kNavAhead].agent);
+        Plan& p = plans_[i];
         NavMeshAgent* a = p.agent;
         Transform* t = a->transform();
         Vector3 moved = NavFlat(p.to - p.from);
