@@ -53,6 +53,7 @@ namespace {
 constexpr float kTutorialSkillShow = 5;       ///< real seconds until the tutorial shows skill button 0
 constexpr float kTutorialSkillEnable = 5.2f;  ///< real seconds until it can be pressed
 constexpr float kBarHidden = 0.995f;          ///< a bar above this share of health hides
+constexpr size_t kBarsAhead = 4;              ///< bars the per-frame pass asks the memory for ahead
 constexpr float kResultFadeFrom = 0.5f;
 constexpr float kResultFadeTime = 1.5f;
 
@@ -285,7 +286,19 @@ void UI_Battle::PlaceHealthBar(BaseSoldier* soldier, UI_HealthBar& bar) {
 void UI_Battle::UpdateSoldierHealthBar() {
     // The bars of the dead go back to the cache, in the order of the ids; the others close up.
     size_t kept = 0;
-    for (size_t i = 0; i < healthBars_.size(); ++i) {
+    const size_t count = healthBars_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Each soldier and its bar are asked for a few ahead, then its property and transform,
+        // so the pass does not wait on every one in turn.
+        if (i + kBarsAhead * 2 < count) {
+            __builtin_prefetch(healthBars_[i + kBarsAhead * 2].soldier.get());
+            __builtin_prefetch(healthBars_[i + kBarsAhead * 2].bar.get());
+        }
+        if (i + kBarsAhead < count)
+            if (const BaseSoldier* s = healthBars_[i + kBarsAhead].soldier.get()) {
+                __builtin_prefetch(s->soldierProperty.get());
+                __builtin_prefetch(s->transform());
+            }
         HealthBarEntry& entry = healthBars_[i];
         BaseSoldier* soldier = entry.soldier.get();
         UI_HealthBar& bar = *entry.bar;
