@@ -415,7 +415,12 @@ void NavMeshScene::Carve() {
     if (!g) return;
     bool changed = false;
     uint64_t next = version_ + 1;
-    for (NavMeshObstacle* o : obstacles_) {
+    const size_t count = obstacles_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Most obstacles are switched off and skipped, but each is read: asked for ahead.
+        if (i + kNavAhead * 2 < count) __builtin_prefetch(obstacles_[i + kNavAhead * 2]);
+        if (i + kNavAhead < count) __builtin_prefetch(obstacles_[i + kNavAhead]->gameObject());
+        NavMeshObstacle* o = obstacles_[i];
         bool want = o->carving_ && o->isActiveAndEnabled();
         const Transform* t = want ? o->transform() : nullptr;
         Vector3 shape =
