@@ -55,9 +55,8 @@ constexpr size_t kNavAhead = 4;  // agents a move asks the memory for ahead of t
 
 void NavPrefetchAgent(const NavMeshAgent* a) {
     if (!a) return;
-    __builtin_prefetch(a);
-    __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
-    __builtin_prefetch(reinterpret_cast<const char*>(a) + 128);
+    const char* at = reinterpret_cast<const char*>(a);
+    for (size_t line = 0; line < sizeof(NavMeshAgent); line += 64) __builtin_prefetch(at + line);
 }
 
 // Once the agent's own fields are in: its object, its transform (whose placement lies past its
@@ -66,9 +65,7 @@ void NavPrefetchPlacement(const NavMeshAgent* a) {
     if (!a) return;
     __builtin_prefetch(a->gameObject());
     const char* t = reinterpret_cast<const char*>(a->transform());
-    __builtin_prefetch(t);
-    __builtin_prefetch(t + 64);
-    __builtin_prefetch(t + 128);
+    for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
     if (!a->corners().empty()) __builtin_prefetch(a->corners().data());
 }
 

@@ -76,20 +76,17 @@ constexpr size_t kSyncAhead = 4;  // colliders a sync asks the memory for ahead 
 
 void PhysicsScene::PrefetchCollider(const Collider* c) {
     if (!c) return;
-    // Its flags and links, and its kept shape.
-    __builtin_prefetch(c);
-    __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
-    __builtin_prefetch(&c->shapeChanges_);
+    // Its flags and links, and its kept shape: the whole of it, a few lines.
+    const char* at = reinterpret_cast<const char*>(c);
+    for (size_t line = 0; line < sizeof(Collider); line += 64) __builtin_prefetch(at + line);
 }
 
 void PhysicsScene::PrefetchPlacement(const Collider* c) {
     if (!c) return;
     __builtin_prefetch(c->gameObject());
-    // A transform's change count and local placement lie past its first line.
+    // A transform's change count and local placement lie past its first line: all of its lines.
     const char* t = reinterpret_cast<const char*>(c->transform());
-    __builtin_prefetch(t);
-    __builtin_prefetch(t + 64);
-    __builtin_prefetch(t + 128);
+    for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
     if (c->body_) __builtin_prefetch(c->body_);
 }
 
