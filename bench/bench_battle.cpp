@@ -4,7 +4,7 @@
 //                                        battle_seconds_per_wall_second, pc_alive, ai_alive,
 //                                        allocs_per_frame
 //   bench_battle [benchmark flags]       the cases below
-// Targets on one core: 500 v 500 at 10 battle seconds per wall second or more; BM_LandBattle/200
+// Targets on one core: 500 v 500 at 30 battle seconds per wall second or more; BM_LandBattle/200
 // under 2 ms and /500 under 3.3 ms a 1/30 s frame; BM_SeaRevealPass 20 µs a pass or less; no
 // allocation per frame in steady state (`allocs_per_frame`: over the second half of the frames).
 #include <benchmark/benchmark.h>

@@ -38,7 +38,15 @@ public:
     }
     Vector3 CenterOf(int cell) const;
     bool Open(int cell) const { return cell >= 0 && blocked_[static_cast<size_t>(cell)] == 0; }
-    bool Walkable(Vector3 p) const { return Open(CellOf(p)); }
+    bool Walkable(Vector3 p) const {
+        if (!Inside(p)) return false;
+        const int x = std::min(width_ - 1, static_cast<int>((p.x - x0_) / kCellSize));
+        const int z = std::min(depth_ - 1, static_cast<int>((p.z - z0_) / kCellSize));
+        // A tile without closed cells answers for its cells: the tiles' counts are a small table
+        // that stays in the cache, where the cells of a wide field do not.
+        if (tileBlocked_[static_cast<size_t>(z / kTileCells) * tilesX_ + x / kTileCells] == 0) return true;
+        return blocked_[static_cast<size_t>(z) * width_ + x] == 0;
+    }
     // The open cell nearest to p within `maxRing` cells (p's own when open); -1 when none.
     int NearestOpen(Vector3 p, int maxRing = 64) const;
 

@@ -51,6 +51,24 @@ float NavYawOf(Vector3 dir) {
     return std::atan2(dir.x, dir.z) * kRad2Deg;
 }
 
+constexpr size_t kNavAhead = 4;  // agents a move asks the memory for ahead of the one it reads
+
+void NavPrefetchAgent(const NavMeshAgent* a) {
+    if (!a) return;
+    const char* at = reinterpret_cast<const char*>(a);
+    for (size_t line = 0; line < sizeof(NavMeshAgent); line += 64) __builtin_prefetch(at + line);
+}
+
+// Once the agent's own fields are in: its object, its transform (whose placement lies past its
+// first line) and its corners.
+void NavPrefetchPlacement(const NavMeshAgent* a) {
+    if (!a) return;
+    __builtin_prefetch(a->gameObject());
+    const char* t = reinterpret_cast<const char*>(a->transform());
+    for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
+    if (!a->corners().empty()) __builtin_prefetch(a->corners().data());
+}
+
 }  // namespace
 
 NavMeshScene& NavMeshScene::Get() {
@@ -394,7 +412,12 @@ void NavMeshScene::Carve() {
     if (!g) return;
     bool changed = false;
     uint64_t next = version_ + 1;
-    for (NavMeshObstacle* o : obstacles_) {
+    const size_t count = obstacles_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Most obstacles are switched off and skipped, but each is read: asked for ahead.
+        if (i + kNavAhead * 2 < count) __builtin_prefetch(obstacles_[i + kNavAhead * 2]);
+        if (i + kNavAhead < count) __builtin_prefetch(obstacles_[i + kNavAhead]->gameObject());
+        NavMeshObstacle* o = obstacles_[i];
         bool want = o->carving_ && o->isActiveAndEnabled();
         const Transform* t = want ? o->transform() : nullptr;
         Vector3 shape =
@@ -442,7 +465,13 @@ void NavMeshScene::Move(float dt) {
     if (!g || dt <= 0) return;
     clock_ += dt;
     plans_.clear();
-    for (NavMeshAgent* a : agents_) {
+    const size_t count = agents_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The agents, their objects, transforms and corners lie all over the heap: each is asked
+        // for a few agents ahead, so the loop does not wait on every one in turn.
+        if (i + kNavAhead * 2 < count) NavPrefetchAgent(agents_[i + kNavAhead * 2]);
+        if (i + kNavAhead < count) NavPrefetchPlacement(agents_[i + kNavAhead]);
+        NavMeshAgent* a = agents_[i];
         if (!a || a->IsDestroyed() || !a->isActiveAndEnabled()) continue;
         Vector3 at = a->transform()->position();
         Plan p{a, at, at, {}, a->radius_, a->pace_, false};
@@ -623,7 +652,10 @@ void NavMeshScene::Move(float dt) {
     }
 
     // Placed, turned toward where they go, and their velocity noted.
-    for (Plan& p : plans_) {
+    for (size_t i = 0; i < plans_.size(); ++i) {
+        if (i + kNavAhead * 2 < plans_.size()) NavPrefetchAgent(plans_[i + kNavAhead * 2].agent);
+        if (i + kNavAhead < plans_.size()) NavPrefetchPlacement(plans_[i + kNavAhead].agent);
+        Plan& p = plans_[i];
         NavMeshAgent* a = p.agent;
         Transform* t = a->transform();
         Vector3 moved = NavFlat(p.to - p.from);

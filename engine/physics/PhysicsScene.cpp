@@ -70,7 +70,25 @@ int FloorToInt(float v) {
     return i;
 }
 
+constexpr size_t kSyncAhead = 4;  // colliders a sync asks the memory for ahead of the one it reads
+
 }  // namespace
+
+void PhysicsScene::PrefetchCollider(const Collider* c) {
+    if (!c) return;
+    // Its flags and links, and its kept shape: the whole of it, a few lines.
+    const char* at = reinterpret_cast<const char*>(c);
+    for (size_t line = 0; line < sizeof(Collider); line += 64) __builtin_prefetch(at + line);
+}
+
+void PhysicsScene::PrefetchPlacement(const Collider* c) {
+    if (!c) return;
+    __builtin_prefetch(c->gameObject());
+    // A transform's change count and local placement lie past its first line: all of its lines.
+    const char* t = reinterpret_cast<const char*>(c->transform());
+    for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
+    if (c->body_) __builtin_prefetch(c->body_);
+}
 
 PhysicsScene& PhysicsScene::Get() {
     return Runtime::Current().Module<PhysicsScene>();
@@ -158,9 +176,15 @@ void PhysicsScene::Sync() {
     bool regrid = false;
     size_t n = 0;
     const uint64_t structure = World::Current().structureVersion();
-    for (Collider* c : colliders_) {
+    const size_t count = colliders_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The colliders, their objects and transforms lie all over the heap: each is asked for
+        // a few colliders ahead, so the loop does not wait on every one in turn.
+        if (i + kSyncAhead * 2 < count) PrefetchCollider(colliders_[i + kSyncAhead * 2]);
+        if (i + kSyncAhead < count) PrefetchPlacement(colliders_[i + kSyncAhead]);
+        Collider* c = colliders_[i];
         if (!c || !c->isActiveAndEnabled()) continue;
-        Refresh(c, structure);
+        if (c->receiversVersion_ != structure) Refresh(c, structure);
         Rigidbody* body = c->body_;
         bool remade;
         const ColliderShape& shape = KeptShape(c, remade);

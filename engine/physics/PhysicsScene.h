@@ -83,6 +83,10 @@ private:
     // A collider's body and the behaviours that take its contact messages, looked for again only
     // when its objects or their components changed.
     static void Refresh(Collider* c, uint64_t structure);
+    // Asks the memory for what a sync reads of a collider: its own fields, then (once they are
+    // in) its object, transform and body.
+    static void PrefetchCollider(const Collider* c);
+    static void PrefetchPlacement(const Collider* c);
     void FindPair(size_t i, size_t j);
     void Dispatch(Contact& c, int kind);
     bool Live(const Collider* c, uint32_t activation) const;

@@ -5,6 +5,10 @@
 #include "battle/BaseSoldier.h"
 #include "engine/core/Time.h"
 
+namespace {
+constexpr size_t kAhead = 4;  // soldiers the positions' pass asks the memory for ahead of the one it reads
+}  // namespace
+
 int SoldierRegistry::KeyOf(const BaseSoldier* soldier) {
     return soldier ? soldier->GetInstanceID() : 0;
 }
@@ -56,10 +60,24 @@ const std::vector<SoldierRegistry::Placed>& SoldierRegistry::Positions() {
     const long frame = engine::Time::frameCount();
     if (!positionsStale_ && positionsFrame_ == frame) return positions_;
     positions_.clear();
-    for (const Entry& e : entries_)
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The soldiers lie all over the heap: each is asked for a few ahead, then (once it is in)
+        // its transform and body, so the pass does not wait on every one in turn.
+        if (i + kAhead * 2 < count) __builtin_prefetch(entries_[i + kAhead * 2].soldier.get());
+        if (i + kAhead < count)
+            if (const BaseSoldier* s = entries_[i + kAhead].soldier.get()) {
+                const char* t = reinterpret_cast<const char*>(s->transform());
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
+                __builtin_prefetch(t + 128);
+                __builtin_prefetch(s->soldierBodySize);
+            }
+        const Entry& e = entries_[i];
         if (!e.removed)
             if (BaseSoldier* s = e.soldier.get())
                 positions_.push_back({s, s->transform()->position(), std::max(0.0f, s->MaxBodyDistance())});
+    }
     positionsFrame_ = frame;
     positionsStale_ = false;
     ++positionsTaken_;

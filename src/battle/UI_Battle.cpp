@@ -53,6 +53,7 @@ namespace {
 constexpr float kTutorialSkillShow = 5;       ///< real seconds until the tutorial shows skill button 0
 constexpr float kTutorialSkillEnable = 5.2f;  ///< real seconds until it can be pressed
 constexpr float kBarHidden = 0.995f;          ///< a bar above this share of health hides
+constexpr size_t kBarsAhead = 4;              ///< bars the per-frame pass asks the memory for ahead
 constexpr float kResultFadeFrom = 0.5f;
 constexpr float kResultFadeTime = 1.5f;
 
@@ -228,16 +229,22 @@ void UI_Battle::OnPointerUp(engine::PointerEventData& eventData) {
 
 // ---- health bars
 
+std::vector<UI_Battle::HealthBarEntry>::iterator UI_Battle::HealthBarAt(int id) {
+    return std::lower_bound(healthBars_.begin(), healthBars_.end(), id,
+                            [](const HealthBarEntry& e, int key) { return e.id < key; });
+}
+
 UI_HealthBar* UI_Battle::HealthBarOf(const BaseSoldier* soldier) {
     if (!soldier) return nullptr;
-    auto it = healthBarMap.find(soldier->GetInstanceID());
-    return it == healthBarMap.end() ? nullptr : it->second.bar.get();
+    auto it = HealthBarAt(soldier->GetInstanceID());
+    return it == healthBars_.end() || it->id != soldier->GetInstanceID() ? nullptr : it->bar.get();
 }
 
 void UI_Battle::RegisterHealthBar(BaseSoldier* soldier) {
     if (!engine::IsAlive(soldier)) return;
     if (!soldier->showHealthbar && !BattleExtention::HaveHpBar(soldier->soldierType)) return;
-    if (healthBarMap.count(soldier->GetInstanceID())) return;
+    const int id = soldier->GetInstanceID();
+    if (auto at = HealthBarAt(id); at != healthBars_.end() && at->id == id) return;
     std::shared_ptr<UI_HealthBar> bar;
     if (!healthCache.empty()) {
         bar = healthCache.top();
@@ -250,7 +257,7 @@ void UI_Battle::RegisterHealthBar(BaseSoldier* soldier) {
         if (copy->transform()->childCount() > 0)
             bar->fillImage = copy->transform()->GetChild(0)->GetComponent<engine::Image>();
     }
-    healthBarMap[soldier->GetInstanceID()] = {soldier, bar};
+    healthBars_.insert(HealthBarAt(id), HealthBarEntry{id, soldier, bar});
     bar->alwaysShow = soldier->showHealthbar;
     std::shared_ptr<PlayerData> player = HudPlayer();
     bar->show = player && player->showHpBar;
@@ -277,51 +284,65 @@ void UI_Battle::PlaceHealthBar(BaseSoldier* soldier, UI_HealthBar& bar) {
 }
 
 void UI_Battle::UpdateSoldierHealthBar() {
-    std::vector<int>& dead = deadBars_;
-    dead.clear();
-    for (auto& [id, entry] : healthBarMap) {
+    // The bars of the dead go back to the cache, in the order of the ids; the others close up.
+    size_t kept = 0;
+    const size_t count = healthBars_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Each soldier and its bar are asked for a few ahead, then its property and transform,
+        // so the pass does not wait on every one in turn.
+        if (i + kBarsAhead * 2 < count) {
+            __builtin_prefetch(healthBars_[i + kBarsAhead * 2].soldier.get());
+            __builtin_prefetch(healthBars_[i + kBarsAhead * 2].bar.get());
+        }
+        if (i + kBarsAhead < count)
+            if (const BaseSoldier* s = healthBars_[i + kBarsAhead].soldier.get()) {
+                __builtin_prefetch(s->soldierProperty.get());
+                __builtin_prefetch(s->transform());
+            }
+        HealthBarEntry& entry = healthBars_[i];
         BaseSoldier* soldier = entry.soldier.get();
         UI_HealthBar& bar = *entry.bar;
         engine::RectTransform* rect = bar.rectTransform.get();
         if (!soldier || soldier->isDead()) {
             if (rect) rect->gameObject()->SetActive(false);
-            dead.push_back(id);
+            healthCache.push(std::move(entry.bar));
             continue;
         }
+        // `bar` stays the same object: the entry's pointer moves, not what it points at.
+        if (kept != i) healthBars_[kept] = std::move(entry);
+        ++kept;
         if (!bar.needShow()) {
             if (rect) rect->gameObject()->SetActive(false);
             continue;
         }
-        PlaceHealthBar(soldier, bar);
         const float share = soldier->soldierProperty ? soldier->soldierProperty->normalizedHealth() : 1;
-        if (engine::Image* fill = bar.fillImage.get()) fill->fillAmount(share);
-        if (rect) rect->gameObject()->SetActive(bar.alwaysShow || share <= kBarHidden);
+        const bool shown = bar.alwaysShow || share <= kBarHidden;
+        // A hidden bar is neither placed nor filled: it is, in the pass that shows it.
+        if (shown) {
+            PlaceHealthBar(soldier, bar);
+            if (engine::Image* fill = bar.fillImage.get()) fill->fillAmount(share);
+        }
+        if (rect) rect->gameObject()->SetActive(shown);
     }
-    for (int id : dead) {
-        auto it = healthBarMap.find(id);
-        if (it == healthBarMap.end()) continue;
-        std::shared_ptr<UI_HealthBar> bar = it->second.bar;
-        healthBarMap.erase(it);
-        healthCache.push(bar);
-    }
+    healthBars_.erase(healthBars_.begin() + static_cast<long>(kept), healthBars_.end());
 }
 
 void UI_Battle::DestoryHealthBar(BaseSoldier* soldier) {
     if (!soldier) return;
-    auto it = healthBarMap.find(soldier->GetInstanceID());
-    if (it == healthBarMap.end()) return;
-    std::shared_ptr<UI_HealthBar> bar = it->second.bar;
-    healthBarMap.erase(it);
+    auto it = HealthBarAt(soldier->GetInstanceID());
+    if (it == healthBars_.end() || it->id != soldier->GetInstanceID()) return;
+    std::shared_ptr<UI_HealthBar> bar = it->bar;
+    healthBars_.erase(it);
     if (engine::RectTransform* rect = bar->rectTransform.get()) rect->gameObject()->SetActive(false);
     healthCache.push(bar);
 }
 
 void UI_Battle::ShowSoldierHealthBar() {
-    for (auto& [id, entry] : healthBarMap) entry.bar->show = true;
+    for (HealthBarEntry& entry : healthBars_) entry.bar->show = true;
 }
 
 void UI_Battle::HideSoldierHealthBar() {
-    for (auto& [id, entry] : healthBarMap) entry.bar->show = false;
+    for (HealthBarEntry& entry : healthBars_) entry.bar->show = false;
 }
 
 void UI_Battle::RegisterWorldBoss(BaseSoldier* boss, std::shared_ptr<engine::Sprite> icon) {

@@ -169,9 +169,12 @@ public:
 
 private:
     struct HealthBarEntry {
+        int id;  ///< the soldier's instance id
         engine::Ref<BaseSoldier> soldier;
         std::shared_ptr<UI_HealthBar> bar;
     };
+    // The entry of the soldier's id, or where it would go.
+    std::vector<HealthBarEntry>::iterator HealthBarAt(int id);
 
     void PressSkill(SoldierType type, int heroSkillId);
     void RefreshSpeedLabel();
@@ -185,7 +188,7 @@ private:
     static void ShowPanel(engine::GameObject* panel);
     void PlayWinParticles();
 
-    std::map<int, HealthBarEntry> healthBarMap;  ///< by the soldier's instance id
+    // By the soldier's instance id: one run of memory, which the bars' pass walks every frame.
+    std::vector<HealthBarEntry> healthBars_;
     std::stack<std::shared_ptr<UI_HealthBar>> healthCache;
-    std::vector<int> deadBars_;  ///< kept between frames, so the bars' pass does not allocate
 };

@@ -58,7 +58,9 @@ bool LineClearByEveryCell(const engine::NavGrid& g, engine::Vector3 a, engine::V
                                    [&](int x, int z, float, float) { return g.Open(z * g.width() + x); });
 }
 
-TEST(NavGrid, LinesAgreeWithAWalkOverEveryCellAsCellsCloseAndOpen) {
+// Lines against a walk over every cell, and walkable points against their own cell (the tiles'
+// counts answer for open tiles).
+TEST(NavGrid, LinesAndPointsAgreeWithEveryCellAsCellsCloseAndOpen) {
     engine::Random::InitState(11);
     engine::NavGrid g;
     g.Reset(0, 0, 40, 30, 0);  // 10 × 8 tiles, most of them open
@@ -73,6 +75,10 @@ TEST(NavGrid, LinesAgreeWithAWalkOverEveryCellAsCellsCloseAndOpen) {
                               a.z + engine::Random::Range(-reach, reach)};
             if (i % 7 == 0) b.z = a.z;
             if (i % 11 == 0) b.x = a.x;
+            if (g.Walkable(a) != g.Open(g.CellOf(a)) || g.Walkable(b) != g.Open(g.CellOf(b))) {
+                ADD_FAILURE() << when << ": walkable " << a.x << "," << a.z << " or " << b.x << "," << b.z;
+                break;
+            }
             const bool want = LineClearByEveryCell(g, a, b);
             blocked += !want && g.Inside(a) && g.Inside(b);
             if (g.LineClear(a, b) != want) {
