@@ -452,6 +452,10 @@ void UI_Main::onBarButtonDown(engine::Button* button) {
         button->interactable(false);
     }
     lastPressBarbutton_ = button;
+    // The page on view is told by its tab's marker, not only by the pressed tint.
+    for (engine::Button* tab : BottomBtn())
+        if (engine::Transform* mark = tab->transform()->Find("Selected"))
+            mark->gameObject()->SetActive(tab == button);
     ShowSideColumns(false);
 }
 

@@ -16,8 +16,11 @@
 #include "engine/core/StateDump.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/ShortcutExtensions.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenUi.h"
 #include "platform/CounterHelper.h"
@@ -53,6 +56,35 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 void AddAnchored(engine::Transform* t, engine::Vector2 offset) {
     if (auto* rt = dynamic_cast<engine::RectTransform*>(t))
         rt->anchoredPosition(rt->anchoredPosition() + offset);
+}
+
+// A hint box set beside its target is moved in to lie whole on the screen; one wider than the
+// screen keeps its place.
+void KeepOnScreen(engine::Transform* t) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(t);
+    if (!rt) return;
+    UIMgr* ui = UIMgr::HeldInstance();
+    const engine::Camera* cam = ui ? ui->uiCamera.get() : nullptr;
+    engine::Vector2 q[4];
+    engine::RectTransformUtility::ScreenCorners(rt, cam, q);
+    auto shift = [](float lo, float hi, float size) {
+        if (hi - lo > size) return 0.0f;
+        if (lo < 0) return -lo;
+        if (hi > size) return size - hi;
+        return 0.0f;
+    };
+    const float dx =
+        shift(std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].x, q[1].x, q[2].x, q[3].x}),
+              static_cast<float>(engine::Screen::width()));
+    const float dy =
+        shift(std::min({q[0].y, q[1].y, q[2].y, q[3].y}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}),
+              static_cast<float>(engine::Screen::height()));
+    if (dx == 0 && dy == 0) return;
+    engine::Vector3 move{dx, dy, 0};
+    if (cam)
+        move = cam->ScreenToWorldPoint({q[0].x + dx, q[0].y + dy, 0}) -
+               cam->ScreenToWorldPoint({q[0].x, q[0].y, 0});
+    rt->position(rt->position() + move);
 }
 
 engine::Vector2 AnchoredOf(engine::Transform* t) {
@@ -239,6 +271,7 @@ void GuideManager::PlaceHint(engine::Transform* hint, engine::Vector3 pos, engin
     if (!isFirstGuide) {
         hint->position(pos);
         AddAnchored(hint, offset);
+        KeepOnScreen(hint);
         engine::DOTween::Kill(kHintTweenId);
         if (text) text->text("");
         if (onFinish) onFinish();
@@ -262,6 +295,9 @@ void GuideManager::PlaceHint(engine::Transform* hint, engine::Vector3 pos, engin
         engine::Debug::LogWarning(
             "GuideManager: no \"Ref\" under the UI root; the hint lands without its offset");
     }
+    hint->position(target);
+    KeepOnScreen(hint);
+    target = hint->position();
     hint->position({target.x, kDropInStartY, 0});
     engine::Ref<engine::Transform> hintRef(hint);
     engine::Ref<engine::Image> backgroundRef(background);

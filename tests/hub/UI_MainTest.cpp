@@ -210,6 +210,12 @@ TEST_F(UI_Main, PageTransitionsFollowThePageTable) {
             EXPECT_EQ(main->LastPressBarbutton(), (main->*to.button).get()) << when;
             EXPECT_FALSE((main->*to.button)->interactable()) << when;
             EXPECT_TRUE((main->*from.button)->interactable()) << when;
+            // A bottom tab marks the page on view; only that one.
+            for (const Page& tab : pages) {
+                engine::Transform* mark = (main->*tab.button)->transform()->Find("Selected");
+                if (!mark) continue;  // the giant button stands outside the bar
+                EXPECT_EQ(mark->gameObject()->activeSelf(), tab.name == to.name) << when << ": " << tab.name;
+            }
             const bool columns = std::string(to.name) == "UI_Object";
             EXPECT_EQ(main->LeftContainer->activeSelf(), columns) << when << ": side columns";
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "TutorialFixture.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HollowOutMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/TemplateFields.h"
 #include "engine/ui/Text.h"
 #include "support/AnalyticsLines.h"
@@ -53,6 +57,17 @@ protected:
     }
 
     engine::GameObject* realScreen = nullptr;
+    // Where a rectangle lies on the screen, in pixels.
+    static engine::Rect ScreenBox(engine::RectTransform* rt) {
+        UIMgr* ui = UIMgr::HeldInstance();
+        engine::Vector2 q[4];
+        engine::RectTransformUtility::ScreenCorners(rt, ui ? ui->uiCamera.get() : nullptr, q);
+        const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}),
+                    x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+        const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                    y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     engine::GameObject* realButton = nullptr;
     FixtureGuide* guide = nullptr;
     int realClicks = 0;
@@ -185,9 +200,55 @@ TEST_F(UI_GuideBase, TheHintDropsInAndTypesWhileTimeStands) {
     EXPECT_TRUE(guide->hint->GetComponent<engine::Image>()->enabled());
     engine::Transform* ref = UIMgr::Instance()->UIRoot->transform()->Find("Ref");
     ASSERT_NE(ref, nullptr);
-    EXPECT_NEAR(guide->hint->position().x, ref->position().x, 1e-4);
+    // At the Ref, moved in only as far as the screen's edge asks.
     EXPECT_NEAR(guide->hint->position().y, ref->position().y, 1e-4);
+    const engine::Rect box = ScreenBox(guide->hint.get());
+    if (std::abs(guide->hint->position().x - ref->position().x) > 1e-4) {
+        EXPECT_NEAR(box.x, 0, 0.5f);
+    }
+    EXPECT_GE(box.x, -0.5f);
+    EXPECT_LE(box.x + box.width, engine::Screen::width() + 0.5f);
     engine::Time::timeScale(1);
+}
+
+// A hint set beside a target near an edge lies whole on the screen, moved in no further than
+// the edge asks; one in the middle stays where its offset puts it.
+TEST_F(UI_GuideBase, AHintNearAnEdgeIsMovedInToLieWholeOnTheScreen) {
+    GuideManager* guides = GuideManager::Instance();
+    guides->SetHint(guide->hint.get(), realButton->transform()->position(), {0, 0}, "中间", false, nullptr);
+    const engine::Rect middle = ScreenBox(guide->hint.get());
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    ASSERT_LT(middle.width, w);
+    struct Case {
+        const char* name;
+        engine::Vector2 offset;  ///< in the canvas's units, from the screen's centre
+    };
+    const Case cases[] = {{"right", {700, 0}},
+                          {"left", {-700, 0}},
+                          {"top", {0, 1200}},
+                          {"bottom", {0, -1200}},
+                          {"centre", {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guides->SetHint(guide->hint.get(), realScreen->transform()->position(), c.offset, "边上", false,
+                        nullptr);
+        const engine::Rect box = ScreenBox(guide->hint.get());
+        EXPECT_NEAR(box.width, middle.width, 0.5f);
+        EXPECT_GE(box.x, -0.5f);
+        EXPECT_GE(box.y, -0.5f);
+        EXPECT_LE(box.x + box.width, w + 0.5f);
+        EXPECT_LE(box.y + box.height, h + 0.5f);
+        if (std::string(c.name) == "right") {
+            EXPECT_NEAR(box.x + box.width, w, 0.5f);
+        }
+        if (std::string(c.name) == "left") {
+            EXPECT_NEAR(box.x, 0, 0.5f);
+        }
+        if (std::string(c.name) == "centre") {
+            EXPECT_NEAR(box.x + box.width / 2, w / 2, 0.5f);
+        }
+    }
 }
 
 TEST_F(UI_GuideBase, ThePointersSitOnTheCopy) {

@@ -106,6 +106,28 @@ bool WellFormed(std::string_view s, std::string& why) {
     return true;
 }
 
+// One picture file: a well-formed SVG that declares its size, read by the engine and decoded at
+// that size.
+void CheckPicture(const fs::path& file, const std::string& ext) {
+    const std::string bytes = ReadAll(file);
+    if (ext == ".svg") {
+        std::string why;
+        EXPECT_TRUE(WellFormed(bytes, why)) << why;
+        EXPECT_TRUE(engine::Texture2D::ReadSvgHeader(bytes))
+            << "an SVG without a width and height or a viewBox";
+    }
+    auto texture = engine::Texture2D::FromEncoded(file.stem().string(), bytes);
+    EXPECT_TRUE(texture) << "not a picture the engine reads";
+    if (!texture) return;
+    std::string why;
+    SDL_Surface* s = engine::DecodePicture(*texture, 0, 0, &why);
+    EXPECT_TRUE(s) << why;
+    if (!s) return;
+    EXPECT_EQ(s->w, texture->width());
+    EXPECT_EQ(s->h, texture->height());
+    SDL_FreeSurface(s);
+}
+
 class Pictures : public testsupport::EngineTest {};
 
 }  // namespace
@@ -194,36 +216,32 @@ TEST_F(Pictures, EveryPicturePathTheCodeWritesIsInTheInventory) {
     EXPECT_TRUE(unlisted.empty()) << "picture paths in the code but not in SpriteInventory:" << list;
 }
 
-// Every picture file of the assets decodes headless, once, at its declared size; an SVG is well
-// formed and declares its size; and where a template draws it sliced it has a border that fits.
+// Every picture file of the assets and of the build's generated root decodes headless, once, at
+// its declared size; an SVG is well formed and declares its size; a generated picture is not also
+// authored (the authored one would hide it); and where a template draws one sliced it has a border
+// that fits.
 TEST_F(Pictures, EveryPictureLoadsOnceAtTheSizeItsTemplatesUse) {
-    const fs::path root = runtime->AssetsRoot();
-    size_t pictures = 0;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        const std::string ext = Lower(e.path().extension().string());
-        if (!e.is_regular_file() || (ext != ".svg" && ext != ".png" && ext != ".jpg" && ext != ".jpeg"))
-            continue;
-        const std::string rel = e.path().lexically_relative(root).generic_string();
-        if (rel.starts_with("cdn/")) continue;
-        SCOPED_TRACE(rel);
-        ++pictures;
-        const std::string bytes = ReadAll(e.path());
-        if (ext == ".svg") {
-            std::string why;
-            EXPECT_TRUE(WellFormed(bytes, why)) << why;
-            EXPECT_TRUE(engine::Texture2D::ReadSvgHeader(bytes))
-                << "an SVG without a width and height or a viewBox";
+    ASSERT_FALSE(runtime->GeneratedRoot().empty()) << "the build's generated pictures are not found";
+    ASSERT_TRUE(fs::is_directory(runtime->GeneratedRoot())) << runtime->GeneratedRoot();
+    std::map<std::string, std::string> pictures;  // lower-cased path without extension → where
+    for (const fs::path& root : {fs::path(runtime->AssetsRoot()), fs::path(runtime->GeneratedRoot())}) {
+        const bool generated = root == fs::path(runtime->GeneratedRoot());
+        size_t here = 0;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            const std::string ext = Lower(e.path().extension().string());
+            if (!e.is_regular_file() || (ext != ".svg" && ext != ".png" && ext != ".jpg" && ext != ".jpeg"))
+                continue;
+            const std::string rel = e.path().lexically_relative(root).generic_string();
+            if (rel.starts_with("cdn/")) continue;
+            SCOPED_TRACE((generated ? "generated: " : "") + rel);
+            ++here;
+            const std::string key = Lower(rel.substr(0, rel.size() - ext.size()));
+            const auto [seen, fresh] = pictures.emplace(key, rel);
+            EXPECT_TRUE(fresh || !generated) << "also authored as " << seen->second;
+            CheckPicture(e.path(), ext);
         }
-        auto texture = engine::Texture2D::FromEncoded(e.path().stem().string(), bytes);
-        ASSERT_TRUE(texture) << "not a picture the engine reads";
-        std::string why;
-        SDL_Surface* s = engine::DecodePicture(*texture, 0, 0, &why);
-        ASSERT_TRUE(s) << why;
-        EXPECT_EQ(s->w, texture->width());
-        EXPECT_EQ(s->h, texture->height());
-        SDL_FreeSurface(s);
+        EXPECT_GT(here, 0u) << root;
     }
-    EXPECT_GT(pictures, 0u);
 
     // The templates' uses of vector pictures: a sliced one needs its border, within its size.
     std::vector<SpriteInventory::Use> uses = SpriteInventory::Collect();
