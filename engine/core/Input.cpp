@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -47,7 +48,10 @@ struct InputState {
     bool buttons[3] = {}, buttonsDown[3] = {}, buttonsUp[3] = {};
     Vector2 mouse;
     Vector2 scroll;
-    bool mousePresent = true;
+    // No pointer exists until the mouse sends something (headless there is none), so no hit test
+    // runs for it; SetMousePresent overrides that.
+    bool mouseSeen = false;
+    std::optional<bool> mousePresentSet;
     bool multiTouch = true;
     std::vector<Touch> touches;
     std::string typed;
@@ -99,13 +103,16 @@ struct InputState {
                 events.push_back({KeyCode::None, t->text, Shift(), Control()});
             } else if (auto* mv = std::get_if<MoveMsg>(&m)) {
                 mouse = mv->position;
+                mouseSeen = true;
             } else if (auto* b = std::get_if<ButtonMsg>(&m)) {
                 if (b->button < 0 || b->button > 2) continue;
+                mouseSeen = true;
                 if (b->down && !buttons[b->button]) buttonsDown[b->button] = true;
                 if (!b->down && buttons[b->button]) buttonsUp[b->button] = true;
                 buttons[b->button] = b->down;
             } else if (auto* s = std::get_if<ScrollMsg>(&m)) {
                 scroll += s->delta;
+                mouseSeen = true;
             } else if (auto* tm = std::get_if<TouchMsg>(&m)) {
                 Touch* t = FindTouch(tm->fingerId);
                 bool ending = tm->phase == TouchPhase::Ended || tm->phase == TouchPhase::Canceled;
@@ -177,7 +184,8 @@ Vector2 Input::mouseScrollDelta() {
     return CurrentInputState().scroll;
 }
 bool Input::mousePresent() {
-    return CurrentInputState().mousePresent;
+    const InputState& s = CurrentInputState();
+    return s.mousePresentSet.value_or(s.mouseSeen);
 }
 
 int Input::touchCount() {
@@ -224,7 +232,7 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     CurrentInputState().queue.push_back(TouchMsg{fingerId, phase, position});
 }
 void Input::SetMousePresent(bool present) {
-    CurrentInputState().mousePresent = present;
+    CurrentInputState().mousePresentSet = present;
 }
 void Input::SetEventPump(std::function<void()> pump) {
     CurrentInputState().pump = std::move(pump);

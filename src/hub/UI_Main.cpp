@@ -63,7 +63,10 @@
 
 UI_Main* UI_Main::Find() {
     UIMgr* mgr = UIMgr::HeldInstance();
-    return mgr ? mgr->FindUI<UI_Main>() : nullptr;
+    if (!mgr) return nullptr;
+    // Asked several times a frame: the class's key is worked out once.
+    static const std::string kName = UIMgr::GetUIName<UI_Main>();
+    return mgr->FindUI<UI_Main>(kName);
 }
 
 void UI_Main::RegisterStateDump() {

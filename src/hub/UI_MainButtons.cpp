@@ -1,6 +1,7 @@
 // The main screen's side buttons: their clicks, visibility and badges, the page locks, the gift
 // countdown, the piggy bank's button and the double-benefit attention cycle.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -93,8 +94,9 @@ std::string UnlockItemsToast(int count, const char* pageWord) {
     return LocalizationHelper::GetWord("解锁x个项目开启y", count, LocalizationHelper::GetWord(pageWord));
 }
 
-// A locked page button ignores clicks; its hint takes them and tells how to open the page.
-void ApplyPageLock(engine::Button* button, bool open, const std::string& toast) {
+// A locked page button ignores clicks; its hint takes them and tells how to open the page. The
+// hint's text is worded when pressed: the locks are refreshed every other frame.
+void ApplyPageLock(engine::Button* button, bool open, std::function<std::string()> toast) {
     if (!button) return;
     button->enabled(open);
     engine::Transform* lock = button->transform()->Find("Unlock_img");
@@ -102,9 +104,9 @@ void ApplyPageLock(engine::Button* button, bool open, const std::string& toast) 
     lock->gameObject()->SetActive(!open);
     if (auto* hint = lock->GetComponent<engine::Button>()) {
         engine::Ref<engine::Button> pressed(hint);
-        SideButtonOnClick(hint, [pressed, toast] {
+        SideButtonOnClick(hint, [pressed, toast = std::move(toast)] {
             if (pressed) CustomExtension::ShowScaleEffect(pressed->transform());
-            Utils::ShowPopups(toast, 2, false);
+            Utils::ShowPopups(toast(), 2, false);
         });
     }
 }
@@ -242,16 +244,16 @@ void UI_Main::RefreshPageLocks() {
     if (!root || !root->GuideData || !root->WarData || !config) return;
     const int unlockCount = root->GuideData->unlockCount;
     const int warLevel = root->WarData->curWarLevel;
-    ApplyPageLock(Bar_Research.get(), unlockCount >= config->unlockResearchCondition,
-                  UnlockItemsToast(config->unlockResearchCondition, "科研"));
+    const int research = config->unlockResearchCondition, war = config->unlockWarCondition,
+              giant = config->unlockGiantCondition;
+    ApplyPageLock(Bar_Research.get(), unlockCount >= research,
+                  [research] { return UnlockItemsToast(research, "科研"); });
     ApplyPageLock(Bar_World.get(), warLevel >= config->unlockWorldCondition,
-                  LocalizationHelper::GetWord("通过第一关开启"));
-    ApplyPageLock(Bar_War.get(), unlockCount >= config->unlockWarCondition,
-                  UnlockItemsToast(config->unlockWarCondition, "战争"));
+                  [] { return LocalizationHelper::GetWord("通过第一关开启"); });
+    ApplyPageLock(Bar_War.get(), unlockCount >= war, [war] { return UnlockItemsToast(war, "战争"); });
     ApplyPageLock(Bar_Military.get(), GuideReached(root->GuideData.get(), "FirstFinishBattle"),
-                  LocalizationHelper::GetWord("完成一场战斗开启军事"));
-    ApplyPageLock(giant_btn.get(), warLevel > config->unlockGiantCondition,
-                  UnlockItemsToast(config->unlockGiantCondition, "伟Tindel"));
+                  [] { return LocalizationHelper::GetWord("完成一场战斗开启军事"); });
+    ApplyPageLock(giant_btn.get(), warLevel > giant, [giant] { return UnlockItemsToast(giant, "伟Tindel"); });
 }
 
 void UI_Main::RefreshButtonState() {

@@ -89,7 +89,9 @@ public:
     // empty) from its close; the local records stay as they are.
     void OnPullFail(std::function<void()> retry = nullptr, std::function<void()> onContinue = nullptr);
     // Called once per whole second: pushes silently when due, with back-off after failures
-    // (2^n × BaseRetryWaitTimeSeconds on the server clock) and none after MaxRetryCount.
+    // (2^n × BaseRetryWaitTimeSeconds on the server clock) and none after MaxRetryCount. Due
+    // means the interval has passed since the cloud stamp and, on the local clock, since the
+    // last automatic push that did not fail.
     void CheckAutoPush(float time);
     // The first cloud choice of the run is made: uploads are allowed from now on.
     void OnFirstSeletctPullOver();
@@ -148,4 +150,5 @@ private:
     bool _isAutoPushing = false;
     int _autoPushSaveDataFailCount = 0;
     int64_t _autoPushSaveDataFailTimeS = 0;
+    std::optional<double> _lastAutoPushStartedAt;  ///< local clock of the last automatic push; none yet
 };

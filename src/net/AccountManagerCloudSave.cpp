@@ -394,8 +394,16 @@ void AccountManager::CheckAutoPush(float /*time*/) {
             return;
     }
     if (!PushIsDue(player->pullSaveDataUpdated)) return;
+    // The stamp is read on the server's clock; when the device's clock runs apart from it (a
+    // skewed server, a fast clock) every check would find it old. The interval must also have
+    // passed here since the last automatic push went.
+    const double localNow = NetTime::realtimeSinceStartup();
+    if (_lastAutoPushStartedAt &&
+        localNow - *_lastAutoPushStartedAt < Fennick::SdkMgr::Instance()->RemoteCfg().autoPushSaveDataTimeS)
+        return;
 
     _isAutoPushing = true;
+    _lastAutoPushStartedAt = localNow;
     Fennick::LogMgr::LogWaring("CheckAutoPush isPush: ", true);
     engine::Ref<AccountManager> self(this);
     PushSaveData(
@@ -408,6 +416,8 @@ void AccountManager::CheckAutoPush(float /*time*/) {
                 Fennick::LogMgr::LogWaring("AutoPushSaveData succeeded.");
                 return;
             }
+            // A push that failed reached nothing: its retries follow the back-off alone.
+            self->_lastAutoPushStartedAt.reset();
             self->_autoPushSaveDataFailTimeS = NetTime::GetNowTimeS();
             ++self->_autoPushSaveDataFailCount;
             Fennick::LogMgr::LogWaring("AutoPushSaveData failed. Retry count: ",

@@ -14,6 +14,7 @@
 #include "core/Utils.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
+#include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "data/player/GameTest.h"
 #include "economy/GameManager.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hub/SigninData.h"
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
@@ -115,6 +117,13 @@ TEST_F(MainSideButtons, PageLocksFollowTheirMeasures) {
     const size_t before = Utils::popupsList.size();
     main->giant_btn->transform()->Find("Unlock_img")->GetComponent<engine::Button>()->onClick().Invoke();
     ASSERT_EQ(Utils::popupsList.size(), before + 1);
+    // Worded at the click, with the level the lock was refreshed with.
+    engine::GameObject* popup = Utils::popupsList.back().get();
+    ASSERT_NE(popup, nullptr);
+    auto* text = popup->GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(),
+              LocalizationHelper::GetWord("解锁x个项目开启y", 8, LocalizationHelper::GetWord("伟Tindel")));
 }
 
 // The progress rules of the side buttons, and under unlockAll the template's state for all of them

@@ -148,10 +148,18 @@ TEST_F(UI_Guide10, TheNicknameStepAsksForANameAndAnExistingAccountSkipsIt) {
     auto* dialog = UIMgr::Instance()->OpenUI<::UI_Name>();
     ASSERT_NE(dialog, nullptr);
     root->ArenaData->arenaUserId.clear();
+    // The arena logs in with the stored name at once, and its answer disposes of the dialog: it
+    // is held weakly and looked at in the frame the step shows.
+    engine::Ref<::UI_Name> held(dialog);
     ToTheArena(g);
-    ASSERT_TRUE(Until([&] { return arena() != nullptr && g->confirm_btn != nullptr; }));
-    EXPECT_FALSE(dialog->btnClose->interactable()) << "the dialog cannot be closed";
-    dialog->tvName->text("");
+    bool closable = true;
+    ASSERT_TRUE(Until([&] {
+        if (!arena() || !g->confirm_btn) return false;
+        closable = !held || !held->btnClose || held->btnClose->interactable();
+        return true;
+    }));
+    EXPECT_FALSE(closable) << "the dialog cannot be closed";
+    if (held && held->tvName) held->tvName->text("");
     Press(g->confirm_btn.get());
     Frames(1);
     ASSERT_FALSE(TipManager::Shown().empty());

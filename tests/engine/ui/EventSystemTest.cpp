@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiSystem.h"
 
 namespace event_system_test {
 
@@ -201,6 +202,31 @@ TEST_F(EventSystem, EnterAndExitFollowThePointerAcrossTheTree) {
     EXPECT_EQ(rb->log, (std::vector<std::string>{"enter", "exit"}));
     EXPECT_EQ(rp->log,
               (std::vector<std::string>{"enter", "exit"}));  // the shared parent stays entered in between
+}
+
+// Headless no mouse exists: quiet frames hit-test nothing and build no draw list, until the
+// mouse sends something (or a test says one is there).
+TEST_F(EventSystem, NoPointerIsHitTestedBeforeTheMouseSendsAnything) {
+    GameObject* full = Box("Full", canvas(), {0, 0}, {750, 1334});  // covers the point (0, 0)
+    auto* rec = full->AddComponent<Recorder>();
+    const int builds = UiSystem::Get().drawListBuilds();
+    Frames(5);
+    EXPECT_FALSE(Input::mousePresent());
+    EXPECT_TRUE(rec->log.empty());
+    EXPECT_EQ(UiSystem::Get().drawListBuilds(), builds);
+
+    Input::QueueMouseMove(Center(full));
+    Frames(1);
+    EXPECT_TRUE(Input::mousePresent());
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"enter"}));
+    EXPECT_GT(UiSystem::Get().drawListBuilds(), builds);
+
+    Input::SetMousePresent(false);
+    Frames(1);
+    EXPECT_FALSE(Input::mousePresent());
+    Input::SetMousePresent(true);
+    Frames(1);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"enter"}));  // the same pointer, still over it
 }
 
 TEST_F(EventSystem, MasksLetHitsThroughOnlyInsideThem) {

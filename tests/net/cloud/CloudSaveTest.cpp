@@ -83,6 +83,8 @@ protected:
                 {"data",
                  {{"updated", "1700000000000"}, {"gameArchiveStr", quoted.substr(1, quoted.size() - 2)}}}};
     }
+    // Runs the device's own clock on by `seconds` (the server clock stays where a test pinned it).
+    void PassLocalSeconds(double seconds) { runtime->RunSeconds(seconds, 1.0); }
     static int LogLines(const std::string& part) {
         int n = 0;
         for (const engine::LogEntry& line : engine::Debug::Captured())
@@ -255,6 +257,10 @@ TEST_F(CloudSave, TheAutomaticPushIsDueAnIntervalAfterTheLastCloudStampInAnyTime
         setenv("TZ", zone, 1);
         tzset();
         root->PlayerData->pullSaveDataUpdated = "1777777777123";  // Unix ms of the last cloud save
+        // The last zone's push is an interval ago on the local clock too; the pinned server
+        // clock keeps the game's own checks from pushing meanwhile.
+        NetTime::SetNowForTests(NetTime::BaseTime().AddSeconds(1777777777));
+        PassLocalSeconds(60);
         const int before = Hits(ApiService::UploadSaveData);
         for (double later : {0.0, 59.0}) {
             NetTime::SetNowForTests(NetTime::BaseTime().AddSeconds(1777777777 + later));
@@ -267,6 +273,40 @@ TEST_F(CloudSave, TheAutomaticPushIsDueAnIntervalAfterTheLastCloudStampInAnyTime
         ASSERT_TRUE(Pump([&] { return !account->isAutoPushing(); }));
         EXPECT_EQ(Hits(ApiService::UploadSaveData), before + 1);
     }
+}
+
+// The server stamps the push on its own clock; one that runs apart from the device's (here the
+// stamp always looks hours old) must not make every check push.
+TEST_F(CloudSave, AStampFarBehindTheClockPushesOnceAnIntervalOnTheLocalClock) {
+    StartAndLogin();
+    account->OnFirstSeletctPullOver();
+    NetTime::SetNowForTests(NetTime::BaseTime().AddSeconds(4000000000.0));
+    root->PlayerData->pullSaveDataUpdated = "1777777777123";
+    const int before = Hits(ApiService::UploadSaveData);
+    account->CheckAutoPush(0);
+    ASSERT_TRUE(account->isAutoPushing());
+    ASSERT_TRUE(Pump([&] { return !account->isAutoPushing(); }));
+    ASSERT_EQ(Hits(ApiService::UploadSaveData), before + 1);
+    // The reply's stamp is the server's wall clock, still far behind the pinned time.
+    ASSERT_NE(root->PlayerData->pullSaveDataUpdated, "1777777777123");
+
+    // The game checks once a second while the local clock runs; nothing is due for 60 s.
+    PassLocalSeconds(58);
+    account->CheckAutoPush(0);
+    PumpFrames(3);
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), before + 1);
+
+    PassLocalSeconds(2);
+    account->CheckAutoPush(0);
+    ASSERT_TRUE(Pump([&] { return !account->isAutoPushing(); }));
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), before + 2);
+    account->CheckAutoPush(0);
+    PumpFrames(3);
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), before + 2);
+
+    // A manual push is never held back.
+    EXPECT_TRUE(Push());
+    EXPECT_EQ(Hits(ApiService::UploadSaveData), before + 3);
 }
 
 TEST_F(CloudSave, AGuestNeverPushesAndNobodyPushesBeforeTheFirstChoice) {
