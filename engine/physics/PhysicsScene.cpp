@@ -157,6 +157,8 @@ void PhysicsScene::Sync() {
     // The grid is made again only when the list of colliders or one of their boxes changed.
     bool regrid = false;
     size_t n = 0;
+    // Room for every registered collider at once, not one more each time the active peak grows.
+    if (entries_.capacity() < colliders_.size()) entries_.reserve(colliders_.capacity());
     const uint64_t structure = World::Current().structureVersion();
     for (Collider* c : colliders_) {
         if (!c || !c->isActiveAndEnabled()) continue;

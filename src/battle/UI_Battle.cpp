@@ -240,12 +240,15 @@ void UI_Battle::RegisterHealthBar(BaseSoldier* soldier) {
     if (healthBarMap.count(soldier->GetInstanceID())) return;
     std::shared_ptr<UI_HealthBar> bar;
     if (!healthCache.empty()) {
-        bar = healthCache.top();
-        healthCache.pop();
+        bar = healthCache.back();
+        healthCache.pop_back();
     } else {
         if (!healthBarTemp) return;
         engine::GameObject* copy = engine::Instantiate(healthBarTemp.get(), moveItemPanel.get());
         bar = std::make_shared<UI_HealthBar>();
+        // Every bar made may come back at once, as its soldiers die in a battle frame.
+        ++healthBarsMade_;
+        if (healthCache.capacity() < healthBarsMade_) healthCache.reserve(healthBarsMade_ * 2);
         bar->rectTransform = copy->transformAs<engine::RectTransform>();
         if (copy->transform()->childCount() > 0)
             bar->fillImage = copy->transform()->GetChild(0)->GetComponent<engine::Image>();
@@ -302,7 +305,7 @@ void UI_Battle::UpdateSoldierHealthBar() {
         if (it == healthBarMap.end()) continue;
         std::shared_ptr<UI_HealthBar> bar = it->second.bar;
         healthBarMap.erase(it);
-        healthCache.push(bar);
+        healthCache.push_back(bar);
     }
 }
 
@@ -313,7 +316,7 @@ void UI_Battle::DestoryHealthBar(BaseSoldier* soldier) {
     std::shared_ptr<UI_HealthBar> bar = it->second.bar;
     healthBarMap.erase(it);
     if (engine::RectTransform* rect = bar->rectTransform.get()) rect->gameObject()->SetActive(false);
-    healthCache.push(bar);
+    healthCache.push_back(bar);
 }
 
 void UI_Battle::ShowSoldierHealthBar() {

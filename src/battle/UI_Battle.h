@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stack>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,7 +184,8 @@ private:
     static void ShowPanel(engine::GameObject* panel);
     void PlayWinParticles();
 
-    std::map<int, HealthBarEntry> healthBarMap;  ///< by the soldier's instance id
-    std::stack<std::shared_ptr<UI_HealthBar>> healthCache;
+    std::map<int, HealthBarEntry> healthBarMap;              ///< by the soldier's instance id
+    std::vector<std::shared_ptr<UI_HealthBar>> healthCache;  ///< the last given back on top
+    size_t healthBarsMade_ = 0;
     std::vector<int> deadBars_;  ///< kept between frames, so the bars' pass does not allocate
 };
