@@ -249,6 +249,7 @@ void UI_Battle::RegisterHealthBar(BaseSoldier* soldier) {
         // Every bar made may come back at once, as its soldiers die in a battle frame.
         ++healthBarsMade_;
         if (healthCache.capacity() < healthBarsMade_) healthCache.reserve(healthBarsMade_ * 2);
+        if (deadBars_.capacity() < healthBarsMade_) deadBars_.reserve(healthBarsMade_ * 2);
         bar->rectTransform = copy->transformAs<engine::RectTransform>();
         if (copy->transform()->childCount() > 0)
             bar->fillImage = copy->transform()->GetChild(0)->GetComponent<engine::Image>();
