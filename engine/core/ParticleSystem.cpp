@@ -66,6 +66,15 @@ void ParticleSystem::OnDisable() {
     Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
+void ParticleSystem::ReserveParticles() {
+    const double rate = emission_.enabled ? std::max(0.0f, emission_.rateOverTime) : 0.0;
+    // A cycle's live particles and the most one frame's emission adds before the oldest die.
+    const double live =
+        std::ceil(rate * main_.startLifetime) + std::ceil(rate * Time::maximumDeltaTime()) + 1;
+    const double most = std::max(0, main_.maxParticles);
+    lifetimes_.reserve(static_cast<size_t>(std::min(live, most)));
+}
+
 void ParticleSystem::Spawn(int count) {
     int room = std::max(0, main_.maxParticles) - particleCount();
     count = std::min(count, room);

@@ -59,6 +59,8 @@ public:
     // Emitting or with particles alive (children included with withChildren).
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return static_cast<int>(lifetimes_.size()); }
+    // Takes the room a cycle's particles need now, so that the first play does not.
+    void ReserveParticles();
     // Seconds into the current cycle.
     float time() const { return time_; }
 

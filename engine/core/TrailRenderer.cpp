@@ -1,6 +1,7 @@
 #include "engine/core/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,8 +13,13 @@ void TrailRenderer::LateUpdate() {
     std::erase_if(points_, [&](const Point& p) { return now - p.born > time_; });
     if (!emitting_) return;
     Vector3 here = transform()->position();
-    if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance_)
+    if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance_) {
+        // Room for a whole trail at this frame's pace at once, rather than doubling up to it.
+        if (points_.capacity() == 0)
+            points_.reserve(static_cast<size_t>(
+                std::min(1024.0f, std::ceil(time_ / std::max(Time::deltaTime(), 1.0f / 240)) + 2)));
         points_.push_back({here, now});
+    }
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {

@@ -10,6 +10,11 @@ NavMeshObstacle::~NavMeshObstacle() {
     if (NavMeshScene* scene = NavMeshScene::Find()) scene->Remove(this);
 }
 
+void NavMeshObstacle::Awake() {
+    // A unit's obstacle is switched on mid-battle, when it stands: its cells' room is taken here.
+    if (NavMeshScene* scene = NavMeshScene::Find()) scene->Prepare(this);
+}
+
 void NavMeshObstacle::OnEnable() {
     // Carved at the next update; switched off, its cells open there too.
     NavMeshScene::Get().Add(this);

@@ -31,6 +31,7 @@ public:
     bool carving() const { return carving_; }
     void carving(bool c) { carving_ = c; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

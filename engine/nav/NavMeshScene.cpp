@@ -18,6 +18,7 @@ constexpr float kNavBucket = 1.0f;        // metres of a neighbour bucket
 constexpr float kNavDrift = 1.0f;         // a destination this close to the last one keeps the path's way
 constexpr float kNavMend = 3.0f;          // a destination this close to the way's end mends the way
 constexpr size_t kNavMendCorners = 8;     // ways of fewer corners than this are mended
+constexpr size_t kNavKeptCorners = 32;    // an agent's room for corners, taken as it registers
 constexpr float kNavArrived = 0.25f;      // this near the end of a partial path, the agent looks again
 constexpr double kNavPartialRetry = 0.5;  // seconds before a partial path is looked for again
 constexpr float kNavSteerDegrees = 60;    // the most an agent turns aside for one ahead
@@ -131,8 +132,8 @@ void NavMeshScene::Add(NavMeshAgent* a) {
     if (a->registered_) return;
     a->registered_ = true;
     a->scene_ = this;
-    // Room for the corners of a mended way up front, so later frames do not grow it.
-    a->corners_.reserve(kNavMendCorners);
+    // Room for the corners of most ways up front, so later frames do not grow it.
+    a->corners_.reserve(kNavKeptCorners);
     agents_.push_back(a);
 }
 
@@ -149,6 +150,12 @@ void NavMeshScene::Forget(NavMeshAgent* a) {
         if (queue_[k].first == a) queue_[k].first = nullptr;
     if (searching_ == a) searching_ = nullptr;
     a->queued_ = false;
+}
+
+void NavMeshScene::Prepare(NavMeshObstacle* o) {
+    if (o->carved_ || !grid()) return;
+    Footprint(o, o->cells_);
+    o->cells_.clear();
 }
 
 void NavMeshScene::Add(NavMeshObstacle* o) {

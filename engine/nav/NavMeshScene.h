@@ -38,6 +38,8 @@ public:
     void Remove(NavMeshAgent* a);
     void Add(NavMeshObstacle* o);
     void Remove(NavMeshObstacle* o);
+    // Takes the room of the obstacle's footprint ahead of its first carve.
+    void Prepare(NavMeshObstacle* o);
     // A surface was gridded again: every obstacle carves it anew.
     void Regridded(NavMeshSurface* s);
 

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+Collider::Collider() {
+    // Room for its listeners as it is made: a collider kept switched off (a unit's weapon) is
+    // first looked at when it is switched on mid-battle.
+    receivers_.reserve(4);
+}
+
 Collider::~Collider() {
     if (!registered_ || !Runtime::HasCurrent()) return;
     if (PhysicsScene* scene = PhysicsScene::Find()) scene->Remove(this);

@@ -17,6 +17,7 @@ class Rigidbody;
 class Collider : public MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "engine.Collider";
+    Collider();
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }

@@ -175,6 +175,8 @@ void PhysicsScene::Sync() {
     // The grid is made again only when the list of colliders or one of their boxes changed.
     bool regrid = false;
     size_t n = 0;
+    // Room for every registered collider at once, not one more each time the active peak grows.
+    if (entries_.capacity() < colliders_.size()) entries_.reserve(colliders_.capacity());
     const uint64_t structure = World::Current().structureVersion();
     const size_t count = colliders_.size();
     for (size_t i = 0; i < count; ++i) {

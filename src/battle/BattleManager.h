@@ -256,6 +256,9 @@ public:
     void AIUseSkill(SoldierType soldierType, engine::Vector3 point);
     // A battle effect gets the low-end adapter, thinning its particles on weak devices.
     static void OnHandleEffect(engine::ParticleSystem* effect);
+    // What OnHandleEffect and the first play need, taken when the unit is set up rather than in
+    // a battle frame: the adapter (not yet told anything) and the particles' room.
+    static void PrepareEffect(engine::ParticleSystem* effect);
     // A death report: in battle, the dead leaves its registry and its side's counts; then the
     // victory test (before the defeat test) may end the battle.
     void OnSoldierDead(bool switchDead, BaseSoldier* soldier);
@@ -333,8 +336,10 @@ private:
     void RegisterGroups(const std::vector<engine::Ref<SoldierGroup>>& groups, bool pc, bool collect_pc_types);
     // The first SoldierGroup under a side's root.
     SoldierGroup* SideGroup(bool pc);
-    // The living registered soldiers of the camp and type.
+    // The living registered soldiers of the camp and type (into `out`, cleared first).
     std::vector<BaseSoldier*> LivingOfType(BattleCamp camp, SoldierType type);
+    void LivingOfType(BattleCamp camp, SoldierType type, std::vector<BaseSoldier*>& out);
+    std::vector<BaseSoldier*> aiCasters_;  ///< kept between the enemy's skill uses
     float HpRatio(SoldierRegistry& registry, const BigNumber& total);
 
     std::shared_ptr<LastFormationSave> lastFormation_;  ///< the record lastFromationData reads

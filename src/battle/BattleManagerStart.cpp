@@ -327,10 +327,15 @@ void BattleManager::SetAISoldierLayer(const std::string& layer) {
 
 std::vector<BaseSoldier*> BattleManager::LivingOfType(BattleCamp camp, SoldierType type) {
     std::vector<BaseSoldier*> out;
+    LivingOfType(camp, type, out);
+    return out;
+}
+
+void BattleManager::LivingOfType(BattleCamp camp, SoldierType type, std::vector<BaseSoldier*>& out) {
+    out.clear();
     (camp == BattleCamp::PC ? pcTotalSoldiers : aiTotalSoldiers).ForEach([&](BaseSoldier* s) {
         if (s->soldierType == type && !s->isDead()) out.push_back(s);
     });
-    return out;
 }
 
 UseSkillResult BattleManager::ShowSkillHint(SoldierType soldierType, int heroSkillId) {
@@ -388,8 +393,19 @@ void BattleManager::RealUseSkill() {
 }
 
 void BattleManager::AIUseSkill(SoldierType soldierType, engine::Vector3 point) {
-    for (BaseSoldier* s : LivingOfType(BattleCamp::AI, soldierType))
+    // Taken out of the kept list while it runs: a skill that asks again gets a list of its own.
+    std::vector<BaseSoldier*> casters = std::move(aiCasters_);
+    LivingOfType(BattleCamp::AI, soldierType, casters);
+    for (BaseSoldier* s : casters)
         if (engine::IsAlive(s)) s->onUseSkill(point);
+    aiCasters_ = std::move(casters);
+}
+
+void BattleManager::PrepareEffect(engine::ParticleSystem* effect) {
+    if (!engine::IsAlive(effect)) return;
+    if (!effect->GetComponent<Tolvex::LowEndDeviceAdapter>())
+        effect->gameObject()->AddComponent<Tolvex::LowEndDeviceAdapter>();
+    effect->ReserveParticles();
 }
 
 void BattleManager::OnHandleEffect(engine::ParticleSystem* effect) {

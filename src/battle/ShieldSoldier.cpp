@@ -18,7 +18,10 @@ void ShieldSoldier::onGetDamage(const BigNumber& atk_dmg, DamageType damageType)
 
 void ShieldSoldier::Reset() {
     NearSoldier::Reset();
-    if (engine::GameObject* effect = shieldEffect.get()) effect->SetActive(false);
+    if (engine::GameObject* effect = shieldEffect.get()) {
+        effect->SetActive(false);
+        BattleManager::PrepareEffect(effect->GetComponent<engine::ParticleSystem>());
+    }
 }
 
 void ShieldSoldier::onShield() {

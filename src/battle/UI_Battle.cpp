@@ -247,12 +247,16 @@ void UI_Battle::RegisterHealthBar(BaseSoldier* soldier) {
     if (auto at = HealthBarAt(id); at != healthBars_.end() && at->id == id) return;
     std::shared_ptr<UI_HealthBar> bar;
     if (!healthCache.empty()) {
-        bar = healthCache.top();
-        healthCache.pop();
+        bar = healthCache.back();
+        healthCache.pop_back();
     } else {
         if (!healthBarTemp) return;
         engine::GameObject* copy = engine::Instantiate(healthBarTemp.get(), moveItemPanel.get());
         bar = std::make_shared<UI_HealthBar>();
+        // Every bar made may come back at once, as its soldiers die in a battle frame.
+        ++healthBarsMade_;
+        if (healthCache.capacity() < healthBarsMade_) healthCache.reserve(healthBarsMade_ * 2);
+        if (healthBars_.capacity() < healthBarsMade_) healthBars_.reserve(healthBarsMade_ * 2);
         bar->rectTransform = copy->transformAs<engine::RectTransform>();
         if (copy->transform()->childCount() > 0)
             bar->fillImage = copy->transform()->GetChild(0)->GetComponent<engine::Image>();
@@ -305,7 +309,7 @@ void UI_Battle::UpdateSoldierHealthBar() {
         engine::RectTransform* rect = bar.rectTransform.get();
         if (!soldier || soldier->isDead()) {
             if (rect) rect->gameObject()->SetActive(false);
-            healthCache.push(std::move(entry.bar));
+            healthCache.push_back(std::move(entry.bar));
             continue;
         }
         // `bar` stays the same object: the entry's pointer moves, not what it points at.
@@ -334,7 +338,7 @@ void UI_Battle::DestoryHealthBar(BaseSoldier* soldier) {
     std::shared_ptr<UI_HealthBar> bar = it->bar;
     healthBars_.erase(it);
     if (engine::RectTransform* rect = bar->rectTransform.get()) rect->gameObject()->SetActive(false);
-    healthCache.push(bar);
+    healthCache.push_back(bar);
 }
 
 void UI_Battle::ShowSoldierHealthBar() {

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stack>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,5 +189,6 @@ private:
 
     // By the soldier's instance id: one run of memory, which the bars' pass walks every frame.
     std::vector<HealthBarEntry> healthBars_;
-    std::stack<std::shared_ptr<UI_HealthBar>> healthCache;
+    std::vector<std::shared_ptr<UI_HealthBar>> healthCache;  ///< the last given back on top
+    size_t healthBarsMade_ = 0;
 };

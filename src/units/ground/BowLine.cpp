@@ -106,8 +106,10 @@ BaseSoldier* SelectTarget(BaseSoldier* self, bool farthest) {
     candidates.clear();
     const engine::Vector3 at = self->transform()->position();
     const float alert2 = stats->AlertDistance * stats->AlertDistance;
-    for (const SoldierRegistry::Placed& p :
-         BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp).Positions()) {
+    SoldierRegistry& hostiles = BattleManager::Instance()->GetHostilitySoldiers(self->soldierCamp);
+    // Room for every hostile at the first choice, while the armies are whole.
+    if (candidates.capacity() < hostiles.size()) candidates.reserve(hostiles.size());
+    for (const SoldierRegistry::Placed& p : hostiles.Positions()) {
         BaseSoldier* s = p.soldier;
         if (stats->AlertDistance >= 0 && (p.position - at).sqrMagnitude() <= alert2 && !s->isDead() &&
             !s->inAir)

@@ -1,7 +1,9 @@
 #include "units/ground/ShieldSpearman.h"
 
 #include "battle/AntiChargeHelper.h"
+#include "battle/BattleManager.h"
 #include "battle/ShieldSoldier.h"
+#include "engine/core/ParticleSystem.h"
 
 void ShieldSpearman::onGetDamage(const BigNumber& atk_dmg, DamageType damageType) {
     SoldierProperty* property = soldierProperty.get();
@@ -18,7 +20,10 @@ void ShieldSpearman::onGetDamage(const BigNumber& atk_dmg, DamageType damageType
 
 void ShieldSpearman::Reset() {
     Spearman::Reset();
-    if (engine::GameObject* effect = shieldEffect.get()) effect->SetActive(false);
+    if (engine::GameObject* effect = shieldEffect.get()) {
+        effect->SetActive(false);
+        BattleManager::PrepareEffect(effect->GetComponent<engine::ParticleSystem>());
+    }
 }
 
 void ShieldSpearman::onShield() {
