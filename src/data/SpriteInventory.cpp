@@ -113,7 +113,6 @@ const char* const kFixed[] = {
     "Sprites/Store/imgift_yaoshui",
     "Sprites/TeacherFriend/Teacher/epoch_frame_Cur",
     "Sprites/TeacherFriend/Teacher/epoch_frame_notCur",
-    "Sprites/War/Cloud",
     "Sprites/War/diamondCarrot1",
     "Sprites/War/diamondCarrot2",
     "Sprites/War/noise",
@@ -236,6 +235,8 @@ void FromTableIds(Uses& out) {
     }
     for (int i = 0; i <= 9; ++i)
         Add(out, "Sprites/Revolution/" + std::to_string(i), "a revolution slot's picture");
+    for (int i = 1; i <= 3; ++i)
+        Add(out, "Sprites/War/Cloud" + std::to_string(i), "a map area's cloud, drawn at random");
     for (int rarity = 0; rarity <= 5; ++rarity)
         Add(out, "Sprites/Miracle/ui/bg_miracleskill_" + std::to_string(rarity),
             "a miracle line's background");
