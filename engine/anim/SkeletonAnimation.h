@@ -1,7 +1,8 @@
 // The skeletal-animation stand-in on an object: a SkeletonData asset played by an AnimationState
 // with a skin and a tint (the Skeleton). After Update it advances by the frame's scaled delta
 // times its `timeScale` and the state's TimeScale. The renderers draw it as a box of its bounds
-// tinted with its colour and labelled with its animation and skin.
+// tinted with its colour; with a figure, that picture instead, keeping its shape, standing in the
+// box, tinted the same way and mirrored with figureFlipX.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include "engine/core/MonoBehaviour.h"
 
 namespace engine {
+
+class Sprite;  // engine/ui/Sprite.h
 
 // The skin and colour of a skeleton stand-in (no bones, no slots).
 class Skeleton {
@@ -47,6 +50,10 @@ public:
     void initialSkinName(std::string s);
     float timeScale() const { return timeScale_; }
     void timeScale(float s) { timeScale_ = s; }
+    const std::shared_ptr<Sprite>& figure() const { return figure_; }
+    void figure(std::shared_ptr<Sprite> s) { figure_ = std::move(s); }
+    bool figureFlipX() const { return figureFlipX_; }
+    void figureFlipX(bool f) { figureFlipX_ = f; }
 
     engine::AnimationState& AnimationState() { return state_; }
     const engine::AnimationState& AnimationState() const { return state_; }
@@ -60,13 +67,16 @@ public:
     // One step of `seconds` of game time (before its time scales).
     void Advance(float seconds);
 
-    ENGINE_COMPONENT_MEMBERS(SkeletonAnimation, MonoBehaviour, skeletonDataAsset, initialSkinName, timeScale)
+    ENGINE_COMPONENT_MEMBERS(SkeletonAnimation, MonoBehaviour, skeletonDataAsset, initialSkinName, timeScale,
+                             figure, figureFlipX)
 
 private:
     void Rebuild();
     std::shared_ptr<SkeletonData> skeletonDataAsset_;
     std::string initialSkinName_;
     float timeScale_ = 1;
+    std::shared_ptr<Sprite> figure_;  ///< shared with the asset cache; null: the box
+    bool figureFlipX_ = false;
     engine::AnimationState state_;
     engine::Skeleton skeleton_;
     bool registered_ = false;

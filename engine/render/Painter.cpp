@@ -462,7 +462,7 @@ void Painter::PaintWorld() {
                 n, false, toScreen, [&](int i) { return tr->GetPosition(n - 1 - i); },
                 [&](int i) { return tr->WidthAt(share(i)); }, [&](int i) { return tr->ColorAt(share(i)); });
         } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(e.c)) {
-            // The stand-in: a box of its bounds in its tint, labelled with animation and skin.
+            // The stand-in: its figure, else a box of its bounds in its tint.
             const Bounds b = sk->bounds();
             const Vector3 lo = b.min(), hi = b.max();
             SDL_FPoint p[4] = {toScreen({lo.x, lo.y, lo.z}), toScreen({lo.x, hi.y, lo.z}),
@@ -473,10 +473,31 @@ void Painter::PaintWorld() {
             // box stays whole.
             const float shown =
                 current && current->isEmptyAnimation() ? std::clamp(current->Alpha(), 0.f, 1.f) : 1.f;
+            int idx[6] = {0, 1, 2, 2, 3, 0};
+            const Sprite* figure = sk->figure().get();
+            if (SDL_Texture* tex =
+                    figure && figure->hasPicture() && figure->rect().width > 0 && figure->rect().height > 0
+                        ? TextureFor(figure->texture())
+                        : nullptr) {
+                // The picture keeps its shape, as large as the box allows, standing on its foot.
+                const float boxW = p[3].x - p[0].x, boxH = p[0].y - p[1].y;
+                const Rect r = figure->rect();
+                const float scale = std::min(std::fabs(boxW) / r.width, std::fabs(boxH) / r.height);
+                const float w = r.width * scale, h = r.height * scale;
+                const float mid = (p[0].x + p[3].x) / 2, foot = p[0].y;
+                const Vector4 uv = figure->outerUV();
+                const float u0 = sk->figureFlipX() ? uv.z : uv.x, u1 = sk->figureFlipX() ? uv.x : uv.z;
+                const SDL_Color c = ToSdl({tint.r, tint.g, tint.b, tint.a * shown});
+                SDL_Vertex v[4] = {{{mid - w / 2, foot}, c, {u0, 1 - uv.y}},
+                                   {{mid - w / 2, foot - h}, c, {u0, 1 - uv.w}},
+                                   {{mid + w / 2, foot - h}, c, {u1, 1 - uv.w}},
+                                   {{mid + w / 2, foot}, c, {u1, 1 - uv.y}}};
+                SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+                continue;
+            }
             const Color c{0.45f * tint.r, 0.6f * tint.g, 0.85f * tint.b, tint.a * 0.85f * shown};
             SDL_Vertex v[4];
             for (int i = 0; i < 4; ++i) v[i] = {p[i], ToSdl(c), {0, 0}};
-            int idx[6] = {0, 1, 2, 2, 3, 0};
             SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
         } else if (auto* tm = dynamic_cast<TextMesh*>(e.c)) {
             const Rect r = tm->LocalRect();

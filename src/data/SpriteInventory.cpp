@@ -29,6 +29,7 @@
 #include "ui/GameRewardType.h"
 #include "ui/UIMgr.h"
 #include "ui/UISystemType.h"
+#include "warmap/WarLevelFile.h"
 
 namespace {
 
@@ -113,7 +114,6 @@ const char* const kFixed[] = {
     "Sprites/Store/imgift_yaoshui",
     "Sprites/TeacherFriend/Teacher/epoch_frame_Cur",
     "Sprites/TeacherFriend/Teacher/epoch_frame_notCur",
-    "Sprites/War/Cloud",
     "Sprites/War/diamondCarrot1",
     "Sprites/War/diamondCarrot2",
     "Sprites/War/noise",
@@ -236,6 +236,16 @@ void FromTableIds(Uses& out) {
     }
     for (int i = 0; i <= 9; ++i)
         Add(out, "Sprites/Revolution/" + std::to_string(i), "a revolution slot's picture");
+    for (int i = 1; i <= 3; ++i)
+        Add(out, "Sprites/War/Cloud" + std::to_string(i), "a map area's cloud, drawn at random");
+    for (const std::string& level : FilesBelow("Config/War", {".txt"})) {
+        auto text = engine::Resources::Load<engine::TextAsset>(level);
+        if (!text) continue;
+        const WarLevelFile file = WarLevelFile::Parse(std::string(text->text()), level);
+        for (const WarLevelLine& line : file.lines)
+            Add(out, "Sprites/War/" + file.mapTypeText + "/" + line.tileId(),
+                "a map area's ground, \"Sprites/War/\" + map type + \"/\" + tile");
+    }
     for (int rarity = 0; rarity <= 5; ++rarity)
         Add(out, "Sprites/Miracle/ui/bg_miracleskill_" + std::to_string(rarity),
             "a miracle line's background");

@@ -75,6 +75,11 @@ void UI_Military::SelectType(int type) {
     if (preSelectButton && preSelectButton.get() != button) preSelectButton->interactable(true);
     if (button) button->interactable(false);
     preSelectButton = button;
+    // The chosen tab is told by its marker, not only by the pressed tint.
+    for (auto& tab : selectType_btn)
+        if (tab)
+            if (engine::Transform* mark = tab->transform()->Find("Selected"))
+                mark->gameObject()->SetActive(tab.get() == button);
     Refresh();
     Utils::ClearAllPopups();
     CounterHelper::PlayerDet(soldierTypeStr[index], "军事", "", "", "", "");

@@ -110,6 +110,12 @@ protected:
         return TextAt(screen->selectType_btn[static_cast<size_t>(type - 1)].get(), "SoldierType_txt");
     }
     static bool RedPoint(engine::Component* owner) { return ShownAt(owner, "RedPoint_img"); }
+    // Which tabs show their marker, in tab order.
+    static std::vector<bool> Marked(::UI_Military* screen) {
+        std::vector<bool> marked;
+        for (auto& tab : screen->selectType_btn) marked.push_back(ShownAt(tab.get(), "Selected"));
+        return marked;
+    }
 };
 
 class UI_Military : public MilitaryScreenTest {};
@@ -124,6 +130,7 @@ TEST_F(UI_Military, TheMainScreenBarOpensItOnTheFirstTabAndEpochOneRefusesTheLas
     EXPECT_EQ(screen->CurSelectSoldierType, 1);
     ASSERT_EQ(screen->selectType_btn.size(), 4u);
     EXPECT_FALSE(screen->selectType_btn[0]->interactable());
+    EXPECT_EQ(Marked(screen), (std::vector<bool>{true, false, false, false}));
     Shot("UI_Military_Tab1");
 
     for (int tab : {3, 4}) {
@@ -137,9 +144,13 @@ TEST_F(UI_Military, TheMainScreenBarOpensItOnTheFirstTabAndEpochOneRefusesTheLas
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), LocalizationHelper::GetWord("进入石器时代解锁该兵种"));
 
+    EXPECT_EQ(Marked(screen), (std::vector<bool>{true, false, false, false}))
+        << "a refused tab takes no marker";
+
     screen->selectType_btn[1]->onClick().Invoke();
     EXPECT_EQ(screen->CurSelectSoldierType, 2);
     EXPECT_TRUE(screen->selectType_btn[0]->interactable());
+    EXPECT_EQ(Marked(screen), (std::vector<bool>{false, true, false, false}));
 }
 
 // The tutorial finds the panel and the next epoch's row by position, the iron icon and the card
@@ -188,6 +199,7 @@ TEST_F(UI_Military, OpeningAgainLandsOnTheFirstTabAfterClosingOnTheThird) {
     EXPECT_EQ(screen->CurSelectSoldierType, 1);
     EXPECT_FALSE(screen->selectType_btn[0]->interactable());
     EXPECT_TRUE(screen->selectType_btn[2]->interactable());
+    EXPECT_EQ(Marked(screen), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(CardIds(screen->panelUnlock.get()), (std::vector<std::string>{"B1"}));
 }
 

@@ -162,6 +162,10 @@ TEST_F(Pictures, TheInventoryHoldsWhatTemplatesTablesAndCodeName) {
          "an address the code writes with \"Assets/Bundles/\" and \".png\""},
         {"Sprites/Piggy/piggy_level2", "a piggy level's art"},
         {"Sprites/IMRewardIcon/Gift_Ticket", "an IM gift kind"},
+        {"Sprites/War/Cloud1", "the first of a map area's random clouds"},
+        {"Sprites/War/Cloud3", "the last of a map area's random clouds"},
+        {"Sprites/War/1/land", "the first level's ground"},
+        {"Sprites/War/5/lake41", "a sea level's ground"},
     };
     for (const Case& c : cases) EXPECT_TRUE(paths.count(Lower(c.path))) << c.path << ": " << c.why;
     // Every giant of the card table has its portrait and card picture.

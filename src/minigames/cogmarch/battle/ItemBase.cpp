@@ -41,13 +41,21 @@ void ItemBase::InitSkin(int skinId, bool isShowHp) {
 }
 
 void ItemBase::SetSkeletonSkin(int skinId) {
+    engine::Ref<ItemBase> self(this);
     if (sprDown) {
         if (cfg && !cfg->sprDown.empty()) sprDown->Skeleton().SetSkin(cfg->sprDown);
         sprDown->AnimationState().SetAnimation(0, "default", false);
+        // A building drawn as a picture shows its skin's.
+        AssetsLoaderMgr* loader = AssetsLoaderMgr::Instance();
+        if (!sprDown->figure() || !loader) return;
+        loader->LoadAssetAsync<engine::Sprite>(std::string(kSkinPicture) + std::to_string(skinId) + ".png",
+                                               [self](std::shared_ptr<engine::Sprite> s) {
+                                                   if (self && s && self->sprDown)
+                                                       self->sprDown->figure(std::move(s));
+                                               });
         return;
     }
     if (!sprSpriteRender) return;
-    engine::Ref<ItemBase> self(this);
     AssetsLoaderMgr::Instance()->LoadAssetAsync<engine::Sprite>(
         std::string(kSkinPicture) + std::to_string(skinId) + ".png",
         [self](std::shared_ptr<engine::Sprite> s) {
