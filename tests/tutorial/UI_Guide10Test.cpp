@@ -148,8 +148,9 @@ TEST_F(UI_Guide10, TheNicknameStepAsksForANameAndAnExistingAccountSkipsIt) {
     auto* dialog = UIMgr::Instance()->OpenUI<::UI_Name>();
     ASSERT_NE(dialog, nullptr);
     root->ArenaData->arenaUserId.clear();
-    // The arena logs in with the stored name at once, and its answer disposes of the dialog: it
-    // is held weakly and looked at in the frame the step shows.
+    // The arena logs in with the stored name at once, and its answer disposes of the dialog: the
+    // answer is held back until the step has been looked at, and the dialog is held weakly.
+    Script("arena/user/register", nlohmann::ordered_json::array({{{"stallMs", 2000}}}));
     engine::Ref<::UI_Name> held(dialog);
     ToTheArena(g);
     bool closable = true;
