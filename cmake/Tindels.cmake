@@ -44,6 +44,11 @@ function(tindels_test_dir DIR)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tindels_testsupport GTest::gtest GTest::gmock)
   tindels_test_optimisation(${name})
+  # The fixtures start the local server: linking a test program builds it first. A link
+  # dependency, not a target one, so the program's sources need not wait for it.
+  if(TARGET tindels-devserver)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:tindels-devserver>)
+  endif()
   if(tindels_game IN_LIST ARG_DEPS)
     tindels_test_pch(${name} GAME)
   else()
