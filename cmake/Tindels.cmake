@@ -18,9 +18,18 @@ function(tindels_library NAME DIR)
 endfunction()
 
 # Test code is not what the tests measure: the libraries under test keep -O2, while the test
-# programs' own sources build at -O1, which takes a third less compile time.
+# programs' own sources build unoptimised (as in the sanitizer build), which takes half the
+# compile time of -O2.
 function(tindels_test_optimisation TARGET)
-  target_compile_options(${TARGET} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  target_compile_options(${TARGET} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
+endfunction()
+
+# The headers nearly every test batch parses, precompiled once for all test programs of a kind
+# (tests/CMakeLists.txt): each program reuses its kind's.
+function(tindels_test_pch PROGRAM KIND)
+  if(TINDELS_PCH)
+    target_precompile_headers(${PROGRAM} REUSE_FROM tindels_test_pch_${KIND})
+  endif()
 endfunction()
 
 # One test program per folder under tests/ that holds .cpp files, named after its path
@@ -35,6 +44,16 @@ function(tindels_test_dir DIR)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tindels_testsupport GTest::gtest GTest::gmock)
   tindels_test_optimisation(${name})
+  # The fixtures start the local server: linking a test program builds it first. A link
+  # dependency, not a target one, so the program's sources need not wait for it.
+  if(TARGET tindels-devserver)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:tindels-devserver>)
+  endif()
+  if(tindels_game IN_LIST ARG_DEPS)
+    tindels_test_pch(${name} GAME)
+  else()
+    tindels_test_pch(${name} ENGINE)
+  endif()
   # One variable only: the discovered tests' properties split a list value into separate
   # arguments, so every entry after the first was lost. The test entry sets the language; assets
   # come from the source tree when TINDELS_ASSETS is unset.

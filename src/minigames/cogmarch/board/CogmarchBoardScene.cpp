@@ -35,8 +35,10 @@ CogmarchGrid* Build(engine::Transform* parent) {
         const engine::Vector2 p = layout.GetPosByIndex(i);
         cell->transform()->localPosition({p.x, p.y, 0});
         auto* picture = cell->AddComponent<engine::SpriteRenderer>();
-        picture->sprite(AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(
-            std::string(CogmarchGearCtrl::kSkinFolder) + "gridCell.png"));
+        // Appended, not added: GCC 12 reads an inlined rvalue string + literal as out of bounds.
+        std::string path = CogmarchGearCtrl::kSkinFolder;
+        path += "gridCell.png";
+        picture->sprite(AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path));
         cell->AddComponent<engine::BoxCollider2D>()->size({kCellBox, kCellBox});
         cell->AddComponent<GridNodeHolder>();
     }
