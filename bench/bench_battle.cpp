@@ -19,26 +19,23 @@
 #include <vector>
 
 #include "battle/BaseSoldier.h"
-#include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRunner.h"
 #include "battle/ExplosionWeapon.h"
 #include "battle/GroupSerializeData.h"
 #include "battle/SoldierGroup.h"
-#include "bench/LandArmy.h"
 #include "boot/AssetsManager.h"
-#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/NullRenderer.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/BattleHolders.h"
+#include "tests/support/LandArmy.h"
 
 namespace {
 
-using benchland::LandArmy;
-using benchland::LandMix;
+using battletest::LandArmy;
+using battletest::LandMix;
 
 using Clock = std::chrono::steady_clock;
 
@@ -77,11 +74,7 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
                        const std::vector<std::string>& types = LandTypes(), bool siege = false) {
     BattleTimes times;
     engine::Runtime runtime;
-    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
-    engine::Debug::SetEcho(false);
-    BattleGameScene::RegisterScenes();
-    battletest::ResetBattleHolders();
-    SoundMgr::RecordPlays(false);  // a game records no plays
+    battletest::PrepareHeadlessBattle();
     auto* probe = engine::GameObject::Create("FixedStepProbe")->AddComponent<FixedStepProbe>();
     engine::Object::DontDestroyOnLoad(probe->gameObject());
     int fixedHook = -1;

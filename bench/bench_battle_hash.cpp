@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "battle/BaseSoldier.h"
-#include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRunner.h"
-#include "bench/LandArmy.h"
-#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/NullRenderer.h"
 #include "tests/support/BattleHolders.h"
+#include "tests/support/LandArmy.h"
 
 namespace {
 
@@ -35,14 +32,10 @@ void Mix(std::uint64_t& h, float f) {
 
 void Fingerprint(int perSide, double seconds) {
     engine::Runtime runtime;
-    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
-    engine::Debug::SetEcho(false);
-    BattleGameScene::RegisterScenes();
-    battletest::ResetBattleHolders();
-    SoundMgr::RecordPlays(false);
+    battletest::PrepareHeadlessBattle();
     ::BattleRunner::Options options;
     options.battle = "FRIENDBATTLE:lists";
-    options.army = benchland::LandArmy(perSide, benchland::LandMix(), true);
+    options.army = battletest::LandArmy(perSide, battletest::LandMix(), true);
     options.enemyArmy = options.army;
     options.seed = 1;
     options.seconds = seconds;

@@ -14,12 +14,9 @@
 #include <string>
 #include <system_error>
 
-#include "cards/CardData.h"
-#include "data/ConfigManager.h"
+#include "bench/StartedMain.h"
 #include "data/LocalizationManager.h"
-#include "data/PlayerData.h"
 #include "economy/GameManager.h"
-#include "economy/MissionData.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,15 +24,9 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
-#include "hub/DailyMissionData.h"
-#include "hub/SigninData.h"
 #include "hub/UI_Main.h"
-#include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
-#include "shop/PurchaseData.h"
-#include "tutorial/GuideData.h"
 #include "ui/UIMgr.h"
-#include "warmap/WarData.h"
 
 namespace {
 
@@ -96,24 +87,9 @@ struct ColdStart {
             engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
         engine::Screen::SetResolution(750, 1334);
         engine::UiRoot::Create();
-        engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>()->LoadData();
-        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        root->PlayerData = std::static_pointer_cast<PlayerData>(PlayerData().GetDefault());
-        root->PlayerData->epoch = 3;
-        root->GuideData = std::make_shared<GuideData>();
-        root->GuideData->unlockCount = 30;
-        root->GuideData->conditionList = {"None", "FirstFinishBattle"};
-        root->WarData = std::make_shared<WarData>();
-        root->WarData->curWarLevel = 30;
-        root->WarData->isCompletedInit = true;
-        root->SigninData = std::make_shared<SigninData>();
-        root->MilitaryData = std::make_shared<MilitaryData>();
-        root->CardData = std::make_shared<CardData>();
-        root->PurchaseData = std::make_shared<PurchaseData>();
-        root->DailyMissionData = std::make_shared<DailyMissionData>();
-        root->MissionData = std::make_shared<MissionData>();
-        MilitaryManager::Instance()->Init();
-        main = UIMgr::Instance()->OpenUI<UI_Main>();
+        const benchhub::StartedMain started = benchhub::OpenStartedMain();
+        root = started.root;
+        main = started.main;
         runtime->RunFrames(2, 1.0 / 60.0);
     }
     ~ColdStart() {

@@ -8,49 +8,25 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleGameScene.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRunner.h"
 #include "battle/GroupSerializeData.h"
-#include "engine/base/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/NullRenderer.h"
 #include "platform/AnalyticsCtrl.h"
 #include "support/BattleHolders.h"
+#include "support/LandArmy.h"
 #include "tests/support/AllocationCounter.h"
-#include "ui/SoundMgr.h"
 
 namespace {
 
-// `perSide` soldiers of the types in turn, in rows of 20 1 m apart, the front 20 m before the
-// middle of the field.
-GroupSerializeData Rows(int perSide, const std::vector<std::string>& types) {
-    GroupSerializeData army;
-    for (int i = 0; i < perSide; ++i) {
-        SoldierSerializeData s;
-        s.soliderID = types[static_cast<size_t>(i) % types.size()];
-        s.soliderPos = std::to_string(i % 20 - 9.5) + ",0," + std::to_string(-10.0 - i / 20);
-        s.soliderAtk = 9;
-        s.soliderHp = 70;
-        s.soldierLevel = 1;
-        s.soldierAtkSpd = 1;
-        army.soldierDatas.push_back(s);
-    }
-    return army;
-}
-
 TEST(BattleFrameAllocation, ASwordAndBowBattleAllocatesNothingInItsSecondHalf) {
     engine::Runtime runtime;
-    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
-    engine::Debug::SetEcho(false);
-    BattleGameScene::RegisterScenes();
-    battletest::ResetBattleHolders();
-    SoundMgr::RecordPlays(false);
+    battletest::PrepareHeadlessBattle();
     // The game's play-time milestones write analytics lines, in a battle or not: not the battle's.
     const std::vector<int> milestones = std::exchange(AnalyticsCtrl::Instance()->timeList, {});
     ::BattleRunner::Options options;
     options.battle = "FRIENDBATTLE:lists";
-    options.army = Rows(60, {"A1", "A2"});
+    options.army = battletest::LandArmy(60, {"A1", "A2"}, false, 20);
     options.enemyArmy = options.army;
     options.seed = 1;
     options.seconds = 40;

@@ -2,9 +2,11 @@
 // an id, and the reset of every holder a battle fills.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "battle/BaseSoldier.h"
+#include "battle/BattleGameScene.h"
 #include "battle/BattleHelper.h"
 #include "battle/BattleTrace.h"
 #include "battle/FormationManager.h"
@@ -13,7 +15,10 @@
 #include "cards/CardManager.h"
 #include "core/EnumExtension.h"
 #include "core/SaveDataMgr.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderBackend.h"
 #include "military/CrusadeManager.h"
 #include "military/MilitaryManager.h"
 #include "ui/SoundMgr.h"
@@ -47,6 +52,16 @@ inline void ResetBattleHolders() {
     FormationManager::ResetForTests();
     SaveDataMgr::ResetForTests();
     BattleTrace::ResetForTests();
+}
+
+// A battle run headless on the runtime just made, as the game runs one: the null renderer, the
+// battle scenes, fresh holders, no log echo and no sound plays recorded.
+inline void PrepareHeadlessBattle() {
+    engine::RenderBackend::Install(std::make_unique<engine::NullRenderer>());
+    engine::Debug::SetEcho(false);
+    BattleGameScene::RegisterScenes();
+    ResetBattleHolders();
+    SoundMgr::RecordPlays(false);
 }
 
 }  // namespace battletest

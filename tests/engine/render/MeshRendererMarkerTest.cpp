@@ -17,13 +17,11 @@ namespace {
 
 using namespace engine;
 
-class MeshRenderer : public uitest::ScreenTest {
+class MeshRenderer : public uitest::OffscreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        auto backend = std::make_unique<engine::OffscreenRenderer>(540, 960);
-        renderer = backend.get();
-        ASSERT_TRUE(RenderBackend::Install(std::move(backend)));
+        OffscreenTest::SetUp();
+        if (HasFatalFailure()) return;
         // A battle camera high over the field, looking down and forward.
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag("MainCamera");
@@ -44,17 +42,7 @@ protected:
                 soldiers[row][i] = go->AddComponent<engine::MeshRenderer>();
             }
     }
-    SDL_Color At(Vector3 world) {
-        Vector3 s = camera->WorldToScreenPoint(world);
-        SDL_Surface* surf = renderer->surface();
-        int x = static_cast<int>(s.x), y = surf->h - 1 - static_cast<int>(s.y);
-        const Uint8* p = static_cast<const Uint8*>(surf->pixels) + y * surf->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    static bool Background(SDL_Color c) { return c.r < 80 && c.g < 100 && c.b < 140; }
 
-    engine::OffscreenRenderer* renderer = nullptr;
-    Camera* camera = nullptr;
     engine::MeshRenderer* soldiers[2][5] = {};
 };
 
@@ -99,25 +87,12 @@ TEST_F(MeshRenderer, FadesWithItsMaterialOpacityAndHidesWhenDisabled) {
     EXPECT_TRUE(Background(At(tree->bounds().center)));
 }
 
-// A picture whose left half is red and right half green.
-std::shared_ptr<Sprite> HalvesPicture() {
-    auto tex = std::make_shared<Texture2D>("halves", 8, 8);
-    std::vector<std::uint8_t> px(8 * 8 * 4);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            std::uint8_t* p = &px[(y * 8 + x) * 4];
-            p[0] = x < 4 ? 230 : 20, p[1] = x < 4 ? 20 : 230, p[2] = 20, p[3] = 255;
-        }
-    tex->SetPixels(std::move(px));
-    return Sprite::Create(tex, {0, 0, 8, 8});
-}
-
 TEST_F(MeshRenderer, AFigureShowsItsPictureMirroredOnDemandOverItsBase) {
     GameObject* go = GameObject::Create("Unit");
     go->transform()->position({0, 0, 0});
     auto* unit = go->AddComponent<engine::MeshRenderer>();
     unit->localBounds({{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}});
-    unit->figure(HalvesPicture());
+    unit->figure(uitest::HalvesPicture());
     unit->figureBase({0.1f, 0.2f, 0.95f, 1});
     Frames(1);
     // The figure stands on the disc at the feet; its halves read left to right.

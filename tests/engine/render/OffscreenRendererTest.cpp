@@ -38,21 +38,14 @@ Rgba Pixel(SDL_Surface* s, int x, int yFromBottom) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-class OffscreenRenderer : public uitest::ScreenTest {
+class OffscreenRenderer : public uitest::OffscreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        auto backend = std::make_unique<engine::OffscreenRenderer>(540, 960);
-        renderer = backend.get();
-        ASSERT_TRUE(RenderBackend::Install(std::move(backend)));
-    }
     // A box's centre in pixels, from its canvas position (the canvas is 750 wide on 540 pixels).
     static Vector2 Px(Vector2 canvasPos) { return Vector2{270, 480} + canvasPos * (540.0f / 750.0f); }
     Rgba At(Vector2 canvasPos) {
         Vector2 p = Px(canvasPos);
         return Pixel(renderer->surface(), static_cast<int>(p.x), static_cast<int>(p.y));
     }
-    engine::OffscreenRenderer* renderer = nullptr;
 };
 
 TEST_F(OffscreenRenderer, DrawsColoursAlphaAndMasks) {

@@ -15,13 +15,11 @@ namespace {
 
 using namespace engine;
 
-class SkeletonFigure : public uitest::ScreenTest {
+class SkeletonFigure : public uitest::OffscreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        auto backend = std::make_unique<engine::OffscreenRenderer>(540, 960);
-        renderer = backend.get();
-        ASSERT_TRUE(RenderBackend::Install(std::move(backend)));
+        OffscreenTest::SetUp();
+        if (HasFatalFailure()) return;
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag("MainCamera");
         cam->transform()->position({0, 0, -10});
@@ -40,41 +38,18 @@ protected:
         skeleton->skeletonDataAsset(data);
         skeleton->AnimationState().SetAnimation(0, "walk", true);
     }
-    SDL_Color At(Vector3 world) {
-        Vector3 s = camera->WorldToScreenPoint(world);
-        SDL_Surface* surf = renderer->surface();
-        int x = static_cast<int>(s.x), y = surf->h - 1 - static_cast<int>(s.y);
-        const Uint8* p = static_cast<const Uint8*>(surf->pixels) + y * surf->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    static bool Background(SDL_Color c) { return c.r < 80 && c.g < 100 && c.b < 140; }
     static bool Red(SDL_Color c) { return c.r > 180 && c.g < 80; }
     static bool Green(SDL_Color c) { return c.g > 180 && c.r < 80; }
 
-    engine::OffscreenRenderer* renderer = nullptr;
-    Camera* camera = nullptr;
     SkeletonAnimation* skeleton = nullptr;
 };
-
-// A square picture whose left half is red and right half green.
-std::shared_ptr<Sprite> HalvesPicture() {
-    auto tex = std::make_shared<Texture2D>("halves", 8, 8);
-    std::vector<std::uint8_t> px(8 * 8 * 4);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            std::uint8_t* p = &px[(y * 8 + x) * 4];
-            p[0] = x < 4 ? 230 : 20, p[1] = x < 4 ? 20 : 230, p[2] = 20, p[3] = 255;
-        }
-    tex->SetPixels(std::move(px));
-    return Sprite::Create(tex, {0, 0, 8, 8});
-}
 
 TEST_F(SkeletonFigure, ThePictureStandsInTheBoxKeepingItsShapeMirroredAndFaded) {
     const Vector3 left{-0.25f, 0.5f, 0}, right{0.25f, 0.5f, 0}, top{0, 1.6f, 0};
     Frames(1);
     EXPECT_FALSE(Background(At(top))) << "without a figure: the box, up to its top";
 
-    skeleton->figure(HalvesPicture());
+    skeleton->figure(uitest::HalvesPicture());
     Frames(1);
     EXPECT_TRUE(Red(At(left)));
     EXPECT_TRUE(Green(At(right)));

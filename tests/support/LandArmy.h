@@ -1,5 +1,5 @@
-// The land armies of the battle benchmarks, shared so the fingerprint plays exactly the battle
-// that BM_LandBattle times.
+// The land armies of the battle benchmarks and tests, shared so the fingerprint plays exactly the
+// battle that BM_LandBattle times.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "battle/GroupSerializeData.h"
 
-namespace benchland {
+namespace battletest {
 
 // The mix of the land types built so far, in turn along the rows.
 inline const std::vector<std::string>& LandMix() {
@@ -21,17 +21,18 @@ inline const std::vector<std::string>& SiegeTypes() {
     return types;
 }
 
-// N soldiers of the types in turn (every 20th a siege engine, with `siege`), in rows of 34, 1 m
-// apart, the front row 20 m before the middle of the field (both groups' local frames put it
-// there), so the two fronts stand 40 m apart.
-inline GroupSerializeData LandArmy(int n, const std::vector<std::string>& types, bool siege) {
+// N soldiers of the types in turn (every 20th a siege engine, with `siege`), in rows of `perRow`
+// (34 unless told), 1 m apart, the front row 20 m before the middle of the field (both groups' local frames
+// put it there), so the two fronts stand 40 m apart.
+inline GroupSerializeData LandArmy(int n, const std::vector<std::string>& types, bool siege,
+                                   int perRow = 34) {
     GroupSerializeData army;
     for (int i = 0; i < n; ++i) {
         SoldierSerializeData s;
         s.soliderID = siege && i % 20 == 19 ? SiegeTypes()[static_cast<size_t>(i / 20) % SiegeTypes().size()]
                                             : types[static_cast<size_t>(i) % types.size()];
-        const int col = i % 34, row = i / 34;
-        s.soliderPos = std::to_string(col - 16.5) + ",0," + std::to_string(-10.0 - row);
+        const int col = i % perRow, row = i / perRow;
+        s.soliderPos = std::to_string(col - (perRow - 1) / 2.0) + ",0," + std::to_string(-10.0 - row);
         s.soliderAtk = 9;
         s.soliderHp = 70;
         s.soldierLevel = 1;
@@ -41,4 +42,4 @@ inline GroupSerializeData LandArmy(int n, const std::vector<std::string>& types,
     return army;
 }
 
-}  // namespace benchland
+}  // namespace battletest
