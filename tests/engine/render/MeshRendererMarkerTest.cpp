@@ -23,14 +23,10 @@ protected:
         OffscreenTest::SetUp();
         if (HasFatalFailure()) return;
         // A battle camera high over the field, looking down and forward.
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag("MainCamera");
-        cam->transform()->position({0, 14, -12});
-        cam->transform()->localEulerAngles({50, 0, 0});
-        camera = cam->AddComponent<Camera>();
+        PlaceCamera({0, 14, -12});
+        camera->transform()->localEulerAngles({50, 0, 0});
         camera->orthographic(false);
         camera->fieldOfView(50);
-        camera->cullingMask(~(1 << 9));  // everything but the highlight layer
     }
     // Two rows of five soldiers, the player's in front of the enemy's.
     void Rows(int frontLayer, int backLayer) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Camera.h"
@@ -42,6 +43,14 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
     static bool Background(SDL_Color c) { return c.r < 80 && c.g < 100 && c.b < 140; }
+    // The main camera at a place, drawing every layer but the highlight layer.
+    void PlaceCamera(engine::Vector3 position) {
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->tag("MainCamera");
+        cam->transform()->position(position);
+        camera = cam->AddComponent<engine::Camera>();
+        camera->cullingMask(~(1 << 9));
+    }
 
     engine::OffscreenRenderer* renderer = nullptr;
     engine::Camera* camera = nullptr;

@@ -20,13 +20,9 @@ protected:
     void SetUp() override {
         OffscreenTest::SetUp();
         if (HasFatalFailure()) return;
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag("MainCamera");
-        cam->transform()->position({0, 0, -10});
-        camera = cam->AddComponent<Camera>();
+        PlaceCamera({0, 0, -10});
         camera->orthographic(true);
         camera->orthographicSize(3);
-        camera->cullingMask(~(1 << 9));
         // A box twice as tall as wide, its foot at the origin.
         auto data = std::make_shared<SkeletonData>();
         data->skins = {"default"};
