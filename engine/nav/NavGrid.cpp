@@ -21,6 +21,10 @@ constexpr int kFirstProof = 256;
 constexpr int kProofShare = 4;
 // The rings around the goal searched for the nearest cell the search could still reach.
 constexpr int kBoundRings = 64;
+// Cells of the flood list's room, taken when the grid is made.
+constexpr size_t kPocketRoom = 4096;
+// The pockets round a shut-in goal looked at before a search gives up aiming elsewhere.
+constexpr int kAimTries = 8;
 
 constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
 constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
@@ -48,6 +52,8 @@ void NavGrid::Reset(float x0, float z0, float sizeX, float sizeZ, float y) {
     searchStamp_ = 0;
     pocket_.assign(n, 0);
     pocketStamp_ = 0;
+    // Room for the floods of a goal's pockets up front, so a battle's later searches do not grow it.
+    pocketQueue_.reserve(std::min(n, kPocketRoom));
     ++changes_;
 }
 
@@ -148,6 +154,7 @@ void NavGrid::Begin(Search& s, int from, int to) {
     s.expanded = 0;
     s.bound = -1;
     s.nextProof = kFirstProof;
+    s.aimed = false;
     if (from < 0 || to < 0 || Empty()) {
         s.done = true;
         return;
@@ -163,23 +170,21 @@ void NavGrid::Begin(Search& s, int from, int to) {
     s.open.push_back(NavOpenKey(0.0f, from));
 }
 
-int NavGrid::Prove(Search& s, int cap) {
-    s.bound = -1;
-    s.boundAt = changes_;
-    if (++pocketStamp_ == 0) {
+bool NavGrid::FloodPocket(int seed, int cap, int& flooded, bool anew) {
+    flooded = 0;
+    if (anew && ++pocketStamp_ == 0) {
         std::fill(pocket_.begin(), pocket_.end(), 0);
         pocketStamp_ = 1;
     }
     // Every cell the goal can be reached from, unless one of them is next to a cell the search
     // saw: a cell it may still expand, so the goal may yet be reached (a seen cell may have
     // closed since; it is expanded all the same).
-    if (cells_[static_cast<size_t>(s.to)].seen == searchStamp_) return 0;
+    if (cells_[static_cast<size_t>(seed)].seen == searchStamp_) return false;
     // Breadth first, so a goal in the open meets the search's cells before the flood goes far.
-    pocketQueue_.assign(1, s.to);
-    pocket_[static_cast<size_t>(s.to)] = pocketStamp_;
-    int flooded = 0;
+    pocketQueue_.assign(1, seed);
+    pocket_[static_cast<size_t>(seed)] = pocketStamp_;
     for (size_t next = 0; next < pocketQueue_.size(); ++next) {
-        if (++flooded > cap) return flooded;
+        if (++flooded > cap) return false;
         const int c = pocketQueue_[next];
         const int x = c % width_, z = c / width_;
         for (int k = 0; k < 8; ++k) {
@@ -187,12 +192,60 @@ int NavGrid::Prove(Search& s, int cap) {
             if (nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
             if (k >= 4 && (!Open(z * width_ + nx) || !Open(nz * width_ + x))) continue;
             const int n = nz * width_ + nx;
-            if (cells_[static_cast<size_t>(n)].seen == searchStamp_) return flooded;
+            if (cells_[static_cast<size_t>(n)].seen == searchStamp_) return false;
             if (!Open(n) || pocket_[static_cast<size_t>(n)] == pocketStamp_) continue;
             pocket_[static_cast<size_t>(n)] = pocketStamp_;
             pocketQueue_.push_back(n);
         }
     }
+    return true;
+}
+
+int NavGrid::Aim(Search& s, int cap) {
+    if (s.done) return 0;
+    int flooded = 0;
+    if (!FloodPocket(s.to, cap, flooded, true)) return flooded;
+    // Shut off from the start: the open cell nearest the goal outside its pocket, ring by ring
+    // (a ring's cells are at least its number of steps away), the one nearer the start on a tie.
+    // Soldiers standing among each other leave many small pockets: one found shut in as well
+    // joins the goal's, and the next nearest is tried.
+    const int toX = s.to % width_, toZ = s.to / width_;
+    const int fromX = s.from % width_, fromZ = s.from / width_;
+    for (int tries = 0; tries < kAimTries; ++tries) {
+        float best = std::numeric_limits<float>::infinity(), bestFrom = 0;
+        int aim = -1;
+        for (int r = 1; r <= kBoundRings && static_cast<float>(r) <= best; ++r) {
+            if (r > std::max({toX, width_ - 1 - toX, toZ, depth_ - 1 - toZ})) break;
+            for (int dz = -r; dz <= r; ++dz) {
+                const int nz = toZ + dz;
+                if (nz < 0 || nz >= depth_) continue;
+                for (int dx = -r; dx <= r; dx += (dz == -r || dz == r) ? 1 : 2 * r) {
+                    const int nx = toX + dx;
+                    if (nx < 0 || nx >= width_) continue;
+                    const int n = nz * width_ + nx;
+                    if (!Open(n) || pocket_[static_cast<size_t>(n)] == pocketStamp_) continue;
+                    const float d = NavOctile(dx, dz), dFrom = NavOctile(nx - fromX, nz - fromZ);
+                    if (d < best || (d == best && dFrom < bestFrom)) best = d, bestFrom = dFrom, aim = n;
+                }
+            }
+        }
+        if (aim < 0) break;
+        int more = 0;
+        const bool shut = FloodPocket(aim, cap, more, false);
+        flooded += more;
+        if (!shut) {
+            s.to = aim, s.aimed = true;
+            break;
+        }
+    }
+    return flooded;
+}
+
+int NavGrid::Prove(Search& s, int cap) {
+    s.bound = -1;
+    s.boundAt = changes_;
+    int flooded = 0;
+    if (!FloodPocket(s.to, cap, flooded, true)) return flooded;
     // Shut off. The search can still expand the cells it saw and not yet expanded, and open
     // cells outside the pocket: ring by ring around the goal, the least estimate among them
     // (a ring's cells are at least its number of steps away).

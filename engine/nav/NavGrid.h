@@ -99,8 +99,15 @@ public:
         float bound = -1;
         uint64_t boundAt = 0;  ///< the cells' changes the bound was found on
         int nextProof = 0;     ///< the expansions after which the goal's pocket is looked at
+        // True once the goal was found shut off from the start at the outset and `to` moved to
+        // the nearest open cell outside its pocket: a path found there still ends short.
+        bool aimed = false;
     };
     void Begin(Search& s, int from, int to);
+    // Floods from the goal over open cells, at most `cap` of them; when the flood ends without
+    // meeting the start, the goal cannot be reached and the search aims at the open cell nearest
+    // it outside its pocket instead (nearer the start on a tie). Answers the cells flooded.
+    int Aim(Search& s, int cap);
     int Run(Search& s, int budget);
     // Ends a search short: its path leads to the cell it saw nearest the goal.
     void EndShort(Search& s);
@@ -112,6 +119,10 @@ private:
     // without meeting a cell the search saw, the goal is out of its reach and s.bound is set.
     // Answers the cells flooded.
     int Prove(Search& s, int cap);
+    // Floods the pocket of `seed` (pocket_ marks it; `anew` forgets the marks of the last flood),
+    // at most `cap` cells; true when it closed before meeting a cell the search saw. `flooded`
+    // counts the cells.
+    bool FloodPocket(int seed, int cap, int& flooded, bool anew);
 
     float x0_ = 0, z0_ = 0, y_ = 0;
     int width_ = 0, depth_ = 0, tilesX_ = 0, tilesZ_ = 0;

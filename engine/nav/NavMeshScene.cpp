@@ -23,6 +23,11 @@ constexpr float kNavArrived = 0.25f;      // this near the end of a partial path
 constexpr double kNavPartialRetry = 0.5;  // seconds before a partial path is looked for again
 constexpr float kNavSteerDegrees = 60;    // the most an agent turns aside for one ahead
 constexpr float kNavLookAhead = 12;       // metres of its way ahead that an agent checks when cells change
+constexpr int kNavAimCells = 64;          // cells of the goal's pocket flooded before a search
+constexpr size_t kNavShareWindow = 32;    // waiting agents looked over for one a found way serves
+constexpr size_t kNavShareCells = 24;     // cells at a way's start that another may join it at
+constexpr float kNavShareReach = 3.0f;    // metres another may stand from the cell it joins at
+constexpr int kNavShareCost = 4;          // cells of the search budget a look at another takes
 
 Vector3 NavFlat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -261,20 +266,20 @@ bool NavMeshScene::Holds(const NavMeshAgent* a) {
     return g && !a->corners_.empty() && g->Open(a->goalCell_);
 }
 
-void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
+void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s, size_t first) {
     NavGrid* g = grid();
     a->pending_ = false;
     a->queued_ = false;
     a->pathVersion_ = version_;
-    a->partial_ = !s.found;
+    a->partial_ = !s.found || s.aimed;
     a->retryAt_ = clock_ + kNavPartialRetry;
     a->corners_.clear();
-    if (!g || s.cells.empty()) return;
+    if (!g || s.cells.size() <= first) return;
     // Pulled tight: from each corner, a far cell of the path still in sight, found by strides
     // that double and then halve (a few sight lines a corner, not one a cell).
     Vector3 from = a->transform()->position();
     Vector3 anchor = from;
-    size_t i = 0, n = s.cells.size();
+    size_t i = first, n = s.cells.size();
     auto inSight = [&](size_t k) { return g->LineClear(anchor, g->CenterOf(s.cells[k])); };
     while (i + 1 < n) {
         size_t j = i + 1, stride = 1;
@@ -289,7 +294,7 @@ void NavMeshScene::Finish(NavMeshAgent* a, const NavGrid::Search& s) {
         i = j;
     }
     Vector3 goal = a->destination_;
-    bool reached = s.found;
+    bool reached = s.found && !s.aimed;
     if (reached && !a->corners_.empty()) {
         Vector3 before = a->corners_.size() > 1 ? a->corners_[a->corners_.size() - 2] : from;
         if (g->LineClear(before, goal))
@@ -326,7 +331,10 @@ void NavMeshScene::Search() {
             }
             Vector3 from = searching_->transform()->position();
             g->Begin(search_, g->NearestOpen(from), g->CellOf(searching_->destination_));
-            searching_->goalCell_ = search_.to;
+            searching_->goalCell_ = searchingGoal_ = search_.to;
+            // A goal shut in (by soldiers standing round it, say) is not searched for in vain
+            // until the share runs out: the search heads for the nearest cell it may reach.
+            budget -= g->Aim(search_, kNavAimCells);
         }
         const int share = searching_->searchCells_;
         budget -= std::max(1, g->Run(search_, std::min(budget, share - search_.expanded)));
@@ -343,7 +351,37 @@ void NavMeshScene::Search() {
         NavMeshAgent* a = searching_;
         searching_ = nullptr;
         if (a && a->request_ == searchingRequest_) Finish(a, search_);
+        budget -= Share(*g, search_);
     }
+}
+
+int NavMeshScene::Share(NavGrid& g, const NavGrid::Search& s) {
+    // Soldiers of one troop mostly ask for the same goal side by side: one that can see a cell
+    // near the start of the way just found takes the rest of it rather than searching again.
+    if (s.cells.size() < 2) return 0;
+    int used = 0;
+    const size_t lookAt = std::min(s.cells.size(), kNavShareCells);
+    const size_t end = std::min(queue_.size(), queueHead_ + kNavShareWindow);
+    for (size_t k = queueHead_; k < end; ++k) {
+        auto& [b, request] = queue_[k];
+        if (!b || b->request_ != request) continue;
+        used += kNavShareCost;
+        if (g.CellOf(b->destination_) != searchingGoal_) continue;
+        const Vector3 at = b->transform()->position();
+        size_t nearest = 0;
+        float nearestD = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < lookAt; ++i) {
+            const float d = NavFlatDistance(at, g.CenterOf(s.cells[i]));
+            if (d < nearestD) nearestD = d, nearest = i;
+        }
+        if (nearestD > kNavShareReach || !g.LineClear(at, g.CenterOf(s.cells[nearest]))) continue;
+        b->goalCell_ = searchingGoal_;
+        if (s.found) b->searchCells_ = kSearchCells;
+        NavMeshAgent* taken = b;
+        b = nullptr;
+        Finish(taken, s, nearest);
+    }
+    return used;
 }
 
 void NavMeshScene::CheckPaths() {

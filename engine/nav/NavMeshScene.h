@@ -19,7 +19,7 @@ class NavMeshSurface;
 class NavMeshScene {
 public:
     // Cells the searches of one frame may expand, together.
-    static constexpr int kSearchBudget = 1500;
+    static constexpr int kSearchBudget = 900;
     // Cells one search may expand, over all its frames, at first and at most.
     static constexpr int kSearchCells = 2000;
     static constexpr int kSearchCellsMost = 64000;
@@ -59,7 +59,11 @@ private:
     void CheckPaths();
     void Search();
     void Move(float dt);
-    void Finish(NavMeshAgent* a, const NavGrid::Search& s);
+    // Gives the agent the way of search `s` from its cell `first` on.
+    void Finish(NavMeshAgent* a, const NavGrid::Search& s, size_t first = 0);
+    // Gives the way of search `s` to waiting agents with its goal that can join it; answers the
+    // budget used.
+    int Share(NavGrid& g, const NavGrid::Search& s);
     bool AtPartialEnd(const NavMeshAgent* a, Vector3 at) const;
     // The cells the obstacle closes, into `cells` (which keeps its room).
     void Footprint(const NavMeshObstacle* o, std::vector<int>& cells) const;
@@ -74,9 +78,10 @@ private:
     NavMeshAgent* searching_ = nullptr;
     uint32_t searchingRequest_ = 0;
     NavGrid::Search search_;
-    uint64_t version_ = 1;  ///< bumped by every change of the cells
-    uint64_t checked_ = 1;  ///< the version the paths were last checked against
-    double clock_ = 0;      ///< seconds the agents have moved
+    int searchingGoal_ = -1;  ///< the goal cell asked for, before the search aimed elsewhere
+    uint64_t version_ = 1;    ///< bumped by every change of the cells
+    uint64_t checked_ = 1;    ///< the version the paths were last checked against
+    double clock_ = 0;        ///< seconds the agents have moved
     int hook_ = 0;
     // Scratch of the move: per agent, and a grid of agents for neighbours.
     struct Plan {

@@ -105,6 +105,11 @@ void SoldierRegistry::BuildGrid() {
         const int z = std::min(gridH_ - 1, static_cast<int>((p.position.z - gridZ0_) / gridCell_));
         return static_cast<size_t>(z) * static_cast<size_t>(gridW_) + static_cast<size_t>(x);
     };
+    // Room for the largest grid up front: a battle that spreads out later allocates nothing.
+    if (gridStart_.capacity() == 0) {
+        gridStart_.reserve(static_cast<size_t>(kMostSquares) * kMostSquares + 1);
+        gridFill_.reserve(static_cast<size_t>(kMostSquares) * kMostSquares);
+    }
     gridStart_.assign(static_cast<size_t>(gridW_) * static_cast<size_t>(gridH_) + 1, 0);
     for (const Placed& p : positions_) ++gridStart_[square(p) + 1];
     for (size_t k = 1; k < gridStart_.size(); ++k) gridStart_[k] += gridStart_[k - 1];

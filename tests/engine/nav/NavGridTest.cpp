@@ -180,30 +180,39 @@ TEST(NavGrid, SearchesFindTheGoalOrEndAtTheReachableCellNearestIt) {
              g.CellOf({engine::Random::Range(0.0f, 20.0f), 0, engine::Random::Range(0.0f, 15.0f)})});
     pairs.push_back({g.CellOf({1, 0, 1}), g.CellOf({5, 0, 5})});           // into the empty pen
     pairs.push_back({g.CellOf({19, 0, 1}), g.CellOf({15.1f, 0, 10.1f})});  // onto the closed cell in a pen
-    int unreachable = 0;
+    int unreachable = 0, aimedFound = 0;
     for (auto [from, to] : pairs) {
         SCOPED_TRACE("from " + std::to_string(from) + " to " + std::to_string(to));
         const std::vector<char> reach = ReachFrom(g, from, to);
-        // In slices, as the navigation runs it over frames.
-        for (int budget : {100000, 97}) {
+        // In slices, as the navigation runs it over frames; aimed first at a cell outside a
+        // shut-in goal's pocket, or not.
+        for (auto [budget, aim] : {std::pair{100000, false}, {97, false}, {100000, true}, {97, true}}) {
+            SCOPED_TRACE(std::string(aim ? "aimed" : "plain") + " budget " + std::to_string(budget));
             engine::NavGrid::Search s;
             g.Begin(s, from, to);
+            if (aim) {
+                EXPECT_LE(g.Aim(s, 64), 9 * 65);  // the goal's pocket and at most eight more
+            }
             for (int frame = 0; frame < 10000 && !s.done; ++frame) g.Run(s, budget);
             ASSERT_TRUE(s.done);
-            EXPECT_EQ(s.found, reach[static_cast<size_t>(to)] != 0);
+            // Aimed elsewhere only when the goal could not be reached.
+            EXPECT_FALSE(s.aimed && reach[static_cast<size_t>(to)]);
+            EXPECT_EQ(s.found && !s.aimed, reach[static_cast<size_t>(to)] != 0);
             ExpectWalkable(g, s.cells, from, reach);
-            if (s.found) {
+            if (s.found && !s.aimed) {
                 EXPECT_EQ(s.cells.back(), to);
                 continue;
             }
+            aimedFound += s.found;
             float nearest = std::numeric_limits<float>::infinity();
             for (int c = 0; c < g.width() * g.depth(); ++c)
                 if (reach[static_cast<size_t>(c)]) nearest = std::min(nearest, Octile(g, c, to));
             EXPECT_EQ(Octile(g, s.cells.back(), to), nearest);
-            unreachable += budget == 97;
+            unreachable += budget == 97 && !aim;
         }
     }
     EXPECT_GT(unreachable, 20);
+    EXPECT_GT(aimedFound, 5);
 }
 
 TEST(NavGrid, AGoalThatOpensUpWhileTheSearchRunsIsFound) {

@@ -389,6 +389,32 @@ TEST_F(NavMeshAgent, ADetourLongerThanOneSearchTakesIsWalkedSearchBySearch) {
     EXPECT_TRUE(arrived);
 }
 
+TEST_F(NavMeshAgent, ATroopBehindAWallSharesOneSearchAndEveryOneGoesRound) {
+    // The way round takes more cells than the frame's budget has for two searches: the others
+    // of the troop join the first one's way in the same frame, and each walks it from where it stands.
+    Box({0, 0, 0}, {12, 1, 1});
+    std::vector<engine::NavMeshAgent*> troop;
+    for (float x : {-0.5f, 0.0f, 0.5f}) troop.push_back(Agent({x, 0, -2}));
+    Frames(1, kFrame);
+    const Vector3 goal{0, 0, 3};
+    for (auto* a : troop) a->SetDestination(goal);
+    for (int i = 0; i < 10 && troop[0]->pathPending(); ++i) Frames(1, kFrame);
+    for (auto* a : troop) {
+        EXPECT_FALSE(a->pathPending());
+        ASSERT_TRUE(a->hasPath());
+        EXPECT_LT(FlatDistance(a->corners().back(), goal), 1e-3f);
+    }
+    for (int i = 0; i < 600; ++i) {
+        for (auto* a : troop) a->SetDestination(goal);
+        Frames(1, kFrame);
+        for (auto* a : troop) {
+            const Vector3 p = a->transform()->position();
+            ASSERT_FALSE(std::fabs(p.x) < 6 && std::fabs(p.z) < 0.5f) << "inside the wall at frame " << i;
+        }
+    }
+    for (auto* a : troop) EXPECT_LT(FlatDistance(a->transform()->position(), goal), 1.5f);
+}
+
 // A crowd with blocks that come and go, run twice: the same positions to the last bit.
 std::vector<Vector3> CrowdRun() {
     Runtime rt;
