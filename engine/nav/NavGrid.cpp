@@ -209,26 +209,17 @@ int NavGrid::Aim(Search& s, int cap) {
     // (a ring's cells are at least its number of steps away), the one nearer the start on a tie.
     // Soldiers standing among each other leave many small pockets: one found shut in as well
     // joins the goal's, and the next nearest is tried.
-    const int toX = s.to % width_, toZ = s.to / width_;
     const int fromX = s.from % width_, fromZ = s.from / width_;
     for (int tries = 0; tries < kAimTries; ++tries) {
         float best = std::numeric_limits<float>::infinity(), bestFrom = 0;
         int aim = -1;
-        for (int r = 1; r <= kBoundRings && static_cast<float>(r) <= best; ++r) {
-            if (r > std::max({toX, width_ - 1 - toX, toZ, depth_ - 1 - toZ})) break;
-            for (int dz = -r; dz <= r; ++dz) {
-                const int nz = toZ + dz;
-                if (nz < 0 || nz >= depth_) continue;
-                for (int dx = -r; dx <= r; dx += (dz == -r || dz == r) ? 1 : 2 * r) {
-                    const int nx = toX + dx;
-                    if (nx < 0 || nx >= width_) continue;
-                    const int n = nz * width_ + nx;
-                    if (!Open(n) || pocket_[static_cast<size_t>(n)] == pocketStamp_) continue;
-                    const float d = NavOctile(dx, dz), dFrom = NavOctile(nx - fromX, nz - fromZ);
-                    if (d < best || (d == best && dFrom < bestFrom)) best = d, bestFrom = dFrom, aim = n;
-                }
-            }
-        }
+        auto nearer = [&](int n, int dx, int dz) {
+            if (!Open(n) || pocket_[static_cast<size_t>(n)] == pocketStamp_) return;
+            const float d = NavOctile(dx, dz), dFrom = NavOctile(n % width_ - fromX, n / width_ - fromZ);
+            if (d < best || (d == best && dFrom < bestFrom)) best = d, bestFrom = dFrom, aim = n;
+        };
+        for (int r = 1; r <= kBoundRings && static_cast<float>(r) <= best; ++r)
+            if (!EachRingCell(s.to, r, nearer)) break;
         if (aim < 0) break;
         int more = 0;
         const bool shut = FloodPocket(aim, cap, more, false);
@@ -249,24 +240,15 @@ int NavGrid::Prove(Search& s, int cap) {
     // Shut off. The search can still expand the cells it saw and not yet expanded, and open
     // cells outside the pocket: ring by ring around the goal, the least estimate among them
     // (a ring's cells are at least its number of steps away).
-    const int toX = s.to % width_, toZ = s.to / width_;
     float best = std::numeric_limits<float>::infinity();
-    for (int r = 1; r <= kBoundRings && static_cast<float>(r) < best; ++r) {
-        if (r > std::max({toX, width_ - 1 - toX, toZ, depth_ - 1 - toZ})) break;
-        for (int dz = -r; dz <= r; ++dz) {
-            const int nz = toZ + dz;
-            if (nz < 0 || nz >= depth_) continue;
-            for (int dx = -r; dx <= r; dx += (dz == -r || dz == r) ? 1 : 2 * r) {
-                const int nx = toX + dx;
-                if (nx < 0 || nx >= width_) continue;
-                const int n = nz * width_ + nx;
-                const SearchCell& cell = cells_[static_cast<size_t>(n)];
-                const bool reachable = (Open(n) && pocket_[static_cast<size_t>(n)] != pocketStamp_) ||
-                                       (cell.seen == searchStamp_ && cell.closed != searchStamp_);
-                if (reachable) best = std::min(best, NavOctile(dx, dz));
-            }
-        }
-    }
+    auto least = [&](int n, int dx, int dz) {
+        const SearchCell& cell = cells_[static_cast<size_t>(n)];
+        const bool reachable = (Open(n) && pocket_[static_cast<size_t>(n)] != pocketStamp_) ||
+                               (cell.seen == searchStamp_ && cell.closed != searchStamp_);
+        if (reachable) best = std::min(best, NavOctile(dx, dz));
+    };
+    for (int r = 1; r <= kBoundRings && static_cast<float>(r) < best; ++r)
+        if (!EachRingCell(s.to, r, least)) break;
     if (best < std::numeric_limits<float>::infinity()) s.bound = best;
     return flooded;
 }

@@ -123,6 +123,23 @@ private:
     // at most `cap` cells; true when it closed before meeting a cell the search saw. `flooded`
     // counts the cells.
     bool FloodPocket(int seed, int cap, int& flooded, bool anew);
+    // Calls f(cell, dx, dz) for each cell of the grid on the square ring `r` steps round cell
+    // `at`; false when the ring lies wholly outside the grid (and every wider one too).
+    template <class F>
+    bool EachRingCell(int at, int r, F&& f) const {
+        const int atX = at % width_, atZ = at / width_;
+        if (r > std::max({atX, width_ - 1 - atX, atZ, depth_ - 1 - atZ})) return false;
+        for (int dz = -r; dz <= r; ++dz) {
+            const int nz = atZ + dz;
+            if (nz < 0 || nz >= depth_) continue;
+            for (int dx = -r; dx <= r; dx += (dz == -r || dz == r) ? 1 : 2 * r) {
+                const int nx = atX + dx;
+                if (nx < 0 || nx >= width_) continue;
+                f(nz * width_ + nx, dx, dz);
+            }
+        }
+        return true;
+    }
 
     float x0_ = 0, z0_ = 0, y_ = 0;
     int width_ = 0, depth_ = 0, tilesX_ = 0, tilesZ_ = 0;
