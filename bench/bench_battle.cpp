@@ -7,6 +7,10 @@
 // Targets on one core: 500 v 500 at 30 battle seconds per wall second or more; BM_LandBattle/200
 // under 2 ms and /500 under 3.3 ms a 1/30 s frame; BM_SeaRevealPass 20 µs a pass or less; no
 // allocation per frame in steady state (`allocs_per_frame`: over the second half of the frames).
+// BM_LandBattle's 20 s end as its armies close and its pools still grow to the fight (new weapon
+// and effect copies at each new peak of shots in flight); BM_LandBattleSteady plays the mixed
+// 500 v 500 for 60 s and counts from 40 s, when they have. What allocates there is the game's
+// once-a-minute play-time analytics event and the enemy's few logged skill decisions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -69,9 +73,11 @@ struct BattleTimes {
 };
 
 // One N v N battle of `seconds` of the types (siege engines among them with `siege`); `onFrame`
-// runs before each battle frame.
+// runs before each battle frame. Allocations are counted from `countFrom` seconds (negative: from
+// half way).
 BattleTimes LandBattle(int perSide, double seconds, const std::function<void(double)>& onFrame = nullptr,
-                       const std::vector<std::string>& types = LandTypes(), bool siege = false) {
+                       const std::vector<std::string>& types = LandTypes(), bool siege = false,
+                       double countFrom = -1) {
     BattleTimes times;
     engine::Runtime runtime;
     battletest::PrepareHeadlessBattle();
@@ -86,11 +92,12 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     options.seconds = seconds;
     Clock::time_point last;
     const int frames = static_cast<int>(seconds * 30 + 0.5);
+    const int counted = countFrom < 0 ? frames / 2 : static_cast<int>(countFrom * 30 + 0.5);
     long long allocatedBefore = 0;
     options.onFrame = [&](double t) {
         if (times.frames > 0) times.frameMs += MsSince(last);
         const long long allocated = testsupport::allocationCount.load(std::memory_order_relaxed);
-        if (times.frames > frames / 2) {
+        if (times.frames > counted) {
             times.steadyAllocations += allocated - allocatedBefore;
             ++times.steadyFrames;
         }
@@ -133,6 +140,20 @@ BENCHMARK(BM_LandBattle)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_LandBattleSteady(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    double ns = 0, allocs = 0;
+    for (auto _ : state) {
+        const BattleTimes t = LandBattle(perSide, 60, nullptr, LandMix(), true, 40);
+        allocs = t.AllocsPerFrame();
+        state.SetIterationTime(t.frameMs / 1000);
+        ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
+    }
+    state.counters["ns_per_frame"] = ns;
+    state.counters["allocs_per_frame"] = allocs;
+}
+BENCHMARK(BM_LandBattleSteady)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Target choice of one archer over a roster of 500 hostiles, per call.
 void BM_TargetChoice(benchmark::State& state) {

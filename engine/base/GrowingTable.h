@@ -30,6 +30,18 @@ public:
         if (!slots_[i].used) ++used_;
         slots_[i] = {key, value, true};
     }
+    // Room for `keys` keys before it next grows.
+    void Reserve(size_t keys) {
+        size_t slots = 16;
+        while (slots < keys * 2) slots *= 2;
+        if (slots > slots_.size()) {
+            std::vector<Slot> old(slots);
+            old.swap(slots_);
+            used_ = 0;
+            for (const Slot& s : old)
+                if (s.used) Set(s.key, s.value);
+        }
+    }
     // Keeps its room.
     void Clear() {
         for (Slot& s : slots_) s.used = false;
@@ -42,13 +54,7 @@ private:
         Value value{};
         bool used = false;
     };
-    void Grow() {
-        std::vector<Slot> old(std::max<size_t>(16, slots_.size() * 2));
-        old.swap(slots_);
-        used_ = 0;
-        for (const Slot& s : old)
-            if (s.used) Set(s.key, s.value);
-    }
+    void Grow() { Reserve(std::max<size_t>(8, slots_.size())); }
     std::vector<Slot> slots_;
     size_t used_ = 0;
 };

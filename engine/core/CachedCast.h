@@ -42,8 +42,13 @@ T* CachedCast(From* p) {
         return p;
     } else {
         if (!p) return nullptr;
-        // Never destroyed: casts may run while statics are torn down.
-        static detail::CastAnswers* const answers = new detail::CastAnswers;
+        // Never destroyed: casts may run while statics are torn down. Room for a few dozen
+        // classes from the start, so that a class first cast mid-battle allocates nothing.
+        static detail::CastAnswers* const answers = [] {
+            auto* table = new detail::CastAnswers;
+            table->Reserve(32);
+            return table;
+        }();
         const char* top = static_cast<const char*>(dynamic_cast<const void*>(p));
         const char* at = reinterpret_cast<const char*>(p);
         const std::type_info* type = &typeid(*p);

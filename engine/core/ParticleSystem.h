@@ -83,6 +83,9 @@ public:
     std::unique_ptr<Component> NewSameType() const override { return std::make_unique<ParticleSystem>(); }
     void CopyFieldsFrom(const Component& src, CloneMap& map) override {
         detail::CopyFields(*this, static_cast<const ParticleSystem&>(src), map);
+        // A copy is made with its object, mostly in a pool's growth: its room is taken then,
+        // not at its first play in some later frame.
+        ReserveParticles();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "battle/DashHelperBase.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "battle/BaseSoldier.h"
 #include "battle/BaseWeapon.h"
@@ -49,12 +50,12 @@ void DashHelperBase::OnTriggerEnter(engine::Collider* other) {
     Hit(victim, other);
     if (!inDash) inHurtCD_ = true;
     if (!victim->isDead()) return;
-    const std::string floatDead = victim->StateKey("FloatDead");
-    if (!StateKeyRegistry::Find(floatDead)) return;
+    const std::type_info* floatDead = StateKeyRegistry::Find(victim->StateKey("FloatDead"));
+    if (!floatDead) return;
     // A charge throws the victim away from the charger.
     if (inDash) {
         const engine::Vector3 v = victim->transform()->position(), c = charger->transform()->position();
         victim->LookAt(engine::Vector3(c.x - v.x, 0, c.z - v.z));
     }
-    victim->SwitchState(floatDead);
+    victim->SwitchState(*floatDead);
 }

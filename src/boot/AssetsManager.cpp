@@ -142,14 +142,23 @@ void AssetsManager::RecyleSoldier(BaseSoldier* baseSoldier) {
     RecyleAsset(baseSoldier->gameObject());
 }
 
+bool AssetsManager::EffectPool(const std::string& EffectName, bool nameIsPath) {
+    if (assetsObjPool.count(EffectName)) return true;
+    if (EffectName.empty()) return false;
+    auto tpl = LoadTemplate(nameIsPath ? EffectName : std::string(EffectRootPath) + EffectName);
+    if (!tpl) return false;
+    CreateObjectPool(EffectName, tpl.get());
+    return true;
+}
+
+void AssetsManager::WarmEffect(const std::string& EffectName, bool nameIsPath) {
+    if (assetsObjPool.count(EffectName) || !EffectPool(EffectName, nameIsPath)) return;
+    if (engine::GameObject* copy = ApplyAsset(EffectName)) RecyleAsset(copy);
+}
+
 engine::GameObject* AssetsManager::ApplyEffect(const std::string& EffectName, float lifeTime,
                                                bool nameIsPath) {
-    if (!assetsObjPool.count(EffectName)) {
-        if (EffectName.empty()) return nullptr;
-        auto tpl = LoadTemplate(nameIsPath ? EffectName : std::string(EffectRootPath) + EffectName);
-        if (!tpl) return nullptr;
-        CreateObjectPool(EffectName, tpl.get());
-    }
+    if (!EffectPool(EffectName, nameIsPath)) return nullptr;
     engine::GameObject* effect = ApplyAsset(EffectName);
     if (!effect) return nullptr;
     battleEffects.emplace(ObjectKey(effect), effect);

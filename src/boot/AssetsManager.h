@@ -118,6 +118,9 @@ public:
     // An effect from the pool of its name ("Effect/" + name, or the name as a path), returned by
     // its mark after lifeTime seconds of game time.
     engine::GameObject* ApplyEffect(const std::string& EffectName, float lifeTime, bool nameIsPath = false);
+    // The effect's pool made (its template loaded) and holding one copy, so that the first
+    // ApplyEffect of a battle frame loads and copies nothing; nothing for an empty name.
+    void WarmEffect(const std::string& EffectName, bool nameIsPath = false);
     bool RecyleEffect(engine::GameObject* effect);
     void RecyleAllEffect();
     void ClearBattleEffects() { battleEffects.clear(); }
@@ -164,6 +167,9 @@ public:
     void Tick() {}
 
 private:
+    // The effect's pool, made from "Effect/" + name (or the name as a path) when missing; false
+    // when there is none.
+    bool EffectPool(const std::string& EffectName, bool nameIsPath);
     // Loaded once per path; a failed load is tried again next time.
     std::shared_ptr<engine::GameObject> LoadTemplate(const std::string& path);
 

@@ -16,6 +16,8 @@ std::shared_ptr<BaseSkill> Hammerman::GetSkill() {
 void Hammerman::Reset() {
     ShieldSoldier::Reset();
     HideImpact();
+    if (engine::GameObject* impact = Impact())
+        BattleManager::PrepareEffect(impact->GetComponent<engine::ParticleSystem>());
 }
 
 engine::GameObject* Hammerman::Impact() {

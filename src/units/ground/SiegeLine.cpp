@@ -37,7 +37,9 @@ void ShowAndPlay(engine::ParticleSystem* effect) {
 }
 
 void Hide(engine::ParticleSystem* effect) {
-    if (effect) effect->gameObject()->SetActive(false);
+    if (!effect) return;
+    BattleManager::PrepareEffect(effect);
+    effect->gameObject()->SetActive(false);
 }
 
 }  // namespace SiegeLine

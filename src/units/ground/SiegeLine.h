@@ -68,7 +68,8 @@ FiredWeapon* LoadShell(BaseSoldier* self, const std::string& weapon, const engin
 void FireShell(BaseSoldier* self, FiredWeapon* shell, engine::Vector3 aim, float flyTime);
 // Shows the effect's object and plays it from the start; nothing without one.
 void ShowAndPlay(engine::ParticleSystem* effect);
-// Hides the effect's object; nothing without one.
+// Hides the effect's object, made ready for its first show (ShowAndPlay then allocates nothing);
+// nothing without one.
 void Hide(engine::ParticleSystem* effect);
 
 // The launch of a magazine: each round still active, detached at scale 1 with the unit's camp

@@ -100,6 +100,11 @@ void Tank_F21::Reset() {
     SiegeLine::Hide(shootEffect.get());
 }
 
+void Tank_F21::onBattleBegin() {
+    Tank::onBattleBegin();
+    AssetsManager::Instance()->WarmEffect(deadEffect);
+}
+
 void Tank_F21::Shoot(engine::Vector3 aim, float flyTime) {
     Tank::Shoot(aim, flyTime);
     SiegeLine::ShowAndPlay(shootEffect.get());

@@ -78,6 +78,8 @@ public:
     using BaseSoldier::GetSkill;
     std::shared_ptr<BaseSkill> GetSkill() override;
     void Reset() override;
+    // The wreck's effect is readied too: a first death mid-battle loads and copies nothing.
+    void onBattleBegin() override;
     void Shoot(engine::Vector3 aim, float flyTime) override;
 
     ENGINE_COMPONENT_FIELDS(Tank_F21, Tank, skillEffect, shootEffect, deadEffect)
