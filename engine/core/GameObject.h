@@ -84,7 +84,13 @@ public:
     void tag(std::string t);  ///< the main camera is found by tag
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void layer(int l) { layer_ = l; }
+    void layer(int l) {
+        if (layer_ == l) return;
+        layer_ = l;
+        ++layerChanges_;
+    }
+    // Grows with every layer change of any object: what was read of layers holds while it holds.
+    static std::uint64_t layerChanges() { return layerChanges_; }
     int scene() const;  ///< the scene handle of the object's root
 
     // An active object by name, or by "a/b" path from a root; null when none.
@@ -102,6 +108,7 @@ private:
     std::uint64_t componentsVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     int scene_ = 0;
     bool activeSelf_ = true;
     bool activeChain_ = true;  ///< activeSelf of this object and of every ancestor

@@ -119,6 +119,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->transform_ = go->transform();
     go->components_.push_back(std::move(c));
     go->componentsVersion_ = ++structureVersion_;
+    ++componentChanges_;
     Transform::NoteDrawChange();
     if (auto* mb = CachedCast<MonoBehaviour>(raw)) {
         mb->hooks_ = detail::HooksOfType(typeid(*mb));
@@ -387,6 +388,7 @@ void World::DestroyComponent(Component* c, bool detach) {
             garbageComponents_.push_back(std::move(*it));
             comps.erase(it);
             c->gameObject()->componentsVersion_ = ++structureVersion_;
+            ++componentChanges_;
             Transform::NoteDrawChange();
             break;
         }

@@ -76,6 +76,9 @@ public:
     // Changes whenever a component is added or removed or an object changes parent, so what
     // was found from the object tree is looked for again only then.
     uint64_t structureVersion() const { return structureVersion_; }
+    // Changes whenever a component is added to or removed from an existing object (not with
+    // parents): what was found from an object's components alone holds while it holds.
+    uint64_t componentChanges() const { return componentChanges_; }
     // How many behaviours the phase of a per-frame hook (hooks::kUpdate, kLateUpdate,
     // kFixedUpdate) visits, destroyed ones not yet collected included.
     size_t PhaseSize(uint32_t hook) const;
@@ -194,6 +197,7 @@ private:
     int activeScene_ = 0;
     int nextSceneHandle_ = 1;
     uint64_t structureVersion_ = 1;
+    uint64_t componentChanges_ = 1;
     int hookDepth_ = 0;
     // Snapshots of the lists that activation walks, shared by nested walks as stacks.
     std::vector<Component*> componentStack_;

@@ -54,6 +54,7 @@ private:
     friend class PhysicsScene;
     bool isTrigger_ = false;
     bool registered_ = false;
+    bool live_ = false;        ///< between its OnEnable and OnDisable: enabled on an active object
     uint32_t uid_ = 0;         ///< its number in the physics scene, never reused
     uint32_t activation_ = 0;  ///< counts enablings, so a contact of an earlier one is stale
     size_t index_ = 0;         ///< its place in the scene's list, in creation order
@@ -63,7 +64,12 @@ private:
     std::vector<MonoBehaviour*> receivers_;
     uint64_t receiversKey_ = 0;
     uint64_t receiversVersion_ = 0;  ///< the world's structure version they were checked at
+    uint64_t componentsSeen_ = 0;    ///< the world's component changes they were checked at
     uint16_t receiverHooks_ = 0;
+    // Its object's layer and whether its body is there and not kinematic, as a sync last read
+    // them: read again when any layer or body changed.
+    int layer_ = 0;
+    bool dynamic_ = false;
     // Its world shape at the last sync, kept while neither its settings nor its transform's
     // placement (shapeChanges_) changed.
     ColliderShape shape_;

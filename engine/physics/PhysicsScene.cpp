@@ -82,12 +82,11 @@ void PhysicsScene::PrefetchCollider(const Collider* c) {
 }
 
 void PhysicsScene::PrefetchPlacement(const Collider* c) {
-    if (!c) return;
-    __builtin_prefetch(c->gameObject());
+    if (!c || !c->live_) return;
     // A transform's change count and local placement lie past its first line: all of its lines.
+    // Its object and body are read only when it moved or they changed.
     const char* t = reinterpret_cast<const char*>(c->transform());
     for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
-    if (c->body_) __builtin_prefetch(c->body_);
 }
 
 PhysicsScene& PhysicsScene::Get() {
@@ -118,6 +117,8 @@ void PhysicsScene::Enable(Collider* c) {
         colliders_.push_back(c);
     }
     ++c->activation_;
+    c->live_ = true;
+    c->layer_ = c->gameObject()->layer();
     c->shapeKept_ = false;
     dirty_ = true;
 }
@@ -125,12 +126,14 @@ void PhysicsScene::Enable(Collider* c) {
 void PhysicsScene::Disable(Collider* c) {
     // A later enabling begins new contacts: the old ones no longer match its activation.
     ++c->activation_;
+    c->live_ = false;
     dirty_ = true;
 }
 
 void PhysicsScene::Remove(Collider* c) {
     if (!c->registered_) return;
     c->registered_ = false;
+    c->live_ = false;
     if (c->index_ < colliders_.size() && colliders_[c->index_] == c) {
         colliders_[c->index_] = nullptr;
         ++holes_;
@@ -177,37 +180,52 @@ void PhysicsScene::Sync() {
     size_t n = 0;
     // Room for every registered collider at once, not one more each time the active peak grows.
     if (entries_.capacity() < colliders_.size()) entries_.reserve(colliders_.capacity());
-    const uint64_t structure = World::Current().structureVersion();
+    World& world = World::Current();
+    const uint64_t structure = world.structureVersion(), components = world.componentChanges();
+    // A layer or a body's kind changed somewhere: every collider reads its own again.
+    const uint64_t layers = GameObject::layerChanges(), bodies = Rigidbody::changes();
+    const bool reread = layers != layersSeen_ || bodies != bodiesSeen_;
+    layersSeen_ = layers;
+    bodiesSeen_ = bodies;
     const size_t count = colliders_.size();
     for (size_t i = 0; i < count; ++i) {
-        // The colliders, their objects and transforms lie all over the heap: each is asked for
-        // a few colliders ahead, so the loop does not wait on every one in turn.
+        // The colliders and transforms lie all over the heap: each is asked for a few colliders
+        // ahead, so the loop does not wait on every one in turn.
         if (i + kSyncAhead * 2 < count) PrefetchCollider(colliders_[i + kSyncAhead * 2]);
         if (i + kSyncAhead < count) PrefetchPlacement(colliders_[i + kSyncAhead]);
         Collider* c = colliders_[i];
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (c->receiversVersion_ != structure) Refresh(c, structure);
-        Rigidbody* body = c->body_;
+        if (!c || !c->live_) continue;
         bool remade;
         const ColliderShape& shape = KeptShape(c, remade);
+        // Its body and listeners hang on its objects' components and its parents; a new parent
+        // moves it (its placement changes), so only a moved collider or a component change
+        // anywhere has them looked at again.
+        if ((remade || c->componentsSeen_ != components) && c->receiversVersion_ != structure) {
+            c->componentsSeen_ = components;
+            Refresh(c, structure);
+            c->layer_ = c->gameObject()->layer();
+            c->dynamic_ = c->body_ && !c->body_->isKinematic();
+        } else if (reread) {
+            c->layer_ = c->gameObject()->layer();
+            c->dynamic_ = c->body_ && !c->body_->isKinematic();
+        }
         if (n == entries_.size()) {
             entries_.emplace_back();
             regrid = true;
         }
         Entry& e = entries_[n++];
-        const bool dynamic = body && !body->isKinematic();
         // The entry points at the kept shape; its box and corners hold unless the shape was made again.
         if (e.collider == c && !remade) {
-            e.body = body;
+            e.body = c->body_;
             e.trigger = c->isTrigger();
-            e.dynamic = dynamic;
-            e.layer = c->gameObject()->layer();
+            e.dynamic = c->dynamic_;
+            e.layer = c->layer_;
             e.hooks = c->receiverHooks_;
             continue;
         }
         if (e.collider != c || std::memcmp(&e.box, &shape.bounds, sizeof shape.bounds) != 0) regrid = true;
-        e = {c,    &shape,         shape.bounds, shape.bounds.min(),       shape.bounds.max(),
-             body, c->isTrigger(), dynamic,      c->gameObject()->layer(), c->receiverHooks_};
+        e = {c,        &shape,         shape.bounds, shape.bounds.min(), shape.bounds.max(),
+             c->body_, c->isTrigger(), c->dynamic_,  c->layer_,          c->receiverHooks_};
     }
     if (n != entries_.size()) {
         entries_.resize(n);

@@ -123,6 +123,7 @@ private:
     uint64_t step_ = 0;
     long syncedFrame_ = -1;
     double syncedFixedTime_ = -1;
+    uint64_t layersSeen_ = 0, bodiesSeen_ = 0;  ///< GameObject::layerChanges, Rigidbody::changes
     bool dirty_ = true;
     int hook_ = 0;
 };
