@@ -53,6 +53,9 @@ protected:
     friend class World;
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  ///< its object's, set with gameObject_
+    // Its object's activeInHierarchy, kept by the world at every change of it: the per-frame
+    // passes ask whether a behaviour runs without reading its object.
+    bool objectActive_ = false;
 };
 
 // Maps objects of a copied tree to their copies, so references inside the tree point into the copy.

@@ -13,9 +13,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void enabled(bool value);
-    bool isActiveAndEnabled() const {
-        return enabled_ && !IsDestroyed() && gameObject_ && gameObject_->activeInHierarchy();
-    }
+    bool isActiveAndEnabled() const { return enabled_ && !IsDestroyed() && objectActive_; }
 
     template <class V>
     void VisitFields(V&& v) {

@@ -103,6 +103,7 @@ GameObject* World::NewObject(std::string name, std::unique_ptr<Transform> t, Tra
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     raw->componentsVersion_ = ++structureVersion_;
+    NoteActivity(raw);
     Transform::NoteDrawChange();
     if (parent) SetParent(raw->transform_, parent, false);
     return raw;
@@ -117,6 +118,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = go;
     raw->transform_ = go->transform();
+    raw->objectActive_ = go->activeInHierarchy();
     go->components_.push_back(std::move(c));
     go->componentsVersion_ = ++structureVersion_;
     ++componentChanges_;
@@ -253,6 +255,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
         ++startGate_;
     }
     RefreshActive(child);
+    NoteActivity(go);
     if (worldPositionStays) {
         Quaternion pr = parent ? parent->rotation() : Quaternion::identity();
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
@@ -267,6 +270,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     std::function<void(Transform*)> setScene = [&](Transform* t) {
         for (Transform* k : t->children_) {
             k->gameObject()->scene_ = go->scene_;
+            NoteActivity(k->gameObject());
             ++startGate_;
             setScene(k);
         }
@@ -280,12 +284,18 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     }
 }
 
+void World::NoteActivity(GameObject* go) {
+    const bool active = go->activeInHierarchy();
+    for (const auto& c : go->components_) c->objectActive_ = active;
+}
+
 void World::RefreshActive(Transform* t) {
     GameObject* go = t->gameObject();
     const Transform* parent = t->parent_;
     const bool active = go->activeSelf_ && (!parent || parent->gameObject()->activeChain_);
     if (go->activeChain_ == active) return;  // so is every flag below it
     go->activeChain_ = active;
+    NoteActivity(go);
     ++startGate_;
     for (Transform* k : t->children_) RefreshActive(k);
 }
@@ -424,6 +434,7 @@ void World::DontDestroyOnLoad(Object* obj) {
     }
     std::function<void(Transform*)> mark = [&](Transform* t) {
         t->gameObject()->scene_ = kDontDestroyOnLoadScene;
+        NoteActivity(t->gameObject());
         ++startGate_;
         for (Transform* k : t->children_) mark(k);
     };
@@ -445,6 +456,7 @@ GameObject* World::CloneTree(const GameObject* src, Transform* dstParent, CloneS
         ++startGate_;
     }
     RefreshActive(go->transform_);
+    NoteActivity(go);
     scratch.map.Add(src, go);
     scratch.map.Add(src->transform_, go->transform_);
     scratch.pairs.push_back({src->transform_, go->transform_});
@@ -468,6 +480,7 @@ GameObject* World::CloneTree(const GameObject* src, Transform* dstParent, CloneS
 
 void World::SetSceneOfTree(Transform* t, int scene) {
     t->gameObject()->scene_ = scene;
+    NoteActivity(t->gameObject());
     ++startGate_;
     for (Transform* k : t->children_) SetSceneOfTree(k, scene);
 }
@@ -786,7 +799,7 @@ void World::ForEachBehaviour(F&& fn) {
 
 // Inline: asked of every behaviour in every phase.
 inline bool World::Runs(const MonoBehaviour* mb) {
-    return mb->started_ && mb->enabled_ && !mb->IsDestroyed() && mb->gameObject()->activeInHierarchy();
+    return mb->started_ && mb->enabled_ && !mb->IsDestroyed() && mb->objectActive_;
 }
 
 // Behaviours added by a hook wait for the next frame; destroyed ones stay in the list, skipped,

@@ -168,6 +168,9 @@ private:
     // activeInHierarchy of t's tree from its own flag and its parent's: after every change of
     // an active flag or a parent, before any hook can read it.
     static void RefreshActive(Transform* t);
+    // Hands the object's activeInHierarchy to its components: after every change of its active
+    // chain or scene.
+    static void NoteActivity(GameObject* go);
 
     Runtime& rt_;
     TimeState time_;
