@@ -202,10 +202,12 @@ protected:
 TEST_F(ProgramProfile, ASecondRunOnAHeldProfileStopsAndWritesNothing) {
     testsupport::TempDir home;
     const fs::path profile = home.path() / "profile";
+    // A budget of frames, not seconds: the time it is held still below would count against
+    // seconds, and its first records are stored while it is still loading.
     Background first(
-        "--headless --seconds 8 --dump-state --cdn " + CdnUrl("") + " --profile " + profile.string(),
+        "--headless --frames 720 --dump-state --cdn " + CdnUrl("") + " --profile " + profile.string(),
         scratch.path() / "first.json");
-    // Until the first run has stored its records (it reached the main scene and committed).
+    // Until the first run has stored its records.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (first.Alive() && PrefRows(profile) < 1 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
