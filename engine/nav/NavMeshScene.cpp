@@ -576,16 +576,18 @@ void NavMeshScene::Move(float dt) {
             nearby[slot] = {q.x, q.z, plans_[i].radius, static_cast<uint32_t>(i)};
         }
     };
-    // Every slot in the buckets over the x-z box lo..hi, bucket by bucket (z, then x) and in
-    // plan order within one.
-    auto nearIn = [&](float lx, float lz, float hx, float hz, auto&& f) {
+    // Every slot from `first` on in the buckets over the x-z box lo..hi, bucket by bucket (z, then
+    // x) and in plan order within one.
+    auto nearIn = [&](float lx, float lz, float hx, float hz, uint32_t first, auto&& f) {
         int x0, z0, x1, z1;
         bucketOf(lx, lz, x0, z0);
         bucketOf(hx, hz, x1, z1);
         for (int z = z0; z <= z1; ++z) {
             const size_t row = static_cast<size_t>(z) * bnx;
             // A row's buckets are one run of slots.
-            for (uint32_t k = bucketStart_[row + x0], end = bucketStart_[row + x1 + 1]; k < end; ++k) f(k);
+            for (uint32_t k = std::max(first, bucketStart_[row + x0]), end = bucketStart_[row + x1 + 1];
+                 k < end; ++k)
+                f(k);
         }
     };
 
@@ -610,7 +612,7 @@ void NavMeshScene::Move(float dt) {
         const float hx = std::min(p.from.x + around, p.from.x + std::max(0.0f, ax) + wx);
         const float hz = std::min(p.from.z + around, p.from.z + std::max(0.0f, az) + wz);
         const uint32_t self = static_cast<uint32_t>(i);
-        nearIn(lx, lz, hx, hz, [&](uint32_t k) {
+        nearIn(lx, lz, hx, hz, 0, [&](uint32_t k) {
             const Near& o = nearby[k];
             if (o.plan == self) return;
             const float relX = o.x - p.from.x, relZ = o.z - p.from.z;
@@ -669,8 +671,8 @@ void NavMeshScene::Move(float dt) {
         for (uint32_t s = 0; s < nearby.size(); ++s) {
             Near& p = nearby[s];
             const float reach = p.radius + widest;
-            nearIn(p.x - reach, p.z - reach, p.x + reach, p.z + reach, [&](uint32_t k) {
-                if (k <= s) return;
+            // Each pair once, from its earlier slot: the slots before this one are left out.
+            nearIn(p.x - reach, p.z - reach, p.x + reach, p.z + reach, s + 1, [&](uint32_t k) {
                 Near& o = nearby[k];
                 const float relX = o.x - p.x, relZ = o.z - p.z;
                 float d2 = relX * relX + relZ * relZ, room = p.radius + o.radius;
@@ -706,10 +708,13 @@ void NavMeshScene::Move(float dt) {
         Vector3 moved = NavFlat(p.to - p.from);
         a->velocity_ = moved / dt;
         a->pace_ = p.moving ? p.pace : 0;
-        if (moved != Vector3::zero()) t->position(p.to);
         Vector3 face = p.moving ? p.dir : Vector3::zero();
-        if (face == Vector3::zero()) continue;
-        float current = NavYawOf(NavFlat(t->forward()));
+        // Its facing is read before it is placed: a move does not turn it, and a read after the
+        // move would work its world rotation out again only for the turn to drop it once more.
+        const bool turns = face != Vector3::zero();
+        const float current = turns ? NavYawOf(NavFlat(t->forward())) : 0;
+        if (moved != Vector3::zero()) t->position(p.to);
+        if (!turns) continue;
         float wanted = NavYawOf(face);
         float delta = std::remainder(wanted - current, 360.0f);
         if (std::fabs(delta) < 1e-3f) continue;
