@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,24 @@ Transform::~Transform() = default;
 namespace {
 
 std::uint64_t drawnMoves = 0;
+
+// No turn and no scale, to the bit: most parents in a scene (groups, roots).
+bool PlainLocal(const Quaternion& r, const Vector3& s) {
+    static constexpr Quaternion kNoTurn{};
+    static constexpr Vector3 kNoScale{1, 1, 1};
+    return std::memcmp(&r, &kNoTurn, sizeof r) == 0 && std::memcmp(&s, &kNoScale, sizeof s) == 0;
+}
+
+// A point that a plain transform's turn and scale give back to the bit: the rotation's sums add
+// signed zeros, which change only a -0 (to +0) and turn an infinity into NaN.
+bool KeptByPlainTurn(Vector3 v) {
+    for (float c : {v.x, v.y, v.z}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &c, sizeof bits);
+        if ((bits & 0x7f800000u) == 0x7f800000u || bits == 0x80000000u) return false;
+    }
+    return true;
+}
 
 // The objects switched since the draw list last looked, each with its first state.
 struct Switches {
@@ -103,13 +123,18 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
+    // The same bits as the full sums, without them where the transform is plain.
+    Vector3 local = PlainLocal(localRotation_, localScale_) && KeptByPlainTurn(p)
+                        ? p + localPosition_
+                        : localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
     return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Vector3 v = localRotation_.Inverse() * (inParent - localPosition_);
+    const Vector3 moved = inParent - localPosition_;
+    if (PlainLocal(localRotation_, localScale_) && KeptByPlainTurn(moved)) return moved;
+    Vector3 v = localRotation_.Inverse() * moved;
     return {localScale_.x != 0 ? v.x / localScale_.x : 0, localScale_.y != 0 ? v.y / localScale_.y : 0,
             localScale_.z != 0 ? v.z / localScale_.z : 0};
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,42 @@ TEST_F(SceneTests, WorldPlacementFollowsEveryChangeAbove) {
             if (pass == 0) k.change(g, p, c, other);
         }
     }
+}
+
+// The inverse worked out afresh: the parents' first, then the transform's own turn and scale.
+Vector3 FreshInverse(const Transform* t, Vector3 p) {
+    if (!t) return p;
+    Vector3 v = t->localRotation().Inverse() * (FreshInverse(t->parent(), p) - t->localPosition());
+    const Vector3 s = t->localScale();
+    return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Transforms with no turn and no scale skip the sums; what they answer keeps every bit, signed
+// zeros, infinities and NaN among them, through chains that mix them with turned ones.
+TEST_F(SceneTests, PlainTransformsAnswerTheBitsOfTheFullSums) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* zeroed = GameObject::Create("zeroed", root)->transform();
+    zeroed->localPosition({-0.0f, 0.0f, -0.0f});
+    Transform* turned = GameObject::Create("turned", zeroed)->transform();
+    turned->localEulerAngles({0, 90, 0});
+    turned->localPosition({1, -0.0f, 0});
+    Transform* plain = GameObject::Create("plain", turned)->transform();
+    plain->localPosition({0, 2, -0.0f});
+    Transform* leaf = GameObject::Create("leaf", plain)->transform();
+    const Vector3 points[] = {{0, 0, 0},    {-0.0f, 0, -0.0f}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2, 0.25f},
+                              {inf, 0, -1}, {-inf, -0.0f, 2},  {nan, 1, 1},           {3, nan, -0.0f}};
+    for (Transform* t : {root, zeroed, turned, plain, leaf})
+        for (Vector3 p : points) {
+            SCOPED_TRACE(t->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                         std::to_string(p.z));
+            EXPECT_TRUE(SameBits(t->TransformPoint(p), FreshPoint(t, p)));
+            EXPECT_TRUE(SameBits(t->InverseTransformPoint(p), FreshInverse(t, p)));
+        }
 }
 
 TEST_F(SceneTests, AnglesBetweenDirections) {
