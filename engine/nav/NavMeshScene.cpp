@@ -37,14 +37,28 @@ float NavFlatDistance(Vector3 a, Vector3 b) {
     return NavFlat(b - a).magnitude();
 }
 
-float NavPathLength(Vector3 from, const std::vector<Vector3>& corners) {
+// Whether an agent at `from` has way left past its stopping distance, and the pace it wants on
+// it: its speed, or slower so as to stop in time. The way is summed only until it is long enough
+// for full speed: each corner after that can only make it longer.
+bool NavWayLeft(Vector3 from, const std::vector<Vector3>& corners, float stoppingDistance, float speed,
+                float acceleration, double& pace) {
     float len = 0;
     Vector3 at = from;
     for (const Vector3& c : corners) {
         len += NavFlatDistance(at, c);
         at = c;
+        const float left = len - stoppingDistance;
+        if (left > 1e-4f && std::sqrt(2.0 * static_cast<double>(acceleration) * left) >= speed) {
+            pace = speed;
+            return true;
+        }
     }
-    return len;
+    const float left = len - stoppingDistance;
+    if (!(left > 1e-4f)) return false;
+    // Brakes in time to stop where it should (at once with an endless acceleration).
+    double brake = std::sqrt(2.0 * static_cast<double>(acceleration) * left);
+    pace = std::min(static_cast<double>(speed), brake);
+    return true;
 }
 
 Vector3 NavTurn(Vector3 dir, float degrees) {
@@ -525,13 +539,8 @@ void NavMeshScene::Move(float dt) {
             // A corner it stands at (or, turned aside, came close to) is done with.
             while (a->corners_.size() > 1 && NavFlatDistance(at, a->corners_.front()) < 0.1f)
                 a->corners_.erase(a->corners_.begin());
-            float left = NavPathLength(at, a->corners_) - a->stoppingDistance_;
-            if (left > 1e-4f) {
-                // Brakes in time to stop where it should (at once with an endless acceleration).
-                double brake = std::sqrt(2.0 * static_cast<double>(a->acceleration_) * left);
-                target = std::min(static_cast<double>(a->speed_), brake);
+            if (NavWayLeft(at, a->corners_, a->stoppingDistance_, a->speed_, a->acceleration_, target))
                 p.dir = NavFlat(a->corners_.front() - at).normalized();
-            }
         }
         double change = static_cast<double>(a->acceleration_) * dt;
         p.pace = target > p.pace ? std::min(target, p.pace + change) : std::max(target, p.pace - change);
