@@ -20,6 +20,8 @@ struct AnimatorSystem {
         hook = Runtime::Current().AddUpdateHook([this] {
             float dt = Time::deltaTime();
             for (size_t i = 0; i < animators.size(); ++i) {
+                // A battle's animators lie all over the heap: each is asked for a few ahead.
+                if (i + 8 < animators.size()) __builtin_prefetch(animators[i + 8]);
                 Animator* a = animators[i];
                 if (a && !a->IsDestroyed() && a->isActiveAndEnabled()) a->Advance(dt * a->speed());
             }
