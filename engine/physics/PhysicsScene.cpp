@@ -89,6 +89,10 @@ void PhysicsScene::PrefetchPlacement(const Collider* c) {
     for (size_t line = 0; line < sizeof(Transform); line += 64) __builtin_prefetch(t + line);
 }
 
+bool PhysicsScene::SeeksContacts(const Entry& e) {
+    return e.trigger || (e.hooks & kContactCollisionHooks);
+}
+
 PhysicsScene& PhysicsScene::Get() {
     return Runtime::Current().Module<PhysicsScene>();
 }
@@ -178,8 +182,12 @@ void PhysicsScene::Sync() {
     // The grid is made again only when the list of colliders or one of their boxes changed.
     bool regrid = false;
     size_t n = 0;
+    seekers_.clear();
     // Room for every registered collider at once, not one more each time the active peak grows.
-    if (entries_.capacity() < colliders_.size()) entries_.reserve(colliders_.capacity());
+    if (entries_.capacity() < colliders_.size()) {
+        entries_.reserve(colliders_.capacity());
+        seekers_.reserve(colliders_.capacity());
+    }
     World& world = World::Current();
     const uint64_t structure = world.structureVersion(), components = world.componentChanges();
     // A layer or a body's kind changed somewhere: every collider reads its own again.
@@ -221,11 +229,13 @@ void PhysicsScene::Sync() {
             e.dynamic = c->dynamic_;
             e.layer = c->layer_;
             e.hooks = c->receiverHooks_;
-            continue;
+        } else {
+            if (e.collider != c || std::memcmp(&e.box, &shape.bounds, sizeof shape.bounds) != 0)
+                regrid = true;
+            e = {c,        &shape,         shape.bounds, shape.bounds.min(), shape.bounds.max(),
+                 c->body_, c->isTrigger(), c->dynamic_,  c->layer_,          c->receiverHooks_};
         }
-        if (e.collider != c || std::memcmp(&e.box, &shape.bounds, sizeof shape.bounds) != 0) regrid = true;
-        e = {c,        &shape,         shape.bounds, shape.bounds.min(), shape.bounds.max(),
-             c->body_, c->isTrigger(), c->dynamic_,  c->layer_,          c->receiverHooks_};
+        if (SeeksContacts(e)) seekers_.push_back(static_cast<uint32_t>(n - 1));
     }
     if (n != entries_.size()) {
         entries_.resize(n);
@@ -526,18 +536,14 @@ void PhysicsScene::FindPair(size_t i, size_t j) {
 void PhysicsScene::Step() {
     ++step_;
     Sync();
-    // Which colliders take messages at all: pairs where neither side listens are not followed.
-    std::vector<uint16_t>& hooks = hooksScratch_;
-    hooks.resize(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) hooks[i] = entries_[i].hooks;
     std::vector<std::pair<uint32_t, uint32_t>>& touching = touchingScratch_;
     touching.clear();
 
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    // Only triggers and colliders that take collision messages look around (the sync listed
+    // them in entry order); pairs where neither side listens are not followed.
+    for (const uint32_t i : seekers_) {
         const Entry& e = entries_[i];
-        bool seeksTriggers = e.trigger;
-        bool seeksCollisions = !e.trigger && (hooks[i] & kContactCollisionHooks);
-        if (!seeksTriggers && !seeksCollisions) continue;
+        const bool seeksTriggers = e.trigger;
         ForEachNear(e.lo, e.hi, [&](uint32_t j) {
             if (j == i) return;
             const Entry& o = entries_[j];
@@ -545,10 +551,10 @@ void PhysicsScene::Step() {
             if (seeksTriggers) {
                 // A trigger pair needs a body on one side; two triggers meet once.
                 if ((o.trigger && j < i) || (!e.body && !o.body)) return;
-                if (!((hooks[i] | hooks[j]) & kContactTriggerHooks)) return;
+                if (!((e.hooks | o.hooks) & kContactTriggerHooks)) return;
             } else {
                 if (o.trigger || (!e.dynamic && !o.dynamic)) return;
-                if ((hooks[j] & kContactCollisionHooks) && j < i) return;  // found from j already
+                if ((o.hooks & kContactCollisionHooks) && j < i) return;  // found from j already
             }
             if (!ColliderShape::Overlap(*e.shape, *o.shape)) return;
             touching.push_back({std::min<uint32_t>(static_cast<uint32_t>(i), j),
