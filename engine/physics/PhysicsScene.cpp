@@ -264,17 +264,19 @@ void PhysicsScene::BuildGrid() {
     stampValue_ = 0;
     // Each entry's number of squares at the last grid's cell size; the new size is picked from
     // the entries that fit at the old one.
-    auto cellsOf = [](const Entry& e, float cell) {
+    // Cell sizes are powers of two: a product with the inverse has the quotient's bits, without
+    // a division for every entry.
+    auto cellsOf = [](const Entry& e, float perCell) {
         Vector3 s = e.box.size();
-        return static_cast<size_t>(s.x / cell + 2) * static_cast<size_t>(s.z / cell + 2);
+        return static_cast<size_t>(s.x * perCell + 2) * static_cast<size_t>(s.z * perCell + 2);
     };
     std::vector<char>& isLarge = largeScratch_;
     isLarge.resize(entries_.size());
-    const float oldCell = cell_;
+    const float oldCell = cell_, perOldCell = 1 / oldCell;
     float x0 = 1e30f, z0 = 1e30f, x1 = -1e30f, z1 = -1e30f;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        isLarge[i] = cellsOf(e, oldCell) > kGridMaxCellsPerEntry;
+        isLarge[i] = cellsOf(e, perOldCell) > kGridMaxCellsPerEntry;
         if (isLarge[i]) continue;
         x0 = std::min(x0, e.lo.x), z0 = std::min(z0, e.lo.z), x1 = std::max(x1, e.hi.x),
         z1 = std::max(z1, e.hi.z);
@@ -287,9 +289,10 @@ void PhysicsScene::BuildGrid() {
     gridZ_ = z0;
     nx_ = static_cast<int>((x1 - x0) / cell) + 1;
     nz_ = static_cast<int>((z1 - z0) / cell) + 1;
+    const float perCell = 1 / cell;
     if (cell != oldCell)
         for (size_t i = 0; i < entries_.size(); ++i)
-            isLarge[i] = cellsOf(entries_[i], cell) > kGridMaxCellsPerEntry;
+            isLarge[i] = cellsOf(entries_[i], perCell) > kGridMaxCellsPerEntry;
     cellStart_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
     std::vector<std::array<int, 4>>& squares = squaresScratch_;  // each entry's x0, z0, x1, z1
     squares.resize(entries_.size());
@@ -305,10 +308,10 @@ void PhysicsScene::BuildGrid() {
         const Entry& e = entries_[i];
         y0 = std::min(y0, e.lo.y), y1 = std::max(y1, e.hi.y);
         auto& [ix0, iz0, ix1, iz1] = squares[i];
-        ix0 = std::clamp(FloorToInt((e.lo.x - x0) / cell), 0, nx - 1);
-        iz0 = std::clamp(FloorToInt((e.lo.z - z0) / cell), 0, nz - 1);
-        ix1 = std::clamp(FloorToInt((e.hi.x - x0) / cell), 0, nx - 1);
-        iz1 = std::clamp(FloorToInt((e.hi.z - z0) / cell), 0, nz - 1);
+        ix0 = std::clamp(FloorToInt((e.lo.x - x0) * perCell), 0, nx - 1);
+        iz0 = std::clamp(FloorToInt((e.lo.z - z0) * perCell), 0, nz - 1);
+        ix1 = std::clamp(FloorToInt((e.hi.x - x0) * perCell), 0, nx - 1);
+        iz1 = std::clamp(FloorToInt((e.hi.z - z0) * perCell), 0, nz - 1);
         for (int z = iz0; z <= iz1; ++z) {
             uint32_t* row = count + static_cast<size_t>(z) * nx;
             for (int x = ix0; x <= ix1; ++x) ++row[x];
