@@ -39,16 +39,21 @@ float NavFlatDistance(Vector3 a, Vector3 b) {
 
 // Whether an agent at `from` has way left past its stopping distance, and the pace it wants on
 // it: its speed, or slower so as to stop in time. The way is summed only until it is long enough
-// for full speed: each corner after that can only make it longer.
+// for full speed: each corner after that can only make it longer. Only the way's end can be no
+// point (a destination of NaN), which makes the whole sum NaN and no way: such a way is summed
+// to its end.
 bool NavWayLeft(Vector3 from, const std::vector<Vector3>& corners, float stoppingDistance, float speed,
                 float acceleration, double& pace) {
+    const bool endsAtAPoint =
+        !corners.empty() && !std::isnan(corners.back().x) && !std::isnan(corners.back().z);
     float len = 0;
     Vector3 at = from;
     for (const Vector3& c : corners) {
         len += NavFlatDistance(at, c);
         at = c;
         const float left = len - stoppingDistance;
-        if (left > 1e-4f && std::sqrt(2.0 * static_cast<double>(acceleration) * left) >= speed) {
+        if (endsAtAPoint && left > 1e-4f &&
+            std::sqrt(2.0 * static_cast<double>(acceleration) * left) >= speed) {
             pace = speed;
             return true;
         }
