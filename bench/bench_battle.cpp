@@ -119,11 +119,13 @@ BattleTimes LandBattle(int perSide, double seconds, const std::function<void(dou
     return times;
 }
 
-void BM_LandBattle(benchmark::State& state) {
+// The mixed army, siege engines among them, at range(0) a side for `seconds`, allocations counted
+// from `countFrom` (negative: from half way).
+void MixedBattle(benchmark::State& state, double seconds, double countFrom) {
     const int perSide = static_cast<int>(state.range(0));
     double ns = 0, dead = 0, allocs = 0;
     for (auto _ : state) {
-        const BattleTimes t = LandBattle(perSide, 600 / 30.0, nullptr, LandMix(), true);
+        const BattleTimes t = LandBattle(perSide, seconds, nullptr, LandMix(), true, countFrom);
         allocs = t.AllocsPerFrame();
         state.SetIterationTime(t.frameMs / 1000);
         ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
@@ -132,6 +134,10 @@ void BM_LandBattle(benchmark::State& state) {
     state.counters["ns_per_frame"] = ns;
     state.counters["dead"] = dead;
     state.counters["allocs_per_frame"] = allocs;
+}
+
+void BM_LandBattle(benchmark::State& state) {
+    MixedBattle(state, 600 / 30.0, -1);
 }
 BENCHMARK(BM_LandBattle)
     ->Arg(50)
@@ -142,16 +148,7 @@ BENCHMARK(BM_LandBattle)
     ->Iterations(1);
 
 void BM_LandBattleSteady(benchmark::State& state) {
-    const int perSide = static_cast<int>(state.range(0));
-    double ns = 0, allocs = 0;
-    for (auto _ : state) {
-        const BattleTimes t = LandBattle(perSide, 60, nullptr, LandMix(), true, 40);
-        allocs = t.AllocsPerFrame();
-        state.SetIterationTime(t.frameMs / 1000);
-        ns = t.frames ? t.frameMs * 1e6 / t.frames : 0;
-    }
-    state.counters["ns_per_frame"] = ns;
-    state.counters["allocs_per_frame"] = allocs;
+    MixedBattle(state, 60, 40);
 }
 BENCHMARK(BM_LandBattleSteady)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

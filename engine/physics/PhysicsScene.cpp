@@ -208,12 +208,13 @@ void PhysicsScene::Sync() {
         // Its body and listeners hang on its objects' components and its parents; a new parent
         // moves it (its placement changes), so only a moved collider or a component change
         // anywhere has them looked at again.
-        if ((remade || c->componentsSeen_ != components) && c->receiversVersion_ != structure) {
+        const bool refresh =
+            (remade || c->componentsSeen_ != components) && c->receiversVersion_ != structure;
+        if (refresh) {
             c->componentsSeen_ = components;
             Refresh(c, structure);
-            c->layer_ = c->gameObject()->layer();
-            c->dynamic_ = c->body_ && !c->body_->isKinematic();
-        } else if (reread) {
+        }
+        if (refresh || reread) {
             c->layer_ = c->gameObject()->layer();
             c->dynamic_ = c->body_ && !c->body_->isKinematic();
         }
