@@ -46,6 +46,22 @@ void SendMainMissionCounter(MainMissionType type) {
     if (root && root->MainMissionData) root->MainMissionData->sendCounter(type);
 }
 
+// Counts a change as unanswered from its post until its answer, or until nothing can answer it.
+class UnansweredChange {
+public:
+    explicit UnansweredChange(const std::shared_ptr<int>& count) : count_(count) { ++*count; }
+    ~UnansweredChange() { Answered(); }
+    UnansweredChange(const UnansweredChange&) = delete;
+    UnansweredChange& operator=(const UnansweredChange&) = delete;
+    void Answered() {
+        if (std::shared_ptr<int> count = count_.lock()) --*count;
+        count_.reset();
+    }
+
+private:
+    std::weak_ptr<int> count_;
+};
+
 GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& extra) {
     own.insert(own.end(), extra.begin(), extra.end());
     return own;
@@ -68,23 +84,42 @@ void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
 }
 
 void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result, std::string requestId) {
+    ++changesPosted_;
+    auto unanswered = std::make_shared<UnansweredChange>(unansweredChanges_);
     MonoExtension::PostRaw(
         this, path, std::move(body),
-        [this, result = std::move(result)](const HttpEnvelope& e) {
+        [this, unanswered, result = std::move(result)](const HttpEnvelope& e) {
+            unanswered->Answered();
             bool ok = e.code == ResultCode::Success;
             // The caller hears true before the sync's reply has reached the mirrors.
-            if (ok) SyncUserInfo();
+            if (ok || (*unansweredChanges_ == 0 && !waitingSyncs_.empty())) SyncUserInfo(TakeWaitingSyncs());
             if (result) result(ok);
         },
         true, true, true, std::move(requestId));
 }
 
+GlobalMgr::Result GlobalMgr::TakeWaitingSyncs() {
+    if (waitingSyncs_.empty()) return nullptr;
+    return [waiting = std::exchange(waitingSyncs_, {})](bool ok) {
+        for (const Result& result : waiting)
+            if (result) result(ok);
+    };
+}
+
 void GlobalMgr::SyncUserInfo(Result result) {
+    const std::uint64_t postedBefore = changesPosted_;
     MonoExtension::GetRaw(
         this, ApiService::GetUserInfo, ordered_json::object(),
-        [this, result = std::move(result)](const HttpEnvelope& e) {
+        [this, postedBefore, result = std::move(result)](const HttpEnvelope& e) {
             if (e.code != ResultCode::Success) {
                 if (result) result(false);
+                return;
+            }
+            if (changesPosted_ != postedBefore || *unansweredChanges_ > 0) {
+                // Kept even when empty: an entry means a read is owed. With a change unanswered,
+                // its answer asks again.
+                waitingSyncs_.push_back(result);
+                if (*unansweredChanges_ == 0) SyncUserInfo(TakeWaitingSyncs());
                 return;
             }
             std::optional<UserInfoBody> body;
@@ -101,7 +136,9 @@ void GlobalMgr::SyncUserInfo(Result result) {
                 }
             }
             SyncUserInfoData(body);
+            Result waiting = TakeWaitingSyncs();
             if (result) result(true);
+            if (waiting) waiting(true);
         },
         false, true, false);
 }

@@ -6,7 +6,9 @@
 // change leaves every local value as it was.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -32,6 +34,10 @@ public:
                         std::string requestId = {});
     // GET "user/getUserInfoCountry"; on success the reply is copied into the records
     // (SyncUserInfoData), then result hears true. A failure changes nothing and is not retried.
+    // A reply that may or may not hold a change (one was posted after the read went out, or one
+    // is still unanswered) is not copied: callers lower a mirror themselves when their change is
+    // accepted, so such a reply could count the change twice or undo it. The read is asked again
+    // once no change is unanswered, and result hears of that one.
     void SyncUserInfo(Result result = nullptr);
     // Overwrites every mirror with the server's value, lower ones included, marks the records
     // dirty, asks for a full save and writes the expedition record at once. None: nothing.
@@ -111,4 +117,13 @@ private:
     // A change at path; on success the sync follows (the caller hears first).
     void PostChange(const std::string& path, nlohmann::ordered_json body, Result result,
                     std::string requestId = {});
+    // The reads whose replies were set aside, answered by the next read that is copied.
+    Result TakeWaitingSyncs();
+
+    std::uint64_t changesPosted_ = 0;
+    // Changes that something can still answer (their reply, a resend, the retry dialog): each
+    // holds a token in its callback, so one dropped unanswered (a restart clears its timer) stops
+    // counting with it.
+    std::shared_ptr<int> unansweredChanges_ = std::make_shared<int>(0);
+    std::vector<Result> waitingSyncs_;
 };

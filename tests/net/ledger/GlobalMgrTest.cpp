@@ -166,6 +166,66 @@ TEST_F(GlobalMgr, ASyncWithoutDataOrThatFailsChangesNoMirror) {
     EXPECT_EQ(record<CardData>()->giantPoint, 0);
 }
 
+// Shops lower a mirror themselves once their change is accepted, so a read whose reply may hold
+// that change must not reach the mirrors before the change's answer, nor undo it after.
+TEST_F(GlobalMgr, AReadAnsweredWhileAChangeIsUnansweredWaitsForTheChangesAnswer) {
+    struct Case {
+        const char* name;
+        bool accepted;
+        int diamondAfter;
+    };
+    for (const Case& c : {Case{"accepted", true, 300}, Case{"refused", false, 500}}) {
+        SCOPED_TRACE(c.name);
+        Grant({{1, 500 - ServerInfo()["diamond"].get<int>()}});
+        player().diamond = 500;
+        // The server takes the change at once and answers it late.
+        Script("user/updateUserInfoCountry", c.accepted
+                                                 ? ordered_json::array({{{"stallMs", 800}}})
+                                                 : ordered_json::array({{{"stallMs", 800}, {"code", 500}}}));
+        int diamondAtAnswer = -1;
+        Ledger().ConsumeDiamond(200, "钻石消耗_浇灌", [&](bool ok) {
+            diamondAtAnswer = player().diamond;
+            if (ok) player().diamond -= 200;  // as a shop does
+        });
+        if (c.accepted)
+            ASSERT_TRUE(Pump([&] { return ServerInfo()["diamond"] == 300; }));
+        else
+            ASSERT_TRUE(Pump([&] { return Hits("user/updateUserInfoCountry") > 0; }));
+        const int readsBefore = Hits("user/getUserInfoCountry");
+        Heard read;
+        Ledger().SyncUserInfo(Record(read));
+        ASSERT_TRUE(Pump([&] { return !read.results.empty(); }));
+        ASSERT_TRUE(testsupport::Settle());
+
+        EXPECT_EQ(diamondAtAnswer, 500) << "the change's caller sees the mirror from before it";
+        EXPECT_EQ(read.results, std::vector<bool>{true});
+        EXPECT_EQ(read.diamondAtResult, c.diamondAfter);
+        EXPECT_EQ(player().diamond, c.diamondAfter);
+        EXPECT_EQ(Hits("user/getUserInfoCountry") - readsBefore, 2) << "the read was asked again";
+    }
+}
+
+TEST_F(GlobalMgr, AReadSentBeforeAChangeAndAnsweredAfterItDoesNotUndoIt) {
+    Grant({{1, 500}});
+    player().diamond = 500;
+    // The read is worked out at once and answered late, after the change and its own read.
+    Script("user/getUserInfoCountry", ordered_json::array({{{"stallMs", 800}}}));
+    Heard read;
+    Ledger().SyncUserInfo(Record(read));
+    ASSERT_TRUE(Pump([&] { return Hits("user/getUserInfoCountry") == 1; }));
+    Heard change;
+    Ledger().ConsumeDiamond(200, "钻石消耗_浇灌", Record(change));
+    ASSERT_TRUE(Pump([&] { return !change.results.empty(); }));
+    ASSERT_TRUE(Pump([&] { return !read.results.empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+
+    EXPECT_EQ(change.results, std::vector<bool>{true});
+    EXPECT_EQ(read.results, std::vector<bool>{true});
+    EXPECT_EQ(read.diamondAtResult, 300) << "the late reply held 500";
+    EXPECT_EQ(player().diamond, 300);
+    EXPECT_EQ(Hits("user/getUserInfoCountry"), 3) << "the late read, the change's own, one asked again";
+}
+
 TEST_F(GlobalMgr, AnEmptyChangeIsStillSentAndStillSyncs) {
     Heard heard;
     Ledger().ModifyUserInfo({}, Record(heard), "空");
