@@ -108,8 +108,8 @@ private:
     std::vector<char> largeScratch_;
     std::vector<uint32_t> fillScratch_;
     std::vector<std::array<int, 4>> squaresScratch_;
-    std::vector<uint32_t>
-        seekers_;  ///< entries that look for contacts in a step: triggers and collision listeners
+    // The entries that look for contacts in a step: triggers and collision listeners.
+    std::vector<uint32_t> seekers_;
     std::vector<std::pair<uint32_t, uint32_t>> touchingScratch_;
     std::vector<std::pair<uint32_t, RaycastHit>> rayHitsScratch_;
     uint32_t stampValue_ = 0;
