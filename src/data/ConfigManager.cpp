@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/GameUtils.h"
 #include "data/CSVUtils.h"
 #include "data/DataInvariant.h"
 #include "data/ExcelUtils.h"
@@ -107,7 +108,8 @@ void ConfigManager::LoadData(std::function<void()> OnLoadFinish) {
         if (mealConfig) mealConfig->Init();
         if (tfConfig) tfConfig->Init();
         if (linkageConfig) linkageConfig->Init();
-        if (ShoppingConfig) ShoppingConfig->Init();
+        // The catalogue the loading sequence downloaded replaces the built-in one.
+        if (ShoppingConfig) ShoppingConfig->Init(Fennick::GameUtils::Instance()->strProductConfig);
         if (DevelopConfig && DevelopConfig->Intensifies.empty())
             DataInvariant::Broken(::DevelopConfig::AssetPath, "the research list is empty");
         loadFinish = true;

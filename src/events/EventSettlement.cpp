@@ -66,24 +66,20 @@ void EventSettlement::RefreshRankReward() {
 std::vector<RewardConfig> EventSettlement::GetUnClaimBPConfig(BattlePassType type,
                                                               std::vector<int>& levels) const {
     levels.clear();
-    std::vector<RewardConfig> merged;  // first-seen order, one entry per kind
+    std::vector<RewardConfig> claimed;
     const Traits& traits = SettlementTraits();
     std::optional<std::vector<PassRow>> rows = traits.passRows();
-    if (!rows) return merged;
+    if (!rows) return claimed;
     const int unlocked = traits.unlockedPassLevel();
     for (const PassRow& row : *rows) {
         if (row.level > unlocked) break;
         if (!traits.canClaimPass(row.level, type)) continue;
         levels.push_back(row.level);
         const RewardConfig& reward = type == BattlePassType::Gold ? *row.gold : *row.free;
-        auto same = std::find_if(merged.begin(), merged.end(),
-                                 [&](const RewardConfig& r) { return r.type == reward.type; });
-        if (same != merged.end())
-            same->amount += reward.amount;
-        else
-            merged.emplace_back(reward.type, reward.amount, reward.param);
+        claimed.emplace_back(reward.type, reward.amount, reward.param);
     }
-    return merged;
+    // Cards and other kinds that are never summed stay one entry each, as in every other merge.
+    return RewardConfigEx::Combine(claimed);
 }
 
 void EventSettlement::FillPassCells(engine::Transform* parent, const std::vector<RewardConfig>& list) {

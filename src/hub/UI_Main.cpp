@@ -34,6 +34,8 @@
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Sprite.h"
+#include "events/passes/BattlePassData.h"
+#include "events/passes/BattlePassMgr.h"
 #include "events/passes/LinkageManager.h"
 #include "hub/ClueManager.h"
 #include "hub/DailyManager.h"
@@ -181,6 +183,14 @@ void UI_Main::Awake() {
     // is the open page: the first page change then hides it instead of leaving it running below.
     lastOpenIdentify_ = UIMgr::GetUIName<UI_Object>();
     RefreshHideWithOutChinese();
+    // A player who has read the pass before reads it again now, so the shop bar's pass badge, the
+    // period's packs and its countdown are right before the pass tab is first opened.
+    if (std::shared_ptr<BattlePassData> pass = BattlePassMgr::GetBattlePassData();
+        pass && pass->BPState == 1) {
+        BattlePassMgr::Instance()->ReadInfo_v1([](bool ok) {
+            if (ok) BattlePassMgr::Instance()->ReadRewardConfig_v1();
+        });
+    }
     Fennick::EventManager* events = Fennick::EventManager::Instance();
     events->RegisterEvent<&UI_Main::OnFirstChargeNotifyDataChange>("FirstChargeNotifyDataChange", this);
     events->RegisterEvent<&UI_Main::OnFreeAdIsNewModeEnabled>("NotifyFreeAdIsNewModeEnabled", this);

@@ -30,6 +30,7 @@
 #include "platform/ShortcutCtrl.h"
 #include "platform/SidebarCtrl.h"
 #include "platform/SubscribeCom.h"
+#include "shop/AdFreeManager.h"
 #include "shop/FirstChargeManager.h"
 #include "shop/MicroPaymentManager.h"
 #include "shop/Purchaser.h"
@@ -222,6 +223,15 @@ void SdkMgr::onEnterMain() {
     FeedSubscribeCtrl::Instance()->OnEnterMain();
     DirectOutcomeManager::Instance()->OnEnterMain();
     FirstChargeManager::Instance()->OnEnterMain();
+    // The new ad-free mode sells ad-free uses on the one host that has them, to a player without
+    // the no-ad card; elsewhere it is off without asking.
+    if (PlatformManager::currentPlatformId != "ks") {
+        AdFreeManager::Instance()->SetIsNewModeEnabled(false);
+    } else {
+        Purchaser::QueryCardState(
+            ShopCard::免广告卡, [](bool held) { AdFreeManager::Instance()->SetIsNewModeEnabled(!held); },
+            true);
+    }
     UIMgr* ui = UIMgr::Instance();
     refreshPlatfromSizeRatio(ui->canvasWidth, ui->canvasHeight);
     SidebarCtrl::Instance()->OnEnterMain([](bool) { SidebarCtrl::Instance()->checkCanEnabled(nullptr); });

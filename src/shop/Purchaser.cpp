@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/PurchaseStore.h"
+#include "hub/UI_Main.h"
 #include "net/ApiService.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
@@ -473,6 +474,7 @@ void Purchaser::OnPayStart(const std::string& productId) {
 void Purchaser::OnRewardGet(const std::vector<OrderReward>& orders) {
     for (const OrderReward& order : orders)
         for (const BagInfo& row : order.bagInfo) ShopUtils::getReward(row, order.quantity, order.bagName);
+    if (UI_Main* main = UI_Main::Find()) main->RefreshGiftButton();
     // An order may have changed the cards: the next card question asks the server again, so the
     // card page the handlers rebuild shows the card just bought.
     cardInfoAt_ = -kCardInfoKeptSeconds;

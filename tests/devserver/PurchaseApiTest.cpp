@@ -112,10 +112,10 @@ TEST_F(PurchaseApi, ARepeatedRequestIdIsAnsweredWithTheKeptReplyAndCountsOnce) {
 }
 
 TEST_F(PurchaseApi, PeriodsLimitsAndCountdownsOfThePackList) {
-    EXPECT_EQ(Bag("tindels.goblin.1").value("expireTime", 0.0), 86400.0)
+    EXPECT_EQ(Bag("gbl_goblin_pack").value("expireTime", 0.0), 86400.0)
         << "the offer starts when first listed";
     now += 3600;
-    EXPECT_EQ(Bag("tindels.goblin.1").value("expireTime", 0.0), 82800.0);
+    EXPECT_EQ(Bag("gbl_goblin_pack").value("expireTime", 0.0), 82800.0);
     now -= 3600;
     // 1'700'000'000 is 2023-11-15 06:13:20 UTC+8, a Wednesday: the server day turned at 05:00.
     ordered_json weekly = Bag(kWeekly);
@@ -130,7 +130,7 @@ TEST_F(PurchaseApi, PeriodsLimitsAndCountdownsOfThePackList) {
     EXPECT_EQ(Call("POST", "purchase/createOrder", {{"productId", kWeekly}}).code, 403) << "bought up";
     now += 5 * 86400;
     EXPECT_FALSE(Bag(kWeekly).value("buyState", true)) << "a new week";
-    EXPECT_EQ(Bag("tindels.goblin.1").value("expireTime", 1.0), 0.0) << "the countdown pack's offer is over";
+    EXPECT_EQ(Bag("gbl_goblin_pack").value("expireTime", 1.0), 0.0) << "the countdown pack's offer is over";
 }
 
 TEST_F(PurchaseApi, CardOrdersSetTheCardState) {

@@ -81,6 +81,17 @@ TEST_F(PHandlerRegister, RoutesEachPackToItsHandler) {
     for (const auto& c : cases) EXPECT_EQ(HandlerOf(c.bagId), c.handler) << c.bagId;
 }
 
+TEST_F(PHandlerRegister, EveryShippedGoblinsPackButTheFundGoesToTheGoblinsGiftHandler) {
+    const std::string aid = catalogue().getConfigByName("帝国军事援助")->getId();
+    int packs = 0;
+    for (const auto& [id, row] : catalogue().getConfigsByPosition(ShopPosition::Goblin)) {
+        if (id == aid) continue;
+        ++packs;
+        EXPECT_EQ(HandlerOf(id), "GoblinGiftHandler") << row.name;
+    }
+    EXPECT_EQ(packs, 4) << "哥布林礼包 and the three event packs";
+}
+
 TEST_F(PHandlerRegister, RegistersOnceInDeclarationOrderWithoutTheDefault) {
     handlers().RegiesterHandlers();
     handlers().RegiesterHandlers();

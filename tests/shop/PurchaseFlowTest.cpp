@@ -13,8 +13,12 @@
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/PurchaseStore.h"
+#include "events/goblins/GoblinsSaveData.h"
+#include "events/passes/ChristmasData.h"
+#include "events/passes/FestivalData.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
+#include "social/ArenaData.h"
 #include "support/GameServerFixture.h"
 
 namespace shoptest {
@@ -230,6 +234,39 @@ TEST_F(PurchaseFlow, EveryCallerOfATopUpFetchInFlightIsAnswered) {
     EXPECT_EQ(answered, (std::vector<int>{50, 50}));
     EXPECT_EQ(Hits("accumulat/getAccumulatInfo"), 1);
     EXPECT_TRUE(::Purchaser::CanReceiveRechargeReward()) << "tier 2 is reached and not received";
+}
+
+// Offers whose order does the pack's own work on the device: bought through the store, then the
+// records reloaded from the store.
+TEST_F(PurchaseFlow, EachOfferGrantsItsOwnPartAndTheRecordsKeepIt) {
+    root->ArenaData = SaveDataMgr::Instance()->LoadPlayerData<::ArenaData>();
+    root->_festivalData = SaveDataMgr::Instance()->LoadPlayerData<FestivalData>();
+    root->_christmasData = SaveDataMgr::Instance()->LoadPlayerData<ChristmasData>();
+    root->GoblinsSaveData = SaveDataMgr::Instance()->LoadPlayerData<::GoblinsSaveData>();
+    for (const char* id : {"tindels.gift.conqueror", "battlepass_newyear", "battlepass_christmas",
+                           "gbl_goblin_pack", "tindels.card.month"}) {
+        SCOPED_TRACE(id);
+        ::Purchaser::OnPurchaseClick(id);
+        ASSERT_TRUE(Ends());
+        Frames(2);
+    }
+    EXPECT_EQ(bought.size(), 5u);
+    EXPECT_TRUE(failed.empty());
+    bool monthCard = false;
+    ::Purchaser::getCardInfo(
+        [&](const std::optional<NoADInfo>& info) { monthCard = info && info->smallCardResetTime > 0; });
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_TRUE(monthCard) << "the card page asks again and sees the card just bought";
+
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    SaveDataMgr::ResetForTests();
+    SaveDataMgr* saves = SaveDataMgr::Instance();
+    EXPECT_EQ(saves->LoadPlayerData<::ArenaData>()->shopArenaTicket, 5) << "the conqueror pack's tickets";
+    EXPECT_TRUE(saves->LoadPlayerData<FestivalData>()->isGoldBattlePass);
+    EXPECT_TRUE(saves->LoadPlayerData<ChristmasData>()->isGoldBattlePass);
+    const auto goblins = saves->LoadPlayerData<::GoblinsSaveData>()->purchaseGiftDict;
+    EXPECT_EQ(goblins.count("哥布林礼包") ? goblins.at("哥布林礼包") : 0, 1)
+        << "counted by the Goblins gift handler";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(Purchaser, UnlockingStartsAnOfferOnce) {
     EXPECT_EQ(testsupport::StartedPacks(), std::vector<ShopProduct>{ShopProduct::科研礼包});
     EXPECT_EQ(purchases().giftDisplayTime.at("科研礼包"), stamp) << "not restarted";
     EXPECT_TRUE(purchases().unlockNewGift.empty()) << "an unlock opens nothing";
-    ::Purchaser::UnlockGift(ShopProduct::元旦征战令);
+    ::Purchaser::UnlockGift(ShopProduct::新春限定礼包);
     EXPECT_EQ(Logged("礼包ID 不存在, 请先在Config配置"), 1);
 }
 

@@ -301,26 +301,20 @@ void UI_IMStore_BattlePassPanel::ClaimAll() {
     const int unlocked = UnlockedLevel();
     const bool gold = GoldOwned();
     std::vector<int> freeLevels, goldLevels;
-    std::vector<RewardConfig> merged;  // one entry per kind, in first-seen order
-    auto merge = [&merged](const RewardConfig& reward) {
-        for (RewardConfig& entry : merged)
-            if (entry.type == reward.type) {
-                entry.amount += reward.amount;
-                return;
-            }
-        merged.push_back(reward);
-    };
+    std::vector<RewardConfig> claimed;
     for (const IMBattlePassMission& row : table->BattlePassMissions) {
         if (row.level > unlocked) break;
         if (im->CanClaimBPReward(row.level, BattlePassType::Free)) {
             freeLevels.push_back(row.level);
-            merge(row.reward_free);
+            claimed.push_back(row.reward_free);
         }
         if (gold && im->CanClaimBPReward(row.level, BattlePassType::Gold)) {
             goldLevels.push_back(row.level);
-            merge(row.reward_gold);
+            claimed.push_back(row.reward_gold);
         }
     }
+    // Cards and other kinds that are never summed stay one entry each, as in every other merge.
+    const std::vector<RewardConfig> merged = RewardConfigEx::Combine(claimed);
     engine::Ref<UI_IMStore_BattlePassPanel> self(this);
     RewardH::ConfirmChoiceReward(merged, [self, freeLevels, goldLevels](std::vector<RewardConfig> resolved) {
         if (self) self->GetAllReward(resolved, freeLevels, goldLevels);

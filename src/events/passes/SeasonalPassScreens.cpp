@@ -1,11 +1,17 @@
 #include "events/passes/SeasonalPassScreens.h"
 
+#include <algorithm>
+
 #include "cards/UI_CardPreview.h"
+#include "core/GameUtils.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardH.h"
 #include "events/passes/UI_ActivityTips.h"
 #include "net/GlobalMgr.h"
+#include "shop/Purchaser.h"
+#include "shop/RechargeTip.h"
+#include "shop/SubsidyItem.h"
 #include "ui/RewardHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -255,8 +261,34 @@ void UI_SeasonalBattlePass::RefreshBuyLevelBtn() {
 
 void UI_SeasonalBattlePass::RefreshBottomBtns() {
     if (claimBtn) claimBtn->gameObject()->SetActive(Pass().HaveCanGainRewards());
-    // The gold pass is bought in the shop; until its pack is listed here the button stays hidden.
-    if (upgradeBtn) upgradeBtn->gameObject()->SetActive(false);
+    if (!upgradeBtn) return;
+    upgradeBtn->gameObject()->SetActive(false);
+    if (Pass().IsGold() || !Fennick::GameUtils::Instance()->CheckOpenShopping(false)) return;
+    engine::Ref<UI_SeasonalBattlePass> self(this);
+    Purchaser::getGiftBag([self](std::optional<std::vector<GiftBag>> bags) {
+        if (self && bags) self->ShowUpgrade(*bags);
+    });
+}
+
+void UI_SeasonalBattlePass::ShowUpgrade(const std::vector<GiftBag>& bags) {
+    // The gold pass is sold as the shop pack of the pass's own name; without it the button hides.
+    const std::string name = Texts().packName;
+    auto bag = std::find_if(bags.begin(), bags.end(), [&](const GiftBag& b) { return b.bagName == name; });
+    ConfigManager* configs = ConfigManager::Instance();
+    const ProductConfig* product =
+        configs && configs->ShoppingConfig ? configs->ShoppingConfig->getConfigByName(name) : nullptr;
+    if (bag == bags.end() || !product || !upgradeBtn || Pass().IsGold()) return;
+    const std::string id = product->getId();
+    if (priceText) {
+        priceText->text(Purchaser::getProductPrice(id));
+        SubsidyItem::AddOrRefreshComp(priceText.get(), id);
+    }
+    if (rechargeTip)
+        if (auto* tip = rechargeTip->GetComponent<RechargeTip>()) tip->SetTip(bag->exp);
+    if (additionText) additionText->text(LocalizationHelper::GetWord("ShopAddition", product->addition));
+    upgradeBtn->onClick().RemoveAllListeners();
+    upgradeBtn->onClick().AddListener([id] { Purchaser::OnPurchaseClick(id); });
+    upgradeBtn->gameObject()->SetActive(true);
 }
 
 void UI_Seasonal_BP_BuyLevel::SetInfo(int lowLevel, int highLevel, int points, int cost) {

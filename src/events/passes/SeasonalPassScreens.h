@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/passes/SeasonalPassModel.h"
+#include "shop/ShoppingConfig.h"
 #include "ui/UIBase.h"
 
 // What differs between the two passes' screens.
@@ -92,6 +93,7 @@ public:
     void DrawProgress();
     void RefreshBuyLevelBtn();
     void RefreshBottomBtns();
+    void ShowUpgrade(const std::vector<GiftBag>& bags);
     bool RowsBuilt() const { return rowsBuilt_; }
 
     ENGINE_FIELDS_BASE(UIBase, claimBtn, upgradeBtn, tipBtn, closeBtn, buyLevelBtn, rechargeTip, additionText,

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/EventManager.h"
 #include "core/Utils.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
@@ -26,6 +27,9 @@
 #include "events/passes/UI_FestivalBattlePass.h"
 #include "events/passes/UI_HalloweenBattlePass.h"
 #include "hub/UI_Main.h"
+#include "platform/SdkMgr.h"
+#include "shop/Purchaser.h"
+#include "shop/RechargeTip.h"
 #include "support/GameServerFixture.h"
 #include "support/RequestLog.h"
 #include "support/Screenshot.h"
@@ -254,6 +258,40 @@ TEST_F(UI_FestivalBattlePass, TheProgressAndTheBuyButtonFollowTheScore) {
         Frames(2);
         EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_FestivalBattlePass>(), nullptr) << "disposed";
     }
+}
+
+TEST_F(UI_FestivalBattlePass, TheGoldPassIsSoldUntilItIsOwnedWhileTheShopIsOpen) {
+    engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
+    GiftBag bag;
+    bag.bagName = "元旦征战令";
+    bag.bagId = "battlepass_newyear";
+    bag.exp = 680;
+    ::Purchaser::SetGiftBagsForTests({bag});
+    const struct {
+        bool shopOpen, owned, shown;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shop " << c.shopOpen << " owned " << c.owned);
+        Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = c.shopOpen;
+        record().isGoldBattlePass = c.owned;
+        ::UI_FestivalBattlePass* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->upgradeBtn->gameObject()->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(screen->rechargeTip->GetComponent<RechargeTip>()->tvTip->text(), "+680");
+            EXPECT_EQ(screen->additionText->text(), LocalizationHelper::GetWord("ShopAddition", ""));
+            // The store is not up here: the order is refused at once, naming the pass's product.
+            std::string ordered;
+            Fennick::EventManager* bus = Fennick::EventManager::Instance();
+            auto heard = bus->RegisterEvent("NotifyBuyFailed", [&](const std::string& id) { ordered = id; });
+            screen->upgradeBtn->onClick().Invoke();
+            bus->RemoveEvent(heard);
+            EXPECT_EQ(ordered, "battlepass_newyear");
+        }
+        screen->closeBtn->onClick().Invoke();
+        Frames(2);
+    }
+    ::Purchaser::ResetForTests();
 }
 
 TEST_F(UI_FestivalBattlePass, SlotsShowTheirKindAndAGoldSlotWaitsForThePass) {

@@ -8,8 +8,10 @@
 #include "core/EventManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/CustomLocalKey.h"
+#include "platform/PlatformManager.h"
 #include "platform/RecordCtrl.h"
 #include "platform/facade/FacadeFixture.h"
+#include "shop/AdFreeManager.h"
 #include "support/AnalyticsLines.h"
 
 namespace facadetest {
@@ -301,6 +303,19 @@ TEST_F(SdkMgr, MainSceneEntryRunsTheHostFeatureHooksInOrder) {
     for (const auto& e : engine::Debug::Captured())
         if (at < std::size(order) && e.message.find(order[at]) != std::string::npos) ++at;
     EXPECT_EQ(at, std::size(order)) << "stopped before " << (at < std::size(order) ? order[at] : "");
+}
+
+TEST_F(SdkMgr, MainSceneEntrySetsTheNewAdFreeModeOnlyOnTheHostThatSellsAdFreeUses) {
+    struct Case {
+        const char* platform;
+        bool newMode;
+    };
+    for (const Case& c : {Case{"ks", true}, Case{"taptap", false}, Case{"dy", false}}) {
+        Fennick::PlatformManager::currentPlatformId = c.platform;
+        AdFreeManager::Instance()->IsNewModeEnabled = !c.newMode;
+        sdk->onEnterMain();
+        EXPECT_EQ(AdFreeManager::Instance()->IsNewModeEnabled, c.newMode) << c.platform;
+    }
 }
 
 TEST_F(SdkMgr, StartsOnceAndPassesTheHostEventsToTheBus) {

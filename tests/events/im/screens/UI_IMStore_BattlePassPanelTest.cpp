@@ -2,14 +2,18 @@
 // claim-all's one merged grant, and the gold pass's bottom bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "IMScreenFixture.h"
+#include "cards/CardData.h"
 #include "cards/UI_CardPreview.h"
+#include "core/SaveDataMgr.h"
 #include "engine/core/Material.h"
 #include "events/im/UI_IMStorePanel.h"
 #include "events/im/UI_IMStore_BattlePassPanel.h"
+#include "shop/UI_ChoiceCard.h"
 #include "ui/UI_RewardShow.h"
 #include "ui/UI_RewardTips.h"
 
@@ -140,6 +144,39 @@ TEST_F(UI_IMStore_BattlePassPanel, GoldAndBothTracksClaimedAsOneMergedGrant) {
     EXPECT_FALSE(Shown(page->btnClaimAll.get()));
     EXPECT_FALSE(Shown(page->btnBuy.get()));
     EXPECT_FLOAT_EQ(Inset(*page), 30.f);
+}
+
+TEST_F(UI_IMStore_BattlePassPanel, ClaimAllOverTheShippedPassGrantsEachGiantCardItNames) {
+    // The shipped table: giant 3 on level 2's gold track, giant 8 on level 5's free one.
+    ASSERT_NE(im->BattlePassConfig, nullptr);
+    ASSERT_EQ(im->BattlePassConfig->BattlePassMissions.size(), 5u);
+    record().unlockBPLevel = 5;
+    record().isGoldBP = true;
+    Finished(40);
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    ASSERT_FALSE(root->CardData->giantStar.contains("3"));
+    ASSERT_FALSE(root->CardData->giantStar.contains("8"));
+    ::UI_IMStore_BattlePassPanel* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    page->btnClaimAll->onClick().Invoke();
+    // Levels 4 and 5 give a card of the player's choice: two picks, neither card 3 nor 8.
+    for (int pick = 0; pick < 2; ++pick) {
+        UI_ChoiceCard* choice = nullptr;
+        ASSERT_TRUE(testsupport::PumpUntil([&] {
+            choice = UIMgr::Instance()->FindUI<UI_ChoiceCard>();
+            return choice && choice->gameObject()->activeInHierarchy();
+        }));
+        const std::vector<std::string> ids = choice->CardIds();
+        auto other = std::find_if(ids.begin(), ids.end(),
+                                  [](const std::string& id) { return id != "3" && id != "8"; });
+        ASSERT_NE(other, ids.end());
+        choice->Pick(*other);
+        Settled();
+    }
+    EXPECT_EQ(record().bpRewardList, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(record().bpGoldRewardList, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(root->CardData->giantStar.contains("3"));
+    EXPECT_TRUE(root->CardData->giantStar.contains("8")) << "not a second copy of card 3";
 }
 
 TEST_F(UI_IMStore_BattlePassPanel, ASingleClaimIsMarkedOnceAndAGiantCellOpensThePreviewAfterwards) {
