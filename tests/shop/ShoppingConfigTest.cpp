@@ -2,9 +2,17 @@
 // ShopProduct, the position index, the names of ShopProduct, pack names and row keys.
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "ShopFixture.h"
+#include "core/GameUtils.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardConfig.h"
+#include "engine/base/JsonReflect.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace shoptest {
 namespace {
@@ -122,6 +130,33 @@ TEST_F(ShoppingConfig, TheShippedCatalogueNamesEveryProductTheCodeNames) {
     for (ShopPosition position : {ShopPosition::LinkGift, ShopPosition::Goblin, ShopPosition::IMActivity,
                                   ShopPosition::DailyGift, ShopPosition::WeeklyGift, ShopPosition::Diamond})
         EXPECT_FALSE(catalogue().getConfigsByPosition(position).empty()) << static_cast<int>(position);
+}
+
+TEST_F(ShoppingConfig, TheServedCatalogueReplacesTheBuiltInOneAndLosesNoProduct) {
+    std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) +
+                     "/cdn/tolvex/onlinetindel/taptap/v1_0_11/Configs/ProductConfig.json");
+    ASSERT_TRUE(in) << "the served catalogue";
+    std::string served((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<ProductConfig> rows;
+    ASSERT_TRUE(engine::FromJson(served, rows, "served catalogue"));
+    for (const ProductConfig& builtIn : catalogue().ProductConfigs) {
+        auto same = std::find_if(rows.begin(), rows.end(),
+                                 [&](const ProductConfig& p) { return p.iOSId == builtIn.iOSId; });
+        EXPECT_NE(same, rows.end()) << builtIn.name << " would vanish once the served text is read";
+    }
+
+    // What the loading sequence downloaded reaches the shop: a changed price is the price shown.
+    nlohmann::ordered_json changed = nlohmann::ordered_json::parse(served);
+    for (auto& row : changed)
+        if (row.value("iOSId", "") == "tindels.card.month") row["price"] = 25;
+    Fennick::GameUtils::Instance()->strProductConfig = changed.dump();
+    ConfigManager* tables = ConfigManager::Instance();
+    tables->loadFinish = false;
+    tables->LoadData();
+    Fennick::GameUtils::Instance()->strProductConfig.clear();
+    ASSERT_NE(catalogue().getConfigById("tindels.card.month"), nullptr);
+    EXPECT_EQ(catalogue().getConfigById("tindels.card.month")->price, 25);
+    EXPECT_EQ(catalogue().ProductConfigs.size(), rows.size());
 }
 
 TEST_F(ShoppingConfig, RowKeysSplitIntoKeyAndParameter) {
