@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/ArenaTables.h"
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/ServerDay.h"
 
@@ -386,6 +387,9 @@ ApiReply ArenaApi::Register(ApiContext& ctx) {
          frame = ArenaText(data, "avatarFrame");
     if (!id || !name || !avatar || !frame)
         return ApiReply::Fail(Code::MalformedBody, "a text member is no text");
+    if (!KeptText::IsName(*name) || !KeptText::IsText(*avatar) || !KeptText::IsText(*frame))
+        return ApiReply::Fail(Code::MalformedBody,
+                              "name, avatar or avatarFrame is no name others may be shown");
     auto level = data.find("level");
     if (level != data.end() && !level->is_number_integer())
         return ApiReply::Fail(Code::MalformedBody, "level is no whole number");
@@ -436,6 +440,8 @@ ApiReply ArenaApi::BattleUpload(ApiContext& ctx) {
     if (detail == data.end() || !detail->is_string())
         return ApiReply::Fail(Code::MalformedBody, "detail missing");
     if (!name || !playerPower) return ApiReply::Fail(Code::MalformedBody, "a text member is no text");
+    if (!KeptText::IsName(*name) || !KeptText::IsText(*playerPower))
+        return ApiReply::Fail(Code::MalformedBody, "name or playerPower is no text others may be shown");
     if (power != data.end() && !power->is_number())
         return ApiReply::Fail(Code::MalformedBody, "arenaPower is no number");
     user->doc["detail"] = detail->get<std::string>();
@@ -559,6 +565,8 @@ ApiReply ArenaApi::TicketAdd(ApiContext& ctx) {
     RefreshDay(ctx, *user);
     const int grants = user->doc.value("grants", 0);
     if (grants >= kTicketGrantsPerDay) return ApiReply::Fail(Code::Refused, "no ticket grant left today");
+    // A ticket stands on a diamond payment the ledger recorded for it and no ticket used yet.
+    if (!LedgerApi::TakeArenaTicketPayment(ctx)) return ApiReply::Fail(Code::Refused, "no ticket payment");
     user->doc["grants"] = grants + 1;
     user->doc["tickets"] = user->doc.value("tickets", 0) + 1;
     SaveUser(ctx, *user);

@@ -1,6 +1,7 @@
 #include "devserver/BattlePassApi.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct PassTableSet {
     std::int64_t startDay = 0;  ///< server day the first period begins
     std::int64_t periodDays = 28;
     int diamondPerPoint = 20;
+    int pointsPerCall = 0;  ///< the most one mission grant adds
+    int pointsPerDay = 0;   ///< the most the missions add in a server day
     ordered_json upgradeRows = ordered_json::array();
     ordered_json rewardRows = ordered_json::array();
     std::map<int, int> needPoint;                      ///< level → points to leave it
@@ -50,6 +53,8 @@ const PassTableSet& PassTables() {
         t.startDay = PassDaysFromCivil(y, m, d);
         t.periodDays = std::max<std::int64_t>(1, doc.value("periodDays", std::int64_t{28}));
         t.diamondPerPoint = doc.value("diamondPerPoint", 20);
+        t.pointsPerCall = doc.value("missionPointsPerCall", 0);
+        t.pointsPerDay = doc.value("missionPointsPerDay", 0);
         t.upgradeRows = doc.value("upgradeConditions", ordered_json::array());
         t.rewardRows = doc.value("rewards", ordered_json::array());
         for (const ordered_json& r : t.upgradeRows)
@@ -73,6 +78,8 @@ struct Pass {
     std::int64_t period = 0;
     int level = 0;
     int point = 0;
+    std::int64_t grantDay = 0;                          ///< the server day of `grantedToday`
+    int grantedToday = 0;                               ///< mission points granted on that day
     std::map<int, std::map<std::string, bool>> claims;  ///< track → level text → claimed
 };
 
@@ -92,6 +99,8 @@ Pass LoadPass(ApiContext& ctx) {
     if (!doc.is_object() || doc.value("period", std::int64_t{0}) != pass.period) return pass;
     pass.level = doc.value("level", 0);
     pass.point = doc.value("point", 0);
+    pass.grantDay = doc.value("grantDay", std::int64_t{0});
+    pass.grantedToday = doc.value("grantedToday", 0);
     for (int track : {kFree, kGold}) {
         const ordered_json claimed = doc.value(std::to_string(track), ordered_json::object());
         for (auto it = claimed.begin(); it != claimed.end(); ++it)
@@ -101,7 +110,11 @@ Pass LoadPass(ApiContext& ctx) {
 }
 
 void SavePass(ApiContext& ctx, const Pass& pass) {
-    ordered_json doc = {{"period", pass.period}, {"level", pass.level}, {"point", pass.point}};
+    ordered_json doc = {{"period", pass.period},
+                        {"level", pass.level},
+                        {"point", pass.point},
+                        {"grantDay", pass.grantDay},
+                        {"grantedToday", pass.grantedToday}};
     for (int track : {kFree, kGold}) {
         ordered_json claimed = ordered_json::object();
         auto it = pass.claims.find(track);
@@ -128,7 +141,9 @@ ordered_json PassClaimMap(const Pass& pass, int track) {
 }
 
 void AddPassPoints(Pass& pass, int points) {
-    pass.point += points;
+    // The top level keeps further points; they stop at the client's 32-bit range.
+    pass.point = static_cast<int>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(pass.point) + points, LedgerApi::MaxBalance));
     const auto& need = PassTables().needPoint;
     for (auto it = need.find(pass.level); it != need.end() && pass.point >= it->second;
          it = need.find(pass.level)) {
@@ -140,7 +155,12 @@ void AddPassPoints(Pass& pass, int points) {
 std::optional<int> PassIntOf(const ordered_json& data, const char* key) {
     auto it = data.is_object() ? data.find(key) : data.end();
     if (it == data.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<int>();
+    // Read whole, so a value past the 32-bit range is refused instead of cut to a small one.
+    const std::int64_t value = it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX
+                                   ? INT64_MAX
+                                   : it->get<std::int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 // Why the pass may not claim (level, track) now; none when it may.
@@ -218,9 +238,17 @@ ApiReply BattlePassApi::GetUpgradeCondition(ApiContext&) {
 
 ApiReply BattlePassApi::GainPoint(ApiContext& ctx) {
     std::optional<int> points = PassIntOf(ctx.request.data, "battlePassPoint");
-    if (!points || *points <= 0 || *points > 100000)
-        return ApiReply::Fail(Code::MalformedBody, "battlePassPoint: a positive integer is needed");
+    if (!points || *points <= 0 || *points > PassTables().pointsPerCall)
+        return ApiReply::Fail(Code::MalformedBody, "battlePassPoint: a mission's points are needed");
     Pass pass = LoadPass(ctx);
+    const std::int64_t today = ServerDay::Of(ctx.now);
+    if (pass.grantDay != today) {
+        pass.grantDay = today;
+        pass.grantedToday = 0;
+    }
+    if (pass.grantedToday + *points > PassTables().pointsPerDay)
+        return ApiReply::Fail(Code::MalformedBody, "battlePassPoint: past the missions' points of the day");
+    pass.grantedToday += *points;
     AddPassPoints(pass, *points);
     SavePass(ctx, pass);
     return {Code::Success, "", {{"battlePassPoint", pass.point}, {"battlePassLevel", pass.level}}};

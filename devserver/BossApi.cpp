@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "devserver/ActivityApi.h"
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/PurchaseApi.h"
 #include "devserver/ServerDay.h"
+#include "devserver/WorldBossTables.h"
 
 namespace devserver {
 namespace {
@@ -132,31 +135,66 @@ BossCall ReadCall(ApiContext& ctx) {
     return call;
 }
 
-std::optional<std::string> TextField(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end()) return std::string();
-    if (!it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+}  // namespace
+
+namespace {
+
+struct BossTables {
+    std::map<std::string, int> layers;
+    int battlesPerWindow = 0;
+};
+
+const BossTables& Tables() {
+    static const BossTables tables = [] {
+        BossTables t;
+        ordered_json doc = ordered_json::parse(kWorldBossJson, nullptr, false);
+        if (!doc.is_object()) return t;
+        const ordered_json layers = doc.value("layers", ordered_json::object());
+        for (const auto& [id, count] : layers.items())
+            if (count.is_number_integer()) t.layers[id] = count.get<int>();
+        t.battlesPerWindow = doc.value("battlesPerWindow", 0);
+        return t;
+    }();
+    return tables;
+}
+
+// The most any boss's window reaches, which bounds every kept total.
+std::int64_t MostStepsOfAnyWindow() {
+    std::int64_t most = 0;
+    for (const auto& [id, layers] : Tables().layers) most = std::max(most, BossApi::MaxStepsPerWindow(id));
+    return most;
 }
 
 }  // namespace
 
+int BossApi::MaxStepsPerBattle(const std::string& id) {
+    auto it = Tables().layers.find(id);
+    return it == Tables().layers.end() ? 0 : it->second;
+}
+
+std::int64_t BossApi::MaxStepsPerWindow(const std::string& id) {
+    return static_cast<std::int64_t>(MaxStepsPerBattle(id)) * Tables().battlesPerWindow;
+}
+
 int BossApi::NormalShare(std::int64_t totalStep) {
-    const float base = static_cast<float>(totalStep * 50);
+    const float base =
+        static_cast<float>(std::clamp<std::int64_t>(totalStep, 0, MostStepsOfAnyWindow()) * 50);
     return static_cast<int>(std::floor(base * 0.2f));
 }
 
 int BossApi::PrivilegeShare(std::int64_t totalStep) {
-    const float base = static_cast<float>(totalStep * 50);
+    const float base =
+        static_cast<float>(std::clamp<std::int64_t>(totalStep, 0, MostStepsOfAnyWindow()) * 50);
     return static_cast<int>(std::ceil(base * 0.8f));
 }
 
 ApiReply BossApi::Login(ApiContext& ctx) {
     const ordered_json& data = ctx.request.data;
-    auto name = TextField(data, "name"), avatar = TextField(data, "avatar"),
-         frame = TextField(data, "avatarFrame");
+    auto name = KeptText::Name(data, "name"), avatar = KeptText::Text(data, "avatar"),
+         frame = KeptText::Text(data, "avatarFrame");
     if (!name || !avatar || !frame)
-        return ApiReply::Fail(Code::MalformedBody, "name, avatar or avatarFrame is no text");
+        return ApiReply::Fail(Code::MalformedBody,
+                              "name, avatar or avatarFrame is no name others may be shown");
     ctx.db.PutData(ctx.account, kUserKey,
                    ordered_json{{"name", *name}, {"avatar", *avatar}, {"avatarFrame", *frame}}.dump());
     return {Code::Success,
@@ -201,13 +239,19 @@ ApiReply BossApi::Submit(ApiContext& ctx) {
         return ApiReply::Fail(Code::MalformedBody, "score is no damage");
     if (step == data.end() || !step->is_number_integer() || step->get<std::int64_t>() < 0)
         return ApiReply::Fail(Code::MalformedBody, "step is no count");
+    // Unsigned values past the signed range read as negative above, so every step left is small.
+    const std::int64_t steps = step->get<std::int64_t>();
+    if (steps > MaxStepsPerBattle(call.id))
+        return ApiReply::Fail(Code::MalformedBody, "step past the layers one battle breaks");
     if (!call.phase.open) return ApiReply::Fail(Code::Refused, "活动未开放");
     BossStanding s = LoadStanding(ctx, call.id, call.phase.window);
     TurnDay(call.phase, ServerDay::Of(ctx.now), s);
+    if (s.totalStep + steps > MaxStepsPerWindow(call.id))
+        return ApiReply::Fail(Code::MalformedBody, "step past the layers one window breaks");
     if (s.avliableCount < 1) return ApiReply::Fail(Code::Refused, "门票不足");
     s.avliableCount -= 1;
     s.score += score->get<double>();
-    s.totalStep += step->get<std::int64_t>();
+    s.totalStep += steps;
     SaveStanding(ctx, call.id, s);
     ctx.db.PutData(ctx.account, ActivityApi::kBossDamagePrefix + call.id, ordered_json(s.score).dump());
     ctx.db.PutData(ctx.account, kWindowPrefix + call.id, std::to_string(call.phase.window));

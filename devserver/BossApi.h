@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "devserver/Router.h"
 
@@ -19,7 +20,13 @@ public:
     static constexpr const char* kWindowPrefix = "boss:window:";  ///< + activity id: the window of the damage
     static constexpr const char* kUserKey = "activity:user";      ///< {name, avatar, avatarFrame}
 
-    // The shares in diamonds, in 32-bit float from totalStep × 50 as the client works them.
+    // The most layers one battle of the boss breaks (data/WorldBoss.json, from the boss tables),
+    // and the most one window's battles break together; 0 for an id that is no boss.
+    static int MaxStepsPerBattle(const std::string& id);
+    static std::int64_t MaxStepsPerWindow(const std::string& id);
+
+    // The shares in diamonds, in 32-bit float from totalStep × 50 as the client works them; a
+    // total past the most a window reaches counts as that most.
     static int NormalShare(std::int64_t totalStep);
     static int PrivilegeShare(std::int64_t totalStep);
 
@@ -31,7 +38,8 @@ public:
     // the activity is open and freeCount < freeTotal.
     static ApiReply GetTicket(ApiContext& ctx);
     // POST "activity/submitActivity_v2" {activityId, score, userId, step}: while open, takes a
-    // ticket and adds the score and the step; the new AcTicketInfo.
+    // ticket and adds the score and the step; the new AcTicketInfo. A step past one battle's
+    // layers, or past the window's, is 422 and changes nothing.
     static ApiReply Submit(ApiContext& ctx);
     // POST "activity/checkRewards_v2" {activityId}: {normalGain, vipGain}, 0/1/2.
     static ApiReply CheckRewards(ApiContext& ctx);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devserver/EpochComTables.h"
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/ServerDay.h"
 
@@ -94,6 +95,9 @@ std::optional<ApiReply> EpochComReadProfile(const ordered_json& data, ordered_js
         auto it = data.find(key);
         if (it == data.end() || it->is_null()) continue;
         if (!it->is_string()) return ApiReply::Fail(Code::MalformedBody, std::string(key) + " is no text");
+        const std::string& text = it->get_ref<const std::string&>();
+        if (!(key == std::string_view("name") ? KeptText::IsName(text) : KeptText::IsText(text)))
+            return ApiReply::Fail(Code::MalformedBody, std::string(key) + " is no text others may be shown");
         member[key] = *it;
     }
     return std::nullopt;

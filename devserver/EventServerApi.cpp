@@ -14,6 +14,7 @@
 #include "devserver/ActivityApi.h"
 #include "devserver/EventRankRewardData.h"
 #include "devserver/IMDiamondGiftData.h"
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 
 namespace devserver {
@@ -193,10 +194,11 @@ ApiReply EventServerApi::Login(ApiContext& ctx) {
     EventCall call = ReadEventCall(ctx);
     if (call.refusal) return *call.refusal;
     const ordered_json& data = ctx.request.data;
-    auto name = EventText(data, "name"), avatar = EventText(data, "avatar"),
-         frame = EventText(data, "avatarFrame");
+    auto name = KeptText::Name(data, "name"), avatar = KeptText::Text(data, "avatar"),
+         frame = KeptText::Text(data, "avatarFrame");
     if (!name || !avatar || !frame || !EventText(data, "extra"))
-        return ApiReply::Fail(Code::MalformedBody, "extra, name, avatar or avatarFrame is no text");
+        return ApiReply::Fail(Code::MalformedBody,
+                              "extra, name, avatar or avatarFrame is no text others may be shown");
     std::optional<EventStanding> kept = LoadEventStanding(ctx, ctx.account, call.id);
     const bool newGroup = !kept || kept->window != call.phase.window;
     EventStanding s;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/PlayerApi.h"
 #include "devserver/ServerDay.h"
@@ -157,6 +158,9 @@ ApiReply FriendApi::GetFriends(ApiContext& ctx) {
          frame = FriendText(ctx, "avatarFrame");
     auto epoch = FriendWhole(ctx, "epoch");
     if (!name || !avatar || !frame || !epoch) return ApiReply::Fail(Code::MalformedBody, "malformed profile");
+    if (!KeptText::IsName(*name) || !KeptText::IsText(*avatar) || !KeptText::IsText(*frame))
+        return ApiReply::Fail(Code::MalformedBody,
+                              "userName, avatar or avatarFrame is no name others may be shown");
     Relations r = LoadRelations(ctx);
     ordered_json& me = r.Of(ctx.account);
     me["name"] = *name;

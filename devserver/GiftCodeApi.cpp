@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "devserver/GiftCodesData.h"
 
@@ -54,6 +55,15 @@ Json GiftCodeApi::Lines(const std::string& code) {
 }
 
 ApiReply GiftCodeApi::Submit(ApiContext& ctx) {
+    // The redemption belongs to the player of the game token, whatever the signed fields say:
+    // the sign is over values the caller picks, so it proves nothing about who is asking.
+    constexpr std::string_view kBearer = "Bearer ";
+    const std::string& auth = ctx.request.authorization;
+    std::optional<std::string> account;
+    if (auth.starts_with(kBearer))
+        account = ctx.db.AccountOfToken(std::string_view(auth).substr(kBearer.size()), false, ctx.now);
+    if (!account) return Answer(Error::NoToken, "请重新登录");
+    ctx.account = *account;
     const Json& data = ctx.request.data;
     auto clientId = Text(data, "client_id");
     auto giftCode = Text(data, "gift_code");
@@ -68,12 +78,15 @@ ApiReply GiftCodeApi::Submit(ApiContext& ctx) {
     if (Sha1Hex(std::to_string(at) + *nonce + *clientId) != *sign) return Answer(Error::BadSign, "bad sign");
     if (at < ctx.now - kWindow || at > ctx.now + kWindow) return Answer(Error::Stale, "request expired");
 
+    auto character = ctx.db.FindId(*characterId);
+    if (!character || character->playerId != ctx.account) return Answer(Error::OtherCharacter, "角色不符");
+
     Json lines = Lines(*giftCode);
     if (lines.is_null()) return Answer(Error::UnknownCode, "兑换码不存在");
-    // The key is built from the JSON text of both values, so no code or id can collide with another pair.
-    const std::string used = "giftcode.used:" + Json(*giftCode).dump() + ":" + Json(*characterId).dump();
-    if (ctx.db.GetServerData(used)) return Answer(Error::UsedCode, "兑换码已使用");
-    ctx.db.PutServerData(used, std::to_string(ctx.now));
+    // Once per account, kept with the account; the code's JSON text keeps every code apart.
+    const std::string used = kUsedPrefix + Json(*giftCode).dump();
+    if (ctx.db.GetData(ctx.account, used)) return Answer(Error::UsedCode, "兑换码已使用");
+    ctx.db.PutData(ctx.account, used, std::to_string(ctx.now));
     return Answer(Error::Success, "", lines);
 }
 

@@ -1,8 +1,9 @@
-// The gift-code redemption service, in the publishing platform's own form: no game token, a JSON
-// body {client_id, gift_code, character_id, nonce_str, timestamp, sign} where sign is the SHA-1
-// hex of timestamp ‖ nonce ‖ client id, and the reply {content, error, message} with content the
-// JSON text of the code's lines [{name, number}]. Codes come from data/GiftCodes.json; each
-// redeems once per character.
+// The gift-code redemption service, in the publishing platform's own form: a JSON body
+// {client_id, gift_code, character_id, nonce_str, timestamp, sign} where sign is the SHA-1 hex of
+// timestamp ‖ nonce ‖ client id, and the reply {content, error, message} with content the JSON
+// text of the code's lines [{name, number}]. The caller is the account of the game token
+// (Authorization: Bearer <token>) and character_id must be one of its ids. Codes come from
+// data/GiftCodes.json; each redeems once per account.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,16 @@ public:
     // The service's error codes.
     struct Error {
         static constexpr int Success = 0;
-        static constexpr int Malformed = 1001;    ///< a field missing or of the wrong type
-        static constexpr int BadSign = 1002;      ///< the sign does not match
-        static constexpr int Stale = 1003;        ///< timestamp off the server clock by more than kWindow
-        static constexpr int UnknownCode = 1004;  ///< no such gift code
-        static constexpr int UsedCode = 1005;     ///< this character redeemed it already
+        static constexpr int Malformed = 1001;       ///< a field missing or of the wrong type
+        static constexpr int BadSign = 1002;         ///< the sign does not match
+        static constexpr int Stale = 1003;           ///< timestamp off the server clock by more than kWindow
+        static constexpr int UnknownCode = 1004;     ///< no such gift code
+        static constexpr int UsedCode = 1005;        ///< this account redeemed it already
+        static constexpr int NoToken = 1006;         ///< no valid game token
+        static constexpr int OtherCharacter = 1007;  ///< character_id is no id of the token's account
     };
+    static constexpr const char* kUsedPrefix =
+        "giftcode.used:";                         ///< + the code's JSON text: its redemption time
     static constexpr std::int64_t kWindow = 300;  ///< seconds a sign's timestamp may differ from now
 
     // POST "v1.0/cdk/game/submit-simple".

@@ -1,6 +1,7 @@
 #include "devserver/GrowthFundApi.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "devserver/GrowthFundData.h"
 #include "devserver/LedgerApi.h"
@@ -45,7 +46,10 @@ ApiReply GrowthFundApi::RewardConfig(ApiContext& ctx) {
 
 ApiReply GrowthFundApi::GetReward(ApiContext& ctx) {
     auto idx = ctx.request.data.find("gainIdx");
-    if (idx == ctx.request.data.end() || !idx->is_number_integer())
+    if (idx == ctx.request.data.end() || !idx->is_number_integer() ||
+        (idx->is_number_unsigned()
+             ? idx->get<std::uint64_t>() > INT32_MAX
+             : idx->get<std::int64_t>() < INT32_MIN || idx->get<std::int64_t>() > INT32_MAX))
         return ApiReply::Fail(Code::MalformedBody, "gainIdx missing");
     const int gainIdx = idx->get<int>();
     ordered_json fund = LoadFund(ctx);

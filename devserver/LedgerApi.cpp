@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devserver/GrantCaps.h"
+#include "devserver/PurchaseApi.h"
 #include "devserver/ServerDay.h"
 
 namespace devserver {
@@ -35,7 +36,8 @@ struct Ledger {
     std::map<int, std::int64_t> kept;
     std::int64_t dailySignIn = 0;
     std::int64_t day = -1;
-    bool superCardsConverted = false;  ///< the old super cards have been paid once
+    bool superCardsConverted = false;   ///< the old super cards have been paid once
+    std::int64_t arenaTicketsPaid = 0;  ///< arena tickets paid in diamonds and not yet granted or refunded
 
     std::int64_t Get(int t) const {
         auto it = kept.find(t);
@@ -55,6 +57,8 @@ Ledger Load(ApiContext& ctx) {
             ledger.dailySignIn = doc.value("dailySignIn", std::int64_t{0});
             ledger.day = doc.value("day", std::int64_t{-1});
             ledger.superCardsConverted = doc.value("superCardsConverted", false);
+            ledger.arenaTicketsPaid =
+                std::max<std::int64_t>(0, doc.value("arenaTicketsPaid", std::int64_t{0}));
         }
     }
     std::int64_t today = ServerDay::Of(ctx.now);
@@ -73,7 +77,8 @@ void Save(ApiContext& ctx, const Ledger& ledger) {
     ordered_json doc = {{"kept", kept},
                         {"dailySignIn", ledger.dailySignIn},
                         {"day", ledger.day},
-                        {"superCardsConverted", ledger.superCardsConverted}};
+                        {"superCardsConverted", ledger.superCardsConverted},
+                        {"arenaTicketsPaid", ledger.arenaTicketsPaid}};
     ctx.db.PutData(ctx.account, kLedger, doc.dump());
 }
 
@@ -145,6 +150,27 @@ void SaveGranted(ApiContext& ctx, const Granted& granted) {
     ctx.db.PutData(ctx.account, kGranted, ordered_json{{"day", granted.day}, {"added", added}}.dump());
 }
 
+// The rules of the labels whose grants stand on something the server keeps: the small monthly
+// card's daily diamonds need a card whose time runs, and an arena ticket's refund needs a ticket
+// payment that no ticket used (each payment buys one ticket or one refund, never both).
+std::optional<ApiReply> LabelRule(ApiContext& ctx, const std::vector<Entry>& entries, std::string_view label,
+                                  Ledger& next) {
+    std::int64_t diamondsIn = 0, diamondsOut = 0;
+    for (const Entry& e : entries)
+        if (e.type == EntryType::Diamond) (e.mode == kGain ? diamondsIn : diamondsOut) += e.num;
+    if (label == LedgerApi::kMonthCardLabel && diamondsIn > 0 && !PurchaseApi::HoldsPrivilegeCard(ctx))
+        return ApiReply::Fail(Code::Refused, "no monthly card runs");
+    if (label == LedgerApi::kArenaTicketPayLabel)
+        next.arenaTicketsPaid += diamondsOut / LedgerApi::kArenaTicketPrice;
+    if (label == LedgerApi::kArenaTicketRefundLabel && diamondsIn > 0) {
+        const std::int64_t tickets =
+            (diamondsIn + LedgerApi::kArenaTicketPrice - 1) / LedgerApi::kArenaTicketPrice;
+        if (next.arenaTicketsPaid < tickets) return ApiReply::Fail(Code::Refused, "no unused ticket payment");
+        next.arenaTicketsPaid -= tickets;
+    }
+    return std::nullopt;
+}
+
 // Applies the entries to a copy; the ledger changes only when every balance stays in range and,
 // for a labelled change, every gain stays within its label's cap of the day (GrantCaps).
 // A once-only change (the super-card conversion) answers success without paying again.
@@ -172,6 +198,7 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional
         }
     }
     if (label) {
+        if (auto refused = LabelRule(ctx, entries, *label, next)) return *refused;
         std::optional<std::int64_t> totalCap = GrantCaps::TotalCap(bucket);
         std::int64_t total = 0;
         for (const auto& [t, sum] : granted.added[bucket]) total += sum;
@@ -235,6 +262,14 @@ ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {
 
 ApiReply LedgerApi::Spend(ApiContext& ctx, int entryType, std::int64_t num) {
     return Apply(ctx, {{entryType, num, kConsume}}, std::nullopt);
+}
+
+bool LedgerApi::TakeArenaTicketPayment(ApiContext& ctx) {
+    Ledger ledger = Load(ctx);
+    if (ledger.arenaTicketsPaid < 1) return false;
+    ledger.arenaTicketsPaid -= 1;
+    Save(ctx, ledger);
+    return true;
 }
 
 ApiReply LedgerApi::Credit(ApiContext& ctx, int entryType, std::int64_t num) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "devserver/Router.h"
 
@@ -26,6 +27,13 @@ public:
     static constexpr int NotEnough = 409;          ///< a spend would take a balance below zero
     static constexpr int IronBlocksPerDay = 5;     ///< iron-block rewards by ad allowed per day
     static constexpr int MaxBalance = 2147483647;  ///< balances are 32-bit on the client
+    // An arena ticket bought with diamonds: the client's spend under the pay label records the
+    // payment, which the ticket grant (or, when the grant was refused, the refund) then uses.
+    static constexpr int kArenaTicketPrice = 50;
+    static constexpr std::string_view kArenaTicketPayLabel = "获取道具_竞技场门票";
+    static constexpr std::string_view kArenaTicketRefundLabel = "竞技场门票退还";
+    // The small monthly card's daily diamonds, granted only while the account's card runs.
+    static constexpr std::string_view kMonthCardLabel = "小月卡领取";
 
     // POST "user/updateUserInfoCountry" {modifyMap: [{type, num, mode}], getType}: data true.
     static ApiReply UpdateUserInfo(ApiContext& ctx);
@@ -37,6 +45,8 @@ public:
     // Takes num of one kept value from the caller's balance, alone or not at all: NotEnough when
     // it falls short. The caller's own changes after a refusal must not be made either.
     static ApiReply Spend(ApiContext& ctx, int entryType, std::int64_t num);
+    // Uses one recorded arena ticket payment: false when none is left.
+    static bool TakeArenaTicketPayment(ApiContext& ctx);
     // Adds num of one kept value that the server itself grants (a verified purchase): no label,
     // no daily cap; refused only past the balance's range.
     static ApiReply Credit(ApiContext& ctx, int entryType, std::int64_t num);

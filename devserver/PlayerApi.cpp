@@ -1,7 +1,6 @@
 #include "devserver/PlayerApi.h"
 
-#include <algorithm>
-
+#include "devserver/KeptText.h"
 #include "engine/base/Utf16.h"
 
 namespace devserver {
@@ -21,11 +20,6 @@ nlohmann::ordered_json RegisterUser(const ApiContext& ctx, const std::string& pl
             {"dnsServer", ctx.settings.selfAddress + "/"},
             {"token", tokens.token},
             {"refresh_token", tokens.refreshToken}};
-}
-
-// C0 and C1 controls and DEL: nothing a name shows.
-bool IsControl(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 
 ApiReply Missing(const char* key) {
@@ -100,9 +94,8 @@ ApiReply PlayerApi::Rename(ApiContext& ctx) {
     if (name->find_first_not_of(" \t\r\n") == std::string::npos) return Missing("name");
     if (engine::utf16::Length(*name) > MaxNameUnits)
         return ApiReply::Fail(Code::MalformedBody, "name longer than 15 characters");
-    const std::u32string points = engine::utf16::ToCodepoints(*name);
-    if (std::any_of(points.begin(), points.end(), IsControl))
-        return ApiReply::Fail(Code::MalformedBody, "name holds a control character");
+    if (!KeptText::IsName(*name))
+        return ApiReply::Fail(Code::MalformedBody, "name holds a control or direction character");
     auto holder = ctx.db.NameHolder(*name);
     if (holder && *holder != ctx.account) return ApiReply::Fail(NameTaken, "name taken");
     ctx.db.SetName(ctx.account, *name);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "devserver/KeptText.h"
 #include "devserver/Router.h"
 
 namespace devserver {
@@ -27,7 +28,8 @@ public:
     static ApiReply SendEpochProgress(ApiContext& ctx);
 
     static constexpr int NameTaken = 1022;
-    static constexpr size_t MaxNameUnits = 15;        ///< UTF-16 code units, as the client counts a name
+    static constexpr size_t MaxNameUnits =
+        KeptText::kNameUnits;                         ///< UTF-16 code units, as the client counts a name
     static constexpr const char* EpochKey = "epoch";  ///< account data name of the reported epoch
 };
 

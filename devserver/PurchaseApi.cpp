@@ -190,6 +190,24 @@ std::optional<std::string> PurchaseText(const ordered_json& object, const char* 
     return it->get<std::string>();
 }
 
+// Room for one more open order: at the bound, the open orders older than a day go, oldest
+// first; false when every open one is younger.
+bool MakeRoomForOrder(ordered_json& orders, std::int64_t now) {
+    if (!orders.is_object()) orders = ordered_json::object();
+    std::vector<std::pair<std::int64_t, std::string>> open;
+    for (auto it = orders.begin(); it != orders.end(); ++it)
+        if (!it->value("consumed", false))
+            open.emplace_back(it->value("createdAt", std::int64_t{0}), it.key());
+    std::sort(open.begin(), open.end());
+    std::size_t count = open.size();
+    for (const auto& [createdAt, id] : open) {
+        if (count < PurchaseApi::kMaxOpenOrders || createdAt > now - PurchaseApi::kOpenOrderSeconds) break;
+        orders.erase(id);
+        --count;
+    }
+    return count < PurchaseApi::kMaxOpenOrders;
+}
+
 }  // namespace
 
 ApiReply PurchaseApi::GiftBags(ApiContext& ctx) {
@@ -209,6 +227,8 @@ ApiReply PurchaseApi::CreateOrder(ApiContext& ctx) {
     ordered_json state = LoadState(ctx);
     if (BagFor(*pack, state, ctx.now).value("buyState", false))
         return ApiReply::Fail(Code::Refused, "bought up for this period");
+    if (!MakeRoomForOrder(state["orders"], ctx.now))
+        return ApiReply::Fail(Code::Refused, "too many open orders");
     const std::string orderId = PurchaseRandomHex(16);
     state["orders"][orderId] = {{"productId", *productId}, {"createdAt", ctx.now}, {"consumed", false}};
     SaveState(ctx, state);
@@ -238,6 +258,7 @@ ApiReply PurchaseApi::VerifyOrder(ApiContext& ctx) {
     if (!pack) return ApiReply::Fail(Code::Refused, "no such product");
 
     ordered_json bag = BagFor(*pack, state, ctx.now);
+    if (bag.value("buyState", false)) return ApiReply::Fail(Code::Refused, "bought up for this period");
     const int quantity = 1;
     ordered_json& mine = PackState(state, *productId);
     const bool firstDouble = pack->value("doubleFirst", false) && mine.value("buyCount", 0) == 0;

@@ -7,6 +7,8 @@
 // one transaction.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "devserver/Router.h"
@@ -15,13 +17,17 @@ namespace devserver {
 
 class PurchaseApi {
 public:
-    static constexpr int Consumed = 409;  ///< the order was verified already
+    static constexpr int Consumed = 409;                      ///< the order was verified already
+    static constexpr std::size_t kMaxOpenOrders = 50;         ///< unverified orders an account may hold
+    static constexpr std::int64_t kOpenOrderSeconds = 86400;  ///< after which an open order may be dropped
 
     // GET "purchase/GiftBags_v2": the packs with the caller's buyCount, buyState and timers.
     static ApiReply GiftBags(ApiContext& ctx);
-    // POST "purchase/createOrder" {productId}: {orderId, productId, price}.
+    // POST "purchase/createOrder" {productId}: {orderId, productId, price}; 403 at kMaxOpenOrders
+    // open orders once none of them is older than kOpenOrderSeconds (the oldest such go first).
     static ApiReply CreateOrder(ApiContext& ctx);
-    // POST "purchase/verifyOrder" {receipt: {orderId, productId, paidAt, signature}}: {orders}.
+    // POST "purchase/verifyOrder" {receipt: {orderId, productId, paidAt, signature}}: {orders};
+    // 403 for a pack bought up for its period since the order was made.
     static ApiReply VerifyOrder(ApiContext& ctx);
     // GET "purchase/cardInfo": {isForever, resetTime, smallCardResetTime}.
     static ApiReply CardInfo(ApiContext& ctx);

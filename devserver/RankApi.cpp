@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/RankTables.h"
 #include "devserver/ServerDay.h"
@@ -156,7 +157,16 @@ void RkSave(ApiContext& ctx, const RkBoard& b) {
     ctx.db.PutData(kRkBoardOwner, kRkBoardName, b.doc.dump());
 }
 
-// The caller's entry with the identity the upload carries.
+// Why the identity an upload carries may not go onto the board; none when it may.
+std::optional<ApiReply> RkIdentityRefusal(const ApiContext& ctx) {
+    const ordered_json& data = ctx.request.data;
+    if (!KeptText::Name(data, "name") || !KeptText::Text(data, "avatar") ||
+        !KeptText::Text(data, "avatarFrame"))
+        return RkBad("name, avatar or avatarFrame is no name others may be shown");
+    return std::nullopt;
+}
+
+// The caller's entry with the identity the upload carries (RkIdentityRefusal passed).
 ordered_json& RkUploader(RkBoard& b, ApiContext& ctx) {
     ordered_json& p = b.Of(ctx.account);
     for (const char* key : {"name", "avatar", "avatarFrame"}) {
@@ -170,6 +180,7 @@ ApiReply RkUploadScore(ApiContext& ctx, int list) {
     const auto score = RkIntField(ctx.request.data, "score");
     if (!score || *score < 0 || *score > LedgerApi::MaxBalance)
         return RkBad("score must be a whole number from 0");
+    if (auto refused = RkIdentityRefusal(ctx)) return *refused;
     RkBoard b = RkLoad(ctx);
     RkUploader(b, ctx)["scores"][std::to_string(list)] = *score;
     RkSave(ctx, b);
@@ -258,6 +269,7 @@ ApiReply RankApi::UploadFightScore(ApiContext& ctx) {
     if (!type || *type < 1 || *type > 9) return RkBad("type must be 1 to 9");
     if (!value || *value < 0 || *value > LedgerApi::MaxBalance)
         return RkBad("typeValue must be a whole number from 0");
+    if (auto refused = RkIdentityRefusal(ctx)) return *refused;
     RkBoard b = RkLoad(ctx);
     ordered_json& p = RkUploader(b, ctx);
     if (*type == kRkClearWarLevel)
@@ -277,6 +289,9 @@ ApiReply RankApi::UploadRankInfo(ApiContext& ctx) {
     auto text = ctx.request.data.find("typeValue");
     if (text == ctx.request.data.end() || !text->is_string()) return RkBad("typeValue must be text");
     const std::string value = text->get<std::string>();
+    if (!KeptText::IsText(value, *type == 7 ? KeptText::kShowCardBytes : KeptText::kTextBytes))
+        return RkBad("typeValue is no text to keep");
+    if (auto refused = RkIdentityRefusal(ctx)) return *refused;
     RkBoard b = RkLoad(ctx);
     ordered_json& p = RkUploader(b, ctx);
     ordered_json& info = p["info"];

@@ -84,7 +84,10 @@ ApiReply RechargeApi::GetInfo(ApiContext& ctx) {
 
 ApiReply RechargeApi::ReceiveAward(ApiContext& ctx) {
     auto awardId = ctx.request.data.find("awardId");
-    if (awardId == ctx.request.data.end() || !awardId->is_number_integer())
+    if (awardId == ctx.request.data.end() || !awardId->is_number_integer() ||
+        (awardId->is_number_unsigned()
+             ? awardId->get<std::uint64_t>() > INT32_MAX
+             : awardId->get<std::int64_t>() < INT32_MIN || awardId->get<std::int64_t>() > INT32_MAX))
         return ApiReply::Fail(Code::MalformedBody, "awardId missing");
     const int id = awardId->get<int>();
     const ordered_json* tier = nullptr;

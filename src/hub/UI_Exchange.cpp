@@ -16,6 +16,7 @@
 #include "engine/net/Crypto.h"
 #include "engine/net/WebRequest.h"
 #include "net/AccountManager.h"
+#include "net/Http.h"
 #include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -102,6 +103,8 @@ void UI_Exchange::PostExchange(const std::string& giftCode,
         auto req = engine::WebRequest::Post(
             ServiceUrl(), body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
         req->SetRequestHeader("Content-Type", "application/json");
+        // The service redeems for the player of the game token only.
+        if (!Http::token.empty()) req->SetRequestHeader("Authorization", "Bearer " + Http::token);
         req->timeout(kTimeOut);
         req->SendWebRequest();
         engine::WebRequest* pending = req.get();

@@ -8,6 +8,7 @@
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "net/ApiService.h"
 #include "net/GlobalMgr.h"
 #include "net/Http.h"
 #include "social/ArenaService.h"
@@ -137,13 +138,14 @@ void UI_DiamondTicket::ADFinish(bool spent, ArenaData::TicketGain gain) {
         // On the process-wide request object: a refund is owed even when the screens closed.
         ArenaService::TicketAdd(nullptr, data->arenaUserId, [self, heldArena](const HttpEnvelope& reply) {
             if (self && self->btnDiamond) self->btnDiamond->interactable(true);
-            if (reply.code == 1) {
+            if (reply.code == ResultCode::Success) {
                 if (heldArena && heldArena->userBody) {
                     ++heldArena->userBody->count;
                     ++heldArena->userBody->arenaTicket;
                 }
-            } else {
-                // The diamonds were paid for a grant the server did not make.
+            } else if (reply.code != ResultCode::NetFail) {
+                // The server refused the grant, so the diamonds come back. A lost reply may hide
+                // a grant made, so it refunds nothing: the payment stays on the server's record.
                 GlobalMgr::Instance()->GainDiamond(kPrice, kRefundReason);
             }
             RefreshTicketScreens(self.get());

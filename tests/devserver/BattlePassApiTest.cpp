@@ -3,6 +3,7 @@
 // grant's allow-list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "devserver/BattlePassApi.h"
@@ -65,8 +66,26 @@ TEST_F(BattlePassApi, PointsLevelUpWhileTheyCoverTheNeedAndANewPeriodStartsAfres
     EXPECT_EQ(Gain(17).data, (ordered_json{{"battlePassPoint", 1}, {"battlePassLevel", 2}}));  // 10 + 15
     EXPECT_EQ(Gain(0).code, 422);
     EXPECT_EQ(Gain(-3).code, 422);
+    EXPECT_EQ(Gain(61).code, 422) << "past the largest mission stage";
     // Levels 0..29 need 10, 15, ..., 155: 2475 in all; the top level keeps what comes after.
-    EXPECT_EQ(Gain(2475 - 26 + 40).data, (ordered_json{{"battlePassPoint", 40}, {"battlePassLevel", 30}}));
+    // A server day's missions give 445 at most, so the rest takes five more days of grants.
+    int given = 26;
+    ApiReply last;
+    for (int day = 0; day < 6; ++day) {
+        int today = day == 0 ? 26 : 0;
+        while (given < 2475 + 40 && today < 445) {
+            const int points = std::min({60, 2475 + 40 - given, 445 - today});
+            last = Gain(points);
+            ASSERT_EQ(last.code, 1) << last.message;
+            given += points;
+            today += points;
+        }
+        if (day == 0) {
+            EXPECT_EQ(Gain(1).code, 422) << "past the day's mission points";
+        }
+        now += 86400;
+    }
+    EXPECT_EQ(last.data, (ordered_json{{"battlePassPoint", 40}, {"battlePassLevel", 30}}));
     now += kPeriod;
     EXPECT_EQ(Info().value("battlePassLevel", -1), 0);
     EXPECT_EQ(Call("POST", "game/new/updateBattlePassPeriod_v1").code, 1);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "devserver/TestScript.h"
 #include "support/RouterFixture.h"
 
@@ -56,6 +58,24 @@ protected:
     devserver::TestScript script;
     testsupport::DevServerPlayer me, other;
 };
+
+// One battle breaks at most every health stage of every boss stage that the boss table authors.
+TEST(BossApiLayers, CopyTheAuthoredBossTablesAndBoundTheShares) {
+    for (const std::string id : {"1", "2"}) {
+        std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) + "/Config/WorldBoss/WorldBoss" + id + ".json");
+        ordered_json boss = ordered_json::parse(in, nullptr, false);
+        ASSERT_TRUE(boss.is_object()) << id;
+        int layers = 0;
+        for (const ordered_json& stage : boss["worldBossProperties"])
+            layers += static_cast<int>(stage["hp_bm_levels"].size());
+        EXPECT_EQ(BossApi::MaxStepsPerBattle(id), layers) << id;
+        EXPECT_EQ(BossApi::MaxStepsPerWindow(id), 8 * layers) << id;
+    }
+    EXPECT_EQ(BossApi::MaxStepsPerBattle("3"), 0);
+    EXPECT_EQ(BossApi::NormalShare(72), 720);
+    EXPECT_EQ(BossApi::NormalShare(200'000'000), 720) << "a total kept before the bound counts as the most";
+    EXPECT_EQ(BossApi::PrivilegeShare(200'000'000), 2880);
+}
 
 TEST(BossApiShares, MatchTheClientsSinglePrecisionShares) {
     EXPECT_EQ(BossApi::NormalShare(7), 70);

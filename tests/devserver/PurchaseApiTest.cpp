@@ -165,3 +165,31 @@ TEST_F(PurchaseApi, TheStoreDescribesItsProductsAndRefusesUnknownOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PurchaseApi, AVerificationRechecksTheBuyLimitAndOpenOrdersAreBounded) {
+    // Three orders made before any was verified: the third verification would pass the week's two.
+    const ordered_json receipts[] = {Paid(kWeekly), Paid(kWeekly), Paid(kWeekly)};
+    ASSERT_EQ(Verify(receipts[0]).code, 1);
+    ASSERT_EQ(Verify(receipts[1]).code, 1);
+    const long long diamonds = Diamonds();
+    ApiReply third = Verify(receipts[2]);
+    EXPECT_EQ(third.code, 403) << "bought up for the week since the order was made";
+    EXPECT_EQ(Bag(kWeekly).value("buyCount", 0), 2);
+    EXPECT_EQ(Diamonds(), diamonds);
+
+    // Open orders: 50 at most (the weekly one above is one of them); younger ones are kept.
+    for (int i = 0; i < 49; ++i)
+        ASSERT_EQ(Call("POST", "purchase/createOrder", {{"productId", kDiamondPack}}).code, 1) << i;
+    EXPECT_EQ(Call("POST", "purchase/createOrder", {{"productId", kDiamondPack}}).code, 403)
+        << "the fifty-first open order";
+    now += 86400 + 1;
+    token = Login("open-shop").token;
+    EXPECT_EQ(Call("POST", "purchase/createOrder", {{"productId", kDiamondPack}}).code, 1)
+        << "the oldest open order expired after a day";
+    EXPECT_EQ(Verify(receipts[2]).code, 403) << "the expired order is gone";
+    EXPECT_EQ(Diamonds(), diamonds);
+}
+
+}  // namespace

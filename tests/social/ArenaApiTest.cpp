@@ -264,14 +264,24 @@ TEST_F(ArenaApi, BodiesNamingAnotherPlayersArenaIdAreRefused) {
 
 TEST_F(ArenaApi, TheServerGrantsTwoTicketsADayAndRenewsTheTicketsEachServerDay) {
     Player a = Join("openA", "阿明");
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Call(a, "GET", "arena/user/ticketAdd?id=" + a.arenaUserId, ordered_json::object())
-                      .value("code", 0),
-                  1)
-            << i;
-    EXPECT_EQ(
-        Call(a, "GET", "arena/user/ticketAdd?id=" + a.arenaUserId, ordered_json::object()).value("code", 0),
-        403);
+    auto change = [&](int mode, const char* label) {
+        return Call(a, "POST", "user/updateUserInfoCountry",
+                    {{"modifyMap", {{{"type", 1}, {"num", 50}, {"mode", mode}}}}, {"getType", label}})
+            .value("code", 0);
+    };
+    auto add = [&] {
+        return Call(a, "GET", "arena/user/ticketAdd?id=" + a.arenaUserId, ordered_json::object())
+            .value("code", 0);
+    };
+    EXPECT_EQ(add(), 403) << "no diamonds paid for it";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(change(1, "测试"), 1);
+        ASSERT_EQ(change(2, "获取道具_竞技场门票"), 1) << "the ticket's payment";
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(add(), 1) << i;
+    EXPECT_EQ(add(), 403) << "two a day, though a payment is left";
+    EXPECT_EQ(change(1, "竞技场门票退还"), 1) << "the payment left is paid back";
+    EXPECT_EQ(change(1, "竞技场门票退还"), 403) << "each payment once";
     RegisterBody today = Register(a);
     EXPECT_EQ(today.arenaTicket, 7);
     EXPECT_EQ(today.count, 2);

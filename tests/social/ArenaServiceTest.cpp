@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "net/GlobalMgr.h"
 #include "platform/AppCfg.h"
+#include "social/UI_DiamondTicket.h"
 #include "support/GameServerFixture.h"
 #include "ui/TipManager.h"
 
@@ -75,6 +77,19 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     EXPECT_EQ(defences.data.total, 0);
 
     std::optional<int> ticketCode;
+    S::TicketAdd(nullptr, reg.data.id, [&](const HttpEnvelope& e) { ticketCode = e.code; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
+    EXPECT_EQ(*ticketCode, 403) << "no diamonds paid for it";
+    std::optional<bool> paid;
+    GlobalMgr::Instance()->GainDiamond(UI_DiamondTicket::kPrice, "测试", [&](bool gained) {
+        if (!gained) paid = false;
+        if (gained)
+            GlobalMgr::Instance()->ConsumeDiamond(UI_DiamondTicket::kPrice, UI_DiamondTicket::kPayReason,
+                                                  [&](bool spent) { paid = spent; });
+    });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return paid.has_value(); }));
+    ASSERT_TRUE(*paid);
+    ticketCode.reset();
     S::TicketAdd(nullptr, reg.data.id, [&](const HttpEnvelope& e) { ticketCode = e.code; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
     EXPECT_EQ(*ticketCode, 1);

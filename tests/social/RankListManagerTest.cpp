@@ -21,6 +21,7 @@
 #include "social/TFMgr.h"
 #include "support/EngineFixture.h"
 #include "support/GameServerFixture.h"
+#include "ui/TipManager.h"
 
 namespace rank_list_manager_test {
 
@@ -223,6 +224,28 @@ TEST_F(RankListManager, TheStartUploadsReachTheListsAndTheDevelopmentFlag) {
     ASSERT_EQ(total->size(), 2u) << "the Tindel and the battle row";
     EXPECT_EQ((*total)[1].type, 2);
     EXPECT_TRUE(engine::Debug::CaptureContains("好友数据拉取成功"));
+}
+
+TEST_F(RankListManager, ANameLongerThanTheRenameAllowsIsRefusedAndTheBoardKeepsTheLastGoodOne) {
+    As("openA");
+    auto listedName = [&] {
+        std::optional<CommonRankBody> list;
+        ranks().GetTindelRank([&](const CommonRankBody& body) { list = body; });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return list.has_value(); }));
+        return list && list->rankTindelVo ? list->rankTindelVo->name : std::string("(none)");
+    };
+    const std::string fifteen = "一二三四五六七八九十一二三四五";
+    player().userName = fifteen;
+    ranks().ReportTindelScoreToServer();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(listedName(), fifteen) << "15 UTF-16 units, the rename's limit";
+
+    const size_t tips = TipManager::Shown().size();
+    player().userName = fifteen + "六";
+    ranks().ReportTindelScoreToServer();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(TipManager::Shown().size(), tips + 1) << "the refusal is toasted";
+    EXPECT_EQ(listedName(), fifteen) << "nothing of the refused upload was kept";
 }
 
 }  // namespace rank_list_manager_test

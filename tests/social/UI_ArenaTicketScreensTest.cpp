@@ -7,6 +7,7 @@
 #include "cards/CardEffectManager.h"
 #include "cards/CardManager.h"
 #include "data/LocalizationHelper.h"
+#include "engine/net/WebRequest.h"
 #include "events/passes/UI_Boss.h"
 #include "net/GlobalMgr.h"
 #include "social/UI_ArenaTicket.h"
@@ -116,6 +117,36 @@ TEST_F(UI_DiamondTicket, AFailedServerGrantPaysTheDiamondsBackAndGrantsNothing) 
     EXPECT_EQ(arena->ticketCount, ticketsBefore);
     EXPECT_EQ(root->ArenaData->TicketGetCount, 0);
     EXPECT_TRUE(screen->btnDiamond->interactable());
+}
+
+TEST_F(UI_DiamondTicket, ALostReplyOfAGrantPaysNothingBackAndTheServerKeepsTheTicket) {
+    GiveDiamonds(100);
+    ::UI_Arena* arena = OpenArena();
+    ASSERT_NE(arena, nullptr);
+    root->ArenaData->ResetCDCount = 1;  // the device's gain is used up
+    ::UI_DiamondTicket* screen = OpenTicket();
+    ASSERT_NE(screen, nullptr);
+    engine::WebRequest::SetTimeoutLimit(0.3);  // the game's 15 s, shortened
+    Script("arena/user/ticketAdd", ordered_json::array({{{"stallMs", 1500}}}));
+    Buy(screen);
+    engine::WebRequest::SetTimeoutLimit(0);
+    EXPECT_EQ(root->PlayerData->diamond, 50) << "a grant the server may have made is not paid back";
+    EXPECT_EQ(Hits("arena/user/ticketAdd"), 1);
+    EXPECT_TRUE(screen->btnDiamond->interactable());
+    // The server made the grant: its record counts it, and the payment is used.
+    ordered_json record =
+        Direct("POST", "arena/user/register",
+               {{"id", root->ArenaData->arenaUserId}, {"name", ""}, {"avatar", ""}, {"avatarFrame", ""}});
+    EXPECT_EQ(record["data"].value("count", -1), 1) << record.dump();
+    bool refunded = true;
+    bool done = false;
+    GlobalMgr::Instance()->GainDiamond(::UI_DiamondTicket::kPrice, ::UI_DiamondTicket::kRefundReason,
+                                       [&](bool ok) {
+                                           refunded = ok;
+                                           done = true;
+                                       });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return done; }));
+    EXPECT_FALSE(refunded) << "the payment bought the ticket, so no refund stands on it";
 }
 
 class UI_ArenaTicket : public ArenaScreenFixture {

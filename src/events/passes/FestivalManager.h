@@ -17,6 +17,7 @@ public:
     FestivalManager();
 
     const char* ActivityID() const override { return kActivityID; }
+    const char* GainReason() const override { return "FestivalBP"; }
     Record ActivityData() const override;
     Table Rewards() const override;
 

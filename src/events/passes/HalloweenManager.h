@@ -18,6 +18,7 @@ public:
     HalloweenManager();
 
     const char* ActivityID() const override { return kActivityID; }
+    const char* GainReason() const override { return "HalloweenBP"; }
     Record ActivityData() const override;
     Table Rewards() const override;
 

@@ -99,7 +99,7 @@ void SeasonalPassModel::GainAllReward() {
         }
     }
     if (list.empty()) return;
-    RewardH::GainMulti(list, kGainAllReason, false);
+    RewardH::GainMulti(list, GainReason(), false);
     UIMgr::TryAsyncOpen<UI_RewardShow>("", [list](UI_RewardShow* show) {
         if (show) show->Set(list, UISystemType::BattlePass, nullptr);
     });

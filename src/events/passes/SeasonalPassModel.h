@@ -50,12 +50,14 @@ public:
 
     static constexpr int diamondPerScore = 40;
     static constexpr const char* kScoreIcon = "Prefabs/Item/HalloweenScore";
-    static constexpr const char* kGainAllReason = "HalloweenBP";
     std::vector<int> scoreArray{1, 1, 1, 1, 1};  ///< the points of daily chests 1 to 5
 
     virtual ~SeasonalPassModel() = default;
 
     virtual const char* ActivityID() const = 0;
+    // The reason label of the pass's grants, its collect-all included: each pass is counted
+    // under its own label, so claiming both passes on one day stays within each one's cap.
+    virtual const char* GainReason() const = 0;
     // The game root's record; empty before it loaded.
     virtual Record ActivityData() const = 0;
     virtual Table Rewards() const = 0;

@@ -199,7 +199,8 @@ TEST_F(FestivalManager, GainAllRewardCollectsEveryReachedRewardAtOnce) {
     Frames(2);
     const auto bodies = testsupport::PostedBodies("user/updateUserInfoCountry");
     ASSERT_FALSE(bodies.empty());
-    EXPECT_NE(bodies.back().find("HalloweenBP"), std::string::npos) << "the one reason of both passes";
+    EXPECT_NE(bodies.back().find("FestivalBP"), std::string::npos) << "the New-Year pass's own label";
+    EXPECT_EQ(bodies.back().find("HalloweenBP"), std::string::npos) << "not counted under the Christmas pass";
     auto* show = UIMgr::Instance()->FindUI<UI_RewardShow>();
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->curRewardList.size(), 3u);

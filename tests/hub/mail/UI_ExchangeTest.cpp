@@ -147,6 +147,8 @@ TEST_F(UI_Exchange, SendsTheBodyInItsKeyOrderWithOneSignPerSecond) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_NE(requests[0].find("POST /api/v1.0/cdk/game/submit-simple "), std::string::npos);
     EXPECT_NE(requests[0].find("Content-Type: application/json\r\n"), std::string::npos);
+    EXPECT_NE(requests[0].find("Authorization: Bearer " + player.token + "\r\n"), std::string::npos)
+        << "the service redeems for the token's player only";
     ordered_json body = ordered_json::parse(Body(requests[0]));
     std::vector<std::string> keys;
     for (auto it = body.begin(); it != body.end(); ++it) keys.push_back(it.key());

@@ -1,0 +1,35 @@
+// The one check for texts a route keeps: names, avatars, frames and show-card texts that other
+// players are shown, and every other text kept beside an account or a shared board. A name follows
+// the rename rule (at most 15 UTF-16 units, as the client counts them); every kept text is valid
+// UTF-8 without control or bidirectional-override characters, and bounded in bytes.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+class KeptText {
+public:
+    static constexpr std::size_t kNameUnits = 15;        ///< UTF-16 code units of a shown name
+    static constexpr std::size_t kTextBytes = 256;       ///< an avatar, a frame, any other kept text
+    static constexpr std::size_t kShowCardBytes = 1024;  ///< the showcase's JSON text of its slots
+
+    // Whether a text may be kept and shown to others: valid UTF-8, at most `maxBytes`, no control
+    // (C0, DEL, C1) or bidirectional formatting character.
+    static bool IsText(std::string_view text, std::size_t maxBytes = kTextBytes);
+    // A name others see: a kept text of at most kNameUnits UTF-16 units (empty allowed).
+    static bool IsName(std::string_view text);
+
+    // The member `key` of a body as a kept text or name: "" when absent or null, nullopt when it is
+    // no text or fails its rule.
+    static std::optional<std::string> Text(const nlohmann::ordered_json& data, const char* key,
+                                           std::size_t maxBytes = kTextBytes);
+    static std::optional<std::string> Name(const nlohmann::ordered_json& data, const char* key);
+};
+
+}  // namespace devserver
