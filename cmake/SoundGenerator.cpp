@@ -187,7 +187,9 @@ double EffectLength(const json& clip) {
 }
 
 std::vector<float> Effect(const std::string& name, const json& clip) {
-    std::vector<float> out(static_cast<size_t>(std::lround(EffectLength(clip) * gRate)));
+    // A looping effect names its period ("length"), which may end after its last sound.
+    const double seconds = std::max(EffectLength(clip), clip.value("length", 0.0));
+    std::vector<float> out(static_cast<size_t>(std::lround(seconds * gRate)));
     Noise noise{Seed(name)};
     for (const json& p : clip.at("parts")) EffectPart(out, p, noise);
     return out;

@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,19 @@ protected:
         engine::AudioSystem::Current().HasDevice();  // opens the mixer (silent on the manual clock)
         ASSERT_TRUE(SDL_WasInit(SDL_INIT_AUDIO)) << "the mixer did not open";
     }
+    // Each described clip's print, decoded once for the suite; none for a clip that doesn't decode.
+    const std::map<std::string, std::optional<Print>>& Prints() {
+        static std::map<std::string, std::optional<Print>> prints;
+        if (!prints.empty()) return prints;
+        for (const auto& [name, clip] : description.at("clips").items()) {
+            const std::string bytes = ReadAll(fs::path(runtime->GeneratedRoot()) / (name + ".wav"));
+            Mix_Chunk* chunk =
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            prints[name] = chunk ? std::optional<Print>(PrintOf(*chunk)) : std::nullopt;
+            if (chunk) Mix_FreeChunk(chunk);
+        }
+        return prints;
+    }
     nlohmann::json description;
 };
 
@@ -128,12 +142,9 @@ TEST_F(SoundClips, EachDecodesLoudAndAsLongAsItsKind) {
         auto loaded = engine::Resources::Load<engine::AudioClip>(name);
         ASSERT_NE(loaded, nullptr);
 
-        const std::string bytes = ReadAll(file);
-        Mix_Chunk* chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        const Print p = PrintOf(*chunk);
-        Mix_FreeChunk(chunk);
+        const std::optional<Print>& decoded = Prints().at(name);
+        ASSERT_TRUE(decoded) << "the mixer cannot decode it";
+        const Print& p = *decoded;
         EXPECT_NEAR(loaded->length(), p.seconds, 1e-3);
         EXPECT_GT(p.peak, 16000) << "too quiet to hear";
         if (clip.at("kind") == "music") {
@@ -148,14 +159,9 @@ TEST_F(SoundClips, EachDecodesLoudAndAsLongAsItsKind) {
 
 TEST_F(SoundClips, NoTwoSoundAlike) {
     std::map<std::string, Print> prints;
-    for (const auto& [name, clip] : description.at("clips").items()) {
-        const std::string bytes = ReadAll(fs::path(runtime->GeneratedRoot()) / (name + ".wav"));
-        Mix_Chunk* chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        ASSERT_NE(chunk, nullptr) << name;
-        prints[name] = PrintOf(*chunk);
-        Mix_FreeChunk(chunk);
-    }
+    for (const auto& [name, print] : Prints())
+        if (print) prints[name] = *print;
+    ASSERT_EQ(prints.size(), description.at("clips").size());
     for (auto a = prints.begin(); a != prints.end(); ++a)
         for (auto b = std::next(a); b != prints.end(); ++b)
             EXPECT_GT(Distance(a->second, b->second), 0.15) << a->first << " sounds like " << b->first;
