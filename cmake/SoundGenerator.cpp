@@ -102,7 +102,7 @@ Voice ReadVoice(const json& j, Voice v = {}) {
     return v;
 }
 
-// Adds `v` from sample `start` for `seconds`, its pitch gliding from `from` to `to` Hz
+// Adds `v` from `startSeconds` for `seconds`, its pitch gliding from `from` to `to` Hz
 // (exponentially); samples past the end of `out` wrap to its start when `round`, else are dropped.
 void Render(std::vector<float>& out, bool round, const Voice& v, double startSeconds, double seconds,
             double from, double to, Noise& noise) {
