@@ -69,9 +69,11 @@ uint32_t Seed(const std::string& text) {
     return h | 1u;
 }
 
+enum class Wave { Sine, Triangle, Square, Saw, Noise };
+
 // What a part of an effect, or a note of a track, sounds like.
 struct Voice {
-    std::string wave = "sine";  ///< sine, triangle, square, saw, noise
+    Wave wave = Wave::Sine;
     double vol = 1;
     double attack = 0.005;    ///< s
     double decay = 0;         ///< s, time constant of the fall after the attack; 0 holds
@@ -84,7 +86,17 @@ struct Voice {
 };
 
 Voice ReadVoice(const json& j, Voice v = {}) {
-    v.wave = j.value("wave", v.wave);
+    if (j.contains("wave")) {
+        static const std::map<std::string, Wave> kWaves{{"sine", Wave::Sine},
+                                                        {"triangle", Wave::Triangle},
+                                                        {"square", Wave::Square},
+                                                        {"saw", Wave::Saw},
+                                                        {"noise", Wave::Noise}};
+        const std::string name = j["wave"].get<std::string>();
+        auto it = kWaves.find(name);
+        if (it == kWaves.end()) throw std::runtime_error("unknown wave: " + name);
+        v.wave = it->second;
+    }
     v.vol = j.value("vol", v.vol);
     v.attack = j.value("attack", v.attack);
     v.decay = j.value("decay", v.decay);
@@ -96,9 +108,6 @@ Voice ReadVoice(const json& j, Voice v = {}) {
         v.vibratoRate = j["vibrato"].at(0).get<double>();
         v.vibratoDepth = j["vibrato"].at(1).get<double>();
     }
-    static const char* const kWaves[] = {"sine", "triangle", "square", "saw", "noise"};
-    if (std::find(std::begin(kWaves), std::end(kWaves), v.wave) == std::end(kWaves))
-        throw std::runtime_error("unknown wave: " + v.wave);
     return v;
 }
 
@@ -123,17 +132,24 @@ void Render(std::vector<float>& out, bool round, const Voice& v, double startSec
             hz *= std::pow(2.0, v.vibratoDepth / 12 * std::sin(2 * kPi * v.vibratoRate * i / gRate));
         phase += hz / gRate;
         phase -= std::floor(phase);
-        double s;
-        if (v.wave == "sine")
-            s = std::sin(2 * kPi * phase);
-        else if (v.wave == "triangle")
-            s = 4 * std::abs(phase - 0.5) - 1;
-        else if (v.wave == "square")
-            s = phase < v.duty ? 0.7 : -0.7;
-        else if (v.wave == "saw")
-            s = 0.7 * (2 * phase - 1);
-        else
-            s = noise.Next();
+        double s = 0;
+        switch (v.wave) {
+            case Wave::Sine:
+                s = std::sin(2 * kPi * phase);
+                break;
+            case Wave::Triangle:
+                s = 4 * std::abs(phase - 0.5) - 1;
+                break;
+            case Wave::Square:
+                s = phase < v.duty ? 0.7 : -0.7;
+                break;
+            case Wave::Saw:
+                s = 0.7 * (2 * phase - 1);
+                break;
+            case Wave::Noise:
+                s = noise.Next();
+                break;
+        }
         lp += lpA * (s - lp);
         s = lp;
         if (hpA > 0) {
@@ -214,7 +230,7 @@ void Drum(std::vector<float>& out, const std::string& kind, double at, double vo
         v.release = 0.03;
         Render(out, true, v, at, 0.22, 140, 42, noise);
     } else if (kind == "snare") {
-        v.wave = "noise";
+        v.wave = Wave::Noise;
         v.decay = 0.06;
         v.highpass = 1200;
         Render(out, true, v, at, 0.18, 1, 1, noise);
@@ -223,12 +239,12 @@ void Drum(std::vector<float>& out, const std::string& kind, double at, double vo
         tone.decay = 0.04;
         Render(out, true, tone, at, 0.1, 200, 160, noise);
     } else if (kind == "hat") {
-        v.wave = "noise";
+        v.wave = Wave::Noise;
         v.decay = 0.018;
         v.highpass = 6000;
         Render(out, true, v, at, 0.06, 1, 1, noise);
     } else if (kind == "clap") {
-        v.wave = "noise";
+        v.wave = Wave::Noise;
         v.decay = 0.03;
         v.highpass = 1500;
         v.lowpass = 5000;
