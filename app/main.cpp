@@ -240,6 +240,7 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions options;
     options.profileDir = flags.profile.empty() ? DefaultProfile() : flags.profile;
+    options.soundDevice = !flags.headless;
     engine::Runtime runtime(options);
     // A setting that cannot work would make every save record unreadable: stop before any is touched.
     if (std::optional<std::string> problem = AppSecrets::Problem()) {

@@ -627,15 +627,18 @@ LocationList Bundles::Locate(std::string_view key, const AssetType& type) {
     if (auto it = index->byKey.find(low); it != index->byKey.end())
         for (auto& loc : it->second)
             if (Serves(type, loc->kind)) out.push_back(loc);
-    // Code that names a picture by its file ("icon.png") also finds it drawn in another format
-    // ("icon.svg"): a picture's address without extension serves every format.
+    // Code that names a picture or a clip by its file ("icon.png", "hit.mp3") also finds it in
+    // another format ("icon.svg", "hit.wav"): an address without extension serves every format.
     if (out.empty()) {
-        for (std::string_view ext : {".png", ".jpg", ".jpeg"}) {
+        static const std::pair<std::string_view, std::string_view> kOtherFormats[] = {
+            {".png", LocationKind::kImage}, {".jpg", LocationKind::kImage}, {".jpeg", LocationKind::kImage},
+            {".mp3", LocationKind::kAudio}, {".ogg", LocationKind::kAudio}, {".wav", LocationKind::kAudio}};
+        for (const auto& [ext, kind] : kOtherFormats) {
             if (!low.ends_with(ext)) continue;
             auto it = index->byKey.find(low.substr(0, low.size() - ext.size()));
             if (it == index->byKey.end()) break;
             for (auto& loc : it->second)
-                if (loc->kind == LocationKind::kImage && Serves(type, loc->kind)) out.push_back(loc);
+                if (loc->kind == kind && Serves(type, loc->kind)) out.push_back(loc);
             break;
         }
     }

@@ -111,7 +111,8 @@ void AudioSystem::Open() {
     Mixer& m = TheMixer();
     if (m.users++ == 0) {
         std::string why;
-        bool wantDevice = Runtime::Current().GetClock().FollowsWallClock();
+        Runtime& runtime = Runtime::Current();
+        bool wantDevice = runtime.GetClock().FollowsWallClock() && runtime.Options().soundDevice;
         if (m.open && wantDevice) {  // a silent mixer left open by an earlier runtime
             CloseMixer(m);
             m.users = 1;

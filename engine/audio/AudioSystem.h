@@ -1,8 +1,9 @@
 // The audio output of one runtime (a Runtime module): SDL_mixer on the sound device when the
-// runtime follows the wall clock and a device opens, else silent. Both decode clips the same
-// way, so a clip has the same length either way; sources keep their own playback time on the
-// runtime's unscaled clock, so timing never depends on the output. A runtime on a manual clock
-// (tests, --fast) is always silent: its time does not pass at the speed of sound.
+// runtime follows the wall clock, its options allow a device (not headless) and one opens, else
+// silent. Both decode clips the same way, so a clip has the same length either way; sources keep
+// their own playback time on the runtime's unscaled clock, so timing never depends on the output.
+// A runtime on a manual clock (tests, --fast) is always silent: its time does not pass at the
+// speed of sound.
 #pragma once
 
 #include <memory>

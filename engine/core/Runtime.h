@@ -56,6 +56,8 @@ struct RuntimeOptions {
     /// root, TINDELS_GENERATED_ASSETS, else generated-assets/ beside the program, else the build's;
     /// with an assetsRoot of a test's own, none.
     std::string generatedRoot = {};
+    /// False: sound stays silent on the wall clock too (headless runs open no sound device).
+    bool soundDevice = true;
 };
 
 class Runtime {

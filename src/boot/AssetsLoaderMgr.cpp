@@ -167,6 +167,21 @@ void AssetsLoaderMgr::LoadAudioClipAsync(std::string_view address,
     auto chain = Fennick::LifeCallbackEX::Create(std::string(address));
     auto clip = std::make_shared<std::shared_ptr<engine::AudioClip>>();
     chain->addAction([this, clip, path = std::string(address)](Fennick::LifeCallbackEX::Done done) {
+        // A clip no packed bundle holds (the CDN's bundles lack the build's generated sounds) is
+        // read from the asset roots, as a picture is, on the next frame. The asset tree's index
+        // holds both roots already.
+        if (engine::Bundles::IsPacked() && !Locate<engine::AudioClip>(path)) {
+            std::string tree = path.starts_with(BundlePathLow) ? path.substr(BundlePathLow.size()) : path;
+            if (size_t dot = tree.rfind('.');
+                dot != std::string::npos && (tree.rfind('/') == std::string::npos || dot > tree.rfind('/')))
+                tree.resize(dot);
+            engine::Resources::LoadAsync<engine::AudioClip>(tree)->onCompleted(
+                [clip, done](engine::ResourceRequest<engine::AudioClip>& r) {
+                    *clip = r.asset();
+                    done();
+                });
+            return;
+        }
         LoadAssetAsync<engine::AudioClip>(path, [clip, done](std::shared_ptr<engine::AudioClip> c) {
             *clip = std::move(c);
             done();

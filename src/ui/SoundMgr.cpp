@@ -113,6 +113,7 @@ void SoundMgr::Deliver(PlayKind kind, const std::shared_ptr<engine::AudioClip>& 
             for (auto& voice : it->second) {
                 if (!voice || voice->isPlaying()) continue;
                 voice->volume(GlobalSoundVolume);
+                voice->mute(_isSountMute);
                 voice->clip(clip);
                 voice->Play();
                 return;
@@ -206,6 +207,7 @@ engine::AudioSource* SoundMgr::NewVoice(const std::shared_ptr<engine::AudioClip>
         if (!loop) shots_.push_back(voice);
     }
     voice->volume(GlobalSoundVolume);
+    voice->mute(_isSountMute);
     voice->clip(clip);
     voice->loop(loop);
     voice->Play();
@@ -272,6 +274,12 @@ void SoundMgr::SetBgmMute(bool isMute) {
 void SoundMgr::SetSountMute(bool isMute) {
     _isSountMute = isMute;
     if (soundSource) soundSource->mute(isMute);
+    // The battle's voices too: a looping gun would go on sounding through the switch.
+    for (auto& [group, voices] : soldierSoundTracks)
+        for (auto& voice : voices)
+            if (voice) voice->mute(isMute);
+    for (auto& voice : singleAudioTrack)
+        if (voice) voice->mute(isMute);
 }
 
 void SoundMgr::Update() {

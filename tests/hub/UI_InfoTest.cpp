@@ -20,6 +20,7 @@
 #include "hub/UI_ShowGiantItem.h"
 #include "military/MilitaryManager.h"
 #include "platform/CustomLocalKey.h"
+#include "ui/SoundMgr.h"
 
 namespace infotest {
 namespace {
@@ -110,6 +111,14 @@ TEST_F(UI_Info, AudioTogglesStoreTheirSwitchAndSave) {
     screen->soundSwitch_btn->isOn(false);
     EXPECT_EQ(player().musicSwitch, 0);
     EXPECT_EQ(player().soundSwitch, 0);
+    // The switches reach the voices: muted music and sound, each alone.
+    SoundMgr* sound = SoundMgr::Instance();
+    EXPECT_TRUE(sound->bgmSource->mute());
+    EXPECT_TRUE(sound->soundSource->mute());
+    screen->musicSwitch_btn->isOn(true);
+    EXPECT_FALSE(sound->bgmSource->mute());
+    EXPECT_TRUE(sound->soundSource->mute());
+    screen->musicSwitch_btn->isOn(false);
     auto reloaded = Reloaded();
     EXPECT_EQ(reloaded->musicSwitch, 0) << "the change was saved";
     EXPECT_EQ(reloaded->soundSwitch, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "LoaderFixture.h"
 #include "engine/audio/AudioClip.h"
@@ -359,3 +360,56 @@ TEST_F(AssetsLoaderMgr, ARepeatedNameInTheListKeepsTheLaterRow) {
 }
 
 }  // namespace loadertest
+
+namespace {
+
+// Packed from a folder base whose bundles lack the build's generated clips.
+class AssetsLoaderMgrGenerated : public testsupport::LoaderTest {
+protected:
+    engine::RuntimeOptions Options() override {
+        engine::RuntimeOptions o = LoaderTest::Options();
+        o.generatedRoot = generated.str();
+        return o;
+    }
+    testsupport::TempDir generated;
+};
+
+}  // namespace
+
+// The game asks by the name it knows ("….mp3" for the Cogmarch set); the clip no bundle holds is
+// read from the generated root on the next frame, and one that is nowhere answers nothing.
+TEST_F(AssetsLoaderMgrGenerated, AClipNoBundleHoldsIsReadFromTheGeneratedRoot) {
+    std::filesystem::create_directories(generated.path() / "Sound/Cogmarch/SE");
+    std::ofstream(generated.path() / "Sound/Cogmarch/SE/Get.wav", std::ios::binary)
+        << testsupport::SilentWav(0.3);
+    StartPacked();
+    ASSERT_TRUE(engine::Bundles::IsPacked());
+    const struct {
+        const char* asked;
+        float length;  ///< 0: none
+    } cases[] = {{"Sound/Cogmarch/SE/Get.mp3", 0.3f},
+                 {"Sound/Cogmarch/SE/get", 0.3f},
+                 {"Sound/Cogmarch/SE/Lost.mp3", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        std::shared_ptr<engine::AudioClip> got;
+        int calls = 0;
+        Debug::SetEcho(false);
+        loader->LoadAudioClipAsync(::AssetsLoaderMgr::GetLoadPath(c.asked),
+                                   [&](std::shared_ptr<engine::AudioClip> clip) {
+                                       got = clip;
+                                       ++calls;
+                                   });
+        EXPECT_EQ(calls, 0) << "answered before the next frame";
+        Frames(3);
+        Debug::SetEcho(true);
+        ASSERT_EQ(calls, 1);
+        if (c.length == 0) {
+            EXPECT_FALSE(got);
+            continue;
+        }
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->name(), "Get");
+        EXPECT_NEAR(got->length(), c.length, 1e-3);
+    }
+}

@@ -261,9 +261,12 @@ TEST_F(GameUtils, ShopIsOpenByPublishConfigurationAndPlatform) {
 }
 
 TEST_F(GameUtils, DiamondEffectPlaysTheCoinSound) {
+    SoundMgr::ResetForTests();  // records the plays that reach a track
     Fennick::GameUtils::Instance()->ShowDiamondEffect({1, 2, 0});
-    Frames(1);  // the clip loads on a later frame; the assets have none
-    EXPECT_TRUE(engine::Debug::CaptureContains(std::string(SoundMgr::SOUND_PATH) + "Coin"));
+    Frames(2);  // the clip loads on a later frame
+    ASSERT_EQ(SoundMgr::Played().size(), 1u);
+    EXPECT_EQ(SoundMgr::Played()[0].path, std::string(SoundMgr::SOUND_PATH) + "Coin");
+    SoundMgr::RecordPlays(false);
 }
 
 }  // namespace utils

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundlePacker.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Debug.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UiSystem.h"
 #include "support/BundleTree.h"
 #include "support/DevServerFixture.h"
+#include "support/SilentWav.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ namespace fs = std::filesystem;
 using engine::AssetBundle;
 using engine::AsyncOperationHandle;
 using engine::AsyncOperationStatus;
+using engine::AudioClip;
 using AssetType = engine::Resources::AssetType;
 using engine::Bundles;
 using engine::Debug;
@@ -159,6 +162,20 @@ TEST_F(BundlesTree, APictureNamedAsPngIsFoundInAnyPictureFormat) {
     EXPECT_EQ(Bundles::Locate<Sprite>("assets/bundles/newsprites/kit/gear.svg").size(), 1u);
     EXPECT_TRUE(Bundles::Locate<TextAsset>("assets/bundles/newsprites/kit/note.png").empty());
     EXPECT_TRUE(Bundles::Locate<Sprite>("assets/bundles/newsprites/kit/gear.ogg").empty());
+}
+
+// Likewise a clip named by a file of another format ("Hit.mp3") is found as the file there is
+// ("Hit.wav"), and only as a clip.
+TEST_F(BundlesTree, AClipNamedAsMp3IsFoundInAnyClipFormat) {
+    tree.Write("Sound/Kit/Hit.wav", testsupport::SilentWav(0.2));
+    tree.Write("Sound/Kit/Gear.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"/>)");
+    AudioClip::RegisterKind();
+    auto clip = Bundles::LoadNow("Assets/Bundles/Sound/Kit/hit.mp3", Bundles::TypeOfAsset<AudioClip>());
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(std::static_pointer_cast<AudioClip>(clip)->length(), 0.2f, 1e-3);
+    EXPECT_EQ(Bundles::Locate<AudioClip>("assets/bundles/sound/kit/hit.ogg").size(), 1u);
+    EXPECT_TRUE(Bundles::Locate<AudioClip>("assets/bundles/sound/kit/gear.mp3").empty());
+    EXPECT_TRUE(Bundles::Locate<Sprite>("assets/bundles/sound/kit/hit.png").empty());
 }
 
 TEST_F(BundlesTree, ScenesResolveToRegisteredBuildersWithoutCase) {

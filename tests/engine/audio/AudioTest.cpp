@@ -1,3 +1,4 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,24 +49,57 @@ protected:
     testsupport::TempDir assets;
 };
 
-class AudioSystem : public AudioFixture {};
+class AudioSystem : public AudioFixture {
+protected:
+    // SDL's "disk" driver stands in for a sound card: it takes the mixed sound into a file.
+    bool OpenDiskDevice() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (out.path() / "sound.raw").c_str(), 1);
+        runtime->SetClock(std::make_unique<engine::RealClock>());
+        bool device = engine::AudioSystem::Current().HasDevice();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        return device;
+    }
+    // The mixer's volume (0..128) of the voice playing `s`'s clip; -1 when none plays it.
+    static int MixerVolumeOf(const engine::AudioSource& s) {
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_Playing(c) && Mix_GetChunk(c) == s.clip()->samples()) return Mix_Volume(c, -1);
+        return -1;
+    }
+    testsupport::TempDir out;
+};
 class AudioClip : public AudioFixture {};
 class AudioSource : public AudioFixture {};
+
+// A headless run: the wall clock, but no sound device is opened.
+class HeadlessAudio : public AudioSystem {
+protected:
+    engine::RuntimeOptions Options() override {
+        engine::RuntimeOptions o = AudioSystem::Options();
+        o.soundDevice = false;
+        return o;
+    }
+};
 
 TEST_F(AudioSystem, AManualClockRuntimeIsSilent) {
     EXPECT_FALSE(engine::AudioSystem::Current().HasDevice());
 }
 
-// SDL's "disk" driver stands in for a sound card: it takes the mixed sound into a file.
+TEST_F(HeadlessAudio, OpensNoDeviceOnTheWallClockAndKeepsTheLengths) {
+    EXPECT_FALSE(OpenDiskDevice());
+    EXPECT_FALSE(std::filesystem::exists(out.path() / "sound.raw")) << "the device was opened";
+    auto* s = NewSource();
+    ASSERT_NE(s->clip(), nullptr);
+    EXPECT_NEAR(s->clip()->length(), 1.5f, 1e-4);
+    EXPECT_EQ(s->clip()->samples(), nullptr);
+    s->Play();
+    Run(1);
+    EXPECT_TRUE(s->isPlaying());
+}
+
 TEST_F(AudioSystem, OnTheWallClockItPlaysThroughTheDevice) {
-    testsupport::TempDir out;
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (out.path() / "sound.raw").c_str(), 1);
-    runtime->SetClock(std::make_unique<engine::RealClock>());
-    bool device = engine::AudioSystem::Current().HasDevice();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    if (!device) GTEST_SKIP() << "SDL has no disk audio driver here";
+    if (!OpenDiskDevice()) GTEST_SKIP() << "SDL has no disk audio driver here";
     auto* s = NewSource();
     ASSERT_NE(s->clip(), nullptr);
     EXPECT_NE(s->clip()->samples(), nullptr);  // decoded for the device
@@ -76,6 +110,28 @@ TEST_F(AudioSystem, OnTheWallClockItPlaysThroughTheDevice) {
     EXPECT_NEAR(s->time(), 0.5f, 1e-4);
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
+}
+
+// A source's volume and mute reach the mixer's voice: muted it is silent, unmuted at its volume.
+TEST_F(AudioSystem, VolumeAndMuteReachTheMixer) {
+    if (!OpenDiskDevice()) GTEST_SKIP() << "SDL has no disk audio driver here";
+    auto* s = NewSource();
+    s->loop(true);
+    s->volume(0.5f);
+    s->Play();
+    EXPECT_EQ(MixerVolumeOf(*s), 64);
+    s->volume(1);
+    EXPECT_EQ(MixerVolumeOf(*s), 128);
+    s->mute(true);
+    EXPECT_EQ(MixerVolumeOf(*s), 0);
+    s->volume(0.25f);
+    EXPECT_EQ(MixerVolumeOf(*s), 0);  // still muted
+    s->mute(false);
+    EXPECT_EQ(MixerVolumeOf(*s), 32);
+    s->Stop();
+    s->mute(true);
+    s->Play();
+    EXPECT_EQ(MixerVolumeOf(*s), 0) << "a muted source starts silent";
 }
 
 TEST_F(AudioClip, LoadsFromTheSoundFolderWithItsLength) {

@@ -112,6 +112,42 @@ TEST_F(SoundMgr, SoundMutedPlaysNothing) {
     EXPECT_TRUE(mgr->isMute());
 }
 
+// The sound switch silences what already plays, the battle's voices too, and gives it back.
+TEST_F(SoundMgr, SoundMuteReachesEveryVoiceThatPlays) {
+    ::SoundMgr::PlaySound("Coin", 1, true);
+    mgr->PlayTrackSound(SoldierGroupType::Near, "gun");
+    engine::AudioSource* loop = nullptr;
+    mgr->PlayLoopSoundSingleTrack("gun", [&](engine::AudioSource* v) { loop = v; });
+    Frames(2);
+    ASSERT_NE(loop, nullptr);
+    engine::AudioSource* track = mgr->soldierSoundTracks[SoldierGroupType::Near][0].get();
+    ASSERT_TRUE(track->isPlaying());
+    mgr->SetSountMute(true);
+    for (engine::AudioSource* voice : {mgr->soundSource.get(), track, loop}) {
+        EXPECT_TRUE(voice->mute());
+        EXPECT_TRUE(voice->isPlaying());  // silently, keeping its place
+    }
+    EXPECT_FALSE(mgr->bgmSource->mute());
+    mgr->SetSountMute(false);
+    for (engine::AudioSource* voice : {mgr->soundSource.get(), track, loop}) EXPECT_FALSE(voice->mute());
+
+    // A one-shot voice that ended while muted plays aloud when it is handed out again.
+    mgr->StopLoopSoundSingleTrack(loop);
+    mgr->PlaySoundSingleTrack("gun");
+    Frames(2);
+    ASSERT_EQ(mgr->singleAudioTrack.size(), 1u);
+    engine::AudioSource* shot = mgr->singleAudioTrack[0].get();
+    mgr->SetSountMute(true);
+    Seconds(1);
+    ASSERT_TRUE(mgr->singleAudioTrack.empty());
+    mgr->SetSountMute(false);
+    mgr->PlaySoundSingleTrack("gun");
+    Frames(2);
+    ASSERT_EQ(mgr->singleAudioTrack.size(), 1u);
+    EXPECT_EQ(mgr->singleAudioTrack[0].get(), shot);
+    EXPECT_FALSE(shot->mute());
+}
+
 TEST_F(SoundMgr, OneSharedSoundTrack) {
     ::SoundMgr::PlaySound("Coin");
     Frames(1);
