@@ -7,6 +7,7 @@
 
 #include "boot/AssetsLoadConfig.h"
 #include "core/TimerManager.h"
+#include "engine/base/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpawnPool.h"
 #include "engine/ui/Text.h"
+#include "ui/RewardObject.h"
 #include "ui/TipManager.h"
 #include "ui/Tips.h"
 #include "ui/UIBase.h"
@@ -257,6 +259,25 @@ TEST_F(UI_RewardPanel, FlightsFinishAtTimeScaleZeroAndReleaseTheBlocker) {
     ::UI_RewardPanel::HideLoading();
     EXPECT_FALSE(::UI_RewardPanel::IsLoading());
     engine::Time::timeScale(1);
+}
+
+TEST_F(UI_RewardPanel, EveryKindOfPooledIconFliesFromItsOwnPool) {
+    auto* start = Box("Start", canvas(), {-200, -300}, {50, 50});
+    auto* target = Box("Target", canvas(), {200, 500}, {50, 50});
+    for (int k = 0; k <= static_cast<int>(RewardObject::AlogyRelic); ++k) {
+        const auto kind = static_cast<RewardObject>(k);
+        int finished = 0;
+        ::UI_RewardPanel::ShowRewardEffects(
+            kind, start->transform(), target->transform(), 3, [&] { ++finished; }, 1, true);
+        Frames(2);
+        EXPECT_EQ(engine::SpawnPool::CountSpawned(PoolName(kind)), 3) << PoolName(kind);
+        Seconds(2);
+        EXPECT_EQ(finished, 1) << PoolName(kind);
+        EXPECT_EQ(engine::SpawnPool::CountSpawned(PoolName(kind)), 0) << "the icons went back";
+        EXPECT_EQ(engine::SpawnPool::CountAvailable(PoolName(kind)), 3);
+    }
+    for (const engine::LogEntry& e : engine::Debug::Captured())
+        EXPECT_NE(e.type, engine::LogType::Error) << e.message;
 }
 
 TEST_F(UI_RewardPanel, OneCloseMaskEndsTwoShows) {
