@@ -199,6 +199,8 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     for (int i = 0; i < 60 && !mgr->InBattle(); ++i) frame();
     // A side the formation refused (fliers alone on land) never began: no side won.
     const bool began = mgr->InBattle();
+    if (!began)
+        engine::Debug::LogError("battle: the formation refused the army: no unit of it holds the field");
     const double begin = engine::Time::time();
     while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) {
         if (options.onFrame) options.onFrame(engine::Time::time() - begin);
