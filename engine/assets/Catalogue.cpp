@@ -25,8 +25,9 @@ std::string_view LocationKind::OfFile(std::string_view relativePath) {
     std::string ext = AssetPath::Lower(relativePath.substr(dot));
     if (ext == ".json") {
         std::string top = AssetPath::Lower(relativePath.substr(0, relativePath.find('/')));
-        // The mini-games keep their templates under "newPrefabs/".
-        const bool templates = top == "prefabs" || top == "newprefabs";
+        // The mini-games keep their templates under "newPrefabs/", the battle its effects under
+        // "Effect/".
+        const bool templates = top == "prefabs" || top == "newprefabs" || top == "effect";
         return templates && relativePath.find('/') != std::string_view::npos ? kTemplate : kJson;
     }
     if (ext == ".txt" || ext == ".csv" || ext == ".bytes" || ext == ".conf") return kText;

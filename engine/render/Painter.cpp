@@ -618,9 +618,14 @@ void Painter::PaintMarkers() {
             if (behind || x1 < 0 || y1 < 0 || x0 > width_ || y0 > height_) continue;
             markers.push_back({nearest, {x0, y0, std::max(1.0f, x1 - x0), std::max(1.0f, y1 - y0)}, m});
         }
-        // Far ones first, so nearer markers lie on top.
-        std::stable_sort(markers.begin(), markers.end(),
-                         [](const Marker& a, const Marker& b) { return a.depth > b.depth; });
+        // Scenery first and figures (units) over it, far ones first within each, so nearer
+        // markers lie on top: a wall's or a tree's box covers ground far beyond its foot, and
+        // would hide the units standing there.
+        std::stable_sort(markers.begin(), markers.end(), [](const Marker& a, const Marker& b) {
+            const bool af = a.renderer->figure() != nullptr, bf = b.renderer->figure() != nullptr;
+            if (af != bf) return bf;
+            return a.depth > b.depth;
+        });
         for (const Marker& mk : markers) {
             const std::string& name = mk.renderer->gameObject()->name();
             float alpha = 1;

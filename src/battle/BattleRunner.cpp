@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <memory>
@@ -59,8 +60,9 @@ bool RunnerReadArmy(const std::string& file, GroupSerializeData& army) {
     return read.ok;
 }
 
-// What the start scene would have made: the design tables and a game root with default records.
-void RunnerPrepareGame() {
+// What the start scene would have made: the design tables and a game root with default records,
+// in the army's epoch, whose kinds the formation offers.
+void RunnerPrepareGame(int epoch) {
     if (!ConfigManager::Instance()) {
         auto* configs = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
         engine::Object::DontDestroyOnLoad(configs->gameObject());
@@ -74,8 +76,8 @@ void RunnerPrepareGame() {
     GameManager* root = GameManager::Instance();
     if (!root->PlayerData) {
         root->PlayerData = std::make_shared<PlayerData>();
-        root->PlayerData->epoch = 1;
     }
+    root->PlayerData->epoch = std::max(1, epoch);
     // The start-up's military set-up: the player's kinds fight at their stored levels.
     MilitaryManager::Instance()->Init();
     UIMgr::Instance();
@@ -137,17 +139,16 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     }
     result.mode = EnumExtension::GetName(choice->mode);
     if (options.seed) engine::Random::InitState(*options.seed);
-    RunnerPrepareGame();
-    auto frame = [&] {
-        runtime.RunFrames(1, options.frameDelta);
-        ++result.frames;
-    };
-
     GroupSerializeData army;
     if (options.army)
         army = *options.army;
     else if (!RunnerReadArmy(options.armyFile, army))
         return result;
+    RunnerPrepareGame(army.epoch);
+    auto frame = [&] {
+        runtime.RunFrames(1, options.frameDelta);
+        ++result.frames;
+    };
     BattleManager* mgr = BattleManager::Instance();
     if (choice->mode == BattleMode::PVE) {
         mgr->EnterPVE(choice->arg, choice->level, choice->rate, 1, "grass");
@@ -198,6 +199,8 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     for (int i = 0; i < 60 && !mgr->InBattle(); ++i) frame();
     // A side the formation refused (fliers alone on land) never began: no side won.
     const bool began = mgr->InBattle();
+    if (!began)
+        engine::Debug::LogError("battle: the formation refused the army: no unit of it holds the field");
     const double begin = engine::Time::time();
     while (mgr->InBattle() && engine::Time::time() - begin < options.seconds) {
         if (options.onFrame) options.onFrame(engine::Time::time() - begin);

@@ -66,7 +66,9 @@ GroupSerializeData GroupSerializeData::SerializeData(const std::string& sceneNam
             entry.soldierAtkBM = property->Attack.ToRoundString(2);
             entry.soldierAtkSpd = property->AtkSpdModRate;
         }
-        entry.soliderPos = ArmyPositionText(soldier->transform()->position());
+        // Its place in its side's group, where a spawn puts it back: the groups stand away from
+        // the scene's origin, so a world position would set the army down beyond the field.
+        entry.soliderPos = ArmyPositionText(soldier->transform()->localPosition());
         entry.soldierLevel = soldier->soldierLevel();
         army.totalLevel += entry.soldierLevel;
         army.soldierDatas.push_back(std::move(entry));

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "boot/AssetsManager.h"
 #include "core/CustomExtension.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
@@ -16,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/SpawnPool.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenUi.h"
 #include "platform/Counter.h"
@@ -177,5 +177,5 @@ void IntensifyItem::SlideOut(bool single) {
 
 void IntensifyItem::Recycle() {
     changeState = false;
-    AssetsManager::Instance()->RecyleAsset(gameObject());
+    engine::SpawnPool::Despawn(gameObject());
 }

@@ -14,6 +14,9 @@ enum class RewardObject {
     AlogyRelic = 9,
 };
 
+// The folder of the icon templates; each is named after its pool.
+inline constexpr const char* kRewardObjectRoot = "Prefabs/UI/RewardObject/";
+
 constexpr const char* PoolName(RewardObject kind) {
     switch (kind) {
         case RewardObject::Power:

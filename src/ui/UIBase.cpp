@@ -1,5 +1,6 @@
 #include "ui/UIBase.h"
 
+#include "core/CustomExtension.h"
 #include "core/TimerManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -48,8 +49,8 @@ void UIBase::Dispose() {
 void UIBase::ButtonClickEffect() {
     engine::EventSystem* events = engine::EventSystem::current();
     engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-    if (!selected || !selected->GetComponent<engine::Button>()) return;
-    // The pulse itself belongs to the shared helpers; until they exist the click plays none.
+    engine::Button* button = selected ? selected->GetComponent<engine::Button>() : nullptr;
+    if (button) CustomExtension::ShowScaleEffect(button);
 }
 
 void UIBase::SwitchFont() {

@@ -91,9 +91,13 @@ void UI_RewardPanel::ShowRewardEffects(RewardObject rewardObject, engine::Transf
         float a = UIMgr::Instance()->canvasWidth;
         auto sequence = engine::Sequence::Create();
         IgnoreAllClick(useMask);
+        // Each kind's pool is made at its first flight, of the template named after it.
+        const std::string pool = PoolName(rewardObject);
+        if (effectNum > 0 && !engine::SpawnPool::Exists(pool))
+            engine::SpawnPool::Create(pool, std::string(kRewardObjectRoot) + pool);
         for (int i = 0; i < effectNum; ++i) {
             engine::GameObject* icon =
-                engine::SpawnPool::Spawn(PoolName(rewardObject), panel->transform(), startRef->position());
+                engine::SpawnPool::Spawn(pool, panel->transform(), startRef->position());
             if (!icon) continue;
             auto* rect = icon->transformAs<engine::RectTransform>();
             if (!rect) continue;

@@ -53,8 +53,10 @@ protected:
         ScreenTest::TearDown();
     }
     // An army file of `count` soldiers of the id in a row, with the given stats.
-    std::string Army(const std::string& name, const std::string& id, int count, double atk, double hp) {
+    std::string Army(const std::string& name, const std::string& id, int count, double atk, double hp,
+                     int epoch = 1, const std::string& extraId = "") {
         GroupSerializeData army;
+        army.epoch = epoch;
         for (int i = 0; i < count; ++i) {
             SoldierSerializeData s;
             s.soliderID = id;
@@ -64,6 +66,11 @@ protected:
             s.soldierLevel = 1;
             s.soldierAtkSpd = 1;
             army.soldierDatas.push_back(s);
+            if (!extraId.empty()) {
+                s.soliderID = extraId;
+                s.soliderPos = std::to_string(i * 1.5 - count * 0.75) + ",0,1.5";
+                army.soldierDatas.push_back(s);
+            }
         }
         const std::string path = dir.str() + "/" + name + ".json";
         std::ofstream(path) << army.ToJson();
@@ -99,6 +106,41 @@ TEST_F(BattleRunner, AStrongSideWinsALoneSoldierLoses) {
         EXPECT_LT(result.battleSeconds, 120);
         EXPECT_EQ(std::string(c.winner) == "PC" ? result.aiAlive : result.pcAlive, 0);
         EXPECT_GT(std::string(c.winner) == "PC" ? result.pcAlive : result.aiAlive, 0);
+    }
+}
+
+// Fliers of a later epoch are fielded as the army file gives them: the file's epoch decides which
+// kinds the formation holds places for.
+TEST_F(BattleRunner, TheArmyFilesEpochFieldsItsFliers) {
+    for (const char* id : {"F31", "G31"})
+        engine::Object::DontDestroyOnLoad(
+            battletest::MakeTemplate(tpl, id, SoldierAssetType::Player)->gameObject());
+    const auto result = Run("PVP:" + Army("enemy", "A1", 1, 1, 10), Army("mine", "F31", 2, 0, 0, 3, "G31"));
+    EXPECT_EQ(result.winner, "PC");
+    EXPECT_EQ(result.pcAlive, 4) << "two fliers and two of their sort";
+    EXPECT_FALSE(engine::Debug::CaptureContains("不存在当前类型士兵"));
+    EXPECT_EQ(GameManager::Instance()->PlayerData->epoch, 3);
+}
+
+// The report is the battle's own outcome. On land a flier decides nothing: an arena army of fliers
+// alone is beaten at the first death, even the player's last one; a friendly battle is lost when
+// the player's last unit falls while an enemy still stands.
+TEST_F(BattleRunner, AFlierAloneLosesTheArenaButWinsAFriendlyBattle) {
+    BaseSoldier* flier = battletest::MakeTemplate(tpl, "F31", SoldierAssetType::Enemy);
+    flier->inAir = true;
+    engine::Object::DontDestroyOnLoad(flier->gameObject());
+    struct Case {
+        const char* mode;
+        const char* winner;
+    };
+    for (const Case& c : {Case{"PVP", "PC"}, Case{"FRIENDBATTLE", "AI"}}) {
+        SCOPED_TRACE(c.mode);
+        const auto result =
+            Run(std::string(c.mode) + ":" + Army("enemy", "F31", 1, 1e6, 1e6), Army("mine", "C11", 1, 0, 0));
+        EXPECT_EQ(result.winner, c.winner);
+        EXPECT_EQ(result.pcAlive, 0);
+        EXPECT_EQ(result.aiAlive, 1);
+        EXPECT_EQ(result.exitCode, 0);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/TimerManager_New.h"
 #include "core/Utils.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Text.h"
 #include "military/MilitaryData.h"
 
@@ -315,6 +316,36 @@ TEST_F(UI_BattleFormation_New, DebugKeysNeedTheCheatSwitch) {
     Frames(1);
     EXPECT_EQ(Placed(), 1);
     config->openCheatButton = false;
+}
+
+// The last formation stands where the army stood when it was kept, within the camera's view.
+TEST_F(UI_BattleFormation_New, TheLastFormationStandsWhereItWasKept) {
+    ::UI_BattleFormation_New* screen = Open(1, {"A1", "A2"});
+    ASSERT_NE(screen, nullptr);
+    Stroke(Strip(screen, 0.2f, 0.5f), Strip(screen, 0.8f, 0.5f), 12);
+    const int placed = Placed();
+    ASSERT_GT(placed, 1);
+    std::vector<engine::Vector3> stood;
+    for (const auto& s : Group(BattleCamp::PC)->soldiers) stood.push_back(s->transform()->position());
+    LastFromationData& last = mgr->lastFromationData();
+    last.saveEcoph = 1;
+    last.groupSerializeData = mgr->GetPC_GSData_InGame().ToJson();
+    mgr->CleanLastFormationData();
+    ASSERT_EQ(Placed(), 0);
+
+    screen->UseLast->isOn(true);
+    Frames(1);
+    ASSERT_EQ(Placed(), placed);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (size_t i = 0; i < stood.size(); ++i) {
+        const engine::Vector3 at = Group(BattleCamp::PC)->soldiers[i]->transform()->position();
+        EXPECT_NEAR(at.x, stood[i].x, 1e-3f) << i;
+        EXPECT_NEAR(at.z, stood[i].z, 1e-3f) << i;
+        const engine::Vector3 view = camera->WorldToViewportPoint(at);
+        EXPECT_TRUE(view.x > 0 && view.x < 1 && view.y > 0 && view.y < 1 && view.z > 0) << "on screen " << i;
+    }
+    Shot("UI_BattleFormation_New_last");
 }
 
 TEST_F(UI_BattleFormation_New, PictureMidLine) {

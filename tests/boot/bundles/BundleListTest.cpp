@@ -4,9 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "BuildPaths.h"
 
 #include "boot/AssetsLoadConfig.h"
 #include "boot/AssetsLoaderMgr.h"
+#include "boot/AssetsManager.h"
 #include "boot/LoadingSceneCtrl.h"
 #include "boot/PreLoadAssetsMgr.h"
 #include "core/LogMgr.h"
@@ -28,9 +33,10 @@ class LoadingSceneCtrl : public testsupport::DevServerFixture {
 protected:
     void SetUp() override {
         tree.Write("cdn/game/BundlePack.json",
-                   R"([{"name": "config", "first": true, "folders": ["Config"]},
+                   R"([{"name": "config", "first": true, "folders": ["Config", "Effect"]},
                        {"name": "prefabs", "first": false, "folders": ["Prefabs"]},
                        {"name": "art", "first": false, "folders": ["Sprites"]}])");
+        tree.Write("Effect/Spark.json", R"({"name": "Spark", "components": {}})");
         DevServerFixture::SetUp();
         engine::RegisterUiComponents();
         Reset();
@@ -52,6 +58,7 @@ protected:
         Fennick::SdkMgr::ResetForTests();
         ::LoadingSceneCtrl::ResetForTests();
         Fennick::LogMgr::ResetForTests();
+        ::AssetsManager::ResetForTests();
     }
     std::string AssetsDir() const override { return (tree.root() / "cdn").string(); }
     std::vector<std::string> ExtraArgs() const override { return {"--quiet"}; }
@@ -98,6 +105,32 @@ TEST_F(LoadingSceneCtrl, TheFirstRowsBundlesAreHeldAfterTheStart) {
     EXPECT_TRUE(loader->LoadAssetSync<engine::TextAsset>("assets/bundles/config/notes"))
         << "read from the held bundle";
     EXPECT_EQ(engine::Bundles::DownloadCount(), 1);
+}
+
+TEST_F(LoadingSceneCtrl, ABattleEffectIsServedFromTheHeldBundle) {
+    Start();
+    engine::GameObject* spark = ::AssetsManager::Instance()->ApplyEffect("Spark", 1);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->name().rfind("Spark", 0), 0u);
+    EXPECT_FALSE(Debug::CaptureContains("LoadFromBundle", engine::LogType::Error));
+}
+
+// Every folder the game reads by address is packed: a folder left out is found nowhere once the
+// game plays from bundles.
+TEST(BundlePackManifest, NamesEveryFolderOfTheAssetTree) {
+    namespace fs = std::filesystem;
+    const fs::path root = TINDELS_SOURCE_ASSETS;
+    std::ifstream in(root / "cdn/tolvex/onlinetindel/taptap/v1_0_11/BundlePack.json");
+    const nlohmann::json manifest = nlohmann::json::parse(in);
+    std::set<std::string> packed;
+    for (const auto& row : manifest)
+        for (const auto& folder : row.at("folders")) packed.insert(folder.get<std::string>());
+    for (const auto& entry : fs::directory_iterator(root)) {
+        if (!entry.is_directory()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name == "cdn" || name == "Settings") continue;
+        EXPECT_TRUE(packed.count(name)) << name << " is in no bundle";
+    }
 }
 
 TEST_F(LoadingSceneCtrl, ANextStartAsksNoCatalogueUpdate) {

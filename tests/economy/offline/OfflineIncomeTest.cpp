@@ -171,10 +171,15 @@ TEST_F(OfflineIncome, AClaimPaysTheBaseIncomeOfEachSecondAndALongAbsenceStoresAS
     EXPECT_EQ(record().offlineTime, stamp);
     const BigNumber earned = root->curPower - before;
 
+    // The income goes on while the coins fly to the balance.
+    const auto ticksAtClaim = root->PlayerData->inGameTime;
     Click(ui->BtnPowerGet->gameObject());
     EXPECT_FALSE(ui->BtnPowerGet->interactable()) << "one claim";
     ASSERT_TRUE(Until([&] { return !Shown(ui); }, 10));
-    EXPECT_NEAR((root->curPower - before - earned).ToDouble(), offer.ToDouble(), offer.ToDouble() * 1e-9);
+    const double ticked =
+        static_cast<double>(root->PlayerData->inGameTime - ticksAtClaim) * root->powerPerSec.ToDouble();
+    EXPECT_NEAR((root->curPower - before - earned).ToDouble() - ticked, offer.ToDouble(),
+                offer.ToDouble() * 1e-9);
     // Three counted hours reach offlineDoubleTime_again (3600): the amount can be claimed again.
     EXPECT_EQ(BigNumber::Parse(record().offlineDoubleReward), offer);
     EXPECT_EQ(record().offlineDoubleRewardBeginTime, PlayerData::Stamp(kNow));

@@ -8,6 +8,7 @@
 #include "ResearchFixture.h"
 #include "data/LocalizationHelper.h"
 #include "economy/ObjectCap.h"
+#include "engine/ui/SpawnPool.h"
 #include "net/GlobalMgr.h"
 #include "net/MonoExtension.h"
 #include "ui/UI_RewardPanel.h"
@@ -201,6 +202,8 @@ TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
     ASSERT_NE(screen, nullptr);
     Coins(CostOf(1) + CostOf(2) + CostOf(3));
     ASSERT_EQ(Listed(screen)[2], 9);
+    std::vector<engine::Ref<engine::GameObject>> researched;
+    for (IntensifyItem* item : screen->ActiveItems()) researched.emplace_back(item->gameObject());
     // Called as the button does, with no frame run: any reply a frame handles hides the loading
     // overlay and with it the blocking.
     screen->BtnEnhancement->onClick().Invoke();
@@ -209,6 +212,10 @@ TEST_F(UI_Intensify, OneClickResearchesInListOrderUntilTheSumExceedsTheCoins) {
     EXPECT_TRUE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_EQ(screen->CheckFastEnhancementCount(), 2);
     ASSERT_TRUE(Until([&] { return !screen->inAnim; }));
+    Seconds(1);
+    for (const auto& row : researched) EXPECT_TRUE(row) << "a researched row went back to its pool";
+    EXPECT_EQ(engine::SpawnPool::CountSpawned("IntensifyItem"), 10);
+    EXPECT_EQ(engine::SpawnPool::CountAvailable("IntensifyItem"), 0) << "every row of the pool is shown";
     EXPECT_EQ(player().lockIntensifyCache, (std::vector<int>{9, 3}));
     EXPECT_EQ(root->curPower, CostOf(3));
     EXPECT_EQ(Listed(screen), (std::vector<int>{9, 3, 11, 12, 13, 14, 15, 16, 17, 18}));

@@ -23,6 +23,7 @@
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "ui/TipManager.h"
+#include "ui/UI_RewardPanel.h"
 
 namespace main_mission_test {
 
@@ -247,6 +248,9 @@ TEST_F(UI_MainMission, ARowClaimsItsDueStepAndTheEnterButtonFollowsTheTargets) {
     ASSERT_TRUE(Until([&] { return record().inReward.size() == 2; }));
     EXPECT_TRUE(record().IsDitty());
     EXPECT_TRUE(tech->finished->activeSelf());
+    // The coins fly to the balance and hold every press until they land.
+    EXPECT_TRUE(UI_RewardPanel::IsBlockingClicks());
+    ASSERT_TRUE(Until([&] { return !UI_RewardPanel::IsBlockingClicks(); }));
 
     UI_MMItem2* miracles = screen->rowRoot->GetComponentInChildren<UI_MMItem2>();
     ASSERT_NE(miracles, nullptr);

@@ -115,6 +115,26 @@ TEST_F(MeshRenderer, AFigureShowsItsPictureMirroredOnDemandOverItsBase) {
     EXPECT_LT(std::abs(box.g - box.b), 24);
 }
 
+TEST_F(MeshRenderer, UnitsDrawOverTheScenery) {
+    // A tall tree in front of a unit: its box covers the unit's place on the screen.
+    GameObject* tree = GameObject::Create("Tree");
+    tree->transform()->position({0, 0, 0});
+    auto* treeBox = tree->AddComponent<engine::MeshRenderer>();
+    treeBox->localBounds({{0, 2, 0}, {2, 4, 2}});
+    GameObject* go = GameObject::Create("Unit");
+    go->transform()->position({0, 0, 3});
+    auto* unit = go->AddComponent<engine::MeshRenderer>();
+    unit->localBounds({{0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}});
+    unit->figure(uitest::HalvesPicture());
+    Frames(1);
+    const SDL_Color left = At({-0.2f, 0.5f, 3}), right = At({0.2f, 0.5f, 3});
+    EXPECT_GT(left.r, 180);
+    EXPECT_LT(left.g, 80);
+    EXPECT_GT(right.g, 180);
+    EXPECT_LT(right.r, 80);
+    EXPECT_FALSE(Background(At({-0.8f, 3.8f, -0.8f}))) << "the tree is drawn around it";
+}
+
 }  // namespace
 
 }  // namespace mesh_renderer_marker_test

@@ -7,6 +7,7 @@
 
 #include "boot/AssetsLoadConfig.h"
 #include "core/TimerManager.h"
+#include "engine/base/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpawnPool.h"
 #include "engine/ui/Text.h"
+#include "ui/RewardObject.h"
 #include "ui/TipManager.h"
 #include "ui/Tips.h"
+#include "ui/UIBase.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_GlobalMask.h"
 #include "ui/UI_Message.h"
@@ -59,6 +62,7 @@ class UI_Message : public ScreensFixture {};
 class UI_Retry : public ScreensFixture {};
 class TipManager : public ScreensFixture {};
 class UI_RewardPanel : public ScreensFixture {};
+class UIBase : public ScreensFixture {};
 
 TEST_F(UIMgr, OpensReopensLayersAndClosesByKey) {
     ::UI_Retry* retry = mgr->OpenUI<::UI_Retry>();
@@ -257,11 +261,61 @@ TEST_F(UI_RewardPanel, FlightsFinishAtTimeScaleZeroAndReleaseTheBlocker) {
     engine::Time::timeScale(1);
 }
 
+TEST_F(UI_RewardPanel, EveryKindOfPooledIconFliesFromItsOwnPool) {
+    auto* start = Box("Start", canvas(), {-200, -300}, {50, 50});
+    auto* target = Box("Target", canvas(), {200, 500}, {50, 50});
+    for (int k = 0; k <= static_cast<int>(RewardObject::AlogyRelic); ++k) {
+        const auto kind = static_cast<RewardObject>(k);
+        int finished = 0;
+        ::UI_RewardPanel::ShowRewardEffects(
+            kind, start->transform(), target->transform(), 3, [&] { ++finished; }, 1, true);
+        Frames(2);
+        EXPECT_EQ(engine::SpawnPool::CountSpawned(PoolName(kind)), 3) << PoolName(kind);
+        Seconds(2);
+        EXPECT_EQ(finished, 1) << PoolName(kind);
+        EXPECT_EQ(engine::SpawnPool::CountSpawned(PoolName(kind)), 0) << "the icons went back";
+        EXPECT_EQ(engine::SpawnPool::CountAvailable(PoolName(kind)), 3);
+    }
+    for (const engine::LogEntry& e : engine::Debug::Captured())
+        EXPECT_NE(e.type, engine::LogType::Error) << e.message;
+}
+
 TEST_F(UI_RewardPanel, OneCloseMaskEndsTwoShows) {
     UI_GlobalMask::ShowMask();
     UI_GlobalMask::ShowMask();
     UI_GlobalMask::CloseMask();
     EXPECT_FALSE(mgr->ContainUI("UI_GlobalMask"));
+}
+
+TEST_F(UIBase, ATaggedButtonPulsesOnPressOnceTheScreenHasShownASecond) {
+    auto* screen = Box("Screen", canvas(), {0, 0}, {1080, 1920});
+    auto* base = screen->AddComponent<::UIBase>();
+    auto* tagged = Box("Tagged", screen->transform(), {-300, 0}, {200, 120});
+    tagged->tag("ClickEffect");
+    int taggedClicks = 0;
+    tagged->AddComponent<engine::Button>()->onClick().AddListener([&] { ++taggedClicks; });
+    auto* plain = Box("Plain", screen->transform(), {300, 0}, {200, 120});
+    plain->AddComponent<engine::Button>();
+    const engine::Vector3 one(1, 1, 1);
+    auto scaleOf = [](engine::GameObject* go) { return go->transform()->localScale(); };
+
+    base->OnView();
+    Click(tagged);
+    Frames(3);
+    EXPECT_EQ(scaleOf(tagged), one) << "before the timer the buttons have no pulse";
+    Seconds(1.1);
+    ASSERT_EQ(base->btnEffects.size(), 1u);
+
+    Click(tagged);
+    Frames(3);
+    EXPECT_EQ(taggedClicks, 2);
+    EXPECT_GT(scaleOf(tagged).x, 1.0f) << "the press squashes the button";
+    EXPECT_LT(scaleOf(tagged).y, 1.0f);
+    Click(plain);
+    Frames(3);
+    EXPECT_EQ(scaleOf(plain), one) << "an untagged button does not pulse";
+    Seconds(0.5);
+    EXPECT_EQ(scaleOf(tagged), one) << "the pulse ends at the button's own size";
 }
 
 }  // namespace screenstest
