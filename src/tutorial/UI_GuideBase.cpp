@@ -4,12 +4,14 @@
 
 #include "core/TimerManager_New.h"
 #include "data/LocalizationHelper.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "tutorial/GuideManager.h"
@@ -33,6 +35,17 @@ bool UI_GuideBase::PointerDown() {
     return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
 }
 
+bool UI_GuideBase::PointerOver(engine::GameObject* go) {
+    auto* rect = go && go->activeInHierarchy() ? go->transformAs<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const engine::Vector2 at = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
+                                                               : engine::Vector2{mouse.x, mouse.y};
+    UIMgr* ui = UIMgr::HeldInstance();
+    return engine::RectTransformUtility::RectangleContainsScreenPoint(rect, at,
+                                                                      ui ? ui->uiCamera.get() : nullptr);
+}
+
 std::string UI_GuideBase::GuideName() const {
     return EnumExtension::GetName(guideType());
 }
@@ -52,9 +65,42 @@ void UI_GuideBase::Awake() {
     ReportStep(0, "出现引导");
 }
 
+namespace {
+
+// The button a copy's click is connected to: its own, else the first below it.
+engine::Button* ClickButtonOf(engine::GameObject* go) {
+    if (engine::Button* button = go->GetComponent<engine::Button>()) return button;
+    return go->GetComponentInChildren<engine::Button>();
+}
+
+}  // namespace
+
+bool UI_GuideBase::Pressable(engine::GameObject* real, bool madePressable, bool pageTab) {
+    if (!real || !real->activeInHierarchy()) return false;
+    if (madePressable) return true;
+    engine::Button* button = ClickButtonOf(real);
+    // A page tab is locked by switching it off; it is only dimmed while its page is on view.
+    return !button || (button->enabled() && (pageTab || button->interactable()));
+}
+
+void UI_GuideBase::GiveUp(const std::string& what) {
+    if (gaveUp_) return;
+    gaveUp_ = true;
+    engine::Debug::LogWarning("UI_" + GuideName() + ": " + what +
+                              " cannot be pressed; the guide ends here and play goes on");
+    HidePointers();
+    SetBackground(false);
+    if (UIMgr* ui = UIMgr::HeldInstance()) ui->CloseGuideUI("UI_" + GuideName(), true);
+    if (GuideManager* guides = GuideManager::HeldInstance()) guides->NextGuide();
+}
+
 engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::function<void()> onClick,
                                              CopyOptions options) {
     if (!real) return nullptr;
+    if (onClick && !Pressable(real, options.pressable || options.mapTile, options.bottomBar)) {
+        GiveUp("\"" + real->name() + "\"");
+        return nullptr;
+    }
     engine::GameObject* copy = engine::Instantiate(real, transform());
     copy->transform()->position(real->transform()->position());
     auto* rect = copy->transformAs<engine::RectTransform>();
@@ -70,6 +116,8 @@ engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::func
     }
     if (!button) button = copy->GetComponentInChildren<engine::Button>();
     if (button) {
+        if (options.pressable || options.bottomBar) button->interactable(true);
+        if (options.pressable) button->enabled(true);
         if (options.replaceClick) button->onClick().RemoveAllListeners();
         if (onClick) button->onClick().AddListener(std::move(onClick));
     }
