@@ -1,5 +1,8 @@
 #include "tutorial/UI_GuideBase.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/TimerManager_New.h"
@@ -21,6 +24,8 @@
 namespace {
 
 constexpr engine::Vector2 kBottomBarCopySize{100, 100};
+constexpr float kRingMargin = 24;   ///< the ring's width beyond its target's, canvas units
+constexpr float kRingMinSize = 80;  ///< a ring around a small target stays visible
 
 constexpr UI_GuideBase::LastStep kLastSteps[] = {
     {GuideType::Guide1, nullptr, 3}, {GuideType::Guide2, "科研", 3},     {GuideType::Guide3, "战争", 11},
@@ -76,7 +81,9 @@ engine::Button* ClickButtonOf(engine::GameObject* go) {
 }  // namespace
 
 bool UI_GuideBase::Pressable(engine::GameObject* real, bool madePressable, bool pageTab) {
-    if (!real || !real->activeInHierarchy()) return false;
+    // The copy lies on the guide screen: a control hidden by itself stays hidden there, one whose
+    // screen is hidden for a moment (coming back from a battle) does not.
+    if (!real || !real->activeSelf()) return false;
     if (madePressable) return true;
     engine::Button* button = ClickButtonOf(real);
     // A page tab is locked by switching it off; it is only dimmed while its page is on view.
@@ -126,7 +133,18 @@ engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::func
 
 void UI_GuideBase::PointAt(engine::Transform* target, engine::Vector2 circleOffset, bool punch) {
     if (!target) return;
+    pointedAt_ = dynamic_cast<engine::RectTransform*>(target);
     GuideManager* guides = GuideManager::Instance();
+    // The ring goes around the target, so that it frames it rather than covers it.
+    if (circle && pointedAt_) {
+        const std::array<engine::Vector3, 4> q = pointedAt_->GetWorldCorners();
+        const engine::Vector3 scale = circle->lossyScale();
+        if (scale.x != 0 && scale.y != 0) {
+            const float w = std::abs(q[2].x - q[0].x) / scale.x, h = std::abs(q[2].y - q[0].y) / scale.y;
+            circle->sizeDelta(
+                {std::max(w, kRingMinSize) + kRingMargin, std::max(h, kRingMinSize) + kRingMargin});
+        }
+    }
     guides->SetCircle(circle.get(), target->position(), circleOffset);
     guides->SetFinger(finger.get(), circle.get(), punch, false);
 }
@@ -135,6 +153,8 @@ void UI_GuideBase::ShowHint(int number, engine::Vector3 pos, engine::Vector2 off
                             std::function<void()> onFinish, float typing) {
     const std::string text = LocalizationHelper::GetWord(GuideName() + "-" + std::to_string(number));
     GuideManager* guides = GuideManager::Instance();
+    // The box is laid clear of what the step points at, never over it.
+    guides->hintClearOf = pointedAt_;
     if (typing > 0)
         guides->SetHint_DoText(hint.get(), pos, offset, text, std::move(onFinish), typing, isFirstGuide);
     else
@@ -142,6 +162,7 @@ void UI_GuideBase::ShowHint(int number, engine::Vector3 pos, engine::Vector2 off
 }
 
 void UI_GuideBase::HidePointers() {
+    pointedAt_ = nullptr;
     for (engine::RectTransform* p : {hint.get(), finger.get(), circle.get()})
         if (p) p->gameObject()->SetActive(false);
 }

@@ -120,4 +120,5 @@ private:
     };
     std::array<Continue, 4> continues_;
     bool gaveUp_ = false;
+    engine::Ref<engine::RectTransform> pointedAt_;  ///< the step's target, which its hint keeps clear of
 };
