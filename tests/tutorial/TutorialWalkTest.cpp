@@ -31,6 +31,7 @@
 #include "military/MilitaryManager.h"
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
+#include "shop/UI_DoubleBenefit.h"
 #include "support/LandArmy.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
@@ -225,15 +226,55 @@ protected:
         }
         return OpenGuide() != nullptr;
     }
+    // The double income's screen, which its guide leaves open, closed by its own back button.
+    void CloseScreensOverMain() {
+        // The research screen lies over the main screen's bar; it goes by its own close button.
+        if (auto* research = UIMgr::Instance()->FindUI<UI_Intensify>();
+            research && research->gameObject()->activeInHierarchy() && research->BtnClose) {
+            Click(research->BtnClose->gameObject());
+            Seconds(0.5);
+        }
+        engine::Ref<UI_DoubleBenefit> benefit(UIMgr::Instance()->FindUI<UI_DoubleBenefit>());
+        if (!benefit || !benefit->gameObject()->activeInHierarchy() || !benefit->back_btn) return;
+        engine::GameObject* back = benefit->back_btn->gameObject();
+        engine::GameObject* hit = TopHit(Center(back));
+        EXPECT_TRUE(Under(hit, back))
+            << "the back button is under " << (hit ? hit->name() : std::string("nothing"));
+        Click(back);
+        Seconds(0.5);
+        EXPECT_TRUE(!benefit || !benefit->gameObject()->activeInHierarchy());
+    }
+    // Back on the Develop page by the bottom bar, pressed where it is drawn.
+    void GoHome() {
+        CloseScreensOverMain();
+        if (main->LastPressBarbutton() == main->Bar_Develop.get()) return;
+        engine::GameObject* develop = main->Bar_Develop->gameObject();
+        engine::GameObject* hit = TopHit(Center(develop));
+        ASSERT_TRUE(Under(hit, develop))
+            << "the bottom bar is under " << (hit ? hit->name() : std::string("nothing")) << " at index "
+            << record().guideIndex;
+        Click(develop);
+        Seconds(0.5);
+    }
     // Unlocks industries by the Develop list's own buttons up to `count` unlocked.
     void UnlockUpTo(int count) {
+        GoHome();
         UI_Object* list = UIMgr::Instance()->FindUI<UI_Object>();
         ASSERT_NE(list, nullptr);
+        // Some play on the industries already open first: each level-up pays an iron block.
+        for (int id = 1; id < count; ++id) {
+            if (root->PlayerData->getIndustryLevel(id) == 0) continue;
+            Coins(BigNumber(1, 40));
+            for (int up = 0; up < 50; ++up)
+                list->itemList[static_cast<size_t>(id - 1)]->btnUpgrade->onClick().Invoke();
+            Frames(2);
+        }
         for (int id = 1; id <= count && record().unlockCount < count; ++id) {
             if (root->PlayerData->getIndustryLevel(id) > 0) continue;
             Coins(BigNumber(1, 40));  // the hours of income an unlock takes, at once
             ASSERT_LT(static_cast<size_t>(id - 1), list->itemList.size());
-            list->itemList[static_cast<size_t>(id - 1)]->btnUpgrade->onClick().Invoke();
+            ObjectItem* row = list->itemList[static_cast<size_t>(id - 1)].get();
+            row->btnUpgrade->onClick().Invoke();
             // The unlock animation, after which the row asks for the due guide.
             Seconds(1.5);
         }
@@ -245,6 +286,8 @@ protected:
         std::string out;
         for (const auto& line : engine::Debug::Captured())
             if (line.message.find("cannot be pressed") != std::string::npos) out += "\n" + line.message;
+        out += " iron " + std::to_string(GameManager::Instance()->PlayerData->budget) + "/" +
+               std::to_string(MilitaryManager::Instance()->GetPaidBudget(1, false));
         return out;
     }
 
@@ -279,7 +322,28 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndAndPastTheFirstLevels) {
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide4);
     ASSERT_TRUE(PlayGuide());
 
-    EXPECT_EQ(ended, (std::vector<std::string>{"Guide1", "Guide2", "Guide3", "Guide4"}));
+    // The level-up amount, the daily missions, the epoch missions and the double income come
+    // with the fifth to the eighth industry.
+    const GuideType withIndustry[] = {GuideType::Guide5, GuideType::Guide6, GuideType::Guide7,
+                                      GuideType::Guide8};
+    for (int count = 5; count <= 8; ++count) {
+        SCOPED_TRACE(count);
+        UnlockUpTo(count);
+        ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << " unlocked " << record().unlockCount
+                                  << " daily " << main->dailyMission_btn->gameObject()->activeSelf()
+                                  << " main " << main->isActiveAndEnabled() << " top "
+                                  << (UIMgr::Instance()->TopUI ? UIMgr::Instance()->TopUI->Identity
+                                                               : std::string("-"))
+                                  << GaveUpLines();
+        EXPECT_EQ(OpenGuide()->guideType(), withIndustry[count - 5]);
+        ASSERT_TRUE(PlayGuide());
+        CloseScreensOverMain();
+    }
+
+    EXPECT_EQ(ended, (std::vector<std::string>{"Guide1", "Guide2", "Guide3", "Guide4", "Guide5", "Guide6",
+                                               "Guide7", "Guide8"}));
+    EXPECT_EQ(GaveUpLines().find("cannot be pressed"), std::string::npos)
+        << "every guide ran its steps to its end" << GaveUpLines();
     EXPECT_FALSE(GuideManager::IsInGuide());
     EXPECT_EQ(OpenGuide(), nullptr) << "no mask is up";
 }
