@@ -1,8 +1,10 @@
-// A new player through the whole tutorial as a mouse plays it, against a devserver of its own:
-// the main screen opens each guide when its condition comes, and the walk presses what the guide
-// points at where it is drawn (the topmost hit of the screen at the copy's centre), taps on the
-// explanation steps, drags along the finger on the formation strip, and goes on playing between
-// the guides: industries, the campaign map and its battles, and the doors the guides open.
+// A new player through the tutorial as a mouse plays it, against a devserver of its own: the main
+// screen opens each guide when its condition comes, and the walk presses what the guide points at
+// where it is drawn (the topmost hit of the screen at the copy's centre), taps on the explanation
+// steps, drags along the finger on the formation strip, and plays on between the guides: the
+// industries, the first campaign level with its battles, and the giant cards its end brings.
+// Where a pop-up lies out of the mouse's reach, the walk closes it and records it in the run's
+// properties ("popupsUnderGuideMask", "levelPopupUnderMap").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "battle/UI_WinPanel.h"
 #include "boot/LoadSceneManager.h"
 #include "cards/UI_CardPreview.h"
+#include "cards/UI_Giant.h"
 #include "economy/ObjectItem.h"
 #include "economy/UI_Object.h"
 #include "economy/research/ResearchFixture.h"
@@ -242,12 +245,6 @@ protected:
             WinBattleIfRunning();
         }
         Shot("TutorialWalk_stuck_" + name);
-        if (auto* giant = dynamic_cast<UI_Guide8_1*>(held.get()))
-            ADD_FAILURE() << "giant copies " << !!giant->giant_btn << !!giant->multDraw_go
-                          << !!giant->finishDraw_btn << !!giant->giantList_btn << !!giant->giantItem_btn
-                          << !!giant->upgrade_btn << !!giant->close_btn << !!giant->giantGroup_btn
-                          << " screens " << ActiveScreens() << " hole "
-                          << (giant->hollowout && giant->hollowout->gameObject()->activeInHierarchy());
         engine::GameObject* target = held ? GuideTarget(held.get()) : nullptr;
         ADD_FAILURE() << name << " did not end; pointing at "
                       << (target ? target->name() : std::string("nothing")) << " in " << Scene() << ", coins "
@@ -285,6 +282,11 @@ protected:
         if (auto* research = UIMgr::Instance()->FindUI<UI_Intensify>();
             research && research->gameObject()->activeInHierarchy() && research->BtnClose) {
             Click(research->BtnClose->gameObject());
+            Seconds(0.5);
+        }
+        if (auto* giant = UIMgr::Instance()->FindUI<UI_Giant>();
+            giant && giant->gameObject()->activeInHierarchy() && giant->close_btn) {
+            Click(giant->close_btn->gameObject());
             Seconds(0.5);
         }
         engine::Ref<UI_DoubleBenefit> benefit(UIMgr::Instance()->FindUI<UI_DoubleBenefit>());
@@ -480,7 +482,7 @@ protected:
     bool passPopupHidden = false;  ///< a level's pop-up lay under the map, out of the mouse's reach
 };
 
-TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndAndPastTheFirstLevels) {
+TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelAndTheGiantCards) {
     // The first guide is up as soon as the main screen stands.
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide1);
@@ -514,10 +516,6 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndAndPastTheFirstLevels) {
         SCOPED_TRACE(count);
         UnlockUpTo(count);
         ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << " unlocked " << record().unlockCount
-                                  << " daily " << main->dailyMission_btn->gameObject()->activeSelf()
-                                  << " main " << main->isActiveAndEnabled() << " top "
-                                  << (UIMgr::Instance()->TopUI ? UIMgr::Instance()->TopUI->Identity
-                                                               : std::string("-"))
                                   << GaveUpLines();
         EXPECT_EQ(OpenGuide()->guideType(), withIndustry[count - 5]);
         ASSERT_TRUE(PlayGuide());
@@ -527,6 +525,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndAndPastTheFirstLevels) {
     // The rest of the first campaign level; its end brings the giant cards.
     PlayLevel();
     ASSERT_EQ(root->WarData->curWarLevel, 2);
+    EXPECT_TRUE(main->giant_btn->enabled()) << "the giant page opens with its guide";
     ASSERT_TRUE(GuideComes()) << GaveUpLines();
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide8_1);
     ASSERT_TRUE(PlayGuide());
