@@ -253,7 +253,9 @@ void UI_Main::RefreshPageLocks() {
     ApplyPageLock(Bar_War.get(), unlockCount >= war, [war] { return UnlockItemsToast(war, "战争"); });
     ApplyPageLock(Bar_Military.get(), GuideReached(root->GuideData.get(), "FirstFinishBattle"),
                   [] { return LocalizationHelper::GetWord("完成一场战斗开启军事"); });
-    ApplyPageLock(giant_btn.get(), warLevel > giant, [giant] { return UnlockItemsToast(giant, "伟Tindel"); });
+    // The giant page opens by campaign level (past `giant`), not by industries unlocked.
+    ApplyPageLock(giant_btn.get(), warLevel > giant,
+                  [giant] { return LocalizationHelper::GetWord("通关第{0}关后解锁", giant); });
 }
 
 void UI_Main::RefreshButtonState() {

@@ -87,6 +87,40 @@ void KeepOnScreen(engine::Transform* t) {
     rt->position(rt->position() + move);
 }
 
+// The screen rectangle of a rect transform: x0, y0, x1, y1 in pixels.
+std::array<float, 4> ScreenBox(const engine::RectTransform* rt, const engine::Camera* cam) {
+    engine::Vector2 q[4];
+    engine::RectTransformUtility::ScreenCorners(rt, cam, q);
+    return {std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+            std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})};
+}
+
+// A hint box over the target it explains is moved just above or below it, to the side with room
+// on the screen (the nearer one when both have), so the player reads both.
+void KeepClearOf(engine::Transform* t, const engine::RectTransform* target) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(t);
+    if (!rt || !target) return;
+    UIMgr* ui = UIMgr::HeldInstance();
+    const engine::Camera* cam = ui ? ui->uiCamera.get() : nullptr;
+    const std::array<float, 4> h = ScreenBox(rt, cam), a = ScreenBox(target, cam);
+    constexpr float kGap = 12;
+    const bool overlaps = h[0] < a[2] && a[0] < h[2] && h[1] < a[3] && a[1] < h[3];
+    if (!overlaps) return;
+    const float screenH = static_cast<float>(engine::Screen::height());
+    const float up = a[3] + kGap - h[1], down = a[1] - kGap - h[3];  // moves that clear it
+    const bool upFits = h[3] + up <= screenH, downFits = h[1] + down >= 0;
+    float dy = 0;
+    if (upFits && downFits)
+        dy = std::abs(up) <= std::abs(down) ? up : down;
+    else if (upFits || downFits)
+        dy = upFits ? up : down;
+    else
+        dy = (screenH - a[3]) >= a[1] ? up : down;  // the wider side, even if it leaves the screen a little
+    engine::Vector3 move{0, dy, 0};
+    if (cam) move = cam->ScreenToWorldPoint({h[0], h[1] + dy, 0}) - cam->ScreenToWorldPoint({h[0], h[1], 0});
+    rt->position(rt->position() + move);
+}
+
 engine::Vector2 AnchoredOf(engine::Transform* t) {
     if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) return rt->anchoredPosition();
     return {t->localPosition().x, t->localPosition().y};
@@ -268,10 +302,13 @@ void GuideManager::PlaceHint(engine::Transform* hint, engine::Vector3 pos, engin
     hint->gameObject()->SetActive(true);
     engine::Image* background = hint->GetComponent<engine::Image>();
     engine::Text* text = hint->GetComponentInChildren<engine::Text>(true);
+    const engine::Ref<engine::RectTransform> clearOf = hintClearOf;
+    hintClearOf = nullptr;
     if (!isFirstGuide) {
         hint->position(pos);
         AddAnchored(hint, offset);
         KeepOnScreen(hint);
+        KeepClearOf(hint, clearOf.get());
         engine::DOTween::Kill(kHintTweenId);
         if (text) text->text("");
         if (onFinish) onFinish();
@@ -297,6 +334,7 @@ void GuideManager::PlaceHint(engine::Transform* hint, engine::Vector3 pos, engin
     }
     hint->position(target);
     KeepOnScreen(hint);
+    KeepClearOf(hint, clearOf.get());
     target = hint->position();
     hint->position({target.x, kDropInStartY, 0});
     engine::Ref<engine::Transform> hintRef(hint);

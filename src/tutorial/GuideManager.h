@@ -10,10 +10,12 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "tutorial/GuideCondition.h"
 #include "tutorial/GuideType.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
 class Tween;
 }  // namespace engine
@@ -37,6 +39,8 @@ public:
     GuideType CurGuideType = GuideType::Guide1;  ///< equals guideIndex but while an out-of-turn guide runs
     bool InGuide = false;                        ///< from ShowGuide's open until NextGuide ends the guide
     std::shared_ptr<engine::Tween> hint_tween;   ///< the hint typing that runs now
+    // What the next hint is laid clear of (a guide's target); the hint's placing forgets it.
+    engine::Ref<engine::RectTransform> hintClearOf;
 
     // Records the condition's name once and saves; true the first time.
     bool ReachCondition(GuideCondition _condition);

@@ -50,11 +50,10 @@ void UI_Guide2::ShowResearchButton() {
                               [self] {
                                   if (self) self->OnResearchPressed();
                               },
-                              {.bottomBar = true, .untagged = true});
+                              {.bottomBar = true, .untagged = true, .pressable = true});
     if (!research_btn) return;
     if (engine::Transform* dot = research_btn->transform()->Find("RedPoint_img"))
         dot->localPosition({40, 40, 0});
-    if (auto* button = research_btn->GetComponent<engine::Button>()) button->interactable(true);
     PointAt(research_btn->transform());
     ShowHint(1, circle->position(), {250, 500}, true, [self] {
         if (!self) return;

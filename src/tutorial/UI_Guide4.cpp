@@ -101,13 +101,8 @@ void UI_Guide4::ShowMilitaryButton() {
                               [self] {
                                   if (self) self->OnMilitaryPressed();
                               },
-                              {.bottomBar = true, .untagged = true});
+                              {.bottomBar = true, .untagged = true, .pressable = true});
     if (!military_btn) return;
-    military_btn->SetActive(true);
-    if (auto* button = military_btn->GetComponent<engine::Button>()) {
-        button->interactable(true);
-        button->enabled(true);
-    }
     PointAt(military_btn->transform());
     ShowHint(1, circle->position(), {-200, 450}, true, nullptr);
     ReportStep(1, "点击底部军事按钮");

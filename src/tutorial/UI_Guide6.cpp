@@ -48,6 +48,8 @@ void UI_Guide6::Start() {
 void UI_Guide6::Update() {
     if (!PointerDown()) return;
     if (canSkip1) {
+        // A press on the copy's claim is its click's, which claims and goes on.
+        if (PointerOver(claimCopy.get())) return;
         TimerManager_New::Instance()->ClearTimer(kContinueTimer);
         canSkip1 = false;
         ShowChest(true);
@@ -104,13 +106,30 @@ void UI_Guide6::ShowMission() {
         row = daily->content->GetChild(1);
     missionItem = CopyTarget(row->gameObject(), nullptr, {});
     if (!missionItem) return;
-    // The copy only shows the row; its buttons would act on the real mission.
+    engine::Ref<UI_Guide6> self(this);
+    // The copy's go-to would lead away from the guide and stays off. Its "领取", shown while the
+    // mission can be claimed, claims the real mission and goes on as a tap does.
+    auto* real = row->GetComponent<UI_DailyMissionItem>();
     if (auto* item = missionItem->GetComponent<UI_DailyMissionItem>()) {
         OffG6(item->goto_btn.get());
-        OffG6(item->claim_btn.get());
+        const bool claimable =
+            real && real->claim_btn && item->claim_btn && Pressable(real->claim_btn->gameObject());
+        if (!claimable) {
+            OffG6(item->claim_btn.get());
+        } else {
+            claimCopy = item->claim_btn->gameObject();
+            item->claim_btn->onClick().RemoveAllListeners();
+            engine::Ref<UI_DailyMissionItem> realRef(real);
+            item->claim_btn->onClick().AddListener([self, realRef] {
+                if (!self || !self->missionItem) return;
+                if (realRef) realRef->OnClaimButtonDown();
+                TimerManager_New::Instance()->ClearTimer(kContinueTimer);
+                self->canSkip1 = false;
+                self->ShowChest(true);
+            });
+        }
     }
     PointAt(missionItem->transform());
-    engine::Ref<UI_Guide6> self(this);
     ShowHint(
         2, circle->position(), {0, -200}, false,
         [self] {
@@ -133,6 +152,7 @@ void UI_Guide6::ShowMission() {
 void UI_Guide6::ShowChest(bool byTap) {
     if (missionItem) engine::Object::Destroy(missionItem.get());
     missionItem = nullptr;
+    claimCopy = nullptr;
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
     transform()->SetAsLastSibling();

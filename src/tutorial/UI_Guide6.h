@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> missionItem;
     engine::Ref<engine::GameObject> liveness;
     engine::Ref<engine::GameObject> dailyMissionClose_btn;
+    engine::Ref<engine::GameObject> claimCopy;  ///< the row copy's "领取", live while the real one can claim
 
     GuideType guideType() const override { return kGuide; }
     void Awake() override;

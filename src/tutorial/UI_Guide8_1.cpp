@@ -84,9 +84,8 @@ void UI_Guide8_1::Start() {
                                      [self] {
                                          if (self) self->OnGiantButtonDown();
                                      },
-                                     {});
+                                     {.bottomBar = true});
         if (!g->giant_btn) return;
-        SizeG81(g->giant_btn.get(), {100, 100});
         g->PointAt(g->giant_btn->transform());
         g->ShowHint(1, g->circle->position(), {-200, 400}, true, nullptr);
         g->ReportStep(1, "点击伟人按钮");
@@ -214,12 +213,8 @@ void UI_Guide8_1::ShowFinishDrawButtonGuide() {
                                 [self] {
                                     if (self) self->OnFinishDrawButtonDown();
                                 },
-                                {.replaceClick = true});
+                                {.replaceClick = true, .pressable = true});
     if (!finishDraw_btn) return;
-    if (auto* button = finishDraw_btn->GetComponent<engine::Button>()) {
-        button->interactable(true);
-        button->enabled(true);
-    }
     PointAt(finishDraw_btn->transform(), {0, -500});
     ShowHint(4, circle->position(), {150, 700}, false, [self] {
         if (self) self->RestartFingerBounce();
@@ -248,12 +243,8 @@ void UI_Guide8_1::OnFinishDrawButtonDown() {
                                                    [self] {
                                                        if (self) self->OnGiantListButtonDown();
                                                    },
-                                                   {.replaceClick = true});
+                                                   {.replaceClick = true, .pressable = true});
             if (!self->giantList_btn) return;
-            if (auto* button = self->giantList_btn->GetComponent<engine::Button>()) {
-                button->interactable(true);
-                button->enabled(true);
-            }
             SizeG81(self->giantList_btn.get(), {150, 80});
             self->PointAt(self->giantList_btn->transform());
             self->ShowHint(5, self->circle->position(), {0, 500}, false, [self] {

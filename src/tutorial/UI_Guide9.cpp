@@ -22,14 +22,6 @@ UI_Intensify* ShownResearchG9() {
     return research && research->gameObject()->activeInHierarchy() ? research : nullptr;
 }
 
-void EnableG9(engine::GameObject* copy) {
-    if (!copy) return;
-    if (auto* button = copy->GetComponent<engine::Button>()) {
-        button->interactable(true);
-        button->enabled(true);
-    }
-}
-
 }  // namespace
 
 void UI_Guide9::Awake() {
@@ -61,8 +53,7 @@ void UI_Guide9::Start() {
                                                   [self] {
                                                       if (self) self->OnResearchButtonDown();
                                                   },
-                                                  {.bottomBar = true});
-            EnableG9(self->research_btn.get());
+                                                  {.bottomBar = true, .pressable = true});
             if (!self->research_btn) return;
             self->PointAt(self->research_btn->transform());
             self->ShowHint(1, self->circle->position(), {150, 400}, true, nullptr);
@@ -92,8 +83,7 @@ void UI_Guide9::CopyPractice() {
                                      [self] {
                                          if (self) self->OnBeginRevolutionButtonDown();
                                      },
-                                     {});
-    EnableG9(beginRevolution_btn.get());
+                                     {.pressable = true});
     if (beginRevolution_btn) PointAt(beginRevolution_btn->transform());
 }
 

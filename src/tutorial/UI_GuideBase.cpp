@@ -1,15 +1,20 @@
 #include "tutorial/UI_GuideBase.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/TimerManager_New.h"
 #include "data/LocalizationHelper.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "tutorial/GuideManager.h"
@@ -19,6 +24,8 @@
 namespace {
 
 constexpr engine::Vector2 kBottomBarCopySize{100, 100};
+constexpr float kRingMargin = 24;   ///< the ring's width beyond its target's, canvas units
+constexpr float kRingMinSize = 80;  ///< a ring around a small target stays visible
 
 constexpr UI_GuideBase::LastStep kLastSteps[] = {
     {GuideType::Guide1, nullptr, 3}, {GuideType::Guide2, "科研", 3},     {GuideType::Guide3, "战争", 11},
@@ -31,6 +38,17 @@ constexpr UI_GuideBase::LastStep kLastSteps[] = {
 bool UI_GuideBase::PointerDown() {
     if (engine::Input::GetMouseButtonDown(0)) return true;
     return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+}
+
+bool UI_GuideBase::PointerOver(engine::GameObject* go) {
+    auto* rect = go && go->activeInHierarchy() ? go->transformAs<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const engine::Vector2 at = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
+                                                               : engine::Vector2{mouse.x, mouse.y};
+    UIMgr* ui = UIMgr::HeldInstance();
+    return engine::RectTransformUtility::RectangleContainsScreenPoint(rect, at,
+                                                                      ui ? ui->uiCamera.get() : nullptr);
 }
 
 std::string UI_GuideBase::GuideName() const {
@@ -52,9 +70,44 @@ void UI_GuideBase::Awake() {
     ReportStep(0, "出现引导");
 }
 
+namespace {
+
+// The button a copy's click is connected to: its own, else the first below it.
+engine::Button* ClickButtonOf(engine::GameObject* go) {
+    if (engine::Button* button = go->GetComponent<engine::Button>()) return button;
+    return go->GetComponentInChildren<engine::Button>();
+}
+
+}  // namespace
+
+bool UI_GuideBase::Pressable(engine::GameObject* real, bool madePressable, bool pageTab) {
+    // The copy lies on the guide screen: a control hidden by itself stays hidden there, one whose
+    // screen is hidden for a moment (coming back from a battle) does not.
+    if (!real || !real->activeSelf()) return false;
+    if (madePressable) return true;
+    engine::Button* button = ClickButtonOf(real);
+    // A page tab is locked by switching it off; it is only dimmed while its page is on view.
+    return !button || (button->enabled() && (pageTab || button->interactable()));
+}
+
+void UI_GuideBase::GiveUp(const std::string& what) {
+    if (gaveUp_) return;
+    gaveUp_ = true;
+    engine::Debug::LogWarning("UI_" + GuideName() + ": " + what +
+                              " cannot be pressed; the guide ends here and play goes on");
+    HidePointers();
+    SetBackground(false);
+    if (UIMgr* ui = UIMgr::HeldInstance()) ui->CloseGuideUI("UI_" + GuideName(), true);
+    if (GuideManager* guides = GuideManager::HeldInstance()) guides->NextGuide();
+}
+
 engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::function<void()> onClick,
                                              CopyOptions options) {
     if (!real) return nullptr;
+    if (onClick && !Pressable(real, options.pressable || options.mapTile, options.bottomBar)) {
+        GiveUp("\"" + real->name() + "\"");
+        return nullptr;
+    }
     engine::GameObject* copy = engine::Instantiate(real, transform());
     copy->transform()->position(real->transform()->position());
     auto* rect = copy->transformAs<engine::RectTransform>();
@@ -70,6 +123,8 @@ engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::func
     }
     if (!button) button = copy->GetComponentInChildren<engine::Button>();
     if (button) {
+        if (options.pressable || options.bottomBar) button->interactable(true);
+        if (options.pressable) button->enabled(true);
         if (options.replaceClick) button->onClick().RemoveAllListeners();
         if (onClick) button->onClick().AddListener(std::move(onClick));
     }
@@ -78,7 +133,18 @@ engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::func
 
 void UI_GuideBase::PointAt(engine::Transform* target, engine::Vector2 circleOffset, bool punch) {
     if (!target) return;
+    pointedAt_ = dynamic_cast<engine::RectTransform*>(target);
     GuideManager* guides = GuideManager::Instance();
+    // The ring goes around the target, so that it frames it rather than covers it.
+    if (circle && pointedAt_) {
+        const std::array<engine::Vector3, 4> q = pointedAt_->GetWorldCorners();
+        const engine::Vector3 scale = circle->lossyScale();
+        if (scale.x != 0 && scale.y != 0) {
+            const float w = std::abs(q[2].x - q[0].x) / scale.x, h = std::abs(q[2].y - q[0].y) / scale.y;
+            circle->sizeDelta(
+                {std::max(w, kRingMinSize) + kRingMargin, std::max(h, kRingMinSize) + kRingMargin});
+        }
+    }
     guides->SetCircle(circle.get(), target->position(), circleOffset);
     guides->SetFinger(finger.get(), circle.get(), punch, false);
 }
@@ -87,6 +153,8 @@ void UI_GuideBase::ShowHint(int number, engine::Vector3 pos, engine::Vector2 off
                             std::function<void()> onFinish, float typing) {
     const std::string text = LocalizationHelper::GetWord(GuideName() + "-" + std::to_string(number));
     GuideManager* guides = GuideManager::Instance();
+    // The box is laid clear of what the step points at, never over it.
+    guides->hintClearOf = pointedAt_;
     if (typing > 0)
         guides->SetHint_DoText(hint.get(), pos, offset, text, std::move(onFinish), typing, isFirstGuide);
     else
@@ -94,6 +162,7 @@ void UI_GuideBase::ShowHint(int number, engine::Vector3 pos, engine::Vector2 off
 }
 
 void UI_GuideBase::HidePointers() {
+    pointedAt_ = nullptr;
     for (engine::RectTransform* p : {hint.get(), finger.get(), circle.get()})
         if (p) p->gameObject()->SetActive(false);
 }

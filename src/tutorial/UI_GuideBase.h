@@ -40,10 +40,11 @@ public:
 
     // How a copy of a real control is made.
     struct CopyOptions {
-        bool bottomBar = false;     ///< a main-screen bottom-bar button: 100 x 100
+        bool bottomBar = false;     ///< a main-screen bottom-bar button: 100 x 100, pressable unless locked
         bool untagged = false;      ///< tag "Untagged"
         bool mapTile = false;       ///< named up to the first "(", clicked on a button of its own
         bool replaceClick = false;  ///< drop the copy's own click actions first
+        bool pressable = false;     ///< the step makes the copy's button interactable and enabled itself
     };
 
     // The guide this screen leads; its name forms the hint keys and the analytics steps.
@@ -51,8 +52,16 @@ public:
     std::string GuideName() const;
 
     // Copies `real` onto this screen at its world position; `onClick` runs on the copy's click.
+    // A step that waits for that click on a control that is missing, hidden or switched off
+    // would hold the mask for good: the guide ends instead (GiveUp) and null comes back.
     engine::GameObject* CopyTarget(engine::GameObject* real, std::function<void()> onClick,
                                    CopyOptions options);
+    // Whether a press on a copy of `real` can reach the guide's handler.
+    static bool Pressable(engine::GameObject* real, bool madePressable = false, bool pageTab = false);
+    // Ends the guide as done when its step cannot go on (`what` names the missing target): logged
+    // once, the mask and pointers gone, the screen closed and the guide moved on, so play goes on.
+    void GiveUp(const std::string& what);
+    bool GaveUp() const { return gaveUp_; }
     // Circle (offset from the copy's place) and bouncing or sliding finger on `target`.
     void PointAt(engine::Transform* target, engine::Vector2 circleOffset = {0, 0}, bool punch = true);
     // The hint "<guide>-<number>" at pos + offset, typed in `typing` seconds (0.5 s by SetHint).
@@ -62,6 +71,8 @@ public:
     void SetBackground(bool on);
     // The primary pointer went down this frame: a tap on a continue step.
     static bool PointerDown();
+    // The primary pointer is over `go`'s rectangle: a press there is for that control, not a tap.
+    static bool PointerOver(engine::GameObject* go);
     // Restarts the finger's bounce where it stands now.
     void RestartFingerBounce();
     // Reports the step through analytics.
@@ -108,4 +119,6 @@ private:
         std::string timerName;
     };
     std::array<Continue, 4> continues_;
+    bool gaveUp_ = false;
+    engine::Ref<engine::RectTransform> pointedAt_;  ///< the step's target, which its hint keeps clear of
 };

@@ -122,8 +122,7 @@ TEST_F(MainSideButtons, PageLocksFollowTheirMeasures) {
     ASSERT_NE(popup, nullptr);
     auto* text = popup->GetComponentInChildren<engine::Text>(true);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(),
-              LocalizationHelper::GetWord("解锁x个项目开启y", 8, LocalizationHelper::GetWord("伟Tindel")));
+    EXPECT_EQ(text->text(), "通关第8关后解锁") << "the level past which the giant page opens";
 }
 
 // The progress rules of the side buttons, and under unlockAll the template's state for all of them

@@ -43,6 +43,7 @@ protected:
         root->GuideData->conditionList.push_back("ReachRevolutionCondition");
         root->PlayerData->userName = "阿明";
         root->PlayerData->epoch = 3;
+        root->WarData->curWarLevel = 8;  // where the campaign starts the arena guide
     }
     void TearDown() override {
         settings().useOfficialServer = official;

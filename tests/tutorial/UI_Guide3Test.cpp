@@ -240,6 +240,7 @@ protected:
         root->WarData = std::make_shared<WarData>();
         root->GuideData = std::make_shared<GuideData>();
         root->GuideData->guideIndex = static_cast<int>(GuideType::Guide3);
+        root->GuideData->unlockCount = 4;  // the war page opens with its guide
         root->DailyMissionData = std::make_shared<DailyMissionData>();
         ConfigManager::GetConfig()->useGuide = false;  // the test opens the guide itself
         main = UIMgr::Instance()->OpenUI<UI_Main>();

@@ -1,10 +1,12 @@
-// The daily mission g on the real daily-mission screen: the row it picks, the unusable row
-// copy, and the three ways to the close step with what each reports.
+// The daily mission guide on the real daily-mission screen: the row it picks, the row copy whose
+// go-to stays off and whose claim claims, and the three ways to the close step with what each
+// reports.
 #include "tutorial/UI_Guide6.h"
 
 #include <gtest/gtest.h>
 
 #include "GuideScreensFixture.h"
+#include "core/EnumExtension.h"
 #include "engine/ui/Button.h"
 #include "hub/UI_DailyMission.h"
 #include "hub/UI_DailyMissionItem.h"
@@ -98,6 +100,37 @@ TEST_F(UI_Guide6, EachWayToTheCloseStepReportsAsItShould) {
         EXPECT_EQ(guide().guideIndex, static_cast<int>(GuideType::Guide7));
         EXPECT_EQ(ReportedSteps(GuideType::Guide6).back(), 5);
     }
+}
+
+// With the shown mission done, the copy's "领取" is pressed where it is drawn: it claims the real
+// mission (claimed, its activity added) and goes on to the chest, as a tap would.
+TEST_F(UI_Guide6, TheCopysClaimClaimsTheRealMissionAndGoesOn) {
+    DailyMissionData& data = *root->DailyMissionData;
+    for (int* counter :
+         {&data.intensifyCount, &data.upgradePopulationCount, &data.upgradeAgricultureCount,
+          &data.upgradeIndustryCount, &data.upgradeCount, &data.defeatEnemyCount, &data.closeCount,
+          &data.advanceCount, &data.drawCardCount, &data.arenaCount, &data.harvestCarrotCount})
+        *counter = 1000;
+    ::UI_Guide6* g = ToTheRow();
+    ASSERT_NE(g->missionItem, nullptr);
+    const bool firstShown = daily->content->GetChild(0)->gameObject()->activeSelf();
+    auto* real = daily->content->GetChild(firstShown ? 0 : 1)->GetComponent<UI_DailyMissionItem>();
+    ASSERT_NE(real, nullptr);
+    const std::string type = EnumExtension::GetName(real->CurDMType());
+    auto* item = g->missionItem->GetComponent<UI_DailyMissionItem>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->claim_btn->gameObject()->activeInHierarchy()) << type << " is done";
+    EXPECT_FALSE(item->goto_btn->enabled());
+    EXPECT_FALSE(data.missionStateDict[type]);
+    const int before = data.liveness;
+    Seconds(1.1);  // the row's tap-to-continue is armed: the press is still the claim's
+    Shot("UI_Guide6_claim");
+    Click(item->claim_btn->gameObject());
+    EXPECT_TRUE(data.missionStateDict[type]) << "claimed at the first press";
+    EXPECT_GT(data.liveness, before);
+    EXPECT_EQ(g->missionItem, nullptr);
+    EXPECT_NE(g->liveness, nullptr) << "on to the chest";
+    EXPECT_FALSE(g->canSkip1);
 }
 
 }  // namespace ui_guide6_test

@@ -44,6 +44,9 @@ protected:
         root->MissionData = std::make_shared<::MissionData>();
         root->DailyMissionData = std::make_shared<::DailyMissionData>();
         root->ArenaData = std::make_shared<::ArenaData>();
+        // Level 1 passed, which starts this guide and opens the giant page.
+        if (!root->WarData) root->WarData = std::make_shared<::WarData>();
+        root->WarData->curWarLevel = 2;
         root->ReadPowerFromRecord();
         root->RebuildEconomy();
         root->ReCalculatePower();

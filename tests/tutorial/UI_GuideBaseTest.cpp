@@ -289,3 +289,58 @@ TEST_F(UI_GuideBase, ThePointersSitOnTheCopy) {
 }
 
 }  // namespace ui_guide_base_test
+
+namespace ui_guide_base_test {
+
+// A step that waits for a press on a control that cannot take one ends the guide as done, once:
+// the mask and pointers go, the order moves on and play goes on. A page tab that is only dimmed
+// because its page is on view, or a copy that is only looked at, holds nothing back.
+TEST_F(UI_GuideBase, AStepWhoseTargetCannotBePressedEndsTheGuideInsteadOfHoldingTheMask) {
+    struct Case {
+        const char* what;
+        bool active, enabled, interactable, pageTab, pressed;  // pressed: the step waits for a press
+        bool givesUp;
+    };
+    for (const Case& c : {Case{"pressable", true, true, true, false, true, false},
+                          Case{"hidden", false, true, true, false, true, true},
+                          Case{"switched off (locked)", true, false, true, true, true, true},
+                          Case{"dimmed page tab", true, true, false, true, true, false},
+                          Case{"not interactable", true, true, false, false, true, true},
+                          Case{"only looked at", true, false, false, false, false, false}}) {
+        SCOPED_TRACE(c.what);
+        FixtureGuide* g = engine::Instantiate(guide->gameObject(), canvas())->GetComponent<FixtureGuide>();
+        Frames(1);
+        root->GuideData->guideIndex = static_cast<int>(GuideType::Guide2);
+        guides()->CurGuideType = GuideType::Guide2;
+        guides()->InGuide = true;
+        realButton->SetActive(c.active);
+        auto* button = realButton->GetComponent<engine::Button>();
+        button->enabled(c.enabled);
+        button->interactable(c.interactable);
+        engine::Debug::ClearCapture();
+        std::function<void()> onClick;
+        if (c.pressed) onClick = [] {};
+        engine::GameObject* copy = g->CopyTarget(realButton, onClick, {.bottomBar = c.pageTab});
+        EXPECT_EQ(copy == nullptr, c.givesUp);
+        EXPECT_EQ(g->GaveUp(), c.givesUp);
+        EXPECT_EQ(g->background->enabled(), !c.givesUp) << "the mask";
+        EXPECT_EQ(root->GuideData->guideIndex,
+                  static_cast<int>(c.givesUp ? GuideType::Guide3 : GuideType::Guide2));
+        EXPECT_EQ(guides()->InGuide, !c.givesUp);
+        // Asked again, it stays ended and says so once.
+        g->CopyTarget(realButton, onClick, {.bottomBar = c.pageTab});
+        int warnings = 0;
+        for (const auto& line : engine::Debug::Captured())
+            if (line.message.find("cannot be pressed") != std::string::npos) ++warnings;
+        EXPECT_EQ(warnings, c.givesUp ? 1 : 0);
+        EXPECT_EQ(root->GuideData->guideIndex,
+                  static_cast<int>(c.givesUp ? GuideType::Guide3 : GuideType::Guide2));
+        if (copy && c.pageTab) {
+            EXPECT_TRUE(copy->GetComponent<engine::Button>()->interactable());
+        }
+        engine::Object::Destroy(g->gameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace ui_guide_base_test
