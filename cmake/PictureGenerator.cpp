@@ -507,6 +507,25 @@ std::string IndustryIcon(int i) {
     return Svg(128, 128, Circle(64, 64, 58, t.pale) + Place(IndustryEmblem(i, t.main), 22, 22, 84));
 }
 
+// One frame (160) of an industry row's animation: the industry's tool on the epoch's plate, the
+// tool swinging and bobbing a little from frame to frame; frame 0 is the still.
+std::string IndustryFrame(int epoch, int industry, int frame, int frames) {
+    const Tint& t = EpochTint(epoch);
+    const double phase = frames > 1 ? 6.2831853 * frame / frames : 0;
+    const double lift = -6 * std::sin(phase), turn = 8 * std::sin(phase + 1.5707963);
+    std::string tool = Place(IndustryEmblem(industry, t.main), 30, 30 + lift, 100);
+    tool = "<g transform=\"rotate(" + Num(frames > 1 ? turn : 0) + " 80 80)\">\n" + tool + "</g>\n";
+    return Svg(160, 160, Circle(80, 80, 72, t.pale) + Rect(40, 132, 80, 10, 5, t.main) + tool);
+}
+
+// A revolution slot's symbol (160): one of the ten industries' tools on a card, each its colour.
+std::string RevolutionThing(int n) {
+    const Tint& t = kEpoch[1 + n % 10];
+    return Svg(160, 160,
+               Rect(8, 8, 144, 144, 24, "#FFF8E7") + Circle(80, 80, 56, t.pale, false) +
+                   Place(IndustryEmblem(n + 1, t.main), 30, 30, 100));
+}
+
 // A prop (128): its shape on a plate of its rarity's colours.
 std::string PropIcon(int shape, int rarity) {
     const Tint& t = kRarity[std::clamp(rarity, 1, 4) - 1];
@@ -694,6 +713,34 @@ int main(int argc, char** argv) {
         if (icon.empty() || icon.find("..") != std::string::npos || icon.starts_with("/")) continue;
         out.Put("Sprites/" + icon,
                 PropIcon(std::atoi(row.value("id", "1").c_str()), row.value("rare", 1) + 1));
+    }
+
+    for (int n = 0; n <= 9; ++n) out.Put("Sprites/Revolution/" + std::to_string(n), RevolutionThing(n));
+
+    // The industry rows' animations: for every sequence of "NewGIF/epoch_<n>[s]/<industry>_config.txt",
+    // its pictures ("f-1" … the highest picture its frames name), and the row's low-quality still.
+    std::error_code ec;
+    for (fs::directory_iterator dir(assets / "NewGIF", ec), end; !ec && dir != end; dir.increment(ec)) {
+        const std::string folder = dir->path().filename().string();
+        if (!dir->is_directory() || !folder.starts_with("epoch_")) continue;
+        const int epoch = std::atoi(folder.c_str() + 6);
+        const bool variant = folder.ends_with("s");
+        std::error_code inner;
+        for (fs::directory_iterator f(dir->path(), inner), fend; !inner && f != fend; f.increment(inner)) {
+            const std::string name = f->path().filename().string();
+            if (!name.ends_with("_config.txt")) continue;
+            const int industry = std::atoi(name.c_str());
+            if (industry < 1) continue;
+            std::istringstream lines(ReadText(f->path()));
+            int pictures = 0;
+            for (std::string line; std::getline(lines, line);)
+                if (line.starts_with("Frame_")) pictures = std::max(pictures, std::atoi(line.c_str() + 6));
+            const std::string row = std::to_string(industry);
+            for (int k = 1; k <= pictures; ++k)
+                out.Put("NewGIF/" + folder + "/" + row + "/f-" + std::to_string(k),
+                        IndustryFrame(epoch, industry, k - 1, pictures));
+            if (!variant) out.Put("StaticFrame/" + folder + "/" + row, IndustryFrame(epoch, industry, 0, 1));
+        }
     }
 
     std::printf("picture-generator: %zu pictures, %d written\n", out.written.size(), out.changed);

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // One manifest: its bundles packed into `out`, and the list beside them.
-bool PackManifest(const fs::path& manifest, const fs::path& tree, const fs::path& out, std::string& error) {
+bool PackManifest(const fs::path& manifest, const fs::path& tree, const fs::path& generated,
+                  const fs::path& out, std::string& error) {
     std::ifstream in(manifest, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -43,7 +44,7 @@ bool PackManifest(const fs::path& manifest, const fs::path& tree, const fs::path
         bundles.push_back(std::move(bundle));
         first.push_back(row.value("first", false));
     }
-    engine::BundlePacker::Result result = engine::BundlePacker::Pack(tree, bundles, out);
+    engine::BundlePacker::Result result = engine::BundlePacker::Pack(tree, bundles, out, generated);
     if (!result.ok()) {
         error = manifest.string() + ": " + result.error;
         return false;
@@ -60,7 +61,8 @@ bool PackManifest(const fs::path& manifest, const fs::path& tree, const fs::path
 
 }  // namespace
 
-bool BundleHost::PackAll(const fs::path& served, const fs::path& dataDir, CdnHost& cdn, std::string& error) {
+bool BundleHost::PackAll(const fs::path& served, const fs::path& generated, const fs::path& dataDir,
+                         CdnHost& cdn, std::string& error) {
     std::error_code ec;
     fs::path root = fs::weakly_canonical(served, ec);
     if (ec || !fs::is_directory(root, ec)) return true;
@@ -73,7 +75,7 @@ bool BundleHost::PackAll(const fs::path& served, const fs::path& dataDir, CdnHos
         std::string folder = manifest.parent_path().lexically_relative(root).generic_string();
         if (folder == ".") folder.clear();
         fs::path out = dataDir / "packed" / (folder.empty() ? "root" : folder);
-        if (!PackManifest(manifest, tree, out, error)) return false;
+        if (!PackManifest(manifest, tree, generated, out, error)) return false;
         cdn.Overlay(folder.empty() ? std::string() : folder + "/", out);
         std::fprintf(stderr, "tindels-devserver: bundles of %s packed into %s\n", manifest.string().c_str(),
                      out.string().c_str());

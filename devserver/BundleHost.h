@@ -19,11 +19,12 @@ public:
     static constexpr const char* kManifest = "BundlePack.json";
     static constexpr const char* kList = "ABCompareInfo.conf";
 
-    // Packs every manifest below `served` (the tree is its parent) into dataDir and lays the
-    // output over those folders of `cdn`. False with `error` for a manifest that does not read,
-    // names "Settings" or "cdn", or fails to pack; the server does not start then.
-    static bool PackAll(const std::filesystem::path& served, const std::filesystem::path& dataDir,
-                        CdnHost& cdn, std::string& error);
+    // Packs every manifest below `served` (the tree is its parent) into dataDir, with the files of
+    // the named folders in `generated` (the build's generated pictures; none when empty), and lays
+    // the output over those folders of `cdn`. False with `error` for a manifest that does not
+    // read, names "Settings" or "cdn", or fails to pack; the server does not start then.
+    static bool PackAll(const std::filesystem::path& served, const std::filesystem::path& generated,
+                        const std::filesystem::path& dataDir, CdnHost& cdn, std::string& error);
 };
 
 }  // namespace devserver

@@ -54,7 +54,8 @@ DevServer::~DevServer() = default;
 bool DevServer::Bind(std::string& error) {
     store_ = Store::Open(options_.dataDir, error);
     if (!store_) return false;
-    if (!BundleHost::PackAll(options_.assetsDir, options_.dataDir, cdn_, error)) return false;
+    if (!BundleHost::PackAll(options_.assetsDir, options_.generatedDir, options_.dataDir, cdn_, error))
+        return false;
     if (options_.testRoutes) {
         testScript_ = std::make_unique<TestScript>();
         settings_.testScript = testScript_.get();

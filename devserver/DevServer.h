@@ -30,6 +30,7 @@ public:
         int port = 0;  ///< 0: any free port
         std::filesystem::path dataDir;
         std::filesystem::path assetsDir;
+        std::filesystem::path generatedDir;     ///< the build's generated pictures, packed with the bundles
         std::int64_t accessTtl = 2 * 3600;      ///< seconds an access token lives
         std::size_t maxBody = 8 * 1024 * 1024;  ///< a larger request body gets a failure envelope
         bool logRequests = true;                ///< one stderr line per API request: method, path, code

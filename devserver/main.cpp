@@ -1,5 +1,5 @@
-// tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet] [--test-routes]
-//                   [--cheat-allow ID]...
+// tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--token-ttl SECONDS] [--quiet]
+//                   [--test-routes] [--cheat-allow ID]...
 // Prints "listening on 127.0.0.1:PORT" once it serves; stops on SIGINT or SIGTERM.
 #include <pthread.h>
 #include <signal.h>
@@ -11,14 +11,16 @@
 #include <thread>
 
 #include "devserver/DevServer.h"
+#include "engine/core/Runtime.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: tindels-devserver --port N --data DIR --assets DIR [--token-ttl SECONDS] [--quiet]\n"
-                 "                         [--test-routes] [--cheat-allow ID]...\n"
-                 "  --port 0 picks a free port; the server binds 127.0.0.1 only.\n");
+    std::fprintf(
+        stderr,
+        "usage: tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--token-ttl SECONDS]\n"
+        "                         [--quiet] [--test-routes] [--cheat-allow ID]...\n"
+        "  --port 0 picks a free port; the server binds 127.0.0.1 only.\n");
     return 2;
 }
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         } else if (a == "--assets" && hasValue) {
             options.assetsDir = argv[++i];
+        } else if (a == "--generated" && hasValue) {
+            options.generatedDir = argv[++i];
         } else if (a == "--token-ttl" && hasValue && ParseInt(argv[i + 1], n) && n > 0) {
             options.accessTtl = n;
             ++i;
@@ -59,6 +63,12 @@ int main(int argc, char** argv) {
         }
     }
     if (options.dataDir.empty() || options.assetsDir.empty()) return Usage();
+    // Serving the game's own tree: its bundles hold the pictures the build generated for it.
+    std::error_code ec;
+    if (options.generatedDir.empty() &&
+        std::filesystem::equivalent(std::filesystem::weakly_canonical(options.assetsDir, ec).parent_path(),
+                                    engine::DefaultAssetsRoot(), ec))
+        options.generatedDir = engine::DefaultGeneratedRoot();
 
     // Signals go to one waiting thread that stops the server; the serving threads never see them.
     sigset_t stopSignals;

@@ -98,7 +98,7 @@ std::optional<std::string> PackerZip(const std::map<std::string, std::string>& e
 }  // namespace
 
 BundlePacker::Result BundlePacker::Pack(const fs::path& assetsRoot, const std::vector<Bundle>& bundles,
-                                        const fs::path& outDir) {
+                                        const fs::path& outDir, const fs::path& generatedRoot) {
     Result result;
     auto refuse = [&](std::string why) {
         result.error = why;
@@ -120,17 +120,22 @@ BundlePacker::Result BundlePacker::Pack(const fs::path& assetsRoot, const std::v
             if (!segments) return refuse("the folder \"" + folder + "\" of " + b.name + " leaves the tree");
             if (LocationKind::IsExcludedFolder(segments->front()))
                 return refuse("the folder \"" + folder + "\" of " + b.name + " is never packed");
-            fs::path dir = assetsRoot;
-            for (const std::string& s : *segments) dir /= s;
-            std::error_code ec;
-            if (!fs::is_directory(dir, ec)) continue;
-            for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-                std::error_code typeEc;
-                if (!it->is_regular_file(typeEc)) continue;
-                std::string rel = it->path().lexically_relative(assetsRoot).generic_string();
-                std::string bytes;
-                if (!PackerReadFile(it->path(), bytes)) return refuse("cannot read " + rel);
-                entries[rel] = std::move(bytes);
+            for (const fs::path* root : {&assetsRoot, &generatedRoot}) {
+                if (root->empty()) continue;
+                fs::path dir = *root;
+                for (const std::string& s : *segments) dir /= s;
+                std::error_code ec;
+                if (!fs::is_directory(dir, ec)) continue;
+                for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+                    std::error_code typeEc;
+                    if (!it->is_regular_file(typeEc)) continue;
+                    std::string rel = it->path().lexically_relative(*root).generic_string();
+                    if (root == &generatedRoot && (entries.contains(rel) || rel.ends_with(".stamp")))
+                        continue;
+                    std::string bytes;
+                    if (!PackerReadFile(it->path(), bytes)) return refuse("cannot read " + rel);
+                    entries[rel] = std::move(bytes);
+                }
             }
         }
         std::string error;

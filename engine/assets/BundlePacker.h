@@ -40,8 +40,10 @@ public:
     // Folders missing from the tree are skipped. Refused (nothing written): a folder outside the
     // tree, the tree's root, "cdn/" or "Settings/" (or a folder inside them), a bundle name that
     // is empty or holds a "/", and a name given twice. Stale bundle files in outDir/bundles go.
+    // A folder's files in `generatedRoot` (the build's generated pictures, mirroring the tree)
+    // are packed with it; a file of the tree at the same path wins.
     static Result Pack(const std::filesystem::path& assetsRoot, const std::vector<Bundle>& bundles,
-                       const std::filesystem::path& outDir);
+                       const std::filesystem::path& outDir, const std::filesystem::path& generatedRoot = {});
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+}  // namespace
+
 std::string DefaultAssetsRoot() {
     namespace fs = std::filesystem;
     if (const char* env = std::getenv("TINDELS_ASSETS"); env && *env) return env;
@@ -53,8 +55,6 @@ std::string DefaultGeneratedRoot() {
     return "";
 #endif
 }
-
-}  // namespace
 
 RealClock::RealClock() : last_(WallSeconds()) {}
 

@@ -48,6 +48,12 @@ private:
     double last_;
 };
 
+// Where a runtime with default options finds the assets (TINDELS_ASSETS, assets/ beside the
+// program, the source tree's) and the build's generated pictures (TINDELS_GENERATED_ASSETS,
+// generated-assets/ beside the program, the build's; empty when none is known).
+std::string DefaultAssetsRoot();
+std::string DefaultGeneratedRoot();
+
 struct RuntimeOptions {
     std::string profileDir;  ///< where the preference store lives; empty: a store in memory only
     std::string

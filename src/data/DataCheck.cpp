@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 
 #include "boot/AssetsLoaderMgr.h"
 #include "cards/AwakeUpgradeConfig.h"
@@ -22,6 +23,7 @@
 #include "data/ChristmasBattlePassReward.h"
 #include "data/ConfigManager.h"
 #include "data/CrusadeLevelConfig.h"
+#include "data/DataCheckNames.h"
 #include "data/DecorateConfig.h"
 #include "data/ECScoreConfig.h"
 #include "data/EnemyEcophCollection.h"
@@ -558,6 +560,29 @@ void CheckPictures(Tables& tables) {
     tables.push_back(std::move(t));
 }
 
+// Every word key and clip the code, templates and tables ask for, and the ones that are missing:
+// a word in any of the four languages, a clip at the address the sound loader resolves. The
+// code's literals are read from the checkout's sources when they sit beside the assets.
+void CheckNames(Tables& tables) {
+    engine::Debug::ClearCapture();
+    std::vector<DataCheckNames::Ask> asks = DataCheckNames::FromAssets();
+    if (const std::filesystem::path src = DataCheckNames::SourcesBesideAssets(); !src.empty())
+        for (DataCheckNames::Ask& ask : DataCheckNames::ScanSources(src)) asks.push_back(std::move(ask));
+    for (auto [kind, asset] :
+         {std::pair{DataCheckNames::Kind::Word, "Words"}, {DataCheckNames::Kind::Clip, "Clips"}}) {
+        std::set<std::string> names;
+        for (const DataCheckNames::Ask& ask : asks)
+            if (ask.kind == kind) names.insert(ask.name);
+        DataCheck::Table t{asset, static_cast<int>(names.size()), {}, {}};
+        t.problems = kind == DataCheckNames::Kind::Word ? DataCheckNames::WordProblems(asks)
+                                                        : DataCheckNames::ClipProblems(asks);
+        t.summary =
+            std::to_string(names.size()) + " named, " + std::to_string(t.problems.size()) + " missing";
+        tables.push_back(std::move(t));
+    }
+    engine::Debug::ClearCapture();
+}
+
 }  // namespace
 
 std::vector<std::string> DataCheck::TakeProblems() {
@@ -596,7 +621,10 @@ std::vector<DataCheck::Table> DataCheck::Run(Scope scope) {
     CheckRecords(tables);
     CheckColumnTables(tables);
     for (const Checker& check : DataCheckAdded()) check(tables);
-    if (scope == Scope::Everything) CheckPictures(tables);
+    if (scope == Scope::Everything) {
+        CheckPictures(tables);
+        CheckNames(tables);
+    }
     return tables;
 }
 

@@ -26,10 +26,14 @@
 #include "events/im/IMRewardType.h"
 #include "hub/AvatarFrameConfig.h"
 #include "military/SoldierConfig_AssetItem.h"
+#include "minigames/zizuzevur/EDConst.h"
+#include "minigames/zizuzevur/EDGameCtrl.h"
+#include "minigames/zizuzevur/EDUtil.h"
 #include "ui/GameRewardType.h"
 #include "ui/UIMgr.h"
 #include "ui/UISystemType.h"
 #include "warmap/WarLevelFile.h"
+#include "warmap/WarUtils.h"
 
 namespace {
 
@@ -238,13 +242,23 @@ void FromTableIds(Uses& out) {
         Add(out, "Sprites/Revolution/" + std::to_string(i), "a revolution slot's picture");
     for (int i = 1; i <= 3; ++i)
         Add(out, "Sprites/War/Cloud" + std::to_string(i), "a map area's cloud, drawn at random");
+    std::set<int> mapTypes;
     for (const std::string& level : FilesBelow("Config/War", {".txt"})) {
         auto text = engine::Resources::Load<engine::TextAsset>(level);
         if (!text) continue;
         const WarLevelFile file = WarLevelFile::Parse(std::string(text->text()), level);
+        if (file.mapType > 0) mapTypes.insert(file.mapType);
         for (const WarLevelLine& line : file.lines)
             Add(out, "Sprites/War/" + file.mapTypeText + "/" + line.tileId(),
                 "a map area's ground, \"Sprites/War/\" + map type + \"/\" + tile");
+    }
+    // The carrots of the map and the farm, growing and ripe, as WarUtils names them.
+    for (bool ripe : {false, true}) {
+        for (int mapType : mapTypes)
+            Add(out, WarUtils::GetFoodIcon(mapType, false, ripe),
+                "WarUtils::GetFoodIcon, \"Sprites/War/war_food\" + icon set + stage, map type " +
+                    std::to_string(mapType));
+        Add(out, WarUtils::GetFoodIcon(0, true, ripe), "WarUtils::GetFoodIcon, a farm's carrot");
     }
     for (int rarity = 0; rarity <= 5; ++rarity)
         Add(out, "Sprites/Miracle/ui/bg_miracleskill_" + std::to_string(rarity),
@@ -323,6 +337,16 @@ void FromMiniGames(Uses& out) {
         Add(out, "NewSprites/cogmarch/cogmarchbaseskin" + skin, "a Cogmarch base's skin by age or level");
     for (const char* fixed : {"gridCell", "dustBin", "conveyorBelt"})
         Add(out, std::string("NewSprites/cogmarch/") + fixed, "the Cogmarch board");
+    // ZizUzevur's bodies, frames and pedestals by level, at the addresses its controller loads.
+    const EDConst consts;
+    const std::string root = EDGameCtrl::kSpriteRoot;
+    for (int level = 1; level <= EDConst::MAX_LEVEL; ++level) {
+        const std::string frame = std::to_string(EDUtil::PictureIndex(consts.FRAME_LEVEL_INFO, level));
+        const std::string di = std::to_string(EDUtil::PictureIndex(consts.DI_LEVEL_INFO, level));
+        Add(out, root + EDUtil::EntityPath(level), "EDUtil::EntityPath by level");
+        Add(out, root + "Frame/" + frame + ".png", "EDUtil::FramePath by level");
+        Add(out, root + "Di/" + di + ".png", "EDUtil::DiPath by level");
+    }
 }
 
 void FromCode(Uses& out) {

@@ -148,6 +148,9 @@ void NewGIFPlay::ReloadImageList(std::function<void(bool)> done) {
             gif->isPause_ = false;
             gif->isUnload = false;
         }
+        // The renderer starts hidden: a sequence nobody plays yet (a copy of a playing one, whose
+        // owner never starts it) shows its first picture instead of nothing.
+        if (gif->assetType != AssetType::NoAssets && !gif->isUnload) gif->SetFrame(0);
         done(true);
     };
     auto fill = [self, raw](int slot, std::shared_ptr<void> asset) {

@@ -40,5 +40,6 @@ public:
     void Start() override;
     void Update() override;
 
-    ENGINE_COMPONENT_FIELDS(UI_WorldBossBar, engine::MonoBehaviour, Icon, box, boxEffect, boxCanvas)
+    ENGINE_COMPONENT_FIELDS(UI_WorldBossBar, engine::MonoBehaviour, Icon, fillImages, box, boxEffect,
+                            boxCanvas)
 };

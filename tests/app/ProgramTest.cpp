@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "BuildPaths.h"
@@ -19,10 +20,17 @@ namespace {
 
 using Result = apptest::RunResult;
 
-// The check passed but for the pictures still to be drawn: those have a test of their own
-// (DataCheckPictures.EveryNamedSpriteHasAPicture), so these stay about the tables.
+// The check passed but for the names it follows: the pictures, words and clips have tests of their
+// own (DataCheckPictures.EveryNamedSpriteHasAPicture, NamesCheck.*), so these stay about the tables.
 bool TablesPassed(const Result& r) {
-    return r.status == 0 || (r.status == 1 && r.out.ends_with("check-data: failed: Pictures\n"));
+    if (r.status == 0) return true;
+    const std::string tail = "check-data: failed:";
+    const size_t at = r.out.rfind(tail);
+    if (r.status != 1 || at == std::string::npos) return false;
+    std::istringstream failed(r.out.substr(at + tail.size()));
+    for (std::string asset; failed >> asset;)
+        if (asset != "Pictures" && asset != "Words" && asset != "Clips") return false;
+    return true;
 }
 
 TEST(Program, HeadlessFramesDumpState) {

@@ -100,7 +100,7 @@ TEST_F(Item_ShopGift, ARowWhoseOfferNeverStartedGoesOnItsFirstFrame) {
     engine::Ref<::Item_ShopGift> started = Row(Bag(ShopProduct::科研礼包));
     Frames(1);
     ASSERT_TRUE(started);
-    EXPECT_EQ(started->tvDisplayTime->text(), LocalizationHelper::GetWord("礼包倒计时提示", "2时"));
+    EXPECT_EQ(started->tvDisplayTime->text(), "剩余时间：2时0分");
 }
 
 TEST_F(Item_ShopGift, CountersOfWeeklyAndTroublemakerPacks) {

@@ -51,7 +51,7 @@ protected:
             }
             fs::create_directories(to / "Sprites/War/1");
             fs::create_directories(to / "Sprites/x");
-            const fs::path picture = from / "Sprites/Revolution/0.png";
+            const fs::path picture = from / "Sprites/Revolution/Light.png";
             for (const char* name : {"land.png", "tree.png", "hill.png", "hill2.old.png"})
                 fs::copy_file(picture, to / "Sprites/War/1" / name);
             std::ofstream(to / "Sprites/War/1/readme.txt") << "not a tile";

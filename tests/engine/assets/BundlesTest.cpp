@@ -96,6 +96,33 @@ TEST(BundlePacker, OneTreePackedTwiceGivesByteIdenticalFiles) {
     EXPECT_EQ(first.bundles[2].assets, 1u);
 }
 
+// The build's generated pictures go into the bundle of their folder; the tree's own file at a
+// path wins, and a folder only the generated root holds is packed too.
+TEST(BundlePacker, PacksTheGeneratedFilesOfABundlesFolders) {
+    testsupport::BundleTree tree;
+    testsupport::TempDir generated, out;
+    auto write = [&](const std::string& rel, const std::string& bytes) {
+        fs::create_directories((generated.path() / rel).parent_path());
+        std::ofstream(generated.path() / rel, std::ios::binary) << bytes;
+    };
+    write("Sprites/Made.svg", "<svg/>");
+    write("Sprites/Icon.png", "generated");
+    write("NewSprites/Only.svg", "<svg/>");
+    write("pictures.stamp", "");
+    auto bundles = testsupport::BundleTree::DefaultBundles();
+    bundles.push_back({"more", {"NewSprites"}});
+    auto packed = engine::BundlePacker::Pack(tree.root(), bundles, out.path(), generated.path());
+    ASSERT_TRUE(packed.ok()) << packed.error;
+    auto catalogue = engine::Catalogue::Parse(ReadAll(out.path() / "catalog_main.json"), "test");
+    ASSERT_TRUE(catalogue);
+    std::map<std::string, std::string> bundleOf;
+    for (const auto& loc : catalogue->locations) bundleOf[loc.internalId] = loc.dependencies.at(0);
+    EXPECT_EQ(bundleOf["Sprites/Made.svg"], bundleOf["Sprites/Icon.png"]);
+    EXPECT_TRUE(bundleOf.contains("NewSprites/Only.svg"));
+    EXPECT_FALSE(bundleOf.contains("pictures.stamp"));
+    EXPECT_EQ(packed.bundles[2].assets, 2u) << "the tree's picture and the generated one";
+}
+
 TEST(BundlePacker, RefusesFoldersOutsideThePackedTree) {
     testsupport::BundleTree tree;
     const std::vector<std::pair<std::vector<engine::BundlePacker::Bundle>, const char*>> cases = {

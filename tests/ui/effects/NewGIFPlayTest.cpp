@@ -163,6 +163,19 @@ TEST_F(NewGIFPlay, FrameModeStepsAtTargetFps) {
     }
 }
 
+// A sequence that is loaded but not played (a copy of a playing row, whose owner never starts
+// it) shows its first picture, not an empty box.
+TEST_F(NewGIFPlay, ALoadedSequenceShowsItsFirstPictureBeforeItPlays) {
+    Sequence("G/five", kFiveSteps, 3);
+    ::NewGIFPlay* gif = Loaded("G/five");
+    ASSERT_EQ(gif->assetType, CM_GIF::AssetType::SingleSprite);
+    EXPECT_FALSE(gif->isPlaying());
+    ASSERT_TRUE(gif->image);
+    EXPECT_TRUE(gif->image->enabled());
+    EXPECT_EQ(gif->image->sprite(), gif->GetSprite(0));
+    EXPECT_TRUE(gif->image->sprite());
+}
+
 TEST_F(NewGIFPlay, LoopShowsStepZeroAfterEachCycle) {
     Sequence("G/five", kFiveSteps, 3);
     ::NewGIFPlay* gif = Loaded("G/five");

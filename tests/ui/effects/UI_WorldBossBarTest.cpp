@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiTestSupport.h"
+#include "ui/UIMgr.h"
 #include "ui/UI_WorldBossBar.h"
 
 namespace ui_world_boss_bar_test {
@@ -76,5 +79,30 @@ TEST_F(UI_WorldBossBar, ZeroWidthSegmentIsSkipped) {
 }
 
 }  // namespace
+
+// The battle HUD's bar: its template lists four fill pictures, each drawn, and an amount fills
+// the segment it lies in.
+TEST_F(UI_WorldBossBar, TheBattleHudsBarHasItsFillPictures) {
+    UIMgr::RegisterComponents();
+    auto original = engine::PrefabLoader::Load("Prefabs/UI/UI_Battle");
+    ASSERT_TRUE(original);
+    engine::GameObject* hud = engine::Instantiate(original.get(), canvas());
+    auto* hp = engine::UITemplate::FindChild(hud, "Top/WorldBossHp");
+    ASSERT_NE(hp, nullptr);
+    auto* hudBar = hp->GetComponent<::UI_WorldBossBar>();
+    ASSERT_NE(hudBar, nullptr);
+    ASSERT_EQ(hudBar->fillImages.size(), 4u);
+    for (const auto& fill : hudBar->fillImages) {
+        ASSERT_TRUE(fill);
+        ASSERT_TRUE(fill->sprite()) << fill->gameObject()->name();
+        EXPECT_EQ(fill->sprite()->rect().width, 448) << "the picture, not a placeholder";
+    }
+    hp->SetActive(true);
+    Frames(1);
+    hudBar->SetSetp(0, BigNumber(100), {BigNumber(50), BigNumber(50)});
+    hudBar->SetCurAmount(BigNumber(75));
+    EXPECT_FLOAT_EQ(hudBar->CurrentFill(), 0.5f);
+    EXPECT_EQ(hudBar->curImageIndex, 3);
+}
 
 }  // namespace ui_world_boss_bar_test
