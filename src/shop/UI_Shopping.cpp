@@ -262,8 +262,10 @@ void UI_Shopping::OnCardInfo(const std::optional<NoADInfo>& info) {
         ShowShopButton(btnSmallBuy_Year.get(), true);
         ShowShopButton(btnDiamondGet.get(), false);
     }
-    ShowShopObject(tvMonthReset.get(), info->resetTime > 0);
-    if (info->resetTime > 0)
+    // The permanent card has no time left to count, and is in effect all the same.
+    const bool noAdActive = info->resetTime > 0 || info->isForever;
+    ShowShopObject(tvMonthReset.get(), noAdActive);
+    if (noAdActive)
         if (engine::Text* text = tvMonthReset ? TextUnder(tvMonthReset->transform()) : nullptr)
             text->text(kInEffect);
 }
