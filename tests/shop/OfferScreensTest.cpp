@@ -247,5 +247,141 @@ TEST_F(OfferScreens, ANoAdCardBoughtInItsPopUpVerifiesAndClosesItAndTheCardPageS
     EXPECT_EQ(root->PurchaseData->buyCount, 1);
 }
 
+// The card page shows the player's ad tickets beside the way to earn more; its button opens the
+// earning screen on them.
+TEST_F(OfferScreens, TheCardPageShowsTheTicketsAndItsButtonOpensTheEarningScreen) {
+    root->PlayerData->adTicketCount = 3;
+    ::UI_Shopping* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    engine::Transform* panel = shop->transform()->Find("Pages/Viewport/Content/CardPage/List/ADTicketPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Shown(panel->gameObject()));
+    EXPECT_EQ(TextOf(panel->Find("tvADTicket")->gameObject()),
+              LocalizationHelper::GetWord("广告券") + "(3/10)");
+    auto* button = panel->Find("btnADTicket")->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick().Invoke();
+    Frames(2);
+    auto* earning = UIMgr::Instance()->FindUI<::UI_ADTicket>();
+    ASSERT_NE(earning, nullptr);
+    EXPECT_TRUE(Shown(earning->gameObject()));
+    EXPECT_EQ(earning->tvTicket->text(), LocalizationHelper::GetWord("广告券") + "(3/10)");
+    Shot("OfferScreens_ADTicket");
+}
+
+// On the host that sells ad-free uses, the main scene's entry turns the new mode on: the main
+// screen's button opens the uses' pop-up, its block buys a level, the card page swaps its no-ad
+// block for the uses, a rewarded ad spends a use instead of a video, and a paid-out video offers
+// the day's ad-free gift, whose order grants its tickets once.
+TEST_F(OfferScreens, OnTheKsHostTheNewModeSellsUsesThatStandInForVideos) {
+    Fennick::PlatformManager::currentPlatformId = "ks";
+    ::UI_Main* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(Shown(main->NewNoAdCard_btn.get())) << "off until the main scene is entered";
+    Fennick::SdkMgr::Instance()->onEnterMain();
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    EXPECT_TRUE(::AdFreeManager::Instance()->IsNewModeEnabled);
+    ASSERT_TRUE(Shown(main->NewNoAdCard_btn.get()));
+
+    main->NewNoAdCard_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    auto* pop = UIMgr::Instance()->FindUI<::UI_NewNoADPop>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_TRUE(Shown(pop->gameObject()));
+    auto* block = pop->GetComponentInChildren<::NewNoADPanel>(true);
+    ASSERT_NE(block, nullptr);
+    auto text = [&](const char* path) {
+        return block->transform()->Find(path)->gameObject()->GetComponent<engine::Text>();
+    };
+    EXPECT_EQ(text("Active/Text")->text(), "免广告次数:0次");
+    EXPECT_EQ(text("Bottom/btnBuy/Text")->text(), "¥1.00");
+    EXPECT_EQ(text("Bottom/btnBuy/Text (2)")->text(), "免广告5次");
+    block->transform()
+        ->Find("Bottom/btnBuy")
+        ->gameObject()
+        ->GetComponent<engine::Button>()
+        ->onClick()
+        .Invoke();
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(bought, std::vector<std::string>{"tindels.adfree.1"});
+    EXPECT_EQ(root->PlayerData->cardAdFreeCount, 5);
+    EXPECT_EQ(text("Active/Text")->text(), "免广告次数:5次");
+    Shot("OfferScreens_NewNoADPop");
+    pop->CloseSelf();
+    Frames(1);
+
+    ::UI_Shopping* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(Shown(shop->MonthCardPanel.get()));
+    ASSERT_TRUE(shop->_newNoADPanel);
+    EXPECT_TRUE(Shown(shop->_newNoADPanel->gameObject()));
+    Shot("OfferScreens_NewNoADPanel");
+    shop->CloseSelf();
+    Frames(1);
+
+    std::vector<std::string> heard;
+    ::ADHelper::showReward("main_food", [&](bool rewarded, bool withoutAd) {
+        heard.push_back(std::string(rewarded ? "yes" : "no") + (withoutAd ? " without" : ""));
+    });
+    EXPECT_EQ(heard, std::vector<std::string>{"yes without"});
+    EXPECT_EQ(root->PlayerData->cardAdFreeCount, 4);
+
+    const long long tickets = Ledger("adTicket");
+    engine::AdsPlacement placement;
+    placement.rewardAmount = 1;
+    ::ADHelper::Instance()->onRewardedVideoAdRewardedEvent(placement);
+    Frames(2);
+    auto* upsell = UIMgr::Instance()->FindUI<::UI_ADTicket_2>();
+    ASSERT_NE(upsell, nullptr);
+    ASSERT_TRUE(Shown(upsell->gameObject()));
+    EXPECT_TRUE(upsell->btnTicket->interactable());
+    Shot("OfferScreens_ADTicket_2");
+    upsell->btnTicket->onClick().Invoke();
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(bought.back(), "FreeAdGift");
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    EXPECT_FALSE(Shown(upsell->gameObject())) << "no gift left today";
+    EXPECT_EQ(Ledger("adTicket"), tickets + 2) << "the gift's two tickets, once";
+
+    Reload();
+    EXPECT_EQ(root->PlayerData->cardAdFreeCount, 4);
+    EXPECT_EQ(root->PlayerData->oneDayCardBuyCount, 1);
+    EXPECT_EQ(root->PlayerData->oneDayFreeAdGiftCount, 1);
+}
+
+// A pass read before restarts the main screen's read: with a claimable level on the server, the
+// shop bar's badge lights before any pass tab opens; without one it stays dark.
+TEST_F(OfferScreens, ARestartWithAClaimableLevelLightsTheShopBadgeBeforeAnyTabOpens) {
+    for (const bool claimable : {false, true}) {
+        SCOPED_TRACE(claimable);
+        if (claimable) {
+            ASSERT_EQ(Direct("POST", "game/new/gainBattlePassPoint", {{"battlePassPoint", 10}})["code"], 1);
+        }
+        root->BattlePassData->BPState = 1;
+        root->BattlePassData->SetDirty();
+        Reload();
+        ::BattlePassMgr::ResetForTests();
+        ASSERT_EQ(root->BattlePassData->BPState, 1) << "kept from the first read";
+        ::UI_Main* main = OpenMain();
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(testsupport::Settle());
+        Seconds(1.5);  // the red-dot pass runs at most once a second
+        ASSERT_TRUE(::BattlePassMgr::Instance()->rewardMap.has_value());
+        EXPECT_EQ(root->BattlePassData->level, claimable ? 1 : 0);
+        engine::Transform* badge = main->Bar_Shop->transform()->Find("RedPoint_img");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->gameObject()->activeSelf(), claimable);
+        EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Shopping>(), nullptr) << "no tab was opened";
+        if (claimable) Shot("OfferScreens_PassBadge");
+        main->CloseSelf();
+        engine::Object::DestroyImmediate(main->gameObject());
+        ::MilitaryManager::ResetForTests();
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace shoptest
