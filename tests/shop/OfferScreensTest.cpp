@@ -16,8 +16,12 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
+#include "events/passes/ActivityManager.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
+#include "events/passes/FestivalData.h"
+#include "events/passes/FestivalManager.h"
+#include "events/passes/UI_FestivalBattlePass.h"
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
@@ -381,6 +385,36 @@ TEST_F(OfferScreens, ARestartWithAClaimableLevelLightsTheShopBadgeBeforeAnyTabOp
         ::MilitaryManager::ResetForTests();
         Frames(1);
     }
+}
+
+// The New-Year gold pass bought by its pass screen's upgrade button: the pass record turns gold,
+// the button goes and the record keeps it over a restart.
+TEST_F(OfferScreens, TheNewYearGoldPassIsBoughtByItsUpgradeButtonAndKept) {
+    ::ActivityManager::ResetForTests();
+    ::FestivalManager::ResetForTests();
+    root->_festivalData = SaveDataMgr::Instance()->LoadPlayerData<FestivalData>();
+    ::UI_FestivalBattlePass* screen = UIMgr::Instance()->OpenUI<::UI_FestivalBattlePass>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->RowsBuilt(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    ASSERT_TRUE(Shown(screen->upgradeBtn.get())) << "on sale while not owned";
+    EXPECT_EQ(screen->priceText->text(), "¥68.00");
+    screen->upgradeBtn->onClick().Invoke();
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(bought, std::vector<std::string>{"battlepass_newyear"});
+    Frames(3);
+    EXPECT_TRUE(root->_festivalData->isGoldBattlePass);
+    DismissPrompts();
+    screen->RefreshBottomBtns();
+    Frames(2);
+    EXPECT_FALSE(Shown(screen->upgradeBtn.get())) << "owned: no longer sold";
+    Shot("OfferScreens_FestivalPass");
+    Reload();
+    EXPECT_TRUE(SaveDataMgr::Instance()->LoadPlayerData<FestivalData>()->isGoldBattlePass);
+    EXPECT_EQ(root->PlayerData->purchaseCumulative, 68);
+    ::FestivalManager::ResetForTests();
+    ::ActivityManager::ResetForTests();
 }
 
 }  // namespace
