@@ -7,6 +7,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/base/NetFormat.h"
 #include "engine/ui/PrefabLoader.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/BattlePassMgr.h"
@@ -26,6 +27,7 @@
 #include "shop/ShopUtils.h"
 #include "shop/SliderController.h"
 #include "shop/SubsidyItem.h"
+#include "shop/UI_ADTicket.h"
 #include "shop/UI_GrowthFund.h"
 #include "shop/UI_RechargePanel.h"
 #include "shop/UI_Shopping_GiftPanel.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr const char* kDiamondTileError = "Shop_Diamond Prefab 找不到 Item_ShopDiamond";
 constexpr const char* kNoPackList = "服务器读取数据失败";
 constexpr const char* kInEffect = "生效中";
+constexpr const char* kADTicketPath = "Pages/Viewport/Content/CardPage/List/ADTicketPanel";
 
 PurchaseData* ShopScreenRecord() {
     GameManager* root = GameManager::Instance();
@@ -75,6 +78,14 @@ void UI_Shopping::Awake() {
         if (engine::Transform* parent = MonthCardPanel->transform()->parent())
             if (engine::Transform* block = parent->Find("NewNoADPanel"))
                 _newNoADPanel = engine::Ref<NewNoADPanel>(block->gameObject()->GetComponent<NewNoADPanel>());
+    if (engine::Transform* tickets = transform()->Find(kADTicketPath)) {
+        if (engine::Transform* text = tickets->Find("tvADTicket"))
+            adTicketText_ = engine::Ref<engine::Text>(text->gameObject()->GetComponent<engine::Text>());
+        if (engine::Transform* button = tickets->Find("btnADTicket"))
+            adTicketButton_ =
+                engine::Ref<engine::Button>(button->gameObject()->GetComponent<engine::Button>());
+        ReplaceClick(adTicketButton_.get(), [] { UIMgr::TryAsyncOpen<UI_ADTicket>(); });
+    }
     ConfigManager* configs = ConfigManager::Instance();
     _config = configs ? configs->ShoppingConfig.get() : nullptr;
     vipCardProductID = CardProductId(_config, "小月卡");
@@ -262,8 +273,10 @@ void UI_Shopping::OnCardInfo(const std::optional<NoADInfo>& info) {
         ShowShopButton(btnSmallBuy_Year.get(), true);
         ShowShopButton(btnDiamondGet.get(), false);
     }
-    ShowShopObject(tvMonthReset.get(), info->resetTime > 0);
-    if (info->resetTime > 0)
+    // The permanent card has no time left to count, and is in effect all the same.
+    const bool noAdActive = info->resetTime > 0 || info->isForever;
+    ShowShopObject(tvMonthReset.get(), noAdActive);
+    if (noAdActive)
         if (engine::Text* text = tvMonthReset ? TextUnder(tvMonthReset->transform()) : nullptr)
             text->text(kInEffect);
 }
@@ -352,6 +365,10 @@ void UI_Shopping::Update() {
 void UI_Shopping::RefreshOnce() {
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData && tvDiamond) tvDiamond->text(std::to_string(root->PlayerData->diamond));
+    if (root && root->PlayerData && adTicketText_)
+        adTicketText_->text(LocalizationHelper::GetWord("广告券") +
+                            engine::NetFormat::Format("({0}/{1})", root->PlayerData->adTicketCount,
+                                                      UI_ADTicket::TicketLimit()));
     const PurchaseData* record = ShopScreenRecord();
     auto dot = [this](int tab, bool shown) {
         if (static_cast<size_t>(tab) >= Tabs.size() || !Tabs[static_cast<size_t>(tab)]) return;

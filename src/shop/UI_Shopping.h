@@ -100,4 +100,8 @@ private:
     void SetCardPrice(engine::Button* button, const std::string& productId);
     void OnCardInfo(const std::optional<NoADInfo>& info);
     void RefreshOnce();
+
+    // The way to the ad-ticket earning screen, with the player's tickets beside it.
+    engine::Ref<engine::Button> adTicketButton_;
+    engine::Ref<engine::Text> adTicketText_;
 };

@@ -7,6 +7,7 @@
 #include "battle/GroupSerializeData.h"
 #include "battle/LastFormationSave.h"
 #include "core/CustomExtension.h"
+#include "core/EventManager.h"
 #include "core/TimeUtils.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
@@ -113,6 +114,17 @@ void UI_Arena::Awake() {
         UIMgr::TryAsyncOpen<UIBase>("UI_ArenaReward");
     });
     ArenaScreenBind(btnTicketAdd, self, [](UI_Arena*) { UIMgr::TryAsyncOpen<UIBase>("UI_DiamondTicket"); });
+    // A pack bought over the arena (its conqueror offer) counts its tickets at once.
+    buyHandle_ = Fennick::EventManager::Instance()->RegisterEvent("NotifyBuy", [self](const std::string&) {
+        if (!self || !self->userBody) return;
+        self->RefreshTicket();
+        self->RefreshBattleState();
+    });
+}
+
+void UI_Arena::OnDestroy() {
+    Fennick::EventManager::Instance()->RemoveEvent(buyHandle_);
+    UIBase::OnDestroy();
 }
 
 void UI_Arena::OnView() {

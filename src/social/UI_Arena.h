@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,7 @@ public:
     void Awake() override;
     void OnView() override;
     void OnDisView() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Registers (a name given) or logs in (empty name); `done` first hears whether it succeeded.
@@ -74,6 +76,8 @@ public:
                             btnTicketAdd)
 
 private:
+    Fennick::EventHandle buyHandle_;  ///< an order that may have granted shop tickets
+
     void OnLogin(const std::string& name, const ResponseBody<RegisterBody>& reply);
     void OnRanking(const ResponseBody<::RankBody>& reply);
 };
