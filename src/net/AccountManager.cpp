@@ -13,6 +13,7 @@
 #include "engine/sdk/AdsMediation.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
+#include "net/ChangeJournal.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
 #include "platform/AnalyticsCtrl.h"
@@ -206,7 +207,11 @@ void AccountManager::ReStart() {
     // The store is wiped whether or not the save manager lives: it is the store that carries
     // the old account into the next start. The backups of damaged records stay: they are the
     // only copy of what could not be read.
+    // The journal is the device's, not the account's: another account's open changes wait for
+    // its return.
+    const std::string journal = ChangeJournal::StoredText();
     SaveDataMgr::ClearSaveJsonDataRealTime(false);
+    ChangeJournal::RestoreText(journal);
 }
 
 void AccountManager::RestartGame() {

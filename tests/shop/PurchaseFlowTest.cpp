@@ -135,7 +135,9 @@ TEST_F(PurchaseFlow, ReplayedForgedAndForeignReceiptsAreRefused) {
     ordered_json order = Direct("POST", "purchase/createOrder", {{"productId", kDiamondPack}})["data"];
     ordered_json receipt = StorePay({{"orderId", order["orderId"]}, {"productId", kDiamondPack}})["data"];
     ASSERT_EQ(Verify(receipt).value("code", 0), 1);
-    EXPECT_EQ(Verify(receipt).value("code", 0), 409) << "a replay";
+    const ordered_json replay = Verify(receipt);
+    EXPECT_EQ(replay.value("code", 0), 1) << "a replay is answered its rows";
+    EXPECT_EQ(replay["data"].value("repeat", false), true);
     ordered_json forged = receipt;
     forged["signature"] = "00";
     EXPECT_EQ(Verify(forged).value("code", 0), 403);
