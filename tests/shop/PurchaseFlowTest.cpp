@@ -13,6 +13,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/PurchaseStore.h"
+#include "net/ChangeJournal.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "support/GameServerFixture.h"
@@ -92,7 +93,7 @@ TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows
         std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
         if (auto stored = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error))
             storedCumulative = stored->purchaseCumulative;
-        receiptKept = engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey);
+        receiptKept = !::ChangeJournal::All().empty();
     }));
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
@@ -101,12 +102,12 @@ TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows
     EXPECT_EQ(bought, std::vector<std::string>{kDiamondPack});
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(Diamonds(), 120) << "the first buy counts double";
-    EXPECT_EQ(root->PlayerData->diamond, 0) << "the client grants no diamonds of its own";
+    EXPECT_EQ(root->PlayerData->diamond, 120) << "the server's, read back: the client adds none of its own";
     EXPECT_EQ(root->PurchaseData->buyCount, 1);
     EXPECT_EQ(root->PlayerData->purchaseCumulative, 6);
     Frames(2);
     EXPECT_EQ(::Purchaser::pHandlers().handled, 1);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(engine::PurchaseStore::Calls().back().op, "pay");
     EXPECT_EQ(engine::PurchaseStore::Calls().back().productId, kDiamondPack);
 
@@ -156,13 +157,13 @@ TEST_F(PurchaseFlow, ReplayedForgedAndForeignReceiptsAreRefused) {
 }
 
 TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
-    Script("purchase/verifyOrder", ordered_json::array({{{"status", 500}}, {{"status", 500}}}));
+    Script("purchase/verifyOrder", ordered_json::array({{{"code", 500}}, {{"code", 500}}}));
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
     EXPECT_EQ(failed, (std::vector<std::string>{kDiamondPack, kDiamondPack}));
-    EXPECT_TRUE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_EQ(::ChangeJournal::All().size(), 2u) << "a server error keeps the receipt";
     EXPECT_EQ(Diamonds(), 0);
 
     // The next start.
@@ -173,7 +174,7 @@ TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
     EXPECT_EQ(bought, (std::vector<std::string>{kDiamondPack, kDiamondPack}))
         << "the second no longer drops the first";
     EXPECT_EQ(Diamonds(), 180);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(Hits("purchase/verifyOrder"), 4);
 }
 
