@@ -178,6 +178,32 @@ TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
     EXPECT_EQ(Hits("purchase/verifyOrder"), 4);
 }
 
+// The verification's reply stalls; the run ends before it arrives. The next start resends the
+// kept receipt under its id: the server answers its kept rows, and the order is granted once.
+TEST_F(PurchaseFlow, AReceiptWhoseReplyStallsIsGrantedOnceAtTheNextStart) {
+    Script("purchase/verifyOrder", ordered_json::array({{{"stallMs", 16000}}}));
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("purchase/verifyOrder") == 1; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Diamonds() == 120; })) << "the server committed it";
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+
+    // The next start.
+    if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
+        engine::Object::DestroyImmediate(journal->gameObject());
+    ::ChangeJournal::ResetForTests();
+    ::Purchaser::ResetForTests();
+    Start();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return bought.size() == 1; }));
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    EXPECT_EQ(Diamonds(), 120);
+    EXPECT_EQ(root->PurchaseData->buyCount, 1);
+    EXPECT_EQ(root->PlayerData->purchaseCumulative, 6);
+    SaveDataMgr::ResetForTests();
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<PlayerData>()->purchaseCumulative, 6)
+        << "committed with the entry's removal";
+    EXPECT_EQ(Hits("purchase/verifyOrder"), 2);
+}
+
 }  // namespace
 }  // namespace shoptest
 
