@@ -37,6 +37,8 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {"purchase/verifyOrder", {403, 422}, true},
         // Below the tier's threshold or claimed (403), an unknown tier (422).
         {ApiService::PostRechargeReward, {403, 422}},
+        // A credit past the range (403); a day not due answers success with no rows.
+        {ApiService::GodBlessGetReward, {403, 422}},
     };
     return table;
 }
