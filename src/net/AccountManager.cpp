@@ -206,9 +206,8 @@ void AccountManager::ReStart() {
     if (GameManager* root = GameManager::Instance()) root->clearGame();
     // The store is wiped whether or not the save manager lives: it is the store that carries
     // the old account into the next start. The backups of damaged records stay: they are the
-    // only copy of what could not be read.
-    // The journal is the device's, not the account's: another account's open changes wait for
-    // its return.
+    // only copy of what could not be read. The change journal stays too: another account's open
+    // changes wait there for its return.
     const std::string journal = ChangeJournal::StoredText();
     SaveDataMgr::ClearSaveJsonDataRealTime(false);
     ChangeJournal::RestoreText(journal);
