@@ -253,7 +253,12 @@ ApiReply PurchaseApi::VerifyOrder(ApiContext& ctx) {
     auto order = state["orders"].find(*orderId);
     if (order == state["orders"].end()) return ApiReply::Fail(Code::Refused, "not the caller's order");
     if (order->value("productId", "") != *productId) return ApiReply::Fail(Code::Refused, "another product");
-    if (order->value("consumed", false)) return ApiReply::Fail(Consumed, "order already verified");
+    if (order->value("consumed", false)) {
+        // A kept receipt sent again is answered what it granted, so the device still applies it.
+        if (order->contains("rows"))
+            return {Code::Success, "", {{"orders", (*order)["rows"]}, {"repeat", true}}};
+        return ApiReply::Fail(Consumed, "order already verified");
+    }
     const ordered_json* pack = PackOf(*productId);
     if (!pack) return ApiReply::Fail(Code::Refused, "no such product");
 
@@ -287,15 +292,16 @@ ApiReply PurchaseApi::VerifyOrder(ApiContext& ctx) {
     }
     state["topUpExp"] = state["topUpExp"].get<std::int64_t>() + pack->value("exp", 0) * quantity;
     AddCardTime(state, pack->value("bagName", ""), ctx.now);
+    bag["quantity"] = quantity;
+    bag["diamonds"] = diamonds;
     (*order)["consumed"] = true;
+    (*order)["rows"] = ordered_json::array({bag});
     SaveState(ctx, state);
     if (*productId == kGoldPassId || *productId == kNewGoldPassId) BattlePassApi::SetGold(ctx);
     // The server-driven offers start with their order.
     if (pack->value("bagName", "") == "神之祝福") GodBlessApi::OnBought(ctx);
     if (pack->value("bagName", "") == "growth_fund") GrowthFundApi::OnBought(ctx);
 
-    bag["quantity"] = quantity;
-    bag["diamonds"] = diamonds;
     return {Code::Success, "", {{"orders", ordered_json::array({bag})}}};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <set>
 
 #include "devserver/TestScript.h"
 
@@ -41,7 +42,36 @@ bool Keepable(const ApiReply& reply) {
     return reply.code != Code::ServerError && reply.code != Code::TokenExpired;
 }
 
+// Reads that go as POST: answered afresh every time, so they keep no reply.
+bool IsRead(const std::string& path) {
+    static const std::set<std::string> reads = {
+        "savedata/pull_v2",          "savedata/extra/pull",
+        "linkage/getStageRewardMap", "linkage/canClaimStageReward",
+        "activity/aliveActivity_v1", "activity/loadActivityRank_v2",
+        "activity/checkRewards_v2",  "arena/user/rankingList",
+        "arena/battleHistory",       "arena/battleHistory/defenseHistory",
+        "friend/getFriends",         "friend/getPourList",
+        "friend/friendAddList",      "friend/getDiscipleList",
+        "friend/teacherRequestList", "request/status"};
+    return reads.contains(path);
+}
+
 }  // namespace
+
+ApiReply ReplyStatus(ApiContext& ctx) {
+    const auto& id = ctx.request.data.contains("requestId") ? ctx.request.data["requestId"] : nullptr;
+    if (!id.is_string() || id.get<std::string>().empty())
+        return ApiReply::Fail(Code::MalformedBody, "requestId missing");
+    auto kept = ctx.db.ReplyOf(ctx.account, id.get<std::string>());
+    if (!kept) return {Code::Success, "", {{"kept", false}}};
+    auto data = nlohmann::ordered_json::parse(kept->data, nullptr, false);
+    return {Code::Success,
+            "",
+            {{"kept", true},
+             {"code", kept->code},
+             {"message", kept->message},
+             {"data", data.is_discarded() ? nullptr : std::move(data)}}};
+}
 
 Router::Router(Store& store, ServerSettings& settings, Clock clock)
     : store_(store), settings_(settings), clock_(std::move(clock)) {}
@@ -104,9 +134,10 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
             if (!account) return ApiReply::Fail(Code::TokenExpired, "token expired");
             ctx.account = *account;
         }
-        const std::string requestId = route->access == Access::Token && request.method == "POST"
-                                          ? HeaderOf(request, kRequestIdHeader)
-                                          : std::string();
+        const std::string requestId =
+            route->access == Access::Token && request.method == "POST" && !IsRead(request.path)
+                ? HeaderOf(request, kRequestIdHeader)
+                : std::string();
         const std::string asked = requestId.empty() ? std::string() : RequestText(request);
         if (!requestId.empty()) {
             if (auto kept = db.FindReply(ctx.account, requestId, asked)) {
@@ -117,12 +148,16 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
                 return {kept->code, kept->message, data.is_discarded() ? nullptr : std::move(data)};
             }
         }
+        db.MarkHandlerStart();
         ApiReply reply = route->handler(ctx);
+        // A refusal changes nothing, whatever the handler wrote before it refused. The side
+        // services under the gateway speak envelopes of their own, whose success is not 1.
+        if (route->access == Access::Token && reply.code != Code::Success) db.UndoHandler();
         if (!requestId.empty() && Keepable(reply)) {
             db.KeepReply(ctx.account, requestId, asked,
                          {true, reply.code, reply.message,
                           reply.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)},
-                         ctx.now, ctx.now - kRequestIdKeptSeconds);
+                         ctx.now, ctx.now - kRequestIdKeptSeconds, kRequestIdKeptPerAccount);
         }
         if (failCommit) db.FailCommit();
         // Before the reply leaves: a commit that fails answers the server error, never the

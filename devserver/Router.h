@@ -99,7 +99,13 @@ const std::vector<Route>& TestRoutes();
 // A token POST that carries this header is applied once per (account, id): its reply is kept
 // in the change's own transaction and a repeat is answered with it, without the handler.
 constexpr const char* kRequestIdHeader = "X-Request-Id";
-constexpr std::int64_t kRequestIdKeptSeconds = 24 * 3600;  ///< at least this long
+constexpr std::int64_t kRequestIdKeptSeconds = 30 * 24 * 3600;  ///< at least this long
+constexpr std::int64_t kRequestIdKeptPerAccount = 2000;         ///< the oldest go first
+
+// POST "request/status" {requestId}: the reply kept under the caller's id, {kept, code,
+// message, data}, or {kept: false} once it is forgotten or was never kept. A read: it keeps
+// no reply of its own.
+ApiReply ReplyStatus(ApiContext& ctx);
 
 class Router {
 public:

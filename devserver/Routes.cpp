@@ -84,6 +84,7 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "side/game/share/relation", Access::Gateway, &SideApi::ShareRelation},
         {"POST", "side/game/share/amount", Access::Gateway, &SideApi::ShareAmount},
         {"POST", "user/updateUserInfoCountry", Access::Token, &LedgerApi::UpdateUserInfo},
+        {"POST", "request/status", Access::Token, &ReplyStatus},
         {"GET", "user/getUserInfoCountry", Access::Token, &LedgerApi::GetUserInfo},
         {"POST", "SuperCard/ConvertGiantPoint", Access::Token, &LedgerApi::ConvertGiantPoint},
         {"GET", "draw/getDrawActivityInfo", Access::Token, &DrawActivityApi::GetInfo},

@@ -308,7 +308,7 @@ std::optional<Store::Session::KeptReply> Store::Session::FindReply(std::string_v
 
 void Store::Session::KeepReply(std::string_view playerId, std::string_view requestId,
                                std::string_view request, const KeptReply& reply, std::int64_t now,
-                               std::int64_t forgetBefore) {
+                               std::int64_t forgetBefore, std::int64_t keptPerAccount) {
     Statement(store_.db_, "DELETE FROM request_replies WHERE kept < ?").Bind(forgetBefore).Step();
     Statement(store_.db_,
               "INSERT INTO request_replies(playerId, requestId, digest, code, message, data, kept) "
@@ -321,6 +321,31 @@ void Store::Session::KeepReply(std::string_view playerId, std::string_view reque
         .Bind(reply.data)
         .Bind(now)
         .Step();
+    Statement(store_.db_,
+              "DELETE FROM request_replies WHERE playerId = ? AND rowid NOT IN (SELECT rowid FROM "
+              "request_replies WHERE playerId = ? ORDER BY kept DESC, rowid DESC LIMIT ?)")
+        .Bind(playerId)
+        .Bind(playerId)
+        .Bind(keptPerAccount)
+        .Step();
+}
+
+std::optional<Store::Session::KeptReply> Store::Session::ReplyOf(std::string_view playerId,
+                                                                 std::string_view requestId) {
+    Statement s(store_.db_,
+                "SELECT code, message, data FROM request_replies WHERE playerId = ? AND requestId = ?");
+    s.Bind(playerId).Bind(requestId);
+    if (!s.Step()) return std::nullopt;
+    return KeptReply{true, static_cast<int>(s.Int(0)), s.Text(1), s.Text(2)};
+}
+
+void Store::Session::MarkHandlerStart() {
+    store_.Exec("SAVEPOINT handler");
+}
+
+void Store::Session::UndoHandler() {
+    store_.Exec("ROLLBACK TO handler");
+    store_.Exec("RELEASE handler");
 }
 
 std::int64_t Store::Session::AddRobot(const Robot& robot) {

@@ -103,9 +103,17 @@ public:
         };
         std::optional<KeptReply> FindReply(std::string_view playerId, std::string_view requestId,
                                            std::string_view request);
-        // Also forgets every reply kept before `forgetBefore` (Unix seconds).
+        // Also forgets every reply kept before `forgetBefore` (Unix seconds), and the account's
+        // oldest beyond `keptPerAccount`.
         void KeepReply(std::string_view playerId, std::string_view requestId, std::string_view request,
-                       const KeptReply& reply, std::int64_t now, std::int64_t forgetBefore);
+                       const KeptReply& reply, std::int64_t now, std::int64_t forgetBefore,
+                       std::int64_t keptPerAccount);
+        // The reply kept under an id, whatever request it answered.
+        std::optional<KeptReply> ReplyOf(std::string_view playerId, std::string_view requestId);
+
+        // Where a handler's writes begin, and the undoing of them (the session goes on).
+        void MarkHandlerStart();
+        void UndoHandler();
 
         // The shared robot table. A removed robot stays as a deleted row.
         std::int64_t AddRobot(const Robot& robot);

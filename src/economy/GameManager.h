@@ -245,14 +245,15 @@ public:
     void getIntensify(const std::vector<int>& ids);
     // A research taken: its stores, the tech event, the progress bar and the daily mission.
     void ApplyResearch(int id);
-    // Pays a single research and asks the server to count it. The price and the pending research
-    // go in one save; the server's answer settles it here, whoever asked: researched, or the
-    // price refunded. `paid` runs inside the spend; `settled` hears the answer (true:
-    // researched). False, paying nothing, when the coins do not reach the price or that research
-    // is pending already.
+    // Pays a single research and asks the server, through the change journal, to count it. The
+    // price and the journal's entry go in one commit; the answer settles it whoever asked:
+    // researched, or on a final refusal the price refunded. `paid` runs inside the spend;
+    // `settled` hears the answer (true: researched; false also while it stays open). False,
+    // paying nothing, when the coins do not reach the price or that research is pending already.
     bool PayResearch(int id, const BigNumber& price, const std::function<void()>& paid,
                      std::function<void(bool)> settled);
-    // Resends each research a kill left pending, under its own request id, and settles it.
+    // Hands the research an earlier build left pending to the journal, under its own request id,
+    // and resends every open change of the account.
     void SettlePendingResearch();
     int GetEpochLevelLimit();
     // Rebuilds the multiplier stores from the player record (the data-prepared step).
@@ -385,10 +386,6 @@ private:
     engine::Routine IncomeTask();
     void LogUserIds() const;
     void PruneCacheIntensifies();
-    void SendResearch(const PendingResearch& pending, std::function<void(bool)> settled);
-    // The server's answer to the pending research of that request id; false when it was
-    // settled already (the answer of an earlier send, or a resend's).
-    bool SettleResearch(const std::string& requestId, bool counted);
     std::map<std::string, BigNumber>& RevIndustryAdditions();
 
     std::vector<AwardEffect> awardEffects_;

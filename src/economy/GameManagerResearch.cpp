@@ -1,15 +1,50 @@
-// The game root's single research: paid and recorded as pending in one save, counted by the
-// server, then settled here rather than by the row that asked, so a row that is gone or a kill
-// in between loses neither the power nor the research.
+// The game root's single research: paid and recorded in the change journal in one commit,
+// counted by the server, then settled by the journal's action rather than by the row that asked,
+// so a row that is gone or a kill in between loses neither the power nor the research.
 #include <algorithm>
 
+#include "core/SaveDataMgr.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "hub/DailyMissionManager.h"
 #include "hub/UI_Main.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
-#include "net/RequestId.h"
 #include "platform/Counter.h"
 #include "social/EpochComManager.h"
+
+namespace {
+
+constexpr const char* kResearchAction = "research";
+
+// The ledger change of one research, as every build has sent it.
+nlohmann::ordered_json ResearchBody() {
+    nlohmann::ordered_json body;
+    body["modifyMap"] =
+        engine::json::Write(GlobalMgr::ModifyMap{{UserInfoType::ResearchCount, 1, UpdateMode::Gain}});
+    body["getType"] = "研究";
+    return body;
+}
+
+[[maybe_unused]] const bool kResearchRegistered = ChangeJournal::RegisterAction(
+    kResearchAction, [](const PendingChange& change, const HttpEnvelope&, bool counted) {
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->PlayerData) return false;
+        if (counted) {
+            root->ApplyResearch(change.part.value("id", 0));
+            EpochComManager::Instance()->ReportScore(ECType::Tech, 1);
+            if (root->MainMissionData) root->MainMissionData->sendCounter(MainMissionType::Tech);
+        } else {
+            root->GetPower(BigNumber::Parse(change.part.value("price", "0")), nullptr,
+                           "科研网络请求失败返还");
+        }
+        root->PlayerData->SetDirty();
+        GameManager::Save(true);
+        return true;
+    });
+
+}  // namespace
 
 void GameManager::ApplyResearch(int id) {
     Counter::onEvent("tech_levelup", Counter::Properties{{"tech_id", id}});
@@ -22,56 +57,34 @@ bool GameManager::PayResearch(int id, const BigNumber& price, const std::functio
                               std::function<void(bool)> settled) {
     if (!PlayerData) return false;
     // One research is paid once: a second press before the answer pays nothing.
-    const std::vector<PendingResearch>& open = PlayerData->pendingResearch;
-    if (std::any_of(open.begin(), open.end(), [id](const PendingResearch& p) { return p.id == id; }))
+    const std::vector<PendingChange> open = ChangeJournal::Instance()->Open();
+    if (std::any_of(open.begin(), open.end(), [id](const PendingChange& c) {
+            return c.action == kResearchAction && c.part.value("id", 0) == id;
+        }))
         return false;
-    const PendingResearch pending{id, price.ToString(), RequestId::New()};
-    const bool spent = CostPower(
-        price,
-        [this, &pending, &paid] {
-            PlayerData->pendingResearch.push_back(pending);
-            if (paid) paid();
-        },
-        "科研消耗");
-    if (!spent) return false;
-    SendResearch(pending, std::move(settled));
+    if (!CostPower(price, paid, "科研消耗")) return false;
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, ResearchBody(), kResearchAction,
+                                      {{"id", id}, {"price", price.ToString()}},
+                                      [settled = std::move(settled)](bool made, const HttpEnvelope&) {
+                                          if (settled) settled(made);
+                                      });
     return true;
 }
 
 void GameManager::SettlePendingResearch() {
-    if (!PlayerData) return;
-    // A copy: an answer that arrives at once settles an entry of the list.
-    const std::vector<PendingResearch> pending = PlayerData->pendingResearch;
-    for (const PendingResearch& research : pending) SendResearch(research, nullptr);
-}
-
-void GameManager::SendResearch(const PendingResearch& pending, std::function<void(bool)> settled) {
-    const std::string requestId = pending.requestId;
-    GlobalMgr::Instance()->Research(
-        1,
-        [requestId, settled = std::move(settled)](bool ok) {
-            GameManager* root = Instance();
-            // An answer to a research settled already (by another send's answer) tells nobody.
-            if (root && root->SettleResearch(requestId, ok) && settled) settled(ok);
-        },
-        requestId);
-}
-
-bool GameManager::SettleResearch(const std::string& requestId, bool counted) {
-    if (!PlayerData) return false;
-    std::vector<PendingResearch>& list = PlayerData->pendingResearch;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const PendingResearch& p) { return p.requestId == requestId; });
-    if (it == list.end()) return false;
-    const PendingResearch research = *it;
-    list.erase(it);
-    if (counted) {
-        ApplyResearch(research.id);
-        EpochComManager::Instance()->ReportScore(ECType::Tech, 1);
-    } else {
-        GetPower(BigNumber::Parse(research.price), nullptr, "科研网络请求失败返还");
+    ChangeJournal* journal = ChangeJournal::Instance();
+    if (PlayerData && !PlayerData->pendingResearch.empty()) {
+        for (const PendingResearch& research : PlayerData->pendingResearch)
+            journal->Adopt({research.requestId,
+                            PlayerData->playerId,
+                            ApiService::UpdateUserInfo,
+                            ResearchBody(),
+                            kResearchAction,
+                            {{"id", research.id}, {"price", research.price}},
+                            0});
+        PlayerData->pendingResearch.clear();
+        PlayerData->SetDirty();
+        SaveDataMgr::Instance()->WriteDirtyNow();
     }
-    PlayerData->SetDirty();
-    Save(true);
-    return true;
+    journal->ResendOpen();
 }

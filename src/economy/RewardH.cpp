@@ -17,6 +17,7 @@
 #include "data/PlayerData.h"
 #include "economy/EquipmentManager.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "events/im/IMActivityManager.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "platform/Counter.h"
 #include "shop/UI_ChoiceCard.h"
@@ -352,11 +355,26 @@ void GainLocal(const RewardConfig& config, const std::string& getType, bool gain
     }
 }
 
+constexpr const char* kLedgerGrantAction = "ledgerGrant";
+
+// A grant's server-kept kinds, accepted: their analytics reports.
+[[maybe_unused]] const bool kLedgerGrantRegistered = ChangeJournal::RegisterAction(
+    kLedgerGrantAction, [](const PendingChange& change, const HttpEnvelope&, bool accepted) {
+        if (!accepted) return true;
+        std::vector<RewardConfig> list;
+        if (change.part.contains("rewards")) (void)engine::json::Read(change.part["rewards"], list, "grant");
+        const std::string getType = change.part.value("getType", "");
+        for (const RewardConfig& reward : list)
+            if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
+                kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
+        return true;
+    });
+
 // The one grant path. The server-kept kinds go to the ledger in one request, so they are
-// accepted or refused together. Without a listener the local kinds are paid at once; with one
-// they wait for the ledger's answer and are paid only on its success, just before the listener
-// hears true, so a claim marked there is written with them and a refused claim, left open, has
-// paid nothing that its next attempt would pay again.
+// accepted or refused together. Without a listener the local kinds are paid at once and the
+// server-kept ones go through the change journal; with one they wait for the ledger's answer and are paid
+// only on its success, just before the listener hears true, so a claim marked there is written with them and
+// a refused claim, left open, has paid nothing that its next attempt would pay again.
 void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gainFromServer,
            RewardH::Granted granted) {
     GlobalMgr::ModifyMap entries;
@@ -372,16 +390,24 @@ void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gain
         if (granted) granted(true);
         return;
     }
-    const bool waits = static_cast<bool>(granted);
-    if (!waits) payLocal();
+    if (!granted) {
+        // Nobody holds this grant open: the local kinds are paid now and the server-kept ones go
+        // through the change journal, committed with them, until the server answered.
+        payLocal();
+        nlohmann::ordered_json body;
+        body["modifyMap"] = engine::json::Write(entries);
+        body["getType"] = getType;
+        ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kLedgerGrantAction,
+                                          {{"rewards", engine::json::Write(list)}, {"getType", getType}});
+        return;
+    }
     GlobalMgr::Instance()->GainReward(
         std::move(entries),
-        [list, getType, waits, payLocal, granted = std::move(granted)](bool ok) {
+        [list, getType, payLocal, granted = std::move(granted)](bool ok) {
             if (ok)
                 for (const RewardConfig& reward : list)
                     if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
                         kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
-            if (!waits) return;
             if (ok) payLocal();
             granted(ok);
         },

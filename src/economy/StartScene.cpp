@@ -17,6 +17,7 @@
 #include "military/MilitaryManager.h"
 #include "minigames/hub/MiniGameManager.h"
 #include "net/AccountManager.h"
+#include "net/ChangeJournal.h"
 #include "net/Http.h"
 #include "platform/AnalyticsCtrl.h"
 #include "platform/Counter.h"
@@ -91,6 +92,7 @@ void StartScene::Register() {
     DailyManager::RegisterStateDump();
     GuideManager::RegisterStateDump();
     MiniGameManager::RegisterStateDump();
+    ChangeJournal::RegisterStateDump();
 }
 
 bool StartScene::ServerKnown() {

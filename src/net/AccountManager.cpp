@@ -13,6 +13,7 @@
 #include "engine/sdk/AdsMediation.h"
 #include "net/ApiService.h"
 #include "net/CachePlayer.h"
+#include "net/ChangeJournal.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
 #include "platform/AnalyticsCtrl.h"
@@ -205,8 +206,11 @@ void AccountManager::ReStart() {
     if (GameManager* root = GameManager::Instance()) root->clearGame();
     // The store is wiped whether or not the save manager lives: it is the store that carries
     // the old account into the next start. The backups of damaged records stay: they are the
-    // only copy of what could not be read.
+    // only copy of what could not be read. The change journal stays too: another account's open
+    // changes wait there for its return.
+    const std::string journal = ChangeJournal::StoredText();
     SaveDataMgr::ClearSaveJsonDataRealTime(false);
+    ChangeJournal::RestoreText(journal);
 }
 
 void AccountManager::RestartGame() {

@@ -84,16 +84,26 @@ void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
 }
 
 void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result, std::string requestId) {
+    PostChangeReply(
+        path, std::move(body),
+        [result = std::move(result)](const HttpEnvelope& e) {
+            if (result) result(e.code == ResultCode::Success);
+        },
+        std::move(requestId));
+}
+
+void GlobalMgr::PostChangeReply(const std::string& path, ordered_json body,
+                                std::function<void(const HttpEnvelope&)> reply, std::string requestId) {
     ++changesPosted_;
     auto unanswered = std::make_shared<UnansweredChange>(unansweredChanges_);
     MonoExtension::PostRaw(
         this, path, std::move(body),
-        [this, unanswered, result = std::move(result)](const HttpEnvelope& e) {
+        [this, unanswered, reply = std::move(reply)](const HttpEnvelope& e) {
             unanswered->Answered();
             bool ok = e.code == ResultCode::Success;
             // The caller hears true before the sync's reply has reached the mirrors.
             if (ok || (*unansweredChanges_ == 0 && !waitingSyncs_.empty())) SyncUserInfo(TakeWaitingSyncs());
-            if (result) result(ok);
+            if (reply) reply(e);
         },
         true, true, true, std::move(requestId));
 }

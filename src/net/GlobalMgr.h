@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "net/Http.h"
 #include "net/ModifyUserInfoBody.h"
 #include "net/UserInfoBody.h"
 
@@ -109,6 +110,11 @@ public:
     void Research(int researchCount, Result result = nullptr, std::string requestId = {});
     // A super revolution also grants revCount × extraGainGiantPoint giant points.
     void Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount);
+
+    // A change at path under requestId with tips, loading and retry; on success the read-back
+    // follows (the caller hears the reply first). The journal sends every entry this way.
+    void PostChangeReply(const std::string& path, nlohmann::ordered_json body,
+                         std::function<void(const HttpEnvelope&)> reply, std::string requestId);
 
 private:
     // The common pattern: send, tell the caller, then on success only run the follow-up.

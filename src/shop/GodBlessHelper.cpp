@@ -16,6 +16,7 @@
 #include "engine/base/NetFormat.h"
 #include "hub/UI_Main.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/MonoExtension.h"
 #include "net/NetTime.h"
 #include "platform/SdkMgr.h"
@@ -47,6 +48,23 @@ std::vector<RewardConfig> BlessRewardsOf(const std::vector<Body>& rows) {
             list.push_back(std::move(*r));
     return list;
 }
+
+// The rows a claim's reply paid; none for an empty or unreadable reply.
+std::vector<RewardConfig> BlessRewardsOf(const HttpEnvelope& e) {
+    if (!e.data || e.data->is_null()) return {};
+    return BlessRewardsOf(MonoExtension::ToResponseBody<GodBlessGainReward>(e).data.rewards);
+}
+
+constexpr const char* kBlessAction = "godBless";
+
+[[maybe_unused]] const bool kBlessRegistered =
+    ChangeJournal::RegisterAction(kBlessAction, [](const PendingChange&, const HttpEnvelope& e, bool paid) {
+        if (!paid) return true;
+        const std::vector<RewardConfig> list = BlessRewardsOf(e);
+        if (!list.empty()) RewardH::GainMulti(list, GodBlessHelper::kGrantLabel, true);
+        if (GodBlessHelper* helper = GodBlessHelper::HeldInstance()) helper->needQueryBlessState = true;
+        return true;
+    });
 
 }  // namespace
 
@@ -238,32 +256,19 @@ void GodBlessHelper::QueryBlessState() {
 void GodBlessHelper::GainGodBlessReward(bool isFinal) {
     Fennick::LogMgr::LogNormal(
         engine::NetFormat::Format("神的祝福领取奖励, isFinal = {0}", isFinal ? "True" : "False"));
-    engine::Ref<GodBlessHelper> self(this);
-    MonoExtension::PostRaw(
-        this, ApiService::GodBlessGetReward, nlohmann::ordered_json::object(),
-        [self](const HttpEnvelope& e) {
-            if (!self) return;
-            if (e.code != ResultCode::Success) {
-                Fennick::LogMgr::LogError(
-                    engine::NetFormat::Format("神的祝福领取奖励失败 code = {0}", e.code));
-                return;
-            }
-            if (!e.data || e.data->is_null()) {
-                Fennick::LogMgr::LogError(
-                    engine::NetFormat::Format("神的祝福领取奖励失败,奖励为空 code = {0}", e.code));
-                return;
-            }
-            const std::vector<RewardConfig> list =
-                BlessRewardsOf(MonoExtension::ToResponseBody<GodBlessGainReward>(e).data.rewards);
-            if (list.empty()) return;
-            auto grant = [list] { RewardH::GainMulti(list, kGrantLabel, true); };
-            if (UI_GodBless* screen = OpenBlessScreen())
-                screen->ShowRewardPanel(list, grant);
-            else
-                grant();  // the server booked the claim: its local half is paid even without the screen
-            self->needQueryBlessState = true;
-        },
-        true, false, false);
+    // The claim's local half is paid in the reply by the journal; the screen only shows it.
+    ChangeJournal::Instance()->Submit(ApiService::GodBlessGetReward, nlohmann::ordered_json::object(),
+                                      kBlessAction, nullptr, [](bool made, const HttpEnvelope& e) {
+                                          if (!made) {
+                                              Fennick::LogMgr::LogError(engine::NetFormat::Format(
+                                                  "神的祝福领取奖励失败 code = {0}", e.code));
+                                              return;
+                                          }
+                                          const std::vector<RewardConfig> list = BlessRewardsOf(e);
+                                          if (list.empty()) return;
+                                          if (UI_GodBless* screen = OpenBlessScreen())
+                                              screen->ShowRewardPanel(list, nullptr);
+                                      });
 }
 
 std::vector<RewardConfig> GodBlessHelper::GetRewards(int idx) const {

@@ -17,10 +17,10 @@
 #include "engine/sdk/PurchaseStore.h"
 #include "hub/UI_Main.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/Http.h"
 #include "net/MonoExtension.h"
 #include "net/NetTime.h"
-#include "net/RequestId.h"
 #include "platform/Counter.h"
 #include "platform/TTImpl.h"
 #include "shop/AdFreeManager.h"
@@ -104,29 +104,6 @@ std::vector<KeptReceipt> LoadKeptReceipts() {
     return kept;
 }
 
-void StoreKeptReceipts(const std::vector<KeptReceipt>& kept) {
-    if (kept.empty()) {
-        engine::PlayerPrefs::DeleteKey(Purchaser::kKeptReceiptKey);
-    } else {
-        nlohmann::ordered_json doc = nlohmann::ordered_json::array();
-        for (const KeptReceipt& k : kept) doc.push_back({{"receipt", k.receipt}, {"requestId", k.requestId}});
-        engine::PlayerPrefs::SetString(Purchaser::kKeptReceiptKey, doc.dump());
-    }
-    engine::PlayerPrefs::Save();
-}
-
-void KeepReceipt(const nlohmann::ordered_json& receipt, const std::string& requestId) {
-    std::vector<KeptReceipt> kept = LoadKeptReceipts();
-    kept.push_back({receipt, requestId});
-    StoreKeptReceipts(kept);
-}
-
-void DropKeptReceipt(const std::string& requestId) {
-    std::vector<KeptReceipt> kept = LoadKeptReceipts();
-    std::erase_if(kept, [&](const KeptReceipt& k) { return k.requestId == requestId; });
-    StoreKeptReceipts(kept);
-}
-
 struct CreatedOrder {
     std::string orderId;
     std::string productId;
@@ -138,6 +115,29 @@ struct VerifiedOrders {
     std::vector<OrderReward> orders;
     ENGINE_FIELDS(orders)
 };
+
+constexpr const char* kOrderAction = "order";
+
+// A verified order's grants (a repeat of a verified one answers its rows again); a refused
+// receipt is told as a failed buy.
+[[maybe_unused]] const bool kOrderRegistered = ChangeJournal::RegisterAction(
+    kOrderAction, [](const PendingChange& change, const HttpEnvelope& e, bool verified) {
+        const std::string productId = change.part.value("productId", "");
+        if (!verified) {
+            Fennick::LogMgr::LogWaring("Purchaser: the order was refused: " + std::to_string(e.code) + " " +
+                                       e.message);
+            NotifyFailed(productId);
+            return true;
+        }
+        VerifiedOrders orders;
+        if (e.data) (void)engine::json::Read(*e.data, orders, "verified orders");
+        Purchaser::OnRewardGet(orders.orders);
+        GameManager* root = GameManager::Instance();
+        if (root && root->PlayerData) root->PlayerData->NotifyBuy(productId);
+        GameManager::Save(true);
+        Purchaser::Instance()->StartCoroutine(Purchaser::AnnounceBuy(productId));
+        return true;
+    });
 
 }  // namespace
 
@@ -420,51 +420,25 @@ void Purchaser::OnPurchaseClick(const std::string& productId) {
                                                    {"productId", receipt->productId},
                                                    {"paidAt", receipt->paidAt},
                                                    {"signature", receipt->signature}};
-                    // Kept before it leaves, so a receipt the server never answered is sent
-                    // again, under the same request id, at the next start.
-                    const std::string requestId = RequestId::New();
-                    KeepReceipt(body, requestId);
-                    VerifyReceipt(body.dump(), requestId);
+                    VerifyReceipt(body, productId);
                 });
         },
         true, true, false);
 }
 
-void Purchaser::VerifyReceipt(const std::string& receiptJson, const std::string& requestId) {
-    // One verification per receipt at a time: a second answer of the same request id would
-    // grant its rows again.
-    if (!verifying_.insert(requestId).second) return;
-    auto receipt = nlohmann::ordered_json::parse(receiptJson, nullptr, false);
-    const std::string productId = receipt.is_object() ? receipt.value("productId", "") : "";
-    MonoExtension::Post<VerifiedOrders>(
-        Instance(), kVerifyOrder, {{"receipt", receipt}},
-        [productId, requestId](const ResponseBody<VerifiedOrders>& r) {
-            verifying_.erase(requestId);
-            if (r.code == ResultCode::NetFail) {
-                // Unanswered: the receipt stays kept for the next start.
-                NotifyFailed(productId);
-                return;
-            }
-            if (!r.IsSuccess()) {
-                DropKeptReceipt(requestId);
-                Fennick::LogMgr::LogWaring("Purchaser: the order was refused: " + std::to_string(r.code) +
-                                           " " + r.message);
-                NotifyFailed(productId);
-                return;
-            }
-            OnRewardGet(r.data.orders);
-            GameManager* root = GameManager::Instance();
-            if (root && root->PlayerData) root->PlayerData->NotifyBuy(productId);
-            // What the order granted reaches the store in the commit that forgets its receipt: a
-            // kill before it verifies again at the next start, under the same id, and is answered
-            // the same rows.
-            GameManager::Save(true);
-            SaveDataMgr::Instance()->WriteDirtyNow();
-            DropKeptReceipt(requestId);
-            Fennick::EventManager::Instance()->DispatchEvent("NotifyBuy", productId);
-        },
-        // No retry dialog: an unanswered receipt stays kept and goes again at the next start.
-        true, true, false, requestId);
+void Purchaser::VerifyReceipt(const nlohmann::ordered_json& receipt, const std::string& productId) {
+    ChangeJournal::Instance()->Submit(kVerifyOrder, {{"receipt", receipt}}, kOrderAction,
+                                      {{"productId", productId}},
+                                      [productId](bool made, const HttpEnvelope& e) {
+                                          // Unanswered: the journal keeps it for the next start.
+                                          if (!made && !ChangeJournal::IsFinalRefusal(kVerifyOrder, e.code))
+                                              NotifyFailed(productId);
+                                      });
+}
+
+engine::Routine Purchaser::AnnounceBuy(std::string productId) {
+    co_yield nullptr;  // after the commit that holds the grants
+    Fennick::EventManager::Instance()->DispatchEvent("NotifyBuy", productId);
 }
 
 void Purchaser::OnPayStart(const std::string& productId) {
@@ -516,8 +490,22 @@ void Purchaser::InitStore() {
                                         if (auto it = products_.find(p.productId); it != products_.end())
                                             it->second = ProductMetaData{p.priceText, p.price};
                                 });
-    // The game server verifies receipts without the store: the kept ones go again at once.
-    for (const KeptReceipt& kept : LoadKeptReceipts()) VerifyReceipt(kept.receipt.dump(), kept.requestId);
+    // The game server verifies receipts without the store: the kept ones go again at once,
+    // those an earlier build kept among them.
+    std::vector<KeptReceipt> kept = LoadKeptReceipts();
+    for (const KeptReceipt& k : kept)
+        ChangeJournal::Instance()->Adopt({k.requestId,
+                                          "",
+                                          kVerifyOrder,
+                                          {{"receipt", k.receipt}},
+                                          kOrderAction,
+                                          {{"productId", k.receipt.value("productId", "")}},
+                                          0});
+    if (!kept.empty()) {
+        engine::PlayerPrefs::DeleteKey(Purchaser::kKeptReceiptKey);
+        SaveDataMgr::Instance()->WriteDirtyNow();
+    }
+    ChangeJournal::Instance()->ResendOpen();
 }
 
 void Purchaser::Start() {
@@ -586,7 +574,6 @@ void Purchaser::ResetForTests() {
     cardInfo_.reset();
     cardInfoAt_ = 0;
     askingCardInfo_ = false;
-    verifying_.clear();
     pHandlers_ = {};
     MonoSingleton<Purchaser>::ResetForTests();
 }

@@ -93,6 +93,8 @@ public:
     static void OnPurchaseClick(const std::string& productId);
     static void OnPayStart(const std::string& productId);
     static void OnRewardGet(const std::vector<OrderReward>& orders);
+    // "NotifyBuy" of a product, a frame later: after the commit that holds its grants.
+    static engine::Routine AnnounceBuy(std::string productId);
     static void ShowBindMessage();
 
     // ---- store connection
@@ -127,7 +129,9 @@ public:
 
 private:
     static void AfterGiftBag(const ProductConfig& product, ShopProduct value);
-    static void VerifyReceipt(const std::string& receiptJson, const std::string& requestId);
+    // Sends a paid receipt through the change journal: kept until the server answers it, also
+    // across restarts; its grants and the entry's removal are one commit.
+    static void VerifyReceipt(const nlohmann::ordered_json& receipt, const std::string& productId);
     static engine::Routine ShowReward(std::vector<OrderReward> orders);
 
     static inline std::optional<std::vector<GiftBag>> _cacheGiftBags;
@@ -141,6 +145,5 @@ private:
     static inline std::optional<NoADInfo> cardInfo_;
     static inline double cardInfoAt_ = 0;
     static inline bool askingCardInfo_ = false;
-    static inline std::set<std::string> verifying_;  ///< request ids of verifications in flight
     static inline PHandlerRegister pHandlers_;
 };

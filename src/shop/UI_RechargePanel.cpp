@@ -5,11 +5,13 @@
 #include "cards/CardUtils.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardH.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "net/AccountManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/MonoExtension.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_ChoiceCard.h"
@@ -22,6 +24,22 @@ namespace {
 bool IsChoice(const RewardConfig& r) {
     return r.type == GameRewardType::GodChoice || r.type == GameRewardType::SSRChoice;
 }
+
+constexpr const char* kTierAction = "rechargeTier";
+
+[[maybe_unused]] const bool kTierRegistered = ChangeJournal::RegisterAction(
+    kTierAction, [](const PendingChange& change, const HttpEnvelope&, bool claimed) {
+        if (!claimed) return true;
+        std::vector<RewardConfig> credited;
+        if (change.part.contains("credited"))
+            (void)engine::json::Read(change.part["credited"], credited, "tier");
+        if (const int extra = change.part.value("extra", 0); extra > 0)
+            RewardH::Gain(RewardConfig(GameRewardType::GiantPoint, extra), UI_RechargePanel::kGetType);
+        RewardH::GainMulti(credited, UI_RechargePanel::kGetType, true);
+        if (AccountManager* accounts = AccountManager::Instance())
+            accounts->PushSaveData(true, nullptr, UI_RechargePanel::kGetType);
+        return true;
+    });
 
 }  // namespace
 
@@ -148,29 +166,28 @@ void UI_RechargePanel::ChoiceOver(const std::string& cardid) {
 
 void UI_RechargePanel::RewardPost() {
     const bool resets = rechargeInfo && rechargeInfo->SuccessCount() == kTiersBeforeReset;
+    const std::vector<RewardConfig> shown = rewardConfigs;
+    // The server credits the tier's own rows: those go flagged; a chosen owned giant's duplicate
+    // value is a gain the server never heard of, so it is booked on its own. Both are the
+    // device's part of the claim, applied by the journal when the claim succeeds.
+    std::vector<RewardConfig> credited = shown;
+    const int extra = duplicatePoints_;
+    if (extra > 0) {
+        auto points = std::find_if(credited.begin(), credited.end(), [](const RewardConfig& c) {
+            return c.type == GameRewardType::GiantPoint;
+        });
+        if (points != credited.end()) {
+            points->amount -= extra;
+            if (points->amount <= 0) credited.erase(points);
+        }
+    }
+    duplicatePoints_ = 0;
     engine::Ref<UI_RechargePanel> self(this);
-    MonoExtension::PostRaw(
-        this, ApiService::PostRechargeReward, {{"awardId", awardID}},
-        [self, resets](const HttpEnvelope& r) {
-            if (!self || r.code != 1) return;
-            const std::vector<RewardConfig> shown = self->rewardConfigs;
-            // The server credited the tier's own rows: those go flagged; a chosen owned giant's
-            // duplicate value is a gain the server never heard of, so it is booked on its own.
-            std::vector<RewardConfig> credited = shown;
-            if (const int extra = self->duplicatePoints_; extra > 0) {
-                auto points = std::find_if(credited.begin(), credited.end(), [](const RewardConfig& c) {
-                    return c.type == GameRewardType::GiantPoint;
-                });
-                if (points != credited.end()) {
-                    points->amount -= extra;
-                    if (points->amount <= 0) credited.erase(points);
-                }
-                RewardH::Gain(RewardConfig(GameRewardType::GiantPoint, extra), kGetType);
-            }
-            self->duplicatePoints_ = 0;
-            RewardH::GainMulti(credited, kGetType, true);
-            if (AccountManager* accounts = AccountManager::Instance())
-                accounts->PushSaveData(true, nullptr, kGetType);
+    ChangeJournal::Instance()->Submit(
+        ApiService::PostRechargeReward, {{"awardId", awardID}}, kTierAction,
+        {{"credited", engine::json::Write(credited)}, {"extra", extra}},
+        [self, shown, resets](bool made, const HttpEnvelope&) {
+            if (!self || !made) return;
             UIMgr::TryAsyncOpen<UI_RewardShow>("", [self, shown, resets](UI_RewardShow* show) {
                 if (!show) return;
                 show->Set(shown, UISystemType::BattlePass, [self, resets] {
@@ -184,6 +201,5 @@ void UI_RechargePanel::RewardPost() {
                     });
                 });
             });
-        },
-        true, true, false);
+        });
 }

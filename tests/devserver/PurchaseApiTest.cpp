@@ -93,9 +93,15 @@ TEST_F(PurchaseApi, ReceiptsThatDoNotHoldAreRefusedAndCreditNothing) {
     };
     for (const Case& c : cases) EXPECT_EQ(Verify(c.receipt, c.as).code, c.code) << c.what;
     EXPECT_EQ(Diamonds(), 0);
-    ASSERT_EQ(Verify(receipt).code, 1);
-    EXPECT_EQ(Verify(receipt).code, devserver::PurchaseApi::Consumed) << "a replay";
+    const ApiReply verified = Verify(receipt);
+    ASSERT_EQ(verified.code, 1);
+    // A replay without the request id: the original rows, marked, and nothing credited again.
+    const ApiReply replay = Verify(receipt);
+    EXPECT_EQ(replay.code, 1);
+    EXPECT_EQ(replay.data["orders"], verified.data["orders"]);
+    EXPECT_EQ(replay.data.value("repeat", false), true);
     EXPECT_EQ(Diamonds(), 120);
+    EXPECT_EQ(Bag(kDiamondPack).value("buyCount", 0), 1);
 }
 
 TEST_F(PurchaseApi, ARepeatedRequestIdIsAnsweredWithTheKeptReplyAndCountsOnce) {

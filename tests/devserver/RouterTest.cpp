@@ -219,7 +219,7 @@ TEST_F(Router, AChangeSentTwiceWithOneIdAppliesOnceAndAnswersAlike) {
     EXPECT_EQ(Spend(a, 50, "id-3").Envelope(), refused.Envelope());
     EXPECT_EQ(Diamonds(a), 140);
 
-    // Kept for a day: a repeat a second short of it is still answered from the store.
+    // Kept for 30 days: a repeat a second short of it is still answered from the store.
     now += devserver::kRequestIdKeptSeconds - 1;
     a = RouterFixture::Login("openA").token;
     EXPECT_EQ(Spend(a, 30, "id-1").Envelope(), first.Envelope());
@@ -275,6 +275,53 @@ TEST_F(Router, AFailedCommitOrAnExpiredTokenKeepsNoReplyForTheId) {
     EXPECT_EQ(Spend(a, 30, "id-2").code, Code::Success);
     EXPECT_EQ(Spend(a, 30, "id-2").code, Code::Success);
     EXPECT_EQ(Diamonds(a), 40);
+}
+
+// Replies are kept 30 days and at most 2,000 per account, the oldest dropped first; the
+// status question reads them without keeping a reply of its own.
+TEST_F(Router, RepliesAreKeptThirtyDaysAndTwoThousandPerAccount) {
+    settings.accessTtl = 40LL * 24 * 3600;
+    std::string a = Player("openA"), b = Player("openB");
+    ASSERT_EQ(Spend(a, 1, "first").code, Code::Success);
+    ASSERT_EQ(Spend(b, 1, "theirs").code, Code::Success);
+    auto status = [&](const std::string& token, const std::string& id) {
+        return Post("request/status", {{"requestId", id}}, token, "status-" + id);
+    };
+    ApiReply asked = status(a, "first");
+    ASSERT_EQ(asked.code, Code::Success);
+    EXPECT_EQ(asked.data["kept"], true);
+    EXPECT_EQ(asked.data["code"], Code::Success);
+    EXPECT_EQ(status(a, "theirs").data["kept"], false) << "another account's id";
+    // An id that was only asked about answers nothing kept: the question kept no reply.
+    EXPECT_EQ(status(a, "status-first").data["kept"], false);
+
+    for (int i = 0; i < devserver::kRequestIdKeptPerAccount; ++i) {
+        now += 1;
+        ASSERT_EQ(Spend(a, 0, "more-" + std::to_string(i)).code, Code::Success);
+    }
+    EXPECT_EQ(status(a, "first").data["kept"], false) << "the oldest went first";
+    EXPECT_EQ(status(a, "more-0").data["kept"], true);
+    EXPECT_EQ(status(b, "theirs").data["kept"], true) << "the cap is per account";
+
+    now += devserver::kRequestIdKeptSeconds + 1;
+    ASSERT_EQ(Spend(b, 1, "later").code, Code::Success);  // a keep forgets what is past the days
+    EXPECT_EQ(status(b, "theirs").data["kept"], false);
+    EXPECT_EQ(status(a, "more-1999").data["kept"], false);
+    EXPECT_EQ(Spend(b, 1, "theirs").code, Code::Success);
+    EXPECT_EQ(Diamonds(b), 97) << "forgotten: the id makes a change again";
+}
+
+// A read sent as POST is answered afresh: a repeat of its id sees what changed since.
+TEST_F(Router, AReadSentAsPostKeepsNoReply) {
+    std::string a = Player("openA");
+    const std::string userId = RouterFixture::Login("openA").id;
+    a = RouterFixture::Login("openA").token;
+    ApiReply none = Post("savedata/extra/pull", {{"userId", userId}}, a, "pull-1");
+    EXPECT_EQ(none.code, 701);
+    ASSERT_EQ(
+        Post("savedata/extra/upload", {{"userId", userId}, {"saveExtraData", "{\"a\":1}"}}, a, "up-1").code,
+        Code::Success);
+    EXPECT_EQ(Post("savedata/extra/pull", {{"userId", userId}}, a, "pull-1").code, Code::Success);
 }
 
 TEST(Store, KeepsTokensOnlyAsDigestsAndDataPerAccount) {

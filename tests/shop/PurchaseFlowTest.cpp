@@ -16,6 +16,7 @@
 #include "events/goblins/GoblinsSaveData.h"
 #include "events/passes/ChristmasData.h"
 #include "events/passes/FestivalData.h"
+#include "net/ChangeJournal.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "social/ArenaData.h"
@@ -96,7 +97,7 @@ TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows
         std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
         if (auto stored = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error))
             storedCumulative = stored->purchaseCumulative;
-        receiptKept = engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey);
+        receiptKept = !::ChangeJournal::All().empty();
     }));
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
@@ -105,12 +106,12 @@ TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows
     EXPECT_EQ(bought, std::vector<std::string>{kDiamondPack});
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(Diamonds(), 120) << "the first buy counts double";
-    EXPECT_EQ(root->PlayerData->diamond, 0) << "the client grants no diamonds of its own";
+    EXPECT_EQ(root->PlayerData->diamond, 120) << "the server's, read back: the client adds none of its own";
     EXPECT_EQ(root->PurchaseData->buyCount, 1);
     EXPECT_EQ(root->PlayerData->purchaseCumulative, 6);
     Frames(2);
     EXPECT_EQ(::Purchaser::pHandlers().handled, 1);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(engine::PurchaseStore::Calls().back().op, "pay");
     EXPECT_EQ(engine::PurchaseStore::Calls().back().productId, kDiamondPack);
 
@@ -139,7 +140,9 @@ TEST_F(PurchaseFlow, ReplayedForgedAndForeignReceiptsAreRefused) {
     ordered_json order = Direct("POST", "purchase/createOrder", {{"productId", kDiamondPack}})["data"];
     ordered_json receipt = StorePay({{"orderId", order["orderId"]}, {"productId", kDiamondPack}})["data"];
     ASSERT_EQ(Verify(receipt).value("code", 0), 1);
-    EXPECT_EQ(Verify(receipt).value("code", 0), 409) << "a replay";
+    const ordered_json replay = Verify(receipt);
+    EXPECT_EQ(replay.value("code", 0), 1) << "a replay is answered its rows";
+    EXPECT_EQ(replay["data"].value("repeat", false), true);
     ordered_json forged = receipt;
     forged["signature"] = "00";
     EXPECT_EQ(Verify(forged).value("code", 0), 403);
@@ -158,13 +161,13 @@ TEST_F(PurchaseFlow, ReplayedForgedAndForeignReceiptsAreRefused) {
 }
 
 TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
-    Script("purchase/verifyOrder", ordered_json::array({{{"status", 500}}, {{"status", 500}}}));
+    Script("purchase/verifyOrder", ordered_json::array({{{"code", 500}}, {{"code", 500}}}));
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
     EXPECT_EQ(failed, (std::vector<std::string>{kDiamondPack, kDiamondPack}));
-    EXPECT_TRUE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_EQ(::ChangeJournal::All().size(), 2u) << "a server error keeps the receipt";
     EXPECT_EQ(Diamonds(), 0);
 
     // The next start.
@@ -175,8 +178,34 @@ TEST_F(PurchaseFlow, UnansweredReceiptsAreKeptAndVerifiedAtTheNextStart) {
     EXPECT_EQ(bought, (std::vector<std::string>{kDiamondPack, kDiamondPack}))
         << "the second no longer drops the first";
     EXPECT_EQ(Diamonds(), 180);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(::Purchaser::kKeptReceiptKey));
+    EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(Hits("purchase/verifyOrder"), 4);
+}
+
+// The verification's reply stalls; the run ends before it arrives. The next start resends the
+// kept receipt under its id: the server answers its kept rows, and the order is granted once.
+TEST_F(PurchaseFlow, AReceiptWhoseReplyStallsIsGrantedOnceAtTheNextStart) {
+    Script("purchase/verifyOrder", ordered_json::array({{{"stallMs", 16000}}}));
+    ::Purchaser::OnPurchaseClick(kDiamondPack);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("purchase/verifyOrder") == 1; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Diamonds() == 120; })) << "the server committed it";
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+
+    // The next start.
+    if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
+        engine::Object::DestroyImmediate(journal->gameObject());
+    ::ChangeJournal::ResetForTests();
+    ::Purchaser::ResetForTests();
+    Start();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return bought.size() == 1; }));
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    EXPECT_EQ(Diamonds(), 120);
+    EXPECT_EQ(root->PurchaseData->buyCount, 1);
+    EXPECT_EQ(root->PlayerData->purchaseCumulative, 6);
+    SaveDataMgr::ResetForTests();
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<PlayerData>()->purchaseCumulative, 6)
+        << "committed with the entry's removal";
+    EXPECT_EQ(Hits("purchase/verifyOrder"), 2);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "shop/FirstChargeManager.h"
 #include "shop/Item_RechargeReward.h"
@@ -231,6 +232,28 @@ TEST_F(UI_RechargePanel, AVerifiedOrderRaisesTheTotalAndATierAtItIsClaimedOnce) 
         << "claimed already";
     EXPECT_EQ(Direct("POST", "accumulat/recevieAccAward", {{"awardId", 2}})["code"], 403) << "below the tier";
     EXPECT_EQ(Ledger()["diamond"], after["diamond"]);
+}
+
+// The claim's reply stalls past the time-out and the panel closes meanwhile: the resend under
+// the claim's id is answered with the kept reply, and the tier is paid once.
+TEST_F(UI_RechargePanel, AClaimWhoseReplyStallsIsPaidOnceAfterThePanelClosed) {
+    Buy("tindels.diamond.1");  // exp 60
+    ::UI_RechargePanel* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    const ordered_json before = Ledger();
+    Script("accumulat/recevieAccAward", ordered_json::array({{{"stallMs", 16000}}}));
+    page->ReceiveReward(1);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("accumulat/recevieAccAward") == 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+    engine::Object::DestroyImmediate(page->gameObject());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(testsupport::Settle());
+    const ordered_json after = Ledger();
+    EXPECT_EQ(after["diamond"].get<long long>(), before["diamond"].get<long long>() + 100);
+    EXPECT_EQ(after["greatPoint"].get<long long>(), before["greatPoint"].get<long long>() + 20);
+    EXPECT_EQ(Hits("accumulat/recevieAccAward"), 2) << "the stalled try and its resend";
+    EXPECT_EQ(Direct("POST", "accumulat/recevieAccAward", {{"awardId", 1}})["code"], 403)
+        << "claimed already";
 }
 
 TEST_F(UI_RechargePanel, AnOwnedGiantChosenMergesOnScreenAndBooksItsDuplicateValue) {

@@ -28,6 +28,8 @@
 #include "military/CrusadeManager.h"
 #include "minigames/hub/MiniGameManager.h"
 #include "net/AccountManager.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/DeviceInfo.h"
 #include "net/GlobalMgr.h"
 #include "net/Http.h"
@@ -76,6 +78,7 @@ protected:
         ::HttpUtils::ResetForTests();
         ::AccountManager::ResetForTests();
         ::GlobalMgr::ResetForTests();
+        ::ChangeJournal::ResetForTests();
         ::CrusadeManager::ResetForTests();
         ::TimerManager::ResetForTests();
         Fennick::SdkMgr::ResetForTests();
@@ -117,6 +120,15 @@ protected:
     static void ForgetGameRoot() {
         if (::GameManager* live = ::GameManager::Instance())
             engine::Object::DestroyImmediate(live->gameObject());
+    }
+
+    // Holds the next `count` ledger read-backs past the client's time-out: their reply saves
+    // every record, which would hide a change whose own commit is missing. A test that reads the
+    // store after a claim holds them first.
+    void HoldReadBack(int count = 1) {
+        nlohmann::ordered_json answers = nlohmann::ordered_json::array();
+        for (int i = 0; i < count; ++i) answers.push_back({{"stallMs", 30000}});
+        Script(::ApiService::GetUserInfo, answers);
     }
 
     static std::vector<std::string> SentBodies(const std::string& path) { return PostedBodies(path); }

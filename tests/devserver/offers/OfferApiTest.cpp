@@ -141,4 +141,21 @@ TEST_F(GrowthFundApi, ClaimsNeedThePurchaseAndPayEachTierOnce) {
     EXPECT_EQ(Call("POST", "growthfund/getreward", {{"gainIdx", "3"}}).code, devserver::Code::MalformedBody);
 }
 
+// A tier whose second row cannot be credited (the giant points would pass the 32-bit range)
+// is refused, and the diamonds of its first row, credited before the refusal, are not kept.
+TEST_F(OfferApiTest, ARefusedTopUpTierCreditsNoRowOfIt) {
+    settings.cheatAllow.push_back("open-offers");
+    Buy("tindels.noad.week");  // a top-up total of 120 reaches tier 1
+    ordered_json fill = {{"modifyMap", {{{"type", 4}, {"num", 2147483647 - 10}, {"mode", 1}}}}};
+    ASSERT_EQ(Call("POST", "user/updateUserInfoCountry", fill).code, 1);
+    const long long diamonds = Ledger().value("diamond", -1LL);
+    ApiReply refused = Call("POST", "accumulat/recevieAccAward", {{"awardId", 1}});
+    EXPECT_EQ(refused.code, devserver::Code::Refused) << refused.message;
+    EXPECT_EQ(Ledger().value("diamond", -1LL), diamonds);
+    EXPECT_EQ(Ledger().value("greatPoint", -1LL), 2147483647LL - 10);
+    const ApiReply info = Call("GET", "accumulat/getAccumulatInfo");
+    for (const ordered_json& tier : info.data.value("accumulatConfigs", ordered_json::array()))
+        EXPECT_FALSE(tier.value("received", false)) << tier.dump();
+}
+
 }  // namespace offer_api_test

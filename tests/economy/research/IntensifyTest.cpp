@@ -8,7 +8,9 @@
 #include "ResearchFixture.h"
 #include "data/LocalizationHelper.h"
 #include "economy/ObjectCap.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/SpawnPool.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "net/MonoExtension.h"
 #include "ui/UI_RewardPanel.h"
@@ -25,11 +27,15 @@ protected:
     void KillAndStart() {
         if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
         GlobalMgr::ResetForTests();
+        if (ChangeJournal* journal = ChangeJournal::HeldInstance())
+            engine::Object::DestroyImmediate(journal->gameObject());
+        ChangeJournal::ResetForTests();
         MonoExtension::ResetForTests();
         economytest::FreshSaveManager();
         engine::Object::DestroyImmediate(root->gameObject());
         StartRoot();
     }
+    static std::vector<PendingChange> Open() { return ChangeJournal::Instance()->Open(); }
     // The player record as the next start would read it.
     std::shared_ptr<PlayerData> Stored() {
         Frames(2);  // the save manager's fixed steps
@@ -106,7 +112,7 @@ TEST_F(UI_Intensify, ARefusedResearchGivesTheCoinsBack) {
     Coins(CostOf(1));
     ::UI_Intensify* screen = OpenResearch();
     ASSERT_NE(screen, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 403}}})));
     IntensifyItem* first = screen->ActiveItems()[0];
     Click(first->btnIntensify->gameObject());
     EXPECT_EQ(root->curPower, BigNumber::Zero()) << "paid before the server answers";
@@ -116,6 +122,25 @@ TEST_F(UI_Intensify, ARefusedResearchGivesTheCoinsBack) {
     EXPECT_EQ(player().maxIntensifyID, 0);
     EXPECT_EQ(Listed(screen)[0], 1);
     EXPECT_TRUE(ReportedScores().empty());
+    EXPECT_EQ(ServerCount("researchCount"), 0);
+    EXPECT_TRUE(Open().empty()) << "a final refusal closes the change";
+}
+
+// A server error is no refusal: the research stays paid and open for the next start.
+TEST_F(UI_Intensify, AResearchAnsweredWithAServerErrorStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(Enrol());
+    Coins(CostOf(1));
+    ::UI_Intensify* screen = OpenResearch();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    Click(screen->ActiveItems()[0]->btnIntensify->gameObject());
+    ASSERT_TRUE(Until(
+        [&] { return Hits("user/updateUserInfoCountry") >= 1 && engine::WebRequest::InFlight() == 0; }));
+    Frames(2);
+    EXPECT_EQ(root->curPower, BigNumber::Zero());
+    ASSERT_EQ(Open().size(), 1u);
+    EXPECT_EQ(Open()[0].part.value("id", 0), 1);
+    EXPECT_EQ(player().maxIntensifyID, 0);
     EXPECT_EQ(ServerCount("researchCount"), 0);
 }
 
@@ -152,13 +177,13 @@ TEST_F(UI_Intensify, AResearchCountedButUnansweredAtAKillIsTakenAtTheNextStart) 
 
     Frames(2);  // the kill comes after the save manager's fixed steps, not inside the press's frame
     KillAndStart();
-    ASSERT_EQ(player().pendingResearch.size(), 1u) << "saved with the spend";
-    EXPECT_EQ(player().pendingResearch[0].id, 1);
+    ASSERT_EQ(Open().size(), 1u) << "saved with the spend";
+    EXPECT_EQ(Open()[0].part.value("id", 0), 1);
     EXPECT_EQ(root->curPower, BigNumber::Zero());
     EXPECT_EQ(player().maxIntensifyID, 0);
 
     root->SettlePendingResearch();
-    ASSERT_TRUE(Until([&] { return player().pendingResearch.empty(); }));
+    ASSERT_TRUE(Until([&] { return Open().empty(); }));
     EXPECT_EQ(player().maxIntensifyID, 1);
     EXPECT_EQ(root->curPower, BigNumber::Zero()) << "researched, not refunded";
     EXPECT_EQ(ServerCount("researchCount"), 1) << "the resend under the same id counts once";
@@ -179,11 +204,11 @@ TEST_F(UI_Intensify, AResearchRefusedAfterAKillIsRefundedAtTheNextStart) {
     Frames(2);
 
     KillAndStart();
-    ASSERT_EQ(player().pendingResearch.size(), 1u);
+    ASSERT_EQ(Open().size(), 1u);
     EXPECT_EQ(root->curPower, BigNumber::Zero());
-    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 403}}})));
     root->SettlePendingResearch();
-    ASSERT_TRUE(Until([&] { return player().pendingResearch.empty(); }));
+    ASSERT_TRUE(Until([&] { return Open().empty(); }));
     EXPECT_EQ(root->curPower, CostOf(1)) << "the price comes back";
     EXPECT_EQ(player().maxIntensifyID, 0);
     EXPECT_EQ(ServerCount("researchCount"), 0);

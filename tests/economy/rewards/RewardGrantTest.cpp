@@ -19,6 +19,7 @@
 #include "cards/GodCard.h"
 #include "cards/SuperCardConfig.h"
 #include "core/EnumExtension.h"
+#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
@@ -36,6 +37,7 @@
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/NetTime.h"
 #include "shop/UI_ChoiceCard.h"
 #include "support/GameServerFixture.h"
@@ -460,6 +462,26 @@ TEST_F(RewardH, AClaimInFlightIsNotSentAgain) {
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2);
     EXPECT_EQ(Ledger()["diamond"], 17);
     EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40);
+}
+
+// A grant nobody listens to: its local kinds are paid at once, committed with the journal's
+// entry of the ledger change; a reply that stalls past the time-out is resent under the
+// entry's id, so the server counts it once.
+TEST_F(RewardH, AGrantWithoutAListenerWhoseReplyStallsIsPaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    const int budget = root->PlayerData->budget;
+    ::RewardH::GainMulti({RC(T::Diamond, 10), RC(T::Iron, 200)}, "测试");
+    std::string error;
+    const std::string stored = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
+    auto committed = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(stored, error);
+    ASSERT_NE(committed, nullptr) << error;
+    EXPECT_EQ(committed->budget, budget + 200) << "the local kind, in the entry's commit";
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Ledger()["diamond"], 10);
+    EXPECT_EQ(root->PlayerData->budget, budget + 200);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2) << "the stalled try and its resend";
 }
 
 TEST_F(RewardH, CoinsOfNothingStillSaveAndADuplicateGiantTurnsIntoPoints) {

@@ -7,6 +7,7 @@
 
 #include "data/LocalizationHelper.h"
 #include "engine/base/DateTime.h"
+#include "net/ChangeJournal.h"
 #include "net/NetTime.h"
 #include "shop/UI_GodBless.h"
 #include "shop/offers/OfferFixture.h"
@@ -203,7 +204,7 @@ TEST_F(GodBlessHelper, BuyingThroughTheOrderFlowStartsTheRunAndADayClaimPaysOnce
     ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->rewardPanel->activeSelf(); }));
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(LedgerDiamonds(), 350) << "the server booked the day's diamonds";
-    EXPECT_EQ(record().budget, iron) << "nothing local before the confirm";
+    EXPECT_EQ(record().budget, iron + 200) << "paid in the reply, not at the panel's close";
     screen->confirm_btn->onClick().Invoke();
     ASSERT_TRUE(testsupport::Settle());
     Frames(2);
@@ -239,6 +240,26 @@ TEST_F(GodBlessHelper, ClosingOverAClaimedRewardStillGrantsItsLocalHalf) {
     EXPECT_EQ(record().budget, iron + 200);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
     EXPECT_EQ(LedgerDiamonds(), 350);
+}
+
+// The claim's reply stalls past the time-out while the screen closes; the resend under the
+// claim's id is answered with the kept reply: the day is paid once on both sides.
+TEST_F(GodBlessHelper, ADayClaimWhoseReplyStallsIsPaidOnceWithoutItsScreen) {
+    ::GodBlessHelper* h = Helper();
+    Buy(kPack);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return h->GetGodBlessState() == E::Activiting; }));
+    ::UI_GodBless* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const int iron = record().budget;
+    Script("godbless/getreward", ordered_json::array({{{"stallMs", 16000}}}));
+    screen->gain_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("godbless/getreward") == 1; }));
+    screen->close_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(record().budget, iron + 200);
+    EXPECT_EQ(LedgerDiamonds(), 350);
+    EXPECT_EQ(Hits("godbless/getreward"), 2) << "the stalled try and its resend";
 }
 
 TEST_F(GodBlessHelper, TheFinalRowHidesOnceTakenAndTheFrameFollowsTheRows) {
