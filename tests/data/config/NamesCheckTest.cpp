@@ -37,23 +37,6 @@ bool Has(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l == text; });
 }
 
-// Clips the sound generator adds alongside this check; each is asked for by the code already.
-const std::set<std::string> kClipsStillToCome = {
-    "Sound/Coin",
-    "Sound/Bar",
-    "Sound/slot_loop",
-    "Sound/slot_end",
-    "Sound/walk",
-    "Sound/Cogmarch/BGM/BGM_Battle.mp3",
-    "Sound/Cogmarch/SE/UI_Sell.mp3",
-    "Sound/Cogmarch/SE/Get.mp3",
-    "Sound/Cogmarch/SE/Destroy.mp3",
-    "Sound/Cogmarch/SE/Die1.mp3",
-    "Sound/Cogmarch/SE/Die2.mp3",
-    "Sound/Cogmarch/SE/UI_Gear1.mp3",
-    "Sound/Cogmarch/SE/UI_Gear2.mp3",
-};
-
 }  // namespace
 
 // The real tree: every word the code, templates and tables ask for is in all four languages.
@@ -76,11 +59,7 @@ TEST(NamesCheck, EveryClipTheGameAsksForResolves) {
     for (const char* clip :
          {"Sound/Win", "Sound/Lose", "Sound/bgm1", "Sound/EXPLODE3", "Sound/Cogmarch/SE/Get.mp3"})
         EXPECT_TRUE(clips.contains(clip)) << clip;
-    std::vector<std::string> missing;
-    for (const std::string& p : DataCheckNames::ClipProblems(asks)) {
-        const std::string name = p.substr(9, p.find(" (") - 9);  // after "no clip: "
-        if (!kClipsStillToCome.contains(name)) missing.push_back(p);
-    }
+    const std::vector<std::string> missing = DataCheckNames::ClipProblems(asks);
     EXPECT_TRUE(missing.empty()) << Lines(missing);
 }
 
