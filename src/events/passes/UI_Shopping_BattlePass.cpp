@@ -68,12 +68,17 @@ void UI_Shopping_BattlePass::Init(std::function<void()> first) {
 engine::Routine UI_Shopping_BattlePass::InitRoutine(std::function<void()> first) {
     if (first) first();
     BattlePassMgr* mgr = BattlePassMgr::Instance();
-    mgr->ReadInfo_v1([](bool ok) {
+    engine::Ref<UI_Shopping_BattlePass> self(this);
+    mgr->ReadInfo_v1([self](bool ok) {
         if (!ok) return;
         BattlePassMgr* live = BattlePassMgr::Instance();
         live->ReadRewardConfig_v1();
         live->ReadUpgradeCond_v1();
-        live->GetDiamond2BP();
+        // The price may come after the rows were built: their costs are rebuilt with it.
+        live->GetDiamond2BP([self] {
+            if (self && self->rewardPage && self->rewardPage->gameObject()->activeInHierarchy())
+                self->rewardPage->Refresh();
+        });
         // Nothing else loads the period's missions; the record's period is the server's now.
         live->ParseMissionCSV();
     });

@@ -146,20 +146,27 @@ TEST_F(Item_BattlePassReward, LevelSpritesAndLinesFollowTheRecordsLevel) {
     EXPECT_FALSE(Shown(row->lineDown_img.get())) << "no line below the last level";
 }
 
-TEST_F(Item_BattlePassReward, TheCostReadsNaNWhileTheRateIsUnread) {
+TEST_F(Item_BattlePassReward, TheCostIsBlankWhileTheRateIsUnreadAndNeverNaN) {
     Tables(30);
     Record(5, 0, false);
     ASSERT_EQ(::BattlePassMgr::diamon2BpPointRate(), -1);
     auto* row = Make<::Item_BattlePassReward>("Prefabs/UI/Item_BattlePassReward");
     row->Refresh(6);
     EXPECT_LT(row->diamond_cost, 0);
-    EXPECT_EQ(row->buyCost->text(), "NaN");
+    EXPECT_EQ(row->buyCost->text(), "");
     auto* dialog = Make<::UI_BP_BuyLevel>("Prefabs/UI/UI_BP_BuyLevel");
     dialog->SetInfo(5, 6, row->rest_point, row->diamond_cost);
-    EXPECT_EQ(dialog->CostText->text(), "NaN");
+    EXPECT_EQ(dialog->CostText->text(), "");
     EXPECT_EQ(dialog->LowLevelText->text(), "5");
     EXPECT_EQ(dialog->HighLevelText->text(), "6");
     EXPECT_EQ(dialog->rest_point, 60);
+    // Points already held: the price of nothing is 0 diamonds.
+    ::BattlePassMgr::diamon2BpPointRate(20);
+    Record(5, 60, false);
+    row->Refresh(6);
+    EXPECT_EQ(row->buyCost->text(), "0");
+    dialog->SetInfo(5, 6, row->rest_point, row->diamond_cost);
+    EXPECT_EQ(dialog->CostText->text(), "0");
 }
 
 TEST_F(Item_BattlePassReward, AReachedGoldCellWithoutTheGoldPassIsLockedAndOpensItsTips) {
