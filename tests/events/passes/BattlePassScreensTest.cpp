@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/LocalizationHelper.h"
+#include "data/LocalizationManager.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "engine/core/GameObject.h"
@@ -343,6 +344,33 @@ TEST_F(UI_Shopping_BattlePassPage, AnOldGoldPassListsTheUnclaimedFreeAndEveryGol
     EXPECT_FALSE(Shown(panel->btnUpgrade.get()));
     EXPECT_FALSE(Shown(panel->noRewardTip_Free));
     testsupport::Shot(*runtime, "battlepass_settlement_panel");
+}
+
+// The rules screen shows the rules in the player's language, not the key of their text.
+TEST_F(UI_Shopping_BattlePassPage, TheRulesScreenShowsTheRulesInThePlayersLanguage) {
+    const struct {
+        Language language;
+        const char* title;
+        const char* rulesStart;
+    } cases[] = {{Language::ZH_CN, "征战令规则", "1. 完成征战令任务"},
+                 {Language::EN, "Pass rules", "1. Finish pass missions"},
+                 {Language::JA, "パスのルール", "1. パスミッション"}};
+    for (const auto& c : cases) {
+        LocalizationManager::Instance()->TransLanguage(c.language);
+        UIBase* info = UIMgr::Instance()->OpenUI<UIBase>("UI_BattlePassInfo");
+        ASSERT_NE(info, nullptr);
+        Frames(1);
+        const std::string title =
+            info->transform()->Find("Panel/Title")->GetComponent<engine::Text>()->text();
+        const std::string rules =
+            info->transform()->Find("Panel/Rules")->GetComponent<engine::Text>()->text();
+        EXPECT_EQ(title, c.title);
+        EXPECT_TRUE(rules.starts_with(c.rulesStart)) << rules;
+        if (c.language == Language::ZH_CN) testsupport::Shot(*runtime, "battlepass_rules");
+        UIMgr::Instance()->DisposeUI("UI_BattlePassInfo");
+        Frames(1);
+    }
+    LocalizationManager::Instance()->TransLanguage(Language::ZH_CN);
 }
 
 TEST_F(UI_Shopping_BattlePassPage, TheBuyDialogAndTheGoldPassScreenShowTheirOffers) {
