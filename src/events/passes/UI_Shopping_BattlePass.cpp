@@ -11,6 +11,7 @@
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassHelper.h"
 #include "events/passes/BattlePassMgr.h"
+#include "events/passes/Item_BattlePassReward.h"
 #include "events/passes/UI_BattlePassInfo.h"
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "shop/UI_Shopping.h"
@@ -74,10 +75,11 @@ engine::Routine UI_Shopping_BattlePass::InitRoutine(std::function<void()> first)
         BattlePassMgr* live = BattlePassMgr::Instance();
         live->ReadRewardConfig_v1();
         live->ReadUpgradeCond_v1();
-        // The price may come after the rows were built: their costs are rebuilt with it.
+        // The price may come after the rows were built: each row shows its cost again.
         live->GetDiamond2BP([self] {
-            if (self && self->rewardPage && self->rewardPage->gameObject()->activeInHierarchy())
-                self->rewardPage->Refresh();
+            if (!self || !self->rewardPage) return;
+            for (const engine::Ref<Item_BattlePassReward>& row : self->rewardPage->tempList)
+                if (row) row->Refresh(row->curLevel);
         });
         // Nothing else loads the period's missions; the record's period is the server's now.
         live->ParseMissionCSV();

@@ -237,6 +237,7 @@ TEST_F(UI_BattlePassReward, TheTabBuildsARowPerLevelAndItsButtonsFollowTheRecord
     ASSERT_EQ(tab->tempList.size(), 30u);
     EXPECT_EQ(tab->tempList[5]->curLevel, 6);
     EXPECT_TRUE(Shown(tab->upgradeBattlePass_btn.get()));
+    EXPECT_EQ(tab->upgradeBattlePass_btn_text->text(), "超值8倍") << "the gold pass's bonus has its number";
     EXPECT_FALSE(Shown(tab->nextPeriod_btn.get())) << "always hidden";
     EXPECT_TRUE(Shown(tab->quickCliam_btn.get()));
     auto bottom = [tab] {
