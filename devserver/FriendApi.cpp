@@ -82,6 +82,8 @@ void Unlist(ordered_json& list, const std::string& id) {
 ApiReply FriendDone() {
     return {Code::Success, "", "ok"};
 }
+// The client shows the message of a refusal as a source text it translates: those a player meets
+// in the add-friend box are the game's own texts.
 ApiReply FriendRefused(const std::string& why) {
     return ApiReply::Fail(Code::Refused, why);
 }
@@ -107,10 +109,10 @@ OtherParty OtherPartyOf(ApiContext& ctx, const char* key) {
     auto id = FriendText(ctx, key);
     if (!id || id->empty())
         return {std::nullopt, ApiReply::Fail(Code::MalformedBody, std::string(key) + " missing")};
-    if (*id == ctx.account) return {std::nullopt, FriendRefused("that is the caller")};
+    if (*id == ctx.account) return {std::nullopt, FriendRefused("不能添加自己为好友")};
     auto found = ctx.db.FindId(*id);
     if (!found || found->kind != IdKind::Player || found->playerId != *id)
-        return {std::nullopt, FriendRefused("no such player")};
+        return {std::nullopt, FriendRefused("该玩家不存在")};
     return {*id, std::nullopt};
 }
 
@@ -228,10 +230,10 @@ ApiReply FriendApi::ApplyToAddFriend(ApiContext& ctx) {
     if (other.error) return *other.error;
     Relations r = LoadRelations(ctx, *other.id);
     ordered_json& me = r.Of(ctx.account);
-    if (Listed(me["friends"], *other.id)) return FriendRefused("already friends");
-    if (me["friends"].size() >= static_cast<size_t>(kFriendLimit)) return FriendRefused("friend list full");
+    if (Listed(me["friends"], *other.id)) return FriendRefused("已经是好友了");
+    if (me["friends"].size() >= static_cast<size_t>(kFriendLimit)) return FriendRefused("好友数量已达上限");
     ordered_json& them = r.Of(*other.id);
-    if (Listed(them["applies"], ctx.account)) return FriendRefused("already applied");
+    if (Listed(them["applies"], ctx.account)) return FriendRefused("已发送过好友申请");
     them["applies"].push_back(ctx.account);
     SaveRelations(ctx, r);
     return FriendDone();
@@ -246,7 +248,7 @@ ApiReply FriendApi::ConfirmFriendAdd(ApiContext& ctx) {
     ordered_json& them = r.Of(*other.id);
     if (me["friends"].size() >= static_cast<size_t>(kFriendLimit) ||
         them["friends"].size() >= static_cast<size_t>(kFriendLimit))
-        return FriendRefused("friend list full");
+        return FriendRefused("好友数量已达上限");
     Unlist(me["applies"], *other.id);
     Unlist(them["applies"], ctx.account);
     if (!Listed(me["friends"], *other.id)) me["friends"].push_back(*other.id);

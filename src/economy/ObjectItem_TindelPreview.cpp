@@ -55,6 +55,9 @@ void ObjectItem_TindelPreview::Open() {
         ++shown;
     }
     for (size_t i = shown; i < rows.size(); ++i) rows[i]->gameObject()->SetActive(false);
+    // An industry no card adds to says so rather than opening an empty panel.
+    if (engine::Transform* empty = root ? root->transform()->Find("Empty") : nullptr)
+        empty->gameObject()->SetActive(shown == 0);
     Fold(true);
 }
 

@@ -79,6 +79,9 @@ void UI_Email::Awake() {
     uiemail::OnClick(fastDeleteBtn.get(), [self] {
         if (self) self->FastDelete();
     });
+    uiemail::OnClick(closeBtn.get(), [self] {
+        if (self) self->CloseSelf();
+    });
     CloseDetails();
 }
 

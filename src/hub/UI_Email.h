@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Button> enterBtn;        ///< the details panel's button
     engine::Ref<engine::Button> fastReceiveBtn;  ///< claim all
     engine::Ref<engine::Button> fastDeleteBtn;   ///< delete all
+    engine::Ref<engine::Button> closeBtn;        ///< hides the mailbox
 
     std::vector<NoticeInfo> noticeInfo;       ///< the shown list
     std::optional<NoticeInfo> currentEmail;   ///< the open mail
@@ -49,7 +50,7 @@ public:
     static std::int64_t GetTimestampToSeconds();
 
     ENGINE_COMPONENT_FIELDS(UI_Email, UIBase, root, item, load, detailsBG, details, enterBtn, fastReceiveBtn,
-                            fastDeleteBtn)
+                            fastDeleteBtn, closeBtn)
 
 private:
     void Fetch(bool isCache);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/LoadSceneManager.h"
 #include "cards/UI_Giant.h"
 #include "core/CustomExtension.h"
 #include "core/EnumExtension.h"
@@ -400,6 +401,8 @@ void UI_Main::Update() {
     UIMgr* mgr = UIMgr::HeldInstance();
     if (!mgr || lastOpenIdentify_.empty() || lastOpenIdentify_ == UIMgr::GetUIName<UI_Object>()) return;
     if (lastPressBarbutton_.get() == Bar_Develop.get()) return;  // the development page is on its way
+    // While a scene loads (the return from a battle) the page is hidden until the load reopens it.
+    if (LoadSceneManager* loads = LoadSceneManager::HeldInstance(); loads && loads->curloadTask) return;
     // A page closed by its own close button leaves the main screen on the development page.
     UIBase* page = mgr->FindUI<UIBase>(lastOpenIdentify_);
     if (!page || !page->gameObject()->activeSelf()) return OnDevelopButtonDown();

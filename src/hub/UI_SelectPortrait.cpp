@@ -200,6 +200,9 @@ void UI_SelectPortrait::RefreshDecorateFrame() {
     if (!player) return;
     engine::Ref<UI_SelectPortrait> self(this);
     const std::vector<int> owned = player->decorateList;
+    // A player without decorations is told so rather than shown an empty grid.
+    if (engine::Transform* empty = decorateView ? decorateView->transform()->Find("Empty") : nullptr)
+        empty->gameObject()->SetActive(owned.empty());
     for (int id : owned) {
         PortraitItem* item = PickerRow(portraitItem.get(), decorateContent.get());
         if (!item) return;

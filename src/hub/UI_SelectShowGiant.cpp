@@ -7,6 +7,7 @@
 #include "cards/GodCard.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_Info.h"
@@ -85,6 +86,9 @@ void UI_SelectShowGiant::Refresh() {
         if (selected) AddShowGiantCard(row, GetSlotId(CardType::God, id));
         tempOwnList.emplace_back(row);
     }
+    // A player without cards is told so rather than shown an empty list.
+    if (engine::Transform* empty = transform()->Find("Panel/List/Empty"))
+        empty->gameObject()->SetActive(tempOwnList.empty());
     std::shared_ptr<CardData> data = CardData::Current();
     if (data && data->sortType == 1)
         OnSortByRarityButtonDown();

@@ -1,6 +1,7 @@
 #include "military/UI_Military.h"
 
 #include "core/Utils.h"
+#include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -20,6 +21,16 @@ namespace {
 int MilitaryScreenPlayerEpoch() {
     GameManager* root = GameManager::Instance();
     return root && root->PlayerData ? root->PlayerData->epoch : 1;
+}
+
+// Cavalry and artillery (tabs 3 and 4) open in this epoch.
+constexpr int kLateTypesEpoch = 2;
+
+// The localized name of epoch n (counted from 1); empty outside the epoch table.
+std::string MilitaryScreenEpochName(int epoch) {
+    ConfigManager* tables = ConfigManager::Instance();
+    if (!tables || epoch < 1 || epoch > static_cast<int>(tables->epochConfig.size())) return "";
+    return LocalizationHelper::GetWord(tables->epochConfig[static_cast<size_t>(epoch - 1)].name);
 }
 
 int MilitaryScreenTypeEpoch(int type) {
@@ -64,8 +75,11 @@ void UI_Military::OnDisView() {
 }
 
 void UI_Military::SelectType(int type) {
-    if (type >= 3 && MilitaryScreenPlayerEpoch() < 2) {
-        Utils::ShowPopups(LocalizationHelper::GetWord("进入石器时代解锁该兵种"), kPopupSeconds, false);
+    if (type >= 3 && MilitaryScreenPlayerEpoch() < kLateTypesEpoch) {
+        // The message names the epoch that opens the type, not the one the player is in.
+        Utils::ShowPopups(
+            LocalizationHelper::GetWord("进入{0}解锁该兵种", MilitaryScreenEpochName(kLateTypesEpoch)),
+            kPopupSeconds, false);
         return;
     }
     if (type == CurSelectSoldierType) return;

@@ -142,7 +142,7 @@ TEST_F(UI_Military, TheMainScreenBarOpensItOnTheFirstTabAndEpochOneRefusesTheLas
     ASSERT_FALSE(Utils::popupsList.empty());
     auto* text = Utils::popupsList.back()->GetComponentInChildren<engine::Text>(true);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), LocalizationHelper::GetWord("进入石器时代解锁该兵种"));
+    EXPECT_EQ(text->text(), "进入青铜时代解锁该兵种") << "the epoch that opens them, not the player's own";
 
     EXPECT_EQ(Marked(screen), (std::vector<bool>{true, false, false, false}))
         << "a refused tab takes no marker";

@@ -2,6 +2,9 @@
 // ShopProduct, the position index, the names of ShopProduct, pack names and row keys.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "BuildPaths.h"
 #include "ShopFixture.h"
 #include "core/GameUtils.h"
@@ -47,6 +50,32 @@ TEST_F(ShoppingConfig, AnEmptyTextKeepsTheBuiltInListAndANonEmptyOneReplacesItWh
     EXPECT_EQ(p.attachPTime, -1) << "a missing key keeps its default";
     EXPECT_EQ(p.getWay, GetWay::Ad);
     EXPECT_EQ(p.getId(), "x");
+}
+
+// The products whose screens always show the bonus label ("超值{0}倍") carry its number, both in
+// the built-in list and in the catalogue the CDN serves.
+TEST_F(ShoppingConfig, EveryAlwaysLabelledProductHasItsBonusNumber) {
+    const struct {
+        const char* name;
+        const char* label;
+    } cases[] = {{"黄金征战令", "超值8倍"},   {"新黄金征战令", "超值8倍"}, {"活动发展基金", "超值6倍"},
+                 {"帝国军事援助", "超值6倍"}, {"储钱罐", "超值3倍"},       {"大储钱罐", "超值5倍"},
+                 {"存钱罐1", "超值3倍"},      {"存钱罐2", "超值5倍"},      {"growth_fund", "超值20倍"},
+                 {"神之祝福", "超值10倍"}};
+    std::ifstream served(std::string(TINDELS_SOURCE_ASSETS) +
+                         "/cdn/tolvex/onlinetindel/taptap/v1_0_11/Configs/ProductConfig.json");
+    std::stringstream text;
+    text << served.rdbuf();
+    ::ShoppingConfig cdn;
+    cdn.Init(text.str());
+    for (const auto& c : cases) {
+        const ::ShoppingConfig* const lists[] = {&catalogue(), &cdn};
+        for (const ::ShoppingConfig* list : lists) {
+            const ProductConfig* row = list->getConfigByName(c.name);
+            ASSERT_NE(row, nullptr) << c.name;
+            EXPECT_EQ(LocalizationHelper::GetWord("ShopAddition", row->addition), c.label) << c.name;
+        }
+    }
 }
 
 TEST_F(ShoppingConfig, FreeNamesAreFoundByIdAndTextButNoShopProductNamesThem) {

@@ -40,6 +40,7 @@
 #include "shop/UI_PiggyPanel.h"
 #include "shop/UI_PiggyUnlockPanel.h"
 #include "shop/UI_RechargePanel.h"
+#include "shop/UI_Shopping.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
 #include "ui/RedDot/GameModel.h"
@@ -254,6 +255,26 @@ TEST_F(UI_RechargePanel, AClaimWhoseReplyStallsIsPaidOnceAfterThePanelClosed) {
     EXPECT_EQ(Hits("accumulat/recevieAccAward"), 2) << "the stalled try and its resend";
     EXPECT_EQ(Direct("POST", "accumulat/recevieAccAward", {{"awardId", 1}})["code"], 403)
         << "claimed already";
+}
+
+// The shop's top-up tab holds the page itself: its tiers and the total show there.
+TEST_F(UI_RechargePanel, TheShopsTopUpTabShowsTheTiersAndTheTotal) {
+    UIMgr::Instance()->OpenUI<::UI_Shopping>();
+    Frames(3);
+    ::UI_Shopping::ShowTargetPage(3);
+    ::UI_RechargePanel* page = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        page = UIMgr::Instance()->FindUI<::UI_Shopping>()->GetComponentInChildren<::UI_RechargePanel>(true);
+        return page && page->rechargeInfo.has_value();
+    }));
+    Frames(30);
+    ASSERT_TRUE(page->content);
+    int rows = 0;
+    for (int i = 0; i < page->content->childCount(); ++i)
+        rows += page->content->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(rows, 4) << "one row per tier of the server's table";
+    EXPECT_EQ(TextAt(page, "Mask/Bg/Count"), "0");
+    Screenshot("UI_Shopping_TopUpTab");
 }
 
 TEST_F(UI_RechargePanel, AnOwnedGiantChosenMergesOnScreenAndBooksItsDuplicateValue) {

@@ -16,6 +16,7 @@
 #include "core/Utils.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
+#include "data/LocalizationManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
@@ -324,6 +325,36 @@ TEST_F(TFScreens, TheAddScreenRefusesAnEmptyIdAndSendsAValidOne) {
     EXPECT_EQ(SentBodies(ApiService::ApplyToAddFriend),
               std::vector<std::string>{R"({"friendId":")" + other.id + R"("})"});
     EXPECT_EQ(Open<UI_AddFriend>(), nullptr) << "closed on success";
+}
+
+// A refused search answers in the player's language, whatever the server's words.
+TEST_F(TFScreens, ARefusedSearchAnswersInThePlayersLanguage) {
+    const struct {
+        Language language;
+        bool oneself;
+        const char* toast;
+    } cases[] = {{Language::ZH_CN, false, "该玩家不存在"},
+                 {Language::EN, false, "No player has this ID"},
+                 {Language::JA, false, "このプレイヤーは存在しません"},
+                 {Language::ZH_CN, true, "不能添加自己为好友"},
+                 {Language::EN, true, "You cannot add yourself as a friend"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        LocalizationManager::Instance()->TransLanguage(c.language);
+        TipManager::ResetForTests();
+        UIMgr::TryAsyncOpen<UI_AddFriend>();
+        UI_AddFriend* add = WaitFor<UI_AddFriend>();
+        ASSERT_TRUE(add);
+        add->friendId_if->text(c.oneself ? me.id : "999999");
+        add->confirm_btn->onClick().Invoke();
+        ASSERT_TRUE(testsupport::Settle());
+        Frames(2);
+        EXPECT_EQ(Toasts(), std::vector<std::string>{c.toast});
+        EXPECT_TRUE(add->confirm_btn->interactable()) << "the box stays for another id";
+        UIMgr::Instance()->DisposeUI(add);
+        Frames(2);
+    }
+    LocalizationManager::Instance()->TransLanguage(Language::ZH_CN);
 }
 
 TEST_F(TFScreens, TheDeleteAndApplicationScreensAct) {

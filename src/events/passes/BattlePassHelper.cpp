@@ -5,6 +5,10 @@
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 
+std::string BattlePassHelper::DiamondCostText(int cost) {
+    return cost < 0 ? std::string() : std::to_string(cost);
+}
+
 int BattlePassHelper::GetNeedPoint(int level) {
     const BattlePassMgr* mgr = BattlePassMgr::Instance();
     if (!mgr->upgradeCondMap || level < 0 || static_cast<int>(mgr->upgradeCondMap->size()) <= level)

@@ -1,6 +1,8 @@
 // The battle pass's claim and red-dot rules over the pass record and the manager's tables.
 #pragma once
 
+#include <string>
+
 #include "events/passes/BattlePassType.h"
 
 class BattlePassHelper {
@@ -14,4 +16,7 @@ public:
     static bool HaveCanClaimMissionReward();
     // Every level reward of the owned tracks is claimed.
     static bool ClaimAllReward();
+    // The diamond price of missing points as shown: blank while the price per point is unread
+    // (a negative cost), never a "NaN".
+    static std::string DiamondCostText(int cost);
 };

@@ -240,11 +240,13 @@ void BattlePassMgr::QuickClaim(
         true, false, false);
 }
 
-void BattlePassMgr::GetDiamond2BP() {
+void BattlePassMgr::GetDiamond2BP(std::function<void()> done) {
     MonoExtension::Get<int>(
         this, ApiService::Diamond2BPPoint_v1, Empty(),
-        [](const ResponseBody<int>& res) {
-            if (res.IsSuccess()) diamon2BpPointRate(res.data);
+        [done](const ResponseBody<int>& res) {
+            if (!res.IsSuccess()) return;
+            diamon2BpPointRate(res.data);
+            if (done) done();
         },
         false, true, false);
 }

@@ -65,7 +65,8 @@ public:
     void GainPoint(int point, std::function<void(bool)> callback = nullptr);
     void ClaimLevelReward(int level, BattlePassType type, std::function<void(bool)> callback);
     void QuickClaim(std::function<void(const std::vector<QuickCliamBattlePassRewardBody>&)> callback);
-    void GetDiamond2BP();
+    // `done` runs once a new price has been taken over.
+    void GetDiamond2BP(std::function<void()> done = nullptr);
     // callback gets (true, "") or (false, the envelope's code as text).
     void BuyBPPointByDiamond(int point, std::function<void(bool, const std::string&)> callback);
     void UpgradePeriod(std::function<void()> callback = nullptr);

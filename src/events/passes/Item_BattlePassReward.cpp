@@ -60,7 +60,7 @@ void Item_BattlePassReward::Refresh(int level) {
                                " 所需点数: " + std::to_string(need) + " 当前点数: " + std::to_string(point) +
                                " 缺少点数: " + std::to_string(rest_point) +
                                " 兑换比例: " + std::to_string(rate));
-    if (buyCost) buyCost->text(diamond_cost < 1 ? "NaN" : std::to_string(diamond_cost));
+    if (buyCost) buyCost->text(BattlePassHelper::DiamondCostText(diamond_cost));
 }
 
 void Item_BattlePassReward::openBuyBPLevel() {

@@ -3,6 +3,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "events/passes/BattlePassHelper.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "net/GlobalMgr.h"
@@ -24,7 +25,7 @@ void UI_BP_BuyLevel::Awake() {
 void UI_BP_BuyLevel::SetInfo(int low, int high, int restPoint, int diamondCost) {
     if (LowLevelText) LowLevelText->text(std::to_string(low));
     if (HighLevelText) HighLevelText->text(std::to_string(high));
-    if (CostText) CostText->text(diamondCost < 1 ? "NaN" : std::to_string(diamondCost));
+    if (CostText) CostText->text(BattlePassHelper::DiamondCostText(diamondCost));
     if (TipText) TipText->text(LocalizationHelper::GetWord("征战令点数换取提示", diamondCost, restPoint));
     rest_point = restPoint;
     cost = diamondCost;

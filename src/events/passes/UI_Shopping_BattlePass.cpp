@@ -11,6 +11,7 @@
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassHelper.h"
 #include "events/passes/BattlePassMgr.h"
+#include "events/passes/Item_BattlePassReward.h"
 #include "events/passes/UI_BattlePassInfo.h"
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "shop/UI_Shopping.h"
@@ -68,12 +69,18 @@ void UI_Shopping_BattlePass::Init(std::function<void()> first) {
 engine::Routine UI_Shopping_BattlePass::InitRoutine(std::function<void()> first) {
     if (first) first();
     BattlePassMgr* mgr = BattlePassMgr::Instance();
-    mgr->ReadInfo_v1([](bool ok) {
+    engine::Ref<UI_Shopping_BattlePass> self(this);
+    mgr->ReadInfo_v1([self](bool ok) {
         if (!ok) return;
         BattlePassMgr* live = BattlePassMgr::Instance();
         live->ReadRewardConfig_v1();
         live->ReadUpgradeCond_v1();
-        live->GetDiamond2BP();
+        // The price may come after the rows were built: each row shows its cost again.
+        live->GetDiamond2BP([self] {
+            if (!self || !self->rewardPage) return;
+            for (const engine::Ref<Item_BattlePassReward>& row : self->rewardPage->tempList)
+                if (row) row->Refresh(row->curLevel);
+        });
         // Nothing else loads the period's missions; the record's period is the server's now.
         live->ParseMissionCSV();
     });

@@ -107,6 +107,11 @@ TEST_F(UI_Shopping_BattlePass, ACellClaimsOnceAndBoughtPointsCostTheirDiamondsAn
     ::UI_Shopping_BattlePass* page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->rewardPage->gameObject()->activeSelf()) << "the reward tab is selected";
+    // The price per point arrives after the first rows: the next level's row shows its cost.
+    ASSERT_TRUE(testsupport::PumpUntil([page] {
+        return page->rewardPage->tempList.size() == 30 &&
+               page->rewardPage->tempList[0]->buyCost->text() == "200";
+    })) << page->rewardPage->tempList[0]->buyCost->text();
     ASSERT_TRUE(Gain(44));  // 10 + 15 leave levels 0 and 1: level 2 with 19 of its 20 points
     Reload(page);
     ASSERT_EQ(pass().level, 2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/LocalizationHelper.h"
+#include "data/LocalizationManager.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
 #include "engine/core/GameObject.h"
@@ -146,20 +147,27 @@ TEST_F(Item_BattlePassReward, LevelSpritesAndLinesFollowTheRecordsLevel) {
     EXPECT_FALSE(Shown(row->lineDown_img.get())) << "no line below the last level";
 }
 
-TEST_F(Item_BattlePassReward, TheCostReadsNaNWhileTheRateIsUnread) {
+TEST_F(Item_BattlePassReward, TheCostIsBlankWhileTheRateIsUnreadAndNeverNaN) {
     Tables(30);
     Record(5, 0, false);
     ASSERT_EQ(::BattlePassMgr::diamon2BpPointRate(), -1);
     auto* row = Make<::Item_BattlePassReward>("Prefabs/UI/Item_BattlePassReward");
     row->Refresh(6);
     EXPECT_LT(row->diamond_cost, 0);
-    EXPECT_EQ(row->buyCost->text(), "NaN");
+    EXPECT_EQ(row->buyCost->text(), "");
     auto* dialog = Make<::UI_BP_BuyLevel>("Prefabs/UI/UI_BP_BuyLevel");
     dialog->SetInfo(5, 6, row->rest_point, row->diamond_cost);
-    EXPECT_EQ(dialog->CostText->text(), "NaN");
+    EXPECT_EQ(dialog->CostText->text(), "");
     EXPECT_EQ(dialog->LowLevelText->text(), "5");
     EXPECT_EQ(dialog->HighLevelText->text(), "6");
     EXPECT_EQ(dialog->rest_point, 60);
+    // Points already held: the price of nothing is 0 diamonds.
+    ::BattlePassMgr::diamon2BpPointRate(20);
+    Record(5, 60, false);
+    row->Refresh(6);
+    EXPECT_EQ(row->buyCost->text(), "0");
+    dialog->SetInfo(5, 6, row->rest_point, row->diamond_cost);
+    EXPECT_EQ(dialog->CostText->text(), "0");
 }
 
 TEST_F(Item_BattlePassReward, AReachedGoldCellWithoutTheGoldPassIsLockedAndOpensItsTips) {
@@ -229,6 +237,7 @@ TEST_F(UI_BattlePassReward, TheTabBuildsARowPerLevelAndItsButtonsFollowTheRecord
     ASSERT_EQ(tab->tempList.size(), 30u);
     EXPECT_EQ(tab->tempList[5]->curLevel, 6);
     EXPECT_TRUE(Shown(tab->upgradeBattlePass_btn.get()));
+    EXPECT_EQ(tab->upgradeBattlePass_btn_text->text(), "超值8倍") << "the gold pass's bonus has its number";
     EXPECT_FALSE(Shown(tab->nextPeriod_btn.get())) << "always hidden";
     EXPECT_TRUE(Shown(tab->quickCliam_btn.get()));
     auto bottom = [tab] {
@@ -336,6 +345,33 @@ TEST_F(UI_Shopping_BattlePassPage, AnOldGoldPassListsTheUnclaimedFreeAndEveryGol
     EXPECT_FALSE(Shown(panel->btnUpgrade.get()));
     EXPECT_FALSE(Shown(panel->noRewardTip_Free));
     testsupport::Shot(*runtime, "battlepass_settlement_panel");
+}
+
+// The rules screen shows the rules in the player's language, not the key of their text.
+TEST_F(UI_Shopping_BattlePassPage, TheRulesScreenShowsTheRulesInThePlayersLanguage) {
+    const struct {
+        Language language;
+        const char* title;
+        const char* rulesStart;
+    } cases[] = {{Language::ZH_CN, "征战令规则", "1. 完成征战令任务"},
+                 {Language::EN, "Pass rules", "1. Finish pass missions"},
+                 {Language::JA, "パスのルール", "1. パスミッション"}};
+    for (const auto& c : cases) {
+        LocalizationManager::Instance()->TransLanguage(c.language);
+        UIBase* info = UIMgr::Instance()->OpenUI<UIBase>("UI_BattlePassInfo");
+        ASSERT_NE(info, nullptr);
+        Frames(1);
+        const std::string title =
+            info->transform()->Find("Panel/Title")->GetComponent<engine::Text>()->text();
+        const std::string rules =
+            info->transform()->Find("Panel/Rules")->GetComponent<engine::Text>()->text();
+        EXPECT_EQ(title, c.title);
+        EXPECT_TRUE(rules.starts_with(c.rulesStart)) << rules;
+        if (c.language == Language::ZH_CN) testsupport::Shot(*runtime, "battlepass_rules");
+        UIMgr::Instance()->DisposeUI("UI_BattlePassInfo");
+        Frames(1);
+    }
+    LocalizationManager::Instance()->TransLanguage(Language::ZH_CN);
 }
 
 TEST_F(UI_Shopping_BattlePassPage, TheBuyDialogAndTheGoldPassScreenShowTheirOffers) {
