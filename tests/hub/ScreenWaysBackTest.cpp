@@ -197,7 +197,8 @@ protected:
             if (!Reachable(button)) continue;
             const std::string name = button->gameObject()->name();
             Click(button->gameObject());
-            Seconds(1.5);
+            // A claim closes its screen once the reward's flight has landed.
+            for (int wait = 0; wait < 8 && !Left(screen); ++wait) Seconds(0.5);
             if (Left(screen)) return name;
         }
         return "";

@@ -113,7 +113,7 @@ TEST_F(UI_Arena, NoTicketLeftMakesEveryFightButtonInertWithItsText) {
     EXPECT_EQ(screen->ticketCount, 0);
     ASSERT_EQ(screen->arenaRankItems.size(), 6u);
     for (const auto& row : screen->arenaRankItems) {
-        EXPECT_EQ(row->btnBattleTex->text(), "竞技场门票不足");
+        EXPECT_EQ(row->btnBattleTex->text(), "门票不足");
         EXPECT_FALSE(row->btnBattle->interactable());
     }
     root->ArenaData->shopArenaTicket = 1;

@@ -126,13 +126,14 @@ TEST_F(RewardH, TipTextKeys) {
         {T::Coin, "金币tips"},
         {T::Diamond, "钻石tips"},
         {T::God, "伟人卡tips"},
-        {T::SkipAdTime, "noAD_des"},
         {T::LinakgeSkill1, "LinakgeSkill1tips"},
         {T::LinkagePoint, "LinkagePointtips"},
         {T::AlogyRelic, "考古圣物tips"},
         {T::SSRChoice, "伟Tindel卡自选tips"},
     };
     for (const Case& c : cases) EXPECT_EQ(::RewardH::GetDes(c.kind), c.key);
+    EXPECT_EQ(::RewardH::GetDes(T::SkipAdTime), "免除广告：看广告得奖励时无需观看，直接领取")
+        << "noAD_des is authored";
 }
 
 TEST_F(RewardH, AmountText) {
