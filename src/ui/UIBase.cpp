@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "platform/Counter.h"
 #include "ui/UIMgr.h"
 
 void UIBase::OnView() {
@@ -31,6 +32,7 @@ void UIBase::OnView() {
             }
         },
         true);
+    Counter::sendPageShow(Identity);
 }
 
 void UIBase::OnDisView() {
