@@ -22,6 +22,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShaderEffectShader.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
@@ -90,6 +91,31 @@ SDL_Surface* NarrowedTextRun(SDL_Surface* s, int width) {
     return out;
 }
 
+// A picture's pixels as a new RGBA surface of `w` x `h` (its `area`, in picture pixels, stretched).
+SDL_Surface* PictureSurface(const Texture2D& t, const Rect& area, int w, int h) {
+    SDL_Surface* full = nullptr;
+    if (!t.pixels().empty()) {
+        full = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t.pixels().data()), t.width(),
+                                                  t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    } else if (!t.encoded().empty()) {
+        full = DecodePicture(t);
+    }
+    if (!full) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // Picture rows run from the top; areas are measured from the bottom.
+    SDL_Rect src{static_cast<int>(area.x), static_cast<int>(t.height() - area.y - area.height),
+                 static_cast<int>(area.width), static_cast<int>(area.height)};
+    if (out) {
+        SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
+        if (src.w <= 0 || src.h <= 0 || SDL_BlitScaled(full, &src, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    SDL_FreeSurface(full);  // a borrowed surface leaves the picture's pixels alone
+    return out;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
@@ -101,6 +127,8 @@ Painter::~Painter() {
     for (auto& [k, c] : texts_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     for (auto& [k, c] : labels_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : masked_)
         if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
@@ -257,10 +285,20 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
         return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
     };
 
+    const Shader* shader = g->material() ? g->material()->shader().get() : nullptr;
+    const bool outlined = shader && shader->name() == Shader::kTextOutline;
+    bool masked = false;
     SDL_Texture* tex = nullptr;
     Color tone = Color::white();
     bool missing = false;
-    if (auto* text = dynamic_cast<Text*>(g)) {
+    if (auto* image = dynamic_cast<Image*>(g); image && shader && shader->name() == Shader::kImageWithMask &&
+                                               mesh.vertices().size() == 4 && image->overrideSprite()) {
+        tex = MaskedTexture(*image, item);
+        masked = tex != nullptr;
+    }
+    if (masked) {
+        // drawn from its own picture
+    } else if (auto* text = dynamic_cast<Text*>(g)) {
         tex = TextTexture(text, std::max(sx.magnitude(), sy.magnitude()));
         if (!tex) return;
     } else if (auto* image = dynamic_cast<Image*>(g); image && image->overrideSprite()) {
@@ -288,8 +326,20 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
     for (const UIVertex& v : mesh.vertices()) {
         Color c{v.color.r * tint.r * tone.r, v.color.g * tint.g * tone.g, v.color.b * tint.b * tone.b,
                 v.color.a * alpha};
-        verts.push_back({toScreen(v.position), ToSdl(c), SDL_FPoint{v.uv0.x, 1 - v.uv0.y}});
+        // A masked image's own picture covers its quad exactly, as its second coordinates do.
+        Vector4 uv = masked ? v.uv1 : v.uv0;
+        Vector3 at = v.position;
+        if (outlined) {
+            // The outline effect grew each glyph quad past its picture; drawn here as the glyph
+            // and its shifted copies, the quad goes back to its texture bounds (uv1 to uv2).
+            const bool right = v.uv0.x > (v.uv1.x + v.uv2.x) / 2, up = v.uv0.y > (v.uv1.y + v.uv2.y) / 2;
+            at.x -= right ? v.uv3.x : -v.uv3.x;
+            at.y -= up ? v.uv3.y : -v.uv3.y;
+            uv = {right ? v.uv2.x : v.uv1.x, up ? v.uv2.y : v.uv1.y};
+        }
+        verts.push_back({toScreen(at), ToSdl(c), SDL_FPoint{uv.x, 1 - uv.y}});
     }
+    if (outlined) PaintOutline(item, verts, mesh, tex);
     // Text keeps the general path: its quads sample fractions of the label's picture.
     if (dynamic_cast<Text*>(g) || !DrawQuads(tex, verts, mesh.indices()))
         SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()),
@@ -306,6 +356,62 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
                                Byte(base.b * tone.b * 0.6f), Byte(base.a * alpha));
         SDL_RenderDrawLinesF(renderer_, q, 5);
     }
+}
+
+// The glyphs again in the outline colour (the tangent), shifted by the outline distance (the
+// fourth coordinates) in the eight directions, under the text.
+void Painter::PaintOutline(const UiDrawItem& item, const std::vector<SDL_Vertex>& verts,
+                           const VertexHelper& mesh, SDL_Texture* tex) {
+    const std::vector<UIVertex>& source = mesh.vertices();
+    std::vector<SDL_Vertex> shifted(verts);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            for (size_t i = 0; i < verts.size(); ++i) {
+                const UIVertex& v = source[i];
+                const Vector2 off = item.axisX * (dx * v.uv3.x) + item.axisY * (dy * v.uv3.y);
+                const Color c{v.tangent.x, v.tangent.y, v.tangent.z, v.tangent.w * verts[i].color.a / 255.0f};
+                shifted[i].position = {verts[i].position.x + off.x, verts[i].position.y - off.y};
+                shifted[i].color = ToSdl(c);
+            }
+            SDL_RenderGeometry(renderer_, tex, shifted.data(), static_cast<int>(shifted.size()),
+                               mesh.indices().data(), static_cast<int>(mesh.indices().size()));
+        }
+}
+
+// The image's sprite with its alpha multiplied by the material's "_MaskTex" picture, both
+// stretched over the quad's size on screen; kept while neither picture nor size changes.
+SDL_Texture* Painter::MaskedTexture(const Image& image, const UiDrawItem& item) {
+    const std::shared_ptr<Sprite>& sprite = image.overrideSprite();
+    std::shared_ptr<Texture2D> mask = image.material()->GetTexture("_MaskTex");
+    if (!sprite || !sprite->texture() || !mask) return nullptr;
+    const Rect r = image.rectTransform()->rect();
+    const int w = std::clamp(static_cast<int>(std::ceil(r.width * item.axisX.magnitude())), 1, 2048);
+    const int h = std::clamp(static_cast<int>(std::ceil(r.height * item.axisY.magnitude())), 1, 2048);
+    CachedMasked& c = masked_[image.GetInstanceID()];
+    c.lastFrame = frame_;
+    const auto& picture = sprite->texture();
+    if (c.texture && c.picture.lock() == picture && c.mask.lock() == mask &&
+        c.pictureVersion == picture->version() && c.maskVersion == mask->version() && c.width == w &&
+        c.height == h)
+        return c.texture;
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    c = CachedMasked{picture, mask, picture->version(), mask->version(), w, h, nullptr, frame_};
+    SDL_Surface* out = PictureSurface(*picture, sprite->rect(), w, h);
+    SDL_Surface* cut = PictureSurface(
+        *mask, Rect{0, 0, static_cast<float>(mask->width()), static_cast<float>(mask->height())}, w, h);
+    if (out && cut) {
+        for (int y = 0; y < h; ++y) {
+            Uint8* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+            const Uint8* m = static_cast<const Uint8*>(cut->pixels) + y * cut->pitch;
+            for (int x = 0; x < w; ++x) o[x * 4 + 3] = static_cast<Uint8>(o[x * 4 + 3] * m[x * 4 + 3] / 255);
+        }
+        c.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (out) SDL_FreeSurface(out);
+    if (cut) SDL_FreeSurface(cut);
+    return c.texture;
 }
 
 // Most meshes are upright rectangles of one colour: filled or copied as rectangles they draw many
@@ -734,6 +840,14 @@ void Painter::Evict() {
         if (frame_ - it->second.lastFrame > 2) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = masked_.begin(); it != masked_.end();) {
+        if (frame_ - it->second.lastFrame > 2) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = masked_.erase(it);
         } else {
             ++it;
         }

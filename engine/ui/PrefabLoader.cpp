@@ -154,6 +154,26 @@ std::shared_ptr<Material> ReadTemplateMaterial(const std::string& shader, const 
     return std::make_shared<Material>(found);
 }
 
+std::shared_ptr<Material> ReadTemplateMaterialObject(const TemplateJson& j, const TemplateContext& ctx,
+                                                     const std::string& key) {
+    const auto shader = j.find("shader");
+    if (shader == j.end() || !shader->is_string()) {
+        ctx.WrongType(key, "a material with a shader name");
+        return nullptr;
+    }
+    auto m = ReadTemplateMaterial(shader->get<std::string>(), ctx, key);
+    for (const auto& [name, value] : j.items()) {
+        if (name == "shader") continue;
+        if (value.is_number())
+            m->SetFloat(name, value.get<float>());
+        else if (value.is_string())
+            m->SetTexture(name, ReadTemplateTexture(value.get<std::string>(), ctx, key + "." + name));
+        else
+            ctx.WrongType(key + "." + name, "a number or a texture path");
+    }
+    return m;
+}
+
 }  // namespace detail
 
 namespace {

@@ -9,13 +9,19 @@ namespace engine {
 
 class Shader {
 public:
+    // Drawn by the renderer from the channels their mesh effects write: an outline around the
+    // glyphs of a text, and an image clipped by the "_MaskTex" picture of its material.
+    static constexpr const char* kTextOutline = "UI/TextOutline";
+    static constexpr const char* kImageWithMask = "UI/ImageWithMask";
+
     explicit Shader(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     bool isSupported() const { return supported_; }
 
     // The shader of that name; null when none is registered.
     static std::shared_ptr<Shader> Find(const std::string& name);
-    // Makes a name findable ("Custom/Sprites-Filled" and "Custom/Distortion" are built in).
+    // Makes a name findable ("Custom/Sprites-Filled", "Custom/Distortion" and the two above are
+    // built in).
     static void Register(const std::string& name, bool supported = true);
 
 private:
