@@ -291,10 +291,12 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
     SDL_Texture* tex = nullptr;
     Color tone = Color::white();
     bool missing = false;
-    if (auto* image = dynamic_cast<Image*>(g); image && shader && shader->name() == Shader::kImageWithMask &&
-                                               mesh.vertices().size() == 4 && image->overrideSprite()) {
-        tex = MaskedTexture(*image, item);
-        masked = tex != nullptr;
+    if (auto* image = dynamic_cast<Image*>(g); image && shader && mesh.vertices().size() == 4) {
+        if (shader->name() == Shader::kImageWithMask || shader->name() == Shader::kDissolve ||
+            shader->name() == Shader::kFade) {
+            tex = EffectTexture(*image, item, shader->name());
+            masked = tex != nullptr;
+        }
     }
     if (masked) {
         // drawn from its own picture
@@ -326,8 +328,14 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
     for (const UIVertex& v : mesh.vertices()) {
         Color c{v.color.r * tint.r * tone.r, v.color.g * tint.g * tone.g, v.color.b * tint.b * tone.b,
                 v.color.a * alpha};
-        // A masked image's own picture covers its quad exactly, as its second coordinates do.
-        Vector4 uv = masked ? v.uv1 : v.uv0;
+        // A picture drawn through its material covers the quad exactly (as a masked image's
+        // second coordinates say).
+        Vector4 uv = v.uv0;
+        if (masked) {
+            const Rect box = rt->rect();
+            uv = {box.width != 0 ? (v.position.x - box.x) / box.width : 0,
+                  box.height != 0 ? (v.position.y - box.y) / box.height : 0};
+        }
         Vector3 at = v.position;
         if (outlined) {
             // The outline effect grew each glyph quad past its picture; drawn here as the glyph
@@ -379,32 +387,80 @@ void Painter::PaintOutline(const UiDrawItem& item, const std::vector<SDL_Vertex>
         }
 }
 
-// The image's sprite with its alpha multiplied by the material's "_MaskTex" picture, both
-// stretched over the quad's size on screen; kept while neither picture nor size changes.
-SDL_Texture* Painter::MaskedTexture(const Image& image, const UiDrawItem& item) {
+// The image's sprite drawn through its material, as a picture of the quad's size on screen:
+// its alpha multiplied by the "_MaskTex" picture, cut where the "_NoiseTex" picture lies below
+// "_dissolve", or faded towards the edges. Kept while the pictures, the size and the values hold.
+SDL_Texture* Painter::EffectTexture(const Image& image, const UiDrawItem& item, const std::string& shader) {
     const std::shared_ptr<Sprite>& sprite = image.overrideSprite();
-    std::shared_ptr<Texture2D> mask = image.material()->GetTexture("_MaskTex");
-    if (!sprite || !sprite->texture() || !mask) return nullptr;
+    const Material& material = *image.material();
+    const bool masking = shader == Shader::kImageWithMask, dissolving = shader == Shader::kDissolve;
+    std::shared_ptr<Texture2D> cutter = masking      ? material.GetTexture("_MaskTex")
+                                        : dissolving ? material.GetTexture("_NoiseTex")
+                                                     : nullptr;
+    if ((masking || dissolving) && !cutter) return nullptr;
+    std::vector<float> values;
+    if (dissolving) values = {material.GetFloat("_dissolve")};
+    if (shader == Shader::kFade)
+        values = {material.GetFloat("_AlphaLX"), material.GetFloat("_AlphaRX"), material.GetFloat("_AlphaTY"),
+                  material.GetFloat("_AlphaBY"), material.GetFloat("_AlphaPower")};
     const Rect r = image.rectTransform()->rect();
     const int w = std::clamp(static_cast<int>(std::ceil(r.width * item.axisX.magnitude())), 1, 2048);
     const int h = std::clamp(static_cast<int>(std::ceil(r.height * item.axisY.magnitude())), 1, 2048);
     CachedMasked& c = masked_[image.GetInstanceID()];
     c.lastFrame = frame_;
-    const auto& picture = sprite->texture();
-    if (c.texture && c.picture.lock() == picture && c.mask.lock() == mask &&
-        c.pictureVersion == picture->version() && c.maskVersion == mask->version() && c.width == w &&
-        c.height == h)
+    // An image without a picture draws its colour: a white picture under its tint.
+    std::shared_ptr<Texture2D> picture = sprite && sprite->hasPicture() ? sprite->texture() : nullptr;
+    if (c.texture && c.picture.lock() == picture && c.mask.lock() == cutter &&
+        (!picture || c.pictureVersion == picture->version()) &&
+        (!cutter || c.maskVersion == cutter->version()) && c.width == w && c.height == h &&
+        c.shader == shader && c.values == values)
         return c.texture;
     if (c.texture) SDL_DestroyTexture(c.texture);
-    c = CachedMasked{picture, mask, picture->version(), mask->version(), w, h, nullptr, frame_};
-    SDL_Surface* out = PictureSurface(*picture, sprite->rect(), w, h);
-    SDL_Surface* cut = PictureSurface(
-        *mask, Rect{0, 0, static_cast<float>(mask->width()), static_cast<float>(mask->height())}, w, h);
-    if (out && cut) {
+    c = CachedMasked{picture,
+                     cutter,
+                     picture ? picture->version() : 0u,
+                     cutter ? cutter->version() : 0u,
+                     w,
+                     h,
+                     nullptr,
+                     frame_,
+                     shader,
+                     values};
+    SDL_Surface* out = nullptr;
+    if (picture) {
+        out = PictureSurface(*picture, sprite->rect(), w, h);
+    } else if ((out = NewSurface(w, h))) {
+        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 255));
+    }
+    SDL_Surface* cut =
+        cutter
+            ? PictureSurface(
+                  *cutter,
+                  Rect{0, 0, static_cast<float>(cutter->width()), static_cast<float>(cutter->height())}, w, h)
+            : nullptr;
+    if (out && (cut || !cutter)) {
         for (int y = 0; y < h; ++y) {
             Uint8* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-            const Uint8* m = static_cast<const Uint8*>(cut->pixels) + y * cut->pitch;
-            for (int x = 0; x < w; ++x) o[x * 4 + 3] = static_cast<Uint8>(o[x * 4 + 3] * m[x * 4 + 3] / 255);
+            const Uint8* m = cut ? static_cast<const Uint8*>(cut->pixels) + y * cut->pitch : nullptr;
+            const float v = 1 - (y + 0.5f) / static_cast<float>(h);  // 0 at the bottom
+            for (int x = 0; x < w; ++x) {
+                Uint8& a = o[x * 4 + 3];
+                if (masking) {
+                    a = static_cast<Uint8>(a * m[x * 4 + 3] / 255);
+                } else if (dissolving) {
+                    // The noise's brightness against the threshold: darker parts go first.
+                    if (m[x * 4] / 255.0f < values[0]) a = 0;
+                } else {
+                    const float u = (x + 0.5f) / static_cast<float>(w);
+                    float f = 1;
+                    if (values[0] > 0 && u < values[0]) f = std::min(f, u / values[0]);
+                    if (values[1] < 1 && u > values[1]) f = std::min(f, (1 - u) / (1 - values[1]));
+                    if (values[2] < 1 && v > values[2]) f = std::min(f, (1 - v) / (1 - values[2]));
+                    if (values[3] > 0 && v < values[3]) f = std::min(f, v / values[3]);
+                    if (values[4] > 0) f = std::pow(std::clamp(f, 0.0f, 1.0f), values[4]);
+                    a = static_cast<Uint8>(a * std::clamp(f, 0.0f, 1.0f));
+                }
+            }
         }
         c.texture = SDL_CreateTextureFromSurface(renderer_, out);
         if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);

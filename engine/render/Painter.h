@@ -56,6 +56,8 @@ private:
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
         long lastFrame = 0;
+        std::string shader;
+        std::vector<float> values;  ///< the material's floats it was drawn with
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -80,7 +82,7 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& t, float scale = 1);
     SDL_Texture* TextTexture(Text* text, float pixelsPerUnit);
     SDL_Texture* LabelTexture(const std::string& label, int pixelSize);
-    SDL_Texture* MaskedTexture(const Image& image, const UiDrawItem& item);
+    SDL_Texture* EffectTexture(const Image& image, const UiDrawItem& item, const std::string& shader);
     void PaintOutline(const UiDrawItem& item, const std::vector<SDL_Vertex>& verts, const VertexHelper& mesh,
                       SDL_Texture* tex);
     void Clip(bool clipped, Rect clip);

@@ -13,6 +13,11 @@ public:
     // glyphs of a text, and an image clipped by the "_MaskTex" picture of its material.
     static constexpr const char* kTextOutline = "UI/TextOutline";
     static constexpr const char* kImageWithMask = "UI/ImageWithMask";
+    // A picture that dissolves where its "_NoiseTex" is darker than "_dissolve" (0 whole, 1 gone),
+    // and one that fades out towards its edges ("_AlphaLX", "_AlphaRX", "_AlphaTY", "_AlphaBY":
+    // where the fade ends from each side, 0..1 across; "_AlphaPower" the curve).
+    static constexpr const char* kDissolve = "UIEffect/Dissolve";
+    static constexpr const char* kFade = "UIEffect/Fade";
 
     explicit Shader(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
@@ -20,7 +25,7 @@ public:
 
     // The shader of that name; null when none is registered.
     static std::shared_ptr<Shader> Find(const std::string& name);
-    // Makes a name findable ("Custom/Sprites-Filled", "Custom/Distortion" and the two above are
+    // Makes a name findable ("Custom/Sprites-Filled", "Custom/Distortion" and the ones above are
     // built in).
     static void Register(const std::string& name, bool supported = true);
 

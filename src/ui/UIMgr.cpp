@@ -696,7 +696,6 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Enemy>();
     engine::PrefabLoader::RegisterComponent<Item_WarMiracle>();
     engine::PrefabLoader::RegisterComponent<ShaderExtension>();
-    ShaderExtension::RegisterShaders();
     engine::PrefabLoader::RegisterComponent<UI_Popups>();
     engine::PrefabLoader::RegisterComponent<UI_ArriveLimitTip>();
     engine::PrefabLoader::RegisterComponent<UI_BattleTest>();
