@@ -296,6 +296,7 @@ const std::string& BaseSoldier::StateKey(std::string_view state) const {
 }
 
 void BaseSoldier::SwitchState(const std::string& state) {
+    if (!cFSM.HasStates()) return;  // a thrown bomb has no machine to switch
     const std::type_info* type = StateKeyRegistry::Find(state);
     if (!type) {
         Fennick::LogMgr::LogError("Can't find state = " + state);
