@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PrefabLoader.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "shop/Item_ShopGift.h"
@@ -122,11 +123,22 @@ TEST_F(Item_ShopGift, CountersOfWeeklyAndTroublemakerPacks) {
 }
 
 TEST_F(Item_ShopGift, Screenshot) {
+    if (!testsupport::ShotsWanted()) GTEST_SKIP() << "a picture, taken only with SCREENSHOT_DIR";
     GiftBag bag = Bag(ShopProduct::后勤礼包, {{"", "diamonds", 300}, {"", "coins", 120}, {"", "frozen", 50}});
     bag.exp = 120;
-    Row(bag);
+    ::Item_ShopGift* row = Row(bag);
     Frames(1);
-    testsupport::Shot(*runtime, "Item_ShopGift");
+    // The buy button shows in its green under the price.
+    engine::Vector2 q[4];
+    engine::RectTransformUtility::ScreenCorners(
+        row->btnBuy->gameObject()->transformAs<engine::RectTransform>(), ui.camera, q);
+    const engine::Vector2 middle = (q[0] + q[2]) * 0.5f;
+    testsupport::Shot(*runtime, "Item_ShopGift", [&](const SDL_Surface& picture) {
+        const SDL_Color c = testsupport::PixelAt(&picture, static_cast<int>(middle.x + 30),
+                                                 picture.h - 1 - static_cast<int>(middle.y));
+        EXPECT_GT(c.g, c.r + 60);
+        EXPECT_GT(c.g, c.b + 60);
+    });
 }
 
 }  // namespace
