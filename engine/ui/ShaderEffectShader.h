@@ -18,6 +18,8 @@ public:
     // where the fade ends from each side, 0..1 across; "_AlphaPower" the curve).
     static constexpr const char* kDissolve = "UIEffect/Dissolve";
     static constexpr const char* kFade = "UIEffect/Fade";
+    // The god cards' frame, drawn plainly here.
+    static constexpr const char* kSuperCard = "UI/SuperCard";
 
     explicit Shader(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }

@@ -68,6 +68,23 @@ TEST_F(Item_ShopGift, AFreePackTakenShowsBoughtUntilTheDailyReset) {
     EXPECT_TRUE(row->btnBuy->interactable());
 }
 
+// A paid row's press plays the press effect first; the new-pack mark is cleared and the order
+// placed once it ends.
+TEST_F(Item_ShopGift, APaidRowPlaysItsPressEffectBeforeItsOrder) {
+    const GiftBag bag = Bag(ShopProduct::后勤礼包);
+    ::Item_ShopGift* row = Row(bag);
+    ASSERT_NE(row, nullptr);
+    const std::string name = row->config->name;
+    purchases().unlockNewGift = {name};
+    row->btnBuy->onClick().Invoke();
+    Seconds(0.05);
+    EXPECT_NE(row->btnBuy->transform()->localScale().x, 1.0f) << "the press effect plays";
+    EXPECT_EQ(purchases().unlockNewGift, std::vector<std::string>{name}) << "no order yet";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(row->btnBuy->transform()->localScale().x, 1.0f);
+    EXPECT_TRUE(purchases().unlockNewGift.empty()) << "the order went out after the effect";
+}
+
 TEST_F(Item_ShopGift, AGiantRowOfAFreePackGrantsTheCard) {
     const std::string id = CardUtils::Instance()->GetGiantCards().begin()->first;
     ASSERT_FALSE(CardUtils::Instance()->OwnGiant(id));
