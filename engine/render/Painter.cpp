@@ -872,7 +872,11 @@ void Painter::PaintFigure(const Camera* cam, const MeshRenderer& m, float alpha)
     }
     const Vector4 uv = sprite->outerUV();
     const float u0 = m.figureFlipX() ? uv.z : uv.x, u1 = m.figureFlipX() ? uv.x : uv.z;
-    const SDL_Color c = ToSdl({1, 1, 1, alpha});
+    // A tinting material (a camp's colour) colours the picture.
+    Color tint = Color::white();
+    if (auto mat = m.material(); mat && mat->shader() && mat->shader()->name() == Shader::kTint)
+        tint = mat->GetColor("_Color");
+    const SDL_Color c = ToSdl({tint.r, tint.g, tint.b, tint.a * alpha});
     SDL_Vertex v[4] = {{{dst.x, dst.y + dst.h}, c, {u0, 1 - uv.y}},
                        {{dst.x, dst.y}, c, {u0, 1 - uv.w}},
                        {{dst.x + dst.w, dst.y}, c, {u1, 1 - uv.w}},

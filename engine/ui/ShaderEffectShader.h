@@ -18,6 +18,8 @@ public:
     // where the fade ends from each side, 0..1 across; "_AlphaPower" the curve).
     static constexpr const char* kDissolve = "UIEffect/Dissolve";
     static constexpr const char* kFade = "UIEffect/Fade";
+    // A figure tinted by its material's "_Color" (a camp's colours).
+    static constexpr const char* kTint = "Custom/Tint";
     // The god cards' frame, drawn plainly here.
     static constexpr const char* kSuperCard = "UI/SuperCard";
 

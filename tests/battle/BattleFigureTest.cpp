@@ -20,6 +20,7 @@
 #include "core/EnumExtension.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "support/Screenshot.h"
@@ -104,6 +105,50 @@ TEST_F(BattleFigure, ThePortraitIsTheTablesPictureElseTheIdsOwn) {
     EXPECT_EQ(::BattleFigure::PortraitPath(SoldierType::Z1), "Sprites/Soldier/Z1");
     EXPECT_EQ(::BattleFigure::PortraitPath(SoldierType::WorldBoss1), "Sprites/Soldier/WorldBoss1");
 }
+
+// Each side's units wear their camp's tint on the figure's renderer: the land camps, the tank's
+// own pair and the navy's.
+struct CampTint {
+    const char* id;
+    bool atSea;
+    const char* pcTint;  ///< "RRGGBB" of the player's side
+    const char* aiTint;
+};
+
+class BattleFigureTint : public BattleFigure, public ::testing::WithParamInterface<CampTint> {};
+
+TEST_P(BattleFigureTint, EachSideWearsItsCampTint) {
+    const CampTint& c = GetParam();
+    atSea = c.atSea;
+    std::vector<Placement> pc, ai;
+    Row(pc, c.id, 1, 0, 30, 400);
+    Row(ai, c.id, 1, 0, 30, 400);
+    bool seen = false;
+    onPlaced = [&] {
+        for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI})
+            for (BaseSoldier* s : Side(camp)) {
+                seen = true;
+                auto* figure = s->soliderModel->GetComponent<engine::MeshRenderer>();
+                ASSERT_NE(figure->material(), nullptr);
+                const engine::Color tint = figure->material()->GetColor("_Color");
+                const engine::Color want =
+                    *engine::Color::FromHex(camp == BattleCamp::PC ? c.pcTint : c.aiTint);
+                EXPECT_NEAR(tint.r, want.r, 0.01f);
+                EXPECT_NEAR(tint.g, want.g, 0.01f);
+                EXPECT_NEAR(tint.b, want.b, 0.01f);
+            }
+    };
+    Fight(pc, ai, 0.2);
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleFigure, BattleFigureTint,
+                         ::testing::Values(CampTint{"A1", false, "A8C8FF", "FFA8A0"},
+                                           CampTint{"E42", false, "A8C8FF", "FFA8A0"},
+                                           CampTint{"G61", true, "90B8FF", "FF9890"}),
+                         [](const ::testing::TestParamInfo<CampTint>& info) {
+                             return std::string(info.param.id);
+                         });
 
 // A battle of each kind in progress, its picture taken: rows of (id, count, rows behind the
 // front, attack, health) for each side.
