@@ -266,7 +266,7 @@ void BaseSoldier::Reset() {
     if (SoldierProperty* property = soldierProperty.get()) property->Reset();
     curTarget = nullptr;
     FreezeMove(true);
-    SwitchState(StateKey("IdleState"));
+    if (HasStateMachine()) SwitchState(StateKey("IdleState"));
     if (engine::Animator* animator = modelAnimator.get()) {
         animator->applyRootMotion(false);
         animator->CrossFade("Idle", 0, 0, 0);
@@ -296,7 +296,6 @@ const std::string& BaseSoldier::StateKey(std::string_view state) const {
 }
 
 void BaseSoldier::SwitchState(const std::string& state) {
-    if (!cFSM.HasStates()) return;  // a thrown bomb has no machine to switch
     const std::type_info* type = StateKeyRegistry::Find(state);
     if (!type) {
         Fennick::LogMgr::LogError("Can't find state = " + state);

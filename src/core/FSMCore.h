@@ -40,7 +40,6 @@ public:
     virtual void TickTime(float timeHeap);
 
     FSMState* CurState() const { return currentState; }
-    bool HasStates() const { return !stateCache.empty(); }
 
 private:
     std::unordered_map<std::type_index, std::unique_ptr<FSMState>> stateCache;
