@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include <fstream>
+
 #include <httplib.h>
 
 #include <strings.h>
@@ -10,6 +12,7 @@
 
 #include "devserver/ActivityApi.h"
 #include "devserver/BundleHost.h"
+#include "engine/net/Crypto.h"
 
 namespace devserver {
 namespace {
@@ -56,6 +59,18 @@ bool DevServer::Bind(std::string& error) {
     if (!store_) return false;
     if (!BundleHost::PackAll(options_.assetsDir, options_.generatedDir, options_.dataDir, cdn_, error))
         return false;
+    {
+        // The body cipher's two secrets, shared with the client through its settings, which lie
+        // beside the CDN folder ("assets/Settings" for "assets/cdn").
+        const std::filesystem::path beside = options_.assetsDir.lexically_normal().parent_path();
+        std::ifstream in(std::filesystem::exists(beside / "Settings" / "AppSecrets.json")
+                             ? beside / "Settings" / "AppSecrets.json"
+                             : options_.assetsDir / "Settings" / "AppSecrets.json");
+        auto secrets = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (!secrets.is_discarded() && secrets.is_object() && secrets.value("HttpEncryptAppId", "") != "" &&
+            secrets.value("HttpEncryptSign", "") != "")
+            bodyCipher_.emplace(secrets.value("HttpEncryptAppId", ""), secrets.value("HttpEncryptSign", ""));
+    }
     if (options_.testRoutes) {
         testScript_ = std::make_unique<TestScript>();
         settings_.testScript = testScript_.get();
@@ -191,25 +206,41 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
                        {}};
         for (const auto& [name, value] : req.headers)
             if (strcasecmp(name.c_str(), "Authorization") != 0) api.headers.emplace_back(name, value);
-        bool readable = true;
+        bool readable = true, undecipherable = false;
         if (req.method == "GET" || req.method == "HEAD" || req.method == "DELETE" ||
             req.method == "OPTIONS") {
             for (const auto& [key, value] : req.params) api.data[key] = value;
         } else {
             auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
+            if (parsed.is_discarded())
+                if (auto plain = Decipher(body, undecipherable)) parsed = std::move(*plain);
             // A side service may take a list (the subscription jobs).
             readable = !parsed.is_discarded() && (parsed.is_object() || (side && parsed.is_array()));
             if (readable) api.data = std::move(parsed);
             // The test paths echo a body that is no JSON (an enciphered one) as it came.
             if (testScript_ && api.path.starts_with("test/")) readable = true;
         }
-        reply = readable ? router_->Dispatch(api) : ApiReply::Fail(Code::MalformedBody, "malformed body");
+        reply = readable         ? router_->Dispatch(api)
+                : undecipherable ? ApiReply::Fail(Code::BadBody, "undecipherable body")
+                                 : ApiReply::Fail(Code::MalformedBody, "malformed body");
         if (reply.delayMs > 0 && testScript_) testScript_->Stall(reply.delayMs);
     }
     Reply(res, reply);
     // Method, path and code only: no query, body or header reaches the log.
     if (options_.logRequests)
         std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.path.c_str(), reply.code);
+}
+
+std::optional<nlohmann::ordered_json> DevServer::Decipher(const std::string& body,
+                                                          bool& undecipherable) const {
+    if (!bodyCipher_ || body.empty() || !engine::Crypto::Base64Decode(body)) return std::nullopt;
+    auto plain = bodyCipher_->Decrypt(body);
+    auto parsed = plain ? nlohmann::ordered_json::parse(*plain, nullptr, false) : nlohmann::ordered_json();
+    if (!plain || parsed.is_discarded()) {
+        undecipherable = true;
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 void DevServer::AnswerCdn(const httplib::Request& req, httplib::Response& res) {

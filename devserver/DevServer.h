@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "devserver/Router.h"
 #include "devserver/Store.h"
 #include "devserver/TestScript.h"
+#include "engine/net/BodyCipher.h"
 
 namespace httplib {
 class Server;
@@ -55,6 +57,9 @@ private:
                    bool tooLarge);
     void AnswerCdn(const httplib::Request& req, httplib::Response& res);
     void Reply(httplib::Response& res, const ApiReply& reply) const;
+    // A POST body that is no JSON, read through the client's body cipher: the JSON it hides, or
+    // none when it is no Base64 (left malformed) and the fault when it hides no JSON.
+    std::optional<nlohmann::ordered_json> Decipher(const std::string& body, bool& undecipherable) const;
 
     Options options_;
     ServerSettings settings_;
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<Router> router_;
     std::unique_ptr<TestScript> testScript_;
     CdnHost cdn_;
+    std::optional<engine::BodyCipher> bodyCipher_;  ///< from the assets' shared secrets, when present
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
 };

@@ -22,6 +22,7 @@ namespace devserver {
 // "failure with a message".
 namespace Code {
 constexpr int Success = 1;
+constexpr int BadBody = 400;  ///< an enciphered body that does not decipher to JSON
 constexpr int Refused = 403;  ///< credentials that do not pair, a binding that is taken
 constexpr int UnknownPath = 404;
 constexpr int WrongMethod = 405;

@@ -89,11 +89,29 @@ int64_t floorDiv(int64_t a, int64_t b) {
 }
 
 // Seconds east of UTC in force at the given Unix second, from the machine's time zone.
-int64_t localOffsetSeconds(int64_t unixSeconds) {
+int64_t localOffsetSeconds(int64_t unixSeconds, bool* daylight = nullptr) {
     const time_t t = static_cast<time_t>(unixSeconds);
     std::tm tm{};
+    if (daylight) *daylight = false;
     if (!localtime_r(&t, &tm)) return 0;
+    if (daylight) *daylight = tm.tm_isdst > 0;
     return tm.tm_gmtoff;
+}
+
+// The offset that turns a wall-clock second of the machine's zone into UTC. A wall time that a
+// clock change skips or repeats takes the standard offset, as .NET does.
+int64_t wallOffsetSeconds(int64_t wall) {
+    constexpr int64_t kDay = 86400;
+    bool daylightBefore = false;
+    bool daylightAfter = false;
+    const int64_t before = localOffsetSeconds(wall - kDay, &daylightBefore);
+    const int64_t after = localOffsetSeconds(wall + kDay, &daylightAfter);
+    const int64_t guess = localOffsetSeconds(wall - localOffsetSeconds(wall));
+    if (before == after || daylightBefore == daylightAfter) return guess;
+    const bool beforeHolds = localOffsetSeconds(wall - before) == before;
+    const bool afterHolds = localOffsetSeconds(wall - after) == after;
+    if (beforeHolds != afterHolds) return beforeHolds ? before : after;
+    return daylightBefore ? after : before;
 }
 
 int64_t clampTicks(int64_t ticks) {
@@ -330,8 +348,7 @@ DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
     // Wall-clock seconds read as if UTC; the offset is looked up at the instant they name.
     const int64_t wall = floorDiv(ticks_ - UnixEpochTicks, TimeSpan::TicksPerSecond);
-    const int64_t guess = wall - localOffsetSeconds(wall);
-    const int64_t offset = localOffsetSeconds(guess) * TimeSpan::TicksPerSecond;
+    const int64_t offset = wallOffsetSeconds(wall) * TimeSpan::TicksPerSecond;
     return DateTime(clampTicks(ticks_ - offset), DateTimeKind::Utc, 0);
 }
 

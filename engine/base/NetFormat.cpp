@@ -41,14 +41,40 @@ void readScientific(Number& n, const char* begin, const char* end) {
     stripTrailingZeros(n);
 }
 
-// The value rounded to `precision` significant digits (finite values only).
+void roundNumber(Number& n, int pos);
+
+// Whether the exact binary value ends in a 5 right after its first `precision` significant digits.
+bool isExactTie(double magnitude, int precision) {
+    char buf[48];
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision + 1);
+    const char* tie = buf + 1 + precision;  // "d." then the digits after the leading one
+    if (tie + 1 >= r.ptr || tie[0] != '5' || tie[1] != '0') return false;
+    // Only a candidate: a double's exact decimal form has at most 767 significant digits.
+    char exact[800];
+    r = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 780);
+    const char* p = exact + 2 + precision;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '0') return false;
+    return true;
+}
+
+// The value rounded to `precision` significant digits (finite values only). A value exactly
+// half-way rounds away from zero, as the older .NET generation does.
 Number numberFromDouble(double value, int precision) {
     Number n;
     n.negative = std::signbit(value);
     if (value == 0) return n;
+    const double magnitude = std::fabs(value);
     char buf[48];
+    if (isExactTie(magnitude, precision)) {
+        const auto r =
+            std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
+        readScientific(n, buf, r.ptr);
+        roundNumber(n, precision);
+        return n;
+    }
     const auto r =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision - 1);
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
     readScientific(n, buf, r.ptr);
     return n;
 }

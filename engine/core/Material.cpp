@@ -17,8 +17,13 @@ std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+Color Material::GetColor(const std::string& name) const {
+    auto it = colors_.find(name);
+    return it == colors_.end() ? Color::white() : it->second;
+}
+
 bool Material::HasProperty(const std::string& name) const {
-    return floats_.count(name) || ints_.count(name) || textures_.count(name);
+    return floats_.count(name) || ints_.count(name) || textures_.count(name) || colors_.count(name);
 }
 
 }  // namespace engine

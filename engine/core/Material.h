@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Shader;     // engine/ui/ShaderEffectShader.h
@@ -24,9 +26,11 @@ public:
     void SetFloat(const std::string& name, float v) { floats_[name] = v; }
     void SetInt(const std::string& name, int v) { ints_[name] = v; }
     void SetTexture(const std::string& name, std::shared_ptr<Texture2D> t) { textures_[name] = std::move(t); }
+    void SetColor(const std::string& name, Color c) { colors_[name] = c; }
     float GetFloat(const std::string& name) const;
     int GetInt(const std::string& name) const;
     std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
+    Color GetColor(const std::string& name) const;  ///< white when unset
     bool HasProperty(const std::string& name) const;
 
 private:
@@ -34,6 +38,7 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, int> ints_;
     std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+    std::map<std::string, Color> colors_;
 };
 
 }  // namespace engine

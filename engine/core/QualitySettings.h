@@ -1,5 +1,5 @@
 // The renderer's quality switches that the game sets: the vertical-sync count (0 off, 1 every
-// frame). Held for the window backend; no backend reads it yet, so it changes no frame timing.
+// frame). The window backend applies a change to its renderer before the next frame it draws.
 #pragma once
 
 namespace engine {

@@ -22,6 +22,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShaderEffectShader.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
@@ -90,6 +91,31 @@ SDL_Surface* NarrowedTextRun(SDL_Surface* s, int width) {
     return out;
 }
 
+// A picture's pixels as a new RGBA surface of `w` x `h` (its `area`, in picture pixels, stretched).
+SDL_Surface* PictureSurface(const Texture2D& t, const Rect& area, int w, int h) {
+    SDL_Surface* full = nullptr;
+    if (!t.pixels().empty()) {
+        full = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t.pixels().data()), t.width(),
+                                                  t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    } else if (!t.encoded().empty()) {
+        full = DecodePicture(t);
+    }
+    if (!full) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // Picture rows run from the top; areas are measured from the bottom.
+    SDL_Rect src{static_cast<int>(area.x), static_cast<int>(t.height() - area.y - area.height),
+                 static_cast<int>(area.width), static_cast<int>(area.height)};
+    if (out) {
+        SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
+        if (src.w <= 0 || src.h <= 0 || SDL_BlitScaled(full, &src, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    SDL_FreeSurface(full);  // a borrowed surface leaves the picture's pixels alone
+    return out;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
@@ -101,6 +127,8 @@ Painter::~Painter() {
     for (auto& [k, c] : texts_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     for (auto& [k, c] : labels_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : masked_)
         if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
@@ -257,10 +285,22 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
         return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
     };
 
+    const Shader* shader = g->material() ? g->material()->shader().get() : nullptr;
+    const bool outlined = shader && shader->name() == Shader::kTextOutline;
+    bool masked = false;
     SDL_Texture* tex = nullptr;
     Color tone = Color::white();
     bool missing = false;
-    if (auto* text = dynamic_cast<Text*>(g)) {
+    if (auto* image = dynamic_cast<Image*>(g); image && shader && mesh.vertices().size() == 4) {
+        if (shader->name() == Shader::kImageWithMask || shader->name() == Shader::kDissolve ||
+            shader->name() == Shader::kFade) {
+            tex = EffectTexture(*image, item, shader->name());
+            masked = tex != nullptr;
+        }
+    }
+    if (masked) {
+        // drawn from its own picture
+    } else if (auto* text = dynamic_cast<Text*>(g)) {
         tex = TextTexture(text, std::max(sx.magnitude(), sy.magnitude()));
         if (!tex) return;
     } else if (auto* image = dynamic_cast<Image*>(g); image && image->overrideSprite()) {
@@ -288,8 +328,26 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
     for (const UIVertex& v : mesh.vertices()) {
         Color c{v.color.r * tint.r * tone.r, v.color.g * tint.g * tone.g, v.color.b * tint.b * tone.b,
                 v.color.a * alpha};
-        verts.push_back({toScreen(v.position), ToSdl(c), SDL_FPoint{v.uv0.x, 1 - v.uv0.y}});
+        // A picture drawn through its material covers the quad exactly (as a masked image's
+        // second coordinates say).
+        Vector4 uv = v.uv0;
+        if (masked) {
+            const Rect box = rt->rect();
+            uv = {box.width != 0 ? (v.position.x - box.x) / box.width : 0,
+                  box.height != 0 ? (v.position.y - box.y) / box.height : 0};
+        }
+        Vector3 at = v.position;
+        if (outlined) {
+            // The outline effect grew each glyph quad past its picture; drawn here as the glyph
+            // and its shifted copies, the quad goes back to its texture bounds (uv1 to uv2).
+            const bool right = v.uv0.x > (v.uv1.x + v.uv2.x) / 2, up = v.uv0.y > (v.uv1.y + v.uv2.y) / 2;
+            at.x -= right ? v.uv3.x : -v.uv3.x;
+            at.y -= up ? v.uv3.y : -v.uv3.y;
+            uv = {right ? v.uv2.x : v.uv1.x, up ? v.uv2.y : v.uv1.y};
+        }
+        verts.push_back({toScreen(at), ToSdl(c), SDL_FPoint{uv.x, 1 - uv.y}});
     }
+    if (outlined) PaintOutline(item, verts, mesh, tex);
     // Text keeps the general path: its quads sample fractions of the label's picture.
     if (dynamic_cast<Text*>(g) || !DrawQuads(tex, verts, mesh.indices()))
         SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()),
@@ -306,6 +364,110 @@ void Painter::PaintItem(const UiCanvasBatch&, const UiDrawItem& item) {
                                Byte(base.b * tone.b * 0.6f), Byte(base.a * alpha));
         SDL_RenderDrawLinesF(renderer_, q, 5);
     }
+}
+
+// The glyphs again in the outline colour (the tangent), shifted by the outline distance (the
+// fourth coordinates) in the eight directions, under the text.
+void Painter::PaintOutline(const UiDrawItem& item, const std::vector<SDL_Vertex>& verts,
+                           const VertexHelper& mesh, SDL_Texture* tex) {
+    const std::vector<UIVertex>& source = mesh.vertices();
+    std::vector<SDL_Vertex> shifted(verts);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            for (size_t i = 0; i < verts.size(); ++i) {
+                const UIVertex& v = source[i];
+                const Vector2 off = item.axisX * (dx * v.uv3.x) + item.axisY * (dy * v.uv3.y);
+                const Color c{v.tangent.x, v.tangent.y, v.tangent.z, v.tangent.w * verts[i].color.a / 255.0f};
+                shifted[i].position = {verts[i].position.x + off.x, verts[i].position.y - off.y};
+                shifted[i].color = ToSdl(c);
+            }
+            SDL_RenderGeometry(renderer_, tex, shifted.data(), static_cast<int>(shifted.size()),
+                               mesh.indices().data(), static_cast<int>(mesh.indices().size()));
+        }
+}
+
+// The image's sprite drawn through its material, as a picture of the quad's size on screen:
+// its alpha multiplied by the "_MaskTex" picture, cut where the "_NoiseTex" picture lies below
+// "_dissolve", or faded towards the edges. Kept while the pictures, the size and the values hold.
+SDL_Texture* Painter::EffectTexture(const Image& image, const UiDrawItem& item, const std::string& shader) {
+    const std::shared_ptr<Sprite>& sprite = image.overrideSprite();
+    const Material& material = *image.material();
+    const bool masking = shader == Shader::kImageWithMask, dissolving = shader == Shader::kDissolve;
+    std::shared_ptr<Texture2D> cutter = masking      ? material.GetTexture("_MaskTex")
+                                        : dissolving ? material.GetTexture("_NoiseTex")
+                                                     : nullptr;
+    if ((masking || dissolving) && !cutter) return nullptr;
+    std::vector<float> values;
+    if (dissolving) values = {material.GetFloat("_dissolve")};
+    if (shader == Shader::kFade)
+        values = {material.GetFloat("_AlphaLX"), material.GetFloat("_AlphaRX"), material.GetFloat("_AlphaTY"),
+                  material.GetFloat("_AlphaBY"), material.GetFloat("_AlphaPower")};
+    const Rect r = image.rectTransform()->rect();
+    const int w = std::clamp(static_cast<int>(std::ceil(r.width * item.axisX.magnitude())), 1, 2048);
+    const int h = std::clamp(static_cast<int>(std::ceil(r.height * item.axisY.magnitude())), 1, 2048);
+    CachedMasked& c = masked_[image.GetInstanceID()];
+    c.lastFrame = frame_;
+    // An image without a picture draws its colour: a white picture under its tint.
+    std::shared_ptr<Texture2D> picture = sprite && sprite->hasPicture() ? sprite->texture() : nullptr;
+    if (c.texture && c.picture.lock() == picture && c.mask.lock() == cutter &&
+        (!picture || c.pictureVersion == picture->version()) &&
+        (!cutter || c.maskVersion == cutter->version()) && c.width == w && c.height == h &&
+        c.shader == shader && c.values == values)
+        return c.texture;
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    c = CachedMasked{picture,
+                     cutter,
+                     picture ? picture->version() : 0u,
+                     cutter ? cutter->version() : 0u,
+                     w,
+                     h,
+                     nullptr,
+                     frame_,
+                     shader,
+                     values};
+    SDL_Surface* out = nullptr;
+    if (picture) {
+        out = PictureSurface(*picture, sprite->rect(), w, h);
+    } else if ((out = NewSurface(w, h))) {
+        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 255));
+    }
+    SDL_Surface* cut =
+        cutter
+            ? PictureSurface(
+                  *cutter,
+                  Rect{0, 0, static_cast<float>(cutter->width()), static_cast<float>(cutter->height())}, w, h)
+            : nullptr;
+    if (out && (cut || !cutter)) {
+        for (int y = 0; y < h; ++y) {
+            Uint8* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+            const Uint8* m = cut ? static_cast<const Uint8*>(cut->pixels) + y * cut->pitch : nullptr;
+            const float v = 1 - (y + 0.5f) / static_cast<float>(h);  // 0 at the bottom
+            for (int x = 0; x < w; ++x) {
+                Uint8& a = o[x * 4 + 3];
+                if (masking) {
+                    a = static_cast<Uint8>(a * m[x * 4 + 3] / 255);
+                } else if (dissolving) {
+                    // The noise's brightness against the threshold: darker parts go first.
+                    if (m[x * 4] / 255.0f < values[0]) a = 0;
+                } else {
+                    const float u = (x + 0.5f) / static_cast<float>(w);
+                    float f = 1;
+                    if (values[0] > 0 && u < values[0]) f = std::min(f, u / values[0]);
+                    if (values[1] < 1 && u > values[1]) f = std::min(f, (1 - u) / (1 - values[1]));
+                    if (values[2] < 1 && v > values[2]) f = std::min(f, (1 - v) / (1 - values[2]));
+                    if (values[3] > 0 && v < values[3]) f = std::min(f, v / values[3]);
+                    if (values[4] > 0) f = std::pow(std::clamp(f, 0.0f, 1.0f), values[4]);
+                    a = static_cast<Uint8>(a * std::clamp(f, 0.0f, 1.0f));
+                }
+            }
+        }
+        c.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (out) SDL_FreeSurface(out);
+    if (cut) SDL_FreeSurface(cut);
+    return c.texture;
 }
 
 // Most meshes are upright rectangles of one colour: filled or copied as rectangles they draw many
@@ -715,7 +877,11 @@ void Painter::PaintFigure(const Camera* cam, const MeshRenderer& m, float alpha)
     }
     const Vector4 uv = sprite->outerUV();
     const float u0 = m.figureFlipX() ? uv.z : uv.x, u1 = m.figureFlipX() ? uv.x : uv.z;
-    const SDL_Color c = ToSdl({1, 1, 1, alpha});
+    // A tinting material (a camp's colour) colours the picture.
+    Color tint = Color::white();
+    if (auto mat = m.material(); mat && mat->shader() && mat->shader()->name() == Shader::kTint)
+        tint = mat->GetColor("_Color");
+    const SDL_Color c = ToSdl({tint.r, tint.g, tint.b, tint.a * alpha});
     SDL_Vertex v[4] = {{{dst.x, dst.y + dst.h}, c, {u0, 1 - uv.y}},
                        {{dst.x, dst.y}, c, {u0, 1 - uv.w}},
                        {{dst.x + dst.w, dst.y}, c, {u1, 1 - uv.w}},
@@ -739,6 +905,14 @@ void Painter::Evict() {
         if (frame_ - it->second.lastFrame > 2) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = masked_.begin(); it != masked_.end();) {
+        if (frame_ - it->second.lastFrame > 2) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = masked_.erase(it);
         } else {
             ++it;
         }

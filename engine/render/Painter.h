@@ -23,7 +23,9 @@ class Camera;
 class FontLibrary;
 class MeshRenderer;
 class Graphic;
+class Image;
 class Text;
+class VertexHelper;
 class Texture2D;
 struct UiDrawItem;
 struct UiCanvasBatch;
@@ -48,6 +50,15 @@ private:
         int scale = 1;        ///< a vector picture's rasterised size over its declared one
         bool failed = false;  ///< reported once; not tried again until the texture changes
     };
+    struct CachedMasked {
+        std::weak_ptr<Texture2D> picture, mask;
+        unsigned pictureVersion = 0, maskVersion = 0;
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+        long lastFrame = 0;
+        std::string shader;
+        std::vector<float> values;  ///< the material's floats it was drawn with
+    };
     struct CachedText {
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
@@ -71,6 +82,9 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& t, float scale = 1);
     SDL_Texture* TextTexture(Text* text, float pixelsPerUnit);
     SDL_Texture* LabelTexture(const std::string& label, int pixelSize);
+    SDL_Texture* EffectTexture(const Image& image, const UiDrawItem& item, const std::string& shader);
+    void PaintOutline(const UiDrawItem& item, const std::vector<SDL_Vertex>& verts, const VertexHelper& mesh,
+                      SDL_Texture* tex);
     void Clip(bool clipped, Rect clip);
     void Evict();
 
@@ -81,6 +95,7 @@ private:
     std::unordered_map<const Texture2D*, CachedTexture> textures_;
     std::unordered_map<int, CachedText> texts_;  ///< by the label's instance id
     std::unordered_map<std::string, CachedTexture> labels_;
+    std::unordered_map<int, CachedMasked> masked_;  ///< by the image's instance id
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/core/Input.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Painter.h"
@@ -162,6 +163,7 @@ bool WindowRenderer::Start() {
         Debug::LogError(std::string("Renderer: no renderer for the window: ") + SDL_GetError());
         return false;
     }
+    ApplyVSync();
     imageStarted_ = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
     auto fonts = FontLibrary::Open();
     if (fonts) FontMetrics::Install(fonts->Metrics());
@@ -245,8 +247,23 @@ void WindowRenderer::Pump() {
     Screen::SetResolution(w, h);
 }
 
+void WindowRenderer::ApplyVSync() {
+    const int count = QualitySettings::vSyncCount();
+    if (!renderer_ || count == appliedVSync_) return;
+    appliedVSync_ = count;
+    if (SDL_RenderSetVSync(renderer_, count > 0 ? 1 : 0) != 0)
+        Debug::LogWarning(std::string("Renderer: can't set vertical sync: ") + SDL_GetError());
+}
+
+bool WindowRenderer::vSync() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void WindowRenderer::Render() {
     if (!painter_) return;
+    ApplyVSync();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     painter_->Paint(w, h);

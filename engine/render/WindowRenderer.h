@@ -24,15 +24,19 @@ public:
     bool Start() override;
     void Render() override;
     bool SaveScreenshot(const std::string& path) override;
+    // Whether the window's renderer waits for the display's refresh, as the renderer reports it.
+    bool vSync() const;
 
 private:
     void Pump();
+    void ApplyVSync();
 
     int width_, height_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     bool videoStarted_ = false, imageStarted_ = false;
+    int appliedVSync_ = -1;  ///< the QualitySettings count last given to the renderer
 };
 
 }  // namespace engine

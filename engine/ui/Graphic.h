@@ -72,7 +72,7 @@ public:
     void OnValidate() override { SetVerticesDirty(); }
     unsigned uiRoles() const override { return kGraphic; }
 
-    ENGINE_UI_FIELDS(Graphic, UIBehaviour, color, raycastTarget)
+    ENGINE_UI_FIELDS(Graphic, UIBehaviour, color, raycastTarget, material)
 
 protected:
     // Fills the mesh; the default is the rectangle in `color`.

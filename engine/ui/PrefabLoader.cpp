@@ -154,6 +154,31 @@ std::shared_ptr<Material> ReadTemplateMaterial(const std::string& shader, const 
     return std::make_shared<Material>(found);
 }
 
+std::shared_ptr<Material> ReadTemplateMaterialObject(const TemplateJson& j, const TemplateContext& ctx,
+                                                     const std::string& key) {
+    const auto shader = j.find("shader");
+    if (shader == j.end() || !shader->is_string()) {
+        ctx.WrongType(key, "a material with a shader name");
+        return nullptr;
+    }
+    auto m = ReadTemplateMaterial(shader->get<std::string>(), ctx, key);
+    for (const auto& [name, value] : j.items()) {
+        if (name == "shader") continue;
+        Color color;
+        if ((value.is_array() ||
+             (value.is_string() && value.get_ref<const std::string&>().starts_with("#"))) &&
+            ReadTemplateColor(value, color))
+            m->SetColor(name, color);
+        else if (value.is_number())
+            m->SetFloat(name, value.get<float>());
+        else if (value.is_string())
+            m->SetTexture(name, ReadTemplateTexture(value.get<std::string>(), ctx, key + "." + name));
+        else
+            ctx.WrongType(key + "." + name, "a number or a texture path");
+    }
+    return m;
+}
+
 }  // namespace detail
 
 namespace {
@@ -489,6 +514,18 @@ void RegisterTemplateKind() {
             });
         },
         {"template"});
+    // Material assets: the same object as a template's material ({"shader": ..., properties}).
+    Resources::RegisterKind<Material>(
+        {".json"}, [](std::string bytes, const std::string& file) -> std::shared_ptr<Material> {
+            auto j = TemplateJson::parse(bytes, nullptr, false);
+            TemplateContext ctx;
+            ctx.source = file;
+            if (j.is_discarded() || !j.is_object()) {
+                ctx.Error("a material is a JSON object with its shader and properties");
+                return nullptr;
+            }
+            return ReadTemplateMaterialObject(j, ctx, "material");
+        });
 }
 
 }  // namespace detail

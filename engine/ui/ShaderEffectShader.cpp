@@ -8,7 +8,9 @@ namespace {
 std::map<std::string, std::shared_ptr<Shader>>& Registry() {
     static std::map<std::string, std::shared_ptr<Shader>> shaders = [] {
         std::map<std::string, std::shared_ptr<Shader>> m;
-        for (const char* n : {"Custom/Sprites-Filled", "Custom/Distortion"})
+        for (const char* n :
+             {"Custom/Sprites-Filled", "Custom/Distortion", Shader::kTextOutline, Shader::kImageWithMask,
+              Shader::kDissolve, Shader::kFade, Shader::kSuperCard, Shader::kTint})
             m[n] = std::make_shared<Shader>(n);
         return m;
     }();

@@ -1,8 +1,8 @@
 // Setting declared fields from template JSON: numbers, texts, enumerations by name, colours
 // ("#RRGGBB[AA]" or [r, g, b, a]), vectors as arrays, sprites and fonts by asset path, nested
-// structs as objects, materials by shader name, design assets by path, and references to objects
-// of the same template by path ("." the node itself, "a/b" below it, "/a/b" from the template's
-// root). Heavy: include it only from .cpp files that register components.
+// structs as objects, materials by shader name (or an object of the shader and its properties), design assets
+// by path, and references to objects of the same template by path ("." the node itself, "a/b" below it,
+// "/a/b" from the template's root). Heavy: include it only from .cpp files that register components.
 #pragma once
 
 #include <memory>
@@ -48,6 +48,9 @@ std::shared_ptr<Texture2D> ReadTemplateTexture(const std::string& path, const Te
                                                const std::string& key);
 std::shared_ptr<Material> ReadTemplateMaterial(const std::string& shader, const TemplateContext& ctx,
                                                const std::string& key);
+// {"shader": name, property: number or texture path, ...}
+std::shared_ptr<Material> ReadTemplateMaterialObject(const TemplateJson& j, const TemplateContext& ctx,
+                                                     const std::string& key);
 
 template <class T>
 struct TemplateIsRef : std::false_type {};
@@ -126,6 +129,7 @@ void ReadTemplateMember(M& m, const TemplateJson& j, TemplateContext& ctx, const
         m = ReadTemplateTexture(j.get<std::string>(), ctx, key);
     } else if constexpr (std::is_same_v<M, std::shared_ptr<Material>>) {
         if (j.is_null()) return void(m = nullptr);
+        if (j.is_object()) return void(m = ReadTemplateMaterialObject(j, ctx, key));
         if (!j.is_string()) return void(ctx.WrongType(key, "a shader name"));
         m = ReadTemplateMaterial(j.get<std::string>(), ctx, key);
     } else if constexpr (TemplateIsAsset<M>::value) {

@@ -266,7 +266,7 @@ void BaseSoldier::Reset() {
     if (SoldierProperty* property = soldierProperty.get()) property->Reset();
     curTarget = nullptr;
     FreezeMove(true);
-    SwitchState(StateKey("IdleState"));
+    if (HasStateMachine()) SwitchState(StateKey("IdleState"));
     if (engine::Animator* animator = modelAnimator.get()) {
         animator->applyRootMotion(false);
         animator->CrossFade("Idle", 0, 0, 0);

@@ -147,6 +147,8 @@ public:
     // clip from its start, collider and body back, the model in place, no push, no listener,
     // no hero skills.
     virtual void Reset();
+    // False for a unit that runs without states (the thrown bomb): nothing asks it for one.
+    virtual bool HasStateMachine() const { return true; }
 
     // The short class name of the AI ("ArcherAI"); empty without one.
     std::string GetAIName() const;

@@ -19,21 +19,27 @@
 #include "cards/CardManager.h"
 #include "core/EnumExtension.h"
 #include "data/BattleEnemyConfig.h"
+#include "data/ConfigManager.h"
 #include "data/EnemyGroupConfig_AssetItem.h"
 #include "economy/GameManager.h"
 #include "engine/base/Debug.h"
 #include "engine/base/NetFormat.h"
+#include "engine/core/Material.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CameraShake.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "military/SoldierConfig_AssetItem.h"
 #include "units/ground/ArcherCavalry.h"
 #include "units/ground/Bommer.h"
 #include "units/ground/Cavalry.h"
 #include "units/ground/Gunner.h"
 #include "units/ground/ShieldCavalry.h"
+#include "units/ground/Tank.h"
 #include "units/special/Aircraft.h"
 #include "units/special/AircraftCarrier.h"
 #include "units/special/Bomber.h"
@@ -404,4 +410,38 @@ std::string BattleHelper::SyncEpochSoldierType(int /*oldEcoph*/, const std::stri
     return ids.front();
 }
 
-void BattleHelper::SetBodyPVPMaterial(BaseSoldier* /*soldier*/, bool /*self*/) {}
+void BattleHelper::SetBodyPVPMaterial(BaseSoldier* soldier, bool self) {
+    if (!soldier) return;
+    ConfigManager* configs = ConfigManager::Instance();
+    std::shared_ptr<SoldierConfig_AssetItem> table = configs ? configs->soldierConfig : nullptr;
+    if (!table) {
+        // Before the tables are indexed (a battle run on its own), the asset table itself.
+        table = engine::Resources::Load<SoldierConfig_AssetItem>(SoldierConfig_AssetItem::AssetPath);
+        if (table) table->Init();
+    }
+    const EachSoldierConfig_AssetItem* entry = table ? table->GetConfig(soldier->soldierType) : nullptr;
+    if (!entry) return;
+    auto contains = [](const std::string& name, const std::string& part) {
+        return !part.empty() && name.find(part) != std::string::npos;
+    };
+    auto load = [](const std::string& path) { return engine::Resources::Load<engine::Material>(path); };
+    const Tank* tank =
+        soldier->soldierType == SoldierType::E42 ? dynamic_cast<const Tank*>(soldier) : nullptr;
+    for (const engine::Ref<engine::Renderer>& ref : soldier->renderers) {
+        engine::Renderer* renderer = ref.get();
+        if (!renderer) continue;
+        const std::string& name = renderer->gameObject()->name();
+        const bool matches = std::any_of(entry->CampMatRender.begin(), entry->CampMatRender.end(),
+                                         [&](const std::string& part) { return contains(name, part); });
+        if (tank) {
+            // The tank's own two: its tracks ("LD") and the rest of its body.
+            const std::vector<std::string>& mats = self ? tank->self_Mat : tank->enemy_Mat;
+            const size_t index = contains(name, "LD") ? 0 : 1;
+            if ((index == 0 || matches) && index < mats.size())
+                if (auto m = load(mats[index])) renderer->material(m);
+            continue;
+        }
+        if (!matches) continue;
+        if (auto m = load(self ? entry->CampPC_Mat : entry->CampAI_Mat)) renderer->material(m);
+    }
+}

@@ -39,6 +39,8 @@ public:
     void Update() override;
     void onDead(bool switchDead) override;
     void Reset() override;
+    bool HasStateMachine() const override { return false; }
+    void onBattleEnd() override {}  // no idle state to go to
 
     ENGINE_COMPONENT_FIELDS(BombWeapon, BaseSoldier, UI_BombTemp, anima, Explosion, Dead, BombTime)
 

@@ -28,7 +28,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/ui/Image.h"
@@ -524,8 +523,7 @@ void UI_Main::TickPiggyButton(float dt) {
     btnPiggy->gameObject()->SetActive(piggy->openState &&
                                       Fennick::GameUtils::Instance()->CheckOpenShopping(false) && !pending);
     if (!piggy->openState) return;
-    if (piggy->buyState && !engine::DOTween::IsTweening(btnPiggy->transform()))
-        ButtonShakeEx::DoShake(btnPiggy->transform());
+    ButtonShakeEx::DoShake(btnPiggy->gameObject(), piggy->buyState);
     if (piggy->restTime > 0) {
         piggy->restTime -= dt;
         if (piggy->restTime < 0) piggy->openState = false;

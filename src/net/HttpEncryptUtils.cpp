@@ -2,37 +2,30 @@
 
 #include "core/AppSecrets.h"
 #include "core/LogMgr.h"
-#include "data/MD5Utils.h"
 #include "engine/net/Crypto.h"
 
-void HttpEncryptUtils::EnsureKeys() {
-    if (!keySpec.empty() && !ivSpec.empty()) return;
-    std::string material = AppSecrets::Get(kAppIdSetting) + AppSecrets::Get(kSignSetting);
-    std::string digest = MD5Utils::GetMD5(material, MD5Type::FromContent);
-    keySpec = digest.substr(0, 16);
-    ivSpec = digest.substr(16, 16);
+const engine::BodyCipher& HttpEncryptUtils::Cipher() {
+    if (!cipher) cipher.emplace(AppSecrets::Get(kAppIdSetting), AppSecrets::Get(kSignSetting));
+    return *cipher;
 }
 
 std::string HttpEncryptUtils::Encrypt(std::string_view data) {
     if (data.empty()) return "";
-    EnsureKeys();
-    auto cipher = engine::Crypto::AesCfb8Encrypt(keySpec, ivSpec, data);
-    if (!cipher) {
+    auto text = Cipher().Encrypt(data);
+    if (!text) {
         Fennick::LogMgr::LogError("HttpEncryptUtils: the body cipher could not be set up");
         return "";
     }
-    return engine::Crypto::Base64Encode(*cipher);
+    return *text;
 }
 
 std::string HttpEncryptUtils::Decrypt(std::string_view data) {
     if (data.empty()) return "";
-    EnsureKeys();
-    auto bytes = engine::Crypto::Base64Decode(data);
-    if (!bytes) {
+    if (!engine::Crypto::Base64Decode(data)) {
         Fennick::LogMgr::LogError("HttpEncryptUtils: the text to decipher is not Base64");
         return "";
     }
-    auto plain = engine::Crypto::AesCfb8Decrypt(keySpec, ivSpec, *bytes);
+    auto plain = Cipher().Decrypt(data);
     if (!plain) {
         Fennick::LogMgr::LogError("HttpEncryptUtils: the body cipher could not be set up");
         return "";
@@ -41,6 +34,5 @@ std::string HttpEncryptUtils::Decrypt(std::string_view data) {
 }
 
 void HttpEncryptUtils::ResetForTests() {
-    keySpec.clear();
-    ivSpec.clear();
+    cipher.reset();
 }

@@ -1,11 +1,12 @@
-// The POST body cipher: AES-128 in CFB mode with 8-bit feedback, no padding, carried as Base64.
-// Key and IV are the two halves of the MD5 text of the two shared secrets joined, used as the
-// bytes of their hexadecimal characters; both are built on first use and never logged. Every
-// body starts from the same IV, so equal bodies give equal cipher texts.
+// The POST body cipher of the game client (engine::BodyCipher, which the devserver shares) over the
+// two secrets of the settings; its key and IV are built on first use and never logged.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/net/BodyCipher.h"
 
 class HttpEncryptUtils {
 public:
@@ -21,8 +22,7 @@ public:
     static void ResetForTests();
 
 private:
-    static void EnsureKeys();
+    static const engine::BodyCipher& Cipher();
 
-    static inline std::string keySpec;  ///< 16 lower-case hexadecimal characters
-    static inline std::string ivSpec;   ///< 16 lower-case hexadecimal characters
+    static inline std::optional<engine::BodyCipher> cipher;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CustomExtension.h"
 #include "core/TimeUtils.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
@@ -131,8 +132,12 @@ void Item_ShopGift::SetUpGift(const GiftBag& bag) {
             if (additionObject) additionObject->gameObject()->SetActive(hasAddition && !bag.buyState);
             ReplaceClick(btnBuy.get(), [self] {
                 if (!self || !self->config) return;
-                if (PurchaseData* record = GiftRecord()) record->ConfirmUnlockGift(self->config->name);
-                Purchaser::OnPurchaseClick(self->productID);
+                // The press effect plays first; the order goes out once it ends.
+                CustomExtension::ShowScaleEffect(self->btnBuy.get(), [self] {
+                    if (!self || !self->config) return;
+                    if (PurchaseData* record = GiftRecord()) record->ConfirmUnlockGift(self->config->name);
+                    Purchaser::OnPurchaseClick(self->productID);
+                });
             });
             break;
         }

@@ -15,5 +15,5 @@ void PiggyAddPanel::Refresh(int diamond) {
         icon_img->sprite(AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(
             engine::NetFormat::Format("Sprites/Piggy/piggy_add_l{0}", piggy->level)));
     if (fill_img) fill_img->fillAmount(piggy->Fill());
-    if (piggy->buyState) ButtonShakeEx::DoShake(transform());
+    ButtonShakeEx::DoShake(gameObject(), piggy->buyState);
 }

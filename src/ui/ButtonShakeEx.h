@@ -1,17 +1,15 @@
-// A short shake of a widget about z, drawing the eye to something that can be acted on now.
+// Starts or stops the attention pulse of any object, giving it a ButtonShake when it has none.
 #pragma once
 
-#include "engine/core/Transform.h"
-#include "engine/tween/ShortcutExtensions.h"
+#include "engine/core/GameObject.h"
+#include "ui/ButtonShake.h"
 
 class ButtonShakeEx {
 public:
-    static constexpr float kSeconds = 0.6f;
-    static constexpr float kDegrees = 12;
-
-    static void DoShake(engine::Transform* target) {
+    static void DoShake(engine::GameObject* target, bool open) {
         if (!target) return;
-        engine::DOKill(target, true);
-        engine::DOShakeRotation(target, kSeconds, engine::Vector3(0, 0, kDegrees));
+        ButtonShake* shake = target->GetComponent<ButtonShake>();
+        if (!shake) shake = target->AddComponent<ButtonShake>();
+        shake->DoShake(open);
     }
 };

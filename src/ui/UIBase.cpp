@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "platform/Counter.h"
 #include "ui/UIMgr.h"
 
 void UIBase::OnView() {
@@ -32,6 +33,7 @@ void UIBase::OnView() {
             }
         },
         true);
+    Counter::sendPageShow(Identity);
 }
 
 void UIBase::OnDisView() {

@@ -245,21 +245,31 @@
 #include "tutorial/UI_Guide9.h"
 #include "tutorial/UI_Guide_IM.h"
 #include "ui/AlignCenterTextImage.h"
+#include "ui/AlwaysTop.h"
+#include "ui/ButtonShake.h"
 #include "ui/CToggle.h"
 #include "ui/DiamondBtnScaleEffect.h"
+#include "ui/DontDestroySelf.h"
+#include "ui/DynamicTextLayout.h"
+#include "ui/ImageWithMask.h"
+#include "ui/InputAdaptation.h"
 #include "ui/Item_EmailReward.h"
 #include "ui/Item_LuckyTips.h"
 #include "ui/Item_Reward.h"
 #include "ui/Item_RewardStickyNote.h"
 #include "ui/LowQualityAdapt.h"
+#include "ui/NoBreakingSpaceTextComponent.h"
 #include "ui/PopupsClose.h"
 #include "ui/RedDot/Item_RedDot.h"
 #include "ui/RewardListItem.h"
 #include "ui/RewardListView.h"
+#include "ui/TextOutline.h"
 #include "ui/Tips.h"
+#include "ui/TouchInputOverride.h"
 #include "ui/UIAdaptation.h"
 #include "ui/UIDrawLine.h"
 #include "ui/UIEventListener.h"
+#include "ui/UIFellowSize.h"
 #include "ui/UI_2DEffect.h"
 #include "ui/UI_Announcement.h"
 #include "ui/UI_BeginWhite.h"
@@ -686,7 +696,6 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Enemy>();
     engine::PrefabLoader::RegisterComponent<Item_WarMiracle>();
     engine::PrefabLoader::RegisterComponent<ShaderExtension>();
-    ShaderExtension::RegisterShaders();
     engine::PrefabLoader::RegisterComponent<UI_Popups>();
     engine::PrefabLoader::RegisterComponent<UI_ArriveLimitTip>();
     engine::PrefabLoader::RegisterComponent<UI_BattleTest>();
@@ -881,6 +890,16 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<CToggle>();
     engine::PrefabLoader::RegisterComponent<UIAdaptation>();
     engine::PrefabLoader::RegisterComponent<UIEventListener>();
+    engine::PrefabLoader::RegisterComponent<InputAdaptation>();
+    engine::PrefabLoader::RegisterComponent<ButtonShake>();
+    engine::PrefabLoader::RegisterComponent<NoBreakingSpaceTextComponent>();
+    engine::PrefabLoader::RegisterComponent<Game::TextOutline>();
+    engine::PrefabLoader::RegisterComponent<ImageWithMask>();
+    engine::PrefabLoader::RegisterComponent<AlwaysTop>();
+    engine::PrefabLoader::RegisterComponent<UIFellowSize>();
+    engine::PrefabLoader::RegisterComponent<DynamicTextLayout>();
+    engine::PrefabLoader::RegisterComponent<DontDestroySelf>();
+    engine::PrefabLoader::RegisterComponent<TouchInputOverride>();
     engine::PrefabLoader::RegisterComponent<Item_LuckyTips>();
     engine::PrefabLoader::RegisterComponent<UI_Announcement>();
     engine::PrefabLoader::RegisterComponent<UI_Complain>();

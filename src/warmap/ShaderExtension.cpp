@@ -6,11 +6,6 @@
 #include "engine/ui/Texture2D.h"
 #include "warmap/UI_Area.h"
 
-void ShaderExtension::RegisterShaders() {
-    for (const char* name : {kFadeShader, kDissolveShader})
-        if (!engine::Shader::Find(name)) engine::Shader::Register(name);
-}
-
 void ShaderExtension::Awake() {
     UI_Area* area = GetComponentInParent<UI_Area>();
     const DisappearType type = area ? area->disappearType : DisappearType::Null;

@@ -6,19 +6,17 @@
 
 #include "engine/core/Material.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/ShaderEffectShader.h"
 
 class ShaderExtension : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kFadeShader = "UIEffect/Fade";
-    static constexpr const char* kDissolveShader = "UIEffect/Dissolve";
+    static constexpr const char* kFadeShader = engine::Shader::kFade;
+    static constexpr const char* kDissolveShader = engine::Shader::kDissolve;
 
     std::shared_ptr<engine::Material> material;  ///< the picture's own material; none for Null
     float DissolveValue = 0;
     float leftX = 0, rightX = 0, topY = 0, bottomY = 0;  ///< fade widths from the edges, 0..0.5
     float alphaSmooth = 0;
-
-    // Makes the two shaders findable; the screen manager calls it with its registrations.
-    static void RegisterShaders();
 
     void Awake() override;
     void Update() override;

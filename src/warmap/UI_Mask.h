@@ -1,4 +1,5 @@
-// The fog cloud over a map tile; a revealed tile's cloud fades out on scaled time.
+// The fog cloud over a map tile; a revealed tile's cloud fades out (and dissolves, when its tile
+// dissolves) on scaled time.
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"

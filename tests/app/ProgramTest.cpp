@@ -297,6 +297,22 @@ TEST(Program, SwordsmenAndArchersFightTheCampaignAndArmyFiles) {
     EXPECT_TRUE(file["winner"] == "PC" || file["winner"] == "AI") << file;
 }
 
+// The tiger's thrown bombs play their fuse and ask for no state they have no machine for.
+TEST(Program, TheWorldBossBattleLogsNoAnimatorOrStateError) {
+    testsupport::TempDir dir;
+    const std::string army = dir.str() + "/army.json";
+    std::ofstream(army)
+        << R"({"soldierDatas": [{"soliderID": "A1", "soliderPos": "0,0,0", "soldierLevel": 1,)"
+           R"( "soldierAtkSpd": 1, "soliderAtk": 9, "soliderHp": 70}]})";
+    const Result r =
+        apptest::Run("--headless --profile " + dir.str() + " --battle WORLDBOSS:WorldBoss1 --army " + army +
+                     " --seed 1 --dump-state 2>&1");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"winner\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("State could not be found"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Can't find state"), std::string::npos) << r.out;
+}
+
 }  // namespace
 
 }  // namespace program_test

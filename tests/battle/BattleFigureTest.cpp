@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -19,6 +20,7 @@
 #include "core/EnumExtension.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "support/Screenshot.h"
@@ -104,42 +106,96 @@ TEST_F(BattleFigure, ThePortraitIsTheTablesPictureElseTheIdsOwn) {
     EXPECT_EQ(::BattleFigure::PortraitPath(SoldierType::WorldBoss1), "Sprites/Soldier/WorldBoss1");
 }
 
-TEST_F(BattleFigure, ALandBattleInProgress) {
+// Each side's units wear their camp's tint on the figure's renderer: the land camps, the tank's
+// own pair and the navy's.
+struct CampTint {
+    const char* id;
+    bool atSea;
+    const char* pcTint;  ///< "RRGGBB" of the player's side
+    const char* aiTint;
+};
+
+class BattleFigureTint : public BattleFigure, public ::testing::WithParamInterface<CampTint> {};
+
+TEST_P(BattleFigureTint, EachSideWearsItsCampTint) {
+    const CampTint& c = GetParam();
+    atSea = c.atSea;
     std::vector<Placement> pc, ai;
-    Row(pc, "A1", 4, 0, 30, 400);
-    Row(pc, "B1", 3, -2, 30, 400);
-    Row(pc, "A2", 4, -4, 20, 300);
-    Row(pc, "B3", 2, -6, 30, 500);
-    Row(ai, "D11", 4, 0, 30, 400);
-    Row(ai, "C11", 3, -2, 30, 400);
-    Row(ai, "C21", 4, -4, 20, 300);
-    Row(ai, "D31", 2, -6, 30, 500);
-    Battle(pc, ai, 7, "Battle_land");
+    Row(pc, c.id, 1, 0, 30, 400);
+    Row(ai, c.id, 1, 0, 30, 400);
+    bool seen = false;
+    onPlaced = [&] {
+        for (BattleCamp camp : {BattleCamp::PC, BattleCamp::AI})
+            for (BaseSoldier* s : Side(camp)) {
+                seen = true;
+                auto* figure = s->soliderModel->GetComponent<engine::MeshRenderer>();
+                ASSERT_NE(figure->material(), nullptr);
+                const engine::Color tint = figure->material()->GetColor("_Color");
+                const engine::Color want =
+                    *engine::Color::FromHex(camp == BattleCamp::PC ? c.pcTint : c.aiTint);
+                EXPECT_NEAR(tint.r, want.r, 0.01f);
+                EXPECT_NEAR(tint.g, want.g, 0.01f);
+                EXPECT_NEAR(tint.b, want.b, 0.01f);
+            }
+    };
+    Fight(pc, ai, 0.2);
+    EXPECT_TRUE(seen);
 }
 
-TEST_F(BattleFigure, ASeaBattleInProgress) {
-    atSea = true;
+INSTANTIATE_TEST_SUITE_P(BattleFigure, BattleFigureTint,
+                         ::testing::Values(CampTint{"A1", false, "A8C8FF", "FFA8A0"},
+                                           CampTint{"E42", false, "A8C8FF", "FFA8A0"},
+                                           CampTint{"G61", true, "90B8FF", "FF9890"}),
+                         [](const ::testing::TestParamInfo<CampTint>& info) {
+                             return std::string(info.param.id);
+                         });
+
+// A battle of each kind in progress, its picture taken: rows of (id, count, rows behind the
+// front, attack, health) for each side.
+struct FigureBattle {
+    const char* name;
+    bool atSea;
+    std::vector<std::tuple<const char*, int, float, double, double>> pc, ai;
+    double at;  ///< seconds into the battle when the figures are checked again
+};
+
+class BattleFigureInProgress : public BattleFigure, public ::testing::WithParamInterface<FigureBattle> {};
+
+TEST_P(BattleFigureInProgress, EveryUnitStandsAsItsFigure) {
+    const FigureBattle& b = GetParam();
+    atSea = b.atSea;
     std::vector<Placement> pc, ai;
-    Row(pc, "G61", 3, 0, 30, 600);
-    Row(pc, "G81", 2, -3, 40, 900);
-    Row(pc, "G71", 1, -6, 20, 900);
-    Row(ai, "G61", 3, 0, 30, 600);
-    Row(ai, "G51", 2, -3, 30, 700);
-    Row(ai, "G82", 1, -6, 30, 900);
-    Battle(pc, ai, 4, "Battle_sea");
+    for (const auto& [id, count, z, atk, hp] : b.pc) Row(pc, id, count, z, atk, hp);
+    for (const auto& [id, count, z, atk, hp] : b.ai) Row(ai, id, count, z, atk, hp);
+    Battle(pc, ai, b.at, std::string("Battle_") + b.name);
 }
 
-TEST_F(BattleFigure, AnAirAndSiegeMixInProgress) {
-    std::vector<Placement> pc, ai;
-    Row(pc, "F31", 2, 0, 30, 400);
-    Row(pc, "G31", 1, -1, 30, 600);
-    Row(pc, "E42", 2, -2, 40, 800);
-    Row(pc, "C41", 2, -5, 40, 300);
-    Row(pc, "D42", 1, -6, 40, 300);
-    Row(ai, "A1", 4, 0, 30, 400);
-    Row(ai, "E41", 2, -3, 30, 500);
-    Row(ai, "B4", 2, -5, 30, 300);
-    Battle(pc, ai, 5, "Battle_air_siege");
-}
+INSTANTIATE_TEST_SUITE_P(
+    BattleFigure, BattleFigureInProgress,
+    ::testing::Values(
+        FigureBattle{
+            "land",
+            false,
+            {{"A1", 4, 0, 30, 400}, {"B1", 3, -2, 30, 400}, {"A2", 4, -4, 20, 300}, {"B3", 2, -6, 30, 500}},
+            {{"D11", 4, 0, 30, 400},
+             {"C11", 3, -2, 30, 400},
+             {"C21", 4, -4, 20, 300},
+             {"D31", 2, -6, 30, 500}},
+            7},
+        FigureBattle{"sea",
+                     true,
+                     {{"G61", 3, 0, 30, 600}, {"G81", 2, -3, 40, 900}, {"G71", 1, -6, 20, 900}},
+                     {{"G61", 3, 0, 30, 600}, {"G51", 2, -3, 30, 700}, {"G82", 1, -6, 30, 900}},
+                     4},
+        FigureBattle{"air_siege",
+                     false,
+                     {{"F31", 2, 0, 30, 400},
+                      {"G31", 1, -1, 30, 600},
+                      {"E42", 2, -2, 40, 800},
+                      {"C41", 2, -5, 40, 300},
+                      {"D42", 1, -6, 40, 300}},
+                     {{"A1", 4, 0, 30, 400}, {"E41", 2, -3, 30, 500}, {"B4", 2, -5, 30, 300}},
+                     5}),
+    [](const ::testing::TestParamInfo<FigureBattle>& info) { return std::string(info.param.name); });
 
 }  // namespace battle_figure_test

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PrefabLoader.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "shop/Item_ShopGift.h"
@@ -67,6 +68,23 @@ TEST_F(Item_ShopGift, AFreePackTakenShowsBoughtUntilTheDailyReset) {
     EXPECT_TRUE(row->btnBuy->interactable());
 }
 
+// A paid row's press plays the press effect first; the new-pack mark is cleared and the order
+// placed once it ends.
+TEST_F(Item_ShopGift, APaidRowPlaysItsPressEffectBeforeItsOrder) {
+    const GiftBag bag = Bag(ShopProduct::后勤礼包);
+    ::Item_ShopGift* row = Row(bag);
+    ASSERT_NE(row, nullptr);
+    const std::string name = row->config->name;
+    purchases().unlockNewGift = {name};
+    row->btnBuy->onClick().Invoke();
+    Seconds(0.05);
+    EXPECT_NE(row->btnBuy->transform()->localScale().x, 1.0f) << "the press effect plays";
+    EXPECT_EQ(purchases().unlockNewGift, std::vector<std::string>{name}) << "no order yet";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(row->btnBuy->transform()->localScale().x, 1.0f);
+    EXPECT_TRUE(purchases().unlockNewGift.empty()) << "the order went out after the effect";
+}
+
 TEST_F(Item_ShopGift, AGiantRowOfAFreePackGrantsTheCard) {
     const std::string id = CardUtils::Instance()->GetGiantCards().begin()->first;
     ASSERT_FALSE(CardUtils::Instance()->OwnGiant(id));
@@ -122,11 +140,22 @@ TEST_F(Item_ShopGift, CountersOfWeeklyAndTroublemakerPacks) {
 }
 
 TEST_F(Item_ShopGift, Screenshot) {
+    if (!testsupport::ShotsWanted()) GTEST_SKIP() << "a picture, taken only with SCREENSHOT_DIR";
     GiftBag bag = Bag(ShopProduct::后勤礼包, {{"", "diamonds", 300}, {"", "coins", 120}, {"", "frozen", 50}});
     bag.exp = 120;
-    Row(bag);
+    ::Item_ShopGift* row = Row(bag);
     Frames(1);
-    testsupport::Shot(*runtime, "Item_ShopGift");
+    // The buy button shows in its green under the price.
+    engine::Vector2 q[4];
+    engine::RectTransformUtility::ScreenCorners(
+        row->btnBuy->gameObject()->transformAs<engine::RectTransform>(), ui.camera, q);
+    const engine::Vector2 middle = (q[0] + q[2]) * 0.5f;
+    testsupport::Shot(*runtime, "Item_ShopGift", [&](const SDL_Surface& picture) {
+        const SDL_Color c = testsupport::PixelAt(&picture, static_cast<int>(middle.x + 30),
+                                                 picture.h - 1 - static_cast<int>(middle.y));
+        EXPECT_GT(c.g, c.r + 60);
+        EXPECT_GT(c.g, c.b + 60);
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "cards/CardData.h"
 #include "cards/CardUtils.h"
+#include "cards/GodCard.h"
 #include "core/EventManager.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
@@ -21,14 +22,18 @@
 #include "economy/RewardH.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PrefabLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShaderEffectShader.h"
 #include "engine/ui/Text.h"
 #include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "shop/FirstChargeManager.h"
+#include "shop/Item_ChoiceGiant.h"
 #include "shop/Item_RechargeReward.h"
 #include "shop/PiggyAddPanel.h"
 #include "shop/PiggyManager.h"
@@ -364,6 +369,29 @@ TEST_F(UI_RechargePanel, ChoiceRewardsFromOtherSourcesOpenWithoutAClose) {
     ASSERT_NE(choice, nullptr);
     choice->ChoiceSet(T::Coin, nullptr, true);
     EXPECT_EQ(Logged("错误的类型"), 1);
+}
+
+// A god card in the choice shows its frame through the template's god-card material; a giant
+// shows its plain frame.
+TEST_F(UI_RechargePanel, GodCardsInTheChoiceCarryTheGodCardMaterial) {
+    UIMgr::Instance();  // registers the template components
+    engine::GameObject* go = engine::PrefabLoader::Instantiate("Prefabs/UI/Item_ChoiceGiant", nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* item = go->GetComponent<::Item_ChoiceGiant>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->SuperCardMaterial, nullptr);
+    GodCard god;
+    god.id = "1";
+    god.isGod = true;
+    god.maxLevel = 6;
+    item->Set(god);
+    ASSERT_NE(item->frame_Img->material(), nullptr);
+    EXPECT_EQ(item->frame_Img->material()->shader()->name(), "UI/SuperCard");
+    GodCard giant;
+    giant.id = "4";
+    giant.maxLevel = 5;
+    item->Set(giant);
+    EXPECT_EQ(item->frame_Img->material(), nullptr);
 }
 
 // ---- piggy bank

@@ -2,9 +2,12 @@
 // SCREENSHOT_DIR is set; otherwise nothing (and no frame runs). Header-only.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +18,20 @@
 
 namespace testsupport {
 
-inline void Shot(engine::Runtime& runtime, const std::string& name) {
+inline bool ShotsWanted() {
+    const char* dir = std::getenv("SCREENSHOT_DIR");
+    return dir && *dir;
+}
+
+// The colour at (x, y from the top) of a drawn picture.
+inline SDL_Color PixelAt(const SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// `look`, when given, reads the drawn picture before it goes.
+inline void Shot(engine::Runtime& runtime, const std::string& name,
+                 const std::function<void(const SDL_Surface&)>& look = {}) {
     const char* dir = std::getenv("SCREENSHOT_DIR");
     if (!dir || !*dir) return;
     auto backend =
@@ -24,6 +40,7 @@ inline void Shot(engine::Runtime& runtime, const std::string& name) {
     ASSERT_TRUE(engine::RenderBackend::Install(std::move(backend)));
     runtime.RunFrames(1, 1.0 / 60.0);
     EXPECT_TRUE(raw->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    if (look && raw->surface()) look(*raw->surface());
     engine::RenderBackend::Uninstall();
 }
 

@@ -2,7 +2,10 @@
 // material, the pop-up base's background tap, the debug battle end and the modal tip.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "WarMapFixture.h"
+#include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PrefabLoader.h"
@@ -75,7 +78,6 @@ TEST_F(UI_Mask, ARevealedCloudFadesOverHalfASecondThenHides) {
 class ShaderExtension : public WarWidgets {};
 
 TEST_F(ShaderExtension, AFadingTilePictureDrivesItsEdgeFloats) {
-    UIMgr::Instance();  // registers the shaders
     EXPECT_NE(engine::Shader::Find("UIEffect/Fade"), nullptr);
     EXPECT_NE(engine::Shader::Find("UIEffect/Dissolve"), nullptr);
     engine::GameObject* tile = engine::GameObject::Create("1-1");
@@ -95,6 +97,56 @@ TEST_F(ShaderExtension, AFadingTilePictureDrivesItsEdgeFloats) {
     EXPECT_FLOAT_EQ(effect->material->GetFloat("_AlphaTY"), 0.5f);
     EXPECT_FLOAT_EQ(effect->material->GetFloat("_AlphaBY"), 0.6f);
     EXPECT_FLOAT_EQ(effect->material->GetFloat("_AlphaPower"), 2);
+}
+
+// Drawn offscreen: the dissolving cloud loses more of its pixels as its value rises, and the
+// cloud's fade-out drives the value from 0 to 1.
+class ShaderExtensionDrawn : public uitest::OffscreenTest {
+protected:
+    // Pixels of the cloud's box (canvas 300 x 300 about the centre) still in the cloud's white.
+    int WhitePixels() {
+        SDL_Surface* s = renderer->surface();
+        int white = 0;
+        for (int y = 480 - 100; y < 480 + 100; ++y)
+            for (int x = 270 - 100; x < 270 + 100; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
+                if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+            }
+        return white;
+    }
+};
+
+TEST_F(ShaderExtensionDrawn, TheDissolveEatsTheCloudAwayOverItsTime) {
+    engine::GameObject* tile = Box("1-1", canvas(), {0, 0}, {300, 300});
+    tile->GetComponent<engine::Image>()->color({0, 0, 0, 0});
+    tile->AddComponent<UI_Area>()->disappearType = DisappearType::Dissolve;
+    engine::GameObject* cloud = Box("Mask_img", tile->transform(), {0, 0}, {300, 300});
+    cloud->GetComponent<engine::Image>()->color(engine::Color::white());
+    auto* mask = cloud->AddComponent<::UI_Mask>();
+    auto* effect = cloud->AddComponent<::ShaderExtension>();
+    ASSERT_NE(effect->material, nullptr);
+    ASSERT_NE(effect->material->GetTexture("_NoiseTex"), nullptr);
+
+    std::vector<int> white;
+    for (float value : {0.0f, 0.45f, 0.55f, 1.0f}) {
+        effect->DissolveValue = value;
+        Frames(1);
+        white.push_back(WhitePixels());
+    }
+    EXPECT_EQ(white[0], 200 * 200) << "whole before it starts";
+    EXPECT_LT(white[1], white[0]);
+    EXPECT_GT(white[1], 0);
+    EXPECT_LT(white[2], white[1]) << "darker parts go first, brighter ones later";
+    EXPECT_EQ(white[3], 0) << "gone at 1";
+
+    effect->DissolveValue = 0;
+    mask->UpdateMaskImageShow(false);
+    Seconds(0.25);
+    EXPECT_GT(effect->DissolveValue, 0.2f);
+    EXPECT_LT(effect->DissolveValue, 0.8f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(effect->DissolveValue, 1);
+    EXPECT_FALSE(cloud->activeSelf());
 }
 
 class UI_Popups : public WarWidgets {};

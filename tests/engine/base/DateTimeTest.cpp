@@ -221,6 +221,35 @@ TEST(DateTime, LocalAndUniversalTime) {
                 60.0 * TimeSpan::TicksPerSecond);
 }
 
+// A wall time that a clock change skips or repeats takes the standard offset; the rest their own.
+TEST(DateTime, LocalTimesAcrossClockChanges) {
+    struct Case {
+        const char* zone;
+        DateTime local;
+        DateTime utc;
+    };
+    const Case cases[] = {
+        {"America/New_York", DateTime(2024, 3, 10, 2, 30, 0), DateTime(2024, 3, 10, 7, 30, 0)},  // skipped
+        {"America/New_York", DateTime(2024, 3, 10, 3, 30, 0), DateTime(2024, 3, 10, 7, 30, 0)},  // daylight
+        {"America/New_York", DateTime(2024, 3, 10, 1, 59, 0), DateTime(2024, 3, 10, 6, 59, 0)},  // standard
+        {"America/New_York", DateTime(2024, 11, 3, 1, 30, 0), DateTime(2024, 11, 3, 6, 30, 0)},  // repeated
+        {"America/New_York", DateTime(2024, 11, 3, 0, 30, 0), DateTime(2024, 11, 3, 4, 30, 0)},  // daylight
+        {"America/New_York", DateTime(2024, 7, 1, 12, 0, 0), DateTime(2024, 7, 1, 16, 0, 0)},    // summer
+        {"America/Santiago", DateTime(2024, 9, 8, 0, 0, 0), DateTime(2024, 9, 8, 4, 0, 0)},      // skipped
+        {"America/Santiago", DateTime(2024, 9, 8, 1, 0, 0), DateTime(2024, 9, 8, 4, 0, 0)},      // daylight
+        {"America/Santiago", DateTime(2024, 4, 6, 23, 30, 0), DateTime(2024, 4, 7, 3, 30, 0)},   // repeated
+        {"America/Havana", DateTime(2024, 3, 10, 0, 0, 0), DateTime(2024, 3, 10, 5, 0, 0)},      // skipped
+        {"America/Havana", DateTime(2024, 11, 3, 0, 0, 0), DateTime(2024, 11, 3, 5, 0, 0)},      // repeated
+        {"Europe/Berlin", DateTime(2024, 3, 31, 2, 30, 0), DateTime(2024, 3, 31, 1, 30, 0)},     // skipped
+        {"Europe/Berlin", DateTime(2024, 10, 27, 2, 30, 0), DateTime(2024, 10, 27, 1, 30, 0)},   // repeated
+        {"Asia/Shanghai", DateTime(2024, 3, 10, 2, 30, 0), DateTime(2024, 3, 9, 18, 30, 0)},     // no change
+    };
+    for (const Case& c : cases) {
+        const PinnedZone zone(c.zone);
+        EXPECT_EQ(c.local.ToUniversalTime(), c.utc) << c.zone << " " << c.local.ToString("yyyy-MM-dd HH:mm");
+    }
+}
+
 TEST(DateTime, FormatTable) {
     const DateTime t(2024, 3, 5, 7, 8, 9, 45);
     struct Case {

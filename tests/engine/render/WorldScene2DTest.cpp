@@ -93,6 +93,7 @@ TEST_F(TextMesh, TheTextBoxFollowsAlignmentAndCharacterSize) {
 }
 
 TEST_F(World2D, AWorldSceneOfSpritesTextsAndSkeletonsIsDrawn) {
+    if (!testsupport::ShotsWanted()) GTEST_SKIP() << "a picture, taken only with SCREENSHOT_DIR";
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag("MainCamera");
     auto* camera = cam->AddComponent<Camera>();
@@ -126,7 +127,17 @@ TEST_F(World2D, AWorldSceneOfSpritesTextsAndSkeletonsIsDrawn) {
         if (i) sk->Skeleton().SetSkin("gold");
         if (i) sk->Skeleton().SetColor({1, 0.4f, 0.4f, 1});
     }
-    testsupport::Shot(*runtime, "world_2d_scene");
+    // The gold troop on the right is drawn in its red tint, the plain one on the left in blue.
+    testsupport::Shot(*runtime, "world_2d_scene", [&](const SDL_Surface& picture) {
+        auto at = [&](float worldX) {
+            const Vector3 p = camera->WorldToScreenPoint({worldX, 1, 0});
+            return testsupport::PixelAt(&picture, static_cast<int>(p.x),
+                                        picture.h - 1 - static_cast<int>(p.y));
+        };
+        const SDL_Color gold = at(1.2f), plain = at(-1.2f);
+        EXPECT_GT(gold.r, gold.g + 20);
+        EXPECT_GT(plain.b, plain.r + 40);
+    });
 }
 
 }  // namespace

@@ -242,7 +242,17 @@ TEST_F(CogmarchGrid, RunningBoardScreenshot) {
     float energy = 0;
     for (int i : {5, 7, 8, 13}) energy += At(i)->ctrlData->energyValue;
     EXPECT_GT(energy, 0);
-    testsupport::Shot(*runtime, "Cogmarch_board");
+    if (!testsupport::ShotsWanted()) GTEST_SKIP() << "the picture only with SCREENSHOT_DIR";
+    // The running gears' energy bars show in green.
+    testsupport::Shot(*runtime, "Cogmarch_board", [&](const SDL_Surface& picture) {
+        int green = 0;
+        for (int y = 0; y < picture.h; y += 2)
+            for (int x = 0; x < picture.w; x += 2) {
+                const SDL_Color c = testsupport::PixelAt(&picture, x, y);
+                if (c.g > 150 && c.r < 100 && c.b < 150) ++green;
+            }
+        EXPECT_GT(green, 100);
+    });
 }
 
 // A shop slot as the shop lays it out ("gear" holding the row, "Other" beside it), the scene

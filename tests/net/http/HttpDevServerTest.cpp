@@ -12,6 +12,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/BodyCipher.h"
 #include "engine/net/WebRequest.h"
 #include "net/AccountManager.h"
 #include "net/DeviceInfo.h"
@@ -246,6 +247,57 @@ TEST_F(Http, EnciphersPostBodiesWhenTheSettingsSaySoAndLeavesGetsPlain) {
     MonoExtension::GetRaw(caller, "test/echo", {{"q", "x y"}}, Record(get), false, false, false);
     ASSERT_TRUE(Pump([&] { return get.calls > 0; }));
     EXPECT_EQ(get.data["data"].value("q", ""), "x y");
+}
+
+// With the switch on the devserver reads every enciphered body: the login of a start-up, a
+// ledger change and a cloud push. A damaged body or one under another key answers 400 and
+// changes nothing.
+TEST_F(Http, TheServerReadsEncipheredBodiesAndRefusesUndecipherableOnes) {
+    auto config = ConfigManager::GetConfig();
+    ASSERT_TRUE(config);
+    config->enableHttpEncrypt = true;
+    LoginPlayer();
+    const std::string player = root->PlayerData->playerId;
+
+    auto post = [&](const std::string& path, const nlohmann::ordered_json& body) {
+        Outcome out;
+        MonoExtension::PostRaw(caller, path, body, Record(out), false, false, false);
+        EXPECT_TRUE(Pump([&] { return out.calls > 0; }));
+        return out;
+    };
+    auto diamonds = [&] {
+        Outcome out;
+        MonoExtension::GetRaw(caller, "user/getUserInfoCountry", {}, Record(out), false, false, false);
+        EXPECT_TRUE(Pump([&] { return out.calls > 0; }));
+        return out.data.value("diamond", -1);
+    };
+    const nlohmann::ordered_json change = {{"modifyMap", {{{"type", 1}, {"num", 50}, {"mode", 1}}}},
+                                           {"getType", "签到"}};
+    EXPECT_EQ(post("user/updateUserInfoCountry", change).code, 1);
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(
+        post("savedata/upload_v2", {{"userId", player}, {"level", "12"}, {"saveData", R"({"gold":12})"}})
+            .code,
+        1);
+    const Outcome pulled = post("savedata/pull_v2", {{"userId", player}});
+    EXPECT_EQ(pulled.code, 1);
+    EXPECT_NE(pulled.data.value("gameArchiveStr", "").find("gold"), std::string::npos) << "the pushed record";
+
+    // Straight to the server: a flipped character, and the same change under another key.
+    std::string damaged = HttpEncryptUtils::Encrypt(change.dump());
+    damaged[4] = damaged[4] == 'A' ? 'B' : 'A';
+    const std::string otherKey =
+        *engine::BodyCipher("aaaaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbb").Encrypt(change.dump());
+    for (const std::string& body : {damaged, otherKey}) {
+        auto req = engine::WebRequest::Post(ApiUrl("user/updateUserInfoCountry"), body);
+        req->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
+        req->SetRequestHeader("Authorization", "Game-" + Client::token);
+        req->SendWebRequest();
+        ASSERT_TRUE(Pump([&] { return req->isDone(); }));
+        const auto reply = nlohmann::ordered_json::parse(req->text(), nullptr, false);
+        EXPECT_EQ(reply.value("code", 0), 400) << req->text();
+    }
+    EXPECT_EQ(diamonds(), 50) << "neither changed the ledger";
 }
 
 TEST_F(Http, RequestLogsAreWrittenOnlyWhenSwitchedOnAndNeverCarryCredentials) {

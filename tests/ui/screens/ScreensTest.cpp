@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpawnPool.h"
 #include "engine/ui/Text.h"
+#include "platform/Counter.h"
+#include "support/AnalyticsLines.h"
 #include "ui/RewardObject.h"
 #include "ui/TipManager.h"
 #include "ui/Tips.h"
@@ -143,6 +145,24 @@ TEST_F(UIMgr, TouchBlockIsNotCounted) {
     EXPECT_FALSE(raycaster->enabled());
     mgr->SetBlockTouch(false);
     EXPECT_TRUE(raycaster->enabled());
+}
+
+// Each showing of a screen reports its page, but only for the pages the analytics list names.
+TEST_F(UIMgr, ShowingAScreenReportsItsListedPage) {
+    const std::vector<std::string> savedPages = ::Counter::pages;
+    ::Counter::pages = {"UI_Retry"};
+    testsupport::AnalyticsLines();
+    engine::AnalyticsSdk::ClearLinesForTests();
+    ::UI_Retry* retry = mgr->OpenUI<::UI_Retry>();
+    ASSERT_NE(retry, nullptr);
+    mgr->OpenUI<::UI_Message>();
+    mgr->CloseUI("UI_Retry", false);
+    mgr->OpenUI<::UI_Retry>();
+    std::vector<std::string> events;
+    for (const auto& e : testsupport::AnalyticsLines()) events.push_back(e.eventId + " " + e.data);
+    EXPECT_EQ(events, (std::vector<std::string>{R"(page_show {"page_type":"UI_Retry"})",
+                                                R"(page_show {"page_type":"UI_Retry"})"}));
+    ::Counter::pages = savedPages;
 }
 
 TEST_F(UI_Message, AutoCloseAndIgnoreCloseCombinations) {

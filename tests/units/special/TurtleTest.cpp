@@ -158,13 +158,16 @@ TEST_F(Turtle, TheShieldTakesNoDamageAndOnlyRangedHitsWearItDown) {
 }
 
 // Half and double game speed: the skill and its time run on game time, the blast's delay on real time.
-TEST_F(Turtle, AnUnbrokenShieldExplodesOnTheLivingPlayersCampAtHalfSpeed) {
-    ExpectBlast(ShieldAlone(0.5f), 0.5);
+class TurtleAtSpeed : public Turtle, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TurtleAtSpeed, AnUnbrokenShieldExplodesOnTheLivingPlayersCamp) {
+    ExpectBlast(ShieldAlone(GetParam()), GetParam());
 }
 
-TEST_F(Turtle, AnUnbrokenShieldExplodesOnTheLivingPlayersCampAtDoubleSpeed) {
-    ExpectBlast(ShieldAlone(2), 2);
-}
+INSTANTIATE_TEST_SUITE_P(Turtle, TurtleAtSpeed, ::testing::Values(0.5f, 2.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return info.param < 1 ? std::string("HalfSpeed") : std::string("DoubleSpeed");
+                         });
 
 TEST_F(Turtle, AShieldBrokenByItsLastRangedHitBeforeItsTimeNeverExplodes) {
     record.worldBossProperties[0].skillCount = 1;
