@@ -16,6 +16,7 @@
 #include "shop/Purchaser.h"
 #include "shop/UI_ADTicket.h"
 #include "support/GameServerFixture.h"
+#include "support/StoreStart.h"
 #include "ui/UIMgr.h"
 
 namespace shoptest {
@@ -40,11 +41,7 @@ protected:
             bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
             bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
         ::AdFreeManager::Instance();  // listens before the orders complete
-        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-        ::Purchaser::InitStore();
-        ASSERT_TRUE(
-            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
-        ASSERT_TRUE(::Purchaser::IsShopReady());
+        ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
         if (bus)

@@ -42,6 +42,7 @@
 #include "shop/UI_ShoppingReward.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
+#include "support/StoreStart.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
 #include "warmap/WarData.h"
@@ -75,11 +76,7 @@ protected:
             bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
             bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
         ::AdFreeManager::Instance();  // listens before the orders complete
-        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-        ::Purchaser::InitStore();
-        ASSERT_TRUE(
-            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
-        ASSERT_TRUE(::Purchaser::IsShopReady());
+        ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
         if (bus)

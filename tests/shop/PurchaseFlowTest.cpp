@@ -21,6 +21,7 @@
 #include "shop/Purchaser.h"
 #include "social/ArenaData.h"
 #include "support/GameServerFixture.h"
+#include "support/StoreStart.h"
 
 namespace shoptest {
 namespace {
@@ -57,13 +58,7 @@ protected:
     }
 
     // The shop's start: the store describes the products, a kept receipt goes again.
-    void Start() {
-        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-        ::Purchaser::InitStore();
-        ASSERT_TRUE(
-            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
-        ASSERT_TRUE(::Purchaser::IsShopReady());
-    }
+    void Start() { ASSERT_TRUE(testsupport::StartStore(BaseUrl())); }
     bool Ends() {
         return testsupport::PumpUntil([&] { return bought.size() + failed.size() > heard; }) &&
                (heard = bought.size() + failed.size(), testsupport::Settle());

@@ -48,6 +48,7 @@
 #include "shop/UI_Shopping.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
+#include "support/StoreStart.h"
 #include "ui/RedDot/GameModel.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
@@ -78,10 +79,7 @@ protected:
         root->powerPerSec = BigNumber(2);
         bus = Fennick::EventManager::Instance();
         handles = {bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); })};
-        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-        ::Purchaser::InitStore();
-        ASSERT_TRUE(
-            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
+        ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
         for (const auto& h : handles) bus->RemoveEvent(h);

@@ -11,6 +11,7 @@
 #include "shop/UI_GiftPop.h"
 #include "shop/UI_ShoppingReward.h"
 #include "social/ArenaScreenFixture.h"
+#include "support/StoreStart.h"
 #include "ui/UI_Message.h"
 
 namespace arenascreentest {
@@ -34,11 +35,7 @@ protected:
         handles = {
             bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
             bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
-        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-        ::Purchaser::InitStore();
-        ASSERT_TRUE(
-            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
-        ASSERT_TRUE(::Purchaser::IsShopReady());
+        ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
         if (bus)

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "GoblinsServerFixture.h"
+#include "core/SaveDataMgr.h"
 #include "events/goblins/UI_Goblins_StorePanel.h"
 #include "events/goblins/UI_Goblins_Store_GiftPanel.h"
+#include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
+#include "support/StoreStart.h"
 #include "ui/UIMgr.h"
 
 namespace goblins_store_purchase_test {
@@ -20,11 +23,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         UIMgr::Instance();
         ::Purchaser::ResetForTests();
-        ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-        ::Purchaser::InitStore();
-        ASSERT_TRUE(
-            testsupport::PumpUntil([] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
-        ASSERT_TRUE(::Purchaser::IsShopReady());
+        ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
         ::Purchaser::ResetForTests();
@@ -59,6 +58,34 @@ TEST_F(UI_Goblins_Store_GiftPanelPurchase, ADoublingPackIsVerifiedAppliedAndThen
     for (auto& r : tab->_purchaserGifts)
         if (r && r->_bag.bagName == "建筑产出翻倍") ++copies;
     EXPECT_EQ(copies, 1) << "one set of rows";
+}
+
+TEST_F(UI_Goblins_Store_GiftPanelPurchase, TheGoblinPackIsCountedByTheEventAndKeptOverARestart) {
+    root->PurchaseData = SaveDataMgr::Instance()->LoadPlayerData<::PurchaseData>();
+    UIMgr::TryAsyncOpen<::UI_Goblins_StorePanel>(::UI_Goblins_StorePanel::kUIName);
+    ::UI_Goblins_Store_GiftPanel* tab = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        tab = ::UI_Goblins_Store_GiftPanel::Live();
+        return tab && Row(tab, "哥布林礼包");
+    }));
+    GoblinsPurchaseGiftItem* row = Row(tab, "哥布林礼包");
+    EXPECT_EQ(row->priceText->text(), "¥12.00");
+    ASSERT_TRUE(row->buyBtn->interactable());
+    row->buyBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return goblins().purchaseGiftDict.count("哥布林礼包") > 0; }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(goblins().purchaseGiftDict["哥布林礼包"], 1);
+    EXPECT_EQ(root->PlayerData->purchaseCumulative, 12);
+    Frames(2);
+    EXPECT_NE(Row(tab, "哥布林礼包"), nullptr) << "the tab rebuilt its rows and keeps the pack";
+    Frames(1);
+    Shot("GoblinsPackOffer");
+
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    SaveDataMgr::ResetForTests();
+    const auto reloaded = SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>()->purchaseGiftDict;
+    EXPECT_EQ(reloaded.count("哥布林礼包") ? reloaded.at("哥布林礼包") : 0, 1);
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<::PurchaseData>()->buyCount, 1);
 }
 
 }  // namespace goblins_store_purchase_test

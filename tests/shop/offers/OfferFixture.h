@@ -25,6 +25,7 @@
 #include "shop/Purchaser.h"
 #include "shop/ShoppingConfig.h"
 #include "support/GameServerFixture.h"
+#include "support/StoreStart.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
@@ -81,11 +82,7 @@ protected:
     void StoreReady() {
         if (!::Purchaser::IsShopReady()) {
             ::Purchaser::SetStoreState(false, false);
-            ::Purchaser::StoreUrl = BaseUrl() + "/store/";
-            ::Purchaser::InitStore();
-            ASSERT_TRUE(testsupport::PumpUntil(
-                [] { return ::Purchaser::isInited() || ::Purchaser::isInitFailed(); }));
-            ASSERT_TRUE(::Purchaser::IsShopReady());
+            ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
         }
     }
     void Buy(const std::string& productId) {
