@@ -240,7 +240,7 @@ TEST_F(OfflineIncome, AClaimFollowedAtOnceByARestartOffersNothingAgain) {
 
     Click(ui->BtnPowerGet->gameObject());
     ASSERT_TRUE(Until([&] { return !Shown(ui); }, 10));
-    Frames(1);  // the save manager's next fixed step
+    Frames(2);  // two frames hold at least one of the save manager's fixed steps, wherever the flight ended
     // A kill: only what the save manager wrote survives; no clean shutdown, no last save.
     economytest::FreshSaveManager();
     engine::Object::DestroyImmediate(root->gameObject());

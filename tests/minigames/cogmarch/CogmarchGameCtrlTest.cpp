@@ -73,8 +73,13 @@ TEST_F(CogmarchGameCtrl, TheFirstWaveComesOnTheFirstRunningFrameAndLaterOnesOnTi
     }
     Seconds(19.5);
     EXPECT_EQ(level()->GetCurrentWave(), 1);
-    const int meat = level()->muscle;  // the fight's drops so far
-    Seconds(1);
+    // The fight's drops so far, read on the frame before the second wave comes: drops keep falling
+    // until then.
+    int meat = level()->muscle;
+    for (int frame = 0; frame < 60 && level()->GetCurrentWave() == 1; ++frame) {
+        meat = level()->muscle;
+        Frames(1);
+    }
     EXPECT_EQ(level()->GetCurrentWave(), 2);
     EXPECT_EQ(Top(), "波次2/10");
     EXPECT_TRUE(ShopOpen());
