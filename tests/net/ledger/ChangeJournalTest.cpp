@@ -259,7 +259,9 @@ TEST_F(ChangeJournal, EntriesBelongToTheirAccountAcrossASwitch) {
     EXPECT_FALSE(dump[0].contains("body"));
 
     const int asked = Hits(ApiService::UpdateUserInfo);
-    AccountManager::Instance()->ReStart();  // the switch wipes the store
+    engine::GameObject::Create("AccountManager")
+        ->AddComponent<::AccountManager>()
+        ->ReStart();  // the switch wipes the store
     root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     root->PlayerData->playerId = "someone-else";
     Journal().ResendOpen();
