@@ -187,6 +187,11 @@ void BattleManager::ExitFromPVE(bool isWin, bool /*finishBattle*/) {
 
     engine::Ref<BattleManager> self(this);
     LoadMainFromBattle([self] {
+        // The main screen under the map comes back with it: a page opened from the map later
+        // hands the bottom bar back to it.
+        if (self && std::find(self->closedByEntry_.begin(), self->closedByEntry_.end(), "UI_Main") !=
+                        self->closedByEntry_.end())
+            ModesOpen("UI_Main");
         ModesOpen("UI_War");
         if (UI_Main* main = UI_Main::Find()) main->RefreshButtonState();
         RefreshGIFAnima();

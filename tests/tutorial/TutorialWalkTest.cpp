@@ -2,7 +2,8 @@
 // screen opens each guide when its condition comes, and the walk presses what the guide points at
 // where it is drawn (the topmost hit of the screen at the copy's centre), taps on the explanation
 // steps, drags along the finger on the formation strip, and plays on between the guides: the
-// industries, the first campaign level with its battles, and the giant cards its end brings.
+// industries, the first campaign level with its battles, the giant cards its end brings, and the
+// revolution.
 // Where a pop-up lies out of the mouse's reach, the walk closes it and records it in the run's
 // properties ("popupsUnderGuideMask", "levelPopupUnderMap").
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "cards/UI_Giant.h"
 #include "economy/ObjectItem.h"
 #include "economy/UI_Object.h"
+#include "economy/UI_RevolutionSuccess.h"
 #include "economy/research/ResearchFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -39,6 +41,7 @@
 #include "shop/PurchaseData.h"
 #include "shop/UI_DoubleBenefit.h"
 #include "shop/UI_GrowthFund_Pop.h"
+#include "shop/UI_PiggyUnlockPanel.h"
 #include "support/LandArmy.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
@@ -169,11 +172,11 @@ protected:
         UIMgr* screens = UIMgr::Instance();
         auto shown = [](UIBase* screen) { return screen && screen->gameObject()->activeInHierarchy(); };
         // Pop-ups that opened over the guide (the growth fund's, the map's, a reward's, a new
-        // giant's preview) are closed by their own close buttons, the topmost first.
+        // giant's preview, the piggy bank's news) are closed by their own close buttons, the topmost first.
         for (const auto& [key, screen] : screens->UICaches) {
             if (!shown(screen.get()) || key.starts_with("Guide/") || key == "UI_Giant") continue;
             if (!key.ends_with("Pop") && !key.ends_with("Popups") && key != "UI_CardPreview" &&
-                key != "UI_RewardPanel")
+                key != "UI_RewardPanel" && key != "UI_PiggyUnlockPanel")
                 continue;
             for (engine::Button* b : screen->GetComponentsInChildren<engine::Button>()) {
                 std::string name = b->gameObject()->name();
@@ -289,6 +292,24 @@ protected:
             Click(giant->close_btn->gameObject());
             Seconds(0.5);
         }
+        // The revolution's result, shown once its strip has run, is taken by its own button.
+        if (auto* result = UIMgr::Instance()->FindUI<UI_RevolutionSuccess>();
+            result && result->gameObject()->activeInHierarchy() && result->okBtn) {
+            for (double t = 0; t < 20 && !(result->content && result->content->activeSelf()); t += 0.25)
+                Seconds(0.25);
+            engine::GameObject* ok = result->okBtn->gameObject();
+            EXPECT_TRUE(Under(TopHit(Center(ok)), ok)) << "the revolution's result is covered";
+            Click(ok);
+            Seconds(0.5);
+        }
+        // The piggy bank's news, which comes up on the main screen once it unlocks.
+        if (auto* piggy = UIMgr::Instance()->FindUI<UI_PiggyUnlockPanel>();
+            piggy && piggy->gameObject()->activeInHierarchy() && piggy->closeBtn) {
+            engine::GameObject* close = piggy->closeBtn->gameObject();
+            EXPECT_TRUE(Under(TopHit(Center(close)), close)) << "the piggy bank's close is covered";
+            Click(close);
+            Seconds(0.5);
+        }
         engine::Ref<UI_DoubleBenefit> benefit(UIMgr::Instance()->FindUI<UI_DoubleBenefit>());
         if (!benefit || !benefit->gameObject()->activeInHierarchy() || !benefit->back_btn) return;
         engine::GameObject* back = benefit->back_btn->gameObject();
@@ -307,13 +328,16 @@ protected:
         engine::GameObject* hit = TopHit(Center(develop));
         ASSERT_TRUE(Under(hit, develop))
             << "the bottom bar is under " << (hit ? hit->name() : std::string("nothing")) << " at index "
-            << record().guideIndex;
+            << record().guideIndex << " screens " << ActiveScreens() << " bar shown "
+            << develop->activeInHierarchy() << " scene " << Scene() << " at " << Center(develop).x << ","
+            << Center(develop).y;
         Click(develop);
         Seconds(0.5);
     }
     // The campaign map by the bottom bar.
     void OpenWar() {
         GoHome();
+        CloseScreensOverMain();  // what the Develop page brought up
         engine::GameObject* war = main->Bar_War->gameObject();
         ASSERT_TRUE(Under(TopHit(Center(war)), war));
         Click(war);
@@ -324,7 +348,7 @@ protected:
     bool AnswerPopups() {
         UIMgr* ui = UIMgr::Instance();
         auto press = [this](engine::Button* b) {
-            if (!b || !b->isActiveAndEnabled()) return false;
+            if (!b || !b->isActiveAndEnabled() || !b->interactable()) return false;
             Click(b->gameObject());
             Seconds(0.5);
             return true;
@@ -474,6 +498,7 @@ protected:
     }
 
     std::vector<std::string> ended;  ///< the guides that ended, in order
+    int openSteps = 0;               ///< marches over open land between the objects
     int presses = 0, taps = 0;
     bool fingerOnStrip = true;                   ///< every formation finger lay on the drawing strip
     bool passCheckMissed = false;                ///< a level's end was not noticed by the map itself
@@ -482,7 +507,7 @@ protected:
     bool passPopupHidden = false;  ///< a level's pop-up lay under the map, out of the mouse's reach
 };
 
-TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelAndTheGiantCards) {
+TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelTheGiantCardsAndTheRevolution) {
     // The first guide is up as soon as the main screen stands.
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide1);
@@ -525,10 +550,23 @@ TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelAndT
     // The rest of the first campaign level; its end brings the giant cards.
     PlayLevel();
     ASSERT_EQ(root->WarData->curWarLevel, 2);
+    EXPECT_TRUE(main->gameObject()->activeInHierarchy())
+        << "the main screen is back under the map after the battle";
     EXPECT_TRUE(main->giant_btn->enabled()) << "the giant page opens with its guide";
     ASSERT_TRUE(GuideComes()) << GaveUpLines();
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide8_1);
     ASSERT_TRUE(PlayGuide());
+
+    // The revolution guide, on the main screen once the coins earned reach the revolution's
+    // threshold; the first level's rewards may have brought them already.
+    GoHome();
+    if (const BigNumber due = root->PlayerData->getNextRevolutionPower(); root->totalPower < due)
+        root->GetPower(due - root->totalPower);
+    Frames(2);
+    ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << GaveUpLines();
+    EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide9);
+    ASSERT_TRUE(PlayGuide());
+    CloseScreensOverMain();
 
     // What the walk had to do for the player, for the record of the run.
     std::string reached;
@@ -537,7 +575,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelAndT
     RecordProperty("levelPopupUnderMap", passPopupHidden ? "yes" : "no");
 
     EXPECT_EQ(ended, (std::vector<std::string>{"Guide1", "Guide2", "Guide3", "Guide4", "Guide5", "Guide6",
-                                               "Guide7", "Guide8", "Guide8_1"}));
+                                               "Guide7", "Guide8", "Guide8_1", "Guide9"}));
     EXPECT_EQ(GaveUpLines().find("cannot be pressed"), std::string::npos)
         << "every guide ran its steps to its end" << GaveUpLines();
     EXPECT_FALSE(GuideManager::IsInGuide());
