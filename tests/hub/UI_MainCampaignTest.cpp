@@ -19,6 +19,7 @@
 #include "military/MilitaryManager.h"
 #include "shop/PurchaseData.h"
 #include "support/BattleHolders.h"
+#include "support/CampaignSetup.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuideType.h"
@@ -37,17 +38,8 @@ protected:
         ResearchFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         GuideManager::ResetForTests();
-        BattleGameScene::RegisterScenes();
         StartScene::Register();  // "Main" builds as the game's does
-        if (ConfigManager* configs = ConfigManager::Instance()) {
-            configs->battleConfig->Init();
-            configs->skillConfig->Init();
-        }
-        engine::Object::DontDestroyOnLoad(root->gameObject());
-        root->PlayerData->epoch = 1;
-        root->MilitaryData = std::make_shared<MilitaryData>();
-        MilitaryManager::Instance()->Init();
-        root->PurchaseData = std::make_shared<PurchaseData>();
+        testsupport::PrepareCampaign(*root);
         // The guides are behind this player: the bar alone is under test.
         root->GuideData = std::make_shared<GuideData>();
         root->GuideData->guideIndex = static_cast<int>(GuideType::Max);

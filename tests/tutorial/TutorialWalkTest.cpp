@@ -42,6 +42,7 @@
 #include "shop/UI_DoubleBenefit.h"
 #include "shop/UI_GrowthFund_Pop.h"
 #include "shop/UI_PiggyUnlockPanel.h"
+#include "support/CampaignSetup.h"
 #include "support/LandArmy.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
@@ -70,17 +71,8 @@ protected:
         ResearchFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         GuideManager::ResetForTests();
-        BattleGameScene::RegisterScenes();
         engine::SceneManager::RegisterScene("Main", [] {});
-        if (ConfigManager* configs = ConfigManager::Instance()) {
-            configs->battleConfig->Init();
-            configs->skillConfig->Init();
-        }
-        engine::Object::DontDestroyOnLoad(root->gameObject());
-        root->PlayerData->epoch = 1;
-        root->MilitaryData = std::make_shared<MilitaryData>();
-        MilitaryManager::Instance()->Init();
-        root->PurchaseData = std::make_shared<PurchaseData>();
+        testsupport::PrepareCampaign(*root);
         // A new player's guide record, as the first load makes it.
         root->GuideData = SaveDataMgr::Instance()->LoadPlayerData<GuideData>();
         ASSERT_EQ(root->GuideData->guideIndex, 0);

@@ -26,6 +26,7 @@
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
 #include "support/AnalyticsLines.h"
+#include "support/CampaignSetup.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UI_PressBtn.h"
@@ -328,17 +329,8 @@ protected:
         GuideManager::ResetForTests();
         official = settings().useOfficialServer;
         settings().useOfficialServer = true;  // the step reports go out only then
-        BattleGameScene::RegisterScenes();
         engine::SceneManager::RegisterScene("Main", [] {});
-        if (ConfigManager* configs = ConfigManager::Instance()) {
-            configs->battleConfig->Init();
-            configs->skillConfig->Init();
-        }
-        engine::Object::DontDestroyOnLoad(root->gameObject());
-        root->PlayerData->epoch = 1;
-        root->MilitaryData = std::make_shared<MilitaryData>();
-        MilitaryManager::Instance()->Init();
-        root->PurchaseData = std::make_shared<PurchaseData>();
+        testsupport::PrepareCampaign(*root);
         root->GuideData = std::make_shared<GuideData>();
         root->GuideData->guideIndex = static_cast<int>(GuideType::Guide3);
         root->GuideData->unlockCount = 4;
