@@ -356,6 +356,8 @@ TEST_F(MiracleReforge, APaidReforgeIsAppliedAndSavedThoughTheScreenClosedBeforeT
         10))
         << "the roll lands without its card";
     ASSERT_TRUE(testsupport::Settle());
+    // Two frames hold at least one of the save manager's fixed steps, which writes what the roll marked.
+    Frames(2);
     const std::vector<MiracleSKill> rolled = Entity(1003).SKills;
 
     // A kill: what the save manager wrote at its fixed steps is what the next start reads.
