@@ -36,16 +36,12 @@ protected:
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PurchaseData = SaveDataMgr::Instance()->LoadPlayerData<::PurchaseData>();
         Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = true;
-        bus = Fennick::EventManager::Instance();
-        handles = {
-            bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
-            bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
+        orders.Listen();
         ::AdFreeManager::Instance();  // listens before the orders complete
         ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
-        if (bus)
-            for (const auto& h : handles) bus->RemoveEvent(h);
+        orders.Stop();
         ::AdFreeManager::Instance()->DestroyInstance();  // stops listening on the live bus
         ::Purchaser::ResetForTests();
         GameServerFixture::TearDown();
@@ -53,17 +49,13 @@ protected:
     std::string DirectAuthorization() const override {
         return Http::token.empty() ? "" : "Game-" + Http::token;
     }
-    bool Ends() {
-        return testsupport::PumpUntil([&] { return bought.size() + failed.size() > heard; }) &&
-               (heard = bought.size() + failed.size(), testsupport::Settle());
-    }
+    bool Ends() { return orders.Ends(); }
     long long Tickets() { return Direct("GET", "user/getUserInfoCountry")["data"].value("adTicket", -1LL); }
 
     GameManager* root = nullptr;
-    Fennick::EventManager* bus = nullptr;
-    std::vector<Fennick::EventHandle> handles;
-    std::vector<std::string> bought, failed;
-    size_t heard = 0;
+    testsupport::OrderOutcomes orders;
+    std::vector<std::string>& bought = orders.bought;
+    std::vector<std::string>& failed = orders.failed;
 };
 
 TEST_F(AdFreeFlow, BuyingTheLevelOneProductBooksItsUsesAndTheBookingSurvives) {

@@ -71,16 +71,12 @@ protected:
         LoadRecords();
         Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = true;
         UIMgr::Instance();
-        bus = Fennick::EventManager::Instance();
-        handles = {
-            bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
-            bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
+        orders.Listen();
         ::AdFreeManager::Instance();  // listens before the orders complete
         ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
-        if (bus)
-            for (const auto& h : handles) bus->RemoveEvent(h);
+        orders.Stop();
         ::AdFreeManager::Instance()->DestroyInstance();  // stops listening on the live bus
         ::MilitaryManager::ResetForTests();
         ::BattlePassMgr::ResetForTests();
@@ -106,10 +102,7 @@ protected:
         SaveDataMgr::ResetForTests();
         LoadRecords();
     }
-    bool Ends() {
-        return testsupport::PumpUntil([&] { return bought.size() + failed.size() > heard; }) &&
-               (heard = bought.size() + failed.size(), testsupport::Settle());
-    }
+    bool Ends() { return orders.Ends(); }
     ::UI_Shopping* OpenShop() {
         UIMgr::Instance()->OpenUI<::UI_Shopping>();
         EXPECT_TRUE(testsupport::PumpUntil([] {
@@ -153,10 +146,9 @@ protected:
 
     engine::UiRoot ui;
     GameManager* root = nullptr;
-    Fennick::EventManager* bus = nullptr;
-    std::vector<Fennick::EventHandle> handles;
-    std::vector<std::string> bought, failed;
-    size_t heard = 0;
+    testsupport::OrderOutcomes orders;
+    std::vector<std::string>& bought = orders.bought;
+    std::vector<std::string>& failed = orders.failed;
 };
 
 // Each card bought by its own button on the card page: shown as in effect on the same page, the

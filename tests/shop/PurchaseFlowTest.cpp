@@ -42,14 +42,11 @@ protected:
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PurchaseData = SaveDataMgr::Instance()->LoadPlayerData<::PurchaseData>();
-        bus = Fennick::EventManager::Instance();
-        handles = {
-            bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
-            bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
+        orders.Listen();
         Start();
     }
     void TearDown() override {
-        for (const auto& h : handles) bus->RemoveEvent(h);
+        orders.Stop();
         ::Purchaser::ResetForTests();
         GameServerFixture::TearDown();
     }
@@ -59,10 +56,7 @@ protected:
 
     // The shop's start: the store describes the products, a kept receipt goes again.
     void Start() { ASSERT_TRUE(testsupport::StartStore(BaseUrl())); }
-    bool Ends() {
-        return testsupport::PumpUntil([&] { return bought.size() + failed.size() > heard; }) &&
-               (heard = bought.size() + failed.size(), testsupport::Settle());
-    }
+    bool Ends() { return orders.Ends(); }
     long long Diamonds() { return Direct("GET", "user/getUserInfoCountry")["data"].value("diamond", -1LL); }
     // A request of the test's own to the store backend.
     ordered_json StorePay(const ordered_json& body) {
@@ -76,10 +70,9 @@ protected:
     }
 
     GameManager* root = nullptr;
-    Fennick::EventManager* bus = nullptr;
-    std::vector<Fennick::EventHandle> handles;
-    std::vector<std::string> bought, failed;
-    size_t heard = 0;
+    testsupport::OrderOutcomes orders;
+    std::vector<std::string>& bought = orders.bought;
+    std::vector<std::string>& failed = orders.failed;
 };
 
 TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows) {
@@ -87,13 +80,13 @@ TEST_F(PurchaseFlow, APaidDiamondPackRaisesTheLedgerOnceAndGrantsTheVerifiedRows
     // As the buy is told, the store already holds what it granted and no longer the receipt.
     int storedCumulative = -1;
     bool receiptKept = true;
-    handles.push_back(bus->RegisterEvent("NotifyBuy", [&](const std::string&) {
+    orders.OnBought([&](const std::string&) {
         std::string error;
         std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
         if (auto stored = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error))
             storedCumulative = stored->purchaseCumulative;
         receiptKept = !::ChangeJournal::All().empty();
-    }));
+    });
     ::Purchaser::OnPurchaseClick(kDiamondPack);
     ASSERT_TRUE(Ends());
     EXPECT_EQ(storedCumulative, 6);

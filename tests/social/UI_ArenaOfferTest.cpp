@@ -31,23 +31,19 @@ protected:
         root->PurchaseData = saves->LoadPlayerData<::PurchaseData>();
         root->ArenaData = saves->LoadPlayerData<::ArenaData>();
         Fennick::SdkMgr::Instance()->remotePublishCfg.emplace().isEnableShopping = true;
-        bus = Fennick::EventManager::Instance();
-        handles = {
-            bus->RegisterEvent("NotifyBuy", [this](const std::string& id) { bought.push_back(id); }),
-            bus->RegisterEvent("NotifyBuyFailed", [this](const std::string& id) { failed.push_back(id); })};
+        orders.Listen();
         ASSERT_TRUE(testsupport::StartStore(BaseUrl()));
     }
     void TearDown() override {
-        if (bus)
-            for (const auto& h : handles) bus->RemoveEvent(h);
+        orders.Stop();
         ::Purchaser::ResetForTests();
         ArenaScreenFixture::TearDown();
     }
     long long Diamonds() { return Direct("GET", "user/getUserInfoCountry")["data"].value("diamond", -1LL); }
 
-    Fennick::EventManager* bus = nullptr;
-    std::vector<Fennick::EventHandle> handles;
-    std::vector<std::string> bought, failed;
+    testsupport::OrderOutcomes orders;
+    std::vector<std::string>& bought = orders.bought;
+    std::vector<std::string>& failed = orders.failed;
 };
 
 TEST_F(UI_ArenaOffer, AtNoTicketTheConquerorPackIsOfferedBoughtAndItsTicketsCountAtOnce) {
