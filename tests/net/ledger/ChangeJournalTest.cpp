@@ -243,6 +243,35 @@ TEST_F(ChangeJournal, AResendADayOrAMonthLaterIsChargedAndAppliedOnce) {
     EXPECT_EQ(ServerDiamonds(), 20);
 }
 
+// Past the server's memory an entry the server never saw is given up, not sent blind: nothing is
+// charged and the device applies nothing, at that start and the next.
+TEST_F(ChangeJournal, AnOldEntryTheServerNeverSawIsGivenUpAndNotSent) {
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 500}}}));
+    Press();
+    ASSERT_TRUE(
+        Pump([&] { return Hits(ApiService::UpdateUserInfo) == 1 && engine::WebRequest::InFlight() == 0; }));
+    ASSERT_EQ(Journal().Open().size(), 1u) << "a server error keeps the entry";
+    KillAndStart(false);
+    const long long later = 31LL * 24 * 3600;
+    AdvanceClock(later);
+    NetTime::SetNowForTests(NetTime::Now() + engine::TimeSpan::FromSeconds(static_cast<double>(later)));
+    SignIn(kOpenId);
+    Journal().ResendOpen();
+    ASSERT_TRUE(Pump([&] { return Settled(); }));
+    EXPECT_EQ(Hits(::ChangeJournal::kStatusRoute), 1);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 1) << "asked, never sent again";
+    EXPECT_EQ(ServerDiamonds(), 0);
+    EXPECT_EQ(Reloaded()->missionCount, 0);
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    NetTime::SetNowForTests(std::nullopt);
+
+    KillAndStart();
+    Frames(5);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 1);
+    EXPECT_EQ(ServerDiamonds(), 0);
+    EXPECT_EQ(Reloaded()->missionCount, 0);
+}
+
 // An account switch in the profile keeps the other account's entries, and sends only the
 // logged-in account's; --dump-state lists them all.
 TEST_F(ChangeJournal, EntriesBelongToTheirAccountAcrossASwitch) {
