@@ -311,9 +311,10 @@ TEST_F(UI_Object, AFirstUnlockIsSavedWithItsPriceThoughTheScreenGoesBeforeTheEff
     const BigNumber price = cap(id).getUpgradePower_New(1);
     Click(item.btnUpgrade->gameObject());
     EXPECT_EQ(level(id), 1) << "taken with the spend, long before frame 33";
-    // The screen is gone before the effect's frame 33; a kill follows the next fixed step.
+    // The screen is gone before the effect's frame 33; a kill follows the next fixed step, which
+    // two frames always hold.
     engine::Object::DestroyImmediate(screen->gameObject());
-    Frames(1);
+    Frames(2);
     economytest::FreshSaveManager();
     std::shared_ptr<PlayerData> again = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     EXPECT_EQ(again->objectLevel[static_cast<size_t>(id - 1)], 1);
