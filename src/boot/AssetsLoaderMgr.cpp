@@ -162,6 +162,10 @@ void AssetsLoaderMgr::PreLoadAssetList(const std::vector<std::string>& addresses
                                                             std::move(onOnceComplete), isQueue);
 }
 
+bool AssetsLoaderMgr::IsSoundPath(std::string_view path) {
+    return GetLoadPath(path).starts_with(std::string(BundlePathLow) + "sound/");
+}
+
 void AssetsLoaderMgr::LoadAudioClipAsync(std::string_view address,
                                          std::function<void(std::shared_ptr<engine::AudioClip>)> onLoadDone) {
     auto chain = Fennick::LifeCallbackEX::Create(std::string(address));

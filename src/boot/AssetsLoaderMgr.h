@@ -174,6 +174,8 @@ public:
     void PreLoadAssetList(const std::vector<std::string>& addresses, const AssetType& type,
                           ListDone onComplete, OnceDone onOnceComplete, bool isQueue);
 
+    // Whether a path (relative, or with the bundles' root) names a clip: clips live under "Sound/".
+    static bool IsSoundPath(std::string_view path);
     // A step chain named after the address: the clip, then (when its data is still loading) a
     // wait of at most 5 s of game time; onLoadDone gets the clip, or nothing when it failed.
     void LoadAudioClipAsync(std::string_view address,

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "boot/AssetsLoadConfig.h"
 #include "boot/UI_LoadScene.h"
 #include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
+#include "engine/assets/AnyAsset.h"
 #include "engine/assets/Bundles.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "ui/TipManager.h"
@@ -78,8 +81,27 @@ engine::Routine LoadSceneManager::AsyncLoadWithAssets(std::shared_ptr<LoadTask> 
         engine::Routine open = OpenLoadingScreen(screen);
         co_yield std::move(open);
     }
+    const bool anyType = *type.info == typeid(engine::AnyAsset);
     for (size_t i = 0; i < task->loadAssets.size(); ++i) {
         const std::string path = task->loadAssets[i];
+        if (AssetsLoaderMgr::IsSoundPath(path) && (anyType || *type.info == typeid(engine::AudioClip))) {
+            // A clip is resolved as every clip is: one the packed bundles lack (the build's
+            // generated sounds) comes from the asset roots.
+            auto arrived = std::make_shared<std::optional<std::shared_ptr<engine::AudioClip>>>();
+            AssetsLoaderMgr::Instance()->LoadAudioClipAsync(
+                AssetsLoaderMgr::GetLoadPath(path),
+                [arrived](std::shared_ptr<engine::AudioClip> clip) { *arrived = std::move(clip); });
+            while (!*arrived) co_yield engine::WaitForEndOfFrame();
+            task->loadProgress = static_cast<float>(i + 1);
+            std::shared_ptr<void> asset;
+            if (**arrived && anyType)
+                asset = std::make_shared<engine::AnyAsset>(
+                    engine::AnyAsset{**arrived, &typeid(engine::AudioClip)});
+            else
+                asset = **arrived;
+            if (onAssetLoad) onAssetLoad(path, asset);
+            continue;
+        }
         AssetOperationHandle h =
             AssetsLoaderMgr::Instance()->GetAssetAsyncHandleFromResources(path, type, false);
         float base = task->loadProgress;

@@ -21,6 +21,7 @@
 #include "engine/core/TextAsset.h"
 #include "events/im/IMTindelConfig.h"
 #include "military/MilitaryManager.h"
+#include "minigames/cogmarch/CogmarchDataManager.h"
 #include "minigames/hub/MiniGameManager.h"
 #include "ui/SoundMgr.h"
 
@@ -174,6 +175,10 @@ void FromTables(Asks& out) {
     for (const char* field : {"Name", "Desc"})
         for (const std::string& key : JsonColumn(games, field))
             AddWord(out, key, games + ": a mini-game's " + (field[0] == 'N' ? "name" : "description"));
+    const std::string gears =
+        SpriteInventory::Normalize(std::string(MiniGame::Cogmarch::CogmarchDataManager::kFolder) + "GearCfg");
+    for (const std::string& name : JsonColumn(gears, "Name"))
+        AddWord(out, name, gears + ": a Cogmarch gear's name in the shop");
 }
 
 // The names the helpers build: the loading tips "Tips1"… and the clips a random pick completes.

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "core/EventManager.h"
+#include "core/GameUtils.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
@@ -22,6 +26,7 @@
 #include "platform/SdkMgr.h"
 #include "platform/TTImpl.h"
 #include "shop/AdFreeManager.h"
+#include "shop/Item_ShopDiamond.h"
 #include "shop/Item_ShopGift.h"
 #include "shop/Item_ShopGift_Link.h"
 #include "shop/LinkGiftManager.h"
@@ -175,6 +180,31 @@ TEST_F(UI_Shopping, TheNewAdFreeModeSwapsTheNoAdBlockForTheAdFreeBlock) {
     EXPECT_FALSE(shop->MonthCardPanel->activeSelf());
     EXPECT_TRUE(shop->_newNoADPanel->gameObject()->activeSelf());
     EXPECT_FALSE(Shown(shop->btnWeekBuy.get()));
+}
+
+// With the served catalogue, as the loading scene downloads it, every diamond pack shows its picture.
+TEST_F(UI_Shopping, TheDiamondTabShowsEachPackWithItsPicture) {
+    std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) +
+                     "/cdn/tolvex/onlinetindel/taptap/v1_0_11/Configs/ProductConfig.json");
+    ASSERT_TRUE(in) << "the served catalogue";
+    Fennick::GameUtils::Instance()->strProductConfig.assign(std::istreambuf_iterator<char>(in), {});
+    ConfigManager* tables = ConfigManager::Instance();
+    tables->loadFinish = false;
+    tables->LoadData();
+    Fennick::GameUtils::Instance()->strProductConfig.clear();
+    StartStore();
+    ::UI_Shopping* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ::UI_Shopping::ShowTargetPage(4);
+    Frames(30);
+    EXPECT_EQ(shop->curPage, 4);
+    ASSERT_EQ(shop->DiamondPanel->childCount(), 2) << "one tile a pack on sale";
+    for (int i = 0; i < shop->DiamondPanel->childCount(); ++i) {
+        auto* tile = shop->DiamondPanel->GetChild(i)->gameObject()->GetComponent<::Item_ShopDiamond>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_NE(tile->imgIcon->sprite(), nullptr) << tile->productID << " draws a blank box";
+    }
+    testsupport::Shot(*runtime, "UI_Shopping_DiamondTab");
 }
 
 TEST_F(UI_Shopping, AFailedStoreStartOpensTheDiamondPageWithTheTabsOff) {

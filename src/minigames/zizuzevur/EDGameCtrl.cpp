@@ -60,9 +60,13 @@ void EDGameCtrl::BackToMain() {
 
 void EDGameCtrl::SetImageSprite(engine::Image* image, const std::string& path) {
     if (!image) return;
+    // An image without a picture draws as a white box: it shows once its picture arrives.
+    if (!image->sprite()) image->enabled(false);
     engine::Ref<engine::Image> target(image);
     ILoadSprite(path, [target](std::shared_ptr<engine::Sprite> sprite) {
-        if (target && sprite) target->sprite(sprite);
+        if (!target || !sprite) return;
+        target->sprite(sprite);
+        target->enabled(true);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "data/LocalizationHelper.h"
 #include "engine/assets/AnyAsset.h"
 #include "engine/assets/Bundles.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TextAsset.h"
@@ -96,6 +97,32 @@ TEST_F(LoadSceneManager, OneUnitLoadsToHalfThenActivatesBelowTheTop) {
     EXPECT_TRUE(Debug::CaptureContains("Loading Scene => Main"));
     Frames(1);
     EXPECT_FALSE(Screen()) << "closed with destroy";
+}
+
+// The start-up preload names a clip the packed bundles lack (the build's generated sounds): it is
+// read from the asset roots, as any clip is, without a warning.
+TEST_F(LoadSceneManager, APackedPreloadTakesAClipTheBundlesLackFromTheAssetRoots) {
+    Packed();
+    ASSERT_TRUE(engine::Bundles::IsPacked());
+    Debug::ClearCapture();
+    std::vector<std::pair<std::string, std::shared_ptr<engine::AnyAsset>>> arrived;
+    ASSERT_TRUE(mgr->LoadSceneWithAssets<engine::AnyAsset>(
+        "Main", {"Sound/bgm_main", "Config/Notes"},
+        [&](const std::string& path, std::shared_ptr<engine::AnyAsset> a) { arrived.emplace_back(path, a); },
+        [&] {}, true));
+    RunLoad();
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[0].first, "Sound/bgm_main");
+    ASSERT_TRUE(arrived[0].second);
+    std::shared_ptr<engine::AudioClip> clip = arrived[0].second->As<engine::AudioClip>();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "bgm_main");
+    EXPECT_GE(clip->length(), 20.0f) << "the music loop";
+    ASSERT_TRUE(arrived[1].second) << "the rest still comes from the bundles";
+    EXPECT_TRUE(arrived[1].second->As<engine::TextAsset>());
+    EXPECT_FALSE(Debug::CaptureContains("bgm_main", engine::LogType::Warning));
+    EXPECT_FALSE(Debug::CaptureContains("bgm_main", engine::LogType::Error));
+    EXPECT_EQ(built, std::vector<std::string>{"Main"});
 }
 
 TEST_F(LoadSceneManager, ThreeAssetsShareTheBarWithTheScene) {

@@ -9,6 +9,7 @@
 #include "cards/CardUtils.h"
 #include "core/EventManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "minigames/hub/UI_MiniGame.h"
 #include "minigames/zizuzevur/EDEntityEnemy.h"
 #include "minigames/zizuzevur/EDEvent.h"
@@ -36,12 +37,31 @@ protected:
     }
 };
 
+// An image waits hidden for its picture, and one that never arrives leaves no blank box.
+TEST_F(UI_ZizUzevurResurgence, AnImageShowsOnlyOnceItsPictureArrives) {
+    StartLevel();
+    auto* found = engine::GameObject::Create("Found")->AddComponent<engine::Image>();
+    auto* lost = engine::GameObject::Create("Lost")->AddComponent<engine::Image>();
+    EDGameCtrl::Instance()->SetImageSprite(found, "Entity/90.png");
+    EDGameCtrl::Instance()->SetImageSprite(lost, "Entity/none.png");
+    EXPECT_FALSE(found->enabled()) << "hidden while it loads";
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return found->sprite() != nullptr; }));
+    EXPECT_TRUE(found->enabled());
+    Frames(5);
+    EXPECT_EQ(lost->sprite(), nullptr);
+    EXPECT_FALSE(lost->enabled());
+}
+
 TEST_F(UI_ZizUzevurResurgence, ReachingTheSetLevelOffersTheCardOnce) {
     ::UI_ZizUzevurResurgence* ui = Lose(6);
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->level, 6);
     EXPECT_EQ(ui->distLevel, 0);
     EXPECT_EQ(ui->textLevel->text(), "Lv.6");
+    for (engine::Image* picture : {ui->imgPlayer.get(), ui->imgFrame.get(), ui->imgDi.get()}) {
+        EXPECT_NE(picture->sprite(), nullptr) << picture->gameObject()->name();
+        EXPECT_TRUE(picture->enabled()) << picture->gameObject()->name();
+    }
     Shot("UI_ZizUzevurResurgence");
     ui->btnNo->onClick().Invoke();
     EXPECT_NE(BoxText().find("满足等级条件恭喜获得"), std::string::npos) << BoxText();

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/LogMgr.h"
+#include "data/LocalizationHelper.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/cogmarch/AudioMgr.h"
@@ -159,7 +160,8 @@ void UI_CogmarchShop::InitShopItem(int index, const std::optional<ShopGearItem>&
     if (engine::Transform* other = slot->Find("Other")) {
         other->gameObject()->SetActive(true);
         if (engine::Transform* name = other->Find("TeName"))
-            if (auto* text = name->GetComponent<engine::Text>()) text->text(item->cfg.Name);
+            if (auto* text = name->GetComponent<engine::Text>())
+                text->text(LocalizationHelper::GetWord(item->cfg.Name));  // the table names it in Chinese
         if (engine::Text* price = PriceText(other)) {
             price->text(std::to_string(item->price));
             UpdatePriceColor(item->price, price);
