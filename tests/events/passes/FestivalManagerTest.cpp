@@ -27,6 +27,7 @@
 #include "events/passes/UI_FestivalBattlePass.h"
 #include "events/passes/UI_HalloweenBattlePass.h"
 #include "hub/UI_Main.h"
+#include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "shop/Purchaser.h"
 #include "shop/RechargeTip.h"
@@ -361,13 +362,22 @@ TEST_F(UI_FestivalBattlePass, ACollectedSlotAndABoughtLevelGoThroughTheLedger) {
     ASSERT_EQ(UIMgr::Instance()->FindUI<::UI_Festival_BP_BuyLevel>(), dialog);
     EXPECT_TRUE(dialog->gameObject()->activeSelf());
     EXPECT_TRUE(dialog->ConfirmBtn->interactable());
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "a server error keeps the payment open";
 
-    dialog->ConfirmBtn->onClick().Invoke();
+    dialog->ConfirmBtn->onClick().Invoke();  // while it is open: no second payment
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u);
+    EXPECT_EQ(record().battlePassScore, 24);
+    EXPECT_EQ(Diamonds(), before + 50);
+    dialog->CancelBtn->onClick().Invoke();
+
+    // The next start sends it again: paid, and its points added, once.
+    ::ChangeJournal::Instance()->ResendOpen();
     EXPECT_TRUE(testsupport::Settle());
     Frames(2);
+    EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(record().battlePassScore, 25);
     EXPECT_EQ(Diamonds(), before + 10);
-    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Festival_BP_BuyLevel>(), nullptr);
     EXPECT_EQ(screen->curLevelText->text(), "2");
 }
 
