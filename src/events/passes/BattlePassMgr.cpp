@@ -321,14 +321,14 @@ void BattlePassMgr::ClaimLevelReward(int level, BattlePassType type, const Rewar
 }
 
 void BattlePassMgr::QuickClaim(std::function<void(const std::vector<RewardConfig>&)> callback) {
-    if (OpenChange(ApiService::QuickClaimBattlePassReward_v1)) return;
+    // Without the table the reply's levels could not be paid.
+    if (!rewardMap || rewardMap->empty() || OpenChange(ApiService::QuickClaimBattlePassReward_v1)) return;
     // The table as the claim saw it, so that its reply pays the same rewards after a restart,
     // before the table is read again.
     ordered_json table = ordered_json::array();
-    if (rewardMap)
-        for (const auto& [level, tracks] : *rewardMap)
-            for (const auto& [track, reward] : tracks)
-                table.push_back({{"level", level}, {"type", track}, {"reward", engine::json::Write(reward)}});
+    for (const auto& [level, tracks] : *rewardMap)
+        for (const auto& [track, reward] : tracks)
+            table.push_back({{"level", level}, {"type", track}, {"reward", engine::json::Write(reward)}});
     ChangeJournal::Instance()->Submit(ApiService::QuickClaimBattlePassReward_v1, Empty(), kQuickClaimAction,
                                       {{"table", table}},
                                       [callback, table](bool made, const HttpEnvelope& e) {

@@ -123,12 +123,14 @@ void SeasonalBPRewardItem::DrawSlot(SingleRewardItem& slot, const RewardConfig& 
 
 void SeasonalBPRewardItem::OnSlot(SingleRewardItem& slot, const RewardConfig& reward, bool gold) {
     if (pass_->CanRewardGet(curLevel, gold)) {
-        // Marked before the grant, so that the slot's flag lands in the grant's commit.
+        // Marked before the grant, so that the slot's flag lands in the grant's commit. The mark
+        // redraws the rows, which replaces the click that holds `reward`: copies go on.
+        const RewardConfig granted = reward;
         const std::string reason = texts_->collectReason;
         pass_->GainReward(curLevel, gold);
-        RewardH::Gain(reward, reason, false);
+        RewardH::Gain(granted, reason, false);
         SaveDataMgr::Instance()->WriteDirtyNow();
-        std::vector<RewardConfig> list{reward};
+        std::vector<RewardConfig> list{granted};
         UIMgr::TryAsyncOpen<UI_RewardShow>("", [list](UI_RewardShow* show) {
             if (show) show->Set(list, UISystemType::BattlePass, nullptr);
         });
