@@ -1,13 +1,16 @@
 #include "events/EventSettlement.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/CustomExtension.h"
 #include "core/GameUtils.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardH.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/core/Resources.h"
+#include "net/ChangeJournal.h"
 #include "shop/Purchaser.h"
 #include "shop/ShoppingConfig.h"
 #include "shop/SubsidyItem.h"
@@ -21,7 +24,57 @@ void SettlementShow(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
+constexpr const char* kSettleAction = "eventSettlement";
+
+std::map<std::string, const EventSettlement::Traits*>& SettlementTraitsByName() {
+    static std::map<std::string, const EventSettlement::Traits*> byName;
+    return byName;
+}
+
+std::vector<RewardConfig> RewardsIn(const nlohmann::ordered_json& part, const char* key) {
+    std::vector<RewardConfig> list;
+    if (part.contains(key)) (void)engine::json::Read(part[key], list, key);
+    return list;
+}
+
+std::vector<int> LevelsIn(const nlohmann::ordered_json& part, const char* key) {
+    std::vector<int> levels;
+    if (part.contains(key) && part[key].is_array())
+        for (const nlohmann::ordered_json& level : part[key])
+            if (level.is_number_integer()) levels.push_back(level.get<int>());
+    return levels;
+}
+
+// The event server handed the settlement out (its rank's server-kept kinds credited): the rank's
+// other kinds, the pass rewards and the pass levels' flags are the device's part.
+[[maybe_unused]] const bool kSettleRegistered = ChangeJournal::RegisterAction(
+    kSettleAction, [](const PendingChange& change, const HttpEnvelope&, bool handed) {
+        if (!handed) return true;
+        auto found = SettlementTraitsByName().find(change.part.value("ui", ""));
+        if (found == SettlementTraitsByName().end() || !found->second->hasRecord()) return false;
+        const EventSettlement::Traits& traits = *found->second;
+        RewardH::GainMulti(RewardsIn(change.part, "rank"), traits.rankGetType, true);
+        for (int level : LevelsIn(change.part, "freeLevels"))
+            traits.claimPassLevel(level, BattlePassType::Free);
+        for (int level : LevelsIn(change.part, "goldLevels"))
+            traits.claimPassLevel(level, BattlePassType::Gold);
+        RewardH::GainMulti(RewardsIn(change.part, "pass"), traits.passGetType, false);
+        traits.afterClaim(change.part.value("rankNo", 0));
+        return true;
+    });
+
+bool SettlementOpen(const char* uiName) {
+    for (const PendingChange& change : ChangeJournal::Instance()->Open())
+        if (change.action == kSettleAction && change.part.value("ui", "") == uiName) return true;
+    return false;
+}
+
 }  // namespace
+
+bool EventSettlement::RegisterTraits(const Traits& traits) {
+    SettlementTraitsByName()[traits.uiName] = &traits;
+    return true;
+}
 
 void EventSettlement::SetUp(int rank, std::function<void()> onClose) {
     closeCbk = std::move(onClose);
@@ -126,6 +179,8 @@ void EventSettlement::RefreshBPReward() {
 void EventSettlement::ClaimAllReward() {
     if (btnClaim) btnClaim->interactable(false);
     const Traits* traits = &SettlementTraits();
+    // A claim still open (its reply lost, or kept from an earlier run) pays when it is answered.
+    if (SettlementOpen(traits->uiName)) return;
     std::vector<RewardConfig> rankList = traits->rankRewards(curRank).value_or(std::vector<RewardConfig>{});
     std::vector<RewardConfig> passList = freeConfigs;
     const bool gold = traits->ownsGoldPass();
@@ -133,24 +188,25 @@ void EventSettlement::ClaimAllReward() {
     engine::Ref<EventSettlement> self(this);
     RewardH::ConfirmChoiceReward(
         rankList, [self, traits, passList, gold](std::vector<RewardConfig> rankPicked) {
-            RewardH::ConfirmChoiceReward(
-                passList, [self, traits, rankPicked, gold](std::vector<RewardConfig> passPicked) {
-                    traits->receive([self, traits, rankPicked, passPicked, gold](bool ok) {
+            RewardH::ConfirmChoiceReward(passList, [self, traits, rankPicked,
+                                                    gold](std::vector<RewardConfig> passPicked) {
+                if (!self || SettlementOpen(traits->uiName)) return;
+                nlohmann::ordered_json part = {{"ui", traits->uiName},
+                                               {"rankNo", self->curRank},
+                                               {"rank", engine::json::Write(rankPicked)},
+                                               {"pass", engine::json::Write(passPicked)},
+                                               {"freeLevels", self->normalIds},
+                                               {"goldLevels", gold ? self->goldIds : std::vector<int>{}}};
+                std::vector<RewardConfig> shown = rankPicked;
+                shown.insert(shown.end(), passPicked.begin(), passPicked.end());
+                shown = RewardH::GetCombineRewardList(shown);
+                traits->receive(
+                    [self, traits, shown](bool ok) {
                         if (!self) return;
                         if (!ok) {
                             if (self->btnClaim) self->btnClaim->interactable(true);
                             return;
                         }
-                        RewardH::GainMulti(rankPicked, traits->rankGetType, true);
-                        RewardH::GainMulti(passPicked, traits->passGetType, false);
-                        for (int level : self->normalIds) traits->claimPassLevel(level, BattlePassType::Free);
-                        if (gold)
-                            for (int level : self->goldIds)
-                                traits->claimPassLevel(level, BattlePassType::Gold);
-                        traits->afterClaim(self->curRank);
-                        std::vector<RewardConfig> shown = rankPicked;
-                        shown.insert(shown.end(), passPicked.begin(), passPicked.end());
-                        shown = RewardH::GetCombineRewardList(shown);
                         UIMgr::TryAsyncOpen<UI_RewardShow>("", [self, traits, shown](UI_RewardShow* show) {
                             auto done = [self, traits] {
                                 if (!self) return;
@@ -163,7 +219,8 @@ void EventSettlement::ClaimAllReward() {
                             else
                                 done();
                         });
-                    });
-                });
+                    },
+                    kSettleAction, std::move(part));
+            });
         });
 }

@@ -1,10 +1,13 @@
 // The settlement screen both ranked events share: the reward of the player's final rank and every
 // pass reward still unclaimed (merged by kind), claimed together with one button once the event
 // server has handed the settlement out; the gold pass is offered while the player lacks it. Each
-// event's screen supplies its manager's answers through the hooks below.
+// event's screen supplies its manager's answers through the hooks below. The claim goes through
+// the change journal under one id: its reply pays the rank's and the pass's rewards and marks the
+// pass levels in one commit, whether or not the screen is still there.
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,14 +69,20 @@ public:
         bool (*canClaimPass)(int level, BattlePassType type);
         bool (*ownsGoldPass)();
         std::optional<std::vector<RewardConfig>> (*rankRewards)(int rank);
-        // Asks the event server to hand the settlement out.
-        void (*receive)(std::function<void(bool)> done);
+        // Whether the event's record is there for the claim's device part.
+        bool (*hasRecord)();
+        // Asks the event server to hand the settlement out, through the journal with the action.
+        void (*receive)(std::function<void(bool)> done, const std::string& action,
+                        nlohmann::ordered_json part);
         void (*claimPassLevel)(int level, BattlePassType type);
         // After every pass level is claimed: counters and saving.
         void (*afterClaim)(int rank);
     };
 
     virtual const Traits& SettlementTraits() const = 0;
+    // Each event's traits by their screen's name, for a claim settled after its screen is gone;
+    // answers true, for static registration.
+    static bool RegisterTraits(const Traits& traits);
 
     // The answers both events' managers give alike, for their traits.
     template <class Manager>
@@ -85,6 +94,10 @@ public:
     static bool OwnsGoldPassOf() {
         auto record = Manager::Instance()->ActivityData();
         return record && record->isGoldBP;
+    }
+    template <class Manager>
+    static bool HasRecordOf() {
+        return Manager::Instance()->ActivityData() != nullptr;
     }
     template <class Manager>
     static bool CanClaimPassOf(int level, BattlePassType type) {

@@ -39,6 +39,13 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::PostRechargeReward, {403, 422}},
         // A credit past the range (403); a day not due answers success with no rows.
         {ApiService::GodBlessGetReward, {403, 422}},
+        // The battle pass's level claim, quick claim and bought points: a level not reached, no
+        // gold pass, claimed, a credit past its cap (403), short of diamonds (409), malformed (422).
+        {ApiService::ClaimBattlePassLevelReward_v1, {403, 422}},
+        {ApiService::QuickClaimBattlePassReward_v1, {403, 422}},
+        {ApiService::BuyBPPointByDiamond_v1, {403, 409, 422}},
+        // A ranked event's settlement: none waits ("4" 403, "3" 409), an unknown activity (422).
+        {ApiService::ReceiveIMRankReward, {403, 409, 422}},
     };
     return table;
 }
@@ -142,6 +149,13 @@ std::string ChangeJournal::Submit(const std::string& route, ordered_json body, c
     std::vector<PendingChange> all = All();
     all.push_back(change);
     Store(all);
+    if (settling_ > 0) {
+        // Made by an action while it settles another entry: the settle's commit, which removes
+        // that entry, carries this one too, and it leaves once that commit is made.
+        queue_.push_back(change.id);
+        if (done) done_[change.id] = std::move(done);
+        return change.id;
+    }
     // The entry and the caller's spend reach the store together, before the request leaves.
     SaveDataMgr::Instance()->WriteDirtyNow();
     // The open entries of an earlier run go first; a first load of them holds this one already.
@@ -271,7 +285,10 @@ bool ChangeJournal::Settle(const PendingChange& change, const HttpEnvelope& e, b
             Fennick::LogMgr::LogError("ChangeJournal: no action \"" + change.action + "\"; the entry stays");
             return false;
         }
-        if (!action->second(change, e, success)) return false;
+        ++settling_;
+        const bool applied = action->second(change, e, success);
+        --settling_;
+        if (!applied) return false;
     }
     std::vector<PendingChange> all = All();
     std::erase_if(all, [&](const PendingChange& c) { return c.id == change.id; });
@@ -309,6 +326,7 @@ void ChangeJournal::ResetForTests() {
         journal->loaded_ = false;
         journal->sending_.clear();
         journal->done_.clear();
+        journal->settling_ = 0;
     }
     MonoSingleton<ChangeJournal>::ResetForTests();
 }

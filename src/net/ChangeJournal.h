@@ -92,4 +92,5 @@ private:
     std::string loadedAccount_;
     std::string sending_;  ///< the id out now; empty: none
     std::map<std::string, Done> done_;
+    int settling_ = 0;  ///< an action runs: changes it makes wait for its settle's commit
 };

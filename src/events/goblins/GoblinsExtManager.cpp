@@ -533,8 +533,9 @@ void GoblinsExtManager::CheckRankReward(const std::string& activityId,
     IMActivityManager::CheckIMRankReward(activityId, std::move(callback));
 }
 
-void GoblinsExtManager::ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback) {
-    IMActivityManager::ReceiveIMRankReward(activityId, std::move(callback));
+void GoblinsExtManager::ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback,
+                                          const std::string& action, nlohmann::ordered_json part) {
+    IMActivityManager::ReceiveIMRankReward(activityId, std::move(callback), action, std::move(part));
 }
 
 void GoblinsExtManager::SendGoblinsCounter(const std::string& type, const std::string& pro, int value) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -142,7 +143,9 @@ public:
     std::optional<std::vector<RewardConfig>> GetRankRewardConfig(int rank) const;
     void CheckRankReward(const std::string& activityId,
                          std::function<void(std::optional<IMRewardState>)> callback);
-    void ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback);
+    // As IMActivityManager::ReceiveIMRankReward.
+    void ReceiveRankReward(const std::string& activityId, std::function<void(bool)> callback,
+                           const std::string& action = {}, nlohmann::ordered_json part = nullptr);
 
     void SendGoblinsCounter(const std::string& type, const std::string& pro, int value);
     void SendPlayTimeCounter();

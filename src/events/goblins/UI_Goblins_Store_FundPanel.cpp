@@ -7,6 +7,7 @@
 #include "cards/CardUtils.h"
 #include "cards/UI_CardPreview.h"
 #include "core/GameUtils.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardH.h"
@@ -145,14 +146,22 @@ void GblItem_BattlePassReward::Refresh(int level, BattlePassType type) {
 void GblItem_BattlePassReward::GainReward(BattlePassType type) {
     if (reward_btn) reward_btn->enabled(false);
     const int level = curLevel;
-    if (!GoblinsExtManager::Instance()->ClaimBPReward(level, type)) {
+    if (!GoblinsExtManager::Instance()->CanClaimBPReward(level, type)) {
         if (reward_btn) reward_btn->enabled(true);
         return;
     }
     const RewardConfig reward = curReward;
-    RewardH::ConfirmChoiceReward({reward}, [reward, level, type](std::vector<RewardConfig> confirmed) {
-        // The grant names the row's reward; the player's choice is what is shown.
-        RewardH::Gain(reward, UI_Goblins_Store_FundPanel::kGetType, false);
+    engine::Ref<GblItem_BattlePassReward> self(this);
+    RewardH::ConfirmChoiceReward({reward}, [self, level, type](std::vector<RewardConfig> confirmed) {
+        // Marked once the card is chosen, with the grant of the chosen list (a choice reward is
+        // not asked for again): one commit holds the flag, the local kinds and the journal's
+        // entry of the ledger's.
+        if (!GoblinsExtManager::Instance()->ClaimBPReward(level, type)) {
+            if (self && self->reward_btn) self->reward_btn->enabled(true);
+            return;
+        }
+        RewardH::GainMulti(confirmed, UI_Goblins_Store_FundPanel::kGetType, false);
+        SaveDataMgr::Instance()->WriteDirtyNow();
         if (UI_Goblins_Store_FundPanel* tab = UI_Goblins_Store_FundPanel::Live()) tab->RefreshBattlePass();
         ShowPassRewards(confirmed);
         GoblinsExtManager::Instance()->SendGoblinsCounter("完成任务", TaskText(type), level);
@@ -319,7 +328,13 @@ void UI_Goblins_Store_FundPanel::GetAllReward(const std::vector<RewardConfig>& l
                                               const std::vector<int>& freeLevels,
                                               const std::vector<int>& goldLevels) {
     GoblinsExtManager* ext = GoblinsExtManager::Instance();
-    RewardH::GainMulti(list, kGetType, false);
+    // Every level still open, or none: a level claimed meanwhile would be paid twice.
+    for (int level : freeLevels)
+        if (!ext->CanClaimBPReward(level, BattlePassType::Free)) return RefreshBattlePass();
+    for (int level : goldLevels)
+        if (!ext->CanClaimBPReward(level, BattlePassType::Gold)) return RefreshBattlePass();
+    // The flags first, so that the grant's commit holds them with its local kinds and the
+    // journal's entry of the ledger's.
     for (int level : freeLevels) {
         ext->ClaimBPReward(level, BattlePassType::Free);
         ext->SendGoblinsCounter("完成任务", TaskText(BattlePassType::Free), level);
@@ -329,6 +344,8 @@ void UI_Goblins_Store_FundPanel::GetAllReward(const std::vector<RewardConfig>& l
         ext->SendGoblinsCounter("完成任务", TaskText(BattlePassType::Gold), level);
     }
     ext->SaveData();
+    RewardH::GainMulti(list, kGetType, false);
+    SaveDataMgr::Instance()->WriteDirtyNow();
     ShowPassRewards(list);
     RefreshBattlePass();
 }

@@ -29,6 +29,7 @@
 #include "hub/AvatarFrameConfig.h"
 #include "net/AccountManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
 #include "net/NetTime.h"
@@ -789,14 +790,12 @@ void IMActivityManager::LoadIMRankRewardList(const std::string& activityId) {
         false, true, false);
 }
 
-void IMActivityManager::ReceiveIMRankReward(const std::string& activityId,
-                                            std::function<void(bool)> callback) {
-    MonoExtension::PostRaw(
-        HttpUtils::RunnerOf(nullptr), ApiService::ReceiveIMRankReward, {{"activityId", activityId}},
-        [callback](const HttpEnvelope& e) {
-            if (callback) callback(e.code == ResultCode::Success);
-        },
-        true, false, false);
+void IMActivityManager::ReceiveIMRankReward(const std::string& activityId, std::function<void(bool)> callback,
+                                            const std::string& action, nlohmann::ordered_json part) {
+    ChangeJournal::Instance()->Submit(ApiService::ReceiveIMRankReward, {{"activityId", activityId}}, action,
+                                      std::move(part), [callback](bool made, const HttpEnvelope&) {
+                                          if (callback) callback(made);
+                                      });
 }
 
 void IMActivityManager::CheckIMRankReward(const std::string& activityId,

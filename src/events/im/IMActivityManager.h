@@ -226,7 +226,10 @@ public:
     nlohmann::ordered_json IMScoreResult() const;
     // Loads the rank reward table once; a failure leaves it unloaded for the next try.
     void LoadIMRankRewardList(const std::string& activityId);
-    static void ReceiveIMRankReward(const std::string& activityId, std::function<void(bool)> callback);
+    // Through the change journal, under one id until answered: `action` (registered with the
+    // journal) applies the device's part from `part` in the server's success.
+    static void ReceiveIMRankReward(const std::string& activityId, std::function<void(bool)> callback,
+                                    const std::string& action = {}, nlohmann::ordered_json part = nullptr);
     static void CheckIMRankReward(const std::string& activityId,
                                   std::function<void(std::optional<IMRewardState>)> callback);
     // The server checks the limit and spends the diamonds; the caller grants after success only.

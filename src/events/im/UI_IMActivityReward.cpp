@@ -3,16 +3,19 @@
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
 
-const EventSettlement::Traits& UI_IMActivityReward::SettlementTraits() const {
-    static const Traits traits{
-        kUIName,
-        kRankCell,
-        kGoldPassProduct,
-        kRankGetType,
-        kPassGetType,
+namespace {
+
+const EventSettlement::Traits& ImSettlementTraits() {
+    using T = UI_IMActivityReward;
+    static const EventSettlement::Traits traits{
+        T::kUIName,
+        T::kRankCell,
+        T::kGoldPassProduct,
+        T::kRankGetType,
+        T::kPassGetType,
         true,
         [] {
-            std::optional<std::vector<PassRow>> rows;
+            std::optional<std::vector<T::PassRow>> rows;
             IMActivityManager* im = IMActivityManager::Instance();
             if (!im->ActivityData() || !im->BattlePassConfig) return rows;
             rows.emplace();
@@ -20,12 +23,14 @@ const EventSettlement::Traits& UI_IMActivityReward::SettlementTraits() const {
                 rows->push_back({row.level, &row.reward_free, &row.reward_gold});
             return rows;
         },
-        UnlockedPassLevelOf<IMActivityManager>,
-        CanClaimPassOf<IMActivityManager>,
-        OwnsGoldPassOf<IMActivityManager>,
-        RankRewardsOf<IMActivityManager>,
-        [](std::function<void(bool)> done) {
-            IMActivityManager::ReceiveIMRankReward(IMActivityManager::kActivityId, std::move(done));
+        T::UnlockedPassLevelOf<IMActivityManager>,
+        T::CanClaimPassOf<IMActivityManager>,
+        T::OwnsGoldPassOf<IMActivityManager>,
+        T::RankRewardsOf<IMActivityManager>,
+        T::HasRecordOf<IMActivityManager>,
+        [](std::function<void(bool)> done, const std::string& action, nlohmann::ordered_json part) {
+            IMActivityManager::ReceiveIMRankReward(IMActivityManager::kActivityId, std::move(done), action,
+                                                   std::move(part));
         },
         [](int level, BattlePassType type) {
             IMActivityManager::Instance()->ClaimBPReward(level, type);
@@ -38,4 +43,12 @@ const EventSettlement::Traits& UI_IMActivityReward::SettlementTraits() const {
         },
     };
     return traits;
+}
+
+[[maybe_unused]] const bool kImTraitsRegistered = EventSettlement::RegisterTraits(ImSettlementTraits());
+
+}  // namespace
+
+const EventSettlement::Traits& UI_IMActivityReward::SettlementTraits() const {
+    return ImSettlementTraits();
 }

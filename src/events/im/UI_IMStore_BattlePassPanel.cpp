@@ -7,6 +7,7 @@
 #include "cards/CardUtils.h"
 #include "cards/UI_CardPreview.h"
 #include "core/GameUtils.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardH.h"
@@ -143,14 +144,21 @@ void IMItem_BattlePassReward::Refresh(int level, BattlePassType type) {
 
 void IMItem_BattlePassReward::GainReward(BattlePassType type) {
     if (reward_btn) reward_btn->enabled(false);
-    // Marked before the choice screen opens, so the level cannot be claimed twice meanwhile.
-    if (!IMActivityManager::Instance()->ClaimBPReward(curLevel, type)) {
+    if (!IMActivityManager::Instance()->CanClaimBPReward(curLevel, type)) {
         if (reward_btn) reward_btn->enabled(true);
         return;
     }
     const int level = curLevel;
-    RewardH::ConfirmChoiceReward({curReward}, [level, type](std::vector<RewardConfig> resolved) {
-        for (const RewardConfig& reward : resolved) RewardH::Gain(reward, "IM征战令获取", false);
+    engine::Ref<IMItem_BattlePassReward> self(this);
+    RewardH::ConfirmChoiceReward({curReward}, [self, level, type](std::vector<RewardConfig> resolved) {
+        // Marked once the card is chosen, with the grant: one commit holds the flag, the local
+        // kinds and the journal's entry of the ledger's.
+        if (!IMActivityManager::Instance()->ClaimBPReward(level, type)) {
+            if (self && self->reward_btn) self->reward_btn->enabled(true);
+            return;
+        }
+        RewardH::GainMulti(resolved, "IM征战令获取", false);
+        SaveDataMgr::Instance()->WriteDirtyNow();
         if (UI_IMStore_BattlePassPanel* page = UI_IMStore_BattlePassPanel::Find()) page->RefreshBattlePass();
         ShowRewards(resolved);
         Report(type, level);
@@ -325,7 +333,13 @@ void UI_IMStore_BattlePassPanel::GetAllReward(const std::vector<RewardConfig>& r
                                               const std::vector<int>& freeLevels,
                                               const std::vector<int>& goldLevels) {
     IMActivityManager* im = IMActivityManager::Instance();
-    RewardH::GainMulti(rewards, "IM征战令获取", false);
+    // Every level still open, or none: a level claimed meanwhile would be paid twice.
+    for (int level : freeLevels)
+        if (!im->CanClaimBPReward(level, BattlePassType::Free)) return RefreshBattlePass();
+    for (int level : goldLevels)
+        if (!im->CanClaimBPReward(level, BattlePassType::Gold)) return RefreshBattlePass();
+    // The flags first, so that the grant's commit holds them with its local kinds and the
+    // journal's entry of the ledger's.
     for (int level : freeLevels) {
         im->ClaimBPReward(level, BattlePassType::Free);
         Report(BattlePassType::Free, level);
@@ -336,6 +350,8 @@ void UI_IMStore_BattlePassPanel::GetAllReward(const std::vector<RewardConfig>& r
     }
     if (std::shared_ptr<IMActivityData> record = IMActivityManager::Instance()->ActivityData())
         record->SetDirty();
+    RewardH::GainMulti(rewards, "IM征战令获取", false);
+    SaveDataMgr::Instance()->WriteDirtyNow();
     ShowRewards(rewards);
     RefreshBattlePass();
 }

@@ -9,14 +9,20 @@
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassHelper.h"
+#include "events/passes/UI_BattlePassReward.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
+#include "net/AccountManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/HttpUtils.h"
+#include "platform/CounterHelper.h"
 #include "shop/PurchaseData.h"
 #include "shop/ShopProduct.h"
 #include "shop/ShoppingConfig.h"
@@ -28,6 +34,85 @@ using nlohmann::ordered_json;
 ordered_json Empty() {
     return ordered_json::object();
 }
+
+constexpr const char* kLevelClaimAction = "battlePassLevel";
+constexpr const char* kQuickClaimAction = "battlePassQuickClaim";
+
+std::string ClaimLabel(GameRewardType type) {
+    return "获取" + RewardH::GetDescription(type) + "_征战令奖励获取";
+}
+
+// Whether a change of the route is open in the journal (answered by none yet); match, when
+// given, picks the ones that count.
+bool OpenChange(const char* route, const std::function<bool(const ordered_json& part)>& match = nullptr) {
+    for (const PendingChange& change : ChangeJournal::Instance()->Open())
+        if (change.route == route && (!match || match(change.part))) return true;
+    return false;
+}
+
+// The server marked the level claimed and credited its kept kinds: the record's flag and the
+// reward's local part follow in the journal's commit.
+[[maybe_unused]] const bool kLevelClaimRegistered = ChangeJournal::RegisterAction(
+    kLevelClaimAction, [](const PendingChange& change, const HttpEnvelope&, bool claimed) {
+        if (!claimed) return true;
+        std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData();
+        if (!record) return false;
+        const int level = change.part.value("level", 0);
+        const auto type = static_cast<BattlePassType>(change.part.value("type", 0));
+        RewardConfig reward;
+        if (change.part.contains("reward")) (void)engine::json::Read(change.part["reward"], reward, "reward");
+        record->ClaimLevelReward(type, level);
+        // Only a card owned already reaches the ledger, as giant points.
+        RewardH::Gain(reward, ClaimLabel(reward.type), true);
+        BattlePassMgr::refreshDirty = true;
+        CounterHelper::Properties props;
+        props["orderNum"] = record->period;
+        props["typeStr"] = EnumExtension::GetName(type);
+        props["level"] = level;
+        props["rewardType"] = EnumExtension::GetName(reward.type);
+        props["rewardNum"] = reward.amount;
+        CounterHelper::Track("battlePass", props);
+        return true;
+    });
+
+// The rewards of the pairs a quick claim's reply lists, from the reward table the claim kept.
+std::vector<RewardConfig> QuickClaimRewards(const ordered_json& table, const HttpEnvelope& e,
+                                            std::vector<QuickCliamBattlePassRewardBody>* pairs = nullptr) {
+    std::vector<RewardConfig> list;
+    if (!e.data || !e.data->is_array()) return list;
+    const auto claimed = MonoExtension::ToResponseBody<std::vector<QuickCliamBattlePassRewardBody>>(e).data;
+    for (const QuickCliamBattlePassRewardBody& pair : claimed) {
+        if (!table.is_array()) break;
+        for (const ordered_json& row : table) {
+            if (row.value("level", -1) != pair.level || row.value("type", -1) != pair.type) continue;
+            RewardConfig reward;
+            if (row.contains("reward") && engine::json::Read(row["reward"], reward, "reward")) {
+                list.push_back(reward);
+                if (pairs) pairs->push_back(pair);
+            }
+            break;
+        }
+    }
+    return list;
+}
+
+[[maybe_unused]] const bool kQuickClaimRegistered = ChangeJournal::RegisterAction(
+    kQuickClaimAction, [](const PendingChange& change, const HttpEnvelope& e, bool claimed) {
+        if (!claimed) return true;
+        std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData();
+        if (!record) return false;
+        std::vector<QuickCliamBattlePassRewardBody> pairs;
+        const std::vector<RewardConfig> list =
+            QuickClaimRewards(change.part.value("table", ordered_json()), e, &pairs);
+        for (const QuickCliamBattlePassRewardBody& pair : pairs)
+            record->ClaimLevelReward(static_cast<BattlePassType>(pair.type), pair.level);
+        // The pass server credited its kept kinds with the claim.
+        RewardH::GainMulti(list, UI_BattlePassReward::kQuickClaimReason, true);
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, UI_BattlePassReward::kQuickClaimPush);
+        BattlePassMgr::refreshDirty = true;
+        return true;
+    });
 
 }  // namespace
 
@@ -218,26 +303,37 @@ void BattlePassMgr::GainPoint(int point, std::function<void(bool)> callback) {
         true, true, false);
 }
 
-void BattlePassMgr::ClaimLevelReward(int level, BattlePassType type, std::function<void(bool)> callback) {
-    MonoExtension::PostRaw(
-        this, ApiService::ClaimBattlePassLevelReward_v1,
-        {{"level", level}, {"battlePassType", static_cast<int>(type)}},
-        [callback](const HttpEnvelope& res) {
-            const bool ok = res.code == ResultCode::Success;
-            if (callback) callback(ok);
-            if (ok) refreshDirty = true;
-        },
-        true, true, false);
+void BattlePassMgr::ClaimLevelReward(int level, BattlePassType type, const RewardConfig& reward,
+                                     std::function<void(bool)> callback) {
+    const int track = static_cast<int>(type);
+    if (OpenChange(ApiService::ClaimBattlePassLevelReward_v1, [level, track](const ordered_json& part) {
+            return part.value("level", 0) == level && part.value("type", 0) == track;
+        })) {
+        if (callback) callback(false);
+        return;
+    }
+    ChangeJournal::Instance()->Submit(
+        ApiService::ClaimBattlePassLevelReward_v1, {{"level", level}, {"battlePassType", track}},
+        kLevelClaimAction, {{"level", level}, {"type", track}, {"reward", engine::json::Write(reward)}},
+        [callback](bool made, const HttpEnvelope&) {
+            if (callback) callback(made);
+        });
 }
 
-void BattlePassMgr::QuickClaim(
-    std::function<void(const std::vector<QuickCliamBattlePassRewardBody>&)> callback) {
-    MonoExtension::Post<std::vector<QuickCliamBattlePassRewardBody>>(
-        this, ApiService::QuickClaimBattlePassReward_v1, Empty(),
-        [callback](const ResponseBody<std::vector<QuickCliamBattlePassRewardBody>>& res) {
-            if (res.IsSuccess() && callback) callback(res.data);
-        },
-        true, false, false);
+void BattlePassMgr::QuickClaim(std::function<void(const std::vector<RewardConfig>&)> callback) {
+    // Without the table the reply's levels could not be paid.
+    if (!rewardMap || rewardMap->empty() || OpenChange(ApiService::QuickClaimBattlePassReward_v1)) return;
+    // The table as the claim saw it, so that its reply pays the same rewards after a restart,
+    // before the table is read again.
+    ordered_json table = ordered_json::array();
+    for (const auto& [level, tracks] : *rewardMap)
+        for (const auto& [track, reward] : tracks)
+            table.push_back({{"level", level}, {"type", track}, {"reward", engine::json::Write(reward)}});
+    ChangeJournal::Instance()->Submit(ApiService::QuickClaimBattlePassReward_v1, Empty(), kQuickClaimAction,
+                                      {{"table", table}},
+                                      [callback, table](bool made, const HttpEnvelope& e) {
+                                          if (made && callback) callback(QuickClaimRewards(table, e));
+                                      });
 }
 
 void BattlePassMgr::GetDiamond2BP(std::function<void()> done) {
@@ -252,17 +348,18 @@ void BattlePassMgr::GetDiamond2BP(std::function<void()> done) {
 }
 
 void BattlePassMgr::BuyBPPointByDiamond(int point, std::function<void(bool, const std::string&)> callback) {
-    MonoExtension::PostRaw(
-        this, ApiService::BuyBPPointByDiamond_v1, {{"point", point}},
-        [callback](const HttpEnvelope& res) {
-            if (res.code == ResultCode::Success) {
+    // The server takes the diamonds and adds the points; the device has no part but the reload.
+    if (OpenChange(ApiService::BuyBPPointByDiamond_v1)) return;
+    ChangeJournal::Instance()->Submit(
+        ApiService::BuyBPPointByDiamond_v1, {{"point", point}}, {}, nullptr,
+        [callback](bool made, const HttpEnvelope& res) {
+            if (made) {
                 if (callback) callback(true, "");
                 return;
             }
             Fennick::LogMgr::LogError("兑换征战令点数失败: code = " + std::to_string(res.code));
             if (callback) callback(false, std::to_string(res.code));
-        },
-        true, false, false);
+        });
 }
 
 void BattlePassMgr::UpgradePeriod(std::function<void()> callback) {

@@ -1,6 +1,8 @@
 // The battle pass manager: the period's mission, reward and level-up tables, the last pass info,
 // the red-dot flags and the period countdown, and the game-server calls that fill them and change
-// the pass record. The server decides every level, point total and claim; no call is resent.
+// the pass record. The server decides every level, point total and claim. Claims and bought
+// points go through the change journal: resent under one id until answered, their device part
+// applied in the reply whether or not the page is still open.
 #pragma once
 
 #include <functional>
@@ -63,11 +65,18 @@ public:
     void ReadRewardConfig_v1(std::function<void(bool)> callback = nullptr);
     void ReadUpgradeCond_v1();
     void GainPoint(int point, std::function<void(bool)> callback = nullptr);
-    void ClaimLevelReward(int level, BattlePassType type, std::function<void(bool)> callback);
-    void QuickClaim(std::function<void(const std::vector<QuickCliamBattlePassRewardBody>&)> callback);
+    // On the server's success the level is marked claimed and `reward` granted (the pass server
+    // credited its kept kinds), then callback hears true. False: refused, still open, or the
+    // same claim is open already.
+    void ClaimLevelReward(int level, BattlePassType type, const RewardConfig& reward,
+                          std::function<void(bool)> callback);
+    // On success the claimed levels are marked and their rewards granted, then callback gets them;
+    // not called on a failure, nor while a quick claim is open.
+    void QuickClaim(std::function<void(const std::vector<RewardConfig>&)> callback);
     // `done` runs once a new price has been taken over.
     void GetDiamond2BP(std::function<void()> done = nullptr);
-    // callback gets (true, "") or (false, the envelope's code as text).
+    // callback gets (true, "") or (false, the envelope's code as text); while a purchase is open
+    // another is not sent and callback is not called.
     void BuyBPPointByDiamond(int point, std::function<void(bool, const std::string&)> callback);
     void UpgradePeriod(std::function<void()> callback = nullptr);
     // The old-style pass, read only for its settlement; none of these touch the record or info.

@@ -6,7 +6,6 @@
 
 #include "cards/CardUtils.h"
 #include "cards/UI_CardPreview.h"
-#include "core/EnumExtension.h"
 #include "core/Utils.h"
 #include "economy/RewardH.h"
 #include "engine/core/Material.h"
@@ -15,8 +14,6 @@
 #include "events/passes/BattlePassHelper.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
-#include "net/GlobalMgr.h"
-#include "platform/CounterHelper.h"
 #include "ui/ButtonClick.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -40,10 +37,6 @@ RewardConfig PassReward(int level, BattlePassType type) {
     if (row == mgr->rewardMap->end()) return {};
     auto cell = row->second.find(static_cast<int>(type));
     return cell == row->second.end() ? RewardConfig{} : cell->second;
-}
-
-std::string ClaimLabel(GameRewardType type) {
-    return "获取" + RewardH::GetDescription(type) + "_征战令奖励获取";
 }
 
 bool Claimed(const BattlePassData& record, BattlePassType type, int level) {
@@ -147,31 +140,19 @@ void Item_BattlePassRewardItem::GainReward(BattlePassType type) {
     engine::Ref<Item_BattlePassRewardItem> self(this);
     const int level = curLevel;
     const RewardConfig reward = bprConfig;
-    BattlePassMgr::Instance()->ClaimLevelReward(level, type, [self, level, type, reward](bool ok) {
+    // The record's flag and the grant come with the server's success, in the journal; this only
+    // redraws.
+    BattlePassMgr::Instance()->ClaimLevelReward(level, type, reward, [self, level, type, reward](bool ok) {
         if (!ok) {
             if (self && self->reward_btn) self->reward_btn->enabled(true);
             return;
         }
-        // The server's success came first; the record and the grant follow, page open or not.
-        std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData();
-        if (record) record->ClaimLevelReward(type, level);
-        // The pass server credited the kept kinds with the claim; only a card owned already
-        // reaches the ledger, as giant points under "获取伟人_征战令奖励获取".
-        RewardH::Gain(reward, ClaimLabel(reward.type), true);
-        GlobalMgr::Instance()->SyncUserInfo();
         UIMgr::TryAsyncOpen<UI_RewardShow>("", [reward](UI_RewardShow* show) {
             if (show) show->Set({reward}, UISystemType::BattlePass, nullptr);
         });
         if (self) self->Refresh(level, type);
         if (UI_Shopping_BattlePass* page = UI_Shopping_BattlePass::Find(); page && page->rewardPage)
             page->rewardPage->RefreshBtn();
-        CounterHelper::Properties props;
-        props["orderNum"] = record ? record->period : 0;
-        props["typeStr"] = EnumExtension::GetName(type);
-        props["level"] = level;
-        props["rewardType"] = EnumExtension::GetName(reward.type);
-        props["rewardNum"] = reward.amount;
-        CounterHelper::Track("battlePass", props);
     });
 }
 

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "core/SaveDataMgr.h"
 #include "core/SaveJsonData.h"
 #include "economy/GameManager.h"
 #include "economy/RewardH.h"
 #include "engine/base/Debug.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/core/Transform.h"
 #include "events/passes/ActivityManager.h"
+#include "events/passes/FestivalManager.h"
+#include "events/passes/HalloweenManager.h"
 #include "hub/UI_Main.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
+#include "platform/Counter.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
 
@@ -17,6 +25,25 @@ namespace {
 bool Has(const std::vector<int>* list, int level) {
     return list && std::find(list->begin(), list->end(), level) != list->end();
 }
+
+constexpr const char* kBuyScoreAction = "seasonalPassScore";
+
+SeasonalPassModel* PassOf(const std::string& activity) {
+    if (activity == FestivalManager::kActivityID) return FestivalManager::Instance();
+    if (activity == HalloweenManager::kActivityID) return HalloweenManager::Instance();
+    return nullptr;
+}
+
+// The diamonds were taken: the bought points are the device's part.
+[[maybe_unused]] const bool kBuyScoreRegistered = ChangeJournal::RegisterAction(
+    kBuyScoreAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        if (!paid) return true;
+        SeasonalPassModel* pass = PassOf(change.part.value("activity", ""));
+        if (!pass || !pass->ActivityData()) return false;
+        pass->AddBattlePassScore(change.part.value("points", 0));
+        Counter::OnDiamondChange(change.part.value("cost", 0), false, change.part.value("reason", ""));
+        return true;
+    });
 
 }  // namespace
 
@@ -40,6 +67,26 @@ void SeasonalPassModel::AddBattlePassScore(int points) {
     if (!record) return;
     *record.battlePassScore += points;
     MarkChanged();
+}
+
+void SeasonalPassModel::BuyBattlePassScore(int cost, int points, const std::string& reason,
+                                           std::function<void(bool)> done) {
+    const std::string activity = ActivityID();
+    for (const PendingChange& open : ChangeJournal::Instance()->Open())
+        if (open.action == kBuyScoreAction && open.part.value("activity", "") == activity) {
+            if (done) done(false);
+            return;
+        }
+    nlohmann::ordered_json body;
+    body["modifyMap"] =
+        engine::json::Write(GlobalMgr::ModifyMap{{UserInfoType::Diamond, cost, UpdateMode::Consume}});
+    body["getType"] = reason;
+    ChangeJournal::Instance()->Submit(
+        ApiService::UpdateUserInfo, std::move(body), kBuyScoreAction,
+        {{"activity", activity}, {"points", points}, {"cost", cost}, {"reason", reason}},
+        [done = std::move(done)](bool made, const HttpEnvelope&) {
+            if (done) done(made);
+        });
 }
 
 void SeasonalPassModel::AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index) {
@@ -99,11 +146,13 @@ void SeasonalPassModel::GainAllReward() {
         }
     }
     if (list.empty()) return;
+    // The flags go in the grant's commit.
+    MarkChanged();
     RewardH::GainMulti(list, GainReason(), false);
+    SaveDataMgr::Instance()->WriteDirtyNow();
     UIMgr::TryAsyncOpen<UI_RewardShow>("", [list](UI_RewardShow* show) {
         if (show) show->Set(list, UISystemType::BattlePass, nullptr);
     });
-    MarkChanged();
 }
 
 const HalloweenBPInfo* SeasonalPassModel::GetBPInfoByLevel(int level) {

@@ -63,6 +63,10 @@ public:
     virtual Table Rewards() const = 0;
 
     void AddBattlePassScore(int points);
+    // Pays `cost` diamonds through the change journal; the points are added in the server's
+    // success, screen open or not. done hears whether they were; false at once while a purchase
+    // of this pass is open.
+    void BuyBattlePassScore(int cost, int points, const std::string& reason, std::function<void(bool)> done);
     // A daily chest (index 0 to 4) was claimed: while the pass may be entered, its points are added
     // at once and icons fly from the chest to the main screen's world button.
     void AddBattlePassScoreInDailyTreasure(engine::Transform* chest, int index);

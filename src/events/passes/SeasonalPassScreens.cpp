@@ -4,11 +4,11 @@
 
 #include "cards/UI_CardPreview.h"
 #include "core/GameUtils.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/RewardH.h"
 #include "events/passes/UI_ActivityTips.h"
-#include "net/GlobalMgr.h"
 #include "shop/Purchaser.h"
 #include "shop/RechargeTip.h"
 #include "shop/SubsidyItem.h"
@@ -123,12 +123,17 @@ void SeasonalBPRewardItem::DrawSlot(SingleRewardItem& slot, const RewardConfig& 
 
 void SeasonalBPRewardItem::OnSlot(SingleRewardItem& slot, const RewardConfig& reward, bool gold) {
     if (pass_->CanRewardGet(curLevel, gold)) {
-        RewardH::Gain(reward, texts_->collectReason, false);
-        std::vector<RewardConfig> list{reward};
+        // Marked before the grant, so that the slot's flag lands in the grant's commit. The mark
+        // redraws the rows, which replaces the click that holds `reward`: copies go on.
+        const RewardConfig granted = reward;
+        const std::string reason = texts_->collectReason;
+        pass_->GainReward(curLevel, gold);
+        RewardH::Gain(granted, reason, false);
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        std::vector<RewardConfig> list{granted};
         UIMgr::TryAsyncOpen<UI_RewardShow>("", [list](UI_RewardShow* show) {
             if (show) show->Set(list, UISystemType::BattlePass, nullptr);
         });
-        pass_->GainReward(curLevel, gold);
         return;
     }
     if (reward.type == GameRewardType::God) {
@@ -316,14 +321,13 @@ void UI_Seasonal_BP_BuyLevel::SetInfo(int lowLevel, int highLevel, int points, i
 
 void UI_Seasonal_BP_BuyLevel::BuyLevel(int cost, int points) {
     engine::Ref<UI_Seasonal_BP_BuyLevel> self(this);
-    GlobalMgr::Instance()->ConsumeDiamond(cost, Reason(), [self, points](bool ok) {
+    // The points come with the server's success, in the journal; this only closes or re-enables.
+    Pass().BuyBattlePassScore(cost, points, Reason(), [self](bool ok) {
         if (!self) return;
         if (!ok) {
             if (self->ConfirmBtn) self->ConfirmBtn->interactable(true);
             return;
         }
-        self->Pass().AddBattlePassScore(points);
-        GlobalMgr::Instance()->SyncUserInfo();
         self->CloseSelf(true);
     });
 }

@@ -14,7 +14,6 @@
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "events/passes/UI_UpgradeBattlePass.h"
 #include "events/passes/UI_UpgradeBattlePassPeriod.h"
-#include "net/AccountManager.h"
 #include "shop/ShoppingConfig.h"
 #include "ui/ButtonClick.h"
 #include "ui/UIMgr.h"
@@ -105,20 +104,8 @@ void UI_BattlePassReward::OnNextPeriodBtn() {
 }
 
 void UI_BattlePassReward::OnQuickCliamBtn() {
-    BattlePassMgr::Instance()->QuickClaim([](const std::vector<QuickCliamBattlePassRewardBody>& claimed) {
-        const BattlePassMgr* mgr = BattlePassMgr::Instance();
-        std::vector<RewardConfig> list;
-        for (const QuickCliamBattlePassRewardBody& pair : claimed) {
-            if (!mgr->rewardMap) break;
-            auto row = mgr->rewardMap->find(pair.level);
-            if (row == mgr->rewardMap->end()) continue;
-            auto cell = row->second.find(pair.type);
-            if (cell != row->second.end()) list.push_back(cell->second);
-        }
-        // The pass server credited its kept kinds with the claim.
-        RewardH::GainMulti(list, kQuickClaimReason, true);
-        if (AccountManager* account = AccountManager::Instance())
-            account->PushSaveData(true, nullptr, kQuickClaimPush);
+    // The flags and the grant come with the server's success, in the journal; this only redraws.
+    BattlePassMgr::Instance()->QuickClaim([](const std::vector<RewardConfig>& list) {
         const std::vector<RewardConfig> shown = RewardConfigEx::Combine(list);
         UIMgr::TryAsyncOpen<UI_RewardShow>("", [shown](UI_RewardShow* show) {
             if (show) show->Set(shown, UISystemType::BattlePass, nullptr);

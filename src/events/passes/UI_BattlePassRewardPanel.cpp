@@ -61,14 +61,14 @@ void UI_BattlePassRewardPanel::ClaimAllReward() {
     all.insert(all.end(), goldConfigs.begin(), goldConfigs.end());
     engine::Ref<UI_BattlePassRewardPanel> self(this);
     RewardH::ConfirmChoiceReward(all, [self](std::vector<RewardConfig> list) {
-        // Settled and written before the grant, so that a game closed before the reward display
-        // is confirmed does not pay the old pass out again at its next start.
+        // Settled in the grant's own commit (its local kinds and the journal's entry for the
+        // server-kept ones), so that a game closed at any point pays the old pass out once.
         if (std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData()) {
             record->enterNewBP = true;
             BattlePassMgr::Save();
-            SaveDataMgr::Instance()->WriteDirtyNow();
         }
         RewardH::GainMulti(list, kSettleReason, false);
+        SaveDataMgr::Instance()->WriteDirtyNow();
         const std::vector<RewardConfig> shown = RewardConfigEx::Combine(list);
         UIMgr::TryAsyncOpen<UI_RewardShow>("", [self, shown](UI_RewardShow* show) {
             if (!show) return;

@@ -13,6 +13,7 @@
 #include "events/goblins/ItemActivity_Goblins.h"
 #include "events/goblins/UI_Goblins_RankPanel.h"
 #include "events/goblins/UI_Goblins_Reward.h"
+#include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "ui/UIMgr.h"
 
@@ -197,6 +198,48 @@ TEST_F(UI_Goblins_Reward, AFailedClaimGrantsAndMarksNothing) {
     EXPECT_TRUE(screen->btnClaim->interactable());
     EXPECT_TRUE(goblins().bpRewardList.empty());
     EXPECT_FALSE(closed);
+}
+
+// The claim's reply stalls past the time-out, a second press comes meanwhile and the screen
+// closes; then the next start reads the records back. The rank's diamonds (the server's) and its
+// iron (the device's), the pass level's diamonds and its flag: each once.
+TEST_F(UI_Goblins_Reward, AClaimWhoseReplyStallsPaysTheRankAndThePassOnceAcrossARestart) {
+    Period(3600);
+    ASSERT_TRUE(LogIn(false));
+    AdvanceClock(3601);
+    RankTable(ordered_json::array({Band(3, "Iron", 300)}));
+    goblins().unlockBPLevel = 1;                                               // its free reward: 20 diamonds
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();  // a record the store keeps
+    const int iron = root->PlayerData->budget;
+    const long long diamonds = Direct("GET", "user/getUserInfoCountry")["data"]["diamond"].get<long long>();
+    ::UI_Goblins_Reward* screen = Open(1);
+    ASSERT_NE(screen, nullptr);
+    Answer("gameActivity/getReward_v2", ordered_json::array({{{"stallMs", 16000}}}));
+    HoldReadBack();
+    const int readBacks = Hits("user/getUserInfoCountry");
+    screen->btnClaim->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("gameActivity/getReward_v2") == 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+    screen->ClaimAllReward();  // a second press while it is out
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    UIMgr::Instance()->DisposeUI(::UI_Goblins_Reward::kUIName);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits("user/getUserInfoCountry") > readBacks; }, 40));
+    // The next start, on what the store committed.
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    ::ChangeJournal::ResetForTests();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->GoblinsSaveData = SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>();
+    ::ChangeJournal::Instance()->ResendOpen();
+    EXPECT_EQ(root->PlayerData->budget, iron + 300);
+    EXPECT_EQ(goblins().bpRewardList, (std::vector<int>{1}));
+    EXPECT_FALSE(closed) << "the screen went before the reply";
+    EXPECT_EQ(Hits("gameActivity/getReward_v2"), 2) << "the stalled try and its resend";
+    EXPECT_EQ(Direct("GET", "user/getUserInfoCountry")["data"]["diamond"].get<long long>(), diamonds + 520)
+        << "rank 1's 500 and the pass level's 20";
+    EXPECT_EQ(Direct("POST", "gameActivity/getReward_v2", {{"activityId", "4"}})["code"], 403)
+        << "handed out";
 }
 
 class UI_Goblins_RankPanel : public EntryFixture {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IMServerFixture.h"
+#include "cards/CardData.h"
 #include "core/EventManager.h"
 #include "core/TimeUtils.h"
 #include "data/Config.h"
@@ -24,11 +25,13 @@
 #include "events/im/UI_IMCheatPanel.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "events/passes/UI_ActivityTips.h"
+#include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "shop/PHandlerRegister.h"
 #include "shop/Purchaser.h"
 #include "shop/ShopProduct.h"
 #include "shop/ShoppingConfig.h"
+#include "shop/UI_ChoiceCard.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -432,6 +435,55 @@ TEST_F(UI_IMActivityReward, ARefusedClaimGrantsMarksAndChangesNothing) {
     EXPECT_EQ(LedgerDiamonds(), diamonds);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_RewardShow>(), nullptr);
     EXPECT_EQ(closed, 0);
+}
+
+// The rank's god card is chosen, then the claim's reply stalls past the time-out, a second press
+// comes and the screen closes; the next start reads the records back. The chosen card, rank 1's
+// server-kept band, the pass level's diamonds and its flag: each once.
+TEST_F(UI_IMActivityReward, AClaimWhoseReplyStallsPaysTheChosenCardAndThePassOnceAcrossARestart) {
+    ASSERT_NO_FATAL_FAILURE(Ended());
+    RankTable(ordered_json::array({Band(3, "GodChoice", "1")}));
+    record().unlockBPLevel = 1;  // its free reward: 50 diamonds
+    record().rewardClaimState = 1;
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    const long long diamonds = LedgerDiamonds();
+    ::UI_IMActivityReward* screen = Open(1);
+    ASSERT_NE(screen, nullptr);
+    Script("gameActivity/getReward_v2", ordered_json::array({{{"stallMs", 16000}}}));
+    HoldReadBack();
+    const int readBacks = Hits("user/getUserInfoCountry");
+    screen->btnClaim->onClick().Invoke();
+    UI_ChoiceCard* choice = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        choice = UIMgr::Instance()->FindUI<UI_ChoiceCard>();
+        return choice && choice->gameObject()->activeInHierarchy();
+    }));
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "nothing leaves before the card is chosen";
+    const std::vector<std::string> ids = choice->CardIds();
+    ASSERT_FALSE(ids.empty());
+    const std::string picked = ids.front();
+    choice->Pick(picked);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("gameActivity/getReward_v2") == 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+    screen->ClaimAllReward();  // a second press while it is out
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    UIMgr::Instance()->DisposeUI(::UI_IMActivityReward::kUIName);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits("user/getUserInfoCountry") > readBacks; }, 40));
+    // The next start, on what the store committed.
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    ::ChangeJournal::ResetForTests();
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    root->IMActivityData = SaveDataMgr::Instance()->LoadPlayerData<IMActivityData>();
+    ::ChangeJournal::Instance()->ResendOpen();
+    EXPECT_TRUE(root->CardData->SuperCardDict.contains(picked));
+    EXPECT_EQ(record().bpRewardList, (std::vector<int>{1}));
+    EXPECT_EQ(closed, 0) << "the screen went before the reply";
+    EXPECT_EQ(Hits("gameActivity/getReward_v2"), 2) << "the stalled try and its resend";
+    EXPECT_EQ(LedgerDiamonds(), diamonds + 850) << "rank 1's 800 and the pass level's 50";
+    EXPECT_EQ(Direct("POST", "gameActivity/getReward_v2", {{"activityId", "3"}})["code"], 409)
+        << "handed out";
 }
 
 class UI_IMCheatPanel : public EntryFixture {

@@ -190,19 +190,23 @@ TEST_F(BattlePassMgr, APointGainLevelsUpOnTheServerAndARefusedOneLeavesTheRecord
 TEST_F(BattlePassMgr, ClaimsNeedTheLevelAndTheGoldPassAndCreditTheServerKeptKinds) {
     ASSERT_TRUE(ReadInfo());
     ASSERT_TRUE(Gain(25));  // level 2
+    ASSERT_TRUE(Await([this](auto cb) { mgr()->ReadRewardConfig_v1(cb); }));
     auto claim = [this](int level, BattlePassType type) {
-        return Await([this, level, type](auto cb) { mgr()->ClaimLevelReward(level, type, cb); });
+        const RewardConfig reward = mgr()->rewardMap->at(level).at(static_cast<int>(type));
+        return Await(
+            [this, level, type, reward](auto cb) { mgr()->ClaimLevelReward(level, type, reward, cb); });
     };
     EXPECT_FALSE(claim(1, BattlePassType::Gold)) << "no gold pass";
     EXPECT_FALSE(claim(3, BattlePassType::Free)) << "level not reached";
 
-    std::optional<std::vector<QuickCliamBattlePassRewardBody>> claimed;
+    std::optional<std::vector<RewardConfig>> claimed;
     mgr()->QuickClaim([&claimed](const auto& list) { claimed = list; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return claimed.has_value(); }));
     ASSERT_EQ(claimed->size(), 2u);
-    EXPECT_EQ((*claimed)[0].level, 1);
-    EXPECT_EQ((*claimed)[0].type, 1);
-    EXPECT_EQ((*claimed)[1].level, 2);
+    EXPECT_EQ((*claimed)[0], RewardConfig(GameRewardType::Coin, 30));
+    EXPECT_EQ((*claimed)[1], RewardConfig(GameRewardType::Diamond, 20));
+    EXPECT_TRUE(record().levelRewardMap["1"]["1"]) << "marked in the claim's reply";
+    EXPECT_TRUE(record().levelRewardMap["1"]["2"]);
     EXPECT_EQ(Diamonds(), 20) << "level 2's free reward is 20 diamonds; level 1's coins stay with the client";
     EXPECT_FALSE(claim(2, BattlePassType::Free)) << "claimed once";
 

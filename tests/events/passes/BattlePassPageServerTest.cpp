@@ -3,6 +3,7 @@
 // claim rebuilds both tabs, and the old pass settles once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +24,7 @@
 #include "events/passes/UI_BattlePassRewardPanel.h"
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "shop/PurchaseData.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_Shopping.h"
@@ -100,8 +102,99 @@ protected:
         return l != t->second.end() && l->second;
     }
 
+    // The next start on what the store committed: a fresh save manager and journal, the record
+    // read back, the open changes sent.
+    void Restart() {
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        SaveDataMgr::ResetForTests();
+        ::ChangeJournal::ResetForTests();
+        root->BattlePassData = SaveDataMgr::Instance()->LoadPlayerData<::BattlePassData>();
+        ::ChangeJournal::Instance()->ResendOpen();
+    }
+    void CloseShop() {
+        if (auto* dialog = UIMgr::Instance()->FindUI<::UI_BP_BuyLevel>())
+            UIMgr::Instance()->DisposeUI(dialog);
+        if (auto* shop = UIMgr::Instance()->FindUI<::UI_Shopping>()) UIMgr::Instance()->DisposeUI(shop);
+    }
+    long long Ledger(const char* kind) {
+        return Direct("GET", "user/getUserInfoCountry")["data"].value(kind, -1LL);
+    }
+
     GameManager* root = nullptr;
 };
+
+// Each money path of the page in turn: its reply stalls past the time-out, a second press comes
+// while it is out, the shop closes, and the next start reads the record back. Each is paid once,
+// on the server and in the device's record.
+TEST_F(UI_Shopping_BattlePass, EachClaimAndPurchaseWhoseReplyStallsIsPaidOnceAcrossARestart) {
+    struct Case {
+        const char* name;
+        const char* route;
+        std::function<void(::UI_Shopping_BattlePass*)> press;
+        long long diamonds, adTickets;  ///< the ledger's after the case
+        std::function<void(const ::BattlePassData&)> stored;
+    };
+    auto buy = [this](::UI_Shopping_BattlePass* page) {
+        root->PlayerData->diamond = 20;
+        if (auto* dialog = UIMgr::Instance()->FindUI<::UI_BP_BuyLevel>();
+            dialog && dialog->gameObject()->activeSelf())
+            return dialog->ConfirmBtn->onClick().Invoke();
+        page->rewardPage->tempList[2]->buyBtn->onClick().Invoke();
+        ::UI_BP_BuyLevel* dialog = nullptr;
+        ASSERT_TRUE(testsupport::PumpUntil([&dialog] {
+            dialog = UIMgr::Instance()->FindUI<::UI_BP_BuyLevel>();
+            return dialog && dialog->gameObject()->activeSelf();
+        }));
+        ASSERT_EQ(dialog->cost, 20) << "the one point level 2 lacks";
+        dialog->ConfirmBtn->onClick().Invoke();
+    };
+    const std::vector<Case> cases = {
+        {"level 2's free cell (20 diamonds)", ApiService::ClaimBattlePassLevelReward_v1,
+         [this](::UI_Shopping_BattlePass* page) { Cell(page, 2, false)->reward_btn->onClick().Invoke(); }, 20,
+         0,
+         [](const ::BattlePassData& stored) {
+             EXPECT_TRUE(Claimed(stored, "1", "2"));
+             EXPECT_FALSE(Claimed(stored, "1", "1"));
+         }},
+        {"the point level 2 lacks (20 diamonds)", ApiService::BuyBPPointByDiamond_v1, buy, 0, 0,
+         [this](const ::BattlePassData&) {
+             // The server's part alone: the next info holds the level.
+             EXPECT_EQ(Direct("POST", ApiService::GetBattlePassInfo_v1)["data"]["battlePassLevel"], 3);
+         }},
+        {"the quick claim of levels 1 (coins) and 3 (an ad ticket)",
+         ApiService::QuickClaimBattlePassReward_v1,
+         [](::UI_Shopping_BattlePass* page) { page->rewardPage->quickCliam_btn->onClick().Invoke(); }, 0, 1,
+         [](const ::BattlePassData& stored) {
+             EXPECT_TRUE(Claimed(stored, "1", "1"));
+             EXPECT_TRUE(Claimed(stored, "1", "3"));
+         }},
+    };
+    ASSERT_TRUE(Gain(44));  // level 2 with 19 of its 20 points
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::UI_Shopping_BattlePass* page = OpenPage();
+        ASSERT_NE(page, nullptr);
+        Reload(page);
+        const int hits = Hits(c.route);
+        Script(c.route, ordered_json::array({{{"stallMs", 16000}}}));
+        HoldReadBack();
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        c.press(page);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(c.route) == hits + 1; }));
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+        c.press(page);  // while it is out: no second change
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        CloseShop();
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        Restart();
+        c.stored(pass());
+        EXPECT_EQ(Hits(c.route), hits + 2) << "the stalled try and its resend";
+        EXPECT_EQ(Ledger("diamond"), c.diamonds);
+        EXPECT_EQ(Ledger("adTicket"), c.adTickets);
+    }
+}
 
 TEST_F(UI_Shopping_BattlePass, ACellClaimsOnceAndBoughtPointsCostTheirDiamondsAndKeepTheList) {
     ::UI_Shopping_BattlePass* page = OpenPage();
@@ -305,6 +398,38 @@ TEST_F(OldPassSettlement, AnOldGoldPassPaysItsUnclaimedRewardsOnceAndIsSettledBe
     ASSERT_TRUE(testsupport::Settle());
     Frames(3);
     EXPECT_EQ(Diamonds(), 30) << "paid once";
+}
+
+// The grant's ledger change stalls past the time-out and the game restarts meanwhile: the settled
+// flag, the local kinds and the journal's entry were one commit, so the next start pays the
+// diamonds once and never offers the panel again.
+TEST_F(OldPassSettlement, ASettlementWhoseGrantStallsIsPaidOnceAcrossARestart) {
+    pass().enterNewBP = false;
+    ScriptOldPass(true);
+    ::UI_BattlePassRewardPanel* panel = SelectPassTab();
+    ASSERT_NE(panel, nullptr);
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}}));
+    panel->btnClaim->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }));
+    UIMgr::Instance()->DisposeUI(panel);
+    UIMgr::Instance()->DisposeUI(UIMgr::Instance()->FindUI<::UI_Shopping>());
+    Restart();
+    EXPECT_TRUE(pass().enterNewBP) << "committed with the grant's entry";
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    Restart();
+    EXPECT_TRUE(pass().enterNewBP);
+    EXPECT_EQ(Diamonds(), 30) << "levels 4 to 6, once";
+    // The read-back is still held: the tab is selected without waiting for every reply.
+    ScriptOldPass(true);
+    UIMgr::Instance()->OpenUI<::UI_Shopping>();
+    UIMgr::Instance()->FindUI<::UI_Shopping>()->OnPage(5);
+    Frames(3);
+    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_BattlePassRewardPanel>(), nullptr) << "settled";
+    EXPECT_EQ(Diamonds(), 30);
 }
 
 TEST_F(OldPassSettlement, AnOldPassWithoutGoldSettlesAtOnceAndANewRecordNeverAsks) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
+#include "core/SaveDataMgr.h"
 #include "core/Utils.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
@@ -27,6 +28,7 @@
 #include "events/passes/UI_FestivalBattlePass.h"
 #include "events/passes/UI_HalloweenBattlePass.h"
 #include "hub/UI_Main.h"
+#include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "shop/Purchaser.h"
 #include "shop/RechargeTip.h"
@@ -361,14 +363,48 @@ TEST_F(UI_FestivalBattlePass, ACollectedSlotAndABoughtLevelGoThroughTheLedger) {
     ASSERT_EQ(UIMgr::Instance()->FindUI<::UI_Festival_BP_BuyLevel>(), dialog);
     EXPECT_TRUE(dialog->gameObject()->activeSelf());
     EXPECT_TRUE(dialog->ConfirmBtn->interactable());
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "a server error keeps the payment open";
 
-    dialog->ConfirmBtn->onClick().Invoke();
+    dialog->ConfirmBtn->onClick().Invoke();  // while it is open: no second payment
+    EXPECT_TRUE(testsupport::Settle());
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u);
+    EXPECT_EQ(record().battlePassScore, 24);
+    EXPECT_EQ(Diamonds(), before + 50);
+    dialog->CancelBtn->onClick().Invoke();
+
+    // The next start sends it again: paid, and its points added, once.
+    ::ChangeJournal::Instance()->ResendOpen();
     EXPECT_TRUE(testsupport::Settle());
     Frames(2);
+    EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(record().battlePassScore, 25);
     EXPECT_EQ(Diamonds(), before + 10);
-    EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_Festival_BP_BuyLevel>(), nullptr);
     EXPECT_EQ(screen->curLevelText->text(), "2");
+}
+
+// The slot's ledger grant stalls past the time-out: its flag was committed with the grant's
+// entry, so a start before the answer finds the slot collected, and the diamonds come once.
+TEST_F(UI_FestivalBattlePass, ASlotWhoseGrantStallsIsFlaggedInTheGrantsCommitAndPaidOnce) {
+    root->_festivalData = SaveDataMgr::Instance()->LoadPlayerData<FestivalData>();  // kept in the store
+    record().battlePassScore = 24;
+    const int before = Diamonds();
+    ::UI_FestivalBattlePass* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Script("user/updateUserInfoCountry", ordered_json::array({{{"stallMs", 16000}}}));
+    screen->rewardItemList[0]->freeSlot.reward_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("user/updateUserInfoCountry") == 1; }));
+    screen->rewardItemList[0]->freeSlot.reward_btn->onClick().Invoke();  // now its tips
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    // What the next start would read, while the reply is out.
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<FestivalData>()->gainNormalRewardLevel,
+              (std::vector<int>{1}));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Diamonds(), before + 10) << "level 1's free diamonds, once";
+    EXPECT_EQ(Hits("user/updateUserInfoCountry"), 2) << "the stalled try and its resend";
+    EXPECT_EQ(record().gainNormalRewardLevel, (std::vector<int>{1}));
 }
 
 class ItemActivity_Festival : public FestivalManager {};

@@ -190,7 +190,7 @@ TEST_F(UI_IMStore_BattlePassPanel, ASingleClaimIsMarkedOnceAndAGiantCellOpensThe
     ASSERT_NE(page, nullptr);
     IMItem_BattlePassReward* free = page->rewardList[0]->freeRewardItem.get();
     free->reward_btn->onClick().Invoke();
-    EXPECT_TRUE(im->HasClaimBOReward(1, BattlePassType::Free)) << "marked before the choice step";
+    EXPECT_TRUE(im->HasClaimBOReward(1, BattlePassType::Free)) << "nothing to choose: marked at once";
     free->GainReward(BattlePassType::Free);
     Settled();
     EXPECT_EQ(record().bpRewardList, (std::vector<int>{1})) << "a second claim is refused";
@@ -207,6 +207,37 @@ TEST_F(UI_IMStore_BattlePassPanel, ASingleClaimIsMarkedOnceAndAGiantCellOpensThe
     auto* preview = UIMgr::Instance()->FindUI<UI_CardPreview>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->gameObject()->activeSelf());
+}
+
+// A cell whose reward is a card of the player's choice is marked once the card is chosen, in the
+// grant's commit: while the choice is open nothing is marked.
+TEST_F(UI_IMStore_BattlePassPanel, AChoiceCellIsMarkedOnlyOnceItsCardIsChosen) {
+    record().unlockBPLevel = 5;
+    record().isGoldBP = true;
+    Finished(40);
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    ::UI_IMStore_BattlePassPanel* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    IMItem_BattlePassReward* cell = page->rewardList[3]->goldRewardItem.get();
+    ASSERT_EQ(cell->curReward.type, GameRewardType::GodChoice) << "the shipped table's level 4";
+    cell->reward_btn->onClick().Invoke();
+    UI_ChoiceCard* choice = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        choice = UIMgr::Instance()->FindUI<UI_ChoiceCard>();
+        return choice && choice->gameObject()->activeInHierarchy();
+    }));
+    EXPECT_FALSE(im->HasClaimBOReward(4, BattlePassType::Gold)) << "not before the card is chosen";
+    const std::vector<std::string> ids = choice->CardIds();
+    ASSERT_FALSE(ids.empty());
+    const std::string picked = ids.front();
+    choice->Pick(picked);
+    Settled();
+    EXPECT_EQ(record().bpGoldRewardList, (std::vector<int>{4}));
+    // The next start reads the flag from the grant's commit.
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<IMActivityData>()->bpGoldRewardList,
+              (std::vector<int>{4}));
 }
 
 TEST_F(UI_IMStore_BattlePassPanel, AGodCellSitsFiftyInFrontOnceHoweverOftenItIsDrawn) {
