@@ -7,10 +7,20 @@
 
 #include "CogmarchFixture.h"
 #include "boot/AssetsLoaderMgr.h"
+#include "data/Language.h"
+#include "data/LocalizationManager.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "minigames/cogmarch/CogmarchDataManager.h"
 #include "minigames/cogmarch/CogmarchEvents.h"
 #include "minigames/cogmarch/DataMgr.h"
+#include "minigames/cogmarch/board/GearShopItem.h"
 #include "minigames/cogmarch/player/PlayerMgr.h"
+#include "minigames/cogmarch/ui/CogmarchShopView.h"
+#include "minigames/cogmarch/ui/UI_CogmarchShop.h"
 #include "support/EngineFixture.h"
 
 namespace cogmarch_authored_data_test {
@@ -136,6 +146,33 @@ TEST_F(CogmarchData, ShippedTablesLoadAndPointAtRowsThatExist) {
         }
     }
     EXPECT_EQ(ranged, 3) << "kind 2 shoots in every age";
+}
+
+// A shop slot names its offer in the player's language, from the shipped word lists.
+TEST_F(CogmarchData, TheShopNamesAShippedGearInThePlayersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(LoadAll());
+    auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    root->PlayerData = std::make_shared<PlayerData>();
+    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("ShopCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    UI_CogmarchShop* shop = CogmarchShopView::Build(canvas->transform());
+    auto archer = CogmarchDataManager::Instance()->GetGearConfig(7);
+    ASSERT_TRUE(archer);
+    ASSERT_EQ(archer->Name, "弓兵齿轮");
+    ShopGearItem offer{*archer, 12};
+    const struct {
+        Language language;
+        const char* name;
+    } cases[] = {{Language::EN, "Archer Gear"},
+                 {Language::KO, "궁병 톱니"},
+                 {Language::JA, "弓兵ギア"},
+                 {Language::ZH_CN, "弓兵齿轮"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalizationManager::Instance()->TransLanguage(c.language);
+        shop->InitShopItem(0, offer);
+        EXPECT_EQ(shop->Slot(1)->Find("Other/TeName")->GetComponent<engine::Text>()->text(), c.name);
+    }
 }
 
 }  // namespace cogmarch_authored_data_test
