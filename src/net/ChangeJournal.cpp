@@ -39,6 +39,11 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::PostRechargeReward, {403, 422}},
         // A credit past the range (403); a day not due answers success with no rows.
         {ApiService::GodBlessGetReward, {403, 422}},
+        // The draw activities' updates: the day's free draws used (403), the price below zero
+        // (409), a malformed or unknown draw type (422).
+        {ApiService::UpdateDrawActivity, {403, 409, 422}},
+        {ApiService::UpdateLinkDrawActivity, {403, 409, 422}},
+        {ApiService::UpdateHalloweenDrawActivity, {403, 409, 422}},
     };
     return table;
 }
