@@ -44,6 +44,8 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::UpdateDrawActivity, {403, 409, 422}},
         {ApiService::UpdateLinkDrawActivity, {403, 409, 422}},
         {ApiService::UpdateHalloweenDrawActivity, {403, 409, 422}},
+        // A first-charge day: not bought, not due or claimed, an unknown day (403), no day (422).
+        {ApiService::FirstPayGetReward, {403, 422}},
     };
     return table;
 }
