@@ -46,6 +46,9 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::UpdateHalloweenDrawActivity, {403, 409, 422}},
         // A first-charge day: not bought, not due or claimed, an unknown day (403), no day (422).
         {ApiService::FirstPayGetReward, {403, 422}},
+        // An IM diamond gift: the event closed (409) or the diamonds short (409), its limit
+        // reached (403), an unknown gift (422).
+        {ApiService::BuyDiamondGift, {403, 409, 422}},
     };
     return table;
 }
