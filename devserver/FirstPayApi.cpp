@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/FirstPayData.h"
+#include "devserver/LedgerApi.h"
 #include "devserver/ServerDay.h"
 
 namespace devserver {
@@ -69,9 +70,14 @@ ApiReply FirstPayApi::GetReward(ApiContext& ctx) {
     ordered_json gift = FirstPayGift(ctx);
     if (FirstPayState(gift, std::stoi(key), ctx.now) != kUnlock)
         return ApiReply::Fail(Code::Refused, "this day cannot be claimed now");
+    // The day's server-kept kinds are credited here, with the claim; the reply names the rows, so
+    // that the client pays the kinds it keeps from it.
+    const ordered_json& rows = FirstPayDays()[key];
+    ApiReply credited = LedgerApi::CreditBagRows(ctx, rows);
+    if (credited.code != Code::Success) return credited;
     gift["claimed"][key] = ServerDay::Of(ctx.now);
     ctx.db.PutData(ctx.account, kGift, gift.dump());
-    return {Code::Success, "", nullptr};
+    return {Code::Success, "", {{"rewards", rows}}};
 }
 
 void FirstPayApi::OnBought(ApiContext& ctx) {

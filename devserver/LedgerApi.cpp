@@ -296,6 +296,29 @@ int LedgerApi::EntryOfRewardType(const std::string& rewardType) {
     return it == entries.end() ? 0 : it->second;
 }
 
+int LedgerApi::EntryOfBagKey(const std::string& key) {
+    if (key == "diamonds") return EntryType::Diamond;
+    if (key == "giantPoints") return EntryType::GiantPoint;
+    if (key == "expeditionPoint") return EntryType::ExpeditionPoint;
+    if (key == "arenaTicket") return EntryType::ArenaPoint;
+    if (key == "goldBucket") return EntryType::SuperBucket;
+    if (key == "adTicket") return EntryType::AdTicket;
+    return 0;
+}
+
+ApiReply LedgerApi::CreditBagRows(ApiContext& ctx, const nlohmann::ordered_json& rows) {
+    for (const nlohmann::ordered_json& row : rows) {
+        if (!row.is_object()) continue;
+        const int entry = EntryOfBagKey(row.value("key", ""));
+        const std::int64_t count = row.value("count", std::int64_t{0});
+        if (entry == 0 || count <= 0) continue;
+        // A refusal after a part was booked: the router rolls the whole request back.
+        ApiReply credited = Credit(ctx, entry, count);
+        if (credited.code != Code::Success) return credited;
+    }
+    return {Code::Success, "", true};
+}
+
 ApiReply LedgerApi::CreditRewards(ApiContext& ctx, const nlohmann::ordered_json& rewards) {
     bool booked = false;
     for (const nlohmann::ordered_json& r : rewards) {

@@ -53,6 +53,11 @@ public:
     // The kept value a reward kind of the client's (a GameRewardType name) is booked on; 0 for
     // the kinds the client keeps itself (coins, iron, cards).
     static int EntryOfRewardType(const std::string& rewardType);
+    // The kept value a pack row's key ("diamonds", "giantPoints", …) is booked on; 0 for the
+    // kinds the client keeps itself.
+    static int EntryOfBagKey(const std::string& key);
+    // Credits the server-kept kinds of pack rows [{key, count}] as Credit does, whole or not at all.
+    static ApiReply CreditBagRows(ApiContext& ctx, const nlohmann::ordered_json& rows);
     // Credits the server-kept kinds of a reward list [{rewardType, amount}] as Credit does, whole
     // or not at all (a refusal after a part was booked rolls the request back).
     static ApiReply CreditRewards(ApiContext& ctx, const nlohmann::ordered_json& rewards);

@@ -22,17 +22,6 @@ const ordered_json& RechargeTiers() {
     return tiers;
 }
 
-// The ledger's entry type of a server-kept award key; none for the kinds the client keeps.
-std::optional<int> RechargeEntryOf(const std::string& key) {
-    if (key == "diamonds") return EntryType::Diamond;
-    if (key == "giantPoints") return EntryType::GiantPoint;
-    if (key == "expeditionPoint") return EntryType::ExpeditionPoint;
-    if (key == "arenaTicket") return EntryType::ArenaPoint;
-    if (key == "goldBucket") return EntryType::SuperBucket;
-    if (key == "adTicket") return EntryType::AdTicket;
-    return std::nullopt;
-}
-
 // The top-up total that every verified order raised (the shop's own state).
 std::int64_t RechargeTotal(ApiContext& ctx) {
     auto text = ctx.db.GetData(ctx.account, "purchase");
@@ -98,13 +87,8 @@ ApiReply RechargeApi::ReceiveAward(ApiContext& ctx) {
     if (RechargeReceived(claims, id)) return ApiReply::Fail(Code::Refused, "already received");
     if (RechargeExp(ctx, claims) < tier->value("exp", std::int64_t{0}))
         return ApiReply::Fail(Code::Refused, "top-up total below the tier");
-    for (const ordered_json& row : tier->value("award", ordered_json::array())) {
-        const std::optional<int> entry = RechargeEntryOf(row.value("key", ""));
-        const std::int64_t count = row.value("count", std::int64_t{0});
-        if (!entry || count <= 0) continue;
-        ApiReply credited = LedgerApi::Credit(ctx, *entry, count);
-        if (credited.code != Code::Success) return credited;
-    }
+    ApiReply credited = LedgerApi::CreditBagRows(ctx, tier->value("award", ordered_json::array()));
+    if (credited.code != Code::Success) return credited;
     claims["received"].push_back(id);
     if (claims["received"].size() >= RechargeTiers().size()) {
         // Every tier claimed: the tiers start again from the present total.

@@ -11,7 +11,6 @@
 #include "engine/base/NetFormat.h"
 #include "net/AccountManager.h"
 #include "net/GlobalMgr.h"
-#include "net/RequestId.h"
 #include "platform/Counter.h"
 #include "social/RankListManager.h"
 #include "ui/UIMgr.h"
@@ -36,25 +35,20 @@ void SaveCardConversion(bool push) {
 
 }  // namespace
 
-DrawRequest& CardData::BeginDrawRequest(const std::string& cache, int settleType, bool refresh) {
-    auto it = drawRequests.find(cache);
-    if (it == drawRequests.end()) {
-        drawRequests.insert_or_assign(cache, DrawRequest{RequestId::New(), settleType, refresh, "", 0});
-        it = drawRequests.find(cache);
-    }
-    SetDirty();
-    return it->second;
+CardData::DrawCache* CardData::CacheNamed(const std::string& name) {
+    if (name == "singleDrawCache_new") return &singleDrawCache_new;
+    if (name == "multiDrawCache_new") return &multiDrawCache_new;
+    if (name == "tenMulDrawCache_new") return &tenMulDrawCache_new;
+    if (name == "linkMultiDrawCache_new") return &linkMultiDrawCache_new;
+    if (name == "halloweenDrawCache_new") return &halloweenDrawCache_new;
+    return nullptr;
 }
 
-void CardData::WriteDrawRequestsNow() {
-    // A kill before the periodic write would lose the ids, and the next start would ask again
-    // under fresh ones, which the server counts as a second draw.
+void CardData::ForgetSettledDraw() {
+    settledDrawCache.clear();
+    settledDrawType = 0;
+    settledDrawPointsPaid = false;
     SetDirty();
-    SaveDataMgr::Instance()->WriteDirtyNow();
-}
-
-void CardData::ForgetDrawRequest(const std::string& cache) {
-    if (drawRequests.erase(cache) > 0) SetDirty();
 }
 
 std::shared_ptr<CardData> CardData::Current() {

@@ -42,8 +42,9 @@ public:
     // must not be charged again.
     std::string settledDrawCache;
     int settledDrawType = 0;
-    // The server steps of each draw finish in flight, by the name of its draw cache; removed
-    // with the cache.
+    bool settledDrawPointsPaid = false;  ///< its giant points are paid too: only the grants are due
+    // Steps of draw finishes an earlier build kept, by the name of the draw cache; handed to the
+    // change journal at the start, then empty.
     engine::OrderedMap<std::string, DrawRequest> drawRequests;
 
     // The record the game root holds, or the save manager's copy while it holds none.
@@ -52,13 +53,10 @@ public:
     std::string GetFileName() const override { return "CardData.json"; }
     std::shared_ptr<SaveJsonData> GetDefault() const override;
 
-    // The finish in flight of the named draw cache, begun when there is none: a fresh settle id
-    // with this body. An earlier one keeps its id and body, so a resend asks the same.
-    DrawRequest& BeginDrawRequest(const std::string& cache, int settleType, bool refresh);
-    // Writes and commits the record at once, before a draw request leaves with its ids.
-    void WriteDrawRequestsNow();
-    // Drops the named cache's finish (the draw was paid and granted, or dropped).
-    void ForgetDrawRequest(const std::string& cache);
+    // The draw cache of that field name ("multiDrawCache_new", …); null for another name.
+    DrawCache* CacheNamed(const std::string& name);
+    // Drops the settled marks (the draw was granted, or dropped).
+    void ForgetSettledDraw();
 
     // The owned giant ids in the record's order.
     std::vector<std::string> giants() const;
@@ -88,7 +86,8 @@ public:
                        singleDrawBeginTime, sortType, unlockNewGiant, moreIronAdditionLevels,
                        moreAdditionLevel, singleDrawCache_new, multiDrawCache_new, tenMulDrawCache_new,
                        linkMultiDrawCache_new, halloweenDrawCache_new, SuperCards, SuperCardDict,
-                       addGaintPointSuccess, settledDrawCache, settledDrawType, drawRequests)
+                       addGaintPointSuccess, settledDrawCache, settledDrawType, settledDrawPointsPaid,
+                       drawRequests)
 
 private:
     // The old copies by card id, groups in the order of their first copy, each ordered by level

@@ -474,11 +474,7 @@ void UI_Card::EmptyStoredCache(int state) {
     if (!stored) return;
     stored->clear();
     std::shared_ptr<CardData> cards = CardData::Current();
-    cards->ForgetDrawRequest(StoredCacheName(state));
-    if (cards->settledDrawCache == StoredCacheName(state)) {
-        cards->settledDrawCache.clear();
-        cards->settledDrawType = 0;
-    }
+    if (cards->settledDrawCache == StoredCacheName(state)) cards->ForgetSettledDraw();
     cards->SetDirty();
 }
 

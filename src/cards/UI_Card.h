@@ -134,9 +134,8 @@ public:
     using FinishResult = std::function<void(bool)>;
     void OnFinishButton(FinishResult result, bool ignoreCheckNewCard);
     bool CheckNewCard(int index);
-    void FinishAction(const std::vector<std::string>& gainGiantList,
-                      const std::vector<std::string>& superCards,
-                      const std::vector<engine::Ref<engine::Transform>>& effectTrans, bool singleCD);
+    // The page once the finish's cards are granted: the idle state, the giant points' flight.
+    void FinishAction(const std::vector<engine::Ref<engine::Transform>>& effectTrans);
 
     // A ground ticket is usable: none used today and one held.
     static bool GroundTicketUsable();
@@ -189,14 +188,7 @@ private:
     UI_DrawCard* AddCardWidget(const CardCache& card, int slot);
     void SetTenMulTexts();
     void StartOpenAllTimer();
-    // The finish's steps after the server settled the draw (or the tutorial, which sends none).
     struct FinishSplit;
-    void AfterSettled(int state, DrawType type, FinishResult result, std::shared_ptr<FinishSplit> split);
-    void GainPointsThenFinish(int state, FinishResult result, std::shared_ptr<FinishSplit> split);
-    // The giant points of the finish's points step, as first asked (set into split), and its id.
-    std::string AskPoints(int state, FinishSplit& split);
-    void FinishWith(int state, const FinishResult& result, const FinishSplit& split);
-    void FinishSingle(bool byTicket, const FinishResult& result, const FinishSplit& split, bool ok);
     void FailFinish(const FinishResult& result);
     void ClosingStep(int state);
     void SendDrawCardEvent(int state) const;

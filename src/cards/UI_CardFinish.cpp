@@ -6,6 +6,7 @@
 
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
+#include "cards/DrawFinish.h"
 #include "cards/GodCard.h"
 #include "cards/GodCardManager.h"
 #include "cards/SCard_New.h"
@@ -21,6 +22,7 @@
 #include "engine/base/Reflect.h"
 #include "hub/DailyMissionManager.h"
 #include "net/AccountManager.h"
+#include "net/ApiService.h"
 #include "net/DrawActivity.h"
 #include "net/GlobalMgr.h"
 #include "net/UnbiasedTime.h"
@@ -35,6 +37,8 @@ namespace {
 
 constexpr const char* kFinishSource = "抽卡";
 constexpr const char* kPointReason = "伟人点获取_伟人卡转换";
+constexpr const char* kSingleDrawLabel = "单抽卡";
+constexpr const char* kSingleDrawReason = "获取伟人点_抽卡转换";
 constexpr const char* kGiantPointIcon = "Prefabs/UI/UI_GiantPoint";
 constexpr int kGiantPointIcons = 3;
 constexpr float kGiantPointSeconds = 0.5f;
@@ -95,142 +99,74 @@ void UI_Card::OnFinishButton(FinishResult result, bool ignoreCheckNewCard) {
     const std::vector<CardCache>& chosen = drawCache[curSelectResult];
     const bool hasGod =
         std::any_of(chosen.begin(), chosen.end(), [](const CardCache& c) { return c.isSuper; });
-    const bool refreshActivityState = state == 1 ? cards->IsDrawSSSR(chosen) >= 0 : hasGod;
 
+    DrawFinish finish;
+    finish.cache = StoredCacheName(state);
+    finish.state = state;
+    finish.refresh = state == 1 ? cards->IsDrawSSSR(chosen) >= 0 : hasGod;
+    finish.points = split->gainGiantPoint;
+    finish.giants = split->gainGiantList;
+    finish.godCards = split->superCardList;
     std::shared_ptr<CardData> record = CardData::Current();
-    // A draw the server settled before (its grants failed) goes on to the grants, unpaid again.
-    if (record && !record->settledDrawCache.empty() && record->settledDrawCache == StoredCacheName(state)) {
-        AfterSettled(state, static_cast<DrawType>(record->settledDrawType), std::move(result),
-                     std::move(split));
-        return;
-    }
-    if (state == 2 && GuideManager::IsInGuide() && GuideManager::CurrentGuide() == GuideType::Guide8_1) {
-        GainPointsThenFinish(state, std::move(result), std::move(split));
-        SendDrawCardEvent(state);
-        return;
-    }
-    PlayerData* player = PagePlayer();
-    const int sky = player ? player->skyDrawTicket : 0;
+    // A draw the server settled before (its points step was refused) goes on to the grants,
+    // unpaid again.
+    const bool settled =
+        record && !record->settledDrawCache.empty() && record->settledDrawCache == finish.cache;
+    const bool guide =
+        state == 2 && GuideManager::IsInGuide() && GuideManager::CurrentGuide() == GuideType::Guide8_1;
     DrawType type = DrawType::祭地;
-    if (state == 2)
-        type = !tenMulMode && sky > 0 ? DrawType::祭天券祭天 : DrawType::祭天;
-    else if (state == 3)
-        type = tenMulMode && sky > 9 ? DrawType::祭天券高级祭天 : DrawType::高级祭天;
-    else if (state == 1)
-        type = GroundTicketUsable() ? DrawType::祭地券祭地 : DrawType::祭地;
-    else
-        return;
-    // A finish sent before (its reply lost) asks again exactly as it asked then.
-    std::string requestId;
-    bool refresh = refreshActivityState;
-    if (record) {
-        const DrawRequest& sent =
-            record->BeginDrawRequest(StoredCacheName(state), static_cast<int>(type), refreshActivityState);
-        type = static_cast<DrawType>(sent.settleType);
-        refresh = sent.refresh;
-        requestId = sent.settleId;
-        record->WriteDrawRequestsNow();
-    }
-    engine::Ref<UI_Card> self(this);
-    CardManager::Instance()->UpdateDrawActivity(
-        type, refresh,
-        [self, state, type, result, split](bool ok) {
-            UI_Card* page = self.get();
-            if (!page) return;
-            // Every kind, tickets included, needs the settled update: it is what spends the price.
-            if (!ok) {
-                page->FailFinish(result);
-                return;
-            }
-            if (std::shared_ptr<CardData> settled = CardData::Current()) {
-                settled->settledDrawCache = StoredCacheName(state);
-                settled->settledDrawType = static_cast<int>(type);
-                settled->SetDirty();
-            }
-            if (type == DrawType::高级祭天 && page->drawActivityInfo)
-                Counter::OnDiamondChange(static_cast<int>(page->drawActivityInfo->tenworshipPrice), false,
-                                         "高级祭天");
-            if (type == DrawType::祭天 && page->drawActivityInfo)
-                Counter::OnDiamondChange(static_cast<int>(page->drawActivityInfo->worshipPrice), false,
-                                         "祭天");
-            page->AfterSettled(state, type, result, split);
-        },
-        requestId);
-    SendDrawCardEvent(state);
-}
-
-void UI_Card::AfterSettled(int state, DrawType type, FinishResult result,
-                           std::shared_ptr<FinishSplit> split) {
-    if (state == 2 || state == 3) {
-        GainPointsThenFinish(state, std::move(result), std::move(split));
-        return;
-    }
-    engine::Ref<UI_Card> self(this);
-    const bool byTicket = type == DrawType::祭地券祭地;
-    auto reply = [self, byTicket, result, split](bool ok) {
-        if (self) self->FinishSingle(byTicket, result, *split, ok);
-    };
-    std::string requestId = AskPoints(state, *split);
-    if (byTicket) GlobalMgr::Instance()->SyncUserInfo();
-    GlobalMgr::Instance()->SingleDraw(reply, split->gainGiantPoint, !byTicket, std::move(requestId));
-}
-
-std::string UI_Card::AskPoints(int state, FinishSplit& split) {
-    std::shared_ptr<CardData> record = CardData::Current();
-    if (!record) return {};
-    // The tutorial's draw has no settle: its points step is the first of its finish.
-    DrawRequest& sent = record->BeginDrawRequest(StoredCacheName(state), 0, false);
-    split.gainGiantPoint = sent.PointsToAsk(split.gainGiantPoint);
-    record->WriteDrawRequestsNow();
-    return sent.pointsId;
-}
-
-void UI_Card::GainPointsThenFinish(int state, FinishResult result, std::shared_ptr<FinishSplit> split) {
-    std::string requestId = AskPoints(state, *split);
-    if (split->gainGiantPoint <= 0) {
-        FinishWith(state, result, *split);
-        GlobalMgr::Instance()->SyncUserInfo();
-        return;
-    }
-    engine::Ref<UI_Card> self(this);
-    GlobalMgr::Instance()->GainGiantPoint(
-        split->gainGiantPoint, kPointReason,
-        [self, state, result, split](bool ok) {
-            UI_Card* page = self.get();
-            if (!page) return;
-            if (ok)
-                page->FinishWith(state, result, *split);
-            else
-                page->FailFinish(result);
-        },
-        std::move(requestId));
-}
-
-void UI_Card::FinishWith(int state, const FinishResult& result, const FinishSplit& split) {
-    if (result) result(true);
-    fromRedraw = false;
-    EmptyStoredCache(state);
-    FinishAction(split.gainGiantList, split.superCardList, split.effectTrans, true);
-}
-
-void UI_Card::FinishSingle(bool byTicket, const FinishResult& result, const FinishSplit& split, bool ok) {
-    fromRedraw = false;
-    if (!ok) {
-        // The draw stays stored and the ticket uncounted: the next finish asks again, unpaid.
-        if (result) result(false);
-        PageInteractable(reDraw_btn.get(), true);
-        PageInteractable(finish_btn.get(), true);
-        return;
-    }
-    if (byTicket) {
-        if (PlayerData* player = PagePlayer()) {
-            player->groundDrawTicketUse += 1;
-            player->SetDirty();
+    if (settled) {
+        type = static_cast<DrawType>(record->settledDrawType);
+    } else if (!guide) {
+        PlayerData* player = PagePlayer();
+        const int sky = player ? player->skyDrawTicket : 0;
+        if (state == 2)
+            type = !tenMulMode && sky > 0 ? DrawType::祭天券祭天 : DrawType::祭天;
+        else if (state == 3)
+            type = tenMulMode && sky > 9 ? DrawType::祭天券高级祭天 : DrawType::高级祭天;
+        else if (state == 1)
+            type = GroundTicketUsable() ? DrawType::祭地券祭地 : DrawType::祭地;
+        else
+            return;
+        // Every kind, tickets included, needs the settled update: it is what spends the price.
+        finish.settleRoute = ApiService::UpdateDrawActivity;
+        if (type == DrawType::高级祭天 && drawActivityInfo) {
+            finish.diamonds = static_cast<int>(drawActivityInfo->tenworshipPrice);
+            finish.diamondReason = "高级祭天";
+        } else if (type == DrawType::祭天 && drawActivityInfo) {
+            finish.diamonds = static_cast<int>(drawActivityInfo->worshipPrice);
+            finish.diamondReason = "祭天";
         }
     }
-    EmptyStoredCache(1);
-    if (result) result(true);
-    FinishAction(split.gainGiantList, split.superCardList, split.effectTrans, !byTicket);
+    // The tutorial's draw has no settle: its points step is the first of its finish.
+    finish.settleType = guide ? 0 : static_cast<int>(type);
+    if (state == 1) {
+        finish.byTicket = type == DrawType::祭地券祭地;
+        finish.askPoints = true;
+        finish.recordSingleDraw = !finish.byTicket;
+        finish.pointsLabel = kSingleDrawLabel;
+        finish.pointsReason = kSingleDrawReason;
+        finish.coolDown = !finish.byTicket && !haveNoAdCard;
+    } else {
+        finish.askPoints = finish.points > 0;
+        finish.pointsLabel = kPointReason;
+        finish.pointsReason = kPointReason;
+    }
+    if (settled && record->settledDrawPointsPaid) finish.askPoints = false;
+
+    engine::Ref<UI_Card> self(this);
+    DrawFinish::Begin(std::move(finish), [self, result, split](bool granted) {
+        UI_Card* page = self.get();
+        if (!page) return;
+        if (!granted) {
+            page->FailFinish(result);
+            return;
+        }
+        if (result) result(true);
+        page->fromRedraw = false;
+        page->FinishAction(split->effectTrans);
+    });
+    if (!settled) SendDrawCardEvent(state);
 }
 
 void UI_Card::FailFinish(const FinishResult& result) {
@@ -311,40 +247,15 @@ bool UI_Card::FlyGiantPoints(const std::vector<engine::Ref<engine::Transform>>& 
     return true;
 }
 
-void UI_Card::FinishAction(const std::vector<std::string>& gainGiantList,
-                           const std::vector<std::string>& superCards,
-                           const std::vector<engine::Ref<engine::Transform>>& effectTrans, bool singleCD) {
+void UI_Card::FinishAction(const std::vector<engine::Ref<engine::Transform>>& effectTrans) {
     const int state = drawState;
     ShowInDrawUI();
-    GrantDrawnCards(gainGiantList, superCards);
     drawCache.clear();
-    MissionMgr* missions = MissionMgr::Instance();
-    if (state == 1) {
-        std::shared_ptr<CardData> cards = CardData::Current();
-        if (singleCD && !haveNoAdCard && cards) {
-            cards->singleDrawBeginTime = std::to_string(UnbiasedTime::Now().Ticks());
-            cards->SetDirty();
-        }
-        DirectOutcomeManager::Instance()->RequestByType(
-            DirectOutcomeType::CardDraw, DirectFromType::SingleDrawFinish,
-            std::to_string(CardUtils::Instance()->GetNextCanDrawTimeS()));
-        missions->UpdateProgress(MissionType::今日祭地x次, 1);
-        missions->UpdateProgress(MissionType::累计祭地x次, 1);
-        CounterHelper::PlayerDet("确认", "伟Tindel", "祭祀", "祭地", "", "");
-    } else if (state == 2) {
-        missions->UpdateProgress(MissionType::累计祭天x次, 1);
-        CounterHelper::PlayerDet("确认", "伟Tindel", "祭祀", "祭天", "", "");
-    }
-    missions->UpdateProgress(MissionType::今日祭祀次数, 1);
-    SaveAfterDraw();
-
     engine::Ref<UI_Card> self(this);
     if (!FlyGiantPoints(effectTrans, giantPoint_txt.get(), transform(), [self, state] {
             if (self) self->ClosingStep(state);
         }))
         ClosingStep(state);
-    CardManager::Instance()->CalcAllAddition();
-    if (UI_Giant* hub = UI_Giant::Find()) hub->CheckSuperCard();
 }
 
 void UI_Card::ClosingStep(int state) {

@@ -7,6 +7,7 @@
 #include "cards/CardConfig.h"
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
+#include "cards/DrawFinish.h"
 #include "cards/GodCard.h"
 #include "cards/UI_Card.h"
 #include "cards/UI_DrawCard.h"
@@ -251,8 +252,9 @@ void UI_EventDrawCard::EmptyStoredCache() {
     CardData::DrawCache* stored = StoredCache();
     if (!stored) return;
     stored->clear();
-    CardData::Current()->ForgetDrawRequest(StoredCacheName());
-    CardData::Current()->SetDirty();
+    std::shared_ptr<CardData> cards = CardData::Current();
+    if (cards->settledDrawCache == StoredCacheName()) cards->ForgetSettledDraw();
+    cards->SetDirty();
 }
 
 // ---- reveal and choice ----
@@ -384,65 +386,46 @@ void UI_EventDrawCard::OnFinishButton(FinishResult result, bool ignoreCheckNewCa
     EventDrawInteractable(reDraw_btn.get(), false);
     EventDrawInteractable(finish_btn.get(), false);
     const std::vector<CardCache>& chosen = drawCache[curSelectResult];
-    bool refresh = std::any_of(chosen.begin(), chosen.end(), [](const CardCache& c) { return c.isSuper; });
-    // A finish sent before (a reply lost) asks again under its ids, with what it asked then.
-    std::string settleId, pointsId;
-    if (std::shared_ptr<CardData> record = CardData::Current()) {
-        DrawRequest& sent =
-            record->BeginDrawRequest(StoredCacheName(), static_cast<int>(DrawType::祭天), refresh);
-        refresh = sent.refresh;
-        points = sent.PointsToAsk(points);
-        settleId = sent.settleId;
-        pointsId = sent.pointsId;
-        record->WriteDrawRequestsNow();
+    DrawFinish finish;
+    finish.cache = StoredCacheName();
+    finish.settleType = static_cast<int>(DrawType::祭天);
+    finish.refresh = std::any_of(chosen.begin(), chosen.end(), [](const CardCache& c) { return c.isSuper; });
+    finish.points = points;
+    finish.askPoints = points >= 1;
+    finish.pointsLabel = kEventPointReason;
+    finish.pointsReason = kEventPointReason;
+    finish.giants = gainGiantList;
+    finish.godCards = superCards;
+    std::shared_ptr<CardData> record = CardData::Current();
+    // A draw the server settled before (its points step was refused) is not charged again.
+    if (record && record->settledDrawCache == finish.cache) {
+        if (record->settledDrawPointsPaid) finish.askPoints = false;
+    } else {
+        finish.settleRoute = SettleRoute();
+        // Reported once the server took the price, with the price it takes.
+        finish.diamonds = Price();
+        finish.diamondReason = MoneyReason();
     }
+    SendDrawCardEvent();
     engine::Ref<UI_EventDrawCard> self(this);
-    UpdateActivity(
-        refresh,
-        [self, result, points, pointsId, gainGiantList, superCards, effectTrans](bool ok) {
-            UI_EventDrawCard* screen = self.get();
-            if (!screen) return;
-            screen->SendDrawCardEvent();
-            Fennick::LogMgr::LogNormal(std::string("提交抽卡次数信息：") + (ok ? "True" : "False"));
-            if (!ok) {
-                screen->FailFinish(result);
-                return;
-            }
-            // Reported once the server took the price, with the price it took.
-            Counter::OnDiamondChange(screen->Price(), false, screen->MoneyReason());
-            if (points < 1) {
-                screen->FinishWith(result, gainGiantList, superCards, effectTrans);
-                GlobalMgr::Instance()->SyncUserInfo();
-                return;
-            }
-            GlobalMgr::Instance()->GainGiantPoint(
-                points, kEventPointReason,
-                [self, result, gainGiantList, superCards, effectTrans](bool granted) {
-                    UI_EventDrawCard* s = self.get();
-                    if (!s) return;
-                    if (granted)
-                        s->FinishWith(result, gainGiantList, superCards, effectTrans);
-                    else
-                        s->FailFinish(result);
-                },
-                pointsId);
-        },
-        settleId);
+    DrawFinish::Begin(std::move(finish), [self, result, effectTrans](bool granted) {
+        UI_EventDrawCard* screen = self.get();
+        if (!screen) return;
+        Fennick::LogMgr::LogNormal(std::string("提交抽卡次数信息：") + (granted ? "True" : "False"));
+        if (!granted) {
+            screen->FailFinish(result);
+            return;
+        }
+        if (result) result(true);
+        screen->fromRedraw = false;
+        screen->FinishAction(effectTrans);
+    });
 }
 
 void UI_EventDrawCard::FailFinish(const FinishResult& result) {
     if (result) result(false);
     EventDrawInteractable(reDraw_btn.get(), true);
     EventDrawInteractable(finish_btn.get(), true);
-}
-
-void UI_EventDrawCard::FinishWith(const FinishResult& result, const std::vector<std::string>& gainGiantList,
-                                  const std::vector<std::string>& superCards,
-                                  const std::vector<engine::Ref<engine::Transform>>& effectTrans) {
-    if (result) result(true);
-    fromRedraw = false;
-    EmptyStoredCache();
-    FinishAction(gainGiantList, superCards, effectTrans);
 }
 
 void UI_EventDrawCard::SendDrawCardEvent() const {
@@ -466,14 +449,9 @@ void UI_EventDrawCard::SendDrawCardEvent() const {
     }
 }
 
-void UI_EventDrawCard::FinishAction(const std::vector<std::string>& gainGiantList,
-                                    const std::vector<std::string>& superCards,
-                                    const std::vector<engine::Ref<engine::Transform>>& effectTrans) {
+void UI_EventDrawCard::FinishAction(const std::vector<engine::Ref<engine::Transform>>& effectTrans) {
     ShowInDrawUI();
-    UI_Card::GrantDrawnCards(gainGiantList, superCards);
     drawCache.clear();
-    MissionMgr::Instance()->UpdateProgress(MissionType::累计祭天x次, 1);
-    UI_Card::SaveAfterDraw();
     UI_Card* page = cardUI.get();
     engine::Ref<UI_EventDrawCard> self(this);
     if (!UI_Card::FlyGiantPoints(effectTrans, page ? page->giantPoint_txt.get() : nullptr,
@@ -481,7 +459,6 @@ void UI_EventDrawCard::FinishAction(const std::vector<std::string>& gainGiantLis
                                      if (self) self->ClosingStep();
                                  }))
         ClosingStep();
-    CardManager::Instance()->CalcAllAddition();
 }
 
 void UI_EventDrawCard::ClosingStep() {

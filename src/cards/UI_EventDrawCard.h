@@ -71,9 +71,8 @@ public:
     using FinishResult = std::function<void(bool)>;
     void OnFinishButton(FinishResult result, bool ignoreCheckNewCard);
     bool CheckNewCard(int index);
-    void FinishAction(const std::vector<std::string>& gainGiantList,
-                      const std::vector<std::string>& superCards,
-                      const std::vector<engine::Ref<engine::Transform>>& effectTrans);
+    // The screen once the finish's cards are granted: the idle state, the giant points' flight.
+    void FinishAction(const std::vector<engine::Ref<engine::Transform>>& effectTrans);
     virtual void OnChangeToNormalBtnClick();
 
     ENGINE_FIELDS_BASE(engine::MonoBehaviour, openAll_btn, draw_btn, reDraw_btn, result1_btn, result2_btn,
@@ -89,7 +88,7 @@ protected:
     virtual const char* EndedWord() const = 0;  ///< its popup when the event ended
     virtual const char* MoneyReason() const = 0;
     virtual const char* TypeStr() const = 0;
-    virtual void UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) = 0;
+    virtual const char* SettleRoute() const = 0;      ///< the event's draw activity update
     virtual engine::GameObject* Entry() const = 0;    ///< the entry's parent on the page
     virtual engine::Button* EntryButton() const = 0;  ///< the entry on the page
     virtual bool FeaturedAtIdle() const { return true; }
@@ -111,8 +110,5 @@ private:
     void EmptyStoredCache();
     void SendDrawCardEvent() const;
     void FailFinish(const FinishResult& result);
-    void FinishWith(const FinishResult& result, const std::vector<std::string>& gainGiantList,
-                    const std::vector<std::string>& superCards,
-                    const std::vector<engine::Ref<engine::Transform>>& effectTrans);
     void ClosingStep();
 };

@@ -83,12 +83,6 @@ CardData::DrawCache* UI_HalloweenDrawCard::StoredCache() const {
     return cards ? &cards->halloweenDrawCache_new : nullptr;
 }
 
-void UI_HalloweenDrawCard::UpdateActivity(bool refresh, std::function<void(bool)> done,
-                                          std::string requestId) {
-    CardManager::Instance()->UpdateHalloweenDrawActivity(DrawType::祭天, refresh, std::move(done),
-                                                         std::move(requestId));
-}
-
 engine::GameObject* UI_HalloweenDrawCard::Entry() const {
     UI_Card* page = cardUI.get();
     if (!page || !page->halloweenBtn || !page->halloweenBtn->transform()->parent()) return nullptr;

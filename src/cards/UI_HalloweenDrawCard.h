@@ -6,6 +6,7 @@
 
 #include "cards/UI_EventDrawCard.h"
 #include "events/passes/GameActivityEntity.h"
+#include "net/ApiService.h"
 
 class UI_HalloweenDrawCard : public UI_EventDrawCard {
 public:
@@ -33,7 +34,7 @@ protected:
     const char* EndedWord() const override { return "本次活动已结束"; }
     const char* MoneyReason() const override { return "万圣节抽卡"; }
     const char* TypeStr() const override { return "万圣节活动"; }
-    void UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) override;
+    const char* SettleRoute() const override { return ApiService::UpdateHalloweenDrawActivity; }
     engine::GameObject* Entry() const override;
     engine::Button* EntryButton() const override;
 };

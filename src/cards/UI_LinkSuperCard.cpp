@@ -136,11 +136,6 @@ CardData::DrawCache* UI_LinkSuperCard::StoredCache() const {
     return cards ? &cards->linkMultiDrawCache_new : nullptr;
 }
 
-void UI_LinkSuperCard::UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) {
-    CardManager::Instance()->UpdateLinkDrawActivity(DrawType::祭天, refresh, std::move(done),
-                                                    std::move(requestId));
-}
-
 engine::GameObject* UI_LinkSuperCard::Entry() const {
     UI_Card* page = cardUI.get();
     if (!page || !page->vedOzIdorBtn || !page->vedOzIdorBtn->transform()->parent()) return nullptr;

@@ -5,6 +5,7 @@
 
 #include "cards/UI_EventDrawCard.h"
 #include "events/passes/LinkageOpenState.h"
+#include "net/ApiService.h"
 
 class UI_LinkSuperCard : public UI_EventDrawCard {
 public:
@@ -33,7 +34,7 @@ protected:
     const char* EndedWord() const override { return "联动活动已结束"; }
     const char* MoneyReason() const override { return "duv抽卡"; }
     const char* TypeStr() const override { return "duv活动"; }
-    void UpdateActivity(bool refresh, std::function<void(bool)> done, std::string requestId) override;
+    const char* SettleRoute() const override { return ApiService::UpdateLinkDrawActivity; }
     engine::GameObject* Entry() const override;
     engine::Button* EntryButton() const override;
     bool FeaturedAtIdle() const override { return drawActivityInfo != nullptr; }

@@ -16,9 +16,14 @@
 #include "economy/GameManager.h"
 #include "economy/MainMissionUtils.h"
 #include "economy/MiracleSaveData.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
+#include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "social/EpochComManager.h"
 #include "ui/TipManager.h"
@@ -281,6 +286,76 @@ std::optional<MiracleBaptism> EquipmentManager::RollBaptism(int id) {
     std::sort(baptism.lines.begin(), baptism.lines.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     return baptism;
+}
+
+namespace {
+
+constexpr const char* kReforgeAction = "miracleReforge";
+
+nlohmann::ordered_json BaptismPart(const MiracleBaptism& baptism, int relics, const std::string& reason) {
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (const auto& [i, line] : baptism.lines)
+        lines.push_back({{"index", i}, {"line", engine::json::Write(line)}});
+    return {{"miracleId", baptism.miracleId},
+            {"lines", lines},
+            {"reforged", baptism.reforged},
+            {"relics", relics},
+            {"reason", reason}};
+}
+
+std::optional<MiracleBaptism> BaptismOf(const nlohmann::ordered_json& part) {
+    if (!part.is_object() || !part.contains("lines") || !part["lines"].is_array()) return std::nullopt;
+    MiracleBaptism baptism;
+    baptism.miracleId = part.value("miracleId", 0);
+    for (const nlohmann::ordered_json& item : part["lines"]) {
+        MiracleSKill line;
+        if (!item.is_object() || !item.contains("index") || !item["index"].is_number_unsigned() ||
+            !item.contains("line") || !engine::json::Read(item["line"], line, "reforge line"))
+            return std::nullopt;
+        baptism.lines.emplace_back(item["index"].get<size_t>(), std::move(line));
+    }
+    if (part.contains("reforged") && part["reforged"].is_array())
+        for (const nlohmann::ordered_json& r : part["reforged"])
+            if (r.is_number_integer()) baptism.reforged.push_back(r.get<int>());
+    return baptism;
+}
+
+[[maybe_unused]] const bool kReforgeRegistered = ChangeJournal::RegisterAction(
+    kReforgeAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        // Refused: the ledger took nothing, and the lines stay as they were.
+        if (!paid) return true;
+        std::optional<MiracleBaptism> baptism = BaptismOf(change.part);
+        if (!baptism) {
+            Fennick::LogMgr::LogError("奇迹洗炼: 记录的词条无法读取");
+            return true;
+        }
+        // The record is read at the start; until then the entry waits.
+        if (!EquipmentRecord()) return false;
+        Counter::OnAlogyRelicChange(change.part.value("relics", 0), false, change.part.value("reason", ""));
+        EquipmentManager::Instance()->ApplyBaptism(*baptism);
+        return true;
+    });
+
+}  // namespace
+
+bool EquipmentManager::PayBaptism(const MiracleBaptism& baptism, int relics, int diamonds,
+                                  const std::string& reason, std::function<void(bool)> done) {
+    const std::vector<PendingChange> open = ChangeJournal::Instance()->Open();
+    if (std::any_of(open.begin(), open.end(), [&](const PendingChange& c) {
+            return c.action == kReforgeAction && c.part.value("miracleId", 0) == baptism.miracleId;
+        }))
+        return false;
+    nlohmann::ordered_json body;
+    body["modifyMap"] =
+        engine::json::Write(GlobalMgr::ModifyMap{{UserInfoType::AlogyRelic, relics, UpdateMode::Consume},
+                                                 {UserInfoType::Diamond, diamonds, UpdateMode::Consume}});
+    body["getType"] = reason;
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kReforgeAction,
+                                      BaptismPart(baptism, relics, reason),
+                                      [done = std::move(done)](bool made, const HttpEnvelope&) {
+                                          if (done) done(made);
+                                      });
+    return true;
 }
 
 bool EquipmentManager::ApplyBaptism(const MiracleBaptism& baptism) {

@@ -3,6 +3,8 @@
 // levels and the reforge with its locks and pity counters.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +72,13 @@ public:
     // Writes a rolled reforge once it is paid: the lines, the pity counters, the card rebuild and
     // the "miracle" event. False when the entity is gone.
     bool ApplyBaptism(const MiracleBaptism& baptism);
+    // Pays a rolled reforge on the server's ledger (relics and diamonds, under `reason`) through
+    // the change journal, the roll kept in its entry: the server's success applies that roll,
+    // whether or not a screen still shows the miracle, and a kill after the payment applies the
+    // same roll at the next start. `done` hears whether it was applied. False, sending nothing,
+    // while a reforge of the same miracle waits for its answer.
+    bool PayBaptism(const MiracleBaptism& baptism, int relics, int diamonds, const std::string& reason,
+                    std::function<void(bool)> done);
 
     // The data check's findings: a base line or a pity rarity without any candidate line.
     std::vector<std::string> TableProblems();

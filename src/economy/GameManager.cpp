@@ -14,6 +14,7 @@
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
+#include "cards/DrawFinish.h"
 #include "cards/GiantPropData.h"
 #include "core/CustomFennickUtil.h"
 #include "core/EventManager.h"
@@ -527,7 +528,9 @@ void GameManager::OnGetRquestServer() {
     if (PlayerData->regTime.empty()) PlayerData->regTime = NetTime::Now().ToString("yyyy-MM-dd");
     if (PlayerData->GMT.empty()) PlayerData->GMT = Http::getGMTTime();
     OnFinishLoad();
-    // Once the balance is read and the economy rebuilt: a research a kill left unanswered.
+    // Once the balance is read and the economy rebuilt: a research a kill left unanswered, and
+    // the draw finishes an earlier build kept, before the journal resends what is open.
+    DrawFinish::AdoptKept();
     SettlePendingResearch();
     LogUserIds();
     CounterHelper::UserSetOnce({{"guserid", PlayerData->playerId}});

@@ -252,6 +252,13 @@ public:
     // paying nothing, when the coins do not reach the price or that research is pending already.
     bool PayResearch(int id, const BigNumber& price, const std::function<void()>& paid,
                      std::function<void(bool)> settled);
+    // The one-click run: the researches in list order, paid at their summed price and counted in
+    // one change, settled as a single research is. False, paying nothing, when the coins do not
+    // reach the price or one of them is pending already.
+    bool PayResearches(const std::vector<int>& ids, const BigNumber& price,
+                       std::function<void(bool)> settled);
+    // Whether a research is paid and waits in the journal for the server's count.
+    static bool IsResearchPending(int id);
     // Hands the research an earlier build left pending to the journal, under its own request id,
     // and resends every open change of the account.
     void SettlePendingResearch();

@@ -109,8 +109,8 @@ bool IntensifyItem::Pay() {
 bool IntensifyItem::Upgrade(bool single, std::function<void(bool)> result) {
     Counter::OnButtonEvent("研究", intensify ? std::to_string(intensify->id) : "", 0);
     if (!single) {
-        if (!Pay()) return false;
-        DoResearch(false);
+        // A step of a one-click run: the run's change paid and took it already.
+        ShowResearched(false);
         return true;
     }
     GameManager* root = GameManager::Instance();

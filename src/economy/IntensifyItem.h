@@ -40,9 +40,9 @@ public:
     void SetupIntensify(std::shared_ptr<::Intensify> row);
     // Follows the coins in hand while the row is unpaid.
     void OnPowerChange(const BigNumber& power);
-    // Pays and researches: alone (single), through the game root, which counts it on the server
-    // first and refunds it when the server refuses; or as a step of a one-click run, whose count
-    // the server took already. False when the coins do not reach the price.
+    // Pays and researches alone (single), through the game root, which settles it by the server's
+    // answer; or shows a step of a one-click run, which the run's change paid and took already.
+    // False when the coins do not reach the price.
     bool Upgrade(bool single, std::function<void(bool)> result = nullptr);
     // The tutorial's research: paid and done at once, without the server.
     bool Upgrade_StandAlone(bool single, std::function<void(bool)> result = nullptr);

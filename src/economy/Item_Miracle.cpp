@@ -16,8 +16,6 @@
 #include "engine/base/NetFormat.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
-#include "net/GlobalMgr.h"
-#include "net/ModifyUserInfoBody.h"
 #include "ui/SoundMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UI_Message.h"
@@ -300,14 +298,10 @@ void Item_Miracle::OnBaptism() {
 void Item_Miracle::Pay(const MiracleBaptism& rolled) {
     const std::string reason = (info ? LocalizationHelper::GetWord(info->Name) : std::string()) + "洗炼";
     engine::Ref<Item_Miracle> self(this);
-    GlobalMgr::Instance()->ConsumeAlogyRelic(
-        baptismRelic, reason,
-        [self, rolled](bool ok) {
-            // The paid roll reaches the record whether or not the card is still there.
-            if (!ok || !EquipmentManager::Instance()->ApplyBaptism(rolled)) return;
-            if (self) self->Redraw();
-        },
-        {ModifyUserInfoBody(UserInfoType::Diamond, diamondCost, UpdateMode::Consume)});
+    // The journal applies the paid roll, whether or not the card is still there; the card redraws.
+    EquipmentManager::Instance()->PayBaptism(rolled, baptismRelic, diamondCost, reason, [self](bool applied) {
+        if (applied && self) self->Redraw();
+    });
 }
 
 void Item_Miracle::Redraw() {

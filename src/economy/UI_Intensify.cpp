@@ -207,25 +207,32 @@ void UI_Intensify::OneClickEnhancement() {
     inAnim = true;
     index = 0;
     runItems.clear();
-    for (IntensifyItem* item : ActiveItems()) runItems.emplace_back(item);
+    // A research still waiting for the server's count is paid already: the run passes it over.
+    for (IntensifyItem* item : ActiveItems())
+        if (item->intensify && !GameManager::IsResearchPending(item->intensify->id))
+            runItems.emplace_back(item);
     if (run_) StopCoroutine(run_);
     run_ = {};
     const int count = CheckFastEnhancementCount();
-    if (count == 0) {
-        InitIntensify();
-        return;
+    GameManager* root = GameManager::Instance();
+    std::vector<int> ids;
+    BigNumber price = BigNumber::Zero();
+    for (int i = 0; i < count; ++i) {
+        const IntensifyItem* item = runItems[static_cast<size_t>(i)].get();
+        ids.push_back(item->intensify->id);
+        price += item->intensify->getIntensifyCost();
     }
     engine::Ref<UI_Intensify> self(this);
-    GlobalMgr::Instance()->Research(count, [self, count](bool ok) {
-        if (!self) return;
-        // A refused count researches nothing: the list comes back as it was.
-        if (!ok) {
-            self->InitIntensify();
-            return;
-        }
-        self->run_ = self->StartCoroutine(self->RunEnhancement(count));
-        EpochComManager::Instance()->ReportScore(ECType::Tech, count);
-    });
+    // The run is paid and taken by the journal's change; the screen only shows it.
+    if (count == 0 || !root || !root->PayResearches(ids, price, [self, count](bool made) {
+            if (!self) return;
+            if (!made) {
+                self->InitIntensify();
+                return;
+            }
+            self->run_ = self->StartCoroutine(self->RunEnhancement(count));
+        }))
+        InitIntensify();
 }
 
 engine::Routine UI_Intensify::RunEnhancement(int count) {

@@ -46,6 +46,16 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::BuyBPPointByDiamond_v1, {403, 409, 422}},
         // A ranked event's settlement: none waits ("4" 403, "3" 409), an unknown activity (422).
         {ApiService::ReceiveIMRankReward, {403, 409, 422}},
+        // The draw activities' updates: the day's free draws used (403), the price below zero
+        // (409), a malformed or unknown draw type (422).
+        {ApiService::UpdateDrawActivity, {403, 409, 422}},
+        {ApiService::UpdateLinkDrawActivity, {403, 409, 422}},
+        {ApiService::UpdateHalloweenDrawActivity, {403, 409, 422}},
+        // A first-charge day: not bought, not due or claimed, an unknown day (403), no day (422).
+        {ApiService::FirstPayGetReward, {403, 422}},
+        // An IM diamond gift: the event closed (409) or the diamonds short (409), its limit
+        // reached (403), an unknown gift (422).
+        {ApiService::BuyDiamondGift, {403, 409, 422}},
     };
     return table;
 }

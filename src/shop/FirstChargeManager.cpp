@@ -10,8 +10,10 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/RewardH.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
 #include "platform/SdkMgr.h"
@@ -42,6 +44,25 @@ PlayerData* FirstChargePlayer() {
 bool FirstChargeShopOpen() {
     return Fennick::GameUtils::Instance()->CheckOpenShopping(false);
 }
+
+constexpr const char* kClaimAction = "firstChargeDay";
+
+// The rows a day's claim paid, as the server's reply names them; none for a reply without them.
+std::vector<RewardConfig> FirstChargeRewardsOf(const HttpEnvelope& e) {
+    if (!e.data || !e.data->is_object() || !e.data->contains("rewards")) return {};
+    std::vector<BagInfo> rows;
+    if (!engine::json::Read((*e.data)["rewards"], rows, "first charge rewards")) return {};
+    return BagInfoEx::ToRewardConfigList(rows);
+}
+
+[[maybe_unused]] const bool kClaimRegistered =
+    ChangeJournal::RegisterAction(kClaimAction, [](const PendingChange&, const HttpEnvelope& e, bool paid) {
+        if (!paid) return true;
+        // The server-kept kinds came with the claim: only the kinds the device keeps are paid.
+        const std::vector<RewardConfig> rewards = FirstChargeRewardsOf(e);
+        if (!rewards.empty()) RewardH::GainMulti(rewards, FirstChargeManager::kGetType, true);
+        return true;
+    });
 
 }  // namespace
 
@@ -148,19 +169,25 @@ int FirstChargeManager::GetMaxUnlockDay() const {
 
 void FirstChargeManager::ClaimCurrentDayReward(int day) {
     if (!FirstPayInfo.haveBuy) return;
-    std::vector<RewardConfig> rewards = GetDayRewardList(day);
-    MonoExtension::PostRaw(
-        HttpUtils::RunnerOf(nullptr), ApiService::FirstPayGetReward, {{"day", std::to_string(day)}},
-        [rewards](const HttpEnvelope& e) {
-            if (e.code != 1) {
-                UI_GlobalMask::CloseMask();
-                return;
-            }
-            RewardH::GainMulti(rewards, kGetType);
-            UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
-                if (show) show->Set(rewards, UISystemType::Common, nullptr);
-            });
-            FirstChargeManager::Instance()->GetFirstChargeInfo();
-        },
-        true, true, false);
+    // A day whose claim waits for the server's answer is not claimed again.
+    const std::vector<PendingChange> open = ChangeJournal::Instance()->Open();
+    if (std::any_of(open.begin(), open.end(), [day](const PendingChange& c) {
+            return c.action == kClaimAction && c.part.is_object() && c.part.value("day", 0) == day;
+        }))
+        return;
+    // The server credits its kinds with the claim; the journal pays the rest from the reply,
+    // whether or not the screen is still open. The screen only shows what was paid.
+    ChangeJournal::Instance()->Submit(ApiService::FirstPayGetReward, {{"day", std::to_string(day)}},
+                                      kClaimAction, {{"day", day}}, [](bool made, const HttpEnvelope& e) {
+                                          if (!made) {
+                                              UI_GlobalMask::CloseMask();
+                                              return;
+                                          }
+                                          std::vector<RewardConfig> rewards = FirstChargeRewardsOf(e);
+                                          UIMgr::TryAsyncOpen<UI_RewardShow>(
+                                              "", [rewards](UI_RewardShow* show) {
+                                                  if (show) show->Set(rewards, UISystemType::Common, nullptr);
+                                              });
+                                          FirstChargeManager::Instance()->GetFirstChargeInfo();
+                                      });
 }

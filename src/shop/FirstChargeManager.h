@@ -1,7 +1,8 @@
 // The first-charge gift: a one-time pack whose purchase unlocks three daily rewards. The server
 // keeps whether it was bought and each day's claim state; the manager fetches that state,
-// publishes it, opens the gift's screen on request and books each claim with the server before
-// granting the day locally. Switched on by the remote configuration; when off, the same
+// publishes it, opens the gift's screen on request and sends each claim through the change
+// journal: the server credits the day's server-kept kinds and answers its rows, from which the
+// journal pays the kinds the device keeps. Switched on by the remote configuration; when off, the same
 // requests offer the new starter pack.
 #pragma once
 

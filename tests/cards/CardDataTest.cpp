@@ -73,6 +73,7 @@ TEST_F(CardData, StoredFormKeepsTableOrderMapOrderAndUnknownMembers) {
                                               "addGaintPointSuccess",
                                               "settledDrawCache",
                                               "settledDrawType",
+                                              "settledDrawPointsPaid",
                                               "drawRequests"}));
     EXPECT_EQ(doc["giantStar"].dump(), R"({"10":2,"2":3,"1":1})");
     EXPECT_EQ(doc["tenMulDrawCache_new"].dump(),

@@ -14,6 +14,7 @@
 #include "cards/CardUtils.h"
 #include "cards/GodCard.h"
 #include "core/EventManager.h"
+#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShaderEffectShader.h"
 #include "engine/ui/Text.h"
+#include "net/ApiService.h"
 #include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
 #include "shop/FirstChargeManager.h"
@@ -555,6 +557,47 @@ TEST_F(FirstChargeManager, DaysComeOneAServerDayAndTheScreenOpensOnTheLatest) {
     EXPECT_TRUE(claim->interactable());
     EXPECT_EQ(TextAt(claim, "Text"), LocalizationHelper::GetWord("领取"));
     Screenshot("UI_FirstCharge");
+}
+
+// A day's claim stalls past the time-out; a second press comes while it is out; the screen
+// closes; then the profile is read back as the next start reads it. The server credits the
+// day's giant points with the claim and the device pays its iron from the reply: once each.
+TEST_F(FirstChargeManager, ADayWhoseReplyStallsIsPaidOnceFromTheServersReply) {
+    Buy(::FirstChargeManager::ProductId());
+    ASSERT_TRUE(testsupport::Settle());
+    gift()->ClaimCurrentDayReward(1);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    UIMgr::Instance()->DisposeUI("UI_RewardShow");
+    AdvanceClock(24 * 3600);
+    token = SignIn("open-topup").token;  // a day outlives the access token
+    UI_FirstCharge* screen = OpenGift();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    ASSERT_EQ(gift()->GetDayRewardState(2), FirstChargeDayRewardState::UNLOCK);
+    const long long points = Ledger()["greatPoint"].get<long long>();
+    const int iron = root->PlayerData->budget;
+    const int ledgerChanges = Hits(ApiService::UpdateUserInfo);
+    Script(ApiService::FirstPayGetReward, ordered_json::array({{{"stallMs", 16000}}}));
+    gift()->ClaimCurrentDayReward(2);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::FirstPayGetReward) == 2; }));
+    gift()->ClaimCurrentDayReward(2);  // the second press while the claim is out
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left, once";
+    UIMgr::Instance()->DisposeUI("UI_FirstCharge");
+    HoldReadBack();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(Hits(ApiService::FirstPayGetReward), 3) << "day 1, the stalled try and its resend";
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), ledgerChanges) << "no second request for the grant";
+    EXPECT_EQ(Ledger()["greatPoint"].get<long long>(), points + 60);
+    EXPECT_EQ(root->PlayerData->budget, iron + 300);
+    Frames(2);  // the save manager's fixed steps
+    std::string error;
+    std::shared_ptr<PlayerData> stored = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(
+        PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json")), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->budget, iron + 300) << "the iron saved with the claim";
+    EXPECT_EQ(Direct("POST", ApiService::FirstPayGetReward, {{"day", "2"}})["code"], 403)
+        << "claimed already";
 }
 
 TEST_F(FirstChargeManager, TheBattleExitOpensOncePerPlayerAndTheOffFeatureOffersTheStarterPack) {

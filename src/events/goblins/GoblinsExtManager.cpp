@@ -16,6 +16,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -31,11 +32,13 @@
 #include "hub/AvatarFrameConfig.h"
 #include "net/AccountManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
 #include "net/NetTime.h"
 #include "platform/ADHelper.h"
+#include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "ui/SoundMgr.h"
 #include "ui/TipManager.h"
@@ -70,6 +73,28 @@ UI_Goblins_Game* MetaOpenHud() {
     UI_Goblins_Game* hud = field ? field->game_ui.get() : nullptr;
     return hud && hud->gameObject()->activeInHierarchy() ? hud : nullptr;
 }
+
+constexpr const char* kDiamondGiftAction = "goblinsDiamondGift";
+
+[[maybe_unused]] const bool kDiamondGiftRegistered = ChangeJournal::RegisterAction(
+    kDiamondGiftAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        // Refused: the ledger took no diamonds.
+        if (!paid) return true;
+        GoblinsExtManager* ext = GoblinsExtManager::Instance();
+        // The event's record is read with the event; until then the entry waits.
+        if (!ext->ActivityData()) return false;
+        const nlohmann::ordered_json& part = change.part;
+        const std::string id = part.value("id", "");
+        Counter::OnDiamondChange(part.value("price", 0), false, id);
+        ext->GainReward({{static_cast<GoblinRewardType>(part.value("giftType", 0)), part.value("count", 0)}},
+                        id);
+        GoblinsChestOpen chest;
+        if (part.contains("chest") && part["chest"].is_object() &&
+            engine::json::Read(part["chest"], chest, "chest"))
+            ext->OpenChest(chest);
+        ext->SaveData();
+        return true;
+    });
 
 }  // namespace
 
@@ -350,7 +375,7 @@ void GoblinsExtManager::ShowEffect(engine::Vector3 startPos, engine::Transform* 
 }
 
 void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::function<void(bool)> callback,
-                                      int buyCount) {
+                                      int buyCount, std::optional<GoblinsChestOpen> chest) {
     auto record = ActivityData();
     if (!record) {
         if (callback) callback(false);
@@ -363,6 +388,7 @@ void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::functi
             return;
         }
         record->treasureKey -= buyCount;
+        if (chest) OpenChest(*chest);
         SaveData();
         if (callback) callback(true);
         UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
@@ -371,13 +397,15 @@ void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::functi
     const GoblinsGift gift = normalGift;
     if (gift.price < 1) {
         ADHelper::showReward(
-            kGiftAdPosition, ADHelper::AdFinish2([this, gift, callback](bool rewarded, bool withoutAd) {
+            kGiftAdPosition,
+            ADHelper::AdFinish2([this, gift, chest, callback](bool rewarded, bool withoutAd) {
                 if (rewarded) {
                     if (auto held = ActivityData()) {
                         GiftSave& save = held->giftBuyTimeDict[gift.id];
                         save.buyCount += 1;
                         save.buyTime = withoutAd ? engine::DateTime::MinValue : NetTime::Now();
                         GainReward({{gift.giftType, gift.count}}, gift.id);
+                        if (chest) OpenChest(*chest);
                         SaveData();
                         UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
                     }
@@ -387,11 +415,35 @@ void GoblinsExtManager::BuyNormalGift(const GoblinsGift& normalGift, std::functi
             "", 0);
         return;
     }
-    GlobalMgr::Instance()->ConsumeDiamond(gift.price, gift.id, [this, gift, callback](bool ok) {
-        if (ok) GainReward({{gift.giftType, gift.count}}, gift.id);
-        if (callback) callback(ok);
-        UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
-    });
+    // The diamonds and the grant go through the journal: its action grants on the server's yes.
+    nlohmann::ordered_json body;
+    body["modifyMap"] =
+        engine::json::Write(GlobalMgr::ModifyMap{{UserInfoType::Diamond, gift.price, UpdateMode::Consume}});
+    body["getType"] = gift.id;
+    nlohmann::ordered_json part = {{"id", gift.id},
+                                   {"price", gift.price},
+                                   {"giftType", static_cast<int>(gift.giftType)},
+                                   {"count", gift.count},
+                                   {"chest", chest ? engine::json::Write(*chest) : nlohmann::ordered_json()}};
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kDiamondGiftAction,
+                                      std::move(part), [callback](bool made, const HttpEnvelope&) {
+                                          if (callback) callback(made);
+                                          UI_Goblins_Store_GiftPanel::RefreshNormalGifts();
+                                      });
+}
+
+GoblinsChestOpen GoblinsExtManager::RollChest(const GoblinsTreasure& chest, int multOpen) const {
+    GoblinsChestOpen open;
+    open.name = chest.name;
+    open.cards = GetCardsRandom(multOpen * chest.cardCount);
+    open.exp = engine::Random::Range(chest.minExpPoint, chest.maxExpPoint) * multOpen;  // top excluded
+    return open;
+}
+
+void GoblinsExtManager::OpenChest(const GoblinsChestOpen& open) {
+    SendGoblinsCounter("开启" + open.name, "", 0);
+    AddTindelCard(open.cards);
+    AddExpPoint(open.exp, "treasure");
 }
 
 bool GoblinsExtManager::CanClaimBPReward(int level, BattlePassType type) const {

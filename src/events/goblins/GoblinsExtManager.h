@@ -18,6 +18,7 @@
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
 #include "economy/RewardConfig.h"
+#include "engine/base/Reflect.h"
 #include "engine/core/Math.h"
 #include "events/goblins/GoblinRewardType.h"
 #include "events/goblins/GoblinsTindelInfo.h"
@@ -52,6 +53,16 @@ struct GoblinsGift {
     int count = 0;     ///< amount granted
     int maxCount = 0;  ///< videos a day
     int cd = 0;        ///< seconds between two videos
+};
+
+// A chest's opening, rolled before it is paid so that the payment's answer (or the next start's
+// resend of it) opens the same chest.
+struct GoblinsChestOpen {
+    std::string name;        ///< the chest's table name, for its event
+    std::vector<int> cards;  ///< the cards drawn
+    int exp = 0;             ///< the experience points
+
+    ENGINE_FIELDS(name, cards, exp)
 };
 
 struct GoblinsBattlePassMission {
@@ -106,9 +117,15 @@ public:
                     int rewardCount);
 
     // Pays one purchase of a normal gift: keys for a chest, else a rewarded video (price < 1),
-    // else diamonds. The key path refuses, taking nothing, when fewer than buyCount keys are held.
+    // else diamonds, through the change journal, whose action grants the gift and opens `chest`
+    // on the server's success, whether or not a screen is open. The key path refuses, taking
+    // nothing, when fewer than buyCount keys are held. `callback` hears whether it was paid and
+    // granted (false also while a diamond payment waits for an answer).
     void BuyNormalGift(const GoblinsGift& normalGift, std::function<void(bool)> callback = nullptr,
-                       int buyCount = 1);
+                       int buyCount = 1, std::optional<GoblinsChestOpen> chest = std::nullopt);
+    // Rolls a chest's opening (multOpen times its cards and experience); OpenChest grants it.
+    GoblinsChestOpen RollChest(const GoblinsTreasure& chest, int multOpen) const;
+    void OpenChest(const GoblinsChestOpen& open);
     void BuyPurchaseGift(const std::string& /*giftId*/) {}
 
     // One turn's tickets: only one ticket is checked here, the screen checks the whole stake. The

@@ -19,18 +19,6 @@ void InfoShown(engine::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
-// The opening once paid. It needs nothing of the screen but where the chest stands, so a
-// payment that answers after the screen went still opens the chest.
-void OpenPaidChest(const GoblinsTreasure& chest, int multOpen, engine::Vector3 from) {
-    GoblinsExtManager* ext = GoblinsExtManager::Instance();
-    ext->SendGoblinsCounter("开启" + chest.name, "", 0);
-    const std::vector<int> cards = ext->GetCardsRandom(multOpen * chest.cardCount);
-    const int e = engine::Random::Range(chest.minExpPoint, chest.maxExpPoint);  // top excluded
-    ext->AddTindelCard(cards);
-    ext->AddExpPoint(e * multOpen, "treasure");
-    UI_Goblins_OpenTreasurePanel::ShowTreasureAnim(chest.imgIndex, from, cards, e * multOpen);
-}
-
 }  // namespace
 
 void UI_Goblins_TreasureInfoPanel::ShowTreasureInfo(const GoblinsGift& gift, const GoblinsTreasure& chest,
@@ -128,18 +116,21 @@ void UI_Goblins_TreasureInfoPanel::Open() {
 void UI_Goblins_TreasureInfoPanel::Opened() {
     engine::Ref<UI_Goblins_TreasureInfoPanel> self(this);
     const GoblinsTreasure chest = *treasureInfo;
-    const int mult = multOpen;
-    GoblinsExtManager::Instance()->BuyNormalGift(
+    GoblinsExtManager* ext = GoblinsExtManager::Instance();
+    // Rolled before paying: the payment's success opens this chest, whether or not the panel is
+    // still there; the panel only shows it.
+    const GoblinsChestOpen open = ext->RollChest(chest, multOpen);
+    ext->BuyNormalGift(
         *curGift,
-        [self, chest, mult](bool paid) {
+        [self, chest, open](bool paid) {
             if (!paid) {
                 if (self && self->openBtn) self->openBtn->interactable(true);
                 return;
             }
             const engine::Vector3 from =
                 self && self->treasureImg ? self->treasureImg->transform()->position() : engine::Vector3{};
-            OpenPaidChest(chest, mult, from);
+            UI_Goblins_OpenTreasurePanel::ShowTreasureAnim(chest.imgIndex, from, open.cards, open.exp);
             if (self) self->CloseUI();
         },
-        multOpen);
+        multOpen, open);
 }

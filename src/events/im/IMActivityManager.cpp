@@ -20,6 +20,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
 #include "engine/core/StateDump.h"
 #include "events/im/IMActivityData.h"
@@ -40,6 +41,24 @@
 #include "ui/UIMgr.h"
 
 namespace {
+
+constexpr const char* kDiamondGiftAction = "imDiamondGift";
+
+[[maybe_unused]] const bool kDiamondGiftRegistered = ChangeJournal::RegisterAction(
+    kDiamondGiftAction, [](const PendingChange& change, const HttpEnvelope&, bool bought) {
+        // Refused: the server spent nothing.
+        if (!bought) return true;
+        IMDiamondGift gift;
+        if (!engine::json::Read(change.part, gift, "IM diamond gift")) return true;
+        IMActivityManager* im = IMActivityManager::Instance();
+        // The event's record is read with the event; until then the entry waits.
+        if (!im->ActivityData()) return false;
+        const IMRewardType type = gift.RewardType().value_or(IMRewardType::Key);
+        if (gift.RewardType()) im->GainReward({type, gift.rewardCount});
+        im->SendIMCounter("购买", std::string("购买-") + IMRewardTypeName(type), 0);
+        im->RecorderDailyBuyGift(gift.giftId);
+        return true;
+    });
 
 constexpr float kIMToastSeconds = 2.5f;
 // The repair toast's lead; the toast is a diagnostic, not a player text.
@@ -812,13 +831,14 @@ void IMActivityManager::CheckIMRankReward(const std::string& activityId,
         false, true, false);
 }
 
-void IMActivityManager::BuyIMDiamondGift(const std::string& giftId, std::function<void(bool)> callback) {
-    MonoExtension::PostRaw(
-        HttpUtils::RunnerOf(nullptr), ApiService::BuyDiamondGift, {{"giftId", giftId}},
-        [callback](const HttpEnvelope& e) {
-            if (callback) callback(e.code == ResultCode::Success);
-        },
-        true, true, true);
+void IMActivityManager::BuyIMDiamondGift(const IMDiamondGift& gift, std::function<void(bool)> callback) {
+    // The server checks the limit and spends the diamonds; the journal grants on its success,
+    // whether or not the store is still open.
+    ChangeJournal::Instance()->Submit(ApiService::BuyDiamondGift, {{"giftId", gift.giftId}},
+                                      kDiamondGiftAction, engine::json::Write(gift),
+                                      [callback](bool made, const HttpEnvelope&) {
+                                          if (callback) callback(made);
+                                      });
 }
 
 void IMActivityManager::GetIMDiamondGifts(

@@ -232,8 +232,10 @@ public:
                                     const std::string& action = {}, nlohmann::ordered_json part = nullptr);
     static void CheckIMRankReward(const std::string& activityId,
                                   std::function<void(std::optional<IMRewardState>)> callback);
-    // The server checks the limit and spends the diamonds; the caller grants after success only.
-    void BuyIMDiamondGift(const std::string& giftId, std::function<void(bool)> callback);
+    // Buys the gift through the change journal: the server checks the limit and spends the
+    // diamonds, the journal's action grants the gift on success, once, whoever asked; `callback`
+    // hears whether it was bought (false also while the purchase waits for an answer).
+    void BuyIMDiamondGift(const IMDiamondGift& gift, std::function<void(bool)> callback);
     void GetIMDiamondGifts(std::function<void(std::optional<std::vector<IMDiamondGift>>)> callback);
     // The first band whose bound is at least the rank (rank 1 also gets the first IM frame the
     // player lacks); none while the table is not loaded.

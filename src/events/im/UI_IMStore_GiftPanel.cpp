@@ -16,7 +16,6 @@
 #include "events/im/UI_IMMainPanel.h"
 #include "events/im/UI_IMRewardPanel.h"
 #include "events/im/UI_IMStorePanel.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "shop/Purchaser.h"
 #include "shop/SubsidyItem.h"
@@ -180,16 +179,11 @@ void IMItem_DiamondGift::GoBuy() {
     if (btnBuy) btnBuy->interactable(false);
     engine::Ref<IMItem_DiamondGift> self(this);
     const IMDiamondGift gift = _gift;
-    // The server checks the limit and spends the diamonds in one step; the grant follows its yes.
-    IMActivityManager::Instance()->BuyIMDiamondGift(gift.giftId, [self, gift](bool ok) {
+    // The manager grants the gift with the server's yes; the row only shows it.
+    IMActivityManager::Instance()->BuyIMDiamondGift(gift, [self, gift](bool ok) {
         if (ok) {
-            IMActivityManager* im = IMActivityManager::Instance();
             const IMRewardType type = gift.RewardType().value_or(IMRewardType::Key);
-            if (gift.RewardType()) im->GainReward({type, gift.rewardCount});
             UI_IMRewardPanel::Show(type, gift.rewardCount, FlightParent(self.get()), true);
-            im->SendIMCounter("购买", std::string("购买-") + IMRewardTypeName(type), 0);
-            im->RecorderDailyBuyGift(gift.giftId);
-            GlobalMgr::Instance()->SyncUserInfo();
             RefreshMain();
         }
         if (UI_IMStore_GiftPanel* page = UI_IMStore_GiftPanel::Find())

@@ -1,6 +1,7 @@
 // The finish of the card draw page against a devserver with its test routes: the split of the
 // chosen set into grants and giant points, the server's draw kinds, the missions, and a settled
-// draw that is never charged twice, across a failed grant, a lost reply and a restart.
+// draw that is never charged or granted twice, across a refused grant, a lost reply, a kill and a
+// restart.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,13 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "cards/DrawFinish.h"
 #include "cards/draws/DrawPageFixture.h"
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
+#include "engine/base/JsonReflect.h"
+#include "engine/net/WebRequest.h"
 #include "hub/DailyMissionData.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
+#include "net/MonoExtension.h"
 #include "ui/UI_Message.h"
 
 namespace card_draw_finish_test {
@@ -57,6 +64,79 @@ protected:
     static int Mission(MissionType type) { return MissionMgr::Instance()->GetProgress(type); }
     int Points(const std::string& id) { return CardUtils::Instance()->GetTransGiantPoint(id); }
     std::vector<std::string> UpdateBodies() { return SentBodies(ApiService::UpdateDrawActivity); }
+    // A change sent under a request id of the caller's, as an earlier build sent it; its code.
+    static int SendAsEarlierBuild(const std::string& route, const ordered_json& body, const std::string& id) {
+        int code = 0;
+        GlobalMgr::Instance()->PostChangeReply(
+            route, body, [&](const HttpEnvelope& e) { code = e.code; }, id);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return code != 0 && engine::WebRequest::InFlight() == 0; }));
+        return code;
+    }
+    static bool Settled() {
+        return ::ChangeJournal::Instance()->Open().empty() && engine::WebRequest::InFlight() == 0;
+    }
+    // The card record as the next start reads it from the store.
+    std::shared_ptr<CardData> StoredCards() {
+        std::string error;
+        std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("CardData.json"));
+        std::shared_ptr<CardData> stored = SaveDataMgr::Instance()->DecodePlayerData<CardData>(text, error);
+        EXPECT_TRUE(stored) << error;
+        return stored;
+    }
+    // A kill and a second start: the requests in flight die with the process, the card record
+    // is read back from the store, and the journal sends what it holds again.
+    void KillAndStart() {
+        if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
+        GlobalMgr::ResetForTests();
+        if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
+            engine::Object::DestroyImmediate(journal->gameObject());
+        ::ChangeJournal::ResetForTests();
+        MonoExtension::ResetForTests();
+        DrawFinish::ResetForTests();
+        std::shared_ptr<CardData> stored = StoredCards();
+        ASSERT_TRUE(stored);
+        root->CardData = stored;
+        SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), stored);
+        ::ChangeJournal::Instance()->ResendOpen();
+    }
+    // The update's reply stalls past the time-out; a second finish comes while it is out; the
+    // page closes; then a restart, after the resend's answer or by a kill while it stalls. The
+    // draw is charged, paid and granted once on both sides.
+    void StalledFinish(bool killWhileStalled) {
+        // The card record is the save manager's, so its marks reach the store at a fixed step.
+        SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
+        Diamonds(1000);
+        ::UI_Card* page = MultiDraw("1");
+        ASSERT_NE(page, nullptr);
+        Script(ApiService::UpdateDrawActivity, ordered_json::array({{{"stallMs", 16000}}}));
+        page->finish_btn->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateDrawActivity) == 1; }));
+        EXPECT_EQ(Balance("diamond"), 1000 - 150) << "the stalled update took the price";
+        page->OnFinishButton(nullptr, true);  // the second finish while the update is out
+        ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u);
+        EXPECT_FALSE(StoredCards()->giantStar.contains("1"));
+        ClosePage();
+        if (killWhileStalled) {
+            Frames(2);  // the save manager's fixed steps
+            KillAndStart();
+            ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the update left";
+            EXPECT_FALSE(cards().giantStar.contains("1"));
+        }
+        ASSERT_TRUE(testsupport::PumpUntil(Settled, 40));
+        Frames(2);
+        KillAndStart();
+        ASSERT_TRUE(testsupport::PumpUntil(Settled));
+        EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 2) << "the stalled try and one resend";
+        EXPECT_EQ(Balance("diamond"), 1000 - 150) << "charged once";
+        EXPECT_EQ(ServerPoints(), 4 * Points("1")) << "paid once";
+        std::shared_ptr<CardData> stored = StoredCards();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->giantStar.size(), 1u);
+        EXPECT_TRUE(stored->giantStar.contains("1"));
+        EXPECT_TRUE(stored->multiDrawCache_new.empty());
+        EXPECT_EQ(stored->settledDrawCache, "");
+        EXPECT_EQ(MissionMgr::Instance()->GetProgress(MissionType::累计祭天x次), 1) << "counted once";
+    }
 };
 
 TEST_F(CardDrawFinish, AMultiDrawGrantsTheNewGiantOnceAndTurnsTheOtherCopiesIntoPoints) {
@@ -218,7 +298,7 @@ TEST_F(CardDrawFinish, AFailedTicketUpdateGrantsNothingAndKeepsTheDraw) {
     EXPECT_EQ(Balance("skyDrawTicket"), 1);
 }
 
-TEST_F(CardDrawFinish, ASettledDrawIsNotChargedAgainAfterAFailedGrantNorAfterARestart) {
+TEST_F(CardDrawFinish, ASettledDrawIsNotChargedAgainAfterARefusedGrantNorAfterARestart) {
     for (bool restart : {false, true}) {
         Diamonds(1000);
         cardscreens::Own(root, "5", 1);
@@ -226,9 +306,10 @@ TEST_F(CardDrawFinish, ASettledDrawIsNotChargedAgainAfterAFailedGrantNorAfterARe
         const int updates = Hits(ApiService::UpdateDrawActivity);
         ::UI_Card* page = MultiDraw("5");
         ASSERT_NE(page, nullptr);
-        Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 500}}}));
+        Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}}));
         Finish(page);
         ASSERT_NE(page->drawState, 0) << "the points were refused";
+        EXPECT_TRUE(::ChangeJournal::Instance()->Open().empty()) << "a final refusal closes the step";
         EXPECT_EQ(cards().settledDrawCache, "multiDrawCache_new");
         if (restart) {
             ClosePage();
@@ -249,7 +330,7 @@ TEST_F(CardDrawFinish, ASettledDrawIsNotChargedAgainAfterAFailedGrantNorAfterARe
     }
 }
 
-TEST_F(CardDrawFinish, AFailedSingleDrawReportKeepsTheCacheAndTheTicketUse) {
+TEST_F(CardDrawFinish, ARefusedSingleDrawReportKeepsTheCacheAndTheTicketUse) {
     Give(24, 1);
     player().groundDrawTicket = 1;
     ::UI_Card* page = OpenPage();
@@ -257,7 +338,7 @@ TEST_F(CardDrawFinish, AFailedSingleDrawReportKeepsTheCacheAndTheTicketUse) {
     page->singleDraw_btn->onClick().Invoke();
     Land();
     OpenAll(page);
-    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 500}}}));
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}}));
     Finish(page);
     EXPECT_FALSE(cards().singleDrawCache_new.empty());
     EXPECT_EQ(player().groundDrawTicketUse, 0);
@@ -268,57 +349,81 @@ TEST_F(CardDrawFinish, AFailedSingleDrawReportKeepsTheCacheAndTheTicketUse) {
     EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 1) << "the ticket was spent once";
 }
 
-// The update's reply stalls past the time-out: the server took the price, the page gives the
-// buttons back. The next finish, in the same run or after a restart that reads the card record
-// back from the store, repeats the update under its id and is not charged again.
-TEST_F(CardDrawFinish, ADrawWhoseUpdateReplyIsLostIsChargedOnceAtTheNextFinishAndAfterARestart) {
-    // The card record is the save manager's, so its marks reach the store at a fixed step.
+TEST_F(CardDrawFinish, ADrawWhoseUpdateReplyIsLostIsChargedAndGrantedOnce) {
+    StalledFinish(false);
+}
+
+TEST_F(CardDrawFinish, ADrawKilledWhileItsUpdateStallsIsChargedAndGrantedOnceAtTheNextStart) {
+    StalledFinish(true);
+}
+
+// A server error keeps the points step open: nothing is granted in this run, a second finish
+// sends nothing, and the next start pays the points and grants the draw once.
+TEST_F(CardDrawFinish, APointsStepAnsweredWithAServerErrorIsPaidAndGrantedAtTheNextStart) {
     SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
-    for (bool restart : {false, true}) {
-        Diamonds(1000);
-        const int diamonds = Balance("diamond");
-        const int updates = Hits(ApiService::UpdateDrawActivity);
-        ::UI_Card* page = MultiDraw("1");
-        ASSERT_NE(page, nullptr);
-        Script(ApiService::UpdateDrawActivity, ordered_json::array({{{"stallMs", 16000}}}));
-        page->finish_btn->onClick().Invoke();
-        if (restart) {
-            // Committed before the request leaves: a kill at once keeps the ids.
-            std::string error;
-            std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("CardData.json"));
-            std::shared_ptr<CardData> stored =
-                SaveDataMgr::Instance()->DecodePlayerData<CardData>(text, error);
-            ASSERT_TRUE(stored) << error;
-            EXPECT_EQ(stored->drawRequests.size(), 1u);
-        }
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return page->finish_btn->interactable(); }, 30)) << restart;
-        ASSERT_NE(page->drawState, 0) << "the lost reply reads as a failure";
-        EXPECT_EQ(Balance("diamond"), diamonds - 150) << "the stalled update took the price";
-        if (restart) {
-            Frames(3);
-            ClosePage();
-            std::string error;
-            std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("CardData.json"));
-            std::shared_ptr<CardData> reread =
-                SaveDataMgr::Instance()->DecodePlayerData<CardData>(text, error);
-            ASSERT_TRUE(reread) << error;
-            ASSERT_EQ(reread->drawRequests.size(), 1u) << "the update's id was stored with the draw";
-            root->CardData = reread;
-            SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), reread);
-            page = OpenPage();
-            ASSERT_NE(page, nullptr);
-            page->multDraw_btn->onClick().Invoke();
-            Land();
-            OpenAll(page);
-        }
-        Finish(page);
-        EXPECT_EQ(page->drawState, 0) << restart;
-        EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), updates + 2) << restart;
-        EXPECT_EQ(Balance("diamond"), diamonds - 150) << "charged once: " << restart;
-        EXPECT_TRUE(cards().multiDrawCache_new.empty());
-        EXPECT_TRUE(cards().drawRequests.empty()) << "settled and granted: its ids are dropped";
-        ClosePage();
-    }
+    Diamonds(1000);
+    ::UI_Card* page = MultiDraw("1");
+    ASSERT_NE(page, nullptr);
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 500}}}));
+    Finish(page);
+    EXPECT_NE(page->drawState, 0);
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u);
+    EXPECT_EQ(::ChangeJournal::Instance()->Open()[0].route, ApiService::UpdateUserInfo);
+    const int points = Hits(ApiService::UpdateUserInfo);
+    Finish(page);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), points) << "the open step is not sent twice in the run";
+    EXPECT_FALSE(cards().giantStar.contains("1"));
+    ClosePage();
+    Frames(2);
+    KillAndStart();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::Instance()->Open().empty() && engine::WebRequest::InFlight() == 0; }));
+    EXPECT_EQ(Balance("diamond"), 1000 - 150);
+    EXPECT_EQ(ServerPoints(), 4 * Points("1"));
+    EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 1);
+    std::shared_ptr<CardData> stored = StoredCards();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->giantStar.size(), 1u);
+    EXPECT_TRUE(stored->giantStar.contains("1"));
+    EXPECT_TRUE(stored->multiDrawCache_new.empty());
+    EXPECT_EQ(stored->settledDrawCache, "");
+}
+
+// An earlier build kept the finish's ids in the card record: the start hands them to the
+// journal under those ids, so the server answers its kept replies, and the page's next finish
+// grants the draw without charging or paying it again.
+TEST_F(CardDrawFinish, StepsAnEarlierBuildKeptAreResentUnderTheirIdsAndGrantedOnce) {
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
+    Diamonds(1000);
+    ::UI_Card* page = MultiDraw("1");
+    ASSERT_NE(page, nullptr);
+    // What an earlier build sent, with its ids kept beside the draw.
+    const int points = 4 * Points("1");
+    const ordered_json settle = {{"type", 2}, {"refreshActivityState", false}};
+    ordered_json pointsBody;
+    pointsBody["modifyMap"] =
+        engine::json::Write(GlobalMgr::ModifyMap{{UserInfoType::GiantPoint, points, UpdateMode::Gain}});
+    pointsBody["getType"] = "伟人点获取_伟人卡转换";
+    EXPECT_EQ(SendAsEarlierBuild(ApiService::UpdateDrawActivity, settle, "old-settle"), ResultCode::Success);
+    EXPECT_EQ(SendAsEarlierBuild(ApiService::UpdateUserInfo, pointsBody, "old-points"), ResultCode::Success);
+    cards().drawRequests.insert_or_assign("multiDrawCache_new",
+                                          DrawRequest{"old-settle", 2, false, "old-points", points});
+    cards().SetDirty();
+    DrawFinish::AdoptKept();
+    EXPECT_TRUE(cards().drawRequests.empty());
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 2u);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::Instance()->Open().empty() && engine::WebRequest::InFlight() == 0; }));
+    EXPECT_EQ(cards().settledDrawCache, "multiDrawCache_new");
+    EXPECT_TRUE(cards().settledDrawPointsPaid);
+    Finish(page);
+    EXPECT_EQ(page->drawState, 0);
+    EXPECT_TRUE(cards().giantStar.contains("1"));
+    EXPECT_TRUE(cards().settledDrawCache.empty());
+    EXPECT_EQ(Balance("diamond"), 1000 - 150) << "charged once";
+    EXPECT_EQ(ServerPoints(), points) << "paid once";
+    EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 2) << "the earlier build's send and the resend";
 }
 
 }  // namespace card_draw_finish_test

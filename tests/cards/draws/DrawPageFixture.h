@@ -9,6 +9,7 @@
 
 #include "cards/CardConfig.h"
 #include "cards/CardManager.h"
+#include "cards/DrawFinish.h"
 #include "cards/GodCardManager.h"
 #include "cards/UI_Card.h"
 #include "cards/UI_DrawCard.h"
@@ -39,6 +40,7 @@ protected:
         Purchaser::ResetForTests();
         GuideManager::ResetForTests();
         CardManager::ResetForTests();
+        DrawFinish::ResetForTests();
         GodCardManager::ResetForTests();
         TimerManager_New::ResetForTests();
         ADHelper::ResetForTests();

@@ -13,9 +13,13 @@
 #include "cards/UI_HalloweenDrawCard.h"
 #include "cards/UI_LinkSuperCard.h"
 #include "cards/draws/DrawPageFixture.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
+#include "engine/net/WebRequest.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/LinkageManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 
 namespace event_draw_test {
 
@@ -339,6 +343,45 @@ TEST_F(UI_LinkSuperCard, ADrawUsesTheCrossoverCacheAndPaths) {
     EXPECT_EQ(SentBodies(ApiService::UpdateLinkDrawActivity).size(), 1u);
     EXPECT_EQ(Balance("diamond"), 1000 - 100) << "the crossover price, halved";
     EXPECT_TRUE(cards().linkMultiDrawCache_new.empty());
+}
+
+// The crossover update's reply stalls past the time-out and the page closes meanwhile: the
+// resend under its id is answered with the kept reply, the price falls once, and the journal's
+// action grants the draw and empties its store whether or not the screen is there.
+TEST_F(UI_LinkSuperCard, ADrawWhoseUpdateStallsIsChargedAndGrantedOnceAfterThePageClosed) {
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
+    Give(1, 1000);
+    player().diamond = 1000;
+    WriteActivities(ordered_json::array({Activity("7", 7200)}));
+    LoadActivities();
+    ::UI_Card* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ::UI_LinkSuperCard* screen = page->linkSuperCard.get();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return EntryShown(page->vedOzIdorBtn.get()); }));
+    Enter(screen, page->vedOzIdorBtn.get());
+    screen->draw_btn->onClick().Invoke();
+    Reveal(screen);
+    std::vector<std::string> drawn;
+    for (const CardCache& card : screen->drawCache[1])
+        if (!card.isSuper) drawn.push_back(card.id);
+    Script(ApiService::UpdateLinkDrawActivity, ordered_json::array({{{"stallMs", 16000}}}));
+    screen->OnFinishButton(nullptr, true);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateLinkDrawActivity) == 1; }));
+    screen->OnFinishButton(nullptr, true);  // the second finish while the update is out
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    ClosePage();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && engine::WebRequest::InFlight() == 0; }, 40));
+    Frames(2);  // the save manager's fixed steps
+    EXPECT_EQ(Hits(ApiService::UpdateLinkDrawActivity), 2) << "the stalled try and its resend";
+    EXPECT_EQ(Balance("diamond"), 1000 - 100) << "charged once";
+    std::string error;
+    std::shared_ptr<CardData> stored = SaveDataMgr::Instance()->DecodePlayerData<CardData>(
+        PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("CardData.json")), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_TRUE(stored->linkMultiDrawCache_new.empty());
+    EXPECT_TRUE(stored->settledDrawCache.empty());
+    for (const std::string& id : drawn) EXPECT_TRUE(stored->giantStar.contains(id)) << id;
 }
 
 }  // namespace event_draw_test

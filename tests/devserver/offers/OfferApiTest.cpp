@@ -1,6 +1,6 @@
-// The blessing pack's and the growth fund's server paths in-process: a verified order starts
-// them, claims are paid once and credit the server-kept kinds on the ledger, and nothing is
-// paid before the purchase.
+// The blessing pack's, the growth fund's, the top-up tiers' and the first-charge gift's server
+// paths in-process: a verified order starts them, claims are paid once and credit the server-kept
+// kinds on the ledger, and nothing is paid before the purchase.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +139,27 @@ TEST_F(GrowthFundApi, ClaimsNeedThePurchaseAndPayEachTierOnce) {
     EXPECT_EQ(Ledger().value("diamond", -1LL), before + 200);
     EXPECT_EQ(Call("GET", "growthfund/getRewardConfig").data["gainState"], ordered_json::array({3}));
     EXPECT_EQ(Call("POST", "growthfund/getreward", {{"gainIdx", "3"}}).code, devserver::Code::MalformedBody);
+}
+
+// A first-charge day's claim credits the day's server-kept kinds and answers its rows, so the
+// client pays the kinds it keeps from the reply and sends no grant of its own.
+TEST_F(OfferApiTest, AFirstChargeDayCreditsItsServerKindsAndAnswersItsRows) {
+    auto claim = [&](const char* day) { return Call("POST", "firstpay/getreward", {{"day", day}}); };
+    EXPECT_EQ(claim("1").code, devserver::Code::Refused) << "not bought";
+    Buy("tindels.gift.firstpay");
+    const long long diamonds = Ledger().value("diamond", -1LL);
+    const ApiReply day1 = claim("1");
+    ASSERT_EQ(day1.code, 1) << day1.message;
+    EXPECT_EQ(day1.data["rewards"].dump(),
+              R"([{"name":"钻石","key":"diamonds","count":100},{"name":"金币","key":"coins","count":600}])");
+    EXPECT_EQ(Ledger().value("diamond", -1LL), diamonds + 100) << "the coins are the client's";
+    EXPECT_EQ(claim("1").code, devserver::Code::Refused) << "claimed";
+    EXPECT_EQ(claim("2").code, devserver::Code::Refused) << "not before the next server day";
+    NextDay();
+    const ApiReply day2 = claim("2");
+    ASSERT_EQ(day2.code, 1) << day2.message;
+    EXPECT_EQ(Ledger().value("greatPoint", -1LL), 60);
+    EXPECT_EQ(Ledger().value("diamond", -1LL), diamonds + 100);
 }
 
 // A tier whose second row cannot be credited (the giant points would pass the 32-bit range)

@@ -20,10 +20,15 @@
 #include "economy/PlotManager.h"
 #include "economy/UI_Miracle.h"
 #include "economy/UI_Plot.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
+#include "net/MonoExtension.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
 #include "ui/TipManager.h"
@@ -311,6 +316,69 @@ protected:
         return card;
     }
     MiracleEntity& Entity(int id) { return *root->MiracleSaveData->GetMiracleEntity(id); }
+    // A kill and a second start: the requests in flight die with the process, the records are
+    // read back from the store, and the journal sends what it holds again.
+    void KillAndStart() {
+        if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
+        GlobalMgr::ResetForTests();
+        if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
+            engine::Object::DestroyImmediate(journal->gameObject());
+        ::ChangeJournal::ResetForTests();
+        MonoExtension::ResetForTests();
+        economytest::FreshSaveManager();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->MiracleSaveData = SaveDataMgr::Instance()->LoadPlayerData<::MiracleSaveData>();
+        ::ChangeJournal::Instance()->ResendOpen();
+    }
+    static bool Settled() {
+        return ::ChangeJournal::Instance()->Open().empty() && engine::WebRequest::InFlight() == 0;
+    }
+    // The payment's reply stalls past the time-out; a second press comes while it is out; the
+    // screen closes; then a restart, after the resend's answer or by a kill while it stalls. The
+    // reforge is paid once and its one roll applied, on both sides.
+    void StalledReforge(bool killWhileStalled) {
+        root->MiracleSaveData = SaveDataMgr::Instance()->LoadPlayerData<::MiracleSaveData>();
+        Fund(250, 60);
+        Hold(*root->PlayerData, *root->MiracleSaveData, 1003,
+             {Line(E::x兵种血量增加百分之y, 2, 1), Line(E::x项目产出增加y倍, 1),
+              Line(E::x项目产出增加y倍, 1)});
+        root->MiracleSaveData->SetDirty();
+        ::Item_Miracle* card = Expanded(1003);
+        ASSERT_NE(card, nullptr);
+        const std::vector<MiracleSKill> old = Entity(1003).SKills;
+        Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 16000}}}));
+        const int changes = Hits(ApiService::UpdateUserInfo);
+        card->btnBaptism->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == changes + 1; }));
+        ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u);
+        const nlohmann::ordered_json rolled = ::ChangeJournal::Instance()->Open()[0].part["lines"];
+        ASSERT_EQ(rolled.size(), 2u) << "the two open lines";
+        card->btnBaptism->onClick().Invoke();  // the second press while the payment is out
+        EXPECT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "not paid twice";
+        engine::Object::DestroyImmediate(UIMgr::Instance()->FindUI<::UI_Miracle>()->gameObject());
+        if (killWhileStalled) {
+            Frames(2);  // the save manager's fixed steps
+            KillAndStart();
+            ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the payment left";
+            EXPECT_EQ(Entity(1003).SKills[1].coe, old[1].coe) << "nothing applied before the answer";
+        }
+        ASSERT_TRUE(testsupport::PumpUntil(Settled, 40));
+        Frames(2);
+        KillAndStart();
+        ASSERT_TRUE(testsupport::PumpUntil(Settled));
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), changes + 2) << "the stalled try and one resend";
+        EXPECT_EQ(Ledger().value("alogyRelic", -1), 150) << "paid once";
+        EXPECT_EQ(Ledger().value("diamond", -1), 40);
+        MiracleEntity& stored = Entity(1003);
+        ASSERT_EQ(stored.SKills.size(), 3u);
+        EXPECT_EQ(stored.SKills[0].coe, old[0].coe) << "the locked line stays";
+        for (const nlohmann::ordered_json& item : rolled) {
+            const size_t i = item["index"].get<size_t>();
+            SCOPED_TRACE(i);
+            EXPECT_EQ(engine::json::Write(stored.SKills[i]).dump(), item["line"].dump())
+                << "the roll the payment kept";
+        }
+    }
 
     std::string token;
     GameManager* root = nullptr;
@@ -372,6 +440,14 @@ TEST_F(MiracleReforge, APaidReforgeIsAppliedAndSavedThoughTheScreenClosedBeforeT
         EXPECT_EQ(stored->SKills[i].coe, rolled[i].coe);
     }
     EXPECT_EQ(stored->SKills[0].coe, old[0].coe) << "the locked line stays";
+}
+
+TEST_F(MiracleReforge, APaymentWhoseReplyIsLostIsPaidOnceAndAppliesItsRoll) {
+    StalledReforge(false);
+}
+
+TEST_F(MiracleReforge, APaymentKilledWhileItsReplyStallsAppliesTheSameRollAtTheNextStart) {
+    StalledReforge(true);
 }
 
 TEST_F(MiracleReforge, AHighLineDeclinedOrAPaymentRefusedChangesNothing) {

@@ -35,6 +35,48 @@ protected:
         engine::Object::DestroyImmediate(root->gameObject());
         StartRoot();
     }
+    // The run's count stalls past the time-out; a second press comes while it is out; the screen
+    // closes; then a restart, after the resend's answer or by a kill while it stalls. The run is paid
+    // and researched once on both sides either way.
+    void OneClickStalled(bool killWhileStalled) {
+        const BigNumber left = CostOf(3) - BigNumber(1.0);
+        Coins(CostOf(1) + CostOf(2) + left);
+        ::UI_Intensify* screen = OpenResearch();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(
+            Script("user/updateUserInfoCountry", ordered_json::array({{{"stallMs", 16000}}})));
+        const int hits = Hits("user/updateUserInfoCountry");
+        Click(screen->BtnEnhancement->gameObject());
+        EXPECT_EQ(root->curPower, left) << "the two researches paid at once";
+        ASSERT_TRUE(Until([&] { return ServerCount("researchCount") == 2; }));
+        ASSERT_EQ(Open().size(), 1u);
+        EXPECT_EQ(Open()[0].part["ids"], ordered_json::array({1, 2}));
+        // A second press while the run is out: its researches are passed over, the third is not
+        // affordable, and nothing is paid or sent.
+        screen->OneClickEnhancement();
+        EXPECT_EQ(root->curPower, left);
+        EXPECT_FALSE(root->PayResearch(2, CostOf(2), nullptr, nullptr)) << "a waiting one is not paid alone";
+        engine::Object::DestroyImmediate(screen->gameObject());
+        if (killWhileStalled) {
+            Frames(2);  // the save manager's fixed steps
+            KillAndStart();
+            ASSERT_EQ(Open().size(), 1u) << "saved with the spend";
+            EXPECT_EQ(root->curPower, left);
+            EXPECT_EQ(player().maxIntensifyID, 0);
+            root->SettlePendingResearch();
+        }
+        ASSERT_TRUE(Until([&] { return Open().empty() && engine::WebRequest::InFlight() == 0; }, 40));
+        EXPECT_EQ(player().maxIntensifyID, 2);
+        KillAndStart();
+        root->SettlePendingResearch();
+        Frames(2);
+        EXPECT_EQ(ServerCount("researchCount"), 2) << "the resend under the same id counts once";
+        EXPECT_EQ(Hits("user/updateUserInfoCountry"), hits + 2) << "the stalled try and one resend";
+        std::shared_ptr<PlayerData> stored = Stored();
+        EXPECT_EQ(stored->maxIntensifyID, 2);
+        EXPECT_TRUE(stored->lockIntensifyCache.empty());
+        EXPECT_EQ(BigNumber::Parse(stored->_power), left) << "paid once, not refunded";
+    }
     static std::vector<PendingChange> Open() { return ChangeJournal::Instance()->Open(); }
     // The player record as the next start would read it.
     std::shared_ptr<PlayerData> Stored() {
@@ -263,18 +305,28 @@ TEST_F(UI_Intensify, OneClickWithNothingAffordableOrARefusedCountChangesNothing)
     EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 0);
 
-    // A refused count: nothing researched or paid, the list back as it was.
+    // A refused count: nothing researched, the price back, the list as it was.
     Coins(CostOf(1) + CostOf(2));
-    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
+    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 403}}})));
     Click(screen->BtnEnhancement->gameObject());
+    EXPECT_EQ(root->curPower, BigNumber::Zero()) << "paid before the server answers";
     ASSERT_TRUE(Until([&] { return !screen->inAnim; }));
     Seconds(1);
     EXPECT_EQ(root->curPower, CostOf(1) + CostOf(2));
+    EXPECT_TRUE(Open().empty());
     EXPECT_EQ(player().maxIntensifyID, 0);
     EXPECT_EQ(Listed(screen)[0], 1);
     EXPECT_TRUE(screen->BtnEnhancement->interactable());
     EXPECT_FALSE(UI_RewardPanel::IsBlockingClicks());
     EXPECT_TRUE(ReportedScores().empty());
+}
+
+TEST_F(UI_Intensify, AOneClickRunWhoseAnswerIsLostIsPaidAndResearchedOnce) {
+    OneClickStalled(false);
+}
+
+TEST_F(UI_Intensify, AOneClickRunKilledWhileItsAnswerStallsIsPaidAndResearchedOnce) {
+    OneClickStalled(true);
 }
 
 TEST_F(UI_Intensify, TheTutorialResearchPaysAndResearchesWithoutTheServer) {

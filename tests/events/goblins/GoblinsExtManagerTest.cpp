@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "GoblinsServerFixture.h"
+#include "core/PlayerPrefsExtend.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/NetTime.h"
 #include "platform/ADHelper.h"
 #include "shop/Purchaser.h"
@@ -237,6 +239,47 @@ TEST_F(GoblinsExtManager, ASubmitResentAfterALostReplyCountsOnce) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ranking.has_value(); }));
     ASSERT_TRUE(ranking->player);
     EXPECT_EQ(ranking->player->detail, "35");
+}
+
+// A chest paid in diamonds whose reply stalls past the time-out: the resend under its id is
+// answered with the kept reply, the diamonds are spent once, and the journal's action opens the
+// chest rolled before the payment, once, and saves it.
+class GoblinsDiamondGift : public GoblinsExtManager {
+protected:
+    std::vector<std::string> ExtraArgs() const override {
+        return {"--test-routes", "--quiet", "--cheat-allow", "open-goblins-a"};
+    }
+};
+
+TEST_F(GoblinsDiamondGift, AChestWhosePaymentStallsIsPaidAndOpenedOnce) {
+    const ordered_json give = {
+        {"modifyMap", ordered_json::array({{{"type", 1}, {"num", 1000}, {"mode", 1}}})}};
+    ASSERT_EQ(Direct("POST", ApiService::UpdateUserInfo, give).value("code", 0), 1);
+    const GoblinsGift chest = ext->giftList[0];  // Treasure1 for 100 diamonds
+    ASSERT_EQ(chest.giftType, GoblinRewardType::Treasure1);
+    goblins().treasureKey = 0;
+    const int exp = goblins().expPointCount;
+    const GoblinsChestOpen open = ext->RollChest(ext->treasureList[0], 1);
+    ASSERT_GT(open.exp, 0);
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}}));
+    std::optional<bool> heard;
+    ext->BuyNormalGift(
+        chest, [&](bool ok) { heard = ok; }, 1, open);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 2; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+    EXPECT_EQ(goblins().expPointCount, exp) << "nothing opened before the answer";
+    HoldReadBack();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 3) << "the funding, the stalled try and its resend";
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1), 1000 - chest.price);
+    EXPECT_EQ(goblins().expPointCount, exp + open.exp);
+    Frames(2);  // the save manager's fixed steps
+    std::string error;
+    std::shared_ptr<GoblinsSaveData> stored = SaveDataMgr::Instance()->DecodePlayerData<GoblinsSaveData>(
+        PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH(GoblinsSaveData().GetFileName())), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->expPointCount, exp + open.exp) << "opened once and saved";
 }
 
 }  // namespace goblins_ext_test

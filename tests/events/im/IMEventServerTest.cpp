@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IMServerFixture.h"
+#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
@@ -20,6 +21,8 @@
 #include "events/im/UI_IMMainPanel.h"
 #include "events/passes/ActivityManager.h"
 #include "hub/AvatarFrameConfig.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/NetTime.h"
 #include "support/AnalyticsLines.h"
 #include "support/GameServerFixture.h"
@@ -231,9 +234,52 @@ TEST_F(IMEventServer, DiamondGiftsListAndBuyThroughTheServer) {
     ASSERT_EQ((*gifts)->size(), 3u);
     EXPECT_EQ((*gifts)->at(1).RewardType(), IMRewardType::Ticket);
     std::optional<bool> ok;
-    im->BuyIMDiamondGift((*gifts)->at(1).giftId, [&](bool r) { ok = r; });
+    im->BuyIMDiamondGift((*gifts)->at(1), [&](bool r) { ok = r; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ok.has_value(); }));
     EXPECT_FALSE(*ok) << "no diamonds held";
+}
+
+// A diamond gift whose reply stalls past the time-out, with the store closed meanwhile: the
+// resend under its id is answered with the kept reply, the diamonds are spent once, and the
+// journal's action grants the tickets once and saves them with the day's count.
+class IMDiamondGiftBuy : public IMEventServer {
+protected:
+    std::vector<std::string> ExtraArgs() const override {
+        return {"--test-routes", "--quiet", "--cheat-allow", "open-im-a"};
+    }
+};
+
+TEST_F(IMDiamondGiftBuy, AGiftWhoseReplyStallsIsPaidAndGrantedOnce) {
+    Period(3600);
+    ASSERT_TRUE(LogIn());
+    const ordered_json give = {
+        {"modifyMap", ordered_json::array({{{"type", 1}, {"num", 1000}, {"mode", 1}}})}};
+    ASSERT_EQ(Direct("POST", ApiService::UpdateUserInfo, give).value("code", 0), 1);
+    std::optional<std::optional<std::vector<IMDiamondGift>>> gifts;
+    im->GetIMDiamondGifts([&](std::optional<std::vector<IMDiamondGift>> g) { gifts = g; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return gifts.has_value() && gifts->has_value(); }));
+    const IMDiamondGift gift = (*gifts)->at(1);
+    ASSERT_EQ(gift.RewardType(), IMRewardType::Ticket);
+    const int tickets = root->IMActivityData->ticketCount;
+    Script(ApiService::BuyDiamondGift, ordered_json::array({{{"stallMs", 16000}}}));
+    std::optional<bool> heard;
+    im->BuyIMDiamondGift(gift, [&](bool ok) { heard = ok; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::BuyDiamondGift) == 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+    HoldReadBack();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(Hits(ApiService::BuyDiamondGift), 2) << "the stalled try and its resend";
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1), 1000 - gift.price);
+    EXPECT_EQ(root->IMActivityData->ticketCount, tickets + gift.rewardCount);
+    EXPECT_EQ(im->GetDailyBuyGiftCount(gift.giftId), 1);
+    Frames(2);  // the save manager's fixed steps
+    std::string error;
+    std::shared_ptr<IMActivityData> stored = SaveDataMgr::Instance()->DecodePlayerData<IMActivityData>(
+        PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH(IMActivityData().GetFileName())), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->ticketCount, tickets + gift.rewardCount) << "granted once and saved";
+    EXPECT_EQ(stored->giftDailyBuyCountDict[gift.giftId], 1);
 }
 
 }  // namespace im_event_server_test
