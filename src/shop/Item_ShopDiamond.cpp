@@ -17,6 +17,8 @@ void Item_ShopDiamond::SetUpDiamond(const GiftBag& bag) {
     if (imgIcon) {
         imgIcon->sprite(row->ShowSprite);
         imgIcon->SetNativeSize();
+        // The built-in catalogue loads no pictures: an icon without one would draw a blank box.
+        imgIcon->enabled(row->ShowSprite != nullptr);
     }
     if (tvName) tvName->text(LocalizationHelper::GetWord(bag.bagName));
     if (tvPrice) {

@@ -97,6 +97,7 @@ TEST_F(Item_ShopDiamond, ShowsTheDoubleFirstBadgeBeforeTheFirstBuy) {
     EXPECT_EQ(row->tvPrice->text(), "¥6.00");
     EXPECT_EQ(row->tvCount->text(), "60");
     EXPECT_EQ(row->Addition->gameObject()->activeSelf(), !p.addition.empty());
+    EXPECT_FALSE(row->imgIcon->enabled()) << "the built-in catalogue loads no picture to show";
     bag.buyCount = 1;
     row->SetUpDiamond(bag);
     EXPECT_FALSE(row->DoubleFirst->activeSelf());

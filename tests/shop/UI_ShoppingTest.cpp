@@ -203,6 +203,7 @@ TEST_F(UI_Shopping, TheDiamondTabShowsEachPackWithItsPicture) {
         auto* tile = shop->DiamondPanel->GetChild(i)->gameObject()->GetComponent<::Item_ShopDiamond>();
         ASSERT_NE(tile, nullptr);
         EXPECT_NE(tile->imgIcon->sprite(), nullptr) << tile->productID << " draws a blank box";
+        EXPECT_TRUE(tile->imgIcon->enabled()) << tile->productID;
     }
     testsupport::Shot(*runtime, "UI_Shopping_DiamondTab");
 }
