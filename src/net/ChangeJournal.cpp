@@ -39,6 +39,13 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::PostRechargeReward, {403, 422}},
         // A credit past the range (403); a day not due answers success with no rows.
         {ApiService::GodBlessGetReward, {403, 422}},
+        // The weekly boss's result: closed, no ticket left or another's id (403), a score or step
+        // past what a battle breaks (422). Its collection: outside the reward period, collected,
+        // no card or nothing to collect (403). The arena season's reward: none waiting or
+        // another's arena user (403).
+        {ApiService::submitActivity, {403, 422}},
+        {ApiService::getReward_v2, {403, 422}},
+        {ApiService::ArenaConfirmReward, {403, 422}},
     };
     return table;
 }
@@ -166,6 +173,15 @@ void ChangeJournal::Adopt(PendingChange change) {
 void ChangeJournal::ResendOpen() {
     loaded_ = false;
     Pump();
+}
+
+bool ChangeJournal::Retry(const std::string& id, Done done) {
+    const std::vector<PendingChange> open = Open();
+    if (std::none_of(open.begin(), open.end(), [&](const PendingChange& c) { return c.id == id; }))
+        return false;
+    if (done) done_[id] = std::move(done);
+    ResendOpen();
+    return true;
 }
 
 void ChangeJournal::Pump() {

@@ -424,9 +424,11 @@ TEST_F(UI_Boss, OneWindowAgainstTheDevserverFromTheFirstTicketToTheCollectedShar
 
     ::BattleManager::Instance()->ActivityId = "1";
     std::vector<bool> heard;
-    ::BattleManager::Instance()->ConfirmActivity(1234.5f, 3, [&](bool ok) { heard.push_back(ok); });
+    ::BattleManager::Instance()->ConfirmActivity(1234.5f, 3,
+                                                 [&](bool ok, const HttpEnvelope&) { heard.push_back(ok); });
     ASSERT_TRUE(testsupport::Settle());
-    ::BattleManager::Instance()->ConfirmActivity(10.f, 1, [&](bool ok) { heard.push_back(ok); });
+    ::BattleManager::Instance()->ConfirmActivity(10.f, 1,
+                                                 [&](bool ok, const HttpEnvelope&) { heard.push_back(ok); });
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "the second has no ticket left";
     ordered_json rank = Direct("POST", "activity/loadActivityRank_v2", {{"activityId", "1"}, {"count", 10}});
