@@ -38,8 +38,6 @@
 #include "events/im/IMActivityManager.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
-#include "net/GlobalMgr.h"
-#include "net/MonoExtension.h"
 #include "net/NetTime.h"
 #include "shop/UI_ChoiceCard.h"
 #include "support/GameServerFixture.h"
@@ -144,22 +142,13 @@ protected:
     // left; then the next start on it, its records read back, nothing of the claims' managers
     // kept from the first run.
     void KillAndStart() {
-        if (::GlobalMgr* net = ::GlobalMgr::HeldInstance())
-            engine::Object::DestroyImmediate(net->gameObject());
-        ::GlobalMgr::ResetForTests();
-        if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
-            engine::Object::DestroyImmediate(journal->gameObject());
-        ::ChangeJournal::ResetForTests();
-        ::MonoExtension::ResetForTests();
+        DropProcessMemory();
         if (::AlogyMissionManager* alogy = ::AlogyMissionManager::HeldInstance())
             engine::Object::DestroyImmediate(alogy->gameObject());
         ::AlogyMissionManager::ResetForTests();
         if (::MainMissionManager* main = ::MainMissionManager::HeldInstance())
             engine::Object::DestroyImmediate(main->gameObject());
         ::MainMissionManager::ResetForTests();
-        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
-            engine::Object::DestroyImmediate(live->gameObject());
-        SaveDataMgr::ResetForTests();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         LoadClaimRecords();
     }
