@@ -38,6 +38,7 @@
 #include "net/ChangeJournal.h"
 #include "shop/Purchaser.h"
 #include "support/GameServerFixture.h"
+#include "support/RequestLog.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
@@ -382,6 +383,11 @@ TEST_F(UI_ActivityResult, TwoFailedSubmissionsThenASuccessGrantOnceUnderOneReque
         }
     }
     EXPECT_EQ(Hits("activity/submitActivity_v2"), 3);
+    const std::vector<std::string> ids =
+        testsupport::PostedHeader("activity/submitActivity_v2", "X-Request-Id");
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[1], ids[0]) << "each try goes again under the first one's id";
+    EXPECT_EQ(ids[2], ids[0]);
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
     EXPECT_EQ(root->PlayerData->budget, iron + 15);
     const std::vector<std::string> grants = SentBodies("user/updateUserInfoCountry");
