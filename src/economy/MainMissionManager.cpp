@@ -65,7 +65,10 @@ nlohmann::ordered_json MainClaimOf(int epoch, MainMissionType type, int step) {
         if (!paid) return true;
         GameManager* root = GameManager::Instance();
         if (!root || !root->PlayerData || !root->MainMissionData) return false;
-        if (!of.is_array() || of.size() != 3) return true;
+        if (!of.is_array() || of.size() != 3 ||
+            !std::all_of(of.begin(), of.end(),
+                         [](const nlohmann::ordered_json& v) { return v.is_number_integer(); }))
+            return true;
         if (MainMissionUtils::CurEpoch() == of[0].get<int>())
             root->MainMissionData->GainReward(static_cast<MainMissionType>(of[1].get<int>()),
                                               of[2].get<int>());
