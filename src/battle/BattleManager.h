@@ -28,6 +28,7 @@
 #include "core/TickData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "net/ChangeJournal.h"
 
 namespace engine {
 class Camera;
@@ -264,11 +265,11 @@ public:
     void OnSoldierDead(bool switchDead, BaseSoldier* soldier);
     // Sends the player's arena defence army ("arena/user/battleUpload"); the answer is ignored.
     void UploadBattle(const GroupSerializeData& army);
-    // Submits a world-boss score and step ("activity/submitActivity_v2"); resultCbk, when given,
-    // gets whether the server accepted it. requestId: the submission's id, kept by the caller
-    // across its tries so that the server counts it once; empty: a fresh one.
-    void ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk,
-                         std::string requestId = {});
+    // Submits a world-boss score and step ("activity/submitActivity_v2") through the change
+    // journal, with the device's part `action` of `part` applied on its success; done, when given,
+    // hears the answer. Answers the change's id.
+    std::string ConfirmActivity(float score, int step, ChangeJournal::Done done,
+                                const std::string& action = {}, nlohmann::ordered_json part = nullptr);
 
     // ---- spawning, population and the last formation
 

@@ -217,8 +217,8 @@ BattleManager::WolrdBossResult BattleManager::GetWolrdBossResult() {
     return result;
 }
 
-void BattleManager::ConfirmActivity(float score, int step, std::function<void(bool)> resultCbk,
-                                    std::string requestId) {
+std::string BattleManager::ConfirmActivity(float score, int step, ChangeJournal::Done done,
+                                           const std::string& action, nlohmann::ordered_json part) {
     // Damage beyond the float range became infinity, which no JSON text can carry.
     constexpr float kMaxScore = std::numeric_limits<float>::max();
     if (std::isnan(score)) score = 0;
@@ -230,12 +230,8 @@ void BattleManager::ConfirmActivity(float score, int step, std::function<void(bo
     body["userId"] = root && root->PlayerData ? root->PlayerData->playerId : std::string();
     body["step"] = step;
     // The ticket info in the answer belongs to the activity; only the code matters here.
-    MonoExtension::PostRaw(
-        HttpUtils::Instance(), "activity/submitActivity_v2", std::move(body),
-        [resultCbk](const HttpEnvelope& res) {
-            if (resultCbk) resultCbk(res.code == ResultCode::Success);
-        },
-        true, true, false, std::move(requestId));
+    return ChangeJournal::Instance()->Submit(ApiService::submitActivity, std::move(body), action,
+                                             std::move(part), std::move(done));
 }
 
 void BattleManager::UploadBattle(const GroupSerializeData& army) {

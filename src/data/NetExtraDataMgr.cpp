@@ -69,6 +69,12 @@ void NetExtraDataMgr::PullSaveData(const std::string& userid, OnFinish onFinish)
 }
 
 void NetExtraDataMgr::PushSaveData(bool silence, OnFinish onFinish, const std::string& type) {
+    // Saved on the device with the change, whatever the upload meets: a lost reply or a kill
+    // never gives a spent play back.
+    if (netExtraData) {
+        netExtraData->SetDirty();
+        SaveDataMgr::Instance()->WriteDirtyNow();
+    }
     std::string userId = TtUserId();
     if (userId.empty()) {
         Fennick::LogMgr::Log("当前为游客账户");

@@ -1,7 +1,7 @@
 // Holds the server-kept extra record: pulls it (a 701 answer yields the stored record or a new
-// default), uploads it after each change, and resets its daily parts. Guests never upload, and
-// nothing is uploaded while no record is held, so the server's copy is never replaced by an
-// empty one.
+// default), saves it on the device and uploads it after each change, and resets its daily parts. Guests never
+// upload, and nothing is uploaded while no record is held, so the server's copy is never replaced by an empty
+// one.
 #pragma once
 
 #include <functional>

@@ -297,12 +297,44 @@ bool AlogyMissionManager::HaveMissionToDispatch() {
     return !staffed.empty();
 }
 
+namespace {
+
+constexpr const char* kAlogyClaim = "alogyMission";
+
+// The claim of an archaeology mission, accepted (or given up): the mission is claimed and its
+// agents freed; a mission no longer listed is marked in the record, so it never pays twice.
+[[maybe_unused]] const bool kAlogyClaimRegistered =
+    RewardH::RegisterClaim(kAlogyClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        return !paid ||
+               AlogyMissionManager::Instance()->MarkClaimed(of.is_number_integer() ? of.get<int>() : 0);
+    });
+
+}  // namespace
+
+bool AlogyMissionManager::MarkClaimed(int id) {
+    MiracleSaveData* record = Record();
+    if (!record) return false;
+    TryLoadAlogyMission();
+    if (MissionPtr claimed = FindMission(id)) {
+        if (claimed->state == MissionState::Gained) return true;
+        claimed->state = MissionState::Gained;
+        for (const AgentPtr& agent : claimed->mission_agents) agent->Reset();
+        Save();
+        SendCounter(*claimed, "领取奖励");
+        return true;
+    }
+    for (AlogyMissionSave& save : record->alogySaveData.alogy_mission_info)
+        if (save.id == id) save.state = static_cast<int>(MissionState::Gained);
+    record->SetDirty();
+    return true;
+}
+
 void AlogyMissionManager::GainMission(AlogyMission& mission,
                                       const std::vector<std::optional<RewardConfig>>& rewards,
                                       const std::vector<engine::Transform*>& sources,
                                       std::function<void(bool)> done) {
     const int id = mission.id;
-    if (mission.state == MissionState::Gained || claiming_.contains(id)) {
+    if (mission.state == MissionState::Gained || IsClaiming(id)) {
         if (done) done(false);
         return;
     }
@@ -311,31 +343,16 @@ void AlogyMissionManager::GainMission(AlogyMission& mission,
         if (reward) granted.push_back(*reward);
     // The sources are scene objects: held by reference, null once their rows are gone.
     std::vector<engine::Ref<engine::Transform>> from(sources.begin(), sources.end());
-    claiming_.insert(id);
-    engine::Ref<AlogyMissionManager> self(this);
-    RewardH::GainMulti(granted, kClaimReason, false, [self, id, rewards, from, done](bool ok) {
-        if (!self) {
-            if (done) done(ok);
-            return;
-        }
-        self->claiming_.erase(id);
-        // The list may have been rebuilt from the record meanwhile: the claim goes to the mission
-        // of that id that is listed now.
-        MissionPtr claimed = self->FindMission(id);
-        if (ok && claimed && claimed->state != MissionState::Gained) {
-            claimed->state = MissionState::Gained;
-            for (const AgentPtr& agent : claimed->mission_agents) agent->Reset();
-            self->Save();
+    RewardH::GainClaim(granted, kClaimReason, kAlogyClaim, id, [rewards, from, done](bool ok) {
+        if (ok)
             for (size_t i = 0; i < rewards.size() && i < from.size(); ++i)
                 if (rewards[i] && from[i]) AlogyMissionEx::ShowRewardEffect(*rewards[i], from[i].get());
-            self->SendCounter(*claimed, "领取奖励");
-        }
         if (done) done(ok);
     });
 }
 
 bool AlogyMissionManager::IsClaiming(int missionId) const {
-    return claiming_.contains(missionId);
+    return RewardH::ClaimOpen(kAlogyClaim, missionId);
 }
 
 void AlogyMissionManager::Save() {

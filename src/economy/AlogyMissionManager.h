@@ -65,16 +65,20 @@ public:
     void AutoDispatch();
     // Whether the search staffs some mission; all staffing is undone again.
     bool HaveMissionToDispatch();
-    // Grants the rewards present (an empty place grants nothing); once the ledger accepted their
-    // server-kept part the mission is claimed, its agents are freed and saved with the local
-    // rewards, and each reward flies from its source. A refused grant pays nothing and leaves the
-    // mission open. A claimed mission, or one whose claim is in flight, pays nothing and hears
-    // false. done (may be empty) hears whether this claim was paid.
+    // Grants the rewards present (an empty place grants nothing) as a claim of the change journal:
+    // once the ledger accepted their server-kept part, in this run or at a later start, the
+    // mission is claimed, its agents are freed and saved with the local rewards; in this run each
+    // reward flies from its source. A refused grant pays nothing and leaves the mission open. A
+    // claimed mission, or one whose claim is open, pays nothing and hears false. done (may be
+    // empty) hears whether this claim was paid in this run.
     void GainMission(AlogyMission& mission, const std::vector<std::optional<RewardConfig>>& rewards,
                      const std::vector<engine::Transform*>& sources,
                      std::function<void(bool)> done = nullptr);
-    // Whether the mission's claim waits for the ledger.
+    // Whether the mission's claim is open in the change journal.
     bool IsClaiming(int missionId) const;
+    // The mark of an accepted claim: the mission claimed and its agents freed (in the record when
+    // it is no longer listed). False: no record to mark yet.
+    bool MarkClaimed(int missionId);
     void Save();
     bool GetEnterRedPointState();
     bool UnlockMiracle(const std::string& miracleId) const;
@@ -97,6 +101,4 @@ private:
     bool TrySelections(AlogyMission& mission, const std::vector<AgentPtr>& candidates, size_t k,
                        std::vector<bool>& used, size_t depth);
     void SendCounter(const AlogyMission& mission, const std::string& behaviour) const;
-
-    std::set<int> claiming_;  ///< missions whose claim waits for the ledger; memory only
 };

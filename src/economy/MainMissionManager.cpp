@@ -50,13 +50,39 @@ const MainMissionConfig::MainMission* MainMissionManager::GetEpochMissions(int e
     return it == table.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+constexpr const char* kMainMissionClaim = "mainMission";
+
+nlohmann::ordered_json MainClaimOf(int epoch, MainMissionType type, int step) {
+    return nlohmann::ordered_json::array({epoch, static_cast<int>(type), step});
+}
+
+// A step's claim, accepted: marked in its epoch's record. A claim that outlived its epoch was
+// paid, but the new epoch's steps are its own.
+[[maybe_unused]] const bool kMainMissionClaimRegistered =
+    RewardH::RegisterClaim(kMainMissionClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->PlayerData || !root->MainMissionData) return false;
+        if (!of.is_array() || of.size() != 3 ||
+            !std::all_of(of.begin(), of.end(),
+                         [](const nlohmann::ordered_json& v) { return v.is_number_integer(); }))
+            return true;
+        if (MainMissionUtils::CurEpoch() == of[0].get<int>())
+            root->MainMissionData->GainReward(static_cast<MainMissionType>(of[1].get<int>()),
+                                              of[2].get<int>());
+        return true;
+    });
+
+}  // namespace
+
 void MainMissionManager::ClaimReward(MainMissionType type, int step, std::function<void(bool)> done) {
     GameManager* root = GameManager::Instance();
     const int epoch = MainMissionUtils::CurEpoch();
     const MainMissionReach* reach = MainMissionUtils::GetMainMissionReach(epoch, type);
-    const ClaimKey key{epoch, type, step};
     auto open = [&]() -> const MainMissionReward* {
-        if (!reach || !root || !root->MainMissionData || claiming_.contains(key)) return nullptr;
+        if (!reach || !root || !root->MainMissionData || IsClaiming(type, step)) return nullptr;
         const std::vector<int>& claimed = root->MainMissionData->GetRewardList(type);
         if (std::find(claimed.begin(), claimed.end(), step) != claimed.end()) return nullptr;
         auto it = std::find_if(reach->MissionRewards.begin(), reach->MissionRewards.end(),
@@ -68,20 +94,12 @@ void MainMissionManager::ClaimReward(MainMissionType type, int step, std::functi
         if (done) done(false);
         return;
     }
-    claiming_.insert(key);
-    engine::Ref<MainMissionManager> self(this);
-    RewardH::Gain(reward->reward, "时代进化", false, [self, key, done](bool ok) {
-        if (self) self->claiming_.erase(key);
-        GameManager* live = GameManager::Instance();
-        // A claim that outlived its epoch was paid, but the new epoch's steps are its own.
-        if (ok && live && live->MainMissionData && MainMissionUtils::CurEpoch() == std::get<0>(key))
-            live->MainMissionData->GainReward(std::get<1>(key), std::get<2>(key));
-        if (done) done(ok);
-    });
+    RewardH::GainClaim({reward->reward}, "时代进化", kMainMissionClaim, MainClaimOf(epoch, type, step),
+                       std::move(done));
 }
 
 bool MainMissionManager::IsClaiming(MainMissionType type, int step) const {
-    return claiming_.contains({MainMissionUtils::CurEpoch(), type, step});
+    return RewardH::ClaimOpen(kMainMissionClaim, MainClaimOf(MainMissionUtils::CurEpoch(), type, step));
 }
 
 void MainMissionManager::EnterNewEpoch() {

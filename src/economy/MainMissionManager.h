@@ -27,12 +27,13 @@ public:
     // configured last epoch only a toast.
     void EnterNewEpoch();
     // Claims the reward of a target's step in the current epoch ("时代进化"): nothing, and false,
-    // for a step without a reward, one already claimed or one whose claim is in flight. The step
-    // is marked claimed only once the ledger accepted the reward's server-kept part, in the same
-    // step as its local part; a refused grant pays nothing and leaves the step open. done (may be
-    // empty) hears whether this claim was paid.
+    // for a step without a reward, one already claimed or one whose claim is open. The claim goes
+    // through the change journal: the step is marked claimed only once the ledger accepted the
+    // reward's server-kept part (in this run or at a later start), in the same commit as its local
+    // part; a refused grant pays nothing and leaves the step open. done (may be empty) hears
+    // whether this claim was paid in this run.
     void ClaimReward(MainMissionType type, int step, std::function<void(bool)> done = nullptr);
-    // Whether that step's claim in the current epoch waits for the ledger.
+    // Whether that step's claim in the current epoch is open in the change journal.
     bool IsClaiming(MainMissionType type, int step) const;
     // Closes the main-mission screen and opens where the target advances.
     void GotoUI(MainMissionType type);
@@ -43,9 +44,6 @@ public:
     void InitMiracleIdList(const std::string& text);
 
 private:
-    using ClaimKey = std::tuple<int, MainMissionType, int>;  ///< epoch, target, step
-
     std::map<int, MainMissionConfig::MainMission> reaches_;
     bool built_ = false;
-    std::set<ClaimKey> claiming_;  ///< claims waiting for the ledger; memory only
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "boot/AssetsLoaderMgr.h"
@@ -414,7 +415,80 @@ void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gain
         getType);
 }
 
+constexpr const char* kClaimGrantAction = "claimGrant";
+
+std::map<std::string, RewardH::ClaimMark>& ClaimMarks() {
+    static std::map<std::string, RewardH::ClaimMark> marks;
+    return marks;
+}
+
+// A claim accepted: its mark, then its local kinds and reports, in the commit that removes the
+// entry. A refusal paid nothing and tells the mark so.
+[[maybe_unused]] const bool kClaimGrantRegistered = ChangeJournal::RegisterAction(
+    kClaimGrantAction, [](const PendingChange& change, const HttpEnvelope&, bool accepted) {
+        const std::string claim = change.part.value("claim", "");
+        auto mark = ClaimMarks().find(claim);
+        if (mark == ClaimMarks().end()) {
+            Fennick::LogMgr::LogError("RewardH: no claim \"" + claim + "\"; the entry stays");
+            return false;
+        }
+        const nlohmann::ordered_json of = change.part.contains("of") ? change.part["of"] : nullptr;
+        if (!mark->second(of, accepted)) return false;
+        if (!accepted) return true;
+        std::vector<RewardConfig> list;
+        if (change.part.contains("rewards")) (void)engine::json::Read(change.part["rewards"], list, "claim");
+        const std::string getType = change.part.value("getType", "");
+        for (const RewardConfig& reward : list) {
+            if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
+                kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
+            GainLocal(reward, getType, false);
+        }
+        return true;
+    });
+
 }  // namespace
+
+bool RewardH::RegisterClaim(const std::string& name, ClaimMark mark) {
+    ClaimMarks()[name] = std::move(mark);
+    return true;
+}
+
+void RewardH::GainClaim(const std::vector<RewardConfig>& list, const std::string& getType,
+                        const std::string& claim, nlohmann::ordered_json of, Granted done) {
+    const std::vector<RewardConfig> merged = GetCombineRewardList(list);
+    GlobalMgr::ModifyMap entries;
+    for (const RewardConfig& reward : merged)
+        if (std::optional<ServerKind> kind = ServerKept(reward.type))
+            entries.emplace_back(kind->entry, reward.amount, UpdateMode::Gain);
+    if (entries.empty()) {
+        // Nothing for the server: marked and paid here, in one step of the records.
+        auto mark = ClaimMarks().find(claim);
+        const bool marked = mark != ClaimMarks().end() && mark->second(of, true);
+        if (marked)
+            for (const RewardConfig& reward : merged) GainLocal(reward, getType, false);
+        if (done) done(marked);
+        return;
+    }
+    nlohmann::ordered_json body;
+    body["modifyMap"] = engine::json::Write(entries);
+    body["getType"] = getType;
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kClaimGrantAction,
+                                      {{"claim", claim},
+                                       {"of", std::move(of)},
+                                       {"rewards", engine::json::Write(merged)},
+                                       {"getType", getType}},
+                                      [done = std::move(done)](bool made, const HttpEnvelope&) {
+                                          if (done) done(made);
+                                      });
+}
+
+bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {
+    for (const PendingChange& change : ChangeJournal::Instance()->Open())
+        if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
+            change.part.contains("of") && change.part["of"] == of)
+            return true;
+    return false;
+}
 
 void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer,
                    Granted granted) {

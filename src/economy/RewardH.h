@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ public:
     // kinds), then re-reads the server-kept counters.
     static void GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
                           bool gainFromServer = false, Granted granted = nullptr);
+    // A claim's mark, applied in the commit that pays its rewards: `paid` false on a final refusal
+    // (nothing was paid, the claim stays open). False: its records are not there yet, and the
+    // change stays open for the next start. Registered by name at start-up, so that a claim of an
+    // earlier run finds its mark.
+    using ClaimMark = std::function<bool(const nlohmann::ordered_json& of, bool paid)>;
+    static bool RegisterClaim(const std::string& name, ClaimMark mark);
+    // Grants the list as one claim through the change journal: its server-kept kinds in one ledger
+    // change, committed before it leaves and resent under its id until answered (at the next
+    // start too); on success the mark `claim` of `of` and the local kinds are applied together,
+    // whether or not the screen that asked still exists. done (may be empty) hears whether it was
+    // paid in this run.
+    static void GainClaim(const std::vector<RewardConfig>& list, const std::string& getType,
+                          const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
+    // Whether that claim is open in the journal: a press then pays nothing.
+    static bool ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of);
     // A new list: rewards of one kind summed in the order their kinds first appear (miracle
     // experience only with its miracle), then the kinds that are never merged, in order.
     static std::vector<RewardConfig> GetCombineRewardList(const std::vector<RewardConfig>& list);

@@ -56,6 +56,13 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         // An IM diamond gift: the event closed (409) or the diamonds short (409), its limit
         // reached (403), an unknown gift (422).
         {ApiService::BuyDiamondGift, {403, 409, 422}},
+        // The weekly boss's result: closed, no ticket left or another's id (403), a score or step
+        // past what a battle breaks (422). Its collection: outside the reward period, collected,
+        // no card or nothing to collect (403). The arena season's reward: none waiting or
+        // another's arena user (403).
+        {ApiService::submitActivity, {403, 422}},
+        {ApiService::getReward_v2, {403, 422}},
+        {ApiService::ArenaConfirmReward, {403, 422}},
     };
     return table;
 }
@@ -190,6 +197,15 @@ void ChangeJournal::Adopt(PendingChange change) {
 void ChangeJournal::ResendOpen() {
     loaded_ = false;
     Pump();
+}
+
+bool ChangeJournal::Retry(const std::string& id, Done done) {
+    const std::vector<PendingChange> open = Open();
+    if (std::none_of(open.begin(), open.end(), [&](const PendingChange& c) { return c.id == id; }))
+        return false;
+    if (done) done_[id] = std::move(done);
+    ResendOpen();
+    return true;
 }
 
 void ChangeJournal::Pump() {

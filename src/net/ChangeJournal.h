@@ -62,6 +62,9 @@ public:
     // Sends the open entries of the logged-in account again, in order, ahead of any new change:
     // once per start, after the login.
     void ResendOpen();
+    // A screen's "again" for its change that a kept failure left open: the open entries are sent
+    // again in order, and done hears this one's answer. False: it is not open (settled or dropped).
+    bool Retry(const std::string& id, Done done);
 
     // The entries of the logged-in account, oldest first; All: of every account.
     std::vector<PendingChange> Open() const;

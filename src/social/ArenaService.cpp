@@ -49,9 +49,10 @@ void ArenaService::BattleEnd(engine::MonoBehaviour* obj, const std::string& aren
         std::move(res), true, true, false);
 }
 
-void ArenaService::ConfirmReward(engine::MonoBehaviour* obj, const std::string& id, Callback<PointData> res) {
-    MonoExtension::Post<PointData>(HttpUtils::RunnerOf(obj), ApiService::ArenaConfirmReward, {{"id", id}},
-                                   std::move(res), true, false, false);
+std::string ArenaService::ConfirmReward(const std::string& id, const std::string& action,
+                                        nlohmann::ordered_json part, ChangeJournal::Done done) {
+    return ChangeJournal::Instance()->Submit(ApiService::ArenaConfirmReward, {{"id", id}}, action,
+                                             std::move(part), std::move(done));
 }
 
 void ArenaService::TicketAdd(engine::MonoBehaviour* obj, const std::string& id,

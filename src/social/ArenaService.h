@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/ChangeJournal.h"
 #include "net/PageResult.h"
 #include "net/ResponseBody.h"
 #include "social/ArenaBodies.h"
@@ -41,8 +42,10 @@ public:
     // loading.
     static void BattleEnd(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& enemyId,
                           const std::string& id, bool force, Callback<ArenaEndBody> res);
-    // Claims the waiting season reward. Tips.
-    static void ConfirmReward(engine::MonoBehaviour* obj, const std::string& id, Callback<PointData> res);
+    // Claims the waiting season reward through the change journal, with the device's part
+    // `action` of `part` applied on its success. Tips. Answers the change's id.
+    static std::string ConfirmReward(const std::string& id, const std::string& action,
+                                     nlohmann::ordered_json part, ChangeJournal::Done done);
     // One more server ticket; the answer's content is not read. Loading, tips.
     static void TicketAdd(engine::MonoBehaviour* obj, const std::string& id,
                           std::function<void(const HttpEnvelope&)> res);

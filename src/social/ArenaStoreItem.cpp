@@ -12,9 +12,13 @@
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/ui/Sprite.h"
 #include "net/AccountManager.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
+#include "platform/Counter.h"
 #include "social/ArenaData.h"
 #include "social/UI_ArenaCardDetail.h"
 #include "social/UI_ArenaStore.h"
@@ -45,6 +49,46 @@ void StoreItemShow(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 void StoreItemText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->text(text);
+}
+
+constexpr const char* kStoreAction = "arenaStore";
+
+// A purchase the ledger took: the row's goods on the device (a giant and its bought mark, a
+// prop; giant points came with the ledger change), whether or not the store is still open.
+[[maybe_unused]] const bool kStoreRegistered = ChangeJournal::RegisterAction(
+    kStoreAction, [](const PendingChange& change, const HttpEnvelope&, bool bought) {
+        if (!bought) return true;  // the points were never spent
+        std::shared_ptr<ArenaData> data = StoreItemRecord();
+        if (!data) return false;
+        const int cost = change.part.value("cost", 0), extra = change.part.value("giantPoints", 0);
+        const std::string coe = change.part.value("coe", "");
+        // The ledger's read-back brings the server's value; until then the store shows the spend.
+        data->CompetitivePoints -= cost;
+        data->SetDirty();
+        Counter::OnPointChange(cost, false, change.body.value("getType", ""));
+        if (extra != 0) Counter::OnHeroPointChange(extra, true, "获取伟人点_竞技场商店");
+        switch (static_cast<GameRewardType>(change.part.value("type", 0))) {
+            case GameRewardType::Giant:
+                CardManager::Instance()->GainNewCard(coe, ArenaStoreItem::kCardSource, true);
+                data->GetArenaStore(change.part.value("id", 0));
+                break;
+            case GameRewardType::GiantProp:
+                GiantPropManager::Instance()->AddProp(coe, change.part.value("number", 0), true);
+                break;
+            default:
+                break;
+        }
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, ArenaStoreItem::kPushLabel);
+        return true;
+    });
+
+// Whether a purchase of the row is open in the journal: a press then buys nothing.
+bool StoreRowPending(int id) {
+    const std::vector<PendingChange> open = ChangeJournal::Instance()->Open();
+    return std::any_of(open.begin(), open.end(), [id](const PendingChange& c) {
+        return c.action == kStoreAction && c.part.value("id", 0) == id;
+    });
 }
 
 }  // namespace
@@ -138,34 +182,40 @@ void ArenaStoreItem::SetUp(const ArenaStore& row) {
 }
 
 void ArenaStoreItem::Buy(const char* reason, int extraGiantPoints) {
-    if (!btnBuy) return;
+    if (!btnBuy || StoreRowPending(_store.id)) return;
     btnBuy->interactable(false);
     CustomExtension::ShowScaleEffect(btnBuy->transform());
     engine::Ref<ArenaStoreItem> self(this);
     const ArenaStore row = _store;
-    GlobalMgr::Instance()->ConsumeArenaPoint(
-        row.cost, reason,
-        [self, row](bool success) {
-            if (!success) {
-                if (self && self->btnBuy) self->btnBuy->interactable(StoreItemPoints() >= row.cost);
-                return;
-            }
-            if (self) self->OnBought();
-        },
-        extraGiantPoints);
+    nlohmann::ordered_json body;
+    body["modifyMap"] = engine::json::Write(
+        GlobalMgr::ModifyMap{{UserInfoType::ArenaPoint, row.cost, UpdateMode::Consume},
+                             {UserInfoType::GiantPoint, extraGiantPoints, UpdateMode::Gain}});
+    body["getType"] = reason;
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kStoreAction,
+                                      {{"id", row.id},
+                                       {"type", static_cast<int>(row.rewardType)},
+                                       {"coe", row.rewardCoe},
+                                       {"number", row.rewardNumber},
+                                       {"cost", row.cost},
+                                       {"giantPoints", extraGiantPoints}},
+                                      [self, row](bool made, const HttpEnvelope&) {
+                                          if (!self) return;
+                                          if (made) {
+                                              self->OnBought();
+                                          } else if (self->btnBuy) {
+                                              self->btnBuy->interactable(StoreItemPoints() >= row.cost);
+                                          }
+                                      });
 }
 
 void ArenaStoreItem::OnBought() {
     std::shared_ptr<ArenaData> data = StoreItemRecord();
     if (!data) return;
-    // The ledger's read-back brings the server's value; until then the store shows the spend.
-    data->CompetitivePoints -= _store.cost;
     switch (_store.rewardType) {
         case GameRewardType::Giant: {
             StoreItemShow(boughtPoint, true);
             StoreItemShow(tvCost.get(), false);
-            CardManager::Instance()->GainNewCard(_store.rewardCoe, kCardSource, true);
-            data->GetArenaStore(_store.id);
             const std::string id = _store.rewardCoe;
             UIMgr::TryAsyncOpen<UI_ArenaCardDetail>("", [id](UI_ArenaCardDetail* detail) {
                 if (detail) detail->Refresh(id);
@@ -181,7 +231,6 @@ void ArenaStoreItem::OnBought() {
         case GameRewardType::GiantProp: {
             if (btnBuy) btnBuy->interactable(data->CompetitivePoints >= _store.cost);
             if (store) store->RefreshPoint();
-            GiantPropManager::Instance()->AddProp(_store.rewardCoe, _store.rewardNumber, true);
             const GiantPropItem* prop = GiantPropManager::Instance()->GetPropInfo(_store.rewardCoe);
             Utils::ShowPopups(LocalizationHelper::GetWord("获得道具{0}x{1}",
                                                           prop ? prop->LocalizationName() : _store.rewardCoe,
@@ -192,6 +241,4 @@ void ArenaStoreItem::OnBought() {
         default:
             break;
     }
-    if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, kPushLabel);
 }

@@ -285,14 +285,6 @@ void UI_Arena::OnShopButtonDown() {
     UIMgr::TryAsyncOpen<UIBase>("UI_ArenaStore");
 }
 
-void UI_Arena::SubmitReward(std::function<void(bool)> done) {
-    std::shared_ptr<ArenaData> data = ArenaScreenRecord();
-    ArenaService::ConfirmReward(this, data ? data->arenaUserId : std::string(),
-                                [done](const ResponseBody<PointData>& reply) {
-                                    if (done) done(reply.IsSuccess());
-                                });
-}
-
 void UI_Arena::OnBack() {
     UIMgr::Instance()->DisposeUI(kTypeName);
 }

@@ -62,8 +62,6 @@ public:
     void CheckReward();
     int getTotalPoint() const;
     void OnShopButtonDown();
-    // Claims the waiting season reward ("arena/user/confrimReward"); `done` hears whether it did.
-    void SubmitReward(std::function<void(bool)> done);
     void OnBack();
     void GoChallenge();
     // The arena and challenge screens go for the fight.

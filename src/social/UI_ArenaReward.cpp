@@ -9,14 +9,17 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/RewardH.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
 #include "hub/AvatarFrameConfig.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "social/ArenaData.h"
 #include "social/ArenaRankConfig.h"
+#include "social/ArenaService.h"
 #include "social/RankListManager.h"
 #include "social/UI_Arena.h"
 #include "ui/RewardObject.h"
@@ -50,6 +53,43 @@ void RewardChildText(engine::Transform* parent, const char* child, const std::st
     if (!t) return;
     if (auto* label = t->gameObject()->GetComponent<engine::Text>()) label->text(text);
 }
+
+constexpr const char* kSeasonAction = "arenaSeason";
+
+// The season's reward, taken by the server (its points are the server's): the best rank and the
+// first places counted, a first place's frame, the settlement's reports, whether or not the
+// screens still exist.
+[[maybe_unused]] const bool kSeasonRegistered = ChangeJournal::RegisterAction(
+    kSeasonAction, [](const PendingChange& change, const HttpEnvelope&, bool claimed) {
+        if (!claimed) return true;
+        std::shared_ptr<ArenaData> data = RewardRecord();
+        if (!data) return false;
+        const int rank = change.part.value("rank", 0);
+        const int num = change.part.value("num", 0);
+        // Settled on the server: the arena screen may no longer offer it as waiting.
+        if (UI_Arena* arena = RewardArenaScreen(); arena && arena->RewardData)
+            arena->RewardData->arenaReward.reset();
+        data->SynvBestRank(rank);
+        CounterHelper::Track("arena_final", {{"rank", rank}, {"acc_times", data->cacheArenaBattleCount}});
+        Counter::onEventV3("quillo_game_activity",
+                           {{"activitytype", "竞技场"},
+                            {"actid", data->arenaUserId},
+                            {"actname", "竞技场"},
+                            {"actresult", 1},
+                            {"actreward", std::to_string(change.part.value("shown", 0))},
+                            {"actStage", "结算"}});
+        Counter::OnPointChange(num, true, UI_ArenaReward::kSettlePointReason);
+        RewardConfig frame;
+        if (change.part.contains("frame") && change.part["frame"].is_object() &&
+            engine::json::Read(change.part["frame"], frame, "season frame"))
+            RewardH::Gain(frame, UI_ArenaReward::kFrameSource);
+        RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::CommonArenaSettlement, 0);
+        RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::CommonArenaSettlementRank,
+                                                               rank);
+        if (UI_World* world = UIMgr::HeldInstance() ? UIMgr::HeldInstance()->FindUI<UI_World>() : nullptr)
+            world->SyncArenaExpireTime(-1);
+        return true;
+    });
 
 }  // namespace
 
@@ -166,50 +206,43 @@ void UI_ArenaReward::SetUpReward(const ArenaReward& waiting) {
 }
 
 void UI_ArenaReward::Claim() {
-    UI_Arena* arena = RewardArenaScreen();
-    if (!reward || !arena) return;
+    std::shared_ptr<ArenaData> data = RewardRecord();
+    if (!reward || !data || !RewardArenaScreen()) return;
     if (btnPullDown) btnPullDown->interactable(false);
     UI_RewardPanel::IgnoreAllClick(true);
     engine::Ref<UI_ArenaReward> self(this);
-    arena->SubmitReward([self](bool success) {
-        if (self) {
-            self->OnClaimed(success);
-        } else {
+    auto answered = [self](bool made, const HttpEnvelope&) {
+        if (self)
+            self->OnClaimed(made);
+        else
             UI_RewardPanel::IgnoreAllClick(false);
-        }
-    });
+    };
+    // A claim that a kept failure left open goes again under its id.
+    if (!changeId_.empty() && ChangeJournal::Instance()->Retry(changeId_, answered)) return;
+    changeId_ = ArenaService::ConfirmReward(
+        data->arenaUserId, kSeasonAction,
+        {{"rank", reward->rank},
+         {"num", reward->reward.num},
+         {"shown", data->CompetitivePoints},
+         {"frame", frameReward ? engine::json::Write(*frameReward) : nlohmann::ordered_json()}},
+        answered);
 }
 
 void UI_ArenaReward::OnClaimed(bool success) {
-    std::shared_ptr<ArenaData> data = RewardRecord();
-    if (!success || !reward || !data) {
+    if (!success || !reward) {
         UI_RewardPanel::IgnoreAllClick(false);
         if (btnPullDown) btnPullDown->interactable(true);
         return;
     }
-    const ArenaReward claimed = *reward;
-    const int shownBefore = data->CompetitivePoints;
+    changeId_.clear();
     // Settled on the server: the screen may no longer be closed back into the waiting state.
     reward.reset();
-    if (UI_Arena* arena = RewardArenaScreen(); arena && arena->RewardData)
-        arena->RewardData->arenaReward.reset();
-    data->SynvBestRank(claimed.rank);
-    CounterHelper::Track("arena_final", {{"rank", claimed.rank}, {"acc_times", data->cacheArenaBattleCount}});
-    Counter::onEventV3("quillo_game_activity", {{"activitytype", "竞技场"},
-                                                {"actid", data->arenaUserId},
-                                                {"actname", "竞技场"},
-                                                {"actresult", 1},
-                                                {"actreward", std::to_string(shownBefore)},
-                                                {"actStage", "结算"}});
-    if (frameReward) RewardH::Gain(*frameReward, kFrameSource);
     engine::Ref<UI_ArenaReward> self(this);
-    const int num = claimed.reward.num;
-    GlobalMgr::Instance()->SyncUserInfo([self, num](bool) {
-        auto landed = [self, num] {
+    GlobalMgr::Instance()->SyncUserInfo([self](bool) {
+        auto landed = [self] {
             UI_RewardPanel::IgnoreAllClick(false);
             if (!self) return;
             self->ShowPoints();
-            Counter::OnPointChange(num, true, kSettlePointReason);
             if (UIMgr* ui = UIMgr::HeldInstance(); ui && ui->FindUI<UI_Arena>())
                 ui->DisposeUI(UI_Arena::kTypeName);
             self->CloseSelf();
@@ -220,11 +253,6 @@ void UI_ArenaReward::OnClaimed(bool success) {
         else
             landed();
     });
-    RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::CommonArenaSettlement, 0);
-    RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::CommonArenaSettlementRank,
-                                                           claimed.rank);
-    if (UI_World* world = UIMgr::HeldInstance() ? UIMgr::HeldInstance()->FindUI<UI_World>() : nullptr)
-        world->SyncArenaExpireTime(-1);
 }
 
 void UI_ArenaReward::Update() {

@@ -65,4 +65,5 @@ private:
     void FillRankTable();
     void OnClaimed(bool success);
     bool closing_ = false;
+    std::string changeId_;  ///< the journal's change of the claim in progress; empty: none
 };

@@ -1,16 +1,21 @@
 #include "social/UI_DiamondTicket.h"
 
+#include <algorithm>
+
 #include "cards/CardEffectManager.h"
 #include "core/CustomExtension.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "net/Http.h"
+#include "platform/Counter.h"
 #include "social/ArenaService.h"
 #include "social/UI_Arena.h"
 #include "social/UI_ArenaChallenge.h"
@@ -47,6 +52,47 @@ void RefreshTicketScreens(UI_DiamondTicket* self) {
             challenge->RefreshBattleState();
         }
     if (self) self->RefreshTicket();
+}
+
+constexpr const char* kTicketAction = "arenaTicket";
+
+// The second half of a ticket the server grants: the request that spends the payment. A refusal
+// pays the diamonds back (the server allows that only while the payment is unused); a lost reply
+// pays nothing back, as the server may have granted it.
+void AddServerTicket(const std::string& arenaUserId) {
+    ArenaService::TicketAdd(nullptr, arenaUserId, [](const HttpEnvelope& reply) {
+        if (reply.code == ResultCode::Success) {
+            if (UI_Arena* arena = OpenArenaScreen(); arena && arena->userBody) {
+                ++arena->userBody->count;
+                ++arena->userBody->arenaTicket;
+            }
+        } else if (reply.code != ResultCode::NetFail) {
+            GlobalMgr::Instance()->GainDiamond(UI_DiamondTicket::kPrice, UI_DiamondTicket::kRefundReason);
+        }
+        UIMgr* ui = UIMgr::HeldInstance();
+        RefreshTicketScreens(ui ? ui->FindUI<UI_DiamondTicket>() : nullptr);
+    });
+}
+
+// A ticket's payment the ledger took, applied whether or not the pop-up still exists (and at a
+// later start): the device's ticket in the same commit, or the server's ticket request.
+[[maybe_unused]] const bool kTicketRegistered = ChangeJournal::RegisterAction(
+    kTicketAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        if (!paid) return true;
+        std::shared_ptr<ArenaData> data = TicketRecord();
+        if (!data) return false;
+        Counter::OnDiamondChange(UI_DiamondTicket::kPrice, false, UI_DiamondTicket::kPayReason);
+        if (static_cast<ArenaData::TicketGain>(change.part.value("gain", 0)) == ArenaData::TicketGain::Local)
+            data->GainTicket(change.part.value("resetCD", 0), 0, 0);
+        else
+            AddServerTicket(change.part.value("arenaUserId", data->arenaUserId));
+        return true;
+    });
+
+bool TicketPending() {
+    const std::vector<PendingChange> open = ChangeJournal::Instance()->Open();
+    return std::any_of(open.begin(), open.end(),
+                       [](const PendingChange& c) { return c.action == kTicketAction; });
 }
 
 }  // namespace
@@ -103,20 +149,29 @@ void UI_DiamondTicket::Buy() {
     UI_Arena* arena = OpenArenaScreen();
     std::shared_ptr<ArenaData> data = TicketRecord();
     if (!btnDiamond || !arena || !arena->userBody || !data) return;
+    // One purchase at a time: the next waits until the last one's payment was answered.
+    if (TicketPending()) return;
     CustomExtension::ShowScaleEffect(btnDiamond->transform());
     btnDiamond->interactable(false);
     // Decided before paying: with nothing left to gain, nothing is charged.
+    const int resetCD = CardEffectManager::Instance()->getArenaResetCD();
     const ArenaData::TicketGain gain =
-        data->NextTicketGain(CardEffectManager::Instance()->getArenaResetCD(), arena->userBody->count,
-                             arena->userBody->totalCount);
+        data->NextTicketGain(resetCD, arena->userBody->count, arena->userBody->totalCount);
     if (gain == ArenaData::TicketGain::None) {
         ADFinish(true, gain);
         return;
     }
+    nlohmann::ordered_json body;
+    body["modifyMap"] =
+        engine::json::Write(GlobalMgr::ModifyMap{{UserInfoType::Diamond, kPrice, UpdateMode::Consume}});
+    body["getType"] = kPayReason;
     engine::Ref<UI_DiamondTicket> self(this);
-    GlobalMgr::Instance()->ConsumeDiamond(kPrice, kPayReason, [self, gain](bool spent) {
-        if (self) self->ADFinish(spent, gain);
-    });
+    ChangeJournal::Instance()->Submit(
+        ApiService::UpdateUserInfo, std::move(body), kTicketAction,
+        {{"gain", static_cast<int>(gain)}, {"resetCD", resetCD}, {"arenaUserId", data->arenaUserId}},
+        [self, gain](bool made, const HttpEnvelope&) {
+            if (self) self->ADFinish(made, gain);
+        });
 }
 
 void UI_DiamondTicket::ADFinish(bool spent, ArenaData::TicketGain gain) {
@@ -124,34 +179,12 @@ void UI_DiamondTicket::ADFinish(bool spent, ArenaData::TicketGain gain) {
         if (btnDiamond) btnDiamond->interactable(true);
         return;
     }
-    UI_Arena* arena = OpenArenaScreen();
-    std::shared_ptr<ArenaData> data = TicketRecord();
-    if (gain == ArenaData::TicketGain::Local && data && arena && arena->userBody) {
-        data->GainTicket(CardEffectManager::Instance()->getArenaResetCD(), arena->userBody->count,
-                         arena->userBody->totalCount);
+    // The ticket itself came with the payment's settling; a server one redraws when it answers.
+    if (gain == ArenaData::TicketGain::Local) {
         RefreshTicketScreens(this);
         return;
     }
-    if (gain == ArenaData::TicketGain::Server && data && arena) {
-        engine::Ref<UI_DiamondTicket> self(this);
-        engine::Ref<UI_Arena> heldArena(arena);
-        // On the process-wide request object: a refund is owed even when the screens closed.
-        ArenaService::TicketAdd(nullptr, data->arenaUserId, [self, heldArena](const HttpEnvelope& reply) {
-            if (self && self->btnDiamond) self->btnDiamond->interactable(true);
-            if (reply.code == ResultCode::Success) {
-                if (heldArena && heldArena->userBody) {
-                    ++heldArena->userBody->count;
-                    ++heldArena->userBody->arenaTicket;
-                }
-            } else if (reply.code != ResultCode::NetFail) {
-                // The server refused the grant, so the diamonds come back. A lost reply may hide
-                // a grant made, so it refunds nothing: the payment stays on the server's record.
-                GlobalMgr::Instance()->GainDiamond(kPrice, kRefundReason);
-            }
-            RefreshTicketScreens(self.get());
-        });
-        return;
-    }
+    if (gain == ArenaData::TicketGain::Server) return;
     if (btnDiamond) btnDiamond->interactable(true);
     RefreshTicket();
 }

@@ -24,7 +24,8 @@ public:
     void OnView() override;
     void initArenaTicket();
     void RefreshTicket();
-    // After the payment: `spent` whether the diamonds went, `gain` the way decided before it.
+    // After the payment (through the change journal, whose settling already gained the ticket or
+    // sent the server's request): `spent` whether the diamonds went, `gain` the way decided before it.
     void ADFinish(bool spent, ArenaData::TicketGain gain);
 
     ENGINE_COMPONENT_FIELDS(UI_DiamondTicket, UIBase, btnDiamond, adCountText)

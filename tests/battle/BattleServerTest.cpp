@@ -53,19 +53,20 @@ protected:
 TEST_F(BattleServer, TheScoreSubmissionAnswersWhetherTheServerTookIt) {
     BattleManager* mgr = BattleManager::Instance();
     mgr->ActivityId = "boss-3";
-    Script("activity/submitActivity_v2", ordered_json::array({{{"code", 1}}, {{"code", 400}}}));
+    Script("activity/submitActivity_v2", ordered_json::array({{{"code", 1}}, {{"code", 403}}}));
     std::vector<bool> heard;
-    mgr->ConfirmActivity(12.5f, 4, [&](bool ok) { heard.push_back(ok); });
+    mgr->ConfirmActivity(12.5f, 4, [&](bool ok, const HttpEnvelope&) { heard.push_back(ok); });
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Body("activity/submitActivity_v2"),
               ordered_json({{"activityId", "boss-3"}, {"score", 12.5}, {"userId", "p-7"}, {"step", 4}}));
     // Damage past the float range goes as the largest float, never as an infinity.
-    mgr->ConfirmActivity(std::numeric_limits<float>::infinity(), 9, [&](bool ok) { heard.push_back(ok); });
+    mgr->ConfirmActivity(std::numeric_limits<float>::infinity(), 9,
+                         [&](bool ok, const HttpEnvelope&) { heard.push_back(ok); });
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(static_cast<float>(Body("activity/submitActivity_v2", 1)["score"].get<double>()),
               std::numeric_limits<float>::max());
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Hits("activity/submitActivity_v2"), 2) << "no retry";
+    EXPECT_EQ(Hits("activity/submitActivity_v2"), 2) << "a refusal is final: no retry";
 }
 
 TEST_F(BattleServer, TheArenaUploadSendsTheArmyUnderTheArenaName) {

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/GroupSerializeData.h"
+#include "cards/CardData.h"
+#include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
@@ -17,6 +19,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRoot.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "platform/AppCfg.h"
 #include "social/ArenaData.h"
 #include "social/UI_Arena.h"
@@ -95,6 +99,24 @@ protected:
     void ScriptArena(const ordered_json& registration, const ordered_json& ranking) {
         Script("arena/user/register", ordered_json::array({{{"code", 1}, {"data", registration}}}));
         Script("arena/user/rankingList", ordered_json::array({{{"code", 1}, {"data", ranking}}}));
+    }
+    // The arena and card records kept by the save manager, so that a restart reads back what the
+    // store committed.
+    void UseStoredRecords() {
+        root->ArenaData = SaveDataMgr::Instance()->LoadPlayerData<::ArenaData>();
+        root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
+    }
+    // A restart on what the store committed; the player record (the journal's account) stays.
+    void Restart() {
+        DropProcessMemory();
+        UseStoredRecords();
+    }
+    int ServerArenaPoints() { return Direct("GET", ApiService::GetUserInfo)["data"].value("arenaPoint", -1); }
+    // Runs frames until the journal is empty and the ledger's read-back that follows has left.
+    bool AwaitSettledChange(int readBacks, double wallSeconds = 40) {
+        return testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; },
+            wallSeconds);
     }
     void Frames(int n, double dt = 1.0 / 60.0) { engine::Runtime::Current().RunFrames(n, dt); }
     void Shot(const std::string& name) { testsupport::Shot(engine::Runtime::Current(), name); }

@@ -99,8 +99,10 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     EXPECT_FALSE(state.data.arenaReward) << "no season reward waits mid-season";
 
     const size_t tipsBefore = TipManager::Shown().size();
-    auto claim = Ask<PointData>([&](auto cb) { S::ConfirmReward(nullptr, reg.data.id, cb); });
-    EXPECT_FALSE(claim.IsSuccess());
+    std::optional<bool> claimed;
+    S::ConfirmReward(reg.data.id, {}, nullptr, [&](bool made, const HttpEnvelope&) { claimed = made; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return claimed.has_value(); }));
+    EXPECT_FALSE(*claimed);
     EXPECT_EQ(TipManager::Shown().size(), tipsBefore + 1) << "the refusal is toasted";
 
     std::optional<bool> bossTicket;

@@ -165,4 +165,43 @@ TEST_F(UI_ArenaReward, AnEndedSeasonIsClaimedForItsPointsAndBothSettlementReport
     EXPECT_FALSE(screen->gameObject()->activeSelf());
 }
 
+// The claim's reply stalls past the time-out, it is pressed again and both screens close before
+// the answer; after a restart the season is paid once on both sides and nothing waits any more.
+TEST_F(UI_ArenaReward, AStalledClaimPressedAgainWithTheScreensClosedIsPaidOnceAcrossARestart) {
+    UseStoredRecords();
+    ::UI_Arena* arena = OpenArena();
+    ASSERT_NE(arena, nullptr);
+    const int rank = arena->RankBody->player.arenaRank;
+    AdvanceClock(8 * 86400);
+    player = SignIn("open-arena");
+    ASSERT_FALSE(player.token.empty());
+    arena->CheckReward();
+    ASSERT_TRUE(testsupport::Settle());
+    Frames(2);
+    ASSERT_TRUE(testsupport::Settle());
+    ::UI_ArenaReward* screen = UIMgr::Instance()->FindUI<::UI_ArenaReward>();
+    ASSERT_TRUE(screen && screen->reward);
+    const int num = screen->reward->reward.num;
+
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::ArenaConfirmReward, ordered_json::array({{{"stallMs", 16000}}})));
+    screen->btnPullDown->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::ArenaConfirmReward) == 1; }));
+    screen->Claim();
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
+    screen->Close(false);
+    UIMgr::Instance()->DisposeUI(::UI_Arena::kTypeName);
+    HoldReadBack();
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
+
+    Restart();
+    EXPECT_EQ(root->ArenaData->rewardClaimed, 1);
+    EXPECT_EQ(root->ArenaData->bestRank, std::min(20, rank));
+    EXPECT_EQ(ServerArenaPoints(), num);
+    EXPECT_EQ(Hits(ApiService::ArenaConfirmReward), 2) << "the stalled try and its resend";
+    EXPECT_EQ(Direct("POST", ApiService::ArenaConfirmReward, {{"id", root->ArenaData->arenaUserId}})["code"],
+              403)
+        << "nothing waits any more";
+}
+
 }  // namespace arenascreentest

@@ -121,6 +121,32 @@ TEST_F(UI_ArenaStore, ABoughtGiantIsSoldOnceKeepsItsMarkAfterARestartAndSinks) {
     Shot("UI_ArenaStore_sold");
 }
 
+// The payment's reply stalls past the time-out, the row is pressed again and the store closes
+// before the answer; after a restart the giant is bought once on both sides.
+TEST_F(UI_ArenaStore, AStalledPurchasePressedAgainWithTheStoreClosedIsPaidOnceAcrossARestart) {
+    UseStoredRecords();
+    GivePoints(300);
+    ::UI_ArenaStore* store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    ::ArenaStoreItem* giant = Row(store, 1);
+    giant->btnBuy->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == sent + 1; }));
+    giant->btnBuy->onClick().Invoke();
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press buys nothing";
+    store->Close(false);
+    HoldReadBack();
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
+
+    Restart();
+    EXPECT_EQ(root->ArenaData->boughtCache, std::vector<int>{1});
+    EXPECT_EQ(root->ArenaData->CompetitivePoints, 200);
+    EXPECT_EQ(root->CardData->giantStar.count("75"), 1u);
+    EXPECT_EQ(ServerArenaPoints(), 200);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+}
+
 TEST_F(UI_ArenaStore, AFailedPaymentChangesNothing) {
     root->ArenaData->CompetitivePoints = 500;  // the device believes it; the server holds none
     ::UI_ArenaStore* store = OpenStore();

@@ -90,6 +90,33 @@ TEST_F(UI_DiamondTicket, DeviceGainFirstThenTheServersGrantsThenNothingLeftAndNo
     EXPECT_FALSE(screen->btnDiamond->interactable());
 }
 
+// The payment's reply stalls past the time-out, the pop-up is pressed again and closed before the
+// answer; after a restart the diamonds are charged once and the device's ticket gained once.
+TEST_F(UI_DiamondTicket, AStalledPaymentPressedAgainWithThePopUpClosedIsPaidOnceAcrossARestart) {
+    UseStoredRecords();
+    GiveDiamonds(200);
+    ::UI_Arena* arena = OpenArena();
+    ASSERT_NE(arena, nullptr);
+    ::UI_DiamondTicket* screen = OpenTicket();
+    ASSERT_NE(screen, nullptr);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    screen->btnDiamond->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == sent + 1; }));
+    screen->btnDiamond->onClick().Invoke();
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press pays nothing";
+    screen->Close(false);
+    HoldReadBack();
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
+
+    Restart();
+    EXPECT_EQ(root->ArenaData->ResetCDCount, 1);
+    EXPECT_EQ(root->ArenaData->TicketGetCount, 1);
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"]["diamond"], 150);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+    EXPECT_EQ(Hits("arena/user/ticketAdd"), 0) << "the device's gain comes first";
+}
+
 TEST_F(UI_DiamondTicket, EnabledFromFiftyDiamonds) {
     ::UI_Arena* arena = OpenArena();
     ASSERT_NE(arena, nullptr);

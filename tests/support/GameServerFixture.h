@@ -131,6 +131,22 @@ protected:
         Script(::ApiService::GetUserInfo, answers);
     }
 
+    // What a kill takes from a process: the requests in flight and their answers, the journal's
+    // queue and the save manager's cache of records. The records read after it come from what
+    // the store committed.
+    static void DropProcessMemory() {
+        if (::GlobalMgr* net = ::GlobalMgr::HeldInstance())
+            engine::Object::DestroyImmediate(net->gameObject());
+        ::GlobalMgr::ResetForTests();
+        if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
+            engine::Object::DestroyImmediate(journal->gameObject());
+        ::ChangeJournal::ResetForTests();
+        ::MonoExtension::ResetForTests();
+        if (::SaveDataMgr* live = ::SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        ::SaveDataMgr::ResetForTests();
+    }
+
     static std::vector<std::string> SentBodies(const std::string& path) { return PostedBodies(path); }
 
     // Logs an account in by a request of the test's own; the client then speaks to the devserver

@@ -11,8 +11,9 @@
 #include "economy/MissionType.h"
 #include "economy/RewardConfig.h"
 #include "economy/RewardH.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/core/Transform.h"
-#include "net/RequestId.h"
+#include "net/ChangeJournal.h"
 #include "platform/Counter.h"
 #include "social/RankListManager.h"
 
@@ -28,6 +29,57 @@ void ResultRewardObject(engine::GameObject* object, const std::map<ActivityRewar
         if (auto* label = text->gameObject()->GetComponent<engine::Text>())
             label->text(engine::NetFormat::Format(format, it->second));
 }
+
+constexpr const char* kBossResultAction = "bossResult";
+
+// What the boss's broken stages pay, as reward records.
+std::vector<RewardConfig> RewardsOf(const std::map<ActivityRewardType, int>& rewards) {
+    std::vector<RewardConfig> list;
+    for (const auto& [kind, amount] : rewards) {
+        switch (kind) {
+            case ActivityRewardType::coins:  // minutes of income, paid with the reason "Normal"
+                list.emplace_back(GameRewardType::Coin, amount);
+                break;
+            case ActivityRewardType::iron:
+                list.emplace_back(GameRewardType::Iron, amount);
+                break;
+            case ActivityRewardType::giantPoints:
+                list.emplace_back(GameRewardType::GiantPoint, amount);
+                break;
+        }
+    }
+    return list;
+}
+
+void ReportResult(const nlohmann::ordered_json& part) {
+    GameManager* root = GameManager::Instance();
+    const std::string playerId = root && root->PlayerData ? root->PlayerData->playerId : std::string();
+    const std::string activityId = part.value("activityId", "");
+    Counter::onEventV3("quillo_game_activity", Counter::Properties{{"activitytype", "Boss战"},
+                                                                   {"actid", playerId},
+                                                                   {"actname", "Boss战"},
+                                                                   {"actresult", 1},
+                                                                   {"actreward", part.value("damage", "0")},
+                                                                   {"actStage", "进行中"}});
+    Counter::onEvent("worldBoss", Counter::Properties{
+                                      {"boss_name", activityId == "1" ? "白虎" : "玄武"},
+                                      {"player_age", root && root->PlayerData ? root->PlayerData->epoch : 0},
+                                      {"boss_level", part.value("steps", 0)}});
+    RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::WinWorldBoss, 0);
+}
+
+// The result taken by the server: the stages' rewards and the reports, whether or not the panel
+// still exists.
+[[maybe_unused]] const bool kBossResultRegistered = ChangeJournal::RegisterAction(
+    kBossResultAction, [](const PendingChange& change, const HttpEnvelope&, bool taken) {
+        if (!taken) return true;
+        std::vector<RewardConfig> list;
+        if (change.part.contains("rewards"))
+            (void)engine::json::Read(change.part["rewards"], list, "boss result");
+        if (!list.empty()) RewardH::GainMulti(list, UI_ActivityResult::kBossBattleRewardLabel);
+        ReportResult(change.part);
+        return true;
+    });
 
 }  // namespace
 
@@ -50,7 +102,7 @@ void UI_ActivityResult::OnEnable() {
     if (btnClamp) btnClamp->interactable(false);
     BattleManager* mgr = BattleManager::Instance();
     worldBossResult = mgr->GetWolrdBossResult();
-    requestId_ = RequestId::New();
+    changeId_.clear();
     if (tvScore) tvScore->text(Utils::GetNumberString(worldBossResult.totalDamage, 2));
 
     MissionMgr::Instance()->UpdateProgress(
@@ -70,56 +122,23 @@ void UI_ActivityResult::OnEnable() {
 void UI_ActivityResult::ConfirmResult() {
     if (btnClamp) btnClamp->interactable(false);
     engine::Ref<UI_ActivityResult> self(this);
-    const float score = static_cast<float>(worldBossResult.totalDamage.ToDouble());
-    BattleManager::Instance()->ConfirmActivity(
-        score, worldBossResult.totalSteps,
-        [self](bool ok) {
-            UI_ActivityResult* panel = self.get();
-            if (!panel) return;
-            if (!ok) {
-                if (panel->btnCancel) panel->btnCancel->gameObject()->SetActive(true);
-                if (panel->btnClamp) panel->btnClamp->interactable(true);
-                return;
-            }
-            panel->GrantRewards();
-            panel->ReportResult();
-            BattleManager::Instance()->ExitBattleScene(false, false);
-        },
-        requestId_);
-}
-
-void UI_ActivityResult::GrantRewards() const {
-    std::vector<RewardConfig> list;
-    for (const auto& [kind, amount] : activityReward) {
-        switch (kind) {
-            case ActivityRewardType::coins:  // minutes of income, paid with the reason "Normal"
-                list.emplace_back(GameRewardType::Coin, amount);
-                break;
-            case ActivityRewardType::iron:
-                list.emplace_back(GameRewardType::Iron, amount);
-                break;
-            case ActivityRewardType::giantPoints:
-                list.emplace_back(GameRewardType::GiantPoint, amount);
-                break;
+    auto answered = [self](bool made, const HttpEnvelope&) {
+        UI_ActivityResult* panel = self.get();
+        if (!panel) return;
+        if (!made) {
+            if (panel->btnCancel) panel->btnCancel->gameObject()->SetActive(true);
+            if (panel->btnClamp) panel->btnClamp->interactable(true);
+            return;
         }
-    }
-    if (!list.empty()) RewardH::GainMulti(list, kBossBattleRewardLabel);
-}
-
-void UI_ActivityResult::ReportResult() const {
-    GameManager* root = GameManager::Instance();
-    const std::string playerId = root && root->PlayerData ? root->PlayerData->playerId : std::string();
-    const std::string activityId = BattleManager::Instance()->ActivityId;
-    Counter::onEventV3("quillo_game_activity",
-                       Counter::Properties{{"activitytype", "Boss战"},
-                                           {"actid", playerId},
-                                           {"actname", "Boss战"},
-                                           {"actresult", 1},
-                                           {"actreward", worldBossResult.totalDamage.ToString()},
-                                           {"actStage", "进行中"}});
-    Counter::onEvent("worldBoss", Counter::Properties{
-                                      {"boss_name", activityId == "1" ? "白虎" : "玄武"},
-                                      {"player_age", root && root->PlayerData ? root->PlayerData->epoch : 0},
-                                      {"boss_level", worldBossResult.totalSteps}});
-    RankListManager::Instance()->ReportBattleScoreToServer(BattleRankType::WinWorldBoss, 0);
+        BattleManager::Instance()->ExitBattleScene(false, false);
+    };
+    // A try that a kept failure left open goes again under its id; only a refused one is new.
+    if (!changeId_.empty() && ChangeJournal::Instance()->Retry(changeId_, answered)) return;
+    const float score = static_cast<float>(worldBossResult.totalDamage.ToDouble());
+    BattleManager* battle = BattleManager::Instance();
+    changeId_ = battle->ConfirmActivity(score, worldBossResult.totalSteps, answered, kBossResultAction,
+                                        {{"rewards", engine::json::Write(RewardsOf(activityReward))},
+                                         {"activityId", battle->ActivityId},
+                                         {"damage", worldBossResult.totalDamage.ToString()},
+                                         {"steps", worldBossResult.totalSteps}});
 }

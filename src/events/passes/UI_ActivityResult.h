@@ -1,7 +1,8 @@
 // The world-boss battle's result panel inside the battle screen: the damage dealt, what the
 // boss's broken stages pay (coins as minutes of income, iron, giant points), the submission of
-// the damage, and the grant of those rewards only once the server took it; then the battle ends.
-// A failed submission offers another try or leaving without rewards.
+// the damage through the change journal, and the grant of those rewards only once the server took
+// it (also after the panel is gone, or at a later start); then the battle ends. A failed
+// submission offers another try (under the same id while it is open) or leaving.
 #pragma once
 
 #include <map>
@@ -37,8 +38,5 @@ public:
                             CoinsObject, IronObject, PointObject)
 
 private:
-    void GrantRewards() const;
-    void ReportResult() const;
-
-    std::string requestId_;  ///< one submission of this result, kept across its tries
+    std::string changeId_;  ///< the journal's change of this result's submission; empty: none yet
 };

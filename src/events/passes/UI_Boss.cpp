@@ -28,6 +28,7 @@
 #include "hub/UI_Name.h"
 #include "net/AccountManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
@@ -84,6 +85,32 @@ void BossCollectState(engine::Button* button, int gain, int amount) {
     BossChildText(button, "Reward", LocalizationHelper::GetWord("Xx领取", amount));
     button->interactable(gain == 1 && amount > 0);
 }
+
+constexpr const char* kCollectAction = "bossCollect";
+
+// A share the server credited (its diamonds are the server's): the reports and the cloud save,
+// whether or not the screen still exists.
+[[maybe_unused]] const bool kCollectRegistered = ChangeJournal::RegisterAction(
+    kCollectAction, [](const PendingChange& change, const HttpEnvelope&, bool credited) {
+        if (!credited) return true;
+        const int amount = change.part.value("amount", 0);
+        const int gainType = change.part.value("gainType", 0);
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, "Boss活动");
+        Counter::OnDiamondChange(amount, true, gainType == 0 ? "Boss活动_普通领取" : "Boss活动_权益卡领取");
+        if (gainType == 0) {
+            GameManager* root = GameManager::Instance();
+            const std::string playerId =
+                root && root->PlayerData ? root->PlayerData->playerId : std::string();
+            Counter::onEventV3("quillo_game_activity", Counter::Properties{{"activitytype", "Boss战"},
+                                                                           {"actid", playerId},
+                                                                           {"actname", "Boss战"},
+                                                                           {"actresult", 1},
+                                                                           {"actreward", amount},
+                                                                           {"actStage", "结算"}});
+        }
+        return true;
+    });
 
 }  // namespace
 
@@ -280,11 +307,12 @@ void UI_Boss::Collect(int gainType) {
         gainType == 0 ? AcTicketInfo::NormalShare(totalStep) : AcTicketInfo::PrivilegeShare(totalStep);
     engine::Ref<UI_Boss> self(this);
     engine::Ref<engine::Button> from(pressed);
-    MonoExtension::PostRaw(
-        this, ApiService::getReward_v2, {{"activityId", activityId_}, {"gainType", gainType}},
-        [self, from, gainType, amount, normalWasOn, vipWasOn](const HttpEnvelope& reply) {
+    ChangeJournal::Instance()->Submit(
+        ApiService::getReward_v2, {{"activityId", activityId_}, {"gainType", gainType}}, kCollectAction,
+        {{"amount", amount}, {"gainType", gainType}},
+        [self, from, normalWasOn, vipWasOn](bool made, const HttpEnvelope&) {
             UI_Boss* screen = self.get();
-            if (reply.code != ResultCode::Success) {
+            if (!made) {
                 if (screen) {
                     BossSetInteractable(screen->btnCollect.get(), normalWasOn);
                     BossSetInteractable(screen->btnCollectAll.get(), vipWasOn);
@@ -293,12 +321,9 @@ void UI_Boss::Collect(int gainType) {
                 UIMgr::Instance()->SetBlockTouch(false);
                 return;
             }
-            // The server credited the diamonds: the mirrors read them back.
-            GlobalMgr::Instance()->SyncUserInfo();
+            // The server credited the diamonds: the journal's read-back brings them.
             if (!screen) return UIMgr::Instance()->SetBlockTouch(false);
             BossSetActive(screen->diamondObject.get(), true);
-            if (AccountManager* account = AccountManager::Instance())
-                account->PushSaveData(true, nullptr, "Boss活动");
             auto landed = [self] {
                 UIMgr::Instance()->SetBlockTouch(false);
                 TimerManager::Instance()->ApplyTimer(
@@ -320,21 +345,8 @@ void UI_Boss::Collect(int gainType) {
                                       false);
             else
                 landed();
-            Counter::OnDiamondChange(amount, true,
-                                     gainType == 0 ? "Boss活动_普通领取" : "Boss活动_权益卡领取");
-            if (gainType == 0) {
-                const std::string playerId =
-                    root && root->PlayerData ? root->PlayerData->playerId : std::string();
-                Counter::onEventV3("quillo_game_activity", Counter::Properties{{"activitytype", "Boss战"},
-                                                                               {"actid", playerId},
-                                                                               {"actname", "Boss战"},
-                                                                               {"actresult", 1},
-                                                                               {"actreward", amount},
-                                                                               {"actStage", "结算"}});
-            }
             screen->RefreshCollectBtn();
-        },
-        true, true, false);
+        });
 }
 
 void UI_Boss::ShowSkillDetail(Item_BossSkill* item) {

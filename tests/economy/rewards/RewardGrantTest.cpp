@@ -138,6 +138,69 @@ protected:
             return [this](bool v) { ok = v; };
         }
     };
+    // A kill: the requests in flight die with the process and only what the store committed is
+    // left; then the next start on it, its records read back, nothing of the claims' managers
+    // kept from the first run.
+    void KillAndStart() {
+        DropProcessMemory();
+        if (::AlogyMissionManager* alogy = ::AlogyMissionManager::HeldInstance())
+            engine::Object::DestroyImmediate(alogy->gameObject());
+        ::AlogyMissionManager::ResetForTests();
+        if (::MainMissionManager* main = ::MainMissionManager::HeldInstance())
+            engine::Object::DestroyImmediate(main->gameObject());
+        ::MainMissionManager::ResetForTests();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        LoadClaimRecords();
+    }
+    // The two claims of the journal's table, each paying 10 diamonds on the server and its mark
+    // on the device: archaeology mission 2003 (also 5 relics on the server and 40 experience of
+    // miracle 1002 on the device), and the research target's step 2 of epoch 1.
+    struct ClaimSite {
+        const char* name;
+        std::function<void(RewardH&)> prepare;
+        std::function<void(RewardH&, Heard&)> press;
+        std::function<void(RewardH&)> expectPaidOnce;  ///< on the reloaded records
+        int diamonds;
+    };
+    static std::vector<ClaimSite> ClaimSites() {
+        return {
+            {"archaeology",
+             [](RewardH& t) {
+                 t.root->MiracleSaveData->alogySaveData.daily_refreshed =
+                     true;  // a later start lists it again
+                 t.FinishedMission();
+             },
+             [](RewardH&, Heard& heard) {
+                 ::AlogyMissionManager* m = ::AlogyMissionManager::Instance();
+                 m->TryLoadAlogyMission();
+                 std::shared_ptr<::AlogyMission> mission = m->FindMission(2003);
+                 ASSERT_NE(mission, nullptr);
+                 m->GainMission(*mission, mission->GetRewardsConfig(), {}, heard.Listener());
+             },
+             [](RewardH& t) {
+                 const auto& listed = t.root->MiracleSaveData->alogySaveData.alogy_mission_info;
+                 ASSERT_EQ(listed.size(), 1u);
+                 EXPECT_EQ(listed[0].state, static_cast<int>(MissionState::Gained));
+                 EXPECT_EQ(t.root->MiracleSaveData->GetMiracleExp(1002), 40);
+                 EXPECT_EQ(t.Ledger()["alogyRelic"], 5);
+             },
+             10},
+            {"main mission",
+             [](RewardH& t) {
+                 auto table = std::make_shared<::MainMissionConfig>();
+                 table->mainMissions = {{1, {{MainMissionType::Tech, 5, {}, {{2, RC{T::Diamond, 10, ""}}}}}}};
+                 ::MainMissionConfig::SetForTests(table);
+                 t.root->PlayerData->epoch = 1;
+                 t.root->PlayerData->SetDirty();
+             },
+             [](RewardH&, Heard& heard) {
+                 ::MainMissionManager::Instance()->ClaimReward(MainMissionType::Tech, 2, heard.Listener());
+             },
+             [](RewardH& t) { EXPECT_EQ(t.root->MainMissionData->inReward, std::vector<int>{2}); }, 10},
+        };
+    }
+    int Diamonds() { return Ledger().value("diamond", -1); }
+
     std::string DirectAuthorization() const override { return "Game-" + token; }
 
     ordered_json Ledger() {
@@ -462,6 +525,78 @@ TEST_F(RewardH, AClaimInFlightIsNotSentAgain) {
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2);
     EXPECT_EQ(Ledger()["diamond"], 17);
     EXPECT_EQ(root->MiracleSaveData->GetMiracleExp(1002), 40);
+}
+
+// A claim whose reply stalls past the time-out, pressed again meanwhile, then a restart: the
+// server counts it once, the device marks and pays it once, and the restarted claim pays nothing.
+TEST_F(RewardH, AStalledClaimPressedAgainAndRestartedIsPaidOnceOnBothSides) {
+    for (const ClaimSite& site : ClaimSites()) {
+        SCOPED_TRACE(site.name);
+        LoadClaimRecords();
+        site.prepare(*this);
+        const int diamonds = Diamonds();
+        const int sent = Hits(ApiService::UpdateUserInfo);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+        Heard first, second;
+        site.press(*this, first);
+        ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, sent + 1));
+        site.press(*this, second);
+        EXPECT_EQ(second.ok, false) << "open: the second press pays nothing";
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        HoldReadBack();  // what the store holds next is the settle's own commit
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        EXPECT_EQ(first.ok, true);
+
+        KillAndStart();
+        site.expectPaidOnce(*this);
+        EXPECT_EQ(Diamonds(), diamonds + site.diamonds);
+        Heard restarted;
+        site.press(*this, restarted);
+        EXPECT_EQ(restarted.ok, false);
+        ASSERT_TRUE(testsupport::Settle());
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+        EXPECT_EQ(Diamonds(), diamonds + site.diamonds);
+    }
+}
+
+// The server credited the claim and the process died before its reply: the next start resends
+// it under its id, the kept reply settles it, and it is marked and paid once.
+TEST_F(RewardH, AClaimKilledAfterTheServerCreditedItIsSettledOnceAtTheNextStart) {
+    for (const ClaimSite& site : ClaimSites()) {
+        SCOPED_TRACE(site.name);
+        LoadClaimRecords();
+        site.prepare(*this);
+        const int diamonds = Diamonds();
+        const int sent = Hits(ApiService::UpdateUserInfo);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}})));
+        Heard first;
+        site.press(*this, first);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Diamonds() == diamonds + site.diamonds; }));
+        KillAndStart();
+        ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+        Heard early;
+        site.press(*this, early);
+        EXPECT_EQ(early.ok, false) << "open at the next start: not sent again as a new claim";
+
+        HoldReadBack();
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        ::ChangeJournal::Instance()->ResendOpen();
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+        KillAndStart();
+        site.expectPaidOnce(*this);
+        EXPECT_TRUE(::ChangeJournal::All().empty()) << "removed in the commit that paid it";
+        Heard again;
+        site.press(*this, again);
+        EXPECT_EQ(again.ok, false);
+        ASSERT_TRUE(testsupport::Settle());
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
+        EXPECT_EQ(Diamonds(), diamonds + site.diamonds);
+    }
 }
 
 // A grant nobody listens to: its local kinds are paid at once, committed with the journal's

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleManager.h"
+#include "core/SaveDataMgr.h"
 #include "core/TimeUtils.h"
 #include "core/Utils.h"
 #include "data/Config.h"
@@ -33,8 +34,11 @@
 #include "events/passes/Item_BossSkill.h"
 #include "events/passes/UI_ActivityResult.h"
 #include "events/passes/UI_Boss.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "shop/Purchaser.h"
 #include "support/GameServerFixture.h"
+#include "support/RequestLog.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
@@ -379,11 +383,54 @@ TEST_F(UI_ActivityResult, TwoFailedSubmissionsThenASuccessGrantOnceUnderOneReque
         }
     }
     EXPECT_EQ(Hits("activity/submitActivity_v2"), 3);
+    const std::vector<std::string> ids =
+        testsupport::PostedHeader("activity/submitActivity_v2", "X-Request-Id");
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[1], ids[0]) << "each try goes again under the first one's id";
+    EXPECT_EQ(ids[2], ids[0]);
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
     EXPECT_EQ(root->PlayerData->budget, iron + 15);
     const std::vector<std::string> grants = SentBodies("user/updateUserInfoCountry");
     ASSERT_EQ(grants.size(), 1u);
     EXPECT_EQ(ordered_json::parse(grants[0])["getType"], "Boss活动奖励");
+}
+
+// The submission's reply stalls past the time-out, the result is confirmed again and the panel is
+// gone before the answer; after a restart the ticket is spent once and the rewards paid once.
+TEST_F(UI_ActivityResult, AStalledResultConfirmedAgainWithThePanelGoneIsPaidOnceAcrossARestart) {
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->PlayerData->playerId = player.id;
+    root->PlayerData->userName = "Lin";
+    root->PlayerData->SetDirty();
+    Direct("POST", "test/activities", {{"id", "1"}, {"openIn", -60}, {"expireIn", 3600}, {"rewardIn", 7200}});
+    ASSERT_EQ(Direct("POST", "activity/getActivityInfo_v2", {{"activityId", "1"}})["data"]["avliableCount"],
+              1);
+    ::BattleManager::Instance()->ActivityId = "1";
+    auto panel = engine::GameObject::Create("Panel");
+    auto* result = panel->AddComponent<::UI_ActivityResult>();
+    result->worldBossResult.totalDamage = BigNumber(800);
+    result->worldBossResult.totalSteps = 2;
+    result->activityReward = {{ActivityRewardType::iron, 15}, {ActivityRewardType::giantPoints, 3}};
+    const int iron = root->PlayerData->budget;
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::submitActivity, ordered_json::array({{{"stallMs", 16000}}})));
+    result->ConfirmResult();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::submitActivity) == 1; }));
+    result->ConfirmResult();
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "confirmed again: still the one submission";
+    engine::Object::DestroyImmediate(panel);
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+
+    DropProcessMemory();
+    EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<PlayerData>()->budget, iron + 15);
+    const ordered_json standing =
+        Direct("POST", "activity/getActivityInfo_v2", {{"activityId", "1"}})["data"];
+    EXPECT_EQ(standing["avliableCount"], 0) << "one ticket spent";
+    EXPECT_EQ(standing["totalStep"], 2);
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"]["greatPoint"], 3);
+    EXPECT_EQ(Hits(ApiService::submitActivity), 2) << "the stalled try and its resend";
 }
 
 TEST_F(UI_ActivityResult, TheBattleScreensPanelOffersLeavingAfterAFailedSubmission) {
@@ -424,9 +471,11 @@ TEST_F(UI_Boss, OneWindowAgainstTheDevserverFromTheFirstTicketToTheCollectedShar
 
     ::BattleManager::Instance()->ActivityId = "1";
     std::vector<bool> heard;
-    ::BattleManager::Instance()->ConfirmActivity(1234.5f, 3, [&](bool ok) { heard.push_back(ok); });
+    ::BattleManager::Instance()->ConfirmActivity(1234.5f, 3,
+                                                 [&](bool ok, const HttpEnvelope&) { heard.push_back(ok); });
     ASSERT_TRUE(testsupport::Settle());
-    ::BattleManager::Instance()->ConfirmActivity(10.f, 1, [&](bool ok) { heard.push_back(ok); });
+    ::BattleManager::Instance()->ConfirmActivity(10.f, 1,
+                                                 [&](bool ok, const HttpEnvelope&) { heard.push_back(ok); });
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "the second has no ticket left";
     ordered_json rank = Direct("POST", "activity/loadActivityRank_v2", {{"activityId", "1"}, {"count", 10}});

@@ -104,6 +104,26 @@ TEST_F(MiniGameManager, ChangeCountRefusesTooFewPlaysAndClampsNothingAbove) {
     EXPECT_FALSE(Extra().miniGameRemainCountDict.contains("9"));
 }
 
+// A spent play reaches the device's store with the change, whether the upload fails or never
+// answers before a kill: the next start's save manager reads it spent.
+TEST_F(MiniGameManager, ASpentPlayIsStoredWithTheChangeWhateverTheUploadMeets) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(Settle());
+    for (const char* upload : {R"({"code": 500})", R"({"stallMs": 16000})"}) {
+        SCOPED_TRACE(upload);
+        Game(2).RemainCount(3);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(kUpload, nlohmann::ordered_json::array({nlohmann::ordered_json::parse(upload)})));
+        ASSERT_TRUE(hub->ChangeCount(2, -1));
+        DropProcessMemory();
+        std::shared_ptr<NetExtraData> stored = SaveDataMgr::Instance()->LoadPlayerData<NetExtraData>();
+        EXPECT_EQ(stored->miniGameRemainCountDict.at(Game(2).Key()), 2);
+        NetExtraDataMgr::Instance()->OnNetRefresh();
+        hub->RefreshMiniGameData();
+        EXPECT_EQ(Game(2).RemainCount(), 2);
+    }
+}
+
 TEST_F(MiniGameManager, ProgressReadsLevelOneUntilStoredAndStartingWritesNone) {
     ASSERT_TRUE(Load());
     EXPECT_EQ(Game(1).CurrentLevel(), 1);
