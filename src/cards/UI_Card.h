@@ -106,6 +106,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void ShowFirstDrawUI();
