@@ -264,10 +264,16 @@ protected:
         for (BaseSoldier* enemy : enemies) enemy->soldierProperty->Damage(DamageType::Near, BigNumber(1, 10));
         if (!Until([&] { return mgr->battleUI && mgr->battleUI->winPanel->activeSelf(); })) return;
         Frames(2);
-        Click(mgr->battleUI->WinPanel()->claim_btn1->gameObject());
+        ClaimTheWin(mgr);
         Until([&] { return Scene() == "Main" && !mgr->underExiting; });
         Until([mgr] { return !mgr->underExiting && !LoadSceneManager::Instance()->curloadTask; });
         Frames(2);
+    }
+    // The win panel's claim, pressed once the panel has come up far enough for the mouse to reach it.
+    void ClaimTheWin(BattleManager* mgr) {
+        engine::GameObject* claim = mgr->battleUI->WinPanel()->claim_btn1->gameObject();
+        for (double t = 0; t < 3 && !Under(TopHit(Center(claim)), claim); t += 0.1) Seconds(0.1);
+        Click(claim);
     }
     // Waits for the main screen to open the next guide.
     bool GuideComes(double seconds = 5) {
@@ -414,6 +420,13 @@ protected:
                 Seconds(0.25);
                 continue;
             }
+            // A won battle whose claim has not led out yet is claimed again, as a player would.
+            if (BattleManager* mgr = BattleManager::HeldInstance();
+                mgr && Scene() != "Main" && mgr->battleUI && mgr->battleUI->winPanel->activeSelf()) {
+                if (mgr->battleUI->WinPanel()->claim_btn1->interactable()) ClaimTheWin(mgr);
+                Seconds(0.5);
+                continue;
+            }
             if (UIMgr::Instance()->FindUI<UI_BattleFormation_New>() && Scene() != "Main") {
                 Fight();
                 if (HasFailure()) return;
@@ -485,16 +498,23 @@ protected:
             << engine::Time::timeScale() << " mode "
             << (BattleManager::HeldInstance() ? static_cast<int>(BattleManager::HeldInstance()->CurBattleMode)
                                               : -1)
+            << " win "
+            << (BattleManager::HeldInstance() && BattleManager::HeldInstance()->battleUI
+                    ? BattleManager::HeldInstance()->battleUI->winPanel->activeSelf() * 10 +
+                          BattleManager::HeldInstance()->battleUI->WinPanel()->claim_btn1->interactable()
+                    : -1)
             << " missed " << passCheckMissed << " pass "
             << UIMgr::Instance()->UICaches.count("UI_PassLevelPopups") << " idle " << idle;
     }
     // Unlocks industries by the Develop list's own buttons up to `count` unlocked.
-    void UnlockUpTo(int count) {
+    // Before the military guide the player only saves for the unlocks, so that guide meets the
+    // iron of the first guide's level-ups alone.
+    void UnlockUpTo(int count, bool playFirst = true) {
         GoHome();
         UI_Object* list = UIMgr::Instance()->FindUI<UI_Object>();
         ASSERT_NE(list, nullptr);
         // Some play on the industries already open first: each level-up pays an iron block.
-        for (int id = 1; id < count; ++id) {
+        for (int id = 1; id < count && playFirst; ++id) {
             if (root->PlayerData->getIndustryLevel(id) == 0) continue;
             Coins(BigNumber(1, 40));
             for (int up = 0; up < 50; ++up)
@@ -548,11 +568,11 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     EXPECT_EQ(record().guideIndex, 1);
 
     // Research with the third industry, the war with the fourth.
-    UnlockUpTo(3);
+    UnlockUpTo(3, false);
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide2);
     ASSERT_TRUE(PlayGuide());
-    UnlockUpTo(4);
+    UnlockUpTo(4, false);
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide3);
     ASSERT_TRUE(PlayGuide(180));
@@ -564,6 +584,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     // The military after the first battle.
     ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << GaveUpLines();
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide4);
+    EXPECT_LE(root->PlayerData->budget, 4) << "the iron of the first guide's level-ups alone";
     ASSERT_TRUE(PlayGuide());
 
     // The level-up amount, the daily missions, the epoch missions and the double income come
