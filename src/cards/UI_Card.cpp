@@ -156,12 +156,6 @@ void UI_Card::Awake() {
     if (halloweenDrawCard) halloweenDrawCard->Init(this);
 }
 
-// The bar is locked only while a draw plays: a page that goes away mid-draw (the giant guide
-// closes it) gives the bar back, or every other page would stay out of reach.
-void UI_Card::OnDisable() {
-    if (UI_Main* main = UI_Main::Find()) main->UpdateBottomBtn(true);
-}
-
 void UI_Card::SetTenMulTexts() {
     CardPageText(tenMulText.get(), tenMulMode ? "x10" : "x1");
     CardPageShow(ticketTenText.get(), tenMulMode);

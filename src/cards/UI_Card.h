@@ -106,7 +106,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void ShowFirstDrawUI();
