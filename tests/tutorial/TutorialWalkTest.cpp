@@ -468,10 +468,12 @@ protected:
             engine::GameObject* tile = map->GetArea(row, column);
             ASSERT_NE(tile, nullptr);
             tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
-            // The walk's steps, then a moment for what its end opens.
-            Seconds(map->warConfig().move_time + 0.1);
-            for (double t = 0; t < map->warConfig().move_time * 8 && !map->CanSelect; t += 0.1) Seconds(0.1);
-            Seconds(0.3);
+            // The walk's steps, then a moment for what its end opens (open land opens nothing).
+            const bool land = map->GetObjectType(row, column) == ObjectType::Null;
+            Seconds(map->warConfig().move_time);
+            for (double t = 0; t < map->warConfig().move_time * 8 && !map->CanSelect; t += 0.05)
+                Seconds(0.05);
+            Seconds(land ? 0.05 : 0.3);
             Until([] { return !LoadSceneManager::Instance()->curloadTask; });
         }
         std::string left;
