@@ -11,7 +11,6 @@ import random
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Config", "War")
 LEVELS = 34
 LAND_GROUPS = ["Ecoph1_%d" % i for i in range(1, 21)] + ["Ecoph3_%d" % i for i in range(1, 21)]
-SEA_GROUPS = ["Ecoph7_%d" % i for i in range(3, 23)]
 MIRACLES = {5: 1001, 10: 1002, 15: 1003, 20: 1004, 25: 1005}
 SCENES = ["grass", ""]  # the battle runtime has grass and ocean scenes
 
@@ -74,11 +73,11 @@ def level(n):
     for k, i in zip(near, order):
         tiles[k] += ["food%d" % i]
         free.remove(k)
-    groups = SEA_GROUPS if map_type == 5 else LAND_GROUPS
+    # Land groups on sea maps too: the navy comes only with the last epoch, after the campaign.
     for e in range(3 + n % 4):
         k = free.pop()
         lvl = n * 2 + e
-        group = groups[(n + e) % len(groups)]
+        group = LAND_GROUPS[(n + e) % len(LAND_GROUPS)]
         scene = "ocean" if map_type == 5 else SCENES[(n + e) % len(SCENES)]
         if n == 33 and e == 0:
             scene = "waste"  # the scene name the enemy-value reader guards

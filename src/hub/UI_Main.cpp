@@ -468,6 +468,9 @@ void UI_Main::onBarButtonDown(engine::Button* button) {
         button->interactable(false);
     }
     lastPressBarbutton_ = button;
+    // A draw locks the bar for its page only: any change of page (the draw page closed mid-draw,
+    // as the giant guide leaves it) gives the bar back.
+    UpdateBottomBtn(true);
     // The page on view is told by its tab's marker, not only by the pressed tint.
     for (engine::Button* tab : BottomBtn())
         if (engine::Transform* mark = tab->transform()->Find("Selected"))

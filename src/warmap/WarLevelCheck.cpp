@@ -1,5 +1,6 @@
 // The campaign map's part of `tindels --check-data`: WarConfig and every level file, each level
-// against the file rules, its enemy groups (sea groups on sea maps) and its miracle ids.
+// against the file rules, its enemy groups (land groups on every map: the navy comes only in the
+// last epoch, after the campaign's players) and its miracle ids.
 #include <algorithm>
 #include <filesystem>
 
@@ -31,9 +32,9 @@ void WarLevelCheckLevel(int level, DataCheck::Table& t, const MiracleConfig* mir
             DataCheck::TakeProblems();
             if (!enemy)
                 t.problems.push_back(line.Key() + ": no battle enemy " + line.Field(5));
-            else if (enemy->inSea != (file->mapType == 5))
+            else if (enemy->inSea)
                 t.problems.push_back(line.Key() + ": " + line.Field(5) +
-                                     (enemy->inSea ? " is a sea group on land" : " is a land group at sea"));
+                                     " is a sea group, which no campaign player can field a navy against");
         } else if (line.tag().find("miracle") != std::string::npos && miracles) {
             const int id = WarLevelFile::MiracleId(line.tag()).value_or(0);
             if (std::find(miracles->id.begin(), miracles->id.end(), id) == miracles->id.end())

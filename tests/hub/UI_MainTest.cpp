@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/AssetsLoadConfig.h"
+#include "cards/UI_Card.h"
 #include "cards/UI_Giant.h"
 #include "core/EventManager.h"
 #include "data/ConfigManager.h"
@@ -144,6 +145,27 @@ TEST_F(UI_Main, APageClosedByItsOwnButtonLeavesTheBarOnTheDevelopmentPage) {
     EXPECT_EQ(OpenPage(), "UI_Object");
     ExpectBarUsable("after the campaign map closed");
     EXPECT_TRUE(main->Bar_War->interactable()) << "the war button is no longer the pressed one";
+}
+
+// A draw locks the bar while it plays; the giant page closed in the middle of one (as the giant
+// guide leaves it) gives the bar back, so the campaign map's tab opens the map again.
+TEST_F(UI_Main, TheGiantPageClosedDuringADrawGivesTheBarBack) {
+    main->OnCardButtonDown();
+    Frames(3);
+    EndWaits();
+    auto* giant = UIMgr::Instance()->FindUI<UI_Giant>();
+    ASSERT_NE(giant, nullptr);
+    ASSERT_NE(giant->card, nullptr);
+    giant->card->ShowInDrawUI();
+    ASSERT_FALSE(main->Bar_War->interactable()) << "the draw locks the bar";
+    Click(giant->close_btn->gameObject());
+    Frames(3);
+    EXPECT_EQ(OpenPage(), "UI_Object");
+    EXPECT_TRUE(main->Bar_War->interactable());
+    EXPECT_TRUE(main->Bar_World->interactable());
+    Click(main->Bar_War->gameObject());
+    Frames(3);
+    EXPECT_EQ(OpenPage(), "UI_War");
 }
 
 // A battle closes the main screen and the page, and the return opens both again without the

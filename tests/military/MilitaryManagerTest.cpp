@@ -165,6 +165,15 @@ TEST_F(MilitaryManager, TheShippedTablesChainTheEpochs) {
     EXPECT_EQ(military().GetIdList(1, 7), (Ids{"G11", "G12", "G51", "G52"}));
     EXPECT_EQ(military().GetIdList(4, 7), (Ids{"G41", "G42", "G81", "G82"}));
     EXPECT_EQ(military().GetTotalEpoch(), 7);
+
+    // A new player meets the military guide with the iron of the first guide's four level-ups of
+    // the first industry (1 to 5); the guide's two level-ups of the first type fit in it.
+    int guided = 0;
+    for (int level : {1, 2}) {
+        Level("A1", level);
+        guided += military().GetPaidBudget(1, false);
+    }
+    EXPECT_LE(guided, 4);
 }
 
 TEST_F(MilitaryManager, LevelsEffectiveLevelsAndStats) {

@@ -255,6 +255,7 @@ TEST_F(UI_Military, TabRedPointsFollowIronAndTheEvolveChance) {
 }
 
 TEST_F(UI_Military_PanelUnlock, ShortIronReadsNotEnoughShowsTipsAndEnoughIronUpgrades) {
+    record().soldierLevelDict["A1"] = 20;  // where a level costs tens of iron
     ::UI_Military* screen = Open();
     ASSERT_NE(screen, nullptr);
     ::UI_Military_PanelUnlock* panel = screen->panelUnlock.get();
@@ -310,6 +311,7 @@ TEST_F(UI_Military_PanelUnlock, AnUnmetConditionStopsTheUpgradeWithItsMessage) {
 }
 
 TEST_F(UI_Military_PanelUnlock, ACostReductionShowsTheFullCostAndTheSavingInRed) {
+    record().soldierLevelDict["A1"] = 20;  // where a level costs tens of iron
     Effect(kEffectUpgradeReduce, 1, 0.2);
     ::UI_Military* screen = Open();
     ASSERT_NE(screen, nullptr);
@@ -350,6 +352,7 @@ TEST_F(UI_Military_PanelUnlock, AtTheMaximumTheUpgradeHidesAndEvolveWaitsForTheW
 // The "Tips" child opens the offer for the missing iron; closing it unwatched still rebuilds the
 // panel with its animation and reports no grant.
 TEST_F(UI_Military_PanelUnlock, TipsOpensTheIronOfferAndAnUnwatchedCloseRebuildsAnimated) {
+    record().soldierLevelDict["A1"] = 20;  // where a level costs tens of iron
     ::UI_Military* screen = Open();
     ASSERT_NE(screen, nullptr);
     ::UI_Military_PanelUnlock* panel = screen->panelUnlock.get();

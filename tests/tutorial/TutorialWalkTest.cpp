@@ -2,8 +2,9 @@
 // screen opens each guide when its condition comes, and the walk presses what the guide points at
 // where it is drawn (the topmost hit of the screen at the copy's centre), taps on the explanation
 // steps, drags along the finger on the formation strip, and plays on between the guides: the
-// industries, the first campaign level with its battles, the giant cards its end brings, and the
-// revolution.
+// industries, the first campaign level with its battles, the giant cards its end brings, the
+// revolution, and the campaign on to level 8 (open land walked to lift the clouds), whose
+// arrival brings the arena guide.
 // Where a pop-up lies out of the mouse's reach, the walk closes it and records it in the run's
 // properties ("popupsUnderGuideMask", "levelPopupUnderMap").
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@
 #include "engine/ui/HollowOutMask.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hub/UI_Main.h"
+#include "hub/UI_Name.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "shop/PiggyManager.h"
@@ -42,6 +44,7 @@
 #include "shop/UI_DoubleBenefit.h"
 #include "shop/UI_GrowthFund_Pop.h"
 #include "shop/UI_PiggyUnlockPanel.h"
+#include "social/ArenaData.h"
 #include "support/CampaignSetup.h"
 #include "support/LandArmy.h"
 #include "tutorial/GuideData.h"
@@ -54,6 +57,7 @@
 #include "warmap/UI_DiamondMinePopups.h"
 #include "warmap/UI_FoodDoublePopups.h"
 #include "warmap/UI_FoodPopups.h"
+#include "warmap/UI_FoodPourPopups.h"
 #include "warmap/UI_FoodTimePopups.h"
 #include "warmap/UI_IronMinePopups.h"
 #include "warmap/UI_LuckyPopups.h"
@@ -187,6 +191,8 @@ protected:
                 return true;
             }
         }
+        // The nickname box is never shown: the arena registers the stored nickname.
+        if (auto* dialog = screens->FindUI<UI_Name>(); shown(dialog)) nameBoxShown = true;
         if (engine::GameObject* target = GuideTarget(g)) {
             Click(target);
             ++presses;
@@ -258,10 +264,16 @@ protected:
         for (BaseSoldier* enemy : enemies) enemy->soldierProperty->Damage(DamageType::Near, BigNumber(1, 10));
         if (!Until([&] { return mgr->battleUI && mgr->battleUI->winPanel->activeSelf(); })) return;
         Frames(2);
-        Click(mgr->battleUI->WinPanel()->claim_btn1->gameObject());
+        ClaimTheWin(mgr);
         Until([&] { return Scene() == "Main" && !mgr->underExiting; });
         Until([mgr] { return !mgr->underExiting && !LoadSceneManager::Instance()->curloadTask; });
         Frames(2);
+    }
+    // The win panel's claim, pressed once the panel has come up far enough for the mouse to reach it.
+    void ClaimTheWin(BattleManager* mgr) {
+        engine::GameObject* claim = mgr->battleUI->WinPanel()->claim_btn1->gameObject();
+        for (double t = 0; t < 3 && !Under(TopHit(Center(claim)), claim); t += 0.1) Seconds(0.1);
+        Click(claim);
     }
     // Waits for the main screen to open the next guide.
     bool GuideComes(double seconds = 5) {
@@ -332,6 +344,7 @@ protected:
         CloseScreensOverMain();  // what the Develop page brought up
         engine::GameObject* war = main->Bar_War->gameObject();
         ASSERT_TRUE(Under(TopHit(Center(war)), war));
+        ASSERT_TRUE(main->Bar_War->interactable()) << "the war tab is switched off on " << ActiveScreens();
         Click(war);
         ASSERT_TRUE(Until([] { return WarManager::Instance()->finishInit; }));
         Seconds(0.6);  // the clouds around the marker fade out
@@ -362,10 +375,14 @@ protected:
         if (auto* p = ui->FindUI<UI_FoodPopups>(); shown(p))
             return press(p->confirm_btn.get()) || press(p->close_btn.get());
         if (auto* p = ui->FindUI<UI_IronMinePopups>(); shown(p)) return press(p->claim_btn.get());
-        if (auto* p = ui->FindUI<UI_DiamondMinePopups>(); shown(p)) return press(p->claim_btn.get());
+        if (auto* p = ui->FindUI<UI_DiamondMinePopups>(); shown(p))
+            return press(p->claim_btn.get()) ||
+                   press(p->doubleClaim_btn.get());  // the first levels' only claim
         if (auto* p = ui->FindUI<UI_MiraclePopups>(); shown(p))
             return press(p->confirm_btn.get()) || press(p->close_btn.get());
         if (auto* p = ui->FindUI<UI_LuckyPopups>(); shown(p)) return press(p->close_btn.get());
+        // An unripe carrot's watering offer, which a new player has no bucket for, is closed.
+        if (auto* p = ui->FindUI<UI_FoodPourPopups>(); shown(p)) return press(p->close_btn.get());
         return false;
     }
     // A campaign battle from its formation: the first soldier type drawn on the strip with the
@@ -394,20 +411,45 @@ protected:
         OpenWar();
         WarManager* map = WarManager::Instance();
         int idle = 0;
-        for (int round = 0; round < 80 && root->WarData->curWarLevel == level; ++round) {
+        for (int round = 0; round < 200 && root->WarData->curWarLevel == level; ++round) {
             if (AnswerPopups()) continue;
+            // A battle still on (its start held the clock a moment) is fought to its end.
+            if (BattleManager* mgr = BattleManager::HeldInstance();
+                mgr && mgr->InBattle() && Scene() != "Main") {
+                WinBattleIfRunning();
+                Seconds(0.25);
+                continue;
+            }
+            // A won battle whose claim has not led out yet is claimed again, as a player would.
+            if (BattleManager* mgr = BattleManager::HeldInstance();
+                mgr && Scene() != "Main" && mgr->battleUI && mgr->battleUI->winPanel->activeSelf()) {
+                if (mgr->battleUI->WinPanel()->claim_btn1->interactable()) ClaimTheWin(mgr);
+                Seconds(0.5);
+                continue;
+            }
             if (UIMgr::Instance()->FindUI<UI_BattleFormation_New>() && Scene() != "Main") {
                 Fight();
+                if (HasFailure()) return;
                 Until([] { return WarManager::Instance()->finishInit; });
                 Seconds(0.6);
                 continue;
             }
-            int row = 0, column = 0;
+            // An object whose cloud has lifted first; otherwise open land, whose occupation lifts
+            // the clouds around it, as a player explores.
+            int row = 0, column = 0, landRow = 0, landColumn = 0;
             for (int r = 1; r <= map->GetTotalRow() && !row; ++r)
-                for (int c = 1; c <= map->GetTotalCloumn() && !row; ++c)
-                    if (map->GetObjectType(r, c) != ObjectType::Null && map->UnlockMask(r, c) &&
-                        !root->WarData->areaOccupyDict[std::to_string(r) + "-" + std::to_string(c)])
+                for (int c = 1; c <= map->GetTotalCloumn() && !row; ++c) {
+                    engine::GameObject* area = map->GetArea(r, c);
+                    if (!area || !map->UnlockMask(r, c) || map->IsTerrain(area) ||
+                        root->WarData->areaOccupyDict[std::to_string(r) + "-" + std::to_string(c)])
+                        continue;
+                    const ObjectType kind = map->GetObjectType(r, c);
+                    if (kind != ObjectType::Null && kind != ObjectType::Food)
                         row = r, column = c;
+                    else if (!landRow)
+                        landRow = r, landColumn = c;
+                }
+            if (!row) row = landRow, column = landColumn;
             if (!row || !map->CanSelect) {
                 Seconds(0.5);
                 // Every object taken and no level pop-up after the village's reward flight: the
@@ -426,7 +468,12 @@ protected:
             engine::GameObject* tile = map->GetArea(row, column);
             ASSERT_NE(tile, nullptr);
             tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
-            Seconds(map->warConfig().move_time * 8 + 0.5);
+            // The walk's steps, then a moment for what its end opens (open land opens nothing).
+            const bool land = map->GetObjectType(row, column) == ObjectType::Null;
+            Seconds(map->warConfig().move_time);
+            for (double t = 0; t < map->warConfig().move_time * 8 && !map->CanSelect; t += 0.05)
+                Seconds(0.05);
+            Seconds(land ? 0.05 : 0.3);
             Until([] { return !LoadSceneManager::Instance()->curloadTask; });
         }
         std::string left;
@@ -445,16 +492,31 @@ protected:
             << map->GetRemainVillageCount() << "/" << map->GetRemainResCount() << "/"
             << map->GetRemainMiracleCount() << " top "
             << (UIMgr::Instance()->TopUI ? UIMgr::Instance()->TopUI->Identity : std::string("-"))
+            << " screens " << ActiveScreens() << " pressed "
+            << (main->LastPressBarbutton() ? main->LastPressBarbutton()->gameObject()->name()
+                                           : std::string("-"))
+            << " warBtn " << main->Bar_War->interactable() << " battle "
+            << (BattleManager::HeldInstance() ? BattleManager::HeldInstance()->InBattle() : -1) << " ts "
+            << engine::Time::timeScale() << " mode "
+            << (BattleManager::HeldInstance() ? static_cast<int>(BattleManager::HeldInstance()->CurBattleMode)
+                                              : -1)
+            << " win "
+            << (BattleManager::HeldInstance() && BattleManager::HeldInstance()->battleUI
+                    ? BattleManager::HeldInstance()->battleUI->winPanel->activeSelf() * 10 +
+                          BattleManager::HeldInstance()->battleUI->WinPanel()->claim_btn1->interactable()
+                    : -1)
             << " missed " << passCheckMissed << " pass "
             << UIMgr::Instance()->UICaches.count("UI_PassLevelPopups") << " idle " << idle;
     }
     // Unlocks industries by the Develop list's own buttons up to `count` unlocked.
-    void UnlockUpTo(int count) {
+    // Before the military guide the player only saves for the unlocks, so that guide meets the
+    // iron of the first guide's level-ups alone.
+    void UnlockUpTo(int count, bool playFirst = true) {
         GoHome();
         UI_Object* list = UIMgr::Instance()->FindUI<UI_Object>();
         ASSERT_NE(list, nullptr);
         // Some play on the industries already open first: each level-up pays an iron block.
-        for (int id = 1; id < count; ++id) {
+        for (int id = 1; id < count && playFirst; ++id) {
             if (root->PlayerData->getIndustryLevel(id) == 0) continue;
             Coins(BigNumber(1, 40));
             for (int up = 0; up < 50; ++up)
@@ -492,6 +554,7 @@ protected:
     std::vector<std::string> ended;  ///< the guides that ended, in order
     int openSteps = 0;               ///< marches over open land between the objects
     int presses = 0, taps = 0;
+    bool nameBoxShown = false;                   ///< the nickname box came up during a guide
     bool fingerOnStrip = true;                   ///< every formation finger lay on the drawing strip
     bool passCheckMissed = false;                ///< a level's end was not noticed by the map itself
     bool popupOverGuide = false;                 ///< a pop-up opened over a running guide
@@ -499,7 +562,7 @@ protected:
     bool passPopupHidden = false;  ///< a level's pop-up lay under the map, out of the mouse's reach
 };
 
-TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelTheGiantCardsAndTheRevolution) {
+TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheArena) {
     // The first guide is up as soon as the main screen stands.
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide1);
@@ -507,11 +570,11 @@ TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelTheG
     EXPECT_EQ(record().guideIndex, 1);
 
     // Research with the third industry, the war with the fourth.
-    UnlockUpTo(3);
+    UnlockUpTo(3, false);
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide2);
     ASSERT_TRUE(PlayGuide());
-    UnlockUpTo(4);
+    UnlockUpTo(4, false);
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide3);
     ASSERT_TRUE(PlayGuide(180));
@@ -523,6 +586,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelTheG
     // The military after the first battle.
     ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << GaveUpLines();
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide4);
+    EXPECT_LE(root->PlayerData->budget, 4) << "the iron of the first guide's level-ups alone";
     ASSERT_TRUE(PlayGuide());
 
     // The level-up amount, the daily missions, the epoch missions and the double income come
@@ -560,6 +624,22 @@ TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelTheG
     ASSERT_TRUE(PlayGuide());
     CloseScreensOverMain();
 
+    // The campaign on: level 2 to level 7, whose end brings the arena guide.
+    for (int level = 2; level <= 7; ++level) {
+        SCOPED_TRACE(level);
+        PlayLevel();
+        ASSERT_EQ(root->WarData->curWarLevel, level + 1);
+    }
+    EXPECT_GE(root->WarData->curWarLevel, 3) << "the player reaches level 3 and beyond";
+
+    // Level 7 won: the arena guide, with the nickname typed into its box.
+    ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << GaveUpLines();
+    EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide10);
+    ASSERT_TRUE(PlayGuide());
+    EXPECT_TRUE(record().isArenaGuideShown);
+    EXPECT_FALSE(nameBoxShown) << "the arena takes the stored nickname";
+    EXPECT_FALSE(root->ArenaData->arenaUserId.empty()) << "the guide's arena visit registered the player";
+
     // What the walk had to do for the player, for the record of the run.
     std::string reached;
     for (const std::string& key : unreachablePopups) reached += key + " ";
@@ -567,7 +647,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysTheGuidesToTheirEndsThroughTheFirstLevelTheG
     RecordProperty("levelPopupUnderMap", passPopupHidden ? "yes" : "no");
 
     EXPECT_EQ(ended, (std::vector<std::string>{"Guide1", "Guide2", "Guide3", "Guide4", "Guide5", "Guide6",
-                                               "Guide7", "Guide8", "Guide8_1", "Guide9"}));
+                                               "Guide7", "Guide8", "Guide8_1", "Guide9", "Guide10"}));
     EXPECT_EQ(GaveUpLines().find("cannot be pressed"), std::string::npos)
         << "every guide ran its steps to its end" << GaveUpLines();
     EXPECT_FALSE(GuideManager::IsInGuide());

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -140,6 +141,33 @@ TEST(WarLevelFile, EveryObjectOfAShippedLevelCanBeWalkedTo) {
         EXPECT_TRUE(tiles.at({1, 3})->tag().empty()) << "the guide's first area is a plain tile";
         EXPECT_EQ(tiles.at({2, 3})->tag(), "enemy") << "the guide's first enemy";
         EXPECT_EQ(WarLevelFile::EnemyValue(*tiles.at({2, 3})), "Ecoph1_1-1-grass-1");
+    }
+}
+
+// The campaign's players field land armies (a navy comes only with the last epoch), so every
+// enemy of a shipped level, sea maps included, is a land army of an epoch before that one.
+TEST(WarLevelFile, EveryEnemyOfAShippedLevelIsALandArmy) {
+    for (int level = 1; level <= 34; ++level) {
+        SCOPED_TRACE(level);
+        std::ifstream in(std::string(TINDELS_SOURCE_ASSETS) + "/" + WarLevelFile::Path(level) + ".txt",
+                         std::ios::binary);
+        ASSERT_TRUE(in) << WarLevelFile::Path(level);
+        std::stringstream text;
+        text << in.rdbuf();
+        const WarLevelFile f = WarLevelFile::Parse(text.str(), WarLevelFile::Path(level));
+        for (const WarLevelLine& line : f.lines) {
+            if (line.tag() != "enemy") continue;
+            const std::optional<WarManager::EnemyValue> enemy =
+                WarManager::ParseEnemyValue(WarLevelFile::EnemyValue(line));
+            ASSERT_TRUE(enemy) << line.Key();
+            std::ifstream army(std::string(TINDELS_SOURCE_ASSETS) + "/Config/BattleEnemy/" + enemy->group +
+                               ".json");
+            ASSERT_TRUE(army) << enemy->group;
+            const nlohmann::json j = nlohmann::json::parse(army, nullptr, false);
+            ASSERT_FALSE(j.is_discarded()) << enemy->group;
+            EXPECT_FALSE(j.value("inSea", false)) << line.Key() << " " << enemy->group << " is a sea army";
+            EXPECT_LT(j.value("enemyEcoph", 1), 7) << line.Key() << " " << enemy->group;
+        }
     }
 }
 
