@@ -72,6 +72,7 @@ constexpr EntryPoint kEntryPoints[] = {
     {"GainMulti", 1},
     {"GainCard", 1},
     {"Claim", 2},
+    {"GainClaim", 1},
 };
 
 // Labels the client builds at run time, by the expression that builds them.
