@@ -22,6 +22,7 @@
 #include "tutorial/GuideType.h"
 #include "ui/PopupsClose.h"
 #include "ui/UIMgr.h"
+#include "ui/UI_Retry.h"
 
 namespace screen_ways_back_test {
 
@@ -173,11 +174,13 @@ protected:
         ClearRequestScreens(key);
         return screen;
     }
-    // No server answers here: a request's wait mask comes down as its answer would take it, and
-    // the server warning a failed request raises (at a moment of the wall clock) is put away.
+    // No server answers here: a request's wait mask comes down as its answer would take it, the
+    // server warning a failed request raises (at a moment of the wall clock) is put away, and its
+    // retry prompt is given up as a player closes it.
     void ClearRequestScreens(const std::string& key) {
         for (const char* request : {"UI_RewardPanel", "UI_Warn"})
             if (key != request) UIMgr::Instance()->CloseUI(request);
+        if (key != "UI_Retry") UI_Retry::ClickClose();
         Frames(1);
     }
     void Escape() {
