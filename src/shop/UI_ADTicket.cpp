@@ -39,7 +39,7 @@ void UI_ADTicket::Awake() {
         btnTicket->onClick().AddListener([self] {
             if (self) self->OnTicketClick();
         });
-    engine::Transform* close = transform()->Find("BtnClose");
+    engine::Transform* close = transform()->Find("Bg/Panel/BtnClose");
     if (engine::Button* button = close ? close->gameObject()->GetComponent<engine::Button>() : nullptr)
         button->onClick().AddListener([self] {
             if (self) self->CloseSelf();

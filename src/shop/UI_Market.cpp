@@ -15,10 +15,14 @@ void UI_Market::Awake() {
     UIBase::Awake();
     _purchaser = Purchaser::Instance();
     UI_RewardPanel::ShowLoading(true);
+    engine::Ref<UI_Market> self(this);
+    if (engine::Transform* close = transform()->Find("BtnClose"))
+        ReplaceClick(close->gameObject()->GetComponent<engine::Button>(), [self] {
+            if (self) self->CloseSelf();
+        });
     ConfigManager* configs = ConfigManager::Instance();
     ShoppingConfig* catalogue = configs ? configs->ShoppingConfig.get() : nullptr;
     if (!catalogue) return;
-    engine::Ref<UI_Market> self(this);
     auto bind = [self](engine::Button* button, const ProductConfig* row) {
         if (!row) return;
         const std::string id = row->iOSId;
@@ -40,6 +44,8 @@ void UI_Market::OnView() {
     Purchaser::getCardInfo(
         [self](const std::optional<NoADInfo>& info) {
             if (!self) return;
+            // The card state is what the creation's overlay waits for, answered or not.
+            UI_RewardPanel::HideLoading();
             self->_info = info;
             if (!info) return;
             if (info->isForever) {
@@ -51,6 +57,11 @@ void UI_Market::OnView() {
             }
         },
         true);
+}
+
+void UI_Market::OnDisView() {
+    UIBase::OnDisView();
+    UI_RewardPanel::HideLoading();
 }
 
 void UI_Market::Update() {

@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void OnView() override;
+    void OnDisView() override;
     void Update() override;
     void OnPurchaseClick(const std::string& productId);
 

@@ -208,6 +208,10 @@ void GuideManager::NextGuide() {
         engine::Debug::LogWarning("GuideManager: no guide record; the guide stays");
         return;
     }
+    // The guide that ends takes its screen (mask, finger, ring and hint) down with it, whichever
+    // way it ended; its own last step has mostly closed it already.
+    if (UIMgr* ui = UIMgr::HeldInstance())
+        ui->CloseGuideUI("UI_" + EnumExtension::GetName(CurGuideType), true);
     auto save = [] { GameManager::Save(true); };
     auto followIndex = [this, &record] { CurGuideType = static_cast<GuideType>(record->guideIndex); };
     if (record->guideIndex >= static_cast<int>(GuideType::Max)) {

@@ -55,7 +55,8 @@ public:
     // Opens "Guide/UI_" + CurGuideType's name in the root layer once its condition is reached
     // (with the guides switched on); neither InGuide nor an open screen holds it back.
     void ShowGuide();
-    // Ends the current guide and moves the index on (see the out-of-turn rules in the source).
+    // Ends the current guide, its screen closed with its pointers, and moves the index on (see the
+    // out-of-turn rules in the source).
     void NextGuide();
 
     void SetCircle(engine::Transform* _circle, engine::Vector3 _pos, engine::Vector2 _offset);

@@ -1,6 +1,7 @@
 #include "tutorial/UI_Guide2.h"
 
 #include "core/TimerManager_New.h"
+#include "economy/GameManager.h"
 #include "economy/IntensifyItem.h"
 #include "economy/UI_Intensify.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +89,9 @@ void UI_Guide2::ShowFirstRow() {
         rect->sizeDelta({kRowWidth, rect->sizeDelta().y});
     auto* copy = intensifyItem->GetComponent<IntensifyItem>();
     if (!copy || !copy->btnIntensify) return;
+    // The copy stands for the real row's research and follows the coins as the row does (Update).
+    copy->intensify = row->intensify;
+    copy->changeState = true;
     engine::Ref<UI_Guide2> self(this);
     copy->btnIntensify->onClick().AddListener([self] {
         if (self) self->OnRowPressed();
@@ -127,6 +131,11 @@ void UI_Guide2::OnRowPressed() {
 }
 
 void UI_Guide2::Update() {
+    // The row's copy is no row of the research screen, which makes its rows follow the coins: it
+    // follows them here, so that a player short of the first research's cost can press it once
+    // the coins came.
+    if (auto* copy = intensifyItem ? intensifyItem->GetComponent<IntensifyItem>() : nullptr)
+        if (GameManager* root = GameManager::Instance()) copy->OnPowerChange(root->curPower);
     if (!canSkip || !PointerDown()) return;
     TimerManager_New::Instance()->ClearTimer(kContinueTimer);
     UIMgr::Instance()->CloseGuideUI(kTypeName, true);

@@ -135,9 +135,12 @@ void UI_GuideBase::PointAt(engine::Transform* target, engine::Vector2 circleOffs
     if (!target) return;
     pointedAt_ = dynamic_cast<engine::RectTransform*>(target);
     GuideManager* guides = GuideManager::Instance();
-    // The ring goes around the target, so that it frames it rather than covers it.
+    // The ring goes around the target, so that it frames it rather than covers it: centred on the
+    // target's rectangle, not on its pivot (a row's button pivots on its right edge).
+    engine::Vector3 centre = target->position();
     if (circle && pointedAt_) {
         const std::array<engine::Vector3, 4> q = pointedAt_->GetWorldCorners();
+        centre = (q[0] + q[2]) * 0.5f;
         const engine::Vector3 scale = circle->lossyScale();
         if (scale.x != 0 && scale.y != 0) {
             const float w = std::abs(q[2].x - q[0].x) / scale.x, h = std::abs(q[2].y - q[0].y) / scale.y;
@@ -145,7 +148,7 @@ void UI_GuideBase::PointAt(engine::Transform* target, engine::Vector2 circleOffs
                 {std::max(w, kRingMinSize) + kRingMargin, std::max(h, kRingMinSize) + kRingMargin});
         }
     }
-    guides->SetCircle(circle.get(), target->position(), circleOffset);
+    guides->SetCircle(circle.get(), centre, circleOffset);
     guides->SetFinger(finger.get(), circle.get(), punch, false);
 }
 

@@ -690,6 +690,9 @@ void UIMgr::RegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_Main>();
     engine::PrefabLoader::RegisterComponent<UI_War>();
     engine::PrefabLoader::RegisterComponent<UI_Player>();
+    engine::PrefabLoader::RegisterEnum<DisappearType>({{"Null", DisappearType::Null},
+                                                       {"Dissolve", DisappearType::Dissolve},
+                                                       {"Fade", DisappearType::Fade}});
     engine::PrefabLoader::RegisterComponent<UI_Area>();
     engine::PrefabLoader::RegisterComponent<UI_ClickArea>();
     engine::PrefabLoader::RegisterComponent<UI_Mask>();

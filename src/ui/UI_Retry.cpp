@@ -26,7 +26,7 @@ void UI_Retry::Show(const std::string& url, std::function<void(bool)> cbk) {
 }
 
 void UI_Retry::Awake() {
-    engine::Transform* close = transform()->Find("BtnClose");
+    engine::Transform* close = transform()->Find("Bg/Panel/BtnClose");
     engine::Button* button = close ? close->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
     engine::Ref<UI_Retry> self(this);

@@ -22,6 +22,7 @@
 #include "tutorial/GuideType.h"
 #include "ui/PopupsClose.h"
 #include "ui/UIMgr.h"
+#include "ui/UI_Retry.h"
 
 namespace screen_ways_back_test {
 
@@ -68,7 +69,6 @@ const std::map<std::string, std::string> kNoWayBack = {
     {"UI_ComicsPlay", "a story told to its end, page by page"},
     {"UI_LinkageComic", "a story told to its end, page by page"},
     {"UI_Warn", "the warning stops the game until it is restarted"},
-    {"UI_Retry", "a network failure box: closing it tries again until the network answers"},
     {"UI_Network", "a network failure box: closing it tries again until the network answers"},
     {"UI_Message", "\"下载存档\" and the other boxes opened with ignoreClose keep their one answer"},
     {"UI_PassLevelPopups", "a result or reward display, left once its reward is taken"},
@@ -96,21 +96,12 @@ const std::map<std::string, std::string> kNoWayBack = {
     {"UI_ConfirmAgain", "a dialog opened with its data, whose buttons answer it"},
     {"UI_Feedback", "a dialog opened with its data, whose buttons answer it"},
     {"UI_GameArchive", "a dialog opened with its data, whose buttons answer it"},
-    // Not yet walked: their close waits for the record or reply they are opened with.
-    {"UI_ADTicket", "its close waits for the data it is opened with"},
-    {"UI_ADTicket_Use", "its close waits for the data it is opened with"},
-    {"UI_ArenaStore", "its close waits for the data it is opened with"},
-    {"UI_Festival_BP_BuyLevel", "its close waits for the data it is opened with"},
-    {"UI_Halloween_BP_BuyLevel", "its close waits for the data it is opened with"},
-    {"UI_Friend", "its close waits for the data it is opened with"},
-    {"UI_Teacher", "its close waits for the data it is opened with"},
-    {"UI_GrowthFund_Pop", "its close waits for the data it is opened with"},
-    {"UI_Market", "its close waits for the data it is opened with"},
-    {"UI_NoADPanel", "its close waits for the data it is opened with"},
-    // Closed in the optimised build, not in the sanitizers' unoptimised one, in every try.
-    {"UI_IMRankPanel", "its close waits for the data it is opened with"},
-    {"UI_UpgradeBattlePass", "its close waits for the data it is opened with"},
-    {"UI_VIP_Pop", "its close waits for the data it is opened with"},
+};
+
+// Tabs that are only ever opened inside their holder, which their back button leaves with them.
+const std::map<std::string, std::string> kTabOf = {
+    {"UI_Friend", "UI_TeacherFriend"},
+    {"UI_Teacher", "UI_TeacherFriend"},
 };
 
 // Every template under Prefabs/UI, by the key the screen manager opens it with.
@@ -173,17 +164,23 @@ protected:
         return false;
     }
     engine::Ref<UIBase> Open(const std::string& key) {
-        engine::Ref<UIBase> screen(UIMgr::Instance()->OpenUI<UIBase>(key));
+        UIMgr* mgr = UIMgr::Instance();
+        auto tab = kTabOf.find(key);
+        if (tab != kTabOf.end()) mgr->OpenUI<UIBase>(tab->second);
+        engine::Ref<UIBase> screen(tab == kTabOf.end() ? mgr->OpenUI<UIBase>(key)
+                                                       : mgr->OpenUI2<UIBase>(key, tab->second));
         Frames(2);
         Seconds(1);  // opening tweens end
         ClearRequestScreens(key);
         return screen;
     }
-    // No server answers here: a request's wait mask comes down as its answer would take it, and
-    // the server warning a failed request raises (at a moment of the wall clock) is put away.
+    // No server answers here: a request's wait mask comes down as its answer would take it, the
+    // server warning a failed request raises (at a moment of the wall clock) is put away, and its
+    // retry prompt is given up as a player closes it.
     void ClearRequestScreens(const std::string& key) {
         for (const char* request : {"UI_RewardPanel", "UI_Warn"})
             if (key != request) UIMgr::Instance()->CloseUI(request);
+        if (key != "UI_Retry") UI_Retry::ClickClose();
         Frames(1);
     }
     void Escape() {
@@ -199,17 +196,26 @@ protected:
         Escape();
         if (Left(screen)) return "Escape";
         for (size_t i = 0;; ++i) {
-            if (Left(screen)) screen = Open(key);
+            // Each button is tried on the screen as it opened, not under what an earlier press
+            // opened over it.
+            if (i > 0) {
+                Reset();
+                screen = Open(key);
+            }
             if (!screen) return "";
             std::vector<engine::Ref<engine::Button>> buttons = BackButtons(screen.get());
             if (i >= buttons.size()) break;
-            engine::Button* button = buttons[i].get();
+            engine::Ref<engine::Button> button = buttons[i];
             ClearRequestScreens(key);
-            if (!Reachable(button)) continue;
+            if (!Reachable(button.get())) continue;
             const std::string name = button->gameObject()->name();
-            Click(button->gameObject());
-            // A claim closes its screen once the reward's flight has landed.
-            for (int wait = 0; wait < 8 && !Left(screen); ++wait) Seconds(0.5);
+            // A close that ignores presses until its opening effect has ended takes a second one.
+            for (int press = 0; press < 2 && button && !Left(screen); ++press) {
+                if (press > 0) ClearRequestScreens(key);
+                Click(button->gameObject());
+                // A claim closes its screen once the reward's flight has landed.
+                for (int wait = 0; wait < 8 && !Left(screen); ++wait) Seconds(0.5);
+            }
             if (Left(screen)) return name;
         }
         return "";

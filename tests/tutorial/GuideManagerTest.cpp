@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TutorialFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "support/AnalyticsLines.h"
+#include "tutorial/UI_GuideBase.h"
 
 namespace guide_manager_test {
 
@@ -207,6 +210,50 @@ TEST_F(GuideManager, NextGuideWalksTheOrderWithTheOutOfTurnGuides) {
         EXPECT_EQ(stored->isArenaGuideShown, c.arena) << c.name << ": saved";
     }
     EXPECT_TRUE(Conversions().empty()) << "no guide above finished the tutorial";
+}
+
+TEST_F(GuideManager, AGuideThatEndsTakesItsFingerRingAndHintWithItWhicheverWayItEnds) {
+    // The giant-card guide's screen with its pointers up, as a step lays them on a copy.
+    struct Case {
+        const char* way;
+        std::function<void(UI_GuideBase*)> end;
+        bool movesOn;  ///< false: the guide stays due and comes back on the next screen
+    };
+    const std::vector<Case> cases = {
+        // A subsystem moves the guide on by itself, as the battle's exit and the arena's leave do.
+        {"ended by another subsystem", [this](UI_GuideBase*) { guides()->NextGuide(); }, true},
+        {"its target cannot be pressed", [](UI_GuideBase* g) { g->GiveUp("\"giant_btn\""); }, true},
+        {"its own last step", [](UI_GuideBase* g) { g->FinishGuide(); }, true},
+        {"the screens cleared for a new scene", [](UI_GuideBase*) { UIMgr::Instance()->ClearAllUI(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        guide().guideIndex = 6;
+        guides()->CurGuideType = GuideType::Guide8_1;
+        guides()->ReachCondition(GuideCondition::PassLevel1);
+        guides()->ShowGuide();
+        Frames(2);
+        auto* g = dynamic_cast<UI_GuideBase*>(UIMgr::Instance()->UICaches["Guide/UI_Guide8_1"].get());
+        ASSERT_NE(g, nullptr);
+        g->PointAt(g->transform());
+        g->ShowHint(1, g->transform()->position(), {0, 0}, false, nullptr);
+        engine::Ref<engine::RectTransform> finger(g->finger), circle(g->circle), hint(g->hint);
+        ASSERT_TRUE(finger && finger->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(circle && circle->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(hint && hint->gameObject()->activeInHierarchy());
+
+        c.end(g);
+        Frames(2);
+        for (const auto& pointer : {finger, circle, hint})
+            EXPECT_TRUE(!pointer || !pointer->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(GuideOpen("Guide/UI_Guide8_1"));
+        EXPECT_EQ(guides()->CurGuideType != GuideType::Guide8_1, c.movesOn);
+        // What a case left behind does not carry into the next one.
+        UIMgr::Instance()->ClearAllUI();
+        guides()->InGuide = false;
+        Frames(1);
+    }
 }
 
 TEST_F(GuideManager, NextGuideAtTheEndOnlyReportsTheFinish) {

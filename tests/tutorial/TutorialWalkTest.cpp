@@ -34,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HollowOutMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hub/UI_Main.h"
 #include "hub/UI_Name.h"
@@ -49,6 +50,8 @@
 #include "support/LandArmy.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
+#include "tutorial/SoftGuideBase.h"
+#include "tutorial/SoftGuideManager.h"
 #include "tutorial/UI_Guide3.h"
 #include "tutorial/UI_Guide8_1.h"
 #include "tutorial/UI_GuideBase.h"
@@ -69,6 +72,40 @@
 
 namespace tutorial_walk_test {
 
+// Watches every frame for a guide's pointers (finger, ring, hint) on view while their guide is
+// not the one running: what the player would see left over once a guide ended.
+class LeftPointers : public engine::MonoBehaviour {
+public:
+    std::vector<std::string> seen;  ///< "<guide> <pointer>", once each
+    void LateUpdate() override {
+        UIMgr* ui = UIMgr::HeldInstance();
+        if (!ui) return;
+        // A soft hint's finger is on view only while its hint runs.
+        SoftGuideManager* soft = SoftGuideManager::HeldInstance();
+        engine::GameObject* current = soft && soft->CurrentGuide ? soft->CurrentGuide->finger.get() : nullptr;
+        if (ui->UIRoot)
+            for (engine::Transform* t : ui->UIRoot->GetComponentsInChildren<engine::Transform>(false))
+                if (t->gameObject()->name().starts_with("SoftGuideFinger") && t->gameObject() != current) {
+                    std::string path;
+                    for (engine::Transform* p = t; p; p = p->parent())
+                        path = p->gameObject()->name() + "/" + path;
+                    const std::string what = "soft " + path;
+                    if (std::find(seen.begin(), seen.end(), what) == seen.end()) seen.push_back(what);
+                }
+        for (const auto& [key, screen] : ui->UICaches) {
+            auto* g = dynamic_cast<UI_GuideBase*>(screen.get());
+            if (!g || !g->gameObject()->activeInHierarchy()) continue;
+            if (GuideManager::IsInGuide() && GuideManager::CurrentGuide() == g->guideType()) continue;
+            for (engine::RectTransform* p : {g->finger.get(), g->circle.get(), g->hint.get()}) {
+                if (!p || !p->gameObject()->activeInHierarchy()) continue;
+                const std::string what = g->GuideName() + " " + p->gameObject()->name();
+                if (std::find(seen.begin(), seen.end(), what) == seen.end()) seen.push_back(what);
+            }
+        }
+    }
+    ENGINE_COMPONENT(LeftPointers, engine::MonoBehaviour)
+};
+
 class TutorialWalk : public researchtest::ResearchFixture {
 protected:
     void SetUp() override {
@@ -87,6 +124,9 @@ protected:
         for (const char* id : {"A1", "A2", "A3", "A4", "B1", "B2"})
             for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy})
                 engine::Object::DontDestroyOnLoad(battletest::MakeTemplate(unit, id, side)->gameObject());
+        engine::GameObject* watcher = engine::GameObject::Create("LeftPointers");
+        engine::Object::DontDestroyOnLoad(watcher);
+        leftPointers = watcher->AddComponent<LeftPointers>();
     }
     void TearDown() override {
         engine::Time::timeScale(1);
@@ -551,6 +591,7 @@ protected:
         return out;
     }
 
+    engine::Ref<LeftPointers> leftPointers;
     std::vector<std::string> ended;  ///< the guides that ended, in order
     int openSteps = 0;               ///< marches over open land between the objects
     int presses = 0, taps = 0;
@@ -652,6 +693,10 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
         << "every guide ran its steps to its end" << GaveUpLines();
     EXPECT_FALSE(GuideManager::IsInGuide());
     EXPECT_EQ(OpenGuide(), nullptr) << "no mask is up";
+    ASSERT_TRUE(leftPointers);
+    std::string left;
+    for (const std::string& what : leftPointers->seen) left += "\n" + what;
+    EXPECT_TRUE(leftPointers->seen.empty()) << "pointers on view after their guide ended:" << left;
 }
 
 }  // namespace tutorial_walk_test

@@ -16,9 +16,9 @@ using Steps = std::vector<int>;
 
 class UI_Guide2 : public tutorialtest::GuideScreenTest {
 protected:
-    // The g up to its research-row copy.
-    ::UI_Guide2* ToTheRow() {
-        Coins(BigNumber(1, 30));
+    // The g up to its research-row copy, with the coins the player holds by then.
+    ::UI_Guide2* ToTheRow(const BigNumber& coins = BigNumber(1, 30)) {
+        Coins(coins);
         ::UI_Guide2* g = OpenGuide<::UI_Guide2>();
         Seconds(0.2);
         EXPECT_NE(g->research_btn, nullptr);
@@ -58,6 +58,28 @@ TEST_F(UI_Guide2, WithoutATapItEndsAfterTheCountdownWithTheUnlock) {
     EXPECT_EQ(guide().guideIndex, 2);
     EXPECT_EQ(Unlocks("科研"), 1);
     EXPECT_EQ(ReportedSteps(GuideType::Guide2), (Steps{0, 1, 2, 3}));
+}
+
+TEST_F(UI_Guide2, APlayerShortOfTheFirstResearchPressesItsCopyOnceTheCoinsCame) {
+    // A new player reaches the guide with a few thousand coins; the first research costs more.
+    ::UI_Guide2* g = ToTheRow(BigNumber(2000.0));
+    ASSERT_NE(g->intensifyItem, nullptr);
+    IntensifyItem* real = RealFirst();
+    ASSERT_NE(real, nullptr);
+    const BigNumber cost = real->intensify->getIntensifyCost();
+    ASSERT_LT(BigNumber(2000.0), cost);
+    engine::Ref<engine::Button> press(g->intensifyItem->GetComponent<IntensifyItem>()->btnIntensify);
+    EXPECT_FALSE(press->interactable()) << "short of the cost";
+    // The income of the next seconds.
+    root->curPower = cost * BigNumber(2.0);
+    Frames(2);
+    ASSERT_TRUE(press && press->interactable()) << "the copy follows the coins as its row does";
+    Click(press->gameObject());
+    EXPECT_EQ(g->intensifyItem, nullptr);
+    EXPECT_LT(root->curPower, cost * BigNumber(2.0)) << "one research paid in coins";
+    Seconds(1.6);
+    EXPECT_FALSE(IsOpen<::UI_Guide2>());
+    EXPECT_EQ(guide().guideIndex, 2);
 }
 
 TEST_F(UI_Guide2, TheTapEndReportsNeitherTheUnlockNorTheLastStep) {

@@ -288,6 +288,24 @@ TEST_F(UI_GuideBase, ThePointersSitOnTheCopy) {
     Shot("UI_GuideBase_pointers");
 }
 
+// A row's button pivots on its right edge: the ring frames the button, not its pivot, and the
+// finger follows the ring.
+TEST_F(UI_GuideBase, TheRingIsCentredOnATargetThatPivotsOnAnEdge) {
+    engine::GameObject* button = Box("btnUpgrade", realScreen->transform(), {200, 250}, {164, 130});
+    button->transformAs<engine::RectTransform>()->pivot({1, 0.5f});
+    button->AddComponent<engine::Button>();
+    engine::GameObject* copy = guide->CopyTarget(button, nullptr, {});
+    ASSERT_NE(copy, nullptr);
+    guide->PointAt(copy->transform());
+    const engine::Rect ring = ScreenBox(guide->circle.get()),
+                       target = ScreenBox(copy->transformAs<engine::RectTransform>());
+    EXPECT_NEAR(ring.x + ring.width / 2, target.x + target.width / 2, 1);
+    EXPECT_NEAR(ring.y + ring.height / 2, target.y + target.height / 2, 1);
+    EXPECT_GT(ring.width, target.width) << "around it";
+    const engine::Vector2 at = guide->circle->anchoredPosition();
+    EXPECT_EQ(guide->finger->localPosition(), (engine::Vector3{at.x + 15, at.y - 100, 0}));
+}
+
 }  // namespace ui_guide_base_test
 
 namespace ui_guide_base_test {

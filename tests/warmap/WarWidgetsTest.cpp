@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "WarMapFixture.h"
+#include "engine/base/Debug.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,15 @@ TEST_F(UI_Mask, ARevealedCloudFadesOverHalfASecondThenHides) {
 }
 
 class ShaderExtension : public WarWidgets {};
+
+TEST_F(ShaderExtension, TheTileTemplateNamesItsDisappearType) {
+    engine::Debug::ClearCapture();
+    std::shared_ptr<engine::GameObject> tile = engine::PrefabLoader::Load("Prefabs/UI/UI_Area");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->GetComponent<UI_Area>(), nullptr);
+    EXPECT_EQ(tile->GetComponent<UI_Area>()->disappearType, DisappearType::Dissolve);
+    EXPECT_FALSE(engine::Debug::CaptureContains("disappearType", engine::LogType::Warning));
+}
 
 TEST_F(ShaderExtension, AFadingTilePictureDrivesItsEdgeFloats) {
     EXPECT_NE(engine::Shader::Find("UIEffect/Fade"), nullptr);

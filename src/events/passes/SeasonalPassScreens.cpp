@@ -12,6 +12,7 @@
 #include "shop/Purchaser.h"
 #include "shop/RechargeTip.h"
 #include "shop/SubsidyItem.h"
+#include "ui/ButtonClick.h"
 #include "ui/RewardHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -296,18 +297,21 @@ void UI_SeasonalBattlePass::ShowUpgrade(const std::vector<GiftBag>& bags) {
     upgradeBtn->gameObject()->SetActive(true);
 }
 
+void UI_Seasonal_BP_BuyLevel::Awake() {
+    UIBase::Awake();
+    // Cancel leaves the dialog before its numbers came too.
+    engine::Ref<UI_Seasonal_BP_BuyLevel> self(this);
+    ReplaceClick(CancelBtn.get(), [self] {
+        if (self) self->CloseSelf(true);
+    });
+}
+
 void UI_Seasonal_BP_BuyLevel::SetInfo(int lowLevel, int highLevel, int points, int cost) {
     if (LowLevelText) LowLevelText->text(std::to_string(lowLevel));
     if (HighLevelText) HighLevelText->text(std::to_string(highLevel));
     if (CostText) CostText->text(std::to_string(cost));
     if (TipText) TipText->text(LocalizationHelper::GetWord("征战令点数换取提示", cost, points));
     engine::Ref<UI_Seasonal_BP_BuyLevel> self(this);
-    if (CancelBtn) {
-        CancelBtn->onClick().RemoveAllListeners();
-        CancelBtn->onClick().AddListener([self] {
-            if (self) self->CloseSelf(true);
-        });
-    }
     if (ConfirmBtn) {
         ConfirmBtn->interactable(true);
         ConfirmBtn->onClick().RemoveAllListeners();

@@ -115,6 +115,7 @@ public:
     virtual SeasonalPassModel& Pass() const = 0;
     virtual const char* Reason() const = 0;
 
+    void Awake() override;
     void SetInfo(int lowLevel, int highLevel, int points, int cost);
     void BuyLevel(int cost, int points);
 
