@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,20 @@ class LeftPointers : public engine::MonoBehaviour {
 public:
     std::vector<std::string> seen;  ///< "<guide> <pointer>", once each
     void LateUpdate() override {
+        // A pointer whose guide ended in this frame goes with the frame's end of destroys; one
+        // still there the frame after is left over.
+        std::set<std::string> now;
+        Look(now);
+        for (const std::string& what : now)
+            if (last_.count(what) && std::find(seen.begin(), seen.end(), what) == seen.end())
+                seen.push_back(what);
+        last_ = std::move(now);
+    }
+    ENGINE_COMPONENT(LeftPointers, engine::MonoBehaviour)
+
+private:
+    std::set<std::string> last_;
+    void Look(std::set<std::string>& now) {
         UIMgr* ui = UIMgr::HeldInstance();
         if (!ui) return;
         // A soft hint's finger is on view only while its hint runs.
@@ -89,8 +104,7 @@ public:
                     std::string path;
                     for (engine::Transform* p = t; p; p = p->parent())
                         path = p->gameObject()->name() + "/" + path;
-                    const std::string what = "soft " + path;
-                    if (std::find(seen.begin(), seen.end(), what) == seen.end()) seen.push_back(what);
+                    now.insert("soft " + path);
                 }
         for (const auto& [key, screen] : ui->UICaches) {
             auto* g = dynamic_cast<UI_GuideBase*>(screen.get());
@@ -98,12 +112,10 @@ public:
             if (GuideManager::IsInGuide() && GuideManager::CurrentGuide() == g->guideType()) continue;
             for (engine::RectTransform* p : {g->finger.get(), g->circle.get(), g->hint.get()}) {
                 if (!p || !p->gameObject()->activeInHierarchy()) continue;
-                const std::string what = g->GuideName() + " " + p->gameObject()->name();
-                if (std::find(seen.begin(), seen.end(), what) == seen.end()) seen.push_back(what);
+                now.insert(g->GuideName() + " " + p->gameObject()->name());
             }
         }
     }
-    ENGINE_COMPONENT(LeftPointers, engine::MonoBehaviour)
 };
 
 class TutorialWalk : public researchtest::ResearchFixture {
