@@ -51,6 +51,10 @@ public:
     // kinds), then re-reads the server-kept counters.
     static void GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
                           bool gainFromServer = false, Granted granted = nullptr);
+    // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
+    // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
+    // the server-kept counters are re-read.
+    static void GainDevicePart(const std::vector<RewardConfig>& list, const std::string& getType);
     // A new list: rewards of one kind summed in the order their kinds first appear (miracle
     // experience only with its miracle), then the kinds that are never merged, in order.
     static std::vector<RewardConfig> GetCombineRewardList(const std::vector<RewardConfig>& list);

@@ -52,6 +52,16 @@ public:
     // finds its action. Answers true, for static registration.
     static bool RegisterAction(const std::string& name, Action action);
 
+    // A service beside the game server (mail, gift codes) that speaks its own envelope: how an
+    // entry of its route is sent under the entry's id, and how its reply text, as the game
+    // server's request status keeps it, reads. Both answer the service's own codes; its
+    // success code is in the route's row of refusals. Answers true, for static registration.
+    struct Peer {
+        std::function<void(const PendingChange&, std::function<void(const HttpEnvelope&)>)> send;
+        std::function<HttpEnvelope(const nlohmann::ordered_json& reply)> read;
+    };
+    static bool RegisterPeer(const std::string& route, Peer peer);
+
     // Records the change, in the same store commit as every record the caller has changed (its
     // local spend), then sends it. Answers the request id.
     std::string Submit(const std::string& route, nlohmann::ordered_json body, const std::string& action = {},
@@ -62,6 +72,9 @@ public:
     // Sends the open entries of the logged-in account again, in order, ahead of any new change:
     // once per start, after the login.
     void ResendOpen();
+    // A second press of a change whose answer was lost: the open entries go again, as at a start,
+    // and done hears the answer of the entry `id` instead of the first press's screen.
+    void ResendOpen(const std::string& id, Done done);
 
     // The entries of the logged-in account, oldest first; All: of every account.
     std::vector<PendingChange> Open() const;
