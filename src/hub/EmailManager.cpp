@@ -201,6 +201,10 @@ void EmailManager::FastReceiveEmail(FastReceiveCallback callback) {
     }
 }
 
+bool EmailManager::IsClaimOpen(const std::string& id) {
+    return OpenClaims().contains(id);
+}
+
 bool EmailManager::TipNewEmail() const {
     if (!noticeInfo) return false;
     return std::any_of(noticeInfo->begin(), noticeInfo->end(), [](const NoticeInfo& mail) {

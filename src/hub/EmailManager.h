@@ -42,6 +42,8 @@ public:
     // only those the service lists as claimed, so a refused or expired mail grants nothing.
     void FastReceiveEmail(FastReceiveCallback callback);
     void FastDeleteEmail(const std::vector<std::string>& ids, std::function<void(bool ok)> callback);
+    // Whether a claim of the mail is open in the change journal (sent, its answer not yet heard).
+    static bool IsClaimOpen(const std::string& id);
     // Whether a cached mail is unread or has an unclaimed attachment; false without a cache.
     bool TipNewEmail() const;
 

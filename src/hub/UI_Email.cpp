@@ -165,7 +165,9 @@ void UI_Email::OnOpenEmail(int index) {
 }
 
 void UI_Email::OnEnterBtn() {
-    if (!currentEmail || !currentEmail->pack || currentEmail->hasReceivedPack) {
+    // A claim whose answer was lost shows as taken in the refetched list; pressing sends it again.
+    if (!currentEmail || !currentEmail->pack ||
+        (currentEmail->hasReceivedPack && !EmailManager::IsClaimOpen(currentEmail->id))) {
         CloseDetails();
         UpdateEmailInfo();
         return;
