@@ -41,6 +41,8 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::PostRechargeReward, {403, 422}},
         // A credit past the range (403); a day not due answers success with no rows.
         {ApiService::GodBlessGetReward, {403, 422}},
+        // A spin of the lucky wheel past the day's last (403).
+        {ApiService::LuckDraw, {403}},
         // The mail service's claim ("game/email/status/update", its own envelope, 0 success):
         // claimed already (30000), gone or expired (50000, 50001), another's box (403), malformed
         // (422). A rate limit (10004) or a token it does not take (401) keeps the entry.
@@ -309,17 +311,24 @@ void ChangeJournal::OnAnswer(const std::string& id, const HttpEnvelope& e) {
 }
 
 bool ChangeJournal::Settle(const PendingChange& change, const HttpEnvelope& e, bool success) {
+    // The entry leaves the store before the action runs, so that a change the action makes
+    // through the journal (a grant of what the answer paid) is committed with its removal.
+    const std::vector<PendingChange> before = All();
+    std::vector<PendingChange> rest = before;
+    std::erase_if(rest, [&](const PendingChange& c) { return c.id == change.id; });
+    Store(rest);
     if (!change.action.empty()) {
         auto action = JournalActions().find(change.action);
         if (action == JournalActions().end()) {
             Fennick::LogMgr::LogError("ChangeJournal: no action \"" + change.action + "\"; the entry stays");
+            Store(before);
             return false;
         }
-        if (!action->second(change, e, success)) return false;
+        if (!action->second(change, e, success)) {
+            Store(before);
+            return false;
+        }
     }
-    std::vector<PendingChange> all = All();
-    std::erase_if(all, [&](const PendingChange& c) { return c.id == change.id; });
-    Store(all);
     // The device's part and the entry's removal: one commit.
     SaveDataMgr::Instance()->WriteDirtyNow();
     return true;

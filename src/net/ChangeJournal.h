@@ -42,8 +42,9 @@ public:
 
     // The device's part of a change: `success` with the server's reply; false on a final
     // refusal, where an action undoes its local spend. Runs inside the commit that removes the
-    // entry, so it only changes records (marking them dirty) and screens. False: the records it
-    // needs are not there yet, and the entry stays for the next start.
+    // entry, so it only changes records (marking them dirty), screens and changes it submits
+    // itself (committed with the removal). False: the records it needs are not there yet, and
+    // the entry stays for the next start; it must then have changed nothing.
     using Action = std::function<bool(const PendingChange&, const HttpEnvelope&, bool success)>;
     // The screen's redraw: whether the change was made; never told when the change stays open.
     using Done = std::function<void(bool made, const HttpEnvelope&)>;

@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
 #include "hub/TurntableConfig.h"
 #include "hub/TurntableManager.h"
 #include "hub/UI_Turntable.h"
 #include "hub/UI_TurntableReward.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
@@ -128,6 +131,48 @@ TEST_F(UI_Turntable, APrizeIsGrantedBeforeTheTurnAndKeptWhenLeavingMidSpin) {
     engine::Runtime::Current().RunSeconds(5);
     EXPECT_EQ(root->PlayerData->budget, iron + won) << "leaving kept the prize";
     EXPECT_EQ(Remain(), 5);
+}
+
+// The spin's reply stalls past the time-out and the wheel closes: the resend under the spin's id
+// pays the prize drawn at the press without the wheel. One spin counted and one prize, in the
+// record a fresh save manager reads, also after a restart.
+TEST_F(UI_Turntable, ASpinWhoseReplyStallsIsPaidOnceWithTheWheelClosed) {
+    IronTable();
+    for (TurnTableRewardItem& item : wheel->turntableConfig->rewardList) item.weight = item.Id == 3 ? 1 : 0;
+    wheel->totalWeight = 1;
+    auto stored = [] {
+        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
+        std::string error;
+        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
+        EXPECT_NE(record, nullptr) << error;
+        return record ? record : std::make_shared<PlayerData>();
+    };
+    ::UI_Turntable* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    const int iron = root->PlayerData->budget;
+    const int hits = Hits(ApiService::LuckDraw);
+    HoldReadBack();
+    Script(ApiService::LuckDraw, ordered_json::array({{{"stallMs", 16000}}}));
+    screen->rotateBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::LuckDraw) == hits + 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the drawn prize kept with the entry";
+    screen->backBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(stored()->budget, iron + 30) << "committed with the entry's removal";
+    EXPECT_EQ(Hits(ApiService::LuckDraw), hits + 2) << "the stalled try and its resend";
+
+    // The held read-back ends; the next start sends nothing again.
+    ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+    ::ChangeJournal::ResetForTests();
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    ::SaveDataMgr::ResetForTests();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::LuckDraw), hits + 2);
+    EXPECT_EQ(Remain(), 5) << "one spin counted";
+    EXPECT_EQ(root->PlayerData->budget, iron + 30);
 }
 
 TEST_F(UI_Turntable, ASpinRunsToThePrizePopup) {
