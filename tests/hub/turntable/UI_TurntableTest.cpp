@@ -175,6 +175,24 @@ TEST_F(UI_Turntable, ASpinWhoseReplyStallsIsPaidOnceWithTheWheelClosed) {
     EXPECT_EQ(root->PlayerData->budget, iron + 30);
 }
 
+// A prize the server keeps: its grant goes through the journal from the spin's settling, in the
+// same commit as the spin's removal, and the ledger books it once.
+TEST_F(UI_Turntable, ADiamondPrizeIsBookedOnceAfterTheSpin) {
+    auto table = std::make_shared<TurntableConfig>();
+    table->rewardList.push_back({1, GameRewardType::Diamond, {25}, 1, 1, false});
+    wheel->turntableConfig = table;
+    wheel->totalWeight = 1;
+    ::UI_Turntable* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    screen->rotateBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->isRotating; }));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"]["diamond"], 25);
+    EXPECT_EQ(Remain(), 5);
+}
+
 TEST_F(UI_Turntable, ASpinRunsToThePrizePopup) {
     IronTable();
     ::UI_Turntable* screen = Open();
