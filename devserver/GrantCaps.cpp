@@ -99,7 +99,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     // Cards that split into giant points (the draw's finish, the event draw).
     {"伟人点获取_伟人卡转换", 4, 50000},
     // A like on each of the three leaderboards a day, 10 giant points each.
-    {"伟人点获取_排行榜点赞", 4, 30},
+    {"伟人点获取_排行榜点赞", kAny, 0},  // a like's giant points are booked by the like itself
     // The mini-game's one-time card award, as giant points when the card is owned: at most a
     // duplicate of the dearest giant.
     {"伟人点获取_吞噬神龙", 4, 40},

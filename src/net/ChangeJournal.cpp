@@ -41,6 +41,8 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::PostRechargeReward, {403, 422}},
         // A credit past the range (403); a day not due answers success with no rows.
         {ApiService::GodBlessGetReward, {403, 422}},
+        // A leaderboard like of oneself or the list's second of the day (403), malformed (422).
+        {ApiService::Like, {403, 422}},
         // A spin of the lucky wheel past the day's last (403).
         {ApiService::LuckDraw, {403}},
         // The mail service's claim ("game/email/status/update", its own envelope, 0 success):

@@ -16,9 +16,11 @@
 #include "military/ExpeditionConfig.h"
 #include "military/ExpeditionHelper.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
+#include "platform/Counter.h"
 #include "social/TFMgr.h"
 #include "warmap/WarData.h"
 
@@ -51,6 +53,18 @@ void RankUpload(const char* path, ordered_json body, MonoExtension::RawCallback 
 }
 
 // A call whose reply is not read beyond its code.
+constexpr const char* kLikeAction = "rankLike";
+
+// A like the server counted, its giant points booked with it: the list's like is used.
+[[maybe_unused]] const bool kLikeRegistered = ChangeJournal::RegisterAction(
+    kLikeAction, [](const PendingChange& change, const HttpEnvelope&, bool made) {
+        if (!made) return true;
+        Counter::OnHeroPointChange(RankListManager::kLikeGiantPoints, true,
+                                   RankListManager::kLikeGiantPointReason);
+        RankListManager::Instance()->SaveLikeAction(static_cast<RankListType>(change.part.value("type", 0)));
+        return true;
+    });
+
 void RankAct(const char* path, ordered_json body, std::function<void()> onSuccess) {
     MonoExtension::PostRaw(
         RankRunner(), path, std::move(body),
@@ -284,12 +298,12 @@ void RankListManager::GetRankPlayerInfo(const std::string& userId,
 
 void RankListManager::ReportLikeAction(const std::string& userId, RankListType likeType,
                                        std::function<void()> callback) {
-    RankAct(ApiService::Like, {{"userId", userId}, {"type", static_cast<int>(likeType)}},
-            [likeType, callback = std::move(callback)] {
-                if (callback) callback();
-                GlobalMgr::Instance()->GainGiantPoint(kLikeGiantPoints, kLikeGiantPointReason);
-                RankListManager::Instance()->SaveLikeAction(likeType);
-            });
+    ChangeJournal::Instance()->Submit(ApiService::Like,
+                                      {{"userId", userId}, {"type", static_cast<int>(likeType)}}, kLikeAction,
+                                      {{"type", static_cast<int>(likeType)}},
+                                      [callback = std::move(callback)](bool made, const HttpEnvelope&) {
+                                          if (made && callback) callback();
+                                      });
 }
 
 int RankListManager::GetDevelopRankReward(int rank) {
