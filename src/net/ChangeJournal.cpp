@@ -43,6 +43,9 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::GodBlessGetReward, {403, 422}},
         // A leaderboard like of oneself or the list's second of the day (403), malformed (422).
         {ApiService::Like, {403, 422}},
+        // A list prize that is not to be received (409), malformed (422).
+        {ApiService::ReceiveTindelReward, {409, 422}},
+        {ApiService::ReceiveFightReward, {409, 422}},
         // A spin of the lucky wheel past the day's last (403).
         {ApiService::LuckDraw, {403}},
         // The mail service's claim ("game/email/status/update", its own envelope, 0 success):

@@ -65,14 +65,17 @@ constexpr const char* kLikeAction = "rankLike";
         return true;
     });
 
-void RankAct(const char* path, ordered_json body, std::function<void()> onSuccess) {
-    MonoExtension::PostRaw(
-        RankRunner(), path, std::move(body),
-        [onSuccess = std::move(onSuccess)](const HttpEnvelope& e) {
-            if (e.code == ResultCode::Success && onSuccess) onSuccess();
-        },
-        true, false, false);
-}
+constexpr const char* kPrizeAction = "rankPrize";
+
+// A list prize the server marked received: its avatar frame, whether or not the list is open.
+[[maybe_unused]] const bool kPrizeRegistered = ChangeJournal::RegisterAction(
+    kPrizeAction, [](const PendingChange& change, const HttpEnvelope&, bool made) {
+        if (!made || !change.part.contains("frame")) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->PlayerData) return false;
+        root->PlayerData->GainAvatarFrame(change.part.value("frame", 0));
+        return true;
+    });
 
 template <class T>
 void RankFetch(const char* path, ordered_json query, bool showLoading,
@@ -258,20 +261,31 @@ void RankListManager::GetBattleReward(std::function<void()> callBack) {
                               });
 }
 
-void RankListManager::ReceiveTindelReward(RankRewardType type, std::function<void()> callBack) {
-    RankAct(ApiService::ReceiveTindelReward, {{"type", static_cast<int>(type)}},
-            [callBack = std::move(callBack)] {
-                if (callBack) callBack();
-                RankListManager::Instance()->GetTindelReward();
-            });
+void RankListManager::ReceiveTindelReward(RankRewardType type, std::optional<int> frameId,
+                                          std::function<void()> callBack) {
+    ReceivePrize(ApiService::ReceiveTindelReward, type, frameId, [callBack = std::move(callBack)] {
+        if (callBack) callBack();
+        RankListManager::Instance()->GetTindelReward();
+    });
 }
 
-void RankListManager::ReceiveBattleReward(RankRewardType type, std::function<void()> callBack) {
-    RankAct(ApiService::ReceiveFightReward, {{"type", static_cast<int>(type)}},
-            [callBack = std::move(callBack)] {
-                if (callBack) callBack();
-                RankListManager::Instance()->GetBattleReward();
-            });
+void RankListManager::ReceiveBattleReward(RankRewardType type, std::optional<int> frameId,
+                                          std::function<void()> callBack) {
+    ReceivePrize(ApiService::ReceiveFightReward, type, frameId, [callBack = std::move(callBack)] {
+        if (callBack) callBack();
+        RankListManager::Instance()->GetBattleReward();
+    });
+}
+
+void RankListManager::ReceivePrize(const char* route, RankRewardType type, std::optional<int> frameId,
+                                   std::function<void()> onSuccess) {
+    ordered_json part = ordered_json::object();
+    if (frameId) part["frame"] = *frameId;
+    ChangeJournal::Instance()->Submit(route, {{"type", static_cast<int>(type)}}, kPrizeAction,
+                                      std::move(part),
+                                      [onSuccess = std::move(onSuccess)](bool made, const HttpEnvelope&) {
+                                          if (made && onSuccess) onSuccess();
+                                      });
 }
 
 void RankListManager::ReceiveDevelopReward(std::function<void()> callBack, std::function<void()> onFailure) {
