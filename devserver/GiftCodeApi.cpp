@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "devserver/GiftCodesData.h"
+#include "devserver/LedgerApi.h"
 
 namespace devserver {
 namespace {
@@ -86,6 +87,18 @@ ApiReply GiftCodeApi::Submit(ApiContext& ctx) {
     // Once per account, kept with the account; the code's JSON text keeps every code apart.
     const std::string used = kUsedPrefix + Json(*giftCode).dump();
     if (ctx.db.GetData(ctx.account, used)) return Answer(Error::UsedCode, "兑换码已使用");
+    // The server-kept kinds are booked here, whatever their amount (the operator made the code);
+    // the device pays the kinds it keeps from the lines answered.
+    Json rewards = Json::array();
+    for (const Json& line : lines) {
+        std::string kind = line.value("name", "");
+        if (size_t at = kind.find('_');
+            at != std::string::npos && kind.find('_', at + 1) == std::string::npos)
+            kind.resize(at);
+        rewards.push_back({{"rewardType", kind}, {"amount", line.value("number", std::int64_t{0})}});
+    }
+    if (ApiReply credited = LedgerApi::CreditRewards(ctx, rewards); credited.code != Code::Success)
+        return Answer(Error::Refused, credited.message);
     ctx.db.PutData(ctx.account, used, std::to_string(ctx.now));
     return Answer(Error::Success, "", lines);
 }

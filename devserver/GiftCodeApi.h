@@ -3,7 +3,8 @@
 // timestamp ‖ nonce ‖ client id, and the reply {content, error, message} with content the JSON
 // text of the code's lines [{name, number}]. The caller is the account of the game token
 // (Authorization: Bearer <token>) and character_id must be one of its ids. Codes come from
-// data/GiftCodes.json; each redeems once per account.
+// data/GiftCodes.json; each redeems once per account, its server-kept kinds (diamonds, giant
+// points, tickets...) booked on the account's ledger with the redemption.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ public:
         static constexpr int UsedCode = 1005;        ///< this account redeemed it already
         static constexpr int NoToken = 1006;         ///< no valid game token
         static constexpr int OtherCharacter = 1007;  ///< character_id is no id of the token's account
+        static constexpr int Refused = 1008;         ///< the ledger refuses a line (past a balance's range)
     };
     static constexpr const char* kUsedPrefix =
         "giftcode.used:";                         ///< + the code's JSON text: its redemption time

@@ -99,7 +99,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     // Cards that split into giant points (the draw's finish, the event draw).
     {"伟人点获取_伟人卡转换", 4, 50000},
     // A like on each of the three leaderboards a day, 10 giant points each.
-    {"伟人点获取_排行榜点赞", 4, 30},
+    {"伟人点获取_排行榜点赞", kAny, 0},  // a like's giant points are booked by the like itself
     // The mini-game's one-time card award, as giant points when the card is owned: at most a
     // duplicate of the dearest giant.
     {"伟人点获取_吞噬神龙", 4, 40},
@@ -131,9 +131,10 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"每日免费礼包", kAny, 0},
     {"每日广告礼包", 1, 20},  // the daily ad pack: its diamonds once a day; its coins stay with the client
     {"链式礼包Ⅰ", kAny, 0},
-    // Mail attachments (the service's own mails) and the gift codes of data/GiftCodes.json, each once.
-    {"邮件奖励获取", 1, 100},
-    {"兑换码奖励", 1, 100},
+    // Mail attachments and gift codes: their services book the server-kept kinds themselves, so
+    // these labels grant nothing here.
+    {"邮件奖励获取", kAny, 0},
+    {"兑换码奖励", kAny, 0},
     // Friends and mentors: every friend and teacher mission once (each can be claimed once ever),
     // and the teacher's epoch rewards 1 to 5 for the limit of 5 disciples, a card among them
     // paid as at most 40 giant points when owned already.

@@ -1,8 +1,12 @@
 #include "devserver/MailApi.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "devserver/LedgerApi.h"
 
 namespace devserver {
 namespace {
@@ -122,6 +126,42 @@ Json Result(const Json& mail, int code, const std::string& message) {
             {"pack", mail.is_object() ? mail["reward"] : Json(nullptr)}};
 }
 
+// The reward kind an attachment key books on the ledger; empty: a kind the device keeps.
+std::string KeptKindOfKey(const std::string& key) {
+    static const std::map<std::string, std::string, std::less<>> kinds = {
+        {"diamonds", "Diamond"},
+        {"giantPoints", "GiantPoint"},
+        {"expeditionPoint", "ExpeditionPoint"},
+        {"arenaPoint", "ArenaPoint"},
+        {"goldBucket", "GoldBucket"},
+        {"adTicket", "AdTicket"},
+        {"PropTicket", "PropTicket"},
+        {"LowPropChocieTicket", "LowPropChoiceTicket"},
+        {"HighPropChoiceTicket", "HighPropChoiceTicket"},
+        {"SkyDrawTicket", "SkyDrawTicket"},
+        {"GroundDrawTicket", "GroundDrawTicket"},
+    };
+    auto it = kinds.find(key);
+    return it == kinds.end() ? std::string() : it->second;
+}
+
+// Books the attachment's server-kept lines on the owner's ledger, whatever their amount: the
+// operator sent them, so no grant cap applies. The device pays the other lines itself.
+ApiReply CreditAttachment(ApiContext& ctx, const Json& mail) {
+    Json rewards = Json::array();
+    const Json& pack = mail["reward"];
+    auto items = pack.find("items");
+    if (items != pack.end() && items->is_array())
+        for (const Json& line : *items) {
+            if (!line.is_object() || !line.contains("item") || !line["item"].is_object()) continue;
+            auto quantity = line.find("quantity");
+            if (quantity == line.end() || !quantity->is_number_integer()) continue;
+            rewards.push_back({{"rewardType", KeptKindOfKey(MailText(line["item"], "code").value_or(""))},
+                               {"amount", quantity->get<std::int64_t>()}});
+        }
+    return LedgerApi::CreditRewards(ctx, rewards);
+}
+
 }  // namespace
 
 ApiReply MailApi::List(ApiContext& ctx) {
@@ -174,6 +214,9 @@ ApiReply MailApi::UpdateStatus(ApiContext& ctx) {
                 res["failure"].push_back(Result(id, Code::Invalid, "mail not found or expired"));
             } else if (!HasReward(*mail) || mail->value("received", 0) == 1) {
                 res["ignore"].push_back(Result(*mail, Code::AlreadyReceived, "nothing to receive"));
+            } else if (ApiReply credited = CreditAttachment(ctx, *mail);
+                       credited.code != devserver::Code::Success) {
+                res["failure"].push_back(Result(*mail, credited.code, credited.message));
             } else {
                 (*mail)["received"] = 1;
                 res["success"].push_back(Result(*mail, Code::Success, ""));

@@ -29,7 +29,10 @@ public:
     // POST "mail/game/email/status/update" {appid, user_id, mail_ids, type}: type "readed" marks
     // read, "received" takes attachments (res {success, failure, ignore}), "delete" removes.
     // Naming one mail that is not there is 50000; a taken attachment is 30000. With several ids,
-    // those that are not there are skipped ("received": listed under failure).
+    // those that are not there are skipped ("received": listed under failure). A claimed
+    // attachment's server-kept kinds (diamonds, giant points, tickets...) are booked on the
+    // owner's ledger with the claim; one the ledger refuses (past a balance's range) is listed
+    // under failure and stays unclaimed.
     static ApiReply UpdateStatus(ApiContext& ctx);
     // GET "mail/game/announcement/category/maintenance" {appid, openid, app_version}: no token, one
     // notice for all; none here: res null (tests script one with "test/script").

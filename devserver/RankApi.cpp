@@ -409,6 +409,10 @@ ApiReply RankApi::Likes(ApiContext& ctx) {
     liked[key] = today;
     ordered_json& other = b.Of(target);
     other["likeNum"] = other["likeNum"].get<std::int64_t>() + 1;
+    // The like's reward is the server's, booked with it: one request for both.
+    if (ApiReply credited = LedgerApi::Credit(ctx, EntryType::GiantPoint, kLikeGiantPoints);
+        credited.code != Code::Success)
+        return credited;
     RkSave(ctx, b);
     return {Code::Success, "", ""};
 }

@@ -12,9 +12,10 @@ namespace devserver {
 
 class RankApi {
 public:
-    static constexpr int kRefusedLike = 403;  ///< a self-like, or the list's like of the day already made
-    static constexpr int kNoPrize = 409;      ///< a prize that is not CanReceive, a reward not waiting
-    static constexpr int kBadType = 422;      ///< a type outside its enumeration
+    static constexpr int kRefusedLike = 403;     ///< a self-like, or the list's like of the day already made
+    static constexpr int kLikeGiantPoints = 10;  ///< a like's reward, booked with it
+    static constexpr int kNoPrize = 409;         ///< a prize that is not CanReceive, a reward not waiting
+    static constexpr int kBadType = 422;         ///< a type outside its enumeration
 
     // Unix seconds of the settlement that opens the week holding `now`, and of the next one.
     static std::int64_t WeekStart(std::int64_t now);

@@ -56,6 +56,13 @@ bool IsRead(const std::string& path) {
     return reads.contains(path);
 }
 
+// The account of "Bearer <token>", as the services beside the game server take it; empty: none.
+std::string BearerAccount(Store::Session& db, const std::string& authorization, std::int64_t now) {
+    constexpr std::string_view kBearer = "Bearer ";
+    if (!authorization.starts_with(kBearer)) return {};
+    return db.AccountOfToken(std::string_view(authorization).substr(kBearer.size()), false, now).value_or("");
+}
+
 }  // namespace
 
 ApiReply ReplyStatus(ApiContext& ctx) {
@@ -134,16 +141,28 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
             if (!account) return ApiReply::Fail(Code::TokenExpired, "token expired");
             ctx.account = *account;
         }
+        // The services beside the game server (mail, gift codes) take the player's bearer
+        // token: a change sent to them under a request id is applied once too, and their own
+        // envelope is what a repeat answers.
+        std::string keptAccount = ctx.account;
+        bool ownEnvelope = false;
+        if (route->access == Access::Gateway && request.method == "POST" &&
+            !HeaderOf(request, kRequestIdHeader).empty()) {
+            keptAccount = BearerAccount(db, request.authorization, ctx.now);
+            ownEnvelope = !keptAccount.empty();
+        }
         const std::string requestId =
-            route->access == Access::Token && request.method == "POST" && !IsRead(request.path)
+            (route->access == Access::Token && request.method == "POST" && !IsRead(request.path)) ||
+                    ownEnvelope
                 ? HeaderOf(request, kRequestIdHeader)
                 : std::string();
         const std::string asked = requestId.empty() ? std::string() : RequestText(request);
         if (!requestId.empty()) {
-            if (auto kept = db.FindReply(ctx.account, requestId, asked)) {
+            if (auto kept = db.FindReply(keptAccount, requestId, asked)) {
                 if (!kept->sameRequest)
                     return ApiReply::Fail(Code::RequestIdReused,
                                           "request id already used for another request");
+                if (ownEnvelope) return {kept->code, kept->message, nullptr, 200, kept->data};
                 auto data = nlohmann::ordered_json::parse(kept->data, nullptr, false);
                 return {kept->code, kept->message, data.is_discarded() ? nullptr : std::move(data)};
             }
@@ -153,11 +172,13 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
         // A refusal changes nothing, whatever the handler wrote before it refused. The side
         // services under the gateway speak envelopes of their own, whose success is not 1.
         if (route->access == Access::Token && reply.code != Code::Success) db.UndoHandler();
-        if (!requestId.empty() && Keepable(reply)) {
-            db.KeepReply(ctx.account, requestId, asked,
-                         {true, reply.code, reply.message,
-                          reply.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)},
-                         ctx.now, ctx.now - kRequestIdKeptSeconds, kRequestIdKeptPerAccount);
+        if (!requestId.empty() && Keepable(reply) && (!ownEnvelope || reply.rawBody)) {
+            const std::string text =
+                ownEnvelope
+                    ? *reply.rawBody
+                    : reply.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            db.KeepReply(keptAccount, requestId, asked, {true, reply.code, reply.message, text}, ctx.now,
+                         ctx.now - kRequestIdKeptSeconds, kRequestIdKeptPerAccount);
         }
         if (failCommit) db.FailCommit();
         // Before the reply leaves: a commit that fails answers the server error, never the

@@ -501,6 +501,11 @@ void RewardH::GainMulti(const std::vector<RewardConfig>& list, const std::string
     GlobalMgr::Instance()->SyncUserInfo();
 }
 
+void RewardH::GainDevicePart(const std::vector<RewardConfig>& list, const std::string& getType) {
+    for (const RewardConfig& reward : GetCombineRewardList(list)) GainLocal(reward, getType, false);
+    GlobalMgr::Instance()->SyncUserInfo();
+}
+
 std::vector<RewardConfig> RewardH::GetCombineRewardList(const std::vector<RewardConfig>& list) {
     std::vector<RewardConfig> merged, separate;
     for (const RewardConfig& reward : list) {

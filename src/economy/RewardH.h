@@ -67,6 +67,10 @@ public:
                           const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
     // Whether that claim is open in the journal: a press then pays nothing.
     static bool ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of);
+    // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
+    // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
+    // the server-kept counters are re-read.
+    static void GainDevicePart(const std::vector<RewardConfig>& list, const std::string& getType);
     // A new list: rewards of one kind summed in the order their kinds first appear (miracle
     // experience only with its miracle), then the kinds that are never merged, in order.
     static std::vector<RewardConfig> GetCombineRewardList(const std::vector<RewardConfig>& list);

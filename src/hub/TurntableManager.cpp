@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boot/AssetsLoaderMgr.h"
+#include "core/EnumExtension.h"
 #include "data/DataCheck.h"
 #include "data/DataInvariant.h"
 #include "data/PlayerData.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "hub/TurntableData.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/MonoExtension.h"
 
 ENGINE_REGISTER_ASSET(TurntableConfig);
@@ -56,9 +58,7 @@ void TurntableManager::RefreshCount(std::function<void(bool)> callback) {
                 if (callback) callback(false);
                 return;
             }
-            self->freeCount_ = r.data.freeCount;
-            self->totalCount_ = r.data.totalCount;
-            self->remainCount_ = r.data.remainCount;
+            self->TakeCounts(r.data);
             if (callback) callback(true);
         },
         true, true, false);
@@ -70,13 +70,69 @@ const TurnTableRewardItem* TurntableManager::GetRewardRandom() {
     int sum = 0;
     for (const TurnTableRewardItem& item : turntableConfig->rewardList) {
         if (item.weight > 0) sum += item.weight;
-        if (sum > r) {
-            RewardH::Gain(RewardConfig(item.rewardType, GetRewardCount(item.Id), "turntable"), kGrantLabel,
-                          false);
-            return &item;
-        }
+        if (sum > r) return &item;
     }
     return nullptr;
+}
+
+namespace {
+
+constexpr const char* kSpinAction = "wheelSpin";
+
+const TurnTableRewardItem* PrizeOf(const PendingChange& change) {
+    TurntableManager* wheel = TurntableManager::Instance();
+    const int id = change.part.value("id", 0);
+    if (!wheel->turntableConfig || id < 1 || id > static_cast<int>(wheel->turntableConfig->rewardList.size()))
+        return nullptr;
+    return &wheel->turntableConfig->rewardList[static_cast<size_t>(id - 1)];
+}
+
+// The counted spin's prize, as drawn at the press: its local kinds now, its server-kept kinds
+// through the journal, committed with this entry's removal.
+[[maybe_unused]] const bool kSpinRegistered = ChangeJournal::RegisterAction(
+    kSpinAction, [](const PendingChange& change, const HttpEnvelope& e, bool made) {
+        if (!made) return true;
+        TurntableData counts;
+        if (e.data && engine::json::Read(*e.data, counts, "luckDraw"))
+            if (TurntableManager* wheel = TurntableManager::HeldInstance()) wheel->TakeCounts(counts);
+        GameRewardType type{};
+        if (!EnumExtension::TryParse(change.part.value("type", ""), type)) return true;
+        const int count = change.part.value("count", 0);
+        if (count > 0)
+            RewardH::Gain(RewardConfig(type, count, "turntable"), TurntableManager::kGrantLabel, false);
+        return true;
+    });
+
+}  // namespace
+
+void TurntableManager::TakeCounts(const TurntableData& counts) {
+    freeCount_ = counts.freeCount;
+    totalCount_ = counts.totalCount;
+    remainCount_ = counts.remainCount;
+}
+
+void TurntableManager::Spin(Spun spun) {
+    auto told = [spun](const PendingChange& change) {
+        return [spun, change](bool made, const HttpEnvelope&) {
+            if (spun) spun(made, PrizeOf(change));
+        };
+    };
+    for (const PendingChange& open : ChangeJournal::Instance()->Open())
+        if (open.action == kSpinAction) {
+            ChangeJournal::Instance()->Retry(open.id, told(open));
+            return;
+        }
+    const TurnTableRewardItem* item = GetRewardRandom();
+    if (!item) {
+        if (spun) spun(false, nullptr);
+        return;
+    }
+    PendingChange drawn;
+    drawn.part = {{"id", item->Id},
+                  {"type", EnumExtension::GetName(item->rewardType)},
+                  {"count", GetRewardCount(item->Id)}};
+    ChangeJournal::Instance()->Submit(ApiService::LuckDraw, nlohmann::ordered_json::object(), kSpinAction,
+                                      drawn.part, told(drawn));
 }
 
 int TurntableManager::GetRewardCount(int rewardId) const {

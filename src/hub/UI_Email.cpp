@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/EmailManager.h"
-#include "net/AccountManager.h"
 #include "net/NetTime.h"
 #include "ui/Item_EmailReward.h"
 #include "ui/TipManager.h"
@@ -18,9 +17,6 @@
 
 // Named, not anonymous: these names are common among the screens built into one unit.
 namespace uiemail {
-
-constexpr const char* kGainReason = "邮件奖励获取";
-constexpr const char* kPushLabel = "邮件奖励";
 
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -53,11 +49,6 @@ std::vector<RewardConfig> Rows(const NoticeInfo& mail) {
 // Time left until a mail's end, in 64-bit seconds.
 std::string TimeLeft(const NoticeInfo& mail) {
     return UI_Email::GetDayStr(mail.endTime - UI_Email::GetTimestampToSeconds());
-}
-
-void PushSave() {
-    if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, kPushLabel);
 }
 
 void ShowRewards(const std::vector<RewardConfig>& list, UISystemType type) {
@@ -174,7 +165,9 @@ void UI_Email::OnOpenEmail(int index) {
 }
 
 void UI_Email::OnEnterBtn() {
-    if (!currentEmail || !currentEmail->pack || currentEmail->hasReceivedPack) {
+    // A claim whose answer was lost shows as taken in the refetched list; pressing sends it again.
+    if (!currentEmail || !currentEmail->pack ||
+        (currentEmail->hasReceivedPack && !EmailManager::IsClaimOpen(currentEmail->id))) {
         CloseDetails();
         UpdateEmailInfo();
         return;
@@ -185,15 +178,12 @@ void UI_Email::OnEnterBtn() {
         if (!self) return;
         uiemail::Show(self->load, false);
         switch (code) {
-            case 0: {
-                const std::vector<RewardConfig> list = self->rewardConfigs;
-                RewardH::GainMulti(list, uiemail::kGainReason, false);
-                uiemail::PushSave();
-                uiemail::ShowRewards(list, UISystemType::BattlePass);
+            case 0:
+                // Paid already, with the claim's answer.
+                uiemail::ShowRewards(self->rewardConfigs, UISystemType::BattlePass);
                 self->CloseDetails();
                 self->UpdateEmailInfo();
                 break;
-            }
             case 10004:
                 Toast("发送过于频繁");
                 break;
@@ -224,18 +214,14 @@ void UI_Email::FastRecived() {
                 uiemail::Show(self->load, false);
                 return;
             }
+            // Paid already, with the claim's answer.
             std::vector<RewardConfig> joined;
             for (const auto& one : claimed) {
                 auto rows = one.pack.GetRewardConfig();
                 joined.insert(joined.end(), rows.begin(), rows.end());
             }
-            RewardH::ConfirmChoiceReward(RewardConfigEx::Combine(joined),
-                                         [self](std::vector<RewardConfig> list) {
-                                             RewardH::GainMulti(list, uiemail::kGainReason, false);
-                                             uiemail::PushSave();
-                                             uiemail::ShowRewards(list, UISystemType::Common);
-                                             if (self) self->UpdateEmailInfo();
-                                         });
+            uiemail::ShowRewards(RewardConfigEx::Combine(joined), UISystemType::Common);
+            self->UpdateEmailInfo();
         });
 }
 

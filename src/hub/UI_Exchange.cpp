@@ -16,7 +16,9 @@
 #include "engine/net/Crypto.h"
 #include "engine/net/WebRequest.h"
 #include "net/AccountManager.h"
+#include "net/ChangeJournal.h"
 #include "net/Http.h"
+#include "net/RequestId.h"
 #include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -41,6 +43,52 @@ std::optional<ExchangeInfo> ReadReply(const std::string& text) {
     return info;
 }
 
+constexpr const char* kRedeemAction = "giftCodeRedeem";
+
+HttpEnvelope EnvelopeOf(const ExchangeInfo& info) {
+    nlohmann::ordered_json lines;
+    if (info.error == 0 && !engine::ParseJson(info.content, lines)) lines = nullptr;
+    return {info.error, info.message,
+            lines.is_null() ? nullptr : std::make_shared<const nlohmann::ordered_json>(std::move(lines))};
+}
+
+// The rows of a redemption's answer; none when its lines do not read.
+std::optional<std::vector<RewardConfig>> RowsOf(const HttpEnvelope& e) {
+    std::vector<ExchangePackInfo> lines;
+    if (!e.data || !engine::json::Read(*e.data, lines, "ExchangeInfo.content")) {
+        LogMgr::LogRequestError("UI_Exchange: the pack does not read");
+        return std::nullopt;
+    }
+    return UI_Exchange::GetRewardByInfo(lines);
+}
+
+// The device's kinds of a redeemed code; the service booked the others with the redemption.
+[[maybe_unused]] const bool kRedeemRegistered =
+    ChangeJournal::RegisterAction(kRedeemAction, [](const PendingChange&, const HttpEnvelope& e, bool made) {
+        if (!made) return true;
+        if (std::optional<std::vector<RewardConfig>> rows = RowsOf(e))
+            RewardH::GainDevicePart(*rows, kExchangeReason);
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, kExchangeReason);
+        return true;
+    });
+
+[[maybe_unused]] const bool kRedeemPeerRegistered = ChangeJournal::RegisterPeer(
+    UI_Exchange::kRedeemRoute,
+    {[](const PendingChange& change, std::function<void(const HttpEnvelope&)> answer) {
+         ChangeJournal::Instance()->StartCoroutine(UI_Exchange::Send(
+             change.body, change.id, [answer = std::move(answer)](const ExchangeInfo& info) {
+                 if (answer) answer(EnvelopeOf(info));
+             }));
+     },
+     [](const nlohmann::ordered_json& reply) {
+         ExchangeInfo info;
+         if (!reply.is_object() || !reply.contains("error") || !reply["error"].is_number_integer() ||
+             !engine::json::Read(reply, info, "ExchangeInfo"))
+             return HttpEnvelope::Local(404, kUnreadAfterTransport);
+         return EnvelopeOf(info);
+     }});
+
 }  // namespace uiexchange
 
 void UI_Exchange::Awake() {
@@ -60,9 +108,17 @@ void UI_Exchange::OnReceive() {
     if (!input || input->text().empty()) return;
     if (_load) _load->SetActive(true);
     engine::Ref<UI_Exchange> self(this);
-    PostExchange(input->text(), [self](const ExchangeInfo& info) {
-        if (self) self->OnReply(info);
-    });
+    auto told = [self](bool made, const HttpEnvelope& e) {
+        if (self) self->OnReply(made, e);
+    };
+    for (const PendingChange& open : ChangeJournal::Instance()->Open())
+        if (open.route == kRedeemRoute && open.body.value("gift_code", "") == input->text()) {
+            // The first press's answer was lost: that redemption goes again under its own id.
+            ChangeJournal::Instance()->Retry(open.id, told);
+            return;
+        }
+    ChangeJournal::Instance()->Submit(kRedeemRoute, RedeemBody(input->text()), uiexchange::kRedeemAction,
+                                      nullptr, told);
 }
 
 void UI_Exchange::OnClose() {
@@ -82,46 +138,50 @@ std::string UI_Exchange::GetSign(std::int64_t timestamp, const std::string& nonc
     return engine::Crypto::Sha1Hex(std::to_string(timestamp) + nonce + clientId);
 }
 
-void UI_Exchange::PostExchange(const std::string& giftCode,
-                               std::function<void(const ExchangeInfo&)> callback) {
-    auto task = [](std::string giftCode,
-                   std::function<void(const ExchangeInfo&)> callback) -> engine::Routine {
-        const std::int64_t timestamp =
-            (engine::DateTime::UtcNow().Ticks() - engine::DateTime(1970, 1, 1).Ticks()) /
-            engine::TimeSpan::TicksPerSecond;
-        const std::string clientId = AppSecrets::Get(kClientIdSetting);
-        const std::string nonce = AppSecrets::Get(kNonceSetting);
-        GameManager* root = GameManager::Instance();
-        // Written by the JSON writer, so a typed code is one string value whatever it holds.
-        nlohmann::ordered_json body = {
-            {"client_id", clientId},
+nlohmann::ordered_json UI_Exchange::RedeemBody(const std::string& giftCode) {
+    const std::int64_t timestamp =
+        (engine::DateTime::UtcNow().Ticks() - engine::DateTime(1970, 1, 1).Ticks()) /
+        engine::TimeSpan::TicksPerSecond;
+    const std::string clientId = AppSecrets::Get(kClientIdSetting);
+    const std::string nonce = AppSecrets::Get(kNonceSetting);
+    GameManager* root = GameManager::Instance();
+    // Written by the JSON writer, so a typed code is one string value whatever it holds.
+    return {{"client_id", clientId},
             {"gift_code", giftCode},
             {"character_id", root && root->PlayerData ? root->PlayerData->playerId : std::string()},
             {"nonce_str", nonce},
             {"timestamp", timestamp},
             {"sign", GetSign(timestamp, nonce, clientId)}};
-        auto req = engine::WebRequest::Post(
-            ServiceUrl(), body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-        req->SetRequestHeader("Content-Type", "application/json");
-        // The service redeems for the player of the game token only.
-        if (!Http::token.empty()) req->SetRequestHeader("Authorization", "Bearer " + Http::token);
-        req->timeout(kTimeOut);
-        req->SendWebRequest();
-        engine::WebRequest* pending = req.get();
-        co_yield engine::WaitUntil([pending] { return pending->isDone(); });
+}
 
-        const bool transported = req->result() == engine::WebRequest::Result::Success;
-        std::optional<ExchangeInfo> info = uiexchange::ReadReply(req->text());
-        if (!info) {
-            LogMgr::LogRequestError("UI_Exchange: the reply does not read" +
-                                    (transported ? std::string() : ": " + req->error()));
-            info = ExchangeInfo(
-                404, transported ? uiexchange::kUnreadAfterTransport : uiexchange::kUnreadAfterFailure);
-        }
-        req.reset();
-        if (callback) callback(*info);
-    };
-    StartCoroutine(task(giftCode, std::move(callback)));
+engine::Routine UI_Exchange::Send(nlohmann::ordered_json body, std::string requestId,
+                                  std::function<void(const ExchangeInfo&)> callback) {
+    auto req = engine::WebRequest::Post(
+        ServiceUrl(), body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    req->SetRequestHeader("Content-Type", "application/json");
+    // The service redeems for the player of the game token only.
+    if (!Http::token.empty()) req->SetRequestHeader("Authorization", "Bearer " + Http::token);
+    if (!requestId.empty()) req->SetRequestHeader(RequestId::kHeader, requestId);
+    req->timeout(kTimeOut);
+    req->SendWebRequest();
+    engine::WebRequest* pending = req.get();
+    co_yield engine::WaitUntil([pending] { return pending->isDone(); });
+
+    const bool transported = req->result() == engine::WebRequest::Result::Success;
+    std::optional<ExchangeInfo> info = uiexchange::ReadReply(req->text());
+    if (!info) {
+        LogMgr::LogRequestError("UI_Exchange: the reply does not read" +
+                                (transported ? std::string() : ": " + req->error()));
+        info = ExchangeInfo(
+            404, transported ? uiexchange::kUnreadAfterTransport : uiexchange::kUnreadAfterFailure);
+    }
+    req.reset();
+    if (callback) callback(*info);
+}
+
+void UI_Exchange::PostExchange(const std::string& giftCode,
+                               std::function<void(const ExchangeInfo&)> callback) {
+    StartCoroutine(Send(RedeemBody(giftCode), {}, std::move(callback)));
 }
 
 std::vector<RewardConfig> UI_Exchange::GetRewardByInfo(const std::vector<ExchangePackInfo>& lines) {
@@ -148,26 +208,20 @@ std::vector<RewardConfig> UI_Exchange::GetRewardByInfo(const std::vector<Exchang
     return rows;
 }
 
-void UI_Exchange::OnReply(const ExchangeInfo& info) {
+void UI_Exchange::OnReply(bool made, const HttpEnvelope& e) {
     if (_load) _load->SetActive(false);
-    if (info.error != 0) {
-        TipManager::ShowNotification(LocalizationHelper::GetWord(info.message), kToastSeconds);
+    if (!made) {
+        TipManager::ShowNotification(LocalizationHelper::GetWord(e.message), kToastSeconds);
         return;
     }
-    std::vector<ExchangePackInfo> lines;
-    nlohmann::ordered_json doc;
-    if (!engine::ParseJson(info.content, doc) || !engine::json::Read(doc, lines, "ExchangeInfo.content")) {
+    std::optional<std::vector<RewardConfig>> rows = uiexchange::RowsOf(e);
+    if (!rows) {
         // A success whose pack does not read grants nothing and says so.
-        LogMgr::LogRequestError("UI_Exchange: the pack does not read");
         TipManager::ShowNotification(LocalizationHelper::GetWord(uiexchange::kUnreadAfterTransport),
                                      kToastSeconds);
         return;
     }
-    const std::vector<RewardConfig> rows = GetRewardByInfo(lines);
-    RewardH::GainMulti(rows, uiexchange::kExchangeReason, false);
-    if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, uiexchange::kExchangeReason);
-    UIMgr::TryAsyncOpen<UI_RewardShow>("", [rows](UI_RewardShow* show) {
+    UIMgr::TryAsyncOpen<UI_RewardShow>("", [rows = *rows](UI_RewardShow* show) {
         if (show) show->Set(rows, UISystemType::BattlePass, nullptr);
     });
 }

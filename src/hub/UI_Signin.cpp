@@ -1,5 +1,7 @@
 #include "hub/UI_Signin.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cards/CardManager.h"
@@ -9,6 +11,7 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/RewardConfig.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PrefabLoader.h"
@@ -18,6 +21,8 @@
 #include "hub/SigninManager.h"
 #include "hub/UI_Main.h"
 #include "net/AccountManager.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "platform/CounterHelper.h"
 #include "ui/RewardHelper.h"
@@ -35,6 +40,42 @@ int CoeNumber(const SigninConfig& row) {
     int64_t n = 0;
     return engine::NetFormat::TryParseInt(row.coe, n) ? static_cast<int>(n) : 0;
 }
+
+constexpr const char* kSigninAction = "signinClaim";
+
+// The day's device part once the server counted it, whether or not the screen is still there:
+// the count, and the day's coins, iron or card. The count is raised to the day, not by one, as
+// a start's read-back of the server's count may have come first.
+[[maybe_unused]] const bool kSigninRegistered = ChangeJournal::RegisterAction(
+    kSigninAction, [](const PendingChange& change, const HttpEnvelope&, bool made) {
+        if (!made) return true;
+        SigninData* record = Record();
+        GameManager* root = GameManager::Instance();
+        if (!record || !root) return false;
+        const int day = change.part.value("day", 0);
+        const SigninConfig* row = SigninManager::Instance()->Row(day);
+        record->totalSigninCount = std::max(record->totalSigninCount, day);
+        record->todaySigninCount = std::max(record->todaySigninCount, 1);
+        if (!row) {
+            GameManager::Save(true);
+            return true;
+        }
+        if (day == SigninManager::kDays) {
+            // An owned card pays out in giant points instead of being lost.
+            CardManager::Instance()->GainCard(row->coe, UI_Signin::kCardGrantLabel);
+            GameManager::Save(true);
+            if (AccountManager* account = AccountManager::Instance())
+                account->PushSaveData(true, nullptr, "签到");
+            return true;
+        }
+        // The grant follows the claim number; the row's kind only picks the flight.
+        if (day == 1)
+            root->AddSecondPower(CoeNumber(*row) * 60.0, "Normal");
+        else if (day % 2 == 0 && root->PlayerData)
+            root->PlayerData->GainBudget(CoeNumber(*row), "获取铁块_签到");
+        GameManager::Save(true);
+        return true;
+    });
 
 }  // namespace
 
@@ -102,51 +143,50 @@ void UI_Signin::Refresh() {
 
 void UI_Signin::OnClaimButtonDown() {
     if (claim_btn) claim_btn->interactable(false);
+    engine::Ref<UI_Signin> self(this);
+    auto done = [self](bool made, const HttpEnvelope& e) {
+        if (!self) return;
+        if (!made) {
+            if (self->claim_btn) self->claim_btn->interactable(true);
+            return;
+        }
+        self->OnClaimed(e);
+    };
+    for (const PendingChange& open : ChangeJournal::Instance()->Open())
+        if (open.action == kSigninAction) {
+            // The first press's answer was lost: that claim goes again under its own id.
+            ChangeJournal::Instance()->Retry(open.id, done);
+            return;
+        }
     const int day = totalSigninCount + 1;
     const SigninConfig* row = SigninManager::Instance()->Row(day);
-    GlobalMgr::ModifyMap extra;
+    GlobalMgr::ModifyMap entries{{UserInfoType::Signin, 1, UpdateMode::Gain}};
     if (row && (day == 3 || day == 5))
-        extra.emplace_back(UserInfoType::GiantPoint, CoeNumber(*row), UpdateMode::Gain);
+        entries.emplace_back(UserInfoType::GiantPoint, CoeNumber(*row), UpdateMode::Gain);
     if (row && day >= 1 && day <= SigninManager::kDays) {
-        engine::Ref<UI_Signin> self(this);
-        GlobalMgr::Instance()->Signin(extra, [self, day](bool ok) {
-            if (!self) return;
-            if (!ok) {
-                if (self->claim_btn) self->claim_btn->interactable(true);
-                return;
-            }
-            self->OnClaimed(day);
-        });
+        nlohmann::ordered_json body;
+        body["modifyMap"] = engine::json::Write(entries);
+        body["getType"] = "签到";
+        ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kSigninAction,
+                                          {{"day", day}}, std::move(done));
     }
     CounterHelper::PlayerDet("获取", "发展", "签到", "", "", "");
 }
 
-void UI_Signin::OnClaimed(int day) {
+void UI_Signin::OnClaimed(const HttpEnvelope&) {
     SigninData* record = Record();
     GameManager* root = GameManager::Instance();
+    const int day = record ? record->totalSigninCount : 0;
     const SigninConfig* row = SigninManager::Instance()->Row(day);
     if (!record || !root || !row) return;
-    record->totalSigninCount += 1;
+    // Paid already, with the claim's answer: this only redraws.
     UI_SigninItem* tile = day - 1 < static_cast<int>(tempList.size()) ? tempList[day - 1].get() : nullptr;
-    if (day == SigninManager::kDays) {
-        UI_CardPreview::Open(row->coe, false);
-        // An owned card pays out in giant points instead of being lost.
-        CardManager::Instance()->GainCard(row->coe, kCardGrantLabel);
-        GameManager::Save(true);
-        if (tile) tile->Refresh(day);
-        RefreshCountText();
-        if (AccountManager* account = AccountManager::Instance())
-            account->PushSaveData(true, nullptr, "签到");
-        return;
-    }
-    // The grant follows the claim number; the row's kind only picks the flight.
-    if (day == 1)
-        root->AddSecondPower(CoeNumber(*row) * 60.0, "Normal");
-    else if (day % 2 == 0 && root->PlayerData)
-        root->PlayerData->GainBudget(CoeNumber(*row), "获取铁块_签到");
-    GameManager::Save(true);
     if (tile) tile->Refresh(day);
     RefreshCountText();
+    if (day == SigninManager::kDays) {
+        UI_CardPreview::Open(row->coe, false);
+        return;
+    }
     UI_Main* main = UI_Main::Find();
     RewardConfig kind;
     kind.type = row->rewardType;

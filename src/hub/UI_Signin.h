@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_SigninItem.h"
+#include "net/Http.h"
 #include "ui/UIBase.h"
 
 class UI_Signin : public UIBase {
@@ -39,6 +40,7 @@ public:
                             signinItem2_trans, claim_btn, close_btn, signinDayCount_txt)
 
 private:
-    void OnClaimed(int day);
+    // The redraw of a day the server counted; its rewards are paid already.
+    void OnClaimed(const HttpEnvelope& e);
     void RefreshCountText();
 };

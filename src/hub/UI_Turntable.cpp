@@ -145,12 +145,9 @@ void UI_Turntable::OnRotateButtonDown() {
 
 void UI_Turntable::SendSpin() {
     engine::Ref<UI_Turntable> self(this);
-    MonoExtension::PostRaw(
-        this, ApiService::LuckDraw, nlohmann::ordered_json::object(),
-        [self](const HttpEnvelope& e) {
-            if (self && e.code == 1) self->Spin();
-        },
-        true, false, false);
+    TurntableManager::Instance()->Spin([self](bool made, const TurnTableRewardItem* prize) {
+        if (self && made && prize) self->Spin(*prize);
+    });
 }
 
 void UI_Turntable::RefreshFromServer() {
@@ -166,11 +163,11 @@ void UI_Turntable::RefreshFromServer() {
     });
 }
 
-void UI_Turntable::Spin() {
+void UI_Turntable::Spin(const TurnTableRewardItem& drawn) {
     RefreshFromServer();
     TurntableManager* wheel = TurntableManager::Instance();
-    const TurnTableRewardItem* item = wheel->GetRewardRandom();
-    if (!item) return;
+    // Granted already, with the spin's answer: the wheel only turns to it.
+    const TurnTableRewardItem* item = &drawn;
     const int index = wheel->GetTurnTableItemIndex(*item);
     const int b = engine::Random::Range(3, 6);
     const int c = engine::Random::Range(30 * item->angle - 40, 30 * item->angle - 20);

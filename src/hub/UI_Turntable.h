@@ -59,8 +59,8 @@ public:
     void ShowCounts();
     void OnRotateButtonDown();
     void RefreshFromServer();
-    // Grants the prize, then turns the wheel; the prize pop-up opens at the end.
-    void Spin();
+    // Turns the wheel to a counted spin's prize, granted already; the prize pop-up opens at the end.
+    void Spin(const TurnTableRewardItem& drawn);
     // The last spin's turn about z, degrees (c - 360 * b), and its seconds.
     float LastTurn() const { return lastTurn_; }
     float LastSeconds() const { return lastSeconds_; }

@@ -27,6 +27,8 @@ struct JournalRefusals {
     // A resend is itself the question: the route answers a change it made from its own state
     // (a verified order answers its rows again), so an old entry is sent as it is.
     bool answersFromItsState = false;
+    // The code of its success: a peer beside the game server speaks its own.
+    int successCode = ResultCode::Success;
 };
 
 const std::vector<JournalRefusals>& JournalRefusalTable() {
@@ -63,6 +65,20 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::submitActivity, {403, 422}},
         {ApiService::getReward_v2, {403, 422}},
         {ApiService::ArenaConfirmReward, {403, 422}},
+        // A leaderboard like of oneself or the list's second of the day (403), malformed (422).
+        {ApiService::Like, {403, 422}},
+        // A list prize that is not to be received (409), malformed (422).
+        {ApiService::ReceiveTindelReward, {409, 422}},
+        {ApiService::ReceiveFightReward, {409, 422}},
+        // A spin of the lucky wheel past the day's last (403).
+        {ApiService::LuckDraw, {403}},
+        // The mail service's claim ("game/email/status/update", its own envelope, 0 success):
+        // claimed already (30000), gone or expired (50000, 50001), another's box (403), malformed
+        // (422). A rate limit (10004) or a token it does not take (401) keeps the entry.
+        {"game/email/status/update", {403, 422, 30000, 50000, 50001}, false, 0},
+        // The gift-code service's redemption (its own reply, error 0 success): malformed, a bad
+        // sign, a stale time, an unknown or used code, another's character, a full balance.
+        {"cdk/game/submit-simple", {1001, 1002, 1003, 1004, 1005, 1007, 1008}, false, 0},
     };
     return table;
 }
@@ -71,6 +87,16 @@ const JournalRefusals* JournalRowOf(const std::string& route) {
     for (const JournalRefusals& row : JournalRefusalTable())
         if (route == row.route) return &row;
     return nullptr;
+}
+
+std::map<std::string, ChangeJournal::Peer>& JournalPeers() {
+    static std::map<std::string, ChangeJournal::Peer> peers;
+    return peers;
+}
+
+const ChangeJournal::Peer* PeerOf(const std::string& route) {
+    auto it = JournalPeers().find(route);
+    return it == JournalPeers().end() ? nullptr : &it->second;
 }
 
 std::map<std::string, ChangeJournal::Action>& JournalActions() {
@@ -101,6 +127,11 @@ bool PendingChange::FromJson(const ordered_json& in, PendingChange& out) {
 
 bool ChangeJournal::RegisterAction(const std::string& name, Action action) {
     JournalActions()[name] = std::move(action);
+    return true;
+}
+
+bool ChangeJournal::RegisterPeer(const std::string& route, Peer peer) {
+    JournalPeers()[route] = std::move(peer);
     return true;
 }
 
@@ -238,6 +269,12 @@ void ChangeJournal::Pump() {
 }
 
 void ChangeJournal::Send(const PendingChange& change) {
+    if (const Peer* peer = PeerOf(change.route)) {
+        peer->send(change, [id = change.id](const HttpEnvelope& e) {
+            if (ChangeJournal* journal = HeldInstance()) journal->OnAnswer(id, e);
+        });
+        return;
+    }
     GlobalMgr::Instance()->PostChangeReply(
         change.route, change.body,
         [id = change.id](const HttpEnvelope& e) {
@@ -258,6 +295,14 @@ void ChangeJournal::Ask(const PendingChange& change) {
             }
             const ordered_json& status = *e.data;
             if (status.value("kept", false)) {
+                std::vector<PendingChange> all = All();
+                auto it =
+                    std::find_if(all.begin(), all.end(), [&](const PendingChange& c) { return c.id == id; });
+                if (const Peer* peer = it != all.end() ? PeerOf(it->route) : nullptr) {
+                    journal->OnAnswer(id,
+                                      peer->read(status.contains("data") ? status["data"] : ordered_json()));
+                    return;
+                }
                 HttpEnvelope kept{
                     status.value("code", 0), status.value("message", ""),
                     status.contains("data") ? std::make_shared<const ordered_json>(status["data"]) : nullptr};
@@ -291,7 +336,8 @@ void ChangeJournal::OnAnswer(const std::string& id, const HttpEnvelope& e) {
         Pump();
         return;
     }
-    const bool success = e.code == ResultCode::Success;
+    const JournalRefusals* row = JournalRowOf(it->route);
+    const bool success = e.code == (row ? row->successCode : ResultCode::Success);
     if (success || IsFinalRefusal(it->route, e.code)) {
         const bool settled = Settle(*it, e, success);
         Finish(id, success && settled, e);

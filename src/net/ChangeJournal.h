@@ -42,8 +42,9 @@ public:
 
     // The device's part of a change: `success` with the server's reply; false on a final
     // refusal, where an action undoes its local spend. Runs inside the commit that removes the
-    // entry, so it only changes records (marking them dirty) and screens. False: the records it
-    // needs are not there yet, and the entry stays for the next start.
+    // entry, so it only changes records (marking them dirty), screens and changes it submits
+    // itself (committed with the removal). False: the records it needs are not there yet, and
+    // the entry stays for the next start; it must then have changed nothing.
     using Action = std::function<bool(const PendingChange&, const HttpEnvelope&, bool success)>;
     // The screen's redraw: whether the change was made; never told when the change stays open.
     using Done = std::function<void(bool made, const HttpEnvelope&)>;
@@ -51,6 +52,16 @@ public:
     // The registry of device parts by name, filled at start-up so that an entry of an earlier run
     // finds its action. Answers true, for static registration.
     static bool RegisterAction(const std::string& name, Action action);
+
+    // A service beside the game server (mail, gift codes) that speaks its own envelope: how an
+    // entry of its route is sent under the entry's id, and how its reply text, as the game
+    // server's request status keeps it, reads. Both answer the service's own codes; its
+    // success code is in the route's row of refusals. Answers true, for static registration.
+    struct Peer {
+        std::function<void(const PendingChange&, std::function<void(const HttpEnvelope&)>)> send;
+        std::function<HttpEnvelope(const nlohmann::ordered_json& reply)> read;
+    };
+    static bool RegisterPeer(const std::string& route, Peer peer);
 
     // Records the change, in the same store commit as every record the caller has changed (its
     // local spend), then sends it. Answers the request id.

@@ -397,10 +397,6 @@ void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSi
         std::move(requestId));
 }
 
-void GlobalMgr::Signin(const ModifyMap& extraModifyMap, Result result) {
-    Send(With({{Type::Signin, 1, Mode::Gain}}, extraModifyMap), "签到", std::move(result), nullptr);
-}
-
 void GlobalMgr::GainBucket(bool isSuper, const std::string& method, Result result) {
     GainBucket(isSuper, 1, method, std::move(result));
 }

@@ -98,7 +98,6 @@ public:
     // Without recordSingleDraw only the giant-point entry goes, even for 0 points.
     void SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw,
                     std::string requestId = {});
-    void Signin(const ModifyMap& extraModifyMap, Result result = nullptr);
     void GainBucket(bool isSuper, const std::string& method, Result result = nullptr);
     void GainBucket(bool isSuper, int count, const std::string& method, Result result = nullptr);
     void ConsumeBucket(bool isSuper, const std::string& method, Result result = nullptr);

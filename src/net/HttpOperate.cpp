@@ -19,6 +19,7 @@
 #include "engine/net/WebRequest.h"
 #include "net/Http.h"
 #include "net/NetTime.h"
+#include "net/RequestId.h"
 #include "platform/AppCfg.h"
 
 using Fennick::LogMgr;
@@ -132,7 +133,8 @@ std::string HttpOperate::UrlEncode(std::string_view text) {
     return out;
 }
 
-engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCallback callback) {
+engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCallback callback,
+                                  std::string requestId) {
     const std::string url = UrlNorm(path);
     const std::string tag = post ? "PostUrl" : "GetUrl";
     nlohmann::ordered_json map = GetUrlBody();
@@ -156,6 +158,7 @@ engine::Routine HttpOperate::Send(bool post, std::string path, Data data, RawCal
     if (!Http::token.empty()) req->SetRequestHeader("Authorization", "Bearer " + Http::token);
     req->SetRequestHeader("Accept-Language", GetLanguage());
     if (post) req->SetRequestHeader("Content-Type", "application/json;charset=utf-8");
+    if (!requestId.empty()) req->SetRequestHeader(RequestId::kHeader, requestId);
     req->timeout(kTimeOut);
     if (Fennick::AppCfg::isLog) {
         nlohmann::ordered_json shown = map;

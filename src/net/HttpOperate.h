@@ -56,6 +56,16 @@ public:
         return Start(host, Send(true, std::move(path), std::move(data), Typed<T>(std::move(callback), true)));
     }
 
+    // The reply as the service sent it: code and "msg" of its envelope, its "res" as data.
+    using RawCallback = std::function<void(const HttpEnvelope&)>;
+    // A POST that changes the service's state, under one request id ("X-Request-Id") that every
+    // resend repeats, so that the service applies it once.
+    static engine::Coroutine PostChange(engine::MonoBehaviour* host, std::string path, Data data,
+                                        std::string requestId, RawCallback callback) {
+        return Start(host,
+                     Send(true, std::move(path), std::move(data), std::move(callback), std::move(requestId)));
+    }
+
     static nlohmann::ordered_json GetUrlBody();  ///< {"appid", "user_id": the player id}
     static std::string UrlNorm(const std::string& path);
     static std::string GetLanguage();  ///< the "Accept-Language" value of the current game language
@@ -69,11 +79,9 @@ public:
     static void ResetForTests() { operateUrl.clear(); }
 
 private:
-    // message carries the reply's "msg", data its "res".
-    using RawCallback = std::function<void(const HttpEnvelope&)>;
-
     static engine::Coroutine Start(engine::MonoBehaviour* host, engine::Routine routine);
-    static engine::Routine Send(bool post, std::string path, Data data, RawCallback callback);
+    static engine::Routine Send(bool post, std::string path, Data data, RawCallback callback,
+                                std::string requestId = {});
 
     template <class T>
     static RawCallback Typed(Callback<T> callback, bool post) {

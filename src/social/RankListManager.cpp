@@ -16,9 +16,11 @@
 #include "military/ExpeditionConfig.h"
 #include "military/ExpeditionHelper.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
+#include "platform/Counter.h"
 #include "social/TFMgr.h"
 #include "warmap/WarData.h"
 
@@ -51,14 +53,29 @@ void RankUpload(const char* path, ordered_json body, MonoExtension::RawCallback 
 }
 
 // A call whose reply is not read beyond its code.
-void RankAct(const char* path, ordered_json body, std::function<void()> onSuccess) {
-    MonoExtension::PostRaw(
-        RankRunner(), path, std::move(body),
-        [onSuccess = std::move(onSuccess)](const HttpEnvelope& e) {
-            if (e.code == ResultCode::Success && onSuccess) onSuccess();
-        },
-        true, false, false);
-}
+constexpr const char* kLikeAction = "rankLike";
+
+// A like the server counted, its giant points booked with it: the list's like is used.
+[[maybe_unused]] const bool kLikeRegistered = ChangeJournal::RegisterAction(
+    kLikeAction, [](const PendingChange& change, const HttpEnvelope&, bool made) {
+        if (!made) return true;
+        Counter::OnHeroPointChange(RankListManager::kLikeGiantPoints, true,
+                                   RankListManager::kLikeGiantPointReason);
+        RankListManager::Instance()->SaveLikeAction(static_cast<RankListType>(change.part.value("type", 0)));
+        return true;
+    });
+
+constexpr const char* kPrizeAction = "rankPrize";
+
+// A list prize the server marked received: its avatar frame, whether or not the list is open.
+[[maybe_unused]] const bool kPrizeRegistered = ChangeJournal::RegisterAction(
+    kPrizeAction, [](const PendingChange& change, const HttpEnvelope&, bool made) {
+        if (!made || !change.part.contains("frame")) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->PlayerData) return false;
+        root->PlayerData->GainAvatarFrame(change.part.value("frame", 0));
+        return true;
+    });
 
 template <class T>
 void RankFetch(const char* path, ordered_json query, bool showLoading,
@@ -244,20 +261,31 @@ void RankListManager::GetBattleReward(std::function<void()> callBack) {
                               });
 }
 
-void RankListManager::ReceiveTindelReward(RankRewardType type, std::function<void()> callBack) {
-    RankAct(ApiService::ReceiveTindelReward, {{"type", static_cast<int>(type)}},
-            [callBack = std::move(callBack)] {
-                if (callBack) callBack();
-                RankListManager::Instance()->GetTindelReward();
-            });
+void RankListManager::ReceiveTindelReward(RankRewardType type, std::optional<int> frameId,
+                                          std::function<void()> callBack) {
+    ReceivePrize(ApiService::ReceiveTindelReward, type, frameId, [callBack = std::move(callBack)] {
+        if (callBack) callBack();
+        RankListManager::Instance()->GetTindelReward();
+    });
 }
 
-void RankListManager::ReceiveBattleReward(RankRewardType type, std::function<void()> callBack) {
-    RankAct(ApiService::ReceiveFightReward, {{"type", static_cast<int>(type)}},
-            [callBack = std::move(callBack)] {
-                if (callBack) callBack();
-                RankListManager::Instance()->GetBattleReward();
-            });
+void RankListManager::ReceiveBattleReward(RankRewardType type, std::optional<int> frameId,
+                                          std::function<void()> callBack) {
+    ReceivePrize(ApiService::ReceiveFightReward, type, frameId, [callBack = std::move(callBack)] {
+        if (callBack) callBack();
+        RankListManager::Instance()->GetBattleReward();
+    });
+}
+
+void RankListManager::ReceivePrize(const char* route, RankRewardType type, std::optional<int> frameId,
+                                   std::function<void()> onSuccess) {
+    ordered_json part = ordered_json::object();
+    if (frameId) part["frame"] = *frameId;
+    ChangeJournal::Instance()->Submit(route, {{"type", static_cast<int>(type)}}, kPrizeAction,
+                                      std::move(part),
+                                      [onSuccess = std::move(onSuccess)](bool made, const HttpEnvelope&) {
+                                          if (made && onSuccess) onSuccess();
+                                      });
 }
 
 void RankListManager::ReceiveDevelopReward(std::function<void()> callBack, std::function<void()> onFailure) {
@@ -284,12 +312,12 @@ void RankListManager::GetRankPlayerInfo(const std::string& userId,
 
 void RankListManager::ReportLikeAction(const std::string& userId, RankListType likeType,
                                        std::function<void()> callback) {
-    RankAct(ApiService::Like, {{"userId", userId}, {"type", static_cast<int>(likeType)}},
-            [likeType, callback = std::move(callback)] {
-                if (callback) callback();
-                GlobalMgr::Instance()->GainGiantPoint(kLikeGiantPoints, kLikeGiantPointReason);
-                RankListManager::Instance()->SaveLikeAction(likeType);
-            });
+    ChangeJournal::Instance()->Submit(ApiService::Like,
+                                      {{"userId", userId}, {"type", static_cast<int>(likeType)}}, kLikeAction,
+                                      {{"type", static_cast<int>(likeType)}},
+                                      [callback = std::move(callback)](bool made, const HttpEnvelope&) {
+                                          if (made && callback) callback();
+                                      });
 }
 
 int RankListManager::GetDevelopRankReward(int rank) {

@@ -135,8 +135,10 @@ public:
     void GetTotalRank(std::function<void(const std::vector<TotalRankBody>&)> callBack);
     void GetTindelReward(std::function<void()> callBack = nullptr);
     void GetBattleReward(std::function<void()> callBack = nullptr);
-    void ReceiveTindelReward(RankRewardType type, std::function<void()> callBack);
-    void ReceiveBattleReward(RankRewardType type, std::function<void()> callBack);
+    // A list prize through the change journal: frameId, the prize's avatar frame, is granted once
+    // the server marked the prize received, whether or not the list is still open.
+    void ReceiveTindelReward(RankRewardType type, std::optional<int> frameId, std::function<void()> callBack);
+    void ReceiveBattleReward(RankRewardType type, std::optional<int> frameId, std::function<void()> callBack);
     // onFailure hears of a refusal or a lost request, so the popup can free its click block.
     void ReceiveDevelopReward(std::function<void()> callBack, std::function<void()> onFailure = nullptr);
     // Seconds until the Tindel and battle lists settle.
@@ -160,6 +162,8 @@ public:
     static void RegisterStateDump();
 
 private:
+    void ReceivePrize(const char* route, RankRewardType type, std::optional<int> frameId,
+                      std::function<void()> onSuccess);
     static bool AnyCanReceive(const RankRewardBody& body);
     void ReportClearWarLevel();
 };

@@ -1,5 +1,6 @@
 #include "social/RankRewardItem.h"
 
+#include <optional>
 #include <string>
 
 #include "core/CustomExtension.h"
@@ -88,17 +89,17 @@ void RankRewardItem::OnGetReward() {
     auto done = [self] {
         if (self) self->OnReceived();
     };
+    const std::optional<int> frame = _frame ? std::optional<int>(_frame->id) : std::nullopt;
     if (rankListType == RankListType::BattleRank)
-        RankListManager::Instance()->ReceiveBattleReward(rewardType, done);
+        RankListManager::Instance()->ReceiveBattleReward(rewardType, frame, done);
     else if (rankListType == RankListType::TindelRank)
-        RankListManager::Instance()->ReceiveTindelReward(rewardType, done);
+        RankListManager::Instance()->ReceiveTindelReward(rewardType, frame, done);
 }
 
 void RankRewardItem::OnReceived() {
     rewardState = RankRewardState::AlreadyReceived;
     ApplyState();
-    GameManager* root = GameManager::Instance();
-    if (_frame && root && root->PlayerData) root->PlayerData->GainAvatarFrame(_frame->id);
+    // The frame is granted already, with the claim's answer.
     CounterHelper::Track("rankList",
                          {{"typeStr", rankListType == RankListType::TindelRank ? "TindelRank" : "BattleRank"},
                           {"rank", RewardOwnRank(rankListType)},

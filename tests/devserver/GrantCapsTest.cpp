@@ -228,9 +228,9 @@ TEST(GrantCaps, TheReadmeStatesTheDailyMaximum) {
     ASSERT_TRUE(std::regex_search(readme, m, std::regex(R"(at most \*\*([0-9,]+) diamonds\*\* a day)")));
     std::string digits = m[1];
     std::erase(digits, ',');
-    EXPECT_EQ(std::stoll(digits), 48790) << "the labels' part and the server's own grants (HostileClient)";
-    EXPECT_NE(readme.find("most 45,030 diamonds a day"), std::string::npos) << "the labels' part";
-    EXPECT_EQ(GrantCaps::DailyMaximum(devserver::EntryType::Diamond), 45030);
+    EXPECT_EQ(std::stoll(digits), 48690) << "the labels' part and the server's own grants (HostileClient)";
+    EXPECT_NE(readme.find("most 44,830 diamonds a day"), std::string::npos) << "the labels' part";
+    EXPECT_EQ(GrantCaps::DailyMaximum(devserver::EntryType::Diamond), 44830);
 }
 
 }  // namespace grant_caps_test

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/GiftCodeApi.h"
@@ -286,7 +287,14 @@ TEST_F(HostileClient, AnArenaTicketStandsOnOneUnusedPaymentAndAMonthCardOnALiveC
 // Every credit route a client without a payment reaches, at its limit of one server day: the
 // labels' caps (what GrantCaps sums) and the server's own grants from client-sent counts.
 TEST_F(HostileClient, ADayOfEveryCreditRouteAtItsLimitStaysUnderTheReadmesCeiling) {
-    EXPECT_EQ(devserver::GrantCaps::DailyMaximum(devserver::EntryType::Diamond), 45030) << "the labels' part";
+    EXPECT_EQ(devserver::GrantCaps::DailyMaximum(devserver::EntryType::Diamond), 44830) << "the labels' part";
+
+    // The gift codes of the service's table, each redeemed once: their diamonds are the server's.
+    const std::int64_t start = std::exchange(now, 1'700'000'000);  // the time the sign was made for
+    ASSERT_EQ(GiftError(GiftCode(me.id, "Bearer " + me.token)), devserver::GiftCodeApi::Error::Success);
+    now = start;
+    const long long gift = 100;
+    EXPECT_EQ(Diamonds(), gift);
 
     // The weekly boss: a window's eight battles of nine layers, then the normal share.
     Schedule("1", 2 * kDay, kDay);
@@ -302,14 +310,14 @@ TEST_F(HostileClient, ADayOfEveryCreditRouteAtItsLimitStaysUnderTheReadmesCeilin
     now += 1;  // the reward period
     ApiReply boss = Call("POST", "activity/getReward_v2", {{"activityId", "1"}, {"gainType", 0}});
     ASSERT_EQ(boss.code, Code::Success) << boss.message;
-    EXPECT_EQ(Diamonds(), 720);
+    EXPECT_EQ(Diamonds(), gift + 720);
 
     // The battle pass: points saved over days, then every free level claimed in one day.
     for (int day = 0; day < 6; ++day, now += kDay)
         for (int i = 0; i < 7; ++i) Call("POST", "game/new/gainBattlePassPoint", {{"battlePassPoint", 60}});
     ASSERT_EQ(Call("POST", "game/new/getBattlePassInfo").data.value("battlePassLevel", -1), 30);
     ASSERT_EQ(Call("POST", "game/new/quickClaimBattlePassReward").code, Code::Success);
-    EXPECT_EQ(Diamonds(), 720 + 240);
+    EXPECT_EQ(Diamonds(), gift + 720 + 240);
 
     // The epoch competition: first place of all three days, claimed together once it is over.
     ASSERT_EQ(
@@ -319,7 +327,7 @@ TEST_F(HostileClient, ADayOfEveryCreditRouteAtItsLimitStaysUnderTheReadmesCeilin
         ASSERT_EQ(Call("POST", "epochCompetition/reportScore", {{"score", 1'000'000}}).code, Code::Success);
     for (int day = 1; day <= 3; ++day)
         ASSERT_EQ(Call("POST", "epochCompetition/claimReward", {{"day", day}}).code, Code::Success) << day;
-    EXPECT_EQ(Diamonds(), 720 + 240 + 1500);
+    EXPECT_EQ(Diamonds(), gift + 720 + 240 + 1500);
 
     // The two ranked events: first place of each, claimed on one day.
     Schedule("4", kDay, kDay);
@@ -342,8 +350,8 @@ TEST_F(HostileClient, ADayOfEveryCreditRouteAtItsLimitStaysUnderTheReadmesCeilin
     for (const char* id : {"4", "3"})
         ASSERT_EQ(Call("POST", "gameActivity/getReward_v2", {{"activityId", id}}).code, Code::Success) << id;
     const long long serverGrants = Diamonds();
-    EXPECT_EQ(serverGrants, 720 + 240 + 1500 + 500 + 800);
-    EXPECT_LE(45030 + serverGrants, 48790) << "the README's ceiling";
+    EXPECT_EQ(serverGrants, gift + 720 + 240 + 1500 + 500 + 800);
+    EXPECT_LE(44830 + serverGrants, 48690) << "the README's ceiling";
 }
 
 }  // namespace hostile_client_test

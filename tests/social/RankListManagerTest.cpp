@@ -18,6 +18,7 @@
 #include "military/ExpeditionConfig.h"
 #include "military/ExpeditionHelper.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "social/TFMgr.h"
 #include "support/EngineFixture.h"
 #include "support/GameServerFixture.h"
@@ -193,6 +194,30 @@ TEST_F(RankListManager, ALikeEarnsTenGiantPointsAndARefusedOneLeavesTheLikeOpen)
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(liked, 1) << "the server refuses the day's second like of the list";
 
+    std::optional<RankUserBody> profile;
+    ranks().GetRankPlayerInfo(b.id, [&](const RankUserBody& body) { profile = body; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return profile.has_value(); }));
+    EXPECT_EQ(profile->likeNum, 1);
+}
+
+// One request for a like and its reward: a reply that stalls past the time-out is resent under
+// the like's id, so the giant points are booked once and the list's like is used once.
+TEST_F(RankListManager, ALikeWhoseReplyStallsIsCountedAndPaidOnce) {
+    testsupport::DevServerPlayer b = As("openB");
+    ranks().ReportTindelScoreToServer();
+    ASSERT_TRUE(testsupport::Settle());
+    testsupport::DevServerPlayer a = As("openA");
+    const int hits = Hits(ApiService::Like);
+    Script(ApiService::Like, ordered_json::array({{{"stallMs", 16000}}}));
+    int liked = 0;
+    ranks().ReportLikeAction(b.id, RankListType::TindelRank, [&] { ++liked; });
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(liked, 1);
+    EXPECT_EQ(Hits(ApiService::Like), hits + 2) << "the stalled try and its resend";
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 0) << "no second request for the reward";
+    EXPECT_FALSE(ranks().CheckCanLikeActionByType(RankListType::TindelRank));
+    EXPECT_EQ(Direct("GET", "user/getUserInfoCountry")["data"].value("greatPoint", -1), 10);
     std::optional<RankUserBody> profile;
     ranks().GetRankPlayerInfo(b.id, [&](const RankUserBody& body) { profile = body; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return profile.has_value(); }));

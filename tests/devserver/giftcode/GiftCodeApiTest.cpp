@@ -119,4 +119,31 @@ TEST_F(GiftCodeApi, RefusesBadSignsStaleTimesUnknownCodesAndMissingFields) {
     EXPECT_TRUE(devserver::GiftCodeApi::Lines("nope").is_null());
 }
 
+// A code's server-kept kinds are booked with the redemption; a resend under its request id, even
+// past the sign's window, answers the kept reply and books nothing again.
+TEST_F(GiftCodeApi, BooksTheServerKeptKindsOnceUnderItsRequestId) {
+    auto redeem = [&](const std::string& requestId) {
+        ApiRequest request{"POST", kPath, Mine("TINDELS2026", 1'700'000'000, kSignAtNow),
+                           "Bearer " + me.token};
+        request.headers.emplace_back(devserver::kRequestIdHeader, requestId);
+        return router->Dispatch(request);
+    };
+    auto diamonds = [&] {
+        return CallAs(me.token, "GET", "user/getUserInfoCountry").data.value("diamond", -1);
+    };
+    ApiReply first = redeem("code-1");
+    ASSERT_TRUE(first.rawBody);
+    EXPECT_EQ(ordered_json::parse(*first.rawBody)["error"], Error::Success);
+    EXPECT_EQ(diamonds(), 100) << "the coins are the device's";
+
+    now += 25 * 3600;
+    me = Login("open-gift-a");  // the next day's token
+    ApiReply again = redeem("code-1");
+    ASSERT_TRUE(again.rawBody);
+    EXPECT_EQ(*again.rawBody, *first.rawBody);
+    EXPECT_EQ(ordered_json::parse(*redeem("code-2").rawBody)["error"], Error::Stale)
+        << "a new id is a new request";
+    EXPECT_EQ(diamonds(), 100);
+}
+
 }  // namespace gift_code_api_test

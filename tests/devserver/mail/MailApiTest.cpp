@@ -223,4 +223,60 @@ TEST_F(MailApi, GivesEachAccountItsOwnCopyOfANotice) {
     EXPECT_EQ(Ids(List(a)), later);
 }
 
+// The operator's mail arrives whole: its server-kept kinds are booked with the claim, past any
+// grant label's cap, and a claim resent under its request id books nothing again.
+TEST_F(MailApi, BooksAClaimsServerKeptKindsOnceUnderItsRequestId) {
+    auto line = [](const char* code, std::int64_t quantity) {
+        return ordered_json{{"extra", ""}, {"item", {{"code", code}, {"extra", ""}}}, {"quantity", quantity}};
+    };
+    const ordered_json pack = {
+        {"description", ""},
+        {"items", {line("diamonds", 300), line("giantPoints", 10), line("coins", 5), line("giant", 1)}},
+        {"name", "gift"}};
+    const ordered_json filling = {
+        {"description", ""}, {"items", {line("diamonds", 2147483647 - 300)}}, {"name", "all"}};
+    auto ids = Give({{{"reward", pack}}, {{"reward", filling}}, {{"reward", kReward}}}, a.id);
+    ASSERT_EQ(ids.size(), 3u);
+    auto claim = [&](const std::string& id, const std::string& requestId) {
+        ApiRequest request{"POST",
+                           kUpdate,
+                           {{"appid", "app"}, {"user_id", a.id}, {"mail_ids", {id}}, {"type", "received"}},
+                           "Bearer " + a.token};
+        request.headers.emplace_back(devserver::kRequestIdHeader, requestId);
+        return router->Dispatch(request);
+    };
+    auto ledger = [&] { return CallAs(a.token, "GET", "user/getUserInfoCountry").data; };
+
+    ApiReply first = claim(ids[0], "claim-1");
+    ordered_json body = Envelope(first);
+    ASSERT_EQ(body["code"], 0);
+    ASSERT_EQ(body["res"]["success"].size(), 1u);
+    EXPECT_EQ(ledger()["diamond"], 300);
+    EXPECT_EQ(ledger()["greatPoint"], 10);
+
+    ApiReply again = claim(ids[0], "claim-1");
+    ASSERT_TRUE(again.rawBody);
+    EXPECT_EQ(*again.rawBody, *first.rawBody) << "the kept reply";
+    EXPECT_EQ(Envelope(claim(ids[0], "claim-2"))["code"], MailCode::AlreadyReceived)
+        << "a new id is a new claim";
+    EXPECT_EQ(ledger()["diamond"], 300);
+    EXPECT_EQ(ledger()["greatPoint"], 10);
+
+    // The game server's request status knows the reply by its id, the service's envelope as data.
+    ApiReply status = CallAs(a.token, "POST", "request/status", {{"requestId", "claim-1"}});
+    ASSERT_EQ(status.code, devserver::Code::Success) << status.message;
+    EXPECT_EQ(status.data["kept"], true);
+    EXPECT_EQ(status.data["data"], body);
+
+    // Past a balance's range the ledger refuses: that mail stays unclaimed and books nothing.
+    ASSERT_EQ(Envelope(claim(ids[1], "claim-3"))["res"]["success"].size(), 1u);
+    EXPECT_EQ(ledger()["diamond"], 2147483647);
+    ordered_json refused = Envelope(claim(ids[2], "claim-4"));
+    ASSERT_EQ(refused["code"], 0);
+    EXPECT_TRUE(refused["res"]["success"].empty());
+    ASSERT_EQ(refused["res"]["failure"].size(), 1u);
+    EXPECT_EQ(List(a)["res"][2]["received"], 0);
+    EXPECT_EQ(ledger()["diamond"], 2147483647);
+}
+
 }  // namespace mail_api_test

@@ -96,7 +96,20 @@ protected:
                 {"name", "gift"}};
     }
 
+    // The server's ledger of the account the client speaks as.
+    nlohmann::ordered_json Ledger() {
+        ledgerToken = ::Http::token;
+        nlohmann::ordered_json reply = Direct("GET", "user/getUserInfoCountry");
+        ledgerToken.clear();
+        EXPECT_EQ(reply.value("code", 0), 1) << reply.dump();
+        return reply["data"];
+    }
+    std::string DirectAuthorization() const override {
+        return ledgerToken.empty() ? std::string() : "Game-" + ledgerToken;
+    }
+
     GameManager* root = nullptr;
+    std::string ledgerToken;  ///< set while the ledger is read
 };
 
 }  // namespace mailtest

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "MailFixture.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_Email.h"
+#include "net/ChangeJournal.h"
 #include "support/Screenshot.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -227,6 +230,102 @@ TEST_F(UI_Email, ClaimAllGrantsOnlyWhatTheServiceClaimed) {
     screen->FastRecived();
     EXPECT_FALSE(screen->load->activeSelf());
     EXPECT_EQ(StatusCalls("received"), calls);
+}
+
+// The operator's mail of 300 diamonds, 10 giant points and 7 iron: the claim's reply stalls past
+// the time-out and the screen closes; the mail then shows as taken, and either a second press or
+// the next start sends the claim again under its id. Paid exactly once on both sides: the
+// service's ledger, and the iron in the record the next start reads.
+TEST_F(UI_Email, AClaimWhoseReplyStallsIsPaidOnceByASecondPressOrTheNextStart) {
+    // The record the save manager keeps, so that the store holds what the claim committed.
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->PlayerData->playerId = player.id;
+    const int iron = root->PlayerData->budget;
+    auto line = [](const char* code, int quantity) {
+        return ordered_json{{"extra", ""}, {"item", {{"code", code}, {"extra", ""}}}, {"quantity", quantity}};
+    };
+    const ordered_json pack = {{"description", ""},
+                               {"items", {line("diamonds", 300), line("giantPoints", 10), line("Iron", 7)}},
+                               {"name", "operator"}};
+    auto stored = [] {
+        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
+        std::string error;
+        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
+        EXPECT_NE(record, nullptr) << error;
+        return record ? record : std::make_shared<PlayerData>();
+    };
+    // The next start: a fresh journal and save manager on what the store holds, the open
+    // changes sent after the login.
+    auto restart = [&] {
+        ::ChangeJournal::ResetForTests();
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        ::SaveDataMgr::ResetForTests();
+        ::EmailManager::ResetForTests();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        ::ChangeJournal::Instance()->ResendOpen();
+        EXPECT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+    };
+
+    struct Case {
+        const char* name;
+        bool pressAgain;
+        int diamonds, giantPoints, iron;
+    } cases[] = {{"a second press", true, 300, 10, 7}, {"the next start", false, 600, 20, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ids = Give(player, {{{"title", c.name}, {"reward", pack}}});
+        ASSERT_EQ(ids.size(), 1u);
+        ::UI_Email* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        Settle(*screen);
+        const int last = static_cast<int>(screen->noticeInfo.size()) - 1;
+        ASSERT_EQ(screen->noticeInfo[static_cast<size_t>(last)].id, ids[0]);
+        screen->OnOpenEmail(last);
+        Frames(5);  // the read mark goes out first, so it never meets the stalled answer
+        Settle(*screen);
+        const int sent = StatusCalls("received");
+        HoldReadBack();
+        Script("mail/game/email/status/update", ordered_json::array({{{"stallMs", 16000}}}));
+        screen->OnEnterBtn();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return StatusCalls("received") == sent + 1; }));
+        screen->CloseSelf();
+        ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 30));
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "open after the time-out";
+        EXPECT_EQ(stored()->budget, iron + c.iron - 7) << "nothing of the device's part yet";
+
+        if (c.pressAgain) {
+            screen = Open();
+            ASSERT_NE(screen, nullptr);
+            Settle(*screen);
+            ASSERT_TRUE(screen->noticeInfo[static_cast<size_t>(last)].hasReceivedPack)
+                << "the server took it";
+            screen->OnOpenEmail(last);
+            Frames(5);
+            Settle(*screen);
+            screen->OnEnterBtn();
+            ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+            EXPECT_EQ(stored()->budget, iron + c.iron) << "committed with the entry's removal";
+            Frames(5);
+            ::UI_RewardShow* show = RewardShow();
+            ASSERT_NE(show, nullptr);
+            EXPECT_EQ(show->curRewardList.size(), 3u);
+            EXPECT_FALSE(screen->details->activeSelf());
+            show->Close();
+        }
+        restart();
+        EXPECT_EQ(stored()->budget, iron + c.iron) << "committed with the entry's removal";
+        // The held read-back ends; a start after that sends nothing.
+        ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+        restart();
+        Frames(2);
+        EXPECT_EQ(StatusCalls("received"), sent + 2) << "the stalled try and one resend";
+        EXPECT_TRUE(::ChangeJournal::All().empty());
+        EXPECT_EQ(Ledger()["diamond"], c.diamonds);
+        EXPECT_EQ(Ledger()["greatPoint"], c.giantPoints);
+        EXPECT_EQ(stored()->budget, iron + c.iron);
+        EXPECT_EQ(root->PlayerData->budget, iron + c.iron);
+    }
 }
 
 TEST_F(UI_Email, DeleteAllSkipsUnreadAndUnclaimedMails) {

@@ -7,9 +7,12 @@
 
 #include "MailFixture.h"
 #include "core/AppSecrets.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "engine/ui/InputField.h"
 #include "hub/UI_Exchange.h"
+#include "net/ChangeJournal.h"
 #include "net/mail/RecordingServer.h"
 #include "support/Screenshot.h"
 #include "ui/TipManager.h"
@@ -128,6 +131,83 @@ TEST_F(UI_Exchange, AKnownCodeGrantsOnceThenShowsTheServiceMessage) {
     EXPECT_EQ(TipManager::Shown().back().duration, 2.5f);
     EXPECT_EQ(RewardShow(), nullptr);
     EXPECT_EQ(screen->input->text(), "TINDELS2026") << "kept for another press";
+}
+
+// A code of 10 giant points and 7 iron whose reply stalls past the time-out: a second press of
+// the same code, or the next start, sends the redemption again under its id. Paid exactly once on
+// both sides: the service's ledger, and the iron in the record the next start reads.
+TEST_F(UI_Exchange, ARedemptionWhoseReplyStallsIsPaidOnceByASecondPressOrTheNextStart) {
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    const int iron = root->PlayerData->budget;
+    auto stored = [] {
+        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
+        std::string error;
+        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
+        EXPECT_NE(record, nullptr) << error;
+        return record ? record : std::make_shared<PlayerData>();
+    };
+    auto restart = [&] {
+        ::ChangeJournal::ResetForTests();
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        ::SaveDataMgr::ResetForTests();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        ::ChangeJournal::Instance()->ResendOpen();
+        EXPECT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+    };
+    constexpr const char* kRoute = "v1.0/cdk/game/submit-simple";
+    auto press = [&](::UI_Exchange& screen) {
+        screen.input->text("IRONGIFT");
+        screen.enterBtn->onClick().Invoke();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !screen._load->activeSelf(); }, 30));
+        Frames(3);
+    };
+
+    struct Case {
+        const char* name;
+        const char* openId;  // each account redeems the code once
+        bool pressAgain;
+        int iron;
+    } cases[] = {{"a second press", "openA", true, 7}, {"the next start", "openB", false, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Become(SignIn(c.openId));
+        root->PlayerData->SetDirty();  // the record the next start reads names the account
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        ::UI_Exchange* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        const int hits = Hits(kRoute);
+        HoldReadBack();
+        Script(kRoute, ordered_json::array({{{"stallMs", 16000}}}));
+        press(*screen);  // past the time-out
+        EXPECT_EQ(LastToast(), "兑换礼包信息错误2");
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "open after the time-out";
+        EXPECT_EQ(stored()->budget, iron + c.iron - 7) << "nothing of the device's part yet";
+
+        if (c.pressAgain) {
+            press(*screen);
+            EXPECT_TRUE(::ChangeJournal::All().empty());
+            EXPECT_EQ(stored()->budget, iron + c.iron) << "committed with the entry's removal";
+            ::UI_RewardShow* show = RewardShow();
+            ASSERT_NE(show, nullptr) << LastToast();
+            EXPECT_EQ(show->curRewardList,
+                      (std::vector<RewardConfig>{RewardConfig(GameRewardType::GiantPoint, 10),
+                                                 RewardConfig(GameRewardType::Iron, 7)}));
+            show->Close();
+        } else {
+            screen->OnClose();
+        }
+        restart();
+        EXPECT_EQ(stored()->budget, iron + c.iron) << "committed with the entry's removal";
+        // The held read-back ends; a start after that sends nothing.
+        ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+        restart();
+        Frames(2);
+        EXPECT_EQ(Hits(kRoute), hits + 2) << "the stalled try and one resend";
+        EXPECT_EQ(Ledger()["greatPoint"], 10);
+        EXPECT_EQ(stored()->budget, iron + c.iron);
+        EXPECT_EQ(root->PlayerData->budget, iron + c.iron);
+    }
 }
 
 TEST_F(UI_Exchange, SendsTheBodyInItsKeyOrderWithOneSignPerSecond) {

@@ -14,9 +14,11 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/WebRequest.h"
 #include "hub/SigninData.h"
 #include "hub/SigninManager.h"
 #include "hub/UI_Signin.h"
+#include "net/ChangeJournal.h"
 #include "platform/AppCfg.h"
 #include "support/GameServerFixture.h"
 #include "ui/UIMgr.h"
@@ -93,6 +95,11 @@ protected:
         root->SigninData->todaySigninCount = 0;
     }
 
+    void Frames(int n) {
+        int frames = 0;
+        testsupport::PumpUntil([&] { return frames++ >= n; });
+    }
+
     GameManager* root = nullptr;
 };
 
@@ -145,6 +152,84 @@ TEST_F(UI_Signin, ASecondClaimTheSameDayIsRefusedAndChangesNothing) {
     EXPECT_EQ(root->PlayerData->budget, iron);
     EXPECT_TRUE(screen->claim_btn->interactable()) << "a failed claim can be pressed again";
     EXPECT_EQ(ServerInfo()["totalSignInCount"], 1);
+}
+
+// A day's claim whose reply stalls past the time-out while its screen closes: the resend under
+// its id pays the day without the screen, and a press on the reopened screen while it is out
+// makes no second claim but hears the answer. Counted once on both sides, also after a restart:
+// the server's count, and the count and iron in the records the next start reads.
+TEST_F(UI_Signin, AClaimWhoseReplyStallsStaysCountedOnceWithItsScreenClosed) {
+    constexpr const char* kRoute = "user/updateUserInfoCountry";
+    // The next start: a fresh journal and save manager on what the store holds.
+    auto restart = [&] {
+        ::ChangeJournal::ResetForTests();
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        ::SaveDataMgr::ResetForTests();
+        SaveDataMgr* store = SaveDataMgr::Instance();
+        root->PlayerData = store->LoadPlayerData<PlayerData>();
+        root->SigninData = store->LoadPlayerData<SigninData>();
+        root->WarData = store->LoadPlayerData<WarData>();
+        root->CardData = store->LoadPlayerData<CardData>();
+        ::ChangeJournal::Instance()->ResendOpen();
+        EXPECT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+    };
+    ::UI_Signin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Claim(*screen);  // day 1
+    const int iron = root->PlayerData->budget;
+
+    struct Case {
+        const char* name;
+        bool pressAgain;
+        int day, iron;
+    } cases[] = {{"a second press", true, 2, 20}, {"the screen closed", false, 4, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextServerDay();
+        screen = Open();
+        ASSERT_NE(screen, nullptr);
+        screen->Refresh();
+        ASSERT_TRUE(screen->claim_btn->interactable());
+        const int hits = Hits(kRoute);
+        HoldReadBack();
+        Script(kRoute, ordered_json::array({{{"stallMs", 16000}}}));
+        screen->claim_btn->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(kRoute) == hits + 1; }));
+        screen->close_btn->onClick().Invoke();
+        Frames(2);
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        EXPECT_EQ(Stored<SigninData>()->totalSigninCount, c.day - 1);
+        if (c.pressAgain) {
+            screen = Open();
+            ASSERT_NE(screen, nullptr);
+            ASSERT_TRUE(screen->claim_btn->interactable()) << "nothing heard yet";
+            screen->claim_btn->onClick().Invoke();
+        }
+        ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+        EXPECT_EQ(Stored<SigninData>()->totalSigninCount, c.day) << "committed with the entry's removal";
+        EXPECT_EQ(Stored<PlayerData>()->budget, iron + c.iron);
+        if (c.pressAgain) {
+            EXPECT_EQ(screen->signinDayCount_txt->text(), "已累积签到天数：" + std::to_string(c.day));
+            EXPECT_FALSE(screen->claim_btn->interactable());
+        }
+        // The held read-back ends; a start after that sends nothing.
+        ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+        restart();
+        EXPECT_EQ(Hits(kRoute), hits + 2) << "the stalled try and one resend";
+        EXPECT_EQ(ServerInfo()["totalSignInCount"], c.day);
+        EXPECT_EQ(Stored<SigninData>()->totalSigninCount, c.day);
+        EXPECT_EQ(root->SigninData->totalSigninCount, c.day);
+        EXPECT_EQ(Stored<PlayerData>()->budget, iron + c.iron);
+        if (c.day == 2) {  // day 3 as usual, between the cases
+            NextServerDay();
+            screen = Open();
+            ASSERT_NE(screen, nullptr);
+            screen->Refresh();
+            Claim(*screen);
+        }
+    }
+    EXPECT_EQ(ServerInfo()["greatPoint"], 50) << "day 3's";
 }
 
 TEST_F(UI_Signin, TheLastClaimOfAnOwnedCardBooksItsGiantPoints) {

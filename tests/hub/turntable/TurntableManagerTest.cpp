@@ -108,7 +108,8 @@ TEST_F(TurntableManager, EqualWeightsDrawAlikeAndWeightZeroNever) {
         EXPECT_GT(drawn[id], 900) << id;
         EXPECT_LT(drawn[id], 1100) << id;
     }
-    EXPECT_EQ(root->PlayerData->budget, budget + granted) << "each prize granted at once";
+    EXPECT_EQ(root->PlayerData->budget, budget) << "a draw grants nothing; the counted spin does";
+    EXPECT_GT(granted, 0);
 }
 
 TEST_F(TurntableManager, SpinsLowerTheCountsUntilRefusedAndRenewAfterFive) {

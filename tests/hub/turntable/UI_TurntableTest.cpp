@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
 #include "hub/TurntableConfig.h"
 #include "hub/TurntableManager.h"
 #include "hub/UI_Turntable.h"
 #include "hub/UI_TurntableReward.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
@@ -127,6 +130,66 @@ TEST_F(UI_Turntable, APrizeIsGrantedBeforeTheTurnAndKeptWhenLeavingMidSpin) {
     ASSERT_TRUE(testsupport::Settle());
     engine::Runtime::Current().RunSeconds(5);
     EXPECT_EQ(root->PlayerData->budget, iron + won) << "leaving kept the prize";
+    EXPECT_EQ(Remain(), 5);
+}
+
+// The spin's reply stalls past the time-out and the wheel closes: the resend under the spin's id
+// pays the prize drawn at the press without the wheel. One spin counted and one prize, in the
+// record a fresh save manager reads, also after a restart.
+TEST_F(UI_Turntable, ASpinWhoseReplyStallsIsPaidOnceWithTheWheelClosed) {
+    IronTable();
+    for (TurnTableRewardItem& item : wheel->turntableConfig->rewardList) item.weight = item.Id == 3 ? 1 : 0;
+    wheel->totalWeight = 1;
+    auto stored = [] {
+        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
+        std::string error;
+        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
+        EXPECT_NE(record, nullptr) << error;
+        return record ? record : std::make_shared<PlayerData>();
+    };
+    ::UI_Turntable* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    const int iron = root->PlayerData->budget;
+    const int hits = Hits(ApiService::LuckDraw);
+    HoldReadBack();
+    Script(ApiService::LuckDraw, ordered_json::array({{{"stallMs", 16000}}}));
+    screen->rotateBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::LuckDraw) == hits + 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the drawn prize kept with the entry";
+    screen->backBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(stored()->budget, iron + 30) << "committed with the entry's removal";
+    EXPECT_EQ(Hits(ApiService::LuckDraw), hits + 2) << "the stalled try and its resend";
+
+    // The held read-back ends; the next start sends nothing again.
+    ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+    ::ChangeJournal::ResetForTests();
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    ::SaveDataMgr::ResetForTests();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::LuckDraw), hits + 2);
+    EXPECT_EQ(Remain(), 5) << "one spin counted";
+    EXPECT_EQ(root->PlayerData->budget, iron + 30);
+}
+
+// A prize the server keeps: its grant goes through the journal from the spin's settling, in the
+// same commit as the spin's removal, and the ledger books it once.
+TEST_F(UI_Turntable, ADiamondPrizeIsBookedOnceAfterTheSpin) {
+    auto table = std::make_shared<TurntableConfig>();
+    table->rewardList.push_back({1, GameRewardType::Diamond, {25}, 1, 1, false});
+    wheel->turntableConfig = table;
+    wheel->totalWeight = 1;
+    ::UI_Turntable* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    screen->rotateBtn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->isRotating; }));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"]["diamond"], 25);
     EXPECT_EQ(Remain(), 5);
 }
 

@@ -161,12 +161,6 @@ TEST_F(GlobalMgr, EveryOperationSendsItsEntriesAndLabelAndReportsOnSuccess) {
          [](auto& g, auto r) { g.SingleDraw(r, 0, false); },
          R"({"modifyMap":[{"type":4,"num":0,"mode":1}],"getType":"单抽卡"})",
          {}},
-        {"Signin",
-         [](auto& g, auto r) {
-             g.Signin({{T::SkyDrawTicketCount, 1, M::Gain}}, r);
-         },
-         R"({"modifyMap":[{"type":12,"num":1,"mode":1},{"type":23,"num":1,"mode":1}],"getType":"签到"})",
-         {}},
         {"GainBucket super",
          [](auto& g, auto r) { g.GainBucket(true, "m", r); },
          R"({"modifyMap":[{"type":14,"num":1,"mode":1}],"getType":"m"})",
