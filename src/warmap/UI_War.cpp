@@ -15,6 +15,7 @@
 #include "platform/CounterHelper.h"
 #include "ui/UIMgr.h"
 #include "warmap/UI_Farm.h"
+#include "warmap/UI_PassLevelPopups.h"
 #include "warmap/UI_Player.h"
 #include "warmap/WarData.h"
 #include "warmap/WarManager.h"
@@ -59,6 +60,14 @@ void UI_War::OnView() {
     if (map->Player)
         if (UI_Player* marker = map->Player->GetComponent<UI_Player>()) marker->SetPlayerGIFToIdle();
     map->UpdateEnemyPower();
+    // The level's pop-up can open while the map is rebuilt after a battle, before the map comes
+    // back: it stays above the map, where the player can press it.
+    UIMgr* screens = UIMgr::Instance();
+    if (auto* passed = screens->FindUI<UI_PassLevelPopups>();
+        passed && passed->gameObject()->activeInHierarchy()) {
+        passed->transform()->SetAsLastSibling();
+        screens->FindTopUI();
+    }
 }
 
 void UI_War::RefreshUI() {

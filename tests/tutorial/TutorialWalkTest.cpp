@@ -698,6 +698,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     for (const std::string& key : unreachablePopups) reached += key + " ";
     RecordProperty("popupsUnderGuideMask", reached);
     RecordProperty("levelPopupUnderMap", passPopupHidden ? "yes" : "no");
+    EXPECT_FALSE(passPopupHidden) << "a level's pop-up lay under the map, out of the mouse's reach";
 
     EXPECT_EQ(ended, (std::vector<std::string>{"Guide1", "Guide2", "Guide3", "Guide4", "Guide5", "Guide6",
                                                "Guide7", "Guide8", "Guide8_1", "Guide9", "Guide10"}));
