@@ -46,7 +46,8 @@ public:
     // itself (committed with the removal). False: the records it needs are not there yet, and
     // the entry stays for the next start; it must then have changed nothing.
     using Action = std::function<bool(const PendingChange&, const HttpEnvelope&, bool success)>;
-    // The screen's redraw: whether the change was made; never told when the change stays open.
+    // The screen's redraw: whether the change was made. A change that stays open for the next start
+    // is told as not made (the screen lets its button be pressed again; a press resends it).
     using Done = std::function<void(bool made, const HttpEnvelope&)>;
 
     // The registry of device parts by name, filled at start-up so that an entry of an earlier run
