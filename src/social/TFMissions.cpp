@@ -175,16 +175,19 @@ void UI_ClaimReward_TFMission::OnClaimBtn() {
     // One claim: the mark, the local kinds and the server-kept kinds' change settle together,
     // whether or not this screen is still there.
     const bool isTeacher = teacher;
-    RewardH::GainClaim(rewards, teacher ? "师徒奖励获取" : "好友奖励获取", claim, CurId,
-                       [rewards, isTeacher](bool paid) {
-                           if (!paid) return;
-                           UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
-                               if (show) show->Set(rewards, UISystemType::BattlePass, nullptr);
-                           });
-                           if (isTeacher)
-                               UI_Teacher::RefreshOpen();
-                           else
-                               UI_Friend::RefreshOpen();
-                       });
+    auto paid = [rewards, isTeacher](bool made) {
+        if (!made) return;
+        UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
+            if (show) show->Set(rewards, UISystemType::BattlePass, nullptr);
+        });
+        if (isTeacher)
+            UI_Teacher::RefreshOpen();
+        else
+            UI_Friend::RefreshOpen();
+    };
+    if (teacher)
+        RewardH::GainClaim(rewards, "师徒奖励获取", claim, CurId, paid);
+    else
+        RewardH::GainClaim(rewards, "好友奖励获取", claim, CurId, paid);
     UIMgr::Instance()->DisposeUI(this);
 }

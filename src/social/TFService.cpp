@@ -25,8 +25,8 @@ void Act(engine::MonoBehaviour* obj, const char* path, ordered_json body, TFServ
 }
 
 // Sends the claim, or the open one of the same route and body again under its id.
-void Claim(const char* route, ordered_json body, const std::string& action, ordered_json part,
-           TFService::Action res) {
+void JournalClaim(const char* route, ordered_json body, const std::string& action, ordered_json part,
+                  TFService::Action res) {
     ChangeJournal::Done done = [res = std::move(res)](bool, const HttpEnvelope& e) {
         if (res) res(e);
     };
@@ -109,7 +109,7 @@ void TFService::PourFriend(engine::MonoBehaviour* obj, const std::string& friend
 }
 
 void TFService::ClaimReward(const std::vector<std::string>& pourIds, Action res) {
-    Claim(ApiService::ClaimPourReward, {{"pourIds", pourIds}}, {}, nullptr, std::move(res));
+    JournalClaim(ApiService::ClaimPourReward, {{"pourIds", pourIds}}, {}, nullptr, std::move(res));
 }
 
 void TFService::SendStudentRequest(engine::MonoBehaviour* obj, const std::string& teacherId, int curEpoch,
@@ -134,8 +134,8 @@ void TFService::ClaimStudentReward(const std::string& discipleId, int rewardEpoc
         auto it = config->teacherRewardMap.find(rewardEpoch);
         if (it != config->teacherRewardMap.end() && it->second) rewards = it->second->rewardList;
     }
-    Claim(ApiService::ClaimTeacherReward, {{"discipleId", discipleId}, {"rewardEpoch", rewardEpoch}},
-          kTeacherRewardAction, {{"rewards", engine::json::Write(rewards)}}, std::move(res));
+    JournalClaim(ApiService::ClaimTeacherReward, {{"discipleId", discipleId}, {"rewardEpoch", rewardEpoch}},
+                 kTeacherRewardAction, {{"rewards", engine::json::Write(rewards)}}, std::move(res));
 }
 
 void TFService::UploadFlightCamp(engine::MonoBehaviour* obj, const std::string& userId,
