@@ -72,6 +72,11 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::ReceiveFightReward, {409, 422}},
         // A spin of the lucky wheel past the day's last (403).
         {ApiService::LuckDraw, {403}},
+        // The friends' pour claim (a pour not the caller's, claimed or unknown, a credit past its
+        // cap: 403; below zero: 409; no pour ids: 422) and a disciple's epoch reward (not a
+        // disciple, an epoch not reached or claimed: 403; malformed: 422).
+        {ApiService::ClaimPourReward, {403, 409, 422}},
+        {ApiService::ClaimTeacherReward, {403, 422}},
         // The mail service's claim ("game/email/status/update", its own envelope, 0 success):
         // claimed already (30000), gone or expired (50000, 50001), another's box (403), malformed
         // (422). A rate limit (10004) or a token it does not take (401) keeps the entry.

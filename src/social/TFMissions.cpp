@@ -5,7 +5,6 @@
 #include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "net/AccountManager.h"
-#include "net/GlobalMgr.h"
 #include "shop/Item_Reward_Common.h"
 #include "shop/Item_Reward_Giant.h"
 #include "social/TFConfig.h"
@@ -44,6 +43,31 @@ TFMissionView TFMissionLookup(bool teacher, const std::string& id) {
 void TFMissionShow(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
+
+constexpr const char* kFriendMissionClaim = "friendMission";
+constexpr const char* kTeacherMissionClaim = "teacherMission";
+
+// A mission's mark, written in the commit that pays its rewards; `of` is the mission id.
+bool MarkMission(bool teacher, const nlohmann::ordered_json& of, bool paid) {
+    if (!paid || !of.is_string()) return true;
+    TFMgr* mgr = TFMgr::Instance();
+    if (!mgr || !mgr->tfData) return false;
+    const std::string id = of.get<std::string>();
+    if (teacher)
+        mgr->GetTFData().CompleteTeacherTask(id);
+    else
+        mgr->GetTFData().CompleteFriendTask(id);
+    if (AccountManager* account = AccountManager::Instance())
+        account->PushSaveData(true, nullptr, teacher ? "传火奖励上传" : "好友奖励上传", false);
+    return true;
+}
+
+[[maybe_unused]] const bool kFriendMissionRegistered = RewardH::RegisterClaim(
+    kFriendMissionClaim,
+    [](const nlohmann::ordered_json& of, bool paid) { return MarkMission(false, of, paid); });
+[[maybe_unused]] const bool kTeacherMissionRegistered = RewardH::RegisterClaim(
+    kTeacherMissionClaim,
+    [](const nlohmann::ordered_json& of, bool paid) { return MarkMission(true, of, paid); });
 
 }  // namespace
 
@@ -141,26 +165,29 @@ void UI_ClaimReward_TFMission::OnClaimBtn() {
     const bool claimed = teacher ? data.IsClaimedTask_Teacher(CurId) : data.IsClaimedTask_Friend(CurId);
     // A mission pays once ever; a press that lands after the claim (or before completion) does nothing.
     if (!view.rewards || !complete || claimed) return;
-    const std::vector<RewardConfig> rewards = *view.rewards;
-    for (const RewardConfig& reward : rewards) {
-        if (teacher)
-            RewardH::Gain(reward, "师徒奖励获取", false);
-        else
-            RewardH::Gain(reward, "好友奖励获取", false);
+    const char* claim = teacher ? kTeacherMissionClaim : kFriendMissionClaim;
+    // Open already: its first press is paid when the server answers, this one pays nothing.
+    if (RewardH::ClaimOpen(claim, CurId)) {
+        UIMgr::Instance()->DisposeUI(this);
+        return;
     }
-    GlobalMgr::Instance()->SyncUserInfo();
+    const std::vector<RewardConfig> rewards = *view.rewards;
+    // One claim: the mark, the local kinds and the server-kept kinds' change settle together,
+    // whether or not this screen is still there.
+    const bool isTeacher = teacher;
+    auto paid = [rewards, isTeacher](bool made) {
+        if (!made) return;
+        UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
+            if (show) show->Set(rewards, UISystemType::BattlePass, nullptr);
+        });
+        if (isTeacher)
+            UI_Teacher::RefreshOpen();
+        else
+            UI_Friend::RefreshOpen();
+    };
     if (teacher)
-        data.CompleteTeacherTask(CurId);
+        RewardH::GainClaim(rewards, "师徒奖励获取", claim, CurId, paid);
     else
-        data.CompleteFriendTask(CurId);
-    if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, teacher ? "传火奖励上传" : "好友奖励上传", false);
-    UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
-        if (show) show->Set(rewards, UISystemType::BattlePass, nullptr);
-    });
-    if (teacher)
-        UI_Teacher::RefreshOpen();
-    else
-        UI_Friend::RefreshOpen();
+        RewardH::GainClaim(rewards, "好友奖励获取", claim, CurId, paid);
     UIMgr::Instance()->DisposeUI(this);
 }

@@ -42,13 +42,18 @@ public:
     static void RefuseFriendApply(engine::MonoBehaviour* obj, const std::string& applicantId, Action res);
     static void DeleteFriend(engine::MonoBehaviour* obj, const std::string& friendId, Action res);
     static void PourFriend(engine::MonoBehaviour* obj, const std::string& friendId, Action res);
-    static void ClaimReward(engine::MonoBehaviour* obj, const std::vector<std::string>& pourIds, Action res);
+    // Through the change journal, under one id until answered (at the next start too): the
+    // server credits the pours' buckets itself. A press while the same claim is open sends that
+    // one again. res hears each answer; the screen may be gone by then.
+    static void ClaimReward(const std::vector<std::string>& pourIds, Action res);
     static void SendStudentRequest(engine::MonoBehaviour* obj, const std::string& teacherId, int curEpoch,
                                    Action res);
     static void ConfirmTeacher(engine::MonoBehaviour* obj, const std::string& discipleId, Action res);
     static void RefuseTeacherApply(engine::MonoBehaviour* obj, const std::string& discipleId, Action res);
-    static void ClaimStudentReward(engine::MonoBehaviour* obj, const std::string& discipleId, int rewardEpoch,
-                                   Action res);
+    // Through the change journal as ClaimReward: the server marks the epoch claimed and the
+    // device pays the epoch's rewards in the commit that settles it, whether or not the tab is open.
+    static void ClaimStudentReward(const std::string& discipleId, int rewardEpoch, Action res);
+    static constexpr const char* kTeacherRewardLabel = "师徒奖励";
     // The army friends fight, as army JSON.
     static void UploadFlightCamp(engine::MonoBehaviour* obj, const std::string& userId,
                                  const std::string& campData, Action res);

@@ -11,7 +11,7 @@
 #include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "events/passes/UI_ActivityTips.h"
-#include "net/GlobalMgr.h"
+#include "net/ApiService.h"
 #include "net/Http.h"
 #include "net/ResponseBody.h"
 #include "social/TFConfig.h"
@@ -92,14 +92,13 @@ void FriendItem::OnClaimRewardBtn() {
         if (pour.fid == CurFriendItemData.friendId) ids.push_back(pour.pourId);
     if (claimReward_btn) claimReward_btn->interactable(false);
     engine::Ref<FriendItem> self(this);
-    TFService::ClaimReward(this, ids, [self](const HttpEnvelope& e) {
-        if (!self) return;
-        if (e.code != 1) {
-            if (self->claimReward_btn) self->claimReward_btn->interactable(true);
+    // Redraw only: the buckets are the server's, and its read-back follows the claim's success.
+    TFService::ClaimReward(ids, [self](const HttpEnvelope& e) {
+        if (e.code == ResultCode::Success) {
+            UI_Friend::RefreshOpen();
             return;
         }
-        UI_Friend::RefreshOpen();
-        GlobalMgr::Instance()->SyncUserInfo();
+        if (self && self->claimReward_btn) self->claimReward_btn->interactable(true);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "economy/RewardH.h"
 #include "engine/ui/RectTransform.h"
 #include "events/passes/UI_ActivityTips.h"
-#include "net/GlobalMgr.h"
+#include "net/ApiService.h"
 #include "net/Http.h"
 #include "platform/SdkMgr.h"
 #include "social/TFConfig.h"
@@ -101,15 +101,13 @@ void TeacherRewardItem::ClaimReward() {
     if (claim_btn) claim_btn->interactable(false);
     const int e = CurEpochIndex + 1;
     engine::Ref<TeacherRewardItem> self(this);
-    TFService::ClaimStudentReward(this, CurDiscipleItemData.discipleId, e, [self, e](const HttpEnvelope& r) {
-        if (!self) return;
-        if (r.code != 1) {
-            if (self->claim_btn) self->claim_btn->interactable(true);
+    // Paid by the claim's settle, tab or no tab: this only shows and redraws.
+    TFService::ClaimStudentReward(CurDiscipleItemData.discipleId, e, [self, e](const HttpEnvelope& r) {
+        if (r.code != ResultCode::Success) {
+            if (self && self->claim_btn) self->claim_btn->interactable(true);
             return;
         }
         const std::vector<RewardConfig> rewards = TeacherTabRewards(e);
-        for (const RewardConfig& reward : rewards) RewardH::Gain(reward, "师徒奖励", false);
-        GlobalMgr::Instance()->SyncUserInfo();
         UIMgr::TryAsyncOpen<UI_RewardShow>("", [rewards](UI_RewardShow* show) {
             if (show) show->Set(rewards, UISystemType::BattlePass, nullptr);
         });

@@ -10,14 +10,20 @@
 #include <vector>
 
 #include "core/SaveDataMgr.h"
+#include "data/ConfigManager.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "platform/AppCfg.h"
+#include "social/TFConfig.h"
+#include "social/TFMissions.h"
 #include "social/TFService.h"
 #include "support/EngineFixture.h"
 #include "support/GameServerFixture.h"
+#include "ui/UIMgr.h"
 
 namespace tf_mgr_test {
 
@@ -216,8 +222,8 @@ TEST_F(TFMgr, ThreePlayersBefriendPourClaimAndTeach) {
     ASSERT_EQ(pours->size(), 1u);
     EXPECT_EQ((*pours)[0].fid, a.id);
     const std::string pourId = (*pours)[0].pourId;
-    EXPECT_EQ(Act([&](auto cb) { S::ClaimReward(nullptr, {pourId}, cb); }), 1);
-    EXPECT_EQ(Act([&](auto cb) { S::ClaimReward(nullptr, {pourId}, cb); }), 403) << "once";
+    EXPECT_EQ(Act([&](auto cb) { S::ClaimReward({pourId}, cb); }), 1);
+    EXPECT_EQ(Act([&](auto cb) { S::ClaimReward({pourId}, cb); }), 403) << "once";
     EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("commonBucketAmount", -1), 1);
     bf = Friends();
     ASSERT_TRUE(bf);
@@ -240,13 +246,161 @@ TEST_F(TFMgr, ThreePlayersBefriendPourClaimAndTeach) {
     EXPECT_EQ(disciples->discipleList[0].discipleEpoch, 1);
     EXPECT_FALSE(disciples->discipleList[0].IsClaim(1));
     EXPECT_TRUE(mgr->hasTeacherReward());
-    EXPECT_EQ(Act([&](auto cb) { S::ClaimStudentReward(nullptr, b.id, 1, cb); }), 1);
-    EXPECT_EQ(Act([&](auto cb) { S::ClaimStudentReward(nullptr, b.id, 1, cb); }), 403) << "once";
+    EXPECT_EQ(Act([&](auto cb) { S::ClaimStudentReward(b.id, 1, cb); }), 1);
+    EXPECT_EQ(Act([&](auto cb) { S::ClaimStudentReward(b.id, 1, cb); }), 403) << "once";
     disciples = Get<DiscipleListBody>([&](auto cb) { mgr->GetTeacherData(cb); });
     ASSERT_TRUE(disciples);
     EXPECT_TRUE(disciples->discipleList[0].IsClaim(1));
     EXPECT_FALSE(mgr->hasTeacherReward());
     (void)c;
+}
+
+// The claims that pay: each one's reply stalls past the time-out, a second press comes while it is
+// open, and the records are read back from the store as a new run would.
+class TFClaims : public TFMgr {
+protected:
+    void SetUp() override {
+        TFMgr::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
+        auto config = std::make_shared<TFConfig>(*ConfigManager::Instance()->tfConfig);
+        // Iron is the device's own kind: its count shows the device's part paid once.
+        for (TeacherReward& row : config->teacherRewardList)
+            if (row.epoch == 1)
+                row.rewardList = {RewardConfig(GameRewardType::Diamond, 20),
+                                  RewardConfig(GameRewardType::Iron, 7)};
+        config->friendTaskList.at(0).rewardList = {RewardConfig(GameRewardType::Diamond, 50),
+                                                   RewardConfig(GameRewardType::Iron, 3)};
+        config->Init();
+        ConfigManager::Instance()->tfConfig = config;
+        root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+    // The device plays as this account, its record read from the store.
+    testsupport::DevServerPlayer Play(const std::string& openId) {
+        testsupport::DevServerPlayer p = As(openId);
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->PlayerData->playerId = p.id;
+        root->PlayerData->SetDirty();
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        return p;
+    }
+    // A new run on what the store committed.
+    void Restart() {
+        DropProcessMemory();
+        ::TFMgr::ResetForTests();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    }
+    // Runs frames until the journal is empty and the ledger's read-back after it has left.
+    bool AwaitSettled(int readBacks) {
+        return testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
+    }
+    ordered_json Ledger() { return Direct("GET", ApiService::GetUserInfo)["data"]; }
+
+    GameManager* root = nullptr;
+};
+
+TEST_F(TFClaims, ADisciplesEpochRewardIsPaidOnceAcrossAStallASecondPressAndARestart) {
+    using S = TFService;
+    const auto b = As("open-b"), a = Play("open-a");
+    As("open-b");
+    ASSERT_EQ(Act([&](auto cb) { S::SendStudentRequest(nullptr, a.id, 1, cb); }), 1);
+    Play("open-a");
+    ASSERT_EQ(Act([&](auto cb) { S::ConfirmTeacher(nullptr, b.id, cb); }), 1);
+    ASSERT_TRUE(Get<DiscipleListBody>([&](auto cb) { ::TFMgr::Instance()->GetTeacherData(cb); }));
+
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::ClaimTeacherReward, ordered_json::array({{{"stallMs", 16000}}})));
+    std::vector<int> heard;
+    S::ClaimStudentReward(b.id, 1, [&](const HttpEnvelope& e) { heard.push_back(e.code); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::ClaimTeacherReward) == 1; }));
+    S::ClaimStudentReward(b.id, 1, [&](const HttpEnvelope& e) { heard.push_back(e.code); });
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
+    HoldReadBack();
+    ASSERT_TRUE(AwaitSettled(Hits(ApiService::GetUserInfo)));
+    EXPECT_EQ(heard.back(), 1);
+    ASSERT_TRUE(::TFMgr::Instance()->teacherData);
+    EXPECT_TRUE(::TFMgr::Instance()->teacherData->discipleList.at(0).IsClaim(1))
+        << "the cached row is marked";
+
+    Restart();
+    EXPECT_EQ(root->PlayerData->budget, 7);
+    EXPECT_EQ(Ledger().value("diamond", -1), 20);
+    EXPECT_EQ(
+        Direct("POST", ApiService::ClaimTeacherReward, {{"discipleId", b.id}, {"rewardEpoch", 1}})["code"],
+        403)
+        << "claimed once on the server";
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+}
+
+TEST_F(TFClaims, APourClaimIsCreditedOnceAcrossAStallASecondPressAndARestart) {
+    using S = TFService;
+    const auto b = As("open-b"), a = As("open-a");
+    ASSERT_EQ(Act([&](auto cb) { S::ApplyToAddFriend(nullptr, b.id, cb); }), 1);
+    As("open-b");
+    ASSERT_EQ(Act([&](auto cb) { S::ConfirmFriendAdd(nullptr, a.id, cb); }), 1);
+    As("open-a");
+    ASSERT_EQ(Act([&](auto cb) { S::PourFriend(nullptr, b.id, cb); }), 1);
+    Play("open-b");
+    auto pours = Get<std::vector<PourItemData>>([&](auto cb) { ::TFMgr::Instance()->GetPourData(cb); });
+    ASSERT_TRUE(pours);
+    ASSERT_EQ(pours->size(), 1u);
+    const std::string pourId = (*pours)[0].pourId;
+
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::ClaimPourReward, ordered_json::array({{{"stallMs", 16000}}})));
+    std::vector<int> heard;
+    S::ClaimReward({pourId}, [&](const HttpEnvelope& e) { heard.push_back(e.code); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::ClaimPourReward) == 1; }));
+    S::ClaimReward({pourId}, [&](const HttpEnvelope& e) { heard.push_back(e.code); });
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
+    ASSERT_TRUE(AwaitSettled(Hits(ApiService::GetUserInfo)));
+    EXPECT_EQ(heard.back(), 1);
+
+    Restart();
+    EXPECT_EQ(Ledger().value("commonBucketAmount", -1), 1);
+    EXPECT_EQ(
+        Direct("POST", ApiService::ClaimPourReward, {{"pourIds", ordered_json::array({pourId})}})["code"],
+        403);
+    auto friends = Friends();
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->claimPourRewardCount, 1);
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+}
+
+TEST_F(TFClaims, AFriendMissionIsPaidAndMarkedOnceWithItsScreenClosed) {
+    Play("open-a");
+    ::TFMgr* mgr = ::TFMgr::Instance();
+    const std::string id = ConfigManager::Instance()->tfConfig->friendTaskList.at(0).id;
+    auto press = [&] {
+        FriendListBody progress;
+        progress.pourCount = 30;
+        ::TFMgr::Instance()->friendData = progress;
+        UIMgr::TryAsyncOpen<UI_ClaimReward_FriendMission>(
+            "", [id](UI_ClaimReward_FriendMission* c) { c->Set(id); });
+        UI_ClaimReward_FriendMission* screen = nullptr;
+        EXPECT_TRUE(testsupport::PumpUntil(
+            [&] { return (screen = UIMgr::Instance()->FindUI<UI_ClaimReward_FriendMission>()); }));
+        if (!screen) return;
+        screen->claim_btn->onClick().Invoke();
+        engine::Runtime::Current().RunFrames(2, 1.0 / 60.0);
+        EXPECT_EQ(UIMgr::Instance()->FindUI<UI_ClaimReward_FriendMission>(), nullptr)
+            << "the press closes it";
+    };
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    press();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }));
+    press();
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
+    EXPECT_FALSE(mgr->GetTFData().IsClaimedTask_Friend(id)) << "marked only with the server's answer";
+    HoldReadBack();
+    ASSERT_TRUE(AwaitSettled(Hits(ApiService::GetUserInfo)));
+    EXPECT_TRUE(mgr->GetTFData().IsClaimedTask_Friend(id));
+
+    Restart();
+    EXPECT_TRUE(::TFMgr::Instance()->GetTFData().IsClaimedTask_Friend(id));
+    EXPECT_EQ(root->PlayerData->budget, 3);
+    EXPECT_EQ(Ledger().value("diamond", -1), 50);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2) << "the stalled try and its resend";
 }
 
 }  // namespace tf_mgr_test
