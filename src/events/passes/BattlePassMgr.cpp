@@ -308,14 +308,19 @@ void BattlePassMgr::ReadUpgradeCondFrom(const char* path) {
 }
 
 void BattlePassMgr::GainPoint(int point, std::function<void(bool)> callback, const std::string& mission) {
+    ChangeJournal::Done done = [callback](bool made, const HttpEnvelope&) {
+        if (callback) callback(made);
+    };
     ordered_json part = ordered_json::object();
     if (!mission.empty()) {
-        // A mission's points already on their way are not sent again.
-        if (OpenChange(ApiService::GainBattlePassPoint_v1,
-                       [&](const ordered_json& open) { return open.value("mission", "") == mission; })) {
-            if (callback) callback(false);
-            return;
-        }
+        // A mission whose points are open is not paid again: the press sends the open change
+        // again under its id, and this callback hears its answer.
+        for (const PendingChange& change : ChangeJournal::Instance()->Open())
+            if (change.route == ApiService::GainBattlePassPoint_v1 &&
+                change.part.value("mission", "") == mission) {
+                if (!ChangeJournal::Instance()->Retry(change.id, done) && callback) callback(false);
+                return;
+            }
         std::shared_ptr<BattlePassData> record = battlePassData();
         if (!record || !record->missionMap.contains(mission)) {
             if (callback) callback(false);
@@ -324,10 +329,7 @@ void BattlePassMgr::GainPoint(int point, std::function<void(bool)> callback, con
         part = {{"mission", mission}, {"stage", record->missionMap.find(mission)->second.stage}};
     }
     ChangeJournal::Instance()->Submit(ApiService::GainBattlePassPoint_v1, {{"battlePassPoint", point}},
-                                      kPointAction, std::move(part),
-                                      [callback](bool made, const HttpEnvelope&) {
-                                          if (callback) callback(made);
-                                      });
+                                      kPointAction, std::move(part), std::move(done));
 }
 
 void BattlePassMgr::ClaimLevelReward(int level, BattlePassType type, const RewardConfig& reward,

@@ -212,10 +212,10 @@ TEST_F(BattlePassMgr, AStalledMissionGainPressedAgainAndRestartedAdvancesTheMiss
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::GainBattlePassPoint_v1) > sent; }, 20));
     mgr()->GainPoint(
         12, [&](bool ok) { second = ok; }, row.id);
-    EXPECT_EQ(second, false) << "open: the second press sends nothing";
-    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "open: the second press adds no change";
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
-    EXPECT_EQ(first, true);
+    EXPECT_EQ(second, true) << "the second press hears the open change's answer";
+    EXPECT_FALSE(first.has_value());
     Frames(2);
 
     DropProcessMemory();
