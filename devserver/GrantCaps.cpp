@@ -77,6 +77,7 @@ constexpr auto kCapRows = std::to_array<Row>({
     {"钻石获取_关卡", 1, 3000},
     {"战斗胜利 PVE", 4, 20000},
     {"战斗胜利 PVP", 4, 20000},
+    {"战斗胜利 PVP", 3, 1000},  // an arena win's card extra, sent with its giant points in one change
     {"战斗胜利 WORLDBOSS", 4, 20000},
     {"战斗胜利 CRUSADE", 4, 20000},
     {"战斗胜利 LINKAGE", 4, 20000},

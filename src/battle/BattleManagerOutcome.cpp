@@ -162,17 +162,12 @@ void BattleManager::onLinkageWin() {
     ConfigManager* configs = ConfigManager::Instance();
     const int points =
         configs && configs->linkageConfig ? configs->linkageConfig->challengeGainLinkagePoint : 0;
-    LinkageManager::Instance()->GainLinkagePoint(points, false, [](bool ok) {
-        if (!ok) return;  // the record stays as it was
-        LinkageManager* linkage = LinkageManager::Instance();
-        std::shared_ptr<LinkageData> data = linkage->GetLinkageData();
-        data->challengeCount += 1;
-        data->todayChallengeCount += 1;
-        data->enemyGroup.clear();
-        LinkageHelper::GetBattleEnemyConfig();  // the next challenge's army, drawn and stored now
-        linkage->SaveLinkageData();
-        OutcomeTrackLinkage("win");
-    });
+    // The count of the win and the next army follow the points, in the journal's commit.
+    LinkageManager::Instance()->GainLinkagePoint(points, false,
+                                                 [](bool ok) {
+                                                     if (ok) OutcomeTrackLinkage("win");
+                                                 },
+                                                 {{"win", true}});
 }
 
 void BattleManager::onLinkageLose() {

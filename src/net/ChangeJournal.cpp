@@ -46,6 +46,8 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         {ApiService::ClaimBattlePassLevelReward_v1, {403, 422}},
         {ApiService::QuickClaimBattlePassReward_v1, {403, 422}},
         {ApiService::BuyBPPointByDiamond_v1, {403, 409, 422}},
+        // A mission's or daily chest's pass points: past the call's or the day's points (422).
+        {ApiService::GainBattlePassPoint_v1, {422}},
         // A ranked event's settlement: none waits ("4" 403, "3" 409), an unknown activity (422).
         {ApiService::ReceiveIMRankReward, {403, 409, 422}},
         // The draw activities' updates: the day's free draws used (403), the price below zero
@@ -77,6 +79,11 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         // disciple, an epoch not reached or claimed: 403; malformed: 422).
         {ApiService::ClaimPourReward, {403, 409, 422}},
         {ApiService::ClaimTeacherReward, {403, 422}},
+        // The crossover's points (linkage/getLinkagePoint) and stage claims
+        // (linkage/claimStageReward): the event not open, the stage claimed or its points short
+        // (403), malformed (422).
+        {ApiService::GainLinkagePoint, {403, 422}},
+        {ApiService::ClaimStageReward, {403, 422}},
         // The mail service's claim ("game/email/status/update", its own envelope, 0 success):
         // claimed already (30000), gone or expired (50000, 50001), another's box (403), malformed
         // (422). A rate limit (10004) or a token it does not take (401) keeps the entry.

@@ -1,5 +1,7 @@
 #include "social/UI_ArenaResult.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleManager.h"
@@ -8,9 +10,12 @@
 #include "core/EnumExtension.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "engine/base/JsonReflect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Transform.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
@@ -23,6 +28,19 @@
 #include "ui/UI_RewardPanel.h"
 
 namespace {
+
+constexpr const char* kWinPointsAction = "arenaWinPoints";
+
+// The win's extra arena points and giant points, which the ledger took as one change: only the
+// counters are the device's part (the read-back brings the totals).
+[[maybe_unused]] const bool kWinPointsRegistered = ChangeJournal::RegisterAction(
+    kWinPointsAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        if (!paid) return true;
+        const int arena = change.part.value("arenaPoints", 0), giant = change.part.value("giantPoints", 0);
+        if (arena > 0) Counter::OnPointChange(arena, true, UI_ArenaResult::kExtraPointReason);
+        if (giant > 0) Counter::OnHeroPointChange(giant, true, change.part.value("giantReason", ""));
+        return true;
+    });
 
 std::shared_ptr<ArenaData> ArenaResultRecord() {
     GameManager* root = GameManager::Instance();
@@ -88,11 +106,35 @@ void UI_ArenaResult::OnBattleEnd(const ResponseBody<ArenaEndBody>& reply) {
     if (data->force) data->UseDeviceTicket();
     const int extra = CardEffectManager::Instance()->GetArenaWinPointAdd();
     point = extra + reply.data.arenaPoint;
-    if (extra > 0) GlobalMgr::Instance()->GainArenaPoint(extra, kExtraPointReason);
     if (tvRewardPoint) tvRewardPoint->text("x" + std::to_string(reply.data.arenaPoint));
     showResult(true, reply.data.score);
+    SubmitWinPoints(extra, WinGiantPoints());
     GlobalMgr::Instance()->SyncUserInfo();
     Counter::OnRankChange(0, reply.data.arenaRank, reply.data.arenaPoint);
+}
+
+int UI_ArenaResult::WinGiantPoints() {
+    BattleManager* battle = BattleManager::Instance();
+    return CardEffectManager::Instance()->GetBattleGiantPoint(battle->countableDeadEnemy.Count());
+}
+
+void UI_ArenaResult::SubmitWinPoints(int arenaPoints, int giantPoints) {
+    arenaPoints = std::max(arenaPoints, 0);
+    giantPoints = std::max(giantPoints, 0);
+    if (arenaPoints == 0 && giantPoints == 0) return;
+    // Both kinds in one change under one id: a lost reply or a closed screen pays them once.
+    const std::string giantReason =
+        std::string(kGiantPointPrefix) + EnumExtension::GetName(BattleManager::Instance()->CurBattleMode);
+    GlobalMgr::ModifyMap lines;
+    if (arenaPoints > 0) lines.push_back({UserInfoType::ArenaPoint, arenaPoints, UpdateMode::Gain});
+    if (giantPoints > 0) lines.push_back({UserInfoType::GiantPoint, giantPoints, UpdateMode::Gain});
+    nlohmann::ordered_json body;
+    body["modifyMap"] = engine::json::Write(lines);
+    // With giant points the change goes under the battle's label, whose caps take the extra too.
+    body["getType"] = giantPoints > 0 ? giantReason : std::string(kExtraPointReason);
+    ChangeJournal::Instance()->Submit(
+        ApiService::UpdateUserInfo, std::move(body), kWinPointsAction,
+        {{"arenaPoints", arenaPoints}, {"giantPoints", giantPoints}, {"giantReason", giantReason}});
 }
 
 void UI_ArenaResult::showResult(bool win, int score) {
@@ -118,8 +160,7 @@ void UI_ArenaResult::showResult(bool win, int score) {
                 false, false, this);
         }
         ArenaResultShow(win_ps, true);
-        BattleManager* battle = BattleManager::Instance();
-        const int gp = CardEffectManager::Instance()->GetBattleGiantPoint(battle->countableDeadEnemy.Count());
+        const int gp = WinGiantPoints();
         if (gp < 1) {
             if (imgGod) imgGod->gameObject()->SetActive(false);
         } else {
@@ -128,8 +169,6 @@ void UI_ArenaResult::showResult(bool win, int score) {
                 imgGod->sprite(CardUtils::WholeSprite(CardUtils::Instance()->GetSprite("8")));
             }
             if (tvGp) tvGp->text("+" + std::to_string(gp));
-            GlobalMgr::Instance()->GainGiantPoint(
-                gp, std::string(kGiantPointPrefix) + EnumExtension::GetName(battle->CurBattleMode));
         }
         ArenaResultShow(PiggyAddPanel, false);
         engine::Ref<UI_ArenaResult> self(this);

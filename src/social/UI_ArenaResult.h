@@ -41,6 +41,10 @@ public:
 
     void SubmitArenaWin();
     void showResult(bool win, int score);
+    // The giant points the win's fallen enemies give.
+    static int WinGiantPoints();
+    // The win's extra arena points and its giant points: one ledger change through the journal.
+    static void SubmitWinPoints(int arenaPoints, int giantPoints);
     void CollectReward();
 
     ENGINE_COMPONENT_FIELDS(UI_ArenaResult, UIBase, WinPanel, LosePanel, back_btn_win, back_btn_lose,

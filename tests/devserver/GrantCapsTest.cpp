@@ -214,6 +214,9 @@ TEST(GrantCaps, ALabelGrantsOnlyItsTypesWithinItsSum) {
         {"看广告获取不足的铁块", devserver::EntryType::IronBlockCount, 0},
         {"无此标签", devserver::EntryType::Diamond, 5000},  // counted under the default's rows
         {"无此标签", devserver::EntryType::Signin, 0},
+        // An arena win's extra arena points travel with its giant points under the battle's label.
+        {"战斗胜利 PVP", devserver::EntryType::ArenaPoint, 1000},
+        {"战斗胜利 PVE", devserver::EntryType::ArenaPoint, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GrantCaps::Cap(GrantCaps::Bucket(c.label), c.type), c.cap) << c.label << " " << c.type;

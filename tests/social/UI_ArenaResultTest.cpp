@@ -20,6 +20,7 @@
 #include "hub/ClueManager.h"
 #include "hub/DailyMissionData.h"
 #include "hub/DailyMissionManager.h"
+#include "net/ChangeJournal.h"
 #include "platform/CounterHelper.h"
 #include "social/ArenaRankItem.h"
 
@@ -133,6 +134,48 @@ TEST_F(UI_ArenaResult, ExtraPointsOfTheCardAreGrantedApartAndCollectedWithTheAns
     result->CollectReward();
     EXPECT_TRUE(testsupport::PumpUntil([&] { return result->tvPoint->text() == "65"; }, 5));
     EXPECT_EQ(root->arenaPointTotal, 65);
+}
+
+// The win's card extra with its reply stalled past the time-out and the result closed, then a
+// restart: the ledger takes it once. A win with giant points sends both kinds as one change.
+TEST_F(UI_ArenaResult, AStalledWinChangeWithTheScreenClosedIsPaidOnceAcrossARestart) {
+    CardSkill extra;
+    extra.SkillType = EnumExtension::GetName(EffectType::竞技场胜利获取的竞技场点数增加x);
+    extra.skillParam = {5};
+    CardManager::Instance()->CalculateAddition({extra}, "g", false, "null", 0);
+    ::UI_Arena* arena = OpenWith(3);
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(ServerArenaPoints(), 0);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    Script("arena/battleHistory/battleEnd", ordered_json::array({{{"code", 1}, {"data", Answer(10, 20)}}}));
+    arena->arenaRankItems[0]->btnBattle->onClick().Invoke();
+    // The win's change stalls: the screen is waited for, not the network.
+    ::UI_ArenaResult* result = nullptr;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        result = UIMgr::Instance()->FindUI<::UI_ArenaResult>();
+        return result && Hits(ApiService::UpdateUserInfo) > sent;
+    }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    result->CloseSelf(true);
+    Frames(1);
+    HoldReadBack();
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
+    EXPECT_EQ(ServerArenaPoints(), 5);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend under one id";
+
+    Restart();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(ServerArenaPoints(), 5);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
+
+    ::UI_ArenaResult::SubmitWinPoints(5, 12);
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    const ordered_json ledger = Direct("GET", ApiService::GetUserInfo)["data"];
+    EXPECT_EQ(ledger.value("arenaPoint", -1), 10);
+    EXPECT_EQ(ledger.value("greatPoint", -1), 12);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 3) << "both kinds in one change";
 }
 
 TEST_F(UI_ArenaResult, ArmylessFoeWinsAtOnceAndTheStartCountsTheTenthFightsClue) {

@@ -37,6 +37,7 @@ ordered_json Empty() {
 
 constexpr const char* kLevelClaimAction = "battlePassLevel";
 constexpr const char* kQuickClaimAction = "battlePassQuickClaim";
+constexpr const char* kPointAction = "battlePassPoint";
 
 std::string ClaimLabel(GameRewardType type) {
     return "获取" + RewardH::GetDescription(type) + "_征战令奖励获取";
@@ -110,6 +111,27 @@ std::vector<RewardConfig> QuickClaimRewards(const ordered_json& table, const Htt
         RewardH::GainMulti(list, UI_BattlePassReward::kQuickClaimReason, true);
         if (AccountManager* account = AccountManager::Instance())
             account->PushSaveData(true, nullptr, UI_BattlePassReward::kQuickClaimPush);
+        BattlePassMgr::refreshDirty = true;
+        return true;
+    });
+
+// The server added the points: the record's level and points from the reply, and the mission
+// they paid for advanced one stage from the stage it was claimed at (never twice), in the
+// journal's commit.
+[[maybe_unused]] const bool kPointRegistered = ChangeJournal::RegisterAction(
+    kPointAction, [](const PendingChange& change, const HttpEnvelope& e, bool paid) {
+        if (!paid) return true;
+        std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData();
+        if (!record) return false;
+        const auto res = MonoExtension::ToResponseBody<GainBattlePassPointBody>(e);
+        record->level = res.data.battlePassLevel;
+        record->point = res.data.battlePassPoint;
+        record->SetDirty();
+        const std::string mission = change.part.value("mission", "");
+        auto entry = record->missionMap.find(mission);
+        if (!mission.empty() && entry != record->missionMap.end() && !entry->second.isClaim &&
+            entry->second.stage == change.part.value("stage", -1))
+            entry->second.UpdateState();
         BattlePassMgr::refreshDirty = true;
         return true;
     });
@@ -285,22 +307,29 @@ void BattlePassMgr::ReadUpgradeCondFrom(const char* path) {
         false, false, false);
 }
 
-void BattlePassMgr::GainPoint(int point, std::function<void(bool)> callback) {
-    MonoExtension::Post<GainBattlePassPointBody>(
-        this, ApiService::GainBattlePassPoint_v1, {{"battlePassPoint", point}},
-        [callback](const ResponseBody<GainBattlePassPointBody>& res) {
-            std::shared_ptr<BattlePassData> record = battlePassData();
-            if (!res.IsSuccess() || !record) {
-                if (callback) callback(false);
+void BattlePassMgr::GainPoint(int point, std::function<void(bool)> callback, const std::string& mission) {
+    ChangeJournal::Done done = [callback](bool made, const HttpEnvelope&) {
+        if (callback) callback(made);
+    };
+    ordered_json part = ordered_json::object();
+    if (!mission.empty()) {
+        // A mission whose points are open is not paid again: the press sends the open change
+        // again under its id, and this callback hears its answer.
+        for (const PendingChange& change : ChangeJournal::Instance()->Open())
+            if (change.route == ApiService::GainBattlePassPoint_v1 &&
+                change.part.value("mission", "") == mission) {
+                if (!ChangeJournal::Instance()->Retry(change.id, done) && callback) callback(false);
                 return;
             }
-            record->level = res.data.battlePassLevel;
-            record->point = res.data.battlePassPoint;
-            record->SetDirty();
-            if (callback) callback(true);
-            refreshDirty = true;
-        },
-        true, true, false);
+        std::shared_ptr<BattlePassData> record = battlePassData();
+        if (!record || !record->missionMap.contains(mission)) {
+            if (callback) callback(false);
+            return;
+        }
+        part = {{"mission", mission}, {"stage", record->missionMap.find(mission)->second.stage}};
+    }
+    ChangeJournal::Instance()->Submit(ApiService::GainBattlePassPoint_v1, {{"battlePassPoint", point}},
+                                      kPointAction, std::move(part), std::move(done));
 }
 
 void BattlePassMgr::ClaimLevelReward(int level, BattlePassType type, const RewardConfig& reward,

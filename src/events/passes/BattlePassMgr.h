@@ -64,7 +64,11 @@ public:
     void ReadInfo_v1(std::function<void(bool)> callback);
     void ReadRewardConfig_v1(std::function<void(bool)> callback = nullptr);
     void ReadUpgradeCond_v1();
-    void GainPoint(int point, std::function<void(bool)> callback = nullptr);
+    // POST the points through the journal: on success the record's level and points follow the
+    // reply and, for a mission, it advances one stage, in one commit whether or not the screen is
+    // still there; callback hears whether it was made. A mission whose points are open is sent
+    // again under its id (ChangeJournal::Retry), and callback hears that answer instead.
+    void GainPoint(int point, std::function<void(bool)> callback = nullptr, const std::string& mission = {});
     // On the server's success the level is marked claimed and `reward` granted (the pass server
     // credited its kept kinds), then callback hears true. False: refused, still open, or the
     // same claim is open already.

@@ -48,25 +48,25 @@ void Item_BattlePassMission::OnClaimBtn() {
     if (claim_btn) claim_btn->enabled(false);
     engine::Ref<Item_BattlePassMission> self(this);
     const std::string missionId = id;
-    BattlePassMgr::Instance()->GainPoint(bpmConfig->GetGainPoint(), [self, missionId](bool ok) {
-        if (!ok) {
-            if (self && self->claim_btn) self->claim_btn->enabled(true);
-            return;
-        }
-        if (std::shared_ptr<BattlePassData> record = BattlePassMgr::battlePassData()) {
-            auto entry = record->missionMap.find(missionId);
-            if (entry != record->missionMap.end()) entry->second.UpdateState();
-        }
-        UI_Shopping_BattlePass* page = UI_Shopping_BattlePass::Find();
-        if (page) page->RefreshProgress();
-        if (page && page->missonPage) page->missonPage->Refresh();
-        if (!self) return;
-        self->Refresh(missionId);
-        SoundMgr::PlaySound("Coin", 1, false);
-        GameManager* root = GameManager::Instance();
-        if (!root || !page || !page->progress_go || !page->missonPage || !self->claim_btn) return;
-        root->ShowAwardEffect(self->claim_btn->transform()->position(),
-                              page->progress_go->transform()->position(), page->missonPage->transform(),
-                              kPointTemplate, -1, kPointIcons, nullptr, kPointFlight, true, false);
-    });
+    // The points advance the mission in their own commit; this only redraws.
+    BattlePassMgr::Instance()->GainPoint(
+        bpmConfig->GetGainPoint(),
+        [self, missionId](bool ok) {
+            if (!ok) {
+                if (self && self->claim_btn) self->claim_btn->enabled(true);
+                return;
+            }
+            UI_Shopping_BattlePass* page = UI_Shopping_BattlePass::Find();
+            if (page) page->RefreshProgress();
+            if (page && page->missonPage) page->missonPage->Refresh();
+            if (!self) return;
+            self->Refresh(missionId);
+            SoundMgr::PlaySound("Coin", 1, false);
+            GameManager* root = GameManager::Instance();
+            if (!root || !page || !page->progress_go || !page->missonPage || !self->claim_btn) return;
+            root->ShowAwardEffect(self->claim_btn->transform()->position(),
+                                  page->progress_go->transform()->position(), page->missonPage->transform(),
+                                  kPointTemplate, -1, kPointIcons, nullptr, kPointFlight, true, false);
+        },
+        missionId);
 }

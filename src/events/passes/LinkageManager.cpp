@@ -5,8 +5,61 @@
 #include "core/LogMgr.h"
 #include "core/SaveDataMgr.h"
 #include "data/CSVUtils.h"
+#include "engine/base/JsonReflect.h"
+#include "events/passes/LinkageHelper.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/HttpUtils.h"
+#include "ui/RewardHelper.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr const char* kPointAction = "linkagePoint";
+constexpr const char* kStageAction = "linkageStage";
+
+// The server added the points: the record's total, and what they paid for (a mission marked
+// claimed, or a won challenge counted with its next army drawn), in the journal's commit.
+[[maybe_unused]] const bool kPointRegistered = ChangeJournal::RegisterAction(
+    kPointAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        if (!paid) return true;
+        LinkageManager* self = LinkageManager::Instance();
+        std::shared_ptr<LinkageData> data = self->GetLinkageData();
+        if (!data) return false;
+        data->linkagePoint += change.part.value("points", 0);
+        const std::string mission = change.part.value("mission", "");
+        if (!mission.empty()) data->SyncTodayMissionMap(mission);
+        if (change.part.value("win", false)) {
+            data->challengeCount += 1;
+            data->todayChallengeCount += 1;
+            data->enemyGroup.clear();
+            LinkageHelper::GetBattleEnemyConfig();  // the next challenge's army, drawn and stored now
+        }
+        self->SaveLinkageData();
+        return true;
+    });
+
+// The server marked the stage claimed: its rewards, as the claim kept them, paid in the commit.
+[[maybe_unused]] const bool kStageRegistered = ChangeJournal::RegisterAction(
+    kStageAction, [](const PendingChange& change, const HttpEnvelope&, bool claimed) {
+        if (!claimed || !change.part.contains("rewards") || !change.part["rewards"].is_array()) return true;
+        for (const ordered_json& item : change.part["rewards"]) {
+            RewardConfig reward;
+            if (engine::json::Read(item, reward, "reward"))
+                RewardHelper::GetReward(reward.type, reward.amount, reward.param);
+        }
+        return true;
+    });
+
+// Whether a change of the route is open whose part matches.
+bool OpenChange(const char* route, const std::function<bool(const ordered_json& part)>& match) {
+    for (const PendingChange& change : ChangeJournal::Instance()->Open())
+        if (change.route == route && match(change.part)) return true;
+    return false;
+}
+
+}  // namespace
 
 std::shared_ptr<LinkageData> LinkageManager::GetLinkageData() {
     if (!data_) data_ = SaveDataMgr::Instance()->LoadPlayerData<LinkageData>();
@@ -73,23 +126,37 @@ void LinkageManager::SyncLinkagePoint(std::function<void(bool)> success) {
 }
 
 void LinkageManager::GainLinkagePoint(int gainLinkagePoint, bool isCheatGain,
-                                      std::function<void(bool)> result) {
-    nlohmann::ordered_json body;
-    body["linkagePoint"] = gainLinkagePoint;
-    if (!isCheatGain) body["isCheatGain"] = false;
-    MonoExtension::PostRaw(
-        HttpUtils::Instance(), isCheatGain ? ApiService::CheatGainLinkagePoint : ApiService::GainLinkagePoint,
-        std::move(body),
-        [gainLinkagePoint, result](const HttpEnvelope& res) {
-            const bool ok = res.code == ResultCode::Success;
-            if (ok) {
-                LinkageManager* self = LinkageManager::Instance();
-                self->GetLinkageData()->linkagePoint += gainLinkagePoint;
-                self->SaveLinkageData();
-            }
-            if (result) result(ok);
-        },
-        true, true, true);
+                                      std::function<void(bool)> result, nlohmann::ordered_json paysFor) {
+    if (isCheatGain) {
+        MonoExtension::PostRaw(
+            HttpUtils::Instance(), ApiService::CheatGainLinkagePoint, {{"linkagePoint", gainLinkagePoint}},
+            [gainLinkagePoint, result](const HttpEnvelope& res) {
+                const bool ok = res.code == ResultCode::Success;
+                if (ok) {
+                    LinkageManager* self = LinkageManager::Instance();
+                    self->GetLinkageData()->linkagePoint += gainLinkagePoint;
+                    self->SaveLinkageData();
+                }
+                if (result) result(ok);
+            },
+            true, true, true);
+        return;
+    }
+    ordered_json part = paysFor.is_object() ? std::move(paysFor) : ordered_json::object();
+    const std::string mission = part.value("mission", "");
+    // A mission whose points are on their way is not paid a second time.
+    if (!mission.empty() && OpenChange(ApiService::GainLinkagePoint, [&](const ordered_json& open) {
+            return open.value("mission", "") == mission;
+        })) {
+        if (result) result(false);
+        return;
+    }
+    part["points"] = gainLinkagePoint;
+    ChangeJournal::Instance()->Submit(
+        ApiService::GainLinkagePoint, {{"linkagePoint", gainLinkagePoint}, {"isCheatGain", false}},
+        kPointAction, std::move(part), [result](bool made, const HttpEnvelope&) {
+            if (result) result(made);
+        });
 }
 
 void LinkageManager::GetStageRewardMap(std::function<void(const std::map<std::string, bool>&)> result) {
@@ -115,15 +182,20 @@ void LinkageManager::CanClaimStageReward(int stageNeedLinkagePoint, std::functio
         true, true, false);
 }
 
-void LinkageManager::ClaimStageReward(int stage, std::function<void(bool)> result) {
-    nlohmann::ordered_json body;
-    body["stage"] = stage;
-    HttpUtils::Post<bool>(
-        ApiService::ClaimStageReward, std::move(body),
-        [result](const ResponseBody<bool>& res) {
-            if (result) result(res.IsSuccess() && res.data);
-        },
-        true, true, true);
+void LinkageManager::ClaimStageReward(int stage, const std::vector<RewardConfig>& rewards,
+                                      std::function<void(bool)> result) {
+    if (OpenChange(ApiService::ClaimStageReward,
+                   [stage](const ordered_json& open) { return open.value("stage", 0) == stage; })) {
+        if (result) result(false);
+        return;
+    }
+    ordered_json list = ordered_json::array();
+    for (const RewardConfig& reward : rewards) list.push_back(engine::json::Write(reward));
+    ChangeJournal::Instance()->Submit(ApiService::ClaimStageReward, {{"stage", stage}}, kStageAction,
+                                      {{"stage", stage}, {"rewards", std::move(list)}},
+                                      [result](bool made, const HttpEnvelope&) {
+                                          if (result) result(made);
+                                      });
 }
 
 void LinkageManager::GetPlayerVedOzIdorActivityState(std::function<void(const LinkageOpenState&)> result) {

@@ -6,8 +6,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Singleton.h"
+#include "economy/RewardConfig.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Reflect.h"
 #include "events/passes/LinkageData.h"
@@ -52,16 +56,22 @@ public:
     void GetLinkagePoint(std::function<void(bool, int)> result);
     // The server's total into the record on success; success gets the flag.
     void SyncLinkagePoint(std::function<void(bool)> success = nullptr);
-    // POST "linkage/getLinkagePoint" (or the debug "linkage/cheatGetLinkagePoint"); on success the
-    // points are added to the record, which is written, and result gets true; on failure result
-    // gets false and nothing changes.
-    void GainLinkagePoint(int gainLinkagePoint, bool isCheatGain, std::function<void(bool)> result);
+    // POST "linkage/getLinkagePoint" through the journal: on success the points are added to the
+    // record with what they pay for ({"mission": id} marks it claimed, {"win": true} counts the
+    // challenge), in one commit, whether or not the caller is still there; result gets whether
+    // it was made. A mission's points already open answer false. The debug
+    // "linkage/cheatGetLinkagePoint" is sent directly and adds the points alone.
+    void GainLinkagePoint(int gainLinkagePoint, bool isCheatGain, std::function<void(bool)> result,
+                          nlohmann::ordered_json paysFor = nullptr);
     // POST "linkage/getStageRewardMap": stage → claimed; nothing called on failure.
     void GetStageRewardMap(std::function<void(const std::map<std::string, bool>&)> result);
     // POST "linkage/canClaimStageReward": the reply, or false on failure.
     void CanClaimStageReward(int stageNeedLinkagePoint, std::function<void(bool)> result);
-    // POST "linkage/claimStageReward": the reply, or false on failure.
-    void ClaimStageReward(int stage, std::function<void(bool)> result);
+    // POST "linkage/claimStageReward" through the journal: the server marks the stage claimed
+    // and the rewards are paid in the commit that settles it; result gets whether it was made.
+    // A claim of the stage already open answers false.
+    void ClaimStageReward(int stage, const std::vector<RewardConfig>& rewards,
+                          std::function<void(bool)> result);
 
     // The open state: when an open request was sent but not confirmed, it is sent again first,
     // and only its success asks for the state. result always gets an answer: the server's

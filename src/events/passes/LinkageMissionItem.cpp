@@ -56,14 +56,15 @@ void LinkageMissionItem::OnClaimButtonDown() {
     if (claim_btn) claim_btn->interactable(false);
     engine::Ref<LinkageMissionItem> self(this);
     const std::string id = linkageMissionConfig->id;
+    // The points mark the mission claimed in their own commit.
     LinkageManager::Instance()->GainLinkagePoint(
-        linkageMissionConfig->gainLinkagePoint, false, [self, id](bool ok) {
+        linkageMissionConfig->gainLinkagePoint, false,
+        [self, id](bool ok) {
             if (!ok) {
                 if (self && self->claim_btn) self->claim_btn->interactable(true);
                 return;
             }
             LinkageManager* linkage = LinkageManager::Instance();
-            linkage->GetLinkageData()->SyncTodayMissionMap(id);
             engine::Ref<UI_Linkage> screen = self ? self->owner : engine::Ref<UI_Linkage>();
             linkage->GetPlayerVedOzIdorActivityState([screen](const LinkageOpenState& state) {
                 if (!screen) return;
@@ -74,5 +75,6 @@ void LinkageMissionItem::OnClaimButtonDown() {
             CounterHelper::Track("activity", {{"name", "duv联动活动"},
                                               {"typeStr", "完成活动任务"},
                                               {"point", linkage->GetLinkageData()->linkagePoint}});
-        });
+        },
+        {{"mission", id}});
 }

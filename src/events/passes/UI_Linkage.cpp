@@ -231,27 +231,29 @@ void UI_Linkage::ApplyStageMap(const std::map<std::string, bool>& stages) {
                 if (!self || !btn) return;
                 LinkageManager::Instance()->CanClaimStageReward(need, [self, key, btn](bool can) {
                     if (!can || !self || !btn) return;
+                    const LinkageStageReward* r = self->config ? self->config->GetStageReward(key) : nullptr;
+                    if (!r) return;
                     btn->interactable(false);
-                    LinkageManager::Instance()->ClaimStageReward(std::stoi(key), [self, key, btn](bool ok) {
-                        if (!ok) {
-                            if (btn) btn->interactable(true);
-                            return;
-                        }
-                        if (!self) return;
-                        self->GrantStage(key);
-                        TrackLinkageActivity("领取活动奖励" + key, self->data->linkagePoint);
-                    });
+                    // The claim pays its rewards itself; the screen only shows them.
+                    LinkageManager::Instance()->ClaimStageReward(
+                        std::stoi(key), r->reward.rewardList, [self, key, btn](bool ok) {
+                            if (!ok) {
+                                if (btn) btn->interactable(true);
+                                return;
+                            }
+                            if (!self) return;
+                            self->ShowStage(key);
+                            TrackLinkageActivity("领取活动奖励" + key, self->data->linkagePoint);
+                        });
                 });
             });
         }
     }
 }
 
-void UI_Linkage::GrantStage(const std::string& stage) {
+void UI_Linkage::ShowStage(const std::string& stage) {
     const LinkageStageReward* reward = config ? config->GetStageReward(stage) : nullptr;
     if (!reward) return;
-    for (const RewardConfig& r : reward->reward.rewardList)
-        RewardHelper::GetReward(r.type, r.amount, r.param);
     if ((stage == "2" || stage == "4") && !reward->reward.rewardList.empty()) {
         UI_CardPreview::Open(reward->reward.rewardList.front().param, stage == "4");
     } else {

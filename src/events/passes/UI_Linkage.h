@@ -61,8 +61,8 @@ public:
     void OnChallenge();
     void OnAdChallenge();
     void OnRefreshMission();
-    // Every reward of the stage granted, then its card or the rewards shown.
-    void GrantStage(const std::string& stage);
+    // The claimed stage's card or rewards shown (the claim paid them).
+    void ShowStage(const std::string& stage);
 
     // The rules time: the time text under a day, else the whole days + 1 and "天".
     static std::string RuleTimeText(double duringTime);

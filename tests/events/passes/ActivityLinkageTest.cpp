@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "events/passes/LinkageHelper.h"
 #include "events/passes/LinkageManager.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/HttpUtils.h"
 #include "net/MonoExtension.h"
 #include "social/ArenaData.h"
@@ -104,7 +106,8 @@ protected:
     }
     bool Claim(int stage) {
         std::optional<bool> heard;
-        ::LinkageManager::Instance()->ClaimStageReward(stage, [&](bool ok) { heard = ok; });
+        ::LinkageManager::Instance()->ClaimStageReward(stage, StageRewards(stage),
+                                                       [&](bool ok) { heard = ok; });
         EXPECT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
         return heard.value_or(false);
     }
@@ -115,10 +118,19 @@ protected:
         EXPECT_TRUE(testsupport::PumpUntil([&] { return heard.has_value(); }));
         return heard.value_or(std::map<std::string, bool>{});
     }
-    static std::vector<RewardConfig> Stage1Rewards() {
+    static std::vector<RewardConfig> StageRewards(int stage) {
         auto config = engine::Resources::Load<::LinkageConfig>(::LinkageConfig::AssetPath);
         config->Init();
-        return config->GetStageReward("1")->reward.rewardList;
+        return config->GetStageReward(std::to_string(stage))->reward.rewardList;
+    }
+    bool AwaitHits(const std::string& path, int count) {
+        int frame = 0;
+        return testsupport::PumpUntil([&] { return ++frame % 5 == 0 && Hits(path) >= count; }, 20);
+    }
+    // A kill and a start: the records come back from what the store committed.
+    static void Restart() {
+        DropProcessMemory();
+        ::LinkageManager::ResetForTests();
     }
     int ServerPoints() { return Direct("GET", "linkage/getGameData")["data"].value("linkagePoint", -1); }
     long long Diamonds() { return Direct("GET", "user/getUserInfoCountry")["data"].value("diamond", -1LL); }
@@ -379,7 +391,6 @@ TEST_F(LinkageManager, PointsArePaidWhileOpenAndAStageIsClaimedOnceAtItsNeed) {
 
     const long long before = Diamonds();
     ASSERT_TRUE(Claim(1));
-    for (const RewardConfig& r : Stage1Rewards()) RewardHelper::GetReward(r.type, r.amount, r.param);
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_FALSE(Claim(1)) << "once";
     EXPECT_EQ(Diamonds(), before + 100) << "the stage's diamonds once, under its crossover label";
@@ -394,6 +405,72 @@ TEST_F(LinkageManager, PointsArePaidWhileOpenAndAStageIsClaimedOnceAtItsNeed) {
     ::LinkageManager::Instance()->SyncLinkagePoint([&](bool ok) { synced = ok; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return synced.has_value(); }));
     EXPECT_EQ(::LinkageManager::Instance()->GetLinkageData()->linkagePoint, 110);
+}
+
+// Each crossover change with its reply stalled past the time-out, pressed again meanwhile, then a
+// restart: the server counts it once, the device's record holds it once, and a press after the
+// restart pays nothing more.
+TEST_F(LinkageManager, AStalledChangePressedAgainAndRestartedIsPaidOnceOnBothSides) {
+    struct Site {
+        const char* name;
+        const char* route;
+        std::function<void(std::function<void(bool)>)> press;
+        std::function<void()> expectPaidOnce;
+    };
+    Open();
+    ::LinkageManager* linkage = ::LinkageManager::Instance();
+    linkage->Init();
+    linkage->GetLinkageData()->InitTodayMissionMap();
+    const std::string mission = linkage->GetLinkageData()->todayMissionMap.begin()->first;
+    const long long diamonds = Diamonds();
+    const std::vector<Site> sites = {
+        {"a mission's points", ApiService::GainLinkagePoint,
+         [mission](std::function<void(bool)> heard) {
+             ::LinkageManager::Instance()->GainLinkagePoint(120, false, heard, {{"mission", mission}});
+         },
+         [&, mission] {
+             EXPECT_EQ(ServerPoints(), 120);
+             auto data = ::LinkageManager::Instance()->GetLinkageData();
+             ASSERT_TRUE(data->todayMissionMap.contains(mission));
+             EXPECT_EQ(data->linkagePoint, 120);
+             EXPECT_TRUE(data->todayMissionMap.find(mission)->second);
+         }},
+        {"a stage's rewards", ApiService::ClaimStageReward,
+         [](std::function<void(bool)> heard) {
+             ::LinkageManager::Instance()->ClaimStageReward(1, StageRewards(1), heard);
+         },
+         [&] {
+             EXPECT_TRUE(Stages().at("1"));
+             EXPECT_EQ(Diamonds(), diamonds + 100);
+             EXPECT_EQ(ServerPoints(), 120);
+         }},
+    };
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.name);
+        const int sent = Hits(site.route);
+        ASSERT_NO_FATAL_FAILURE(Script(site.route, ordered_json::array({{{"stallMs", 16000}}})));
+        std::optional<bool> first, second;
+        site.press([&](bool ok) { first = ok; });
+        ASSERT_TRUE(AwaitHits(site.route, sent + 1));
+        site.press([&](bool ok) { second = ok; });
+        EXPECT_EQ(second, false) << "open: the second press pays nothing";
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+        EXPECT_EQ(first, true);
+        ASSERT_TRUE(testsupport::Settle());
+
+        Restart();
+        site.expectPaidOnce();
+        EXPECT_EQ(Hits(site.route), sent + 2) << "the stalled try and its resend under one id";
+    }
+    // A claim pressed after the restart is refused and pays nothing more.
+    std::optional<bool> again;
+    sites[1].press([&](bool ok) { again = ok; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return again.has_value(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(again, false);
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "a final refusal drops the entry";
+    sites[1].expectPaidOnce();
 }
 
 TEST_F(LinkageManager, AResentGainPaysOnceAndTheCheatPathIsRefused) {

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
 #include "economy/MissionData.h"
 #include "events/passes/BattlePassData.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "shop/PurchaseData.h"
 #include "support/GameServerFixture.h"
 #include "support/ShopRecord.h"
@@ -184,6 +186,48 @@ TEST_F(BattlePassMgr, APointGainLevelsUpOnTheServerAndARefusedOneLeavesTheRecord
     EXPECT_EQ(record().level, 2);
     EXPECT_EQ(record().point, 2);
     EXPECT_FALSE(Gain(0)) << "the devserver refuses a gain of nothing";
+    EXPECT_EQ(record().point, 2);
+}
+
+// A mission's points with the reply stalled past the time-out, pressed again meanwhile, then a
+// restart: the server adds them once and the stored record holds the mission one stage on, with
+// the reply's level and points.
+TEST_F(BattlePassMgr, AStalledMissionGainPressedAgainAndRestartedAdvancesTheMissionOnce) {
+    root->BattlePassData = SaveDataMgr::Instance()->LoadPlayerData<::BattlePassData>();
+    ASSERT_TRUE(ReadInfo());
+    ::BattlePassMissionConfig row;
+    row.id = "stall-mission";
+    row.targetNeed = {1, 2, 3};
+    row.gainPoint = {12, 12, 12};
+    mgr()->missionMap.insert_or_assign(row.id, row);
+    record().SyncMission(&mgr()->missionMap);
+    Frames(2);
+
+    const int sent = Hits(ApiService::GainBattlePassPoint_v1);
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::GainBattlePassPoint_v1, ordered_json::array({{{"stallMs", 16000}}})));
+    std::optional<bool> first, second;
+    mgr()->GainPoint(
+        12, [&](bool ok) { first = ok; }, row.id);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::GainBattlePassPoint_v1) > sent; }, 20));
+    mgr()->GainPoint(
+        12, [&](bool ok) { second = ok; }, row.id);
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "open: the second press adds no change";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(second, true) << "the second press hears the open change's answer";
+    EXPECT_FALSE(first.has_value());
+    Frames(2);
+
+    DropProcessMemory();
+    root->BattlePassData = SaveDataMgr::Instance()->LoadPlayerData<::BattlePassData>();
+    ASSERT_TRUE(record().missionMap.contains(row.id));
+    EXPECT_EQ(record().missionMap.find(row.id)->second.stage, 1);
+    EXPECT_FALSE(record().missionMap.find(row.id)->second.isClaim);
+    EXPECT_EQ(record().level, 1) << "10 points for level 1";
+    EXPECT_EQ(record().point, 2);
+    EXPECT_EQ(Hits(ApiService::GainBattlePassPoint_v1), sent + 2) << "the stalled try and its resend";
+    ASSERT_TRUE(ReadInfo());
+    EXPECT_EQ(record().level, 1) << "the server added the points once";
     EXPECT_EQ(record().point, 2);
 }
 
