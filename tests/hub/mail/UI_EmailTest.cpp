@@ -15,6 +15,7 @@
 #include "hub/UI_Email.h"
 #include "net/ChangeJournal.h"
 #include "support/Screenshot.h"
+#include "support/StoredRecord.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -247,13 +248,7 @@ TEST_F(UI_Email, AClaimWhoseReplyStallsIsPaidOnceByASecondPressOrTheNextStart) {
     const ordered_json pack = {{"description", ""},
                                {"items", {line("diamonds", 300), line("giantPoints", 10), line("Iron", 7)}},
                                {"name", "operator"}};
-    auto stored = [] {
-        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
-        std::string error;
-        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
-        EXPECT_NE(record, nullptr) << error;
-        return record ? record : std::make_shared<PlayerData>();
-    };
+    auto stored = [] { return testsupport::StoredRecord<PlayerData>(); };
     // The next start: a fresh journal and save manager on what the store holds, the open
     // changes sent after the login.
     auto restart = [&] {

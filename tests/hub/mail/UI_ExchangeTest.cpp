@@ -15,6 +15,7 @@
 #include "net/ChangeJournal.h"
 #include "net/mail/RecordingServer.h"
 #include "support/Screenshot.h"
+#include "support/StoredRecord.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -139,13 +140,7 @@ TEST_F(UI_Exchange, AKnownCodeGrantsOnceThenShowsTheServiceMessage) {
 TEST_F(UI_Exchange, ARedemptionWhoseReplyStallsIsPaidOnceByASecondPressOrTheNextStart) {
     root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     const int iron = root->PlayerData->budget;
-    auto stored = [] {
-        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
-        std::string error;
-        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
-        EXPECT_NE(record, nullptr) << error;
-        return record ? record : std::make_shared<PlayerData>();
-    };
+    auto stored = [] { return testsupport::StoredRecord<PlayerData>(); };
     auto restart = [&] {
         ::ChangeJournal::ResetForTests();
         if (SaveDataMgr* live = SaveDataMgr::HeldInstance())

@@ -23,6 +23,7 @@
 #include "net/ChangeJournal.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
+#include "support/StoredRecord.h"
 #include "ui/UIMgr.h"
 
 namespace turntableuitest {
@@ -140,13 +141,7 @@ TEST_F(UI_Turntable, ASpinWhoseReplyStallsIsPaidOnceWithTheWheelClosed) {
     IronTable();
     for (TurnTableRewardItem& item : wheel->turntableConfig->rewardList) item.weight = item.Id == 3 ? 1 : 0;
     wheel->totalWeight = 1;
-    auto stored = [] {
-        const std::string text = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
-        std::string error;
-        auto record = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(text, error);
-        EXPECT_NE(record, nullptr) << error;
-        return record ? record : std::make_shared<PlayerData>();
-    };
+    auto stored = [] { return testsupport::StoredRecord<PlayerData>(); };
     ::UI_Turntable* screen = Open();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(testsupport::Settle());
