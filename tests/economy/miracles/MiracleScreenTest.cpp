@@ -319,13 +319,7 @@ protected:
     // A kill and a second start: the requests in flight die with the process, the records are
     // read back from the store, and the journal sends what it holds again.
     void KillAndStart() {
-        if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
-        GlobalMgr::ResetForTests();
-        if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
-            engine::Object::DestroyImmediate(journal->gameObject());
-        ::ChangeJournal::ResetForTests();
-        MonoExtension::ResetForTests();
-        economytest::FreshSaveManager();
+        DropProcessMemory();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->MiracleSaveData = SaveDataMgr::Instance()->LoadPlayerData<::MiracleSaveData>();
         ::ChangeJournal::Instance()->ResendOpen();
