@@ -417,6 +417,51 @@ void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gain
 
 constexpr const char* kClaimGrantAction = "claimGrant";
 
+// The analytics report of a ledger spend, once the ledger accepted it.
+void ReportSpend(int type, int num, const std::string& getType) {
+    using U = UserInfoType;
+    void (*report)(int, bool, const std::string&) = nullptr;
+    switch (static_cast<U>(type)) {
+        case U::Diamond:
+            report = &Counter::OnDiamondChange;
+            break;
+        case U::GiantPoint:
+            report = &Counter::OnHeroPointChange;
+            break;
+        case U::ExpeditionPoint:
+            report = &Counter::OnExpeditionCoinChange;
+            break;
+        case U::ArenaPoint:
+            report = &Counter::OnPointChange;
+            break;
+        case U::AdTicket:
+            report = &Counter::OnADTicketChange;
+            num = 1;
+            break;
+        case U::PropTicketCount:
+            report = &Counter::OnPropTicketChange;
+            break;
+        case U::LowPropTicketCount:
+            report = &Counter::OnLowPropChoiceTicketChange;
+            break;
+        case U::HighPropTicketCount:
+            report = &Counter::OnHighPropChoiceTicketChange;
+            break;
+        case U::SkyDrawTicketCount:
+            report = &Counter::OnSkyDrawTicketChange;
+            break;
+        case U::GroundDrawTicketCount:
+            report = &Counter::OnGroundDrawTicketChange;
+            break;
+        case U::AlogyRelic:
+            report = &Counter::OnAlogyRelicChange;
+            break;
+        default:
+            break;
+    }
+    if (report && num != 0) report(num, false, getType);
+}
+
 std::map<std::string, RewardH::ClaimMark>& ClaimMarks() {
     static std::map<std::string, RewardH::ClaimMark> marks;
     return marks;
@@ -435,9 +480,12 @@ std::map<std::string, RewardH::ClaimMark>& ClaimMarks() {
         const nlohmann::ordered_json of = change.part.contains("of") ? change.part["of"] : nullptr;
         if (!mark->second(of, accepted)) return false;
         if (!accepted) return true;
+        const std::string getType = change.part.value("getType", "");
+        if (change.part.contains("spends") && change.part["spends"].is_array())
+            for (const nlohmann::ordered_json& spend : change.part["spends"])
+                ReportSpend(spend.value("type", 0), spend.value("num", 0), getType);
         std::vector<RewardConfig> list;
         if (change.part.contains("rewards")) (void)engine::json::Read(change.part["rewards"], list, "claim");
-        const std::string getType = change.part.value("getType", "");
         for (const RewardConfig& reward : list) {
             if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
                 kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
@@ -445,6 +493,24 @@ std::map<std::string, RewardH::ClaimMark>& ClaimMarks() {
         }
         return true;
     });
+
+// A claim's ledger change through the journal, with what its mark's commit applies and reports.
+void SubmitClaim(const GlobalMgr::ModifyMap& entries, const GlobalMgr::ModifyMap& spends,
+                 const std::vector<RewardConfig>& rewards, const std::string& getType,
+                 const std::string& claim, nlohmann::ordered_json of, RewardH::Granted done) {
+    nlohmann::ordered_json body;
+    body["modifyMap"] = engine::json::Write(entries);
+    body["getType"] = getType;
+    nlohmann::ordered_json part = {{"claim", claim}, {"of", std::move(of)}};
+    if (!rewards.empty()) part["rewards"] = engine::json::Write(rewards);
+    if (!spends.empty()) part["spends"] = engine::json::Write(spends);
+    part["getType"] = getType;
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kClaimGrantAction,
+                                      std::move(part),
+                                      [done = std::move(done)](bool made, const HttpEnvelope&) {
+                                          if (done) done(made);
+                                      });
+}
 
 }  // namespace
 
@@ -469,17 +535,15 @@ void RewardH::GainClaim(const std::vector<RewardConfig>& list, const std::string
         if (done) done(marked);
         return;
     }
-    nlohmann::ordered_json body;
-    body["modifyMap"] = engine::json::Write(entries);
-    body["getType"] = getType;
-    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kClaimGrantAction,
-                                      {{"claim", claim},
-                                       {"of", std::move(of)},
-                                       {"rewards", engine::json::Write(merged)},
-                                       {"getType", getType}},
-                                      [done = std::move(done)](bool made, const HttpEnvelope&) {
-                                          if (done) done(made);
-                                      });
+    SubmitClaim(std::move(entries), {}, merged, getType, claim, std::move(of), std::move(done));
+}
+
+void RewardH::ChangeClaim(const GlobalMgr::ModifyMap& change, const std::string& getType,
+                          const std::string& claim, nlohmann::ordered_json of, Granted done) {
+    GlobalMgr::ModifyMap spends;
+    for (const ModifyUserInfoBody& entry : change)
+        if (entry.mode == static_cast<int>(UpdateMode::Consume)) spends.push_back(entry);
+    SubmitClaim(change, spends, {}, getType, claim, std::move(of), std::move(done));
 }
 
 bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {

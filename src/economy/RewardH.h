@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "economy/RewardConfig.h"
+#include "net/ModifyUserInfoBody.h"
 #include "ui/UISystemType.h"
 
 namespace engine {
@@ -65,6 +66,12 @@ public:
     // paid in this run.
     static void GainClaim(const std::vector<RewardConfig>& list, const std::string& getType,
                           const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
+    // A ledger change of the device's own making (spends, with any gains they buy) as one claim
+    // through the journal, as GainClaim does: on success the mark `claim` of `of` applies the
+    // device's part (what the spend bought) and the spends are reported, in the commit that
+    // removes the entry; on a final refusal the mark hears false and gives back what it took.
+    static void ChangeClaim(const std::vector<ModifyUserInfoBody>& change, const std::string& getType,
+                            const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
     // Whether that claim is open in the journal: a press then pays nothing.
     static bool ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of);
     // The kinds the device keeps of a list whose server-kept kinds a service booked itself with

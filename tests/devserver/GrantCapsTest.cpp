@@ -73,6 +73,7 @@ constexpr EntryPoint kEntryPoints[] = {
     {"GainCard", 1},
     {"Claim", 2},
     {"GainClaim", 1},
+    {"ChangeClaim", 1},
 };
 
 // Labels the client builds at run time, by the expression that builds them.
