@@ -38,6 +38,7 @@
 #include "events/im/IMActivityManager.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
 #include "net/NetTime.h"
 #include "shop/UI_ChoiceCard.h"
 #include "support/GameServerFixture.h"
@@ -617,6 +618,60 @@ TEST_F(RewardH, AGrantWithoutAListenerWhoseReplyStallsIsPaidOnce) {
     EXPECT_EQ(Ledger()["diamond"], 10);
     EXPECT_EQ(root->PlayerData->budget, budget + 200);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2) << "the stalled try and its resend";
+}
+
+// What a spend bought, as its mark hears it: how often it was applied and refused, by the
+// buy's own number.
+std::map<int, int>& SpendsApplied() {
+    static std::map<int, int> applied;
+    return applied;
+}
+std::map<int, int>& SpendsRefused() {
+    static std::map<int, int> refused;
+    return refused;
+}
+[[maybe_unused]] const bool kTestSpendRegistered =
+    ::RewardH::RegisterClaim("testSpend", [](const ordered_json& of, bool paid) {
+        ++(paid ? SpendsApplied() : SpendsRefused())[of.value("n", 0)];
+        return true;
+    });
+
+// A spend of the device's own making: counted once by the server and applied once by its mark
+// across a stalled reply, a second press and a kill; one the server refuses gives back once.
+TEST_F(RewardH, ASpendIsCountedAndAppliedOnceAndARefusedOneGivesBackOnce) {
+    SpendsApplied().clear();
+    SpendsRefused().clear();
+    ::RewardH::GainMulti({RC(T::Diamond, 10)}, "测试");
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    ASSERT_EQ(Diamonds(), 10);
+    const GlobalMgr::ModifyMap spend{{UserInfoType::Diamond, 4, UpdateMode::Consume}};
+    auto press = [&](int n) {
+        if (::RewardH::ClaimOpen("testSpend", {{"n", n}})) return false;
+        ::RewardH::ChangeClaim(spend, "测试消耗", "testSpend", {{"n", n}});
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_TRUE(press(1));
+    ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, sent + 1));
+    EXPECT_FALSE(press(1)) << "open: the second press spends nothing";
+    HoldReadBack();  // what the store holds next is the settle's own commit
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    KillAndStart();
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    EXPECT_EQ(Diamonds(), 6);
+    EXPECT_EQ(SpendsApplied(), (std::map<int, int>{{1, 1}}));
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+
+    // More than is held: the ledger refuses, the mark gives back once, the entry goes.
+    ::RewardH::ChangeClaim({{UserInfoType::Diamond, 100, UpdateMode::Consume}}, "测试消耗", "testSpend",
+                           {{"n", 2}});
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    EXPECT_EQ(SpendsRefused(), (std::map<int, int>{{2, 1}}));
+    EXPECT_EQ(SpendsApplied(), (std::map<int, int>{{1, 1}}));
+    EXPECT_EQ(Diamonds(), 6);
 }
 
 TEST_F(RewardH, CoinsOfNothingStillSaveAndADuplicateGiantTurnsIntoPoints) {
