@@ -354,55 +354,21 @@ TEST_F(RewardH, EveryKindWithAndWithoutTheServersOwnCredit) {
         << "the credited round asked nothing";
 }
 
-TEST_F(RewardH, TheAnswerCoversEveryServerKeptKindAndLocalKindsWaitForIt) {
+// A grant's server-kept kinds go in one ledger change, accepted or refused together; its local
+// kinds are paid at once, committed with that change's entry, whatever the answer.
+TEST_F(RewardH, TheServerKeptKindsOfAGrantGoInOneChangeAndLocalKindsArePaidAtOnce) {
     struct Case {
         const char* what;
         std::vector<RC> list;
         bool fromServer;
-        bool listens;
         bool refused;
-        int sent;    ///< ledger changes sent so far
-        int budget;  ///< the iron this grant paid
-        std::optional<bool> heardAtOnce;
-        std::optional<bool> heard;
+        int sent;              ///< ledger changes sent so far
         int diamonds, relics;  ///< the ledger afterwards
     } cases[] = {
-        {"local only", {{T::Iron, 5}}, false, true, false, 0, 5, true, true, 0, 0},
-        {"credited by the server",
-         {{T::Iron, 5}, {T::Diamond, 3}},
-         true,
-         true,
-         false,
-         0,
-         5,
-         true,
-         true,
-         0,
-         0},
-        {"accepted",
-         {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}},
-         false,
-         true,
-         false,
-         1,
-         5,
-         {},
-         true,
-         3,
-         2},
-        {"refused",
-         {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}},
-         false,
-         true,
-         true,
-         2,
-         0,
-         {},
-         false,
-         3,
-         2},
-        // As before: nobody waits, so the local kinds are paid at once.
-        {"refused, nobody listens", {{T::Iron, 5}, {T::Diamond, 3}}, false, false, true, 3, 5, {}, {}, 3, 2},
+        {"local only", {{T::Iron, 5}}, false, false, 0, 0, 0},
+        {"credited by the server", {{T::Iron, 5}, {T::Diamond, 3}}, true, false, 0, 0, 0},
+        {"accepted", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, false, 1, 3, 2},
+        {"refused", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, true, 2, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -411,14 +377,11 @@ TEST_F(RewardH, TheAnswerCoversEveryServerKeptKindAndLocalKindsWaitForIt) {
                 Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}})));
         }
         const int budget = root->PlayerData->budget;
-        std::optional<bool> heard;
-        ::RewardH::Granted listener = nullptr;
-        if (c.listens) listener = [&heard](bool ok) { heard = ok; };
-        ::RewardH::GainMulti(c.list, "测试", c.fromServer, listener);
-        EXPECT_EQ(heard, c.heardAtOnce);
+        ::RewardH::GainMulti(c.list, "测试", c.fromServer);
+        EXPECT_EQ(root->PlayerData->budget - budget, 5) << "paid at once";
         ASSERT_TRUE(testsupport::Settle());
-        EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(root->PlayerData->budget - budget, c.budget);
+        EXPECT_TRUE(::ChangeJournal::All().empty()) << "settled, or dropped as refused";
+        EXPECT_EQ(root->PlayerData->budget - budget, 5);
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), c.sent) << "all server-kept kinds in one request";
         const ordered_json ledger = Ledger();
         EXPECT_EQ(ledger["diamond"], c.diamonds);
