@@ -46,9 +46,11 @@ public:
     // `action` of `part` applied on its success. Tips. Answers the change's id.
     static std::string ConfirmReward(const std::string& id, const std::string& action,
                                      nlohmann::ordered_json part, ChangeJournal::Done done);
-    // One more server ticket; the answer's content is not read. Loading, tips.
-    static void TicketAdd(engine::MonoBehaviour* obj, const std::string& id,
-                          std::function<void(const HttpEnvelope&)> res);
+    // One more server ticket against a ticket payment the ledger took, through the change
+    // journal, with the device's part `action` of `part` applied on its answer. Tips. Answers the
+    // change's id.
+    static std::string TicketAdd(const std::string& id, const std::string& action,
+                                 nlohmann::ordered_json part, ChangeJournal::Done done = nullptr);
     // The season settlement state. No flags.
     static void CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> res);
     // A ticket of the weekly boss activity for the player (`userId`); only the answer's success

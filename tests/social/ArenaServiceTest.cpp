@@ -77,7 +77,7 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     EXPECT_EQ(defences.data.total, 0);
 
     std::optional<int> ticketCode;
-    S::TicketAdd(nullptr, reg.data.id, [&](const HttpEnvelope& e) { ticketCode = e.code; });
+    S::TicketAdd(reg.data.id, {}, nullptr, [&](bool, const HttpEnvelope& e) { ticketCode = e.code; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
     EXPECT_EQ(*ticketCode, 403) << "no diamonds paid for it";
     std::optional<bool> paid;
@@ -90,7 +90,7 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return paid.has_value(); }));
     ASSERT_TRUE(*paid);
     ticketCode.reset();
-    S::TicketAdd(nullptr, reg.data.id, [&](const HttpEnvelope& e) { ticketCode = e.code; });
+    S::TicketAdd(reg.data.id, {}, nullptr, [&](bool, const HttpEnvelope& e) { ticketCode = e.code; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
     EXPECT_EQ(*ticketCode, 1);
 
