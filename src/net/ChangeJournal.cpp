@@ -84,6 +84,10 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         // (403), malformed (422).
         {ApiService::GainLinkagePoint, {403, 422}},
         {ApiService::ClaimStageReward, {403, 422}},
+        // An arena win (arena/battleHistory/battleEnd): the season over, another's arena or
+        // arena user, no ticket left, its points past the cap (403), malformed or no such enemy
+        // (422).
+        {ApiService::ArenaBattleEnd, {403, 422}},
         // The arena's server ticket (arena/user/ticketAdd): the day's grants used, no unused
         // ticket payment or another's arena user (403), no id (422).
         {ApiService::ArenaTicketAdd, {403, 422}},

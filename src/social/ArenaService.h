@@ -38,10 +38,12 @@ public:
                               int page, Callback<HistoryPage> res, int size = kHistoryPageSize);
     static void DefenseHistory(engine::MonoBehaviour* obj, const std::string& id, const std::string& arenaId,
                                int page, Callback<HistoryPage> res, int size = kHistoryPageSize);
-    // A won fight (a lost one is never reported); `force` as decided at the fight's start. Tips,
-    // loading.
-    static void BattleEnd(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& enemyId,
-                          const std::string& id, bool force, Callback<ArenaEndBody> res);
+    // A won fight (a lost one is never reported); `force` as decided at the fight's start. Through
+    // the change journal, with the device's part `action` of `part` applied on its success. Tips,
+    // loading. Answers the change's id.
+    static std::string BattleEnd(const std::string& arenaId, const std::string& enemyId,
+                                 const std::string& id, bool force, const std::string& action,
+                                 nlohmann::ordered_json part, ChangeJournal::Done done);
     // Claims the waiting season reward through the change journal, with the device's part
     // `action` of `part` applied on its success. Tips. Answers the change's id.
     static std::string ConfirmReward(const std::string& id, const std::string& action,

@@ -56,10 +56,12 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     const Rank& robot = ranking.data.rankList[0];
     EXPECT_NE(robot.getModel(), nullptr) << "a robot's army reads";
 
-    auto end = Ask<ArenaEndBody>(
-        [&](auto cb) { S::BattleEnd(nullptr, reg.data.arenaId, robot.id, reg.data.id, false, cb); });
-    ASSERT_TRUE(end.IsSuccess()) << end.message;
-    EXPECT_EQ(end.data.score, 30);
+    std::optional<nlohmann::ordered_json> end;
+    S::BattleEnd(
+        reg.data.arenaId, robot.id, reg.data.id, false, {}, nullptr,
+        [&](bool made, const HttpEnvelope& e) { end = made && e.data ? *e.data : nlohmann::ordered_json(); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return end.has_value(); }));
+    EXPECT_EQ(end->value("score", -1), 30) << end->dump();
     EXPECT_EQ(SentBodies("arena/battleHistory/battleEnd"),
               std::vector<std::string>{R"({"arenaId":")" + reg.data.arenaId + R"(","enemyId":")" + robot.id +
                                        R"(","id":")" + reg.data.id + R"(","result":true,"force":false})"});
