@@ -110,8 +110,9 @@ protected:
         std::function<void(ExpeditionClaims&)> prepare;
         std::function<void(ExpeditionClaims&)> press;
         std::function<void(ExpeditionClaims&)> close;
-        std::function<void(ExpeditionClaims&)> expectPaidOnce;  ///< on the reloaded records
-        ordered_json ledgerChange;                              ///< key → change, as literals
+        std::function<void(ExpeditionClaims&)> expectPaidOnce;   ///< on the reloaded records
+        ordered_json ledgerChange;                               ///< key → change, as literals
+        std::function<bool(ExpeditionClaims&)> serverCommitted;  ///< the ledger holds the change
     };
     static std::vector<Site> Sites() {
         return {
@@ -148,7 +149,8 @@ protected:
                  EXPECT_EQ(t.root->MissionData->dailyExpeditionWinCounter, 1);
                  EXPECT_EQ(t.root->MissionData->expeditionWinCounter_common, 1);
              },
-             {}},
+             {},
+             [](ExpeditionClaims& t) { return t.ServerValue("expeditionPoint") == 22; }},
             {"a level's treasure",
              [](ExpeditionClaims& t) {
                  t.FreshRun(21);
@@ -166,7 +168,8 @@ protected:
                  EXPECT_EQ(t.run().expeditionCoin, 50);
                  EXPECT_EQ(t.ServerValue("expeditionPoint"), 50);
              },
-             {{"diamond", 0}}},
+             {{"diamond", 0}},
+             [](ExpeditionClaims& t) { return t.ServerValue("expeditionPoint") == 50; }},
             {"a prop from the shop",
              [](ExpeditionClaims& t) {
                  t.FreshRun(1);
@@ -194,9 +197,11 @@ protected:
                  EXPECT_EQ(t.run().expeditionCoin, 800);
                  EXPECT_EQ(t.ServerValue("expeditionPoint"), 800);
              },
-             {{"greatPoint", 0}}},
+             {{"greatPoint", 0}},
+             [](ExpeditionClaims& t) { return t.ServerValue("expeditionPoint") == 800; }},
             {"the iron offer",
              [](ExpeditionClaims& t) {
+                 t.ironBefore = t.ServerValue("lronBlockCount");
                  t.root->PlayerData->budget = 5;
                  t.root->PlayerData->SetDirty();
                  ::UI_IronBlockPanel::Show(37, GameRewardType::Iron,
@@ -218,11 +223,13 @@ protected:
                  EXPECT_EQ(t.root->PlayerData->budget, 42);
                  EXPECT_EQ(t.heard, std::vector<bool>{false}) << "closed before the grant came";
              },
-             {{"lronBlockCount", -1}}},
+             {{"lronBlockCount", -1}},
+             [](ExpeditionClaims& t) { return t.ServerValue("lronBlockCount") == t.ironBefore - 1; }},
         };
     }
 
     int soldiersBefore = 0;
+    int ironBefore = 0;
     int pressed = 0;
     std::vector<bool> heard;
 };
@@ -257,6 +264,39 @@ TEST_F(ExpeditionClaims, AStalledPressPressedAgainClosedAndRestartedIsPaidOnceOn
             EXPECT_EQ(after.value(key, -1) - before.value(key, -1), change.get<int>()) << key;
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
         EXPECT_TRUE(::ChangeJournal::All().empty());
+    }
+}
+
+// The server committed the change and the process died before its reply: the next start resends
+// it under its id, the kept reply settles it, and the device applies its part once.
+TEST_F(ExpeditionClaims, AKillAfterTheServersCommitIsSettledOnceAtTheNextStart) {
+    for (const Site& site : Sites()) {
+        SCOPED_TRACE(site.name);
+        pressed = 0;
+        heard.clear();
+        ASSERT_NO_FATAL_FAILURE(site.prepare(*this));
+        SaveDataMgr::Instance()->WriteDirtyNow();
+        const ordered_json before = Ledger();
+        const int sent = Hits(ApiService::UpdateUserInfo);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}})));
+        ASSERT_NO_FATAL_FAILURE(site.press(*this));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return site.serverCommitted(*this); }));
+        ASSERT_NO_FATAL_FAILURE(site.close(*this));
+        Restart();
+        ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+
+        HoldReadBack();
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        ::ChangeJournal::Instance()->ResendOpen();
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+        Restart();
+        site.expectPaidOnce(*this);
+        const ordered_json after = Ledger();
+        for (const auto& [key, change] : site.ledgerChange.items())
+            EXPECT_EQ(after.value(key, -1) - before.value(key, -1), change.get<int>()) << key;
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the first try and its resend";
     }
 }
 
