@@ -87,7 +87,8 @@ nlohmann::ordered_json ShopItemOf(const ExpeditionShopConfig& row) {
                 CardManager::Instance()->GainNewCard(coe, "远征商店换取", true);
                 break;
             case GameRewardType::GiantPoint:
-                Counter::OnHeroPointChange(ShopItemGiantPoints(coe), true, "获取伟人点_远征商店");
+                if (const int points = ShopItemGiantPoints(coe); points != 0)
+                    Counter::OnHeroPointChange(points, true, "获取伟人点_远征商店");
                 break;
             case GameRewardType::GiantProp:
                 GiantPropManager::Instance()->AddProp(coe, 1, true);

@@ -300,4 +300,31 @@ TEST_F(ExpeditionClaims, AKillAfterTheServersCommitIsSettledOnceAtTheNextStart) 
     }
 }
 
+// A win taken and killed while its reply was out: at the next start the map's send of the kept
+// win leaves the open claim alone, and the journal pays that claim once, with its reward.
+TEST_F(ExpeditionClaims, AWinKilledWhileOpenIsNotSentAgainByTheMap) {
+    const Site win = Sites().front();
+    ASSERT_NO_FATAL_FAILURE(win.prepare(*this));
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}})));
+    ASSERT_NO_FATAL_FAILURE(win.press(*this));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return win.serverCommitted(*this); }));
+    win.close(*this);
+    Restart();
+    ASSERT_EQ(run().pendingWinLevel, 7) << "the run keeps the won level";
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_NE(OpenMap(), nullptr);
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u) << "the map sent no second win";
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    Frames(5);
+    Restart();
+    win.expectPaidOnce(*this);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
+}
+
 }  // namespace expedition_claims_test
