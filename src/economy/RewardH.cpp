@@ -521,9 +521,14 @@ void RewardH::ChangeClaim(const GlobalMgr::ModifyMap& change, const std::string&
 }
 
 bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {
+    return ClaimOpenWhere(claim, [&of](const nlohmann::ordered_json& open) { return open == of; });
+}
+
+bool RewardH::ClaimOpenWhere(const std::string& claim,
+                             const std::function<bool(const nlohmann::ordered_json& of)>& match) {
     for (const PendingChange& change : ChangeJournal::Instance()->Open())
         if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
-            change.part.contains("of") && change.part["of"] == of)
+            change.part.contains("of") && match(change.part["of"]))
             return true;
     return false;
 }

@@ -71,6 +71,10 @@ public:
                             const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
     // Whether that claim is open in the journal: a press then pays nothing.
     static bool ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of);
+    // Whether a claim of that name is open whose `of` answers true: a claim known by part of it
+    // (a level, whichever reward was chosen).
+    static bool ClaimOpenWhere(const std::string& claim,
+                               const std::function<bool(const nlohmann::ordered_json& of)>& match);
     // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
     // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
     // the server-kept counters are re-read.
