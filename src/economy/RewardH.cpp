@@ -554,6 +554,15 @@ bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& 
     return false;
 }
 
+bool RewardH::ClaimOpenWhere(const std::string& claim,
+                             const std::function<bool(const nlohmann::ordered_json& of)>& match) {
+    for (const PendingChange& change : ChangeJournal::Instance()->Open())
+        if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
+            change.part.contains("of") && match(change.part["of"]))
+            return true;
+    return false;
+}
+
 void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer,
                    Granted granted) {
     Grant({config}, getType, gainFromServer, std::move(granted));

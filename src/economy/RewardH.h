@@ -74,6 +74,10 @@ public:
                             const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
     // Whether that claim is open in the journal: a press then pays nothing.
     static bool ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of);
+    // Whether a claim of that name whose `of` matches is open: for a claim whose `of` also
+    // carries what the press chose (an amount, a kind), matched by what it is of.
+    static bool ClaimOpenWhere(const std::string& claim,
+                               const std::function<bool(const nlohmann::ordered_json& of)>& match);
     // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
     // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
     // the server-kept counters are re-read.

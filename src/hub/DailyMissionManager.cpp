@@ -26,7 +26,6 @@
 #include "hub/DailyMissionData.h"
 #include "hub/UI_DailyMission.h"
 #include "hub/UI_Main.h"
-#include "net/ChangeJournal.h"
 #include "net/ModifyUserInfoBody.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
@@ -153,12 +152,9 @@ int DailyMissionManager::GetDiamonNumByIndex(int index, int& extra) const {
 
 bool DailyMissionManager::IsTreasureClaiming(int index) {
     // The claim's amount depends on the button pressed, so the chest is matched by its index.
-    for (const PendingChange& change : ChangeJournal::Instance()->Open())
-        if (change.part.is_object() && change.part.value("claim", "") == kChestClaim &&
-            change.part.contains("of") && change.part["of"].is_object() &&
-            change.part["of"].value("index", -1) == index)
-            return true;
-    return false;
+    return RewardH::ClaimOpenWhere(kChestClaim, [index](const nlohmann::ordered_json& of) {
+        return of.is_object() && of.value("index", -1) == index;
+    });
 }
 
 void DailyMissionManager::TreasureCliam(int index, int diamonds, engine::Button* chest,
