@@ -273,12 +273,14 @@ void UI_FoodPourPopups::Poured(const nlohmann::ordered_json& of) {
     if (isFreePour)
         TipsMgr::ShowLuckyTips(LocalizationHelper::GetWord("此次浇灌免消耗"),
                                CardUtils::Instance()->GetEffectGiantId(18).value_or(CardCache{}), false);
-    if (bucket == kCommonBucket && !CarrotRipe(of.value("trans", ""))) {
+    if (bucket == kCommonBucket) {
         Utils::ShowPopups(
             LocalizationHelper::GetWord("浇水成功，胡萝卜成熟时间减少x分钟", ReduceSeconds() / 60), 2, false);
-        SetButtonsUsable(true);
-        RefreshPrice();
-        return;
+        if (!CarrotRipe(of.value("trans", ""))) {
+            SetButtonsUsable(true);
+            RefreshPrice();
+            return;
+        }
     }
     Matured();
 }

@@ -18,6 +18,7 @@
 #include "economy/GameManager.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
+#include "net/UnbiasedTime.h"
 #include "support/GameServerFixture.h"
 #include "ui/UIMgr.h"
 #include "warmap/MealData.h"
@@ -114,6 +115,7 @@ public:
 
     ConfigManager* tables = nullptr;
     GameManager* root = nullptr;
+    std::string growthBegan;  ///< the growing carrot's start, as the case set it
 };
 
 std::vector<ClaimCase> Cases() {
@@ -198,6 +200,37 @@ std::vector<ClaimCase> Cases() {
              EXPECT_EQ(t.root->WarData->dailyPourCounter_CoinCarrot, 1);
          },
          {{"superBucketAmount", 1}, {"diamond", 0}}},
+        {"pourWithACommonBucket",
+         [](WarPopupClaims& t) {
+             t.Give(UserInfoType::CommonBucket, 2);
+             WarData& war = *t.root->WarData;
+             war.commonBucketAmount = 2;
+             war.foodTransList = {"1-1"};
+             war.foodIndex = 0;
+             war.foodStateDict["1-1"] = false;
+             war.foodGrowupBeginTime = PlayerData::Stamp(UnbiasedTime::Now().AddSeconds(-60));
+             t.growthBegan = war.foodGrowupBeginTime;
+             war.SetDirty();
+         },
+         [](WarPopupClaims& t) {
+             UI_FoodPourPopups* pop = t.Open<UI_FoodPourPopups>();
+             ASSERT_NE(pop, nullptr);
+             pop->Refresh(true, nullptr, 1, "1-1", false);
+             pop->OnSwitchBucketBtn();
+             ASSERT_FALSE(pop->selectedSuperBucket);
+             pop->OnUseBucketButton();
+         },
+         [](WarPopupClaims& t) {
+             const WarData& war = *t.root->WarData;
+             EXPECT_EQ(war.commonBucketAmount, 1);
+             EXPECT_EQ(war.foodGrowupBeginTime,
+                       PlayerData::Stamp(PlayerData::DecodeStamp(t.growthBegan).AddSeconds(-600)))
+                 << "ten minutes off the growth, once";
+             ASSERT_TRUE(war.foodStateDict.contains("1-1"));
+             EXPECT_FALSE(war.foodStateDict.find("1-1")->second) << "still growing";
+             EXPECT_EQ(war.dailyPourCounter_CoinCarrot, 0);
+         },
+         {{"commonBucketAmount", 1}}},
         {"breakfast",
          [](WarPopupClaims& t) {
              t.root->PlayerData->budget = 0;
