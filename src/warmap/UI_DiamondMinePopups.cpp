@@ -122,10 +122,14 @@ void UI_DiamondMinePopups::Grant(int diamonds) {
     RewardH::GainClaim({RewardConfig(GameRewardType::Diamond, diamonds)}, kReason, kDiamondMineClaim,
                        MineOf(row, column), [self, row, column, from](bool made) {
                            if (UI_War* war = UIMgr::Instance()->FindUI<UI_War>()) war->UpdateResInfoText();
-                           // The pop-up may have closed, or shows another mine by now.
+                           // The pop-up may have closed, or shows another mine by now: the map
+                           // still checks whether that was its last object.
                            if (!self || self->curRow != row || self->curColumn != column ||
-                               !self->gameObject()->activeSelf())
+                               !self->gameObject()->activeSelf()) {
+                               ::WarManager* map = ::WarManager::HeldInstance();
+                               if (made && map && map->finishInit) WarPopupSteps::ArrowsAndPassCheck();
                                return;
+                           }
                            self->SetButtonsUsable(true);
                            if (made) self->Collected(from);
                        });
