@@ -11,6 +11,7 @@
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
 #include "economy/MissionMgr.h"
+#include "economy/RewardH.h"
 #include "economy/UI_Intensify.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Resources.h"
@@ -25,7 +26,8 @@
 #include "hub/DailyMissionData.h"
 #include "hub/UI_DailyMission.h"
 #include "hub/UI_Main.h"
-#include "net/GlobalMgr.h"
+#include "net/ModifyUserInfoBody.h"
+#include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
@@ -38,6 +40,42 @@ DailyMissionData* MissionRecord() {
     GameManager* root = GameManager::Instance();
     return root && root->PlayerData ? root->DailyMissionData.get() : nullptr;
 }
+
+constexpr const char* kChestClaim = "dailyChest";
+constexpr const char* kChestLabel = "钻石获取_每日任务获取";
+
+// The chest's button on the daily-mission screen, when it is open.
+engine::Button* ChestButton(int index) {
+    UIMgr* mgr = UIMgr::HeldInstance();
+    UI_DailyMission* screen = mgr ? mgr->FindUI<UI_DailyMission>() : nullptr;
+    if (!screen || index < 0 || index >= static_cast<int>(screen->treasure_btn.size())) return nullptr;
+    return screen->treasure_btn[static_cast<size_t>(index)].get();
+}
+
+// The chest paid: marked taken with its pass points and reports, in the commit that pays it,
+// whether or not the screen is still there.
+[[maybe_unused]] const bool kChestRegistered =
+    RewardH::RegisterClaim(kChestClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        DailyMissionData* data = MissionRecord();
+        if (!data) return false;
+        const int index = of.value("index", 0);
+        const int diamonds = of.value("diamonds", 0);
+        data->treasureStateDict[std::to_string(index + 1)] = true;
+        data->SetDirty();
+        if (diamonds != 0) Counter::OnDiamondChange(diamonds, true, kChestLabel);
+        BattlePassMgr::Instance()->GainPoint(1);
+        MissionMgr::Instance()->UpdateProgress(MissionType::领取所有每日任务宝箱, 1);
+        engine::Button* chest = ChestButton(index);
+        engine::Transform* chestTransform = chest ? chest->transform() : nullptr;
+        HalloweenManager::Instance()->AddBattlePassScoreInDailyTreasure(chestTransform, index);
+        FestivalManager::Instance()->AddBattlePassScoreInDailyTreasure(chestTransform, index);
+        int claimed = 0;
+        for (const auto& [key, done] : data->treasureStateDict) claimed += done;
+        CounterHelper::Track("dailyTaskReward",
+                             {{"item", index}, {"diamonds_number", diamonds}, {"acc_times_day", claimed}});
+        return true;
+    });
 
 }  // namespace
 
@@ -112,34 +150,38 @@ int DailyMissionManager::GetDiamonNumByIndex(int index, int& extra) const {
     return table->award[static_cast<size_t>(index)] + extra;
 }
 
+bool DailyMissionManager::IsTreasureClaiming(int index) {
+    // The claim's amount depends on the button pressed, so the chest is matched by its index.
+    return RewardH::ClaimOpenWhere(kChestClaim, [index](const nlohmann::ordered_json& of) {
+        return of.is_object() && of.value("index", -1) == index;
+    });
+}
+
 void DailyMissionManager::TreasureCliam(int index, int diamonds, engine::Button* chest,
                                         TreasureResult callback) {
     CounterHelper::PlayerDet(engine::NetFormat::Format("宝箱{0}领取", index), "发展", "任务", "", "", "");
     GameManager* root = GameManager::Instance();
-    // A second tap on the pop-up before the server answered would book the chest twice.
-    if (!root || root->InCliam || treasureInFlight_) {
+    // A second tap before the server answered, or a chest whose claim a restart left open, pays
+    // nothing: the open claim is paid when its answer comes.
+    if (!root || root->InCliam || IsTreasureClaiming(index)) {
         if (callback) callback(1, "当前正在领取");
         return;
     }
-    treasureInFlight_ = true;
     if (chest) chest->enabled(false);
     engine::Ref<engine::Button> chestRef(chest);
-    GlobalMgr::Instance()->ClaimDMReward(
-        [index, diamonds, chestRef, callback](bool ok) {
-            if (DailyMissionManager* self = DailyMissionManager::Instance()) self->treasureInFlight_ = false;
-            GameManager* root = GameManager::Instance();
-            DailyMissionData* data = MissionRecord();
-            if (!ok || !root || !data) {
+    RewardH::ChangeClaim(
+        {{UserInfoType::ClaimDMReward, 1, UpdateMode::Gain},
+         {UserInfoType::Diamond, diamonds, UpdateMode::Gain}},
+        kChestLabel, kChestClaim, {{"index", index}, {"diamonds", diamonds}},
+        [chestRef, callback](bool made) {
+            if (!made) {
                 if (chestRef) chestRef->enabled(true);
                 if (callback) callback(2, "领取失败");
                 return;
             }
-            data->treasureStateDict[std::to_string(index + 1)] = true;
-            GameManager::Save(true);
-            BattlePassMgr::Instance()->GainPoint(1);
-            MissionMgr::Instance()->UpdateProgress(MissionType::领取所有每日任务宝箱, 1);
             SoundMgr::PlaySound("Coin", 1, false);
-            if (engine::Button* button = chestRef.get()) {
+            GameManager* root = GameManager::Instance();
+            if (engine::Button* button = chestRef.get(); button && root) {
                 if (auto* shake = button->GetComponent<UI_Shake>()) shake->enabled(false);
                 if (engine::Transform* red = button->transform()->Find("RedPoint_img"))
                     red->gameObject()->SetActive(false);
@@ -160,17 +202,8 @@ void DailyMissionManager::TreasureCliam(int index, int diamonds, engine::Button*
                     root->ShowAwardEffect(from, main->Bar_Shop->transform()->position(), top,
                                           "Prefabs/UI/Point_img", -1, 1, nullptr, 0.3f, true, true);
             }
-            engine::Transform* chestTransform = chestRef ? chestRef->transform() : nullptr;
-            HalloweenManager::Instance()->AddBattlePassScoreInDailyTreasure(chestTransform, index);
-            FestivalManager::Instance()->AddBattlePassScoreInDailyTreasure(chestTransform, index);
-            int claimed = 0;
-            for (const auto& [key, done] : data->treasureStateDict) claimed += done;
-            CounterHelper::Track(
-                "dailyTaskReward",
-                {{"item", index}, {"diamonds_number", diamonds}, {"acc_times_day", claimed}});
             if (callback) callback(0, "");
-        },
-        diamonds);
+        });
 }
 
 bool DailyMissionManager::HaveUnClaimAward() const {

@@ -40,9 +40,13 @@ public:
     int GetDiamonNumByIndex(int index, int& extra) const;
     // The daily-mission diamond bonus of the active cards.
     static int GetAdditionDiamond();
-    // Claims chest index through the server ledger; chest is the screen's button of that chest.
-    // Refused with code 1 during a reward flight and while another chest claim awaits the server.
+    // Claims chest index through the change journal (the ledger's claim and the diamonds; the
+    // chest is marked taken in the commit that pays it); chest is the screen's button of that
+    // chest, which only redraws. Refused with code 1 during a reward flight and while that chest's
+    // claim is open.
     void TreasureCliam(int index, int diamonds, engine::Button* chest, TreasureResult callback);
+    // Whether a claim of chest index is open in the journal.
+    static bool IsTreasureClaiming(int index);
     // A complete mission not claimed, or a reached chest not claimed.
     bool HaveUnClaimAward() const;
     // Closes the daily-mission screen and opens the place where the mission is done.
@@ -54,6 +58,4 @@ public:
 
 private:
     const EachDailyMission* Mission(DailyMissonType type) const;
-
-    bool treasureInFlight_ = false;
 };

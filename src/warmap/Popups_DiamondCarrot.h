@@ -1,7 +1,10 @@
 // The diamond-carrot harvest: after a rewarded video the diamonds and the card bonus are booked
-// on the server, the shared cool-down starts and the slot grows again.
+// on the server, the shared cool-down starts and the slot grows again. The harvest goes through
+// the change journal: the slot's record changes in the commit that pays it; the pop-up only
+// redraws the farm and flies the icons.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -27,7 +30,9 @@ public:
     ENGINE_COMPONENT_FIELDS(Popups_DiamondCarrot, UI_Popups, harvest_btn, close_btn, info_txt, coolTime_txt)
 
 private:
-    void Harvested();
+    // A harvest of this slot is open: the pop-up closes and the press pays nothing.
+    bool ClaimOpen();
+    void Harvested(engine::Vector3 from);
     void SetButtonsUsable(bool usable);
     bool pending = false;  ///< a video or the grant is out; the frame's refresh leaves the buttons
 };

@@ -1,10 +1,11 @@
 #include "warmap/UI_DiamondMinePopups.h"
 
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
+#include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "warmap/UI_War.h"
 #include "warmap/WarData.h"
@@ -17,6 +18,25 @@ int DiamondLevel() {
     GameManager* root = GameManager::Instance();
     return root && root->getWarData() ? root->getWarData()->curWarLevel : 1;
 }
+
+constexpr const char* kDiamondMineClaim = "diamondMine";
+
+nlohmann::ordered_json MineOf(int row, int column) {
+    return {{"level", DiamondLevel()}, {"row", row}, {"column", column}};
+}
+
+// The mine paid: it leaves the map and the record, whether or not the pop-up is still there. A
+// mine of a level left since is no longer in the record.
+[[maybe_unused]] const bool kDiamondMineRegistered =
+    RewardH::RegisterClaim(kDiamondMineClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        std::shared_ptr<WarData> record = root ? root->getWarData() : nullptr;
+        if (!record) return false;
+        if (record->curWarLevel == of.value("level", 0))
+            WarPopupSteps::DropObject(ObjectType::DiamondMine, of.value("row", 0), of.value("column", 0));
+        return true;
+    });
 
 }  // namespace
 
@@ -62,7 +82,15 @@ void UI_DiamondMinePopups::SetButtonsUsable(bool usable) {
     if (claim_btn) claim_btn->interactable(usable);
 }
 
+bool UI_DiamondMinePopups::ClaimOpen() {
+    if (!RewardH::ClaimOpen(kDiamondMineClaim, MineOf(curRow, curColumn))) return false;
+    // Its first press is paid when the server answers; this one pays nothing.
+    OnCloseButtonDown();
+    return true;
+}
+
 void UI_DiamondMinePopups::OnDoubleClaimButtonDown() {
+    if (ClaimOpen()) return;
     SetButtonsUsable(false);
     const int full = diamondCount + bonus;
     if (DiamondLevel() < 3) {
@@ -82,23 +110,34 @@ void UI_DiamondMinePopups::OnDoubleClaimButtonDown() {
 }
 
 void UI_DiamondMinePopups::OnClaimButtonDown() {
+    if (ClaimOpen()) return;
     SetButtonsUsable(false);
     Grant((diamondCount + bonus) / 2);
 }
 
 void UI_DiamondMinePopups::Grant(int diamonds) {
     engine::Ref<UI_DiamondMinePopups> self(this);
-    GlobalMgr::Instance()->GainDiamond(diamonds, kReason, [self](bool ok) {
-        if (!self) return;
-        self->SetButtonsUsable(true);
-        if (ok) self->Collect();
-    });
+    const int row = curRow, column = curColumn;
+    const engine::Vector3 from = WarPopupSteps::ObjectPosition(ObjectType::DiamondMine, row, column);
+    RewardH::GainClaim({RewardConfig(GameRewardType::Diamond, diamonds)}, kReason, kDiamondMineClaim,
+                       MineOf(row, column), [self, row, column, from](bool made) {
+                           if (UI_War* war = UIMgr::Instance()->FindUI<UI_War>()) war->UpdateResInfoText();
+                           // The pop-up may have closed, or shows another mine by now: the map
+                           // still checks whether that was its last object.
+                           if (!self || self->curRow != row || self->curColumn != column ||
+                               !self->gameObject()->activeSelf()) {
+                               ::WarManager* map = ::WarManager::HeldInstance();
+                               if (made && map && map->finishInit) WarPopupSteps::ArrowsAndPassCheck();
+                               return;
+                           }
+                           self->SetButtonsUsable(true);
+                           if (made) self->Collected(from);
+                       });
 }
 
-void UI_DiamondMinePopups::Collect() {
-    const engine::Vector3 from = WarPopupSteps::TakeObject(ObjectType::DiamondMine, curRow, curColumn);
-    GameManager::Save(true);
-    if (UI_War* war = UIMgr::Instance()->FindUI<UI_War>()) war->UpdateResInfoText();
+void UI_DiamondMinePopups::Collected(engine::Vector3 from) {
+    WarPopupSteps::LockMap(true);
+    SoundMgr::PlaySound("Coin", 1, false);
     WarPopupSteps::FlyIcons(from, WarPopupSteps::Bar::Develop, "Prefabs/UI/UI_Diamond", kIcons,
                             [] { WarPopupSteps::CloseStep(); });
     gameObject()->SetActive(false);

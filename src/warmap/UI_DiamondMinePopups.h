@@ -1,7 +1,10 @@
 // The diamond mine's pop-up: the amount with the card bonus; the plain button books half on the
-// server, the video button all (below level 3 the one button books all without a video).
+// server, the video button all (below level 3 the one button books all without a video). The
+// claim goes through the change journal: the mine leaves the map and the record in the commit
+// that pays it; the pop-up only flies the icons.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -34,8 +37,10 @@ public:
 
 private:
     void SetButtonsUsable(bool usable);
+    // A claim of this mine is open: the pop-up closes and the press pays nothing.
+    bool ClaimOpen();
     void Grant(int diamonds);
-    void Collect();
+    void Collected(engine::Vector3 from);
 
     int curRow = 0, curColumn = 0, diamondCount = 0;
     int bonus = 0;  ///< the card bonus on diamondCount, cut toward zero

@@ -39,8 +39,9 @@ public:
     void RefreshDiamondCarrot(int curTransIndex);
     // The diamond carrots that ripened while the farm was away; the start time stays.
     void CalcLastHavestDiamondCarrotTime();
-    // The next growing diamond carrot: the next slot number up that is unripe, wrapping.
-    void CalcNextCarrotIndex_Diamond();
+    // The next growing diamond carrot: the next slot number up that is unripe, wrapping. The
+    // record's alone: no farm needs to be open.
+    static void CalcNextCarrotIndex_Diamond();
     // A free field position, uniformly; -1 (logged) when none is free.
     int GetRanTransIndex(int curIndex);
     UI_Food* SpawnFood(UI_Food* food, const std::string& transStr);

@@ -74,16 +74,20 @@ void UI_Food::Update() {
 }
 
 void UI_Food::Growup() {
+    IsGrowup = true;
+    ShowIcon(true);
+    GrowRecord(CurIndex);
+}
+
+void UI_Food::GrowRecord(int number) {
     GameManager* root = GameManager::Instance();
     std::shared_ptr<WarData> record = FoodWidgetRecord();
     if (!record) return;
-    const std::string number = std::to_string(CurIndex);
-    if (record->havestStateInEpoch2.contains(number) && root->PlayerData && root->PlayerData->epoch > 1) {
-        record->havestStateInEpoch2[number] = true;
+    const std::string key = std::to_string(number);
+    if (record->havestStateInEpoch2.contains(key) && root->PlayerData && root->PlayerData->epoch > 1) {
+        record->havestStateInEpoch2[key] = true;
         GameManager::Save(true);
     }
-    IsGrowup = true;
-    ShowIcon(true);
     const int k = record->foodIndex;
     if (k >= 0 && k < static_cast<int>(record->foodTransList.size()))
         record->changeFoodState(record->foodTransList[k], true, "UI_Food|Growup");

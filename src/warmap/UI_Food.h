@@ -26,6 +26,8 @@ public:
     void HideFrame();
     // Ripens the record's growing carrot and starts the next one.
     void Growup();
+    // Growup's part on the record and the map's carrots, for carrot `number`, without this widget.
+    static void GrowRecord(int number);
     void Update() override;
 
     ENGINE_COMPONENT_FIELDS(UI_Food, engine::MonoBehaviour, IsGrowup, BeginCutdown, TransStr, CurIndex,

@@ -12,10 +12,11 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
-#include "net/GlobalMgr.h"
+#include "net/ModifyUserInfoBody.h"
 #include "platform/Counter.h"
 #include "platform/DirectConditionChecker.h"
 #include "platform/DirectOutcomeManager.h"
@@ -42,6 +43,31 @@ void ButtonLabel(engine::Button* button, const std::string& text) {
     if (engine::Transform* t = button ? button->transform()->Find("Text") : nullptr)
         if (auto* label = t->GetComponent<engine::Text>()) label->text(text);
 }
+
+constexpr const char* kPourClaim = "carrotPour";
+constexpr const char* kSuperBucket = "super";
+constexpr const char* kCommonBucket = "common";
+
+bool CarrotRipe(const std::string& trans) {
+    std::shared_ptr<WarData> record = PourRecord();
+    if (!record) return false;
+    auto it = record->foodStateDict.find(trans);
+    return it != record->foodStateDict.end() && it->second;
+}
+
+// The seconds a common bucket takes off the growth.
+int ReduceSeconds() {
+    int seconds = CardEffectHelper::GetExCommonBucketReduceSec();
+    if (ConfigManager* configs = ConfigManager::Instance(); configs && configs->tfConfig)
+        seconds += configs->tfConfig->reduceGrowupTime_CoinCarrot;
+    return seconds;
+}
+
+// The pour paid: its bucket off the mirror and the carrot grown, in the commit that spends it,
+// whether or not the pop-up is still there.
+[[maybe_unused]] const bool kPourRegistered = RewardH::RegisterClaim(
+    kPourClaim,
+    [](const nlohmann::ordered_json& of, bool paid) { return !paid || UI_FoodPourPopups::ApplyPour(of); });
 
 }  // namespace
 
@@ -164,94 +190,135 @@ double UI_FoodPourPopups::GetFreeProb() {
     return sum + CardUtils::Instance()->GetAdditionProbCoe();
 }
 
-void UI_FoodPourPopups::OnUseDiamondButton() {
-    SetButtonsUsable(false);
-    if (CardUtils::ProbEvent(GetFreeProb())) {
-        OnUseDiamondButtonAction(true);
-        return;
+nlohmann::ordered_json UI_FoodPourPopups::PourOf(const char* bucket, bool isFreePour) const {
+    engine::Ref<UI_Food> carrot = food;
+    return {{"trans", foodTrans}, {"cutdown", inCutdown}, {"carrot", carrot ? carrot->CurIndex : 0},
+            {"bucket", bucket},   {"free", isFreePour},   {"price", needDimaond}};
+}
+
+bool UI_FoodPourPopups::ApplyPour(const nlohmann::ordered_json& of) {
+    std::shared_ptr<WarData> record = PourRecord();
+    if (!record || !of.is_object()) return false;
+    const std::string bucket = of.value("bucket", "");
+    const bool isSuper = bucket == kSuperBucket;
+    if (!bucket.empty() && !of.value("free", false)) {
+        Counter::OnBucketChange(1, false, of.value("price", 0), "浇灌", isSuper);
+        (isSuper ? record->superBucketAmount : record->commonBucketAmount) -= 1;
     }
+    record->SetDirty();
+    if (bucket == kCommonBucket) {
+        record->foodGrowupBeginTime = PlayerData::Stamp(
+            WarHelper::DecodeStamp(record->foodGrowupBeginTime).AddSeconds(-ReduceSeconds()));
+        DirectOutcomeManager::Instance()->RequestByType(DirectOutcomeType::WarFood,
+                                                        DirectFromType::FoodReduceGroupTime,
+                                                        std::to_string(WarManager::GetNextGrowupTimeS()));
+        if (RestTime() > 0) return true;
+    }
+    const std::string trans = of.value("trans", "");
+    if (of.value("cutdown", false)) {
+        UI_Food::GrowRecord(of.value("carrot", 0));
+    } else {
+        record->changeFoodState(trans, true, "UI_FoodPourPopups|Mature");
+        if (WarManager* map = WarManager::HeldInstance()) map->SetFoodShow();
+    }
+    record->dailyPourCounter_CoinCarrot += 1;
+    return true;
+}
+
+bool UI_FoodPourPopups::ClaimOpen() {
+    const std::string trans = foodTrans;
+    if (!RewardH::ClaimOpenWhere(kPourClaim, [&trans](const nlohmann::ordered_json& of) {
+            return of.is_object() && of.value("trans", "") == trans;
+        }))
+        return false;
+    // Its first pour is applied when the server answers; this one spends nothing.
+    OnCloseButtonDown();
+    return true;
+}
+
+void UI_FoodPourPopups::Pour(const char* bucket) {
     engine::Ref<UI_FoodPourPopups> self(this);
-    GlobalMgr::Instance()->ConsumeDiamond(needDimaond, "钻石消耗_浇灌", [self](bool ok) {
-        if (!self) return;
-        if (ok)
-            self->OnUseDiamondButtonAction(false);
+    nlohmann::ordered_json of = PourOf(bucket, false);
+    std::vector<ModifyUserInfoBody> spend;
+    const char* label = "钻石消耗_浇灌";
+    if (std::string(bucket).empty()) {
+        spend.emplace_back(UserInfoType::Diamond, needDimaond, UpdateMode::Consume);
+    } else {
+        const bool isSuper = std::string(bucket) == kSuperBucket;
+        spend.emplace_back(isSuper ? UserInfoType::SuperBucket : UserInfoType::CommonBucket, 1,
+                           UpdateMode::Consume);
+        label = isSuper ? "消耗金色水桶_浇灌" : "消耗普通水桶_浇灌";
+    }
+    const std::string trans = foodTrans;
+    engine::Ref<UI_Food> carrot = food;
+    RewardH::ChangeClaim(spend, label, kPourClaim, of, [self, of, trans, carrot](bool made) {
+        // The pop-up may have closed, or shows another carrot by now: the carrots redraw alone.
+        if (!self || self->foodTrans != trans || !self->gameObject()->activeSelf()) {
+            if (!made) return;
+            if (carrot && CarrotRipe(trans)) carrot->IsGrowup = true;
+            if (UI_Farm* farm = UIMgr::Instance()->FindUI<UI_Farm>()) farm->RefreshCarrot(-1);
+            return;
+        }
+        if (made)
+            self->Poured(of);
         else
             self->SetButtonsUsable(true);
     });
 }
 
-void UI_FoodPourPopups::OnUseDiamondButtonAction(bool isFreePour) {
-    Purchaser::ShowGiftPop(ShopProduct::后勤礼包);
+void UI_FoodPourPopups::Poured(const nlohmann::ordered_json& of) {
+    const std::string bucket = of.value("bucket", "");
+    const bool isFreePour = of.value("free", false);
+    if (bucket.empty()) Purchaser::ShowGiftPop(ShopProduct::后勤礼包);
     if (isFreePour)
         TipsMgr::ShowLuckyTips(LocalizationHelper::GetWord("此次浇灌免消耗"),
                                CardUtils::Instance()->GetEffectGiantId(18).value_or(CardCache{}), false);
-    Mature();
+    if (bucket == kCommonBucket) {
+        Utils::ShowPopups(
+            LocalizationHelper::GetWord("浇水成功，胡萝卜成熟时间减少x分钟", ReduceSeconds() / 60), 2, false);
+        if (!CarrotRipe(of.value("trans", ""))) {
+            SetButtonsUsable(true);
+            RefreshPrice();
+            return;
+        }
+    }
+    Matured();
+}
+
+void UI_FoodPourPopups::OnUseDiamondButton() {
+    if (ClaimOpen()) return;
+    SetButtonsUsable(false);
+    if (CardUtils::ProbEvent(GetFreeProb())) {
+        OnUseDiamondButtonAction(true);
+        return;
+    }
+    Pour("");
+}
+
+void UI_FoodPourPopups::OnUseDiamondButtonAction(bool isFreePour) {
+    const nlohmann::ordered_json of = PourOf("", isFreePour);
+    if (ApplyPour(of)) Poured(of);
 }
 
 void UI_FoodPourPopups::OnUseBucketButton() {
+    if (ClaimOpen()) return;
     SetButtonsUsable(false);
     const bool isSuper = selectedSuperBucket;
     if (CardUtils::ProbEvent(GetFreeProb())) {
         OnUseBucketButtonAction(true, isSuper);
         return;
     }
-    engine::Ref<UI_FoodPourPopups> self(this);
-    auto answered = [self, isSuper](bool ok) {
-        if (!self) return;
-        self->SetButtonsUsable(true);
-        if (ok) self->OnUseBucketButtonAction(false, isSuper);
-    };
-    if (isSuper)
-        GlobalMgr::Instance()->ConsumeBucket(true, "消耗金色水桶_浇灌", answered);
-    else
-        GlobalMgr::Instance()->ConsumeBucket(false, "消耗普通水桶_浇灌", answered);
+    Pour(isSuper ? kSuperBucket : kCommonBucket);
 }
 
 void UI_FoodPourPopups::OnUseBucketButtonAction(bool isFreePour, bool isSuper) {
-    std::shared_ptr<WarData> record = PourRecord();
-    if (isFreePour) {
-        TipsMgr::ShowLuckyTips(LocalizationHelper::GetWord("此次浇灌免消耗"),
-                               CardUtils::Instance()->GetEffectGiantId(18).value_or(CardCache{}), false);
-        if (isSuper) {
-            Mature();
-            return;
-        }
-    } else {
-        Counter::OnBucketChange(1, false, needDimaond, "浇灌", isSuper);
-        if (isSuper) {
-            if (record) record->superBucketAmount -= 1;
-            Mature();
-            return;
-        }
-        if (record) record->commonBucketAmount -= 1;
-    }
-    ReduceGroupTime();
-    if (RestTime() <= 0) {
-        Mature();
-        return;
-    }
-    SetButtonsUsable(true);
-    RefreshPrice();
+    const nlohmann::ordered_json of = PourOf(isSuper ? kSuperBucket : kCommonBucket, isFreePour);
+    if (ApplyPour(of)) Poured(of);
 }
 
-void UI_FoodPourPopups::ReduceGroupTime() {
-    std::shared_ptr<WarData> record = PourRecord();
-    if (!record) return;
-    int seconds = CardEffectHelper::GetExCommonBucketReduceSec();
-    if (ConfigManager* configs = ConfigManager::Instance(); configs && configs->tfConfig)
-        seconds += configs->tfConfig->reduceGrowupTime_CoinCarrot;
-    record->foodGrowupBeginTime =
-        PlayerData::Stamp(WarHelper::DecodeStamp(record->foodGrowupBeginTime).AddSeconds(-seconds));
-    GameManager::Save(true);
-    Utils::ShowPopups(LocalizationHelper::GetWord("浇水成功，胡萝卜成熟时间减少x分钟", seconds / 60), 2,
-                      false);
-    DirectOutcomeManager::Instance()->RequestByType(DirectOutcomeType::WarFood,
-                                                    DirectFromType::FoodReduceGroupTime,
-                                                    std::to_string(WarManager::GetNextGrowupTimeS()));
-}
-
-void UI_FoodPourPopups::Mature() {
+void UI_FoodPourPopups::Matured() {
     engine::Ref<UI_Food> carrot = food;
+    if (carrot) carrot->IsGrowup = true;
     const int index = carrot ? carrot->CurIndex : 0;
     const int type = mapType;
     const std::string trans = foodTrans;
@@ -261,15 +328,6 @@ void UI_FoodPourPopups::Mature() {
                                                          if (pop)
                                                              pop->Refresh(index, type, trans, inFarm, -1);
                                                      });
-    std::shared_ptr<WarData> record = PourRecord();
-    if (inCutdown) {
-        if (carrot) carrot->Growup();
-    } else {
-        if (carrot) carrot->IsGrowup = true;
-        if (record) record->changeFoodState(trans, true, "UI_FoodPourPopups|Mature");
-    }
-    if (record) record->dailyPourCounter_CoinCarrot += 1;
-    GameManager::Save(true);
     if (InFarm)
         if (UI_Farm* farm = UIMgr::Instance()->FindUI<UI_Farm>()) farm->RefreshCarrot(-1);
     OnCloseButtonDown();

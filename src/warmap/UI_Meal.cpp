@@ -2,14 +2,15 @@
 
 #include "boot/AssetsLoaderMgr.h"
 #include "cards/CardEffectHelper.h"
+#include "core/LogMgr.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Transform.h"
 #include "hub/UI_Main.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
-#include "ui/RewardHelper.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardPanel.h"
@@ -22,6 +23,40 @@ std::string MealWindowText(const std::string& word, const EachMealConfig* meal) 
     if (!meal) return "";
     return engine::NetFormat::Format("{0} {1}:00~{2}:00", LocalizationHelper::GetWord(word), meal->startTime,
                                      meal->endTime);
+}
+
+constexpr const char* kMealClaim = "meal";
+
+nlohmann::ordered_json MealOf(MealType type) {
+    return {{"type", static_cast<int>(type)}};
+}
+
+// The meal paid: taken for today, in the commit that pays it, whether or not the screen is there.
+[[maybe_unused]] const bool kMealRegistered =
+    RewardH::RegisterClaim(kMealClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->MealData) return false;
+        const auto type = static_cast<MealType>(of.value("type", 0));
+        (type == MealType::Breakfast ? root->MealData->finishBreakfast : root->MealData->finishDinner) = true;
+        root->MealData->SetDirty();
+        return true;
+    });
+
+// The meal's rows as reward records: amounts, and a card id for a giant.
+std::vector<RewardConfig> MealRewards(const RewardHelper::RewardMap& rows) {
+    std::vector<RewardConfig> list;
+    for (const auto& [kind, value] : rows) {
+        if (kind == GameRewardType::Giant) {
+            list.emplace_back(kind, 1, value);
+            continue;
+        }
+        int64_t amount = 0;
+        if (!engine::NetFormat::TryParseInt(value, amount))
+            Fennick::LogMgr::LogError("UI_Meal: the amount is no number: " + value);
+        list.emplace_back(kind, static_cast<int>(amount));
+    }
+    return list;
 }
 
 }  // namespace
@@ -81,10 +116,17 @@ void UI_Meal::SetButtonsUsable(bool usable) {
     if (close_btn) close_btn->interactable(usable);
 }
 
+bool UI_Meal::ClaimOpen() {
+    if (!RewardH::ClaimOpen(kMealClaim, MealOf(CurMealConfig->type))) return false;
+    // Its first claim is paid when the server answers; this one pays nothing.
+    OnCloseButtonDown();
+    return true;
+}
+
 void UI_Meal::OnClaimButtonDown() {
     if (!CurMealConfig) return;
     const std::string position = MealHelper::PositionText(CurMealConfig->type);
-    if (position.empty()) return;
+    if (position.empty() || ClaimOpen()) return;
     Counter::AdButtonClick(position, 3);
     SetButtonsUsable(false);
     engine::Ref<UI_Meal> self(this);
@@ -99,29 +141,23 @@ void UI_Meal::ADFinish(bool couldReward) {
         SetButtonsUsable(true);
         return;
     }
+    if (ClaimOpen()) return;
     SetButtonsUsable(false);
     const RewardHelper::RewardMap rewards = MealHelper::BuildRewardMap(
         *CurMealConfig, CardEffectHelper::GetMealRewardMulti(), CardEffectHelper::GetMealDiamond());
     engine::Ref<UI_Meal> self(this);
     const MealType type = CurMealConfig->type;
-    RewardHelper::GainReward(
-        rewards,
-        [self, type](bool ok) {
-            if (!ok) {
-                if (self) self->SetButtonsUsable(true);
-                return;
-            }
-            // The server has booked the meal: the flag is set even when the screen is gone.
-            GameManager* root = GameManager::Instance();
-            if (root && root->MealData) {
-                (type == MealType::Breakfast ? root->MealData->finishBreakfast
-                                             : root->MealData->finishDinner) = true;
-                root->MealData->SetDirty();
-            }
-            GameManager::Save(true);
-            if (self) self->Granted();
-        },
-        MealHelper::RewardReason(type));
+    RewardH::GainClaim(MealRewards(rewards), MealHelper::RewardReason(type), kMealClaim, MealOf(type),
+                       [self](bool made) {
+                           if (!self) {
+                               if (UI_Main* main = UI_Main::Find(); main && made) main->RefreshButtonState();
+                               return;
+                           }
+                           if (made)
+                               self->Granted();
+                           else
+                               self->SetButtonsUsable(true);
+                       });
 }
 
 void UI_Meal::Granted() {

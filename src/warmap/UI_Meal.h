@@ -1,5 +1,6 @@
 // The meal screen: the open meal's rewards with the card bonuses, both windows, and the claim by
-// rewarded video.
+// rewarded video, through the change journal: the meal is marked taken in the commit that pays
+// it; the screen only redraws.
 #pragma once
 
 #include <vector>
@@ -34,5 +35,7 @@ public:
 
 private:
     void SetButtonsUsable(bool usable);
+    // A claim of this meal is open: the screen closes and the press pays nothing.
+    bool ClaimOpen();
     void Granted();
 };

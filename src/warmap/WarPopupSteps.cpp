@@ -40,42 +40,55 @@ void WarPopupSteps::LockMap(bool locked) {
     WarManager::Instance()->CanSelect = !locked;
 }
 
-engine::Vector3 WarPopupSteps::TakeObject(ObjectType kind, int row, int column) {
-    LockMap(true);
-    SoundMgr::PlaySound("Coin", 1, false);
-    WarManager* map = WarManager::Instance();
-    engine::GameObject* obj = nullptr;
-    std::vector<engine::Ref<engine::GameObject>>* list = nullptr;
+namespace {
+
+// The tile's object of the kind on the live map and the manager's list of that kind; null when
+// no map is held or the tile holds none.
+engine::GameObject* MapObject(WarManager* map, ObjectType kind, int row, int column,
+                              std::vector<engine::Ref<engine::GameObject>>** list) {
+    if (!map) return nullptr;
     switch (kind) {
         case ObjectType::DiamondMine:
-            obj = map->GetCurAreaDiamondMine(row, column), list = &map->diamondMineList;
-            break;
+            *list = &map->diamondMineList;
+            return map->GetCurAreaDiamondMine(row, column);
         case ObjectType::IronMine:
-            obj = map->GetCurAreaIronMine(row, column), list = &map->ironMineList;
-            break;
+            *list = &map->ironMineList;
+            return map->GetCurAreaIronMine(row, column);
         case ObjectType::FoodTime:
-            obj = map->GetCurAreaFoodTime(row, column), list = &map->foodTimeList;
-            break;
+            *list = &map->foodTimeList;
+            return map->GetCurAreaFoodTime(row, column);
         case ObjectType::FoodDouble:
-            obj = map->GetCurAreaFoodDouble(row, column), list = &map->foodDoubleList;
-            break;
+            *list = &map->foodDoubleList;
+            return map->GetCurAreaFoodDouble(row, column);
         case ObjectType::Miracle:
-            obj = map->GetCurAreaMiracle(row, column), list = &map->miracleList;
-            break;
+            *list = &map->miracleList;
+            return map->GetCurAreaMiracle(row, column);
         default:
-            break;
+            return nullptr;
     }
-    engine::Vector3 at{};
-    if (engine::GameObject* tile = map->GetArea(row, column)) at = tile->transform()->position();
-    if (obj) {
-        at = obj->transform()->position();
+}
+
+}  // namespace
+
+engine::Vector3 WarPopupSteps::ObjectPosition(ObjectType kind, int row, int column) {
+    WarManager* map = WarManager::HeldInstance();
+    std::vector<engine::Ref<engine::GameObject>>* list = nullptr;
+    if (engine::GameObject* obj = MapObject(map, kind, row, column, &list))
+        return obj->transform()->position();
+    engine::GameObject* tile = map ? map->GetArea(row, column) : nullptr;
+    return tile ? tile->transform()->position() : engine::Vector3{};
+}
+
+void WarPopupSteps::DropObject(ObjectType kind, int row, int column) {
+    std::vector<engine::Ref<engine::GameObject>>* list = nullptr;
+    if (engine::GameObject* obj = MapObject(WarManager::HeldInstance(), kind, row, column, &list)) {
         if (list)
             std::erase_if(*list, [obj](const engine::Ref<engine::GameObject>& o) { return o.get() == obj; });
         engine::Object::Destroy(obj);
     }
     GameManager* root = GameManager::Instance();
     std::shared_ptr<WarData> war = root ? root->getWarData() : nullptr;
-    if (!war) return at;
+    if (!war) return;
     const std::string key = std::to_string(row) + "-" + std::to_string(column);
     switch (kind) {
         case ObjectType::DiamondMine:
@@ -94,8 +107,16 @@ engine::Vector3 WarPopupSteps::TakeObject(ObjectType kind, int row, int column) 
             war->miracleTransDict.erase(key);
             break;
         default:
-            break;
+            return;
     }
+    war->SetDirty();
+}
+
+engine::Vector3 WarPopupSteps::TakeObject(ObjectType kind, int row, int column) {
+    LockMap(true);
+    SoundMgr::PlaySound("Coin", 1, false);
+    const engine::Vector3 at = ObjectPosition(kind, row, column);
+    DropObject(kind, row, column);
     return at;
 }
 

@@ -25,6 +25,11 @@ public:
     // kind) and drops the tile from the record's table of the kind; answers the object's world
     // position, where the icons start. Saving is the caller's.
     static engine::Vector3 TakeObject(ObjectType kind, int row, int column);
+    // Where the tile's object (or the tile) stands on the live map; the origin without a map.
+    static engine::Vector3 ObjectPosition(ObjectType kind, int row, int column);
+    // TakeObject's part without the screen: the object off the live map (when one is held) and
+    // the tile out of the record's table of the kind, the record marked dirty.
+    static void DropObject(ObjectType kind, int row, int column);
     // num icons of the template fly from start to the bar; landed runs when they arrive, at once
     // when nothing can fly (no main screen, camera or canvas).
     static void FlyIcons(engine::Vector3 start, Bar bar, const std::string& templatePath, int num,

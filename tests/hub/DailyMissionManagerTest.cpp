@@ -1,7 +1,7 @@
 // The daily missions' rules against a devserver ledger: liveness capped at the last threshold,
 // progress texts by state, the fifth chest's card bonus, chest claims booked on the server (a
-// claim during a flight refused, a refused claim leaving the chest clickable), the badge, the
-// day's reset, and which jumps a player's progress allows.
+// claim during a flight refused, a refused claim leaving the chest clickable, a stalled or killed
+// claim paid once), the badge, the day's reset, and which jumps a player's progress allows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +31,7 @@
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "net/ChangeJournal.h"
 #include "support/GameServerFixture.h"
 #include "tutorial/GuideData.h"
 #include "ui/TipManager.h"
@@ -90,6 +91,28 @@ protected:
         EXPECT_TRUE(testsupport::PumpUntil([&] { return !heard.codes.empty(); }));
         EXPECT_TRUE(testsupport::Settle());
         return heard;
+    }
+
+    // A kill: what was in flight and in memory is gone; the next start reads what the store
+    // committed.
+    void KillAndStart() {
+        DropProcessMemory();
+        SaveDataMgr* saves = SaveDataMgr::Instance();
+        root->PlayerData = saves->LoadPlayerData<::PlayerData>();
+        root->DailyMissionData = saves->LoadPlayerData<::DailyMissionData>();
+        root->MissionData = saves->LoadPlayerData<::MissionData>();
+    }
+
+    // How many changes of the route are open in the journal.
+    static int OpenOn(const std::string& route) {
+        int n = 0;
+        for (const PendingChange& open : ChangeJournal::All()) n += open.route == route;
+        return n;
+    }
+    // Whether chest index is claimed in the record.
+    bool Chest(int index) {
+        auto it = daily().treasureStateDict.find(std::to_string(index + 1));
+        return it != daily().treasureStateDict.end() && it->second;
     }
 
     ::ConfigManager* tables = nullptr;
@@ -201,6 +224,70 @@ TEST_F(DailyMissionManager, AClaimDuringAFlightOrARefusalLeavesTheChestUnclaimed
     EXPECT_FALSE(daily().treasureStateDict.at("2"));
     EXPECT_EQ(Hits("game/new/gainBattlePassPoint"), 1) << "only the booked chest earned its point";
     EXPECT_EQ(ServerDiamonds(), before);
+}
+
+// A chest's claim whose reply stalls past the time-out, tapped again meanwhile (the second tap by
+// the other button, for another amount), then a restart: the server books it once and the
+// reloaded record holds it claimed; a chest pressed at the next start is not booked again.
+TEST_F(DailyMissionManager, AStalledChestClaimTappedAgainIsPaidOnceAcrossARestart) {
+    const struct {
+        int index, diamonds, secondDiamonds;
+        int ledger;  ///< the ledger's diamonds once it was paid
+    } cases[] = {{1, 20, 20, 20}, {2, 30, 60, 50}};
+    daily().liveness = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const int sent = Hits(kLedgerPath);
+        ASSERT_NO_FATAL_FAILURE(Script(kLedgerPath, nlohmann::ordered_json::array({{{"stallMs", 16000}}})));
+        std::vector<int> first;
+        missions().TreasureCliam(c.index, c.diamonds, nullptr,
+                                 [&first](int code, const std::string&) { first.push_back(code); });
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(kLedgerPath) == sent + 1; }));
+        std::vector<int> second;
+        missions().TreasureCliam(c.index, c.secondDiamonds, nullptr,
+                                 [&second](int code, const std::string&) { second.push_back(code); });
+        EXPECT_EQ(second, std::vector<int>{1}) << "open: pays nothing";
+        ASSERT_EQ(OpenOn(kLedgerPath), 1);
+
+        HoldReadBack();  // what the store holds next is the settle's own commit
+        const int readBacks = Hits("user/getUserInfoCountry");
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return OpenOn(kLedgerPath) == 0 && Hits("user/getUserInfoCountry") > readBacks; }, 40));
+        EXPECT_EQ(first, std::vector<int>{0});
+        KillAndStart();
+        EXPECT_TRUE(Chest(c.index));
+        EXPECT_EQ(ServerDiamonds(), c.ledger);
+        EXPECT_EQ(Hits(kLedgerPath), sent + 2) << "the stalled try and its resend";
+        EXPECT_EQ(OpenOn("game/new/gainBattlePassPoint"), &c - cases + 1)
+            << "its pass point, committed with its mark (no pass record here to settle it)";
+    }
+}
+
+// The server booked the chest and the process died before its reply: the next start resends it
+// under its id and its mark sets the chest claimed once, with no screen open.
+TEST_F(DailyMissionManager, AChestClaimKilledAfterTheServerBookedItIsSettledOnceAtTheNextStart) {
+    daily().liveness = 40;
+    ASSERT_NO_FATAL_FAILURE(Script(kLedgerPath, nlohmann::ordered_json::array({{{"stallMs", 8000}}})));
+    missions().TreasureCliam(0, 10, nullptr, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ServerDiamonds() == 10; }));
+    KillAndStart();
+    ASSERT_EQ(ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+    EXPECT_FALSE(Chest(0));
+    std::vector<int> early;
+    missions().TreasureCliam(0, 10, nullptr,
+                             [&early](int code, const std::string&) { early.push_back(code); });
+    EXPECT_EQ(early, std::vector<int>{1}) << "open at the next start: not booked again";
+
+    HoldReadBack();
+    const int readBacks = Hits("user/getUserInfoCountry");
+    ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return OpenOn(kLedgerPath) == 0 && Hits("user/getUserInfoCountry") > readBacks; }));
+    KillAndStart();
+    EXPECT_TRUE(Chest(0));
+    EXPECT_FALSE(Chest(1));
+    EXPECT_EQ(ServerDiamonds(), 10);
+    EXPECT_EQ(Hits(kLedgerPath), 2) << "the killed try and its resend";
 }
 
 TEST_F(DailyMissionManager, TheDailyResetClearsEveryCounterAndClaimButKeepsTheKeys) {

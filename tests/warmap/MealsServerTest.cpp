@@ -1,5 +1,5 @@
 // A meal claimed against a devserver: the diamonds reach the ledger under the meal's label, the
-// day's flag is set and saved, and a refused grant leaves the meal to claim again.
+// day's flag is set and saved, and a grant the ledger refuses leaves the meal to claim again.
 #include <gtest/gtest.h>
 
 #include "data/ConfigManager.h"
@@ -51,8 +51,8 @@ TEST_F(MealsOnServer, ABreakfastBooksItsDiamondsOnceAndARefusalLeavesItToClaim) 
     const int before = ServerDiamonds();
     ASSERT_GE(before, 0);
 
-    // Refused: nothing booked, the buttons usable again, the meal still open.
-    Script("user/updateUserInfoCountry", nlohmann::ordered_json::array({{{"code", 500}}}));
+    // Refused for good: nothing booked, the buttons usable again, the meal still to claim.
+    Script("user/updateUserInfoCountry", nlohmann::ordered_json::array({{{"code", 403}}}));
     ::UI_Meal* meal = OpenMeal(MealType::Breakfast);
     ASSERT_NE(meal, nullptr);
     meal->ADFinish(true);
