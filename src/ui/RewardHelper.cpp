@@ -1,7 +1,6 @@
 #include "ui/RewardHelper.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "battle/HeroConfig.h"
 #include "battle/SoldierType.h"
@@ -18,15 +17,8 @@
 #include "engine/base/NetFormat.h"
 #include "engine/ui/Sprite.h"
 #include "events/passes/LinkageManager.h"
-#include "net/GlobalMgr.h"
 
 namespace {
-
-int ToInt(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 void LogIconError(GameRewardType type, const std::string& coe) {
     Fennick::LogMgr::LogError("得到奖励icon出错：" + EnumExtension::GetName(type) + "-" + coe);
@@ -41,75 +33,6 @@ std::string GiantName(const std::string& id) {
 }  // namespace
 
 void RewardHelper::ResetForTests() {}
-
-void RewardHelper::GainReward(const RewardMap& rewards, std::function<void(bool)> result,
-                              const std::string& getType) {
-    std::vector<ModifyUserInfoBody> changes;
-    std::vector<std::string> newCards;
-    for (const auto& [type, value] : rewards) {
-        switch (type) {
-            case GameRewardType::GiantPoint:
-                changes.emplace_back(UserInfoType::GiantPoint, ToInt(value), UpdateMode::Gain);
-                break;
-            case GameRewardType::Giant:
-                if (CardUtils::Instance()->OwnGiant(value))
-                    changes.emplace_back(UserInfoType::GiantPoint,
-                                         CardUtils::Instance()->GetTransGiantPoint(value), UpdateMode::Gain);
-                else
-                    newCards.push_back(value);
-                break;
-            case GameRewardType::Diamond:
-                changes.emplace_back(UserInfoType::Diamond, ToInt(value), UpdateMode::Gain);
-                break;
-            default:
-                break;
-        }
-    }
-    if (changes.empty()) {
-        GrantLocal(rewards, newCards, getType);
-        if (result) result(true);
-        return;
-    }
-    GlobalMgr::Instance()->GainReward(
-        std::move(changes),
-        [rewards, newCards, getType, result = std::move(result)](bool success) {
-            if (result) result(success);
-            if (success) GrantLocal(rewards, newCards, getType);
-        },
-        getType);
-}
-
-void RewardHelper::GainReward(const std::vector<RewardConfig>& rewards, std::function<void(bool)> result,
-                              const std::string& getType) {
-    GainReward(ConvertListToDictionary_MergeValues(rewards), std::move(result), getType);
-}
-
-void RewardHelper::GrantLocal(const RewardMap& rewards, const std::vector<std::string>& newCards,
-                              const std::string& getType) {
-    GameManager* root = GameManager::Instance();
-    for (const auto& [type, value] : rewards) {
-        if (type == GameRewardType::Iron && root && root->PlayerData)
-            root->PlayerData->GainBudget(ToInt(value), "获得奖励");
-        // Coins are minutes of income.
-        if (type == GameRewardType::Coin && root) root->AddSecondPower(ToInt(value) * 60.0, "Normal");
-    }
-    for (const std::string& id : newCards) CardManager::Instance()->GainCard(id, getType);
-}
-
-RewardHelper::RewardMap RewardHelper::ConvertListToDictionary_MergeValues(
-    const std::vector<RewardConfig>& rewards) {
-    std::vector<std::pair<GameRewardType, long long>> sums;
-    for (const RewardConfig& r : rewards) {
-        auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& e) { return e.first == r.type; });
-        if (it == sums.end())
-            sums.emplace_back(r.type, r.amount);
-        else
-            it->second += r.amount;
-    }
-    RewardMap map;
-    for (const auto& [type, sum] : sums) map.emplace_back(type, std::to_string(sum));
-    return map;
-}
 
 std::shared_ptr<engine::Sprite> RewardHelper::GetIcon(GameRewardType rewardType, const std::string& coe) {
     switch (rewardType) {

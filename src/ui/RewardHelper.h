@@ -1,7 +1,5 @@
-// Grants the small reward maps of the club, invitation and meal rewards (server-kept kinds first
-// through the ledger, then coins to the game root's balance, iron to the player record and new
-// cards to the card manager) and gives the icons and texts of
-// the sign-in and campaign-map widgets.
+// The crossover's rewards and the icons and texts of the sign-in and campaign-map widgets; the
+// source labels a grant carries.
 #pragma once
 
 #include <functional>
@@ -35,12 +33,6 @@ public:
     // Kind -> value text (an amount; a card id for Giant), in the order the caller added them.
     using RewardMap = std::vector<std::pair<GameRewardType, std::string>>;
 
-    static void GainReward(const RewardMap& rewards, std::function<void(bool)> result,
-                           const std::string& getType);
-    static void GainReward(const std::vector<RewardConfig>& rewards, std::function<void(bool)> result,
-                           const std::string& getType);
-    static RewardMap ConvertListToDictionary_MergeValues(const std::vector<RewardConfig>& rewards);
-
     static std::shared_ptr<engine::Sprite> GetIcon(GameRewardType rewardType, const std::string& coe);
     static std::string GetDes(GameRewardType rewardType, const std::string& coe);
     static std::string GetDes_(GameRewardType rewardType, const std::string& coe, double multi);
@@ -54,8 +46,4 @@ public:
     static std::string GetDes_New(GameRewardType rewardType, int rewardAmount, const std::string& param);
 
     static void ResetForTests();
-
-private:
-    static void GrantLocal(const RewardMap& rewards, const std::vector<std::string>& newCards,
-                           const std::string& getType);
 };

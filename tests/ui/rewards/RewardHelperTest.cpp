@@ -91,55 +91,6 @@ protected:
     GameManager* root = nullptr;
 };
 
-TEST_F(RewardHelper, ServerKeptKindsFirstThenLocalOnes) {
-    ::RewardHelper::GainReward({{T::Diamond, "50"}, {T::Coin, "3"}}, Recorder(), GetRewardType::InviteFriend);
-    EXPECT_EQ(root->curPower, BigNumber::Zero());  // nothing local before the server confirms
-    ASSERT_TRUE(AwaitResult());
-    EXPECT_EQ(Sent(), std::vector<std::string>{
-                          R"({"modifyMap":[{"type":1,"num":50,"mode":1}],"getType":"InviteFriend"})"});
-    EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(powerAtResult, BigNumber::Zero());    // result is told before the local grant
-    EXPECT_EQ(root->curPower, BigNumber(2 * 180));  // three minutes of income
-}
-
-TEST_F(RewardHelper, FailedServerStepGrantsNothingLocally) {
-    ASSERT_NO_FATAL_FAILURE(Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}})));
-    ::RewardHelper::GainReward({{T::GiantPoint, "5"}, {T::Iron, "2"}, {T::Giant, "1001"}}, Recorder(), "x");
-    ASSERT_TRUE(AwaitResult());
-    EXPECT_EQ(Sent(),
-              std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":5,"mode":1}],"getType":"x"})"});
-    EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(root->PlayerData->budget, 0);
-    EXPECT_FALSE(Owns("1001"));
-}
-
-TEST_F(RewardHelper, LocalOnlyMapsGrantAtOnce) {
-    ::RewardHelper::GainReward({{T::Coin, "2"}, {T::Iron, "7"}, {T::Giant, "1001"}, {T::AdTicket, "1"}},
-                               Recorder(), GetRewardType::ADFinish_Dinner);
-    EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(powerAtResult, BigNumber(2 * 120)) << "granted before the result";
-    EXPECT_EQ(root->PlayerData->budget, 7);
-    EXPECT_TRUE(Owns("1001"));
-}
-
-TEST_F(RewardHelper, OwnedCardBecomesGiantPointsOnTheServer) {
-    root->CardData->GainGiant("1001", 1);
-    ::RewardHelper::GainReward({{T::Giant, "1001"}, {T::Giant, "1002"}}, Recorder(), "x");
-    ASSERT_TRUE(AwaitResult());
-    EXPECT_EQ(Sent(),
-              std::vector<std::string>{R"({"modifyMap":[{"type":4,"num":40,"mode":1}],"getType":"x"})"});
-    EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(root->CardData->giantStar["1001"], 1) << "the duplicate leaves its star";
-    EXPECT_TRUE(Owns("1002"));
-}
-
-TEST_F(RewardHelper, ListFormMergesAmountsPerKind) {
-    auto map = ::RewardHelper::ConvertListToDictionary_MergeValues(
-        {{T::Iron, 2, ""}, {T::Coin, 1, ""}, {T::Iron, 5, ""}});
-    EXPECT_EQ(map, (::RewardHelper::RewardMap{{T::Iron, "7"}, {T::Coin, "1"}}));
-}
-
 TEST_F(RewardHelper, Lookups) {
     EXPECT_NE(::RewardHelper::GetIcon(T::Coin, ""), nullptr);
     EXPECT_EQ(::RewardHelper::GetIcon(T::ArenaPoint, "3"), nullptr);
