@@ -23,7 +23,6 @@
 #include "hub/ClueManager.h"
 #include "net/ApiService.h"
 #include "net/DrawActivity.h"
-#include "net/GlobalMgr.h"
 #include "net/MonoExtension.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
