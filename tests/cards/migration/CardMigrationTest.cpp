@@ -4,7 +4,9 @@
 // a new player asks nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
@@ -16,6 +18,7 @@
 #include "data/PlayerData.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
+#include "net/NetTime.h"
 #include "social/RankListManager.h"
 #include "support/GameServerFixture.h"
 
@@ -34,6 +37,9 @@ protected:
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PlayerData->ttUserId = player.id;  // a bound account pushes its save
+        // The cloud save was just pushed: the game's automatic push is not due during a test.
+        root->PlayerData->pullSaveDataUpdated = std::to_string(
+            static_cast<std::int64_t>((NetTime::Now() - NetTime::BaseTime()).TotalSeconds()) * 1000);
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
         // The day's refresh is done: the daily turn-over's own push stays out of these pushes.
         Script(ApiService::IsDailyRefresh,
