@@ -10,7 +10,8 @@
 #include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "net/AccountManager.h"
-#include "net/GlobalMgr.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "platform/Counter.h"
 #include "social/RankListManager.h"
 #include "ui/UIMgr.h"
@@ -32,6 +33,28 @@ void SaveCardConversion(bool push) {
     if (AccountManager* account = AccountManager::Instance())
         account->PushSaveData(true, nullptr, kCardConvertPushReason);
 }
+
+constexpr const char* kCardConvertAction = "superCardConvert";
+
+// The old copies' points, paid by the server: the flag, the save and its push, and the result
+// with every surplus copy's chips. A refusal leaves the flag, so the next start asks again.
+[[maybe_unused]] const bool kCardConvertRegistered = ChangeJournal::RegisterAction(
+    kCardConvertAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->CardData) return false;
+        if (!paid) return true;
+        root->CardData->addGaintPointSuccess = true;
+        root->CardData->SetDirty();
+        SaveCardConversion(true);
+        engine::OrderedMap<std::string, int> chips;
+        if (change.part.contains("chips") && change.part["chips"].is_array())
+            for (const nlohmann::ordered_json& row : change.part["chips"])
+                if (row.is_array() && row.size() == 2 && row[0].is_string() && row[1].is_number_integer())
+                    chips[row[0].get<std::string>()] += row[1].get<int>();
+        if (auto* screen = UIMgr::Instance()->OpenUI<UI_SuperCardConvertSuccess>())
+            screen->ShowConvertResult(change.part.value("total", 0), chips);
+        return true;
+    });
 
 }  // namespace
 
@@ -199,20 +222,17 @@ void CardData::CheckConvertGaintPoint() {
         SaveCardConversion(!chips.empty());
         return;
     }
-    // Only the game root's record is paid; it may be replaced (a restart) before the answer, and
-    // then the next start asks again, which the server pays only once.
-    std::weak_ptr<CardData> held = CardData::Current();
-    if (held.lock().get() != this) {
+    // Only the game root's record is paid, by the journal's action; an earlier start's request
+    // still open is sent again by the journal, not asked for twice.
+    if (GameManager* root = GameManager::Instance(); !root || root->CardData.get() != this) {
         Fennick::LogMgr::LogError("神卡转换只用于当前存档");
         return;
     }
-    GlobalMgr::Instance()->SuperCardConvertGiantPoint(total, [held, total, chips](bool ok) {
-        std::shared_ptr<CardData> data = held.lock();
-        if (!ok || !data) return;
-        data->addGaintPointSuccess = true;
-        data->SetDirty();
-        SaveCardConversion(true);
-        if (auto* screen = UIMgr::Instance()->OpenUI<UI_SuperCardConvertSuccess>())
-            screen->ShowConvertResult(total, chips);
-    });
+    ChangeJournal* journal = ChangeJournal::Instance();
+    for (const PendingChange& open : journal->Open())
+        if (open.action == kCardConvertAction) return;
+    nlohmann::ordered_json paid = nlohmann::ordered_json::array();
+    for (const auto& [id, count] : chips) paid.push_back({id, count});
+    journal->Submit(ApiService::SuperCardConvertToGiantPoint, {{"count", total}}, kCardConvertAction,
+                    {{"total", total}, {"chips", std::move(paid)}});
 }

@@ -78,7 +78,8 @@ public:
     void SuperCardSort();
     // Migration 1: the old copies become one held card each, the surplus copies chips.
     void ConvertDataToNewSuperCard();
-    // Migration 2: pays the surplus old copies in giant points once, through the server.
+    // Migration 2: pays the surplus old copies in giant points once, through the change journal;
+    // while its request is open, a start asks for no second one.
     void CheckConvertGaintPoint();
 
     SAVE_JSON_DATA_DECL

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "cards/AwakeUpgradeConfig.h"
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
 #include "cards/CardEffectHelper.h"
 #include "cards/CardEffectManager.h"
 #include "cards/CardUtils.h"
+#include "cards/GiantPropManager.h"
 #include "cards/GodCardManager.h"
 #include "cards/SlotUtils.h"
 #include "cards/UI_Giant.h"
@@ -16,15 +18,16 @@
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
 #include "economy/MiracleSaveData.h"
+#include "economy/RewardH.h"
 #include "engine/core/Time.h"
 #include "hub/ClueManager.h"
 #include "net/ApiService.h"
 #include "net/DrawActivity.h"
-#include "net/GlobalMgr.h"
 #include "net/MonoExtension.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "shop/Purchaser.h"
+#include "social/RankListManager.h"
 #include "warmap/WarData.h"
 
 namespace {
@@ -113,17 +116,74 @@ void CardManager::GainCard(const std::string& giantId, const std::string& type) 
         GainNewCard(giantId, type, true);
         return;
     }
-    const int points = cards->GetTransGiantPoint(giantId);
-    // The server's counters are the only resend (its retries and retry dialog); a second one here
-    // could pay twice, so a failure is logged and left.
-    GlobalMgr::Instance()->GainReward(
-        {ModifyUserInfoBody(UserInfoType::GiantPoint, points, UpdateMode::Gain)},
-        [giantId, points](bool success) {
-            if (!success)
-                Fennick::LogMgr::LogError("重复巨人转换巨人点失败: " + giantId + " " +
-                                          std::to_string(points));
-        },
-        type);
+    // Nobody listens: the grant goes through the change journal, resent under its id until the
+    // server answered, at the next start too.
+    RewardH::Gain({GameRewardType::GiantPoint, cards->GetTransGiantPoint(giantId), ""}, type);
+}
+
+namespace {
+
+constexpr const char* kGiantStarClaim = "giantStar";
+constexpr const char* kGiantStarLabel = "消耗伟人点_升星";
+
+nlohmann::ordered_json GiantStarOf(const std::string& giantId, int star, int points,
+                                   const std::vector<UpgradePropInfo>& props) {
+    nlohmann::ordered_json spent = nlohmann::ordered_json::array();
+    for (const UpgradePropInfo& prop : props) spent.push_back({prop.propId, prop.num});
+    return {{"giant", giantId}, {"star", star}, {"points", points}, {"props", spent}};
+}
+
+// A star step the server paid: the giant at the step's star (a giant there already keeps its
+// props), the points off the mirror, then what follows a giant's new star.
+[[maybe_unused]] const bool kGiantStarRegistered =
+    RewardH::RegisterClaim(kGiantStarClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->CardData || !root->GiantPropData) return false;
+        CardData& data = *root->CardData;
+        const std::string giantId = of.value("giant", "");
+        const int star = of.value("star", 0);
+        auto held = data.giantStar.find(giantId);
+        const bool raised = held != data.giantStar.end() && held->second < star;
+        while (held != data.giantStar.end() && held->second < star) {
+            const int before = held->second;
+            data.UpgradeStar(giantId);
+            if (held->second == before) break;  // at the top of its table
+        }
+        data.giantPoint -= of.value("points", 0);
+        data.SetDirty();
+        if (raised && of.contains("props") && of["props"].is_array())
+            for (const nlohmann::ordered_json& prop : of["props"])
+                if (prop.is_array() && prop.size() == 2 && prop[0].is_string() && prop[1].is_number_integer())
+                    GiantPropManager::Instance()->CostProp(prop[0].get<std::string>(), prop[1].get<int>());
+        if (!raised) return true;
+        if (giantId == "46" && root->WarData) root->WarData->AddDiamondCarrotCount();
+        UI_Giant::RefreshGiantList();
+        CardManager::Instance()->CalcAllAddition();
+        RankListManager::Instance()->TryReportTindelScoreToServer();
+        if (const GodCard* row = CardUtils::Instance()->GetCardByID(giantId, false)) {
+            CounterHelper::Properties report;
+            report["giant_name"] = row->name;
+            report["giant_rarity"] = row->maxLevel;
+            report["giant_level"] = data.giantStar[giantId];
+            CounterHelper::Track("giant_intensify", report);
+        }
+        ClueManager::Instance()->CheckGiantUpgradeClue(true);
+        return true;
+    });
+
+}  // namespace
+
+void CardManager::UpgradeGiantStar(const std::string& giantId, int star, int points,
+                                   const std::vector<UpgradePropInfo>& props,
+                                   std::function<void(bool)> done) {
+    nlohmann::ordered_json of = GiantStarOf(giantId, star, points, props);
+    if (RewardH::ClaimOpen(kGiantStarClaim, of)) {
+        if (done) done(false);
+        return;
+    }
+    RewardH::ChangeClaim({{UserInfoType::GiantPoint, points, UpdateMode::Consume}}, kGiantStarLabel,
+                         kGiantStarClaim, std::move(of), std::move(done));
 }
 
 void CardManager::GainNewCard(const std::string& giantId, const std::string& type, bool autoCalculate) {

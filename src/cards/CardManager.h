@@ -17,6 +17,7 @@
 #include "core/MonoSingleton.h"
 
 struct DrawActivity;
+struct UpgradePropInfo;
 
 class CardManager : public MonoSingleton<CardManager> {
 public:
@@ -31,6 +32,13 @@ public:
     // Adds a giant the player does not own, with the groups it completes (locked); an owned or
     // unknown id changes nothing.
     void GainNewCard(const std::string& giantId, const std::string& type, bool autoCalculate);
+    // A giant's step to `star`, bought with giant points and props, as one claim of the change
+    // journal: once the server took the points the giant is set to that star, the points leave
+    // the mirror and the props are spent, whether or not the screen that asked still exists.
+    // done (may be empty) hears whether it was made in this run; false at once, paying nothing,
+    // while that step is open.
+    static void UpgradeGiantStar(const std::string& giantId, int star, int points,
+                                 const std::vector<UpgradePropInfo>& props, std::function<void(bool)> done);
     void Update() override;
 
     // The draw activity of the draw page, the crossover and the seasonal draw: the record, or

@@ -4,12 +4,59 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/CardData.h"
+#include "cards/CardManager.h"
 #include "cards/CardUtils.h"
 #include "core/LogMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/Random.h"
 #include "net/DrawActivity.h"
 #include "platform/CounterHelper.h"
+#include "shop/PurchaseData.h"
 #include "social/RankListManager.h"
+
+namespace {
+
+constexpr const char* kSuperCardClaim = "superCardLevel";
+constexpr const char* kSuperCardLabel = "消耗伟人点_升星";
+constexpr const char* kSuperCardGift = "捣蛋鬼礼包";
+
+// A level step the server paid: the card at the step's level less its chips (a card there
+// already keeps them), the points off the mirror, then what the new level unlocks.
+[[maybe_unused]] const bool kSuperCardRegistered =
+    RewardH::RegisterClaim(kSuperCardClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->CardData || !root->PlayerData) return false;
+        CardData& data = *root->CardData;
+        const std::string id = of.value("card", "");
+        const int level = of.value("level", 0);
+        auto held = data.SuperCardDict.find(id);
+        const bool raised = held != data.SuperCardDict.end() && held->second.level < level;
+        if (raised) {
+            held->second.level = level;
+            held->second.chipCount -= of.value("chips", 0);
+        }
+        data.giantPoint -= of.value("points", 0);
+        data.SetDirty();
+        if (!raised) return true;
+        CardManager::Instance()->CalcAllAddition();
+        CounterHelper::Properties report;
+        report["giant_name"] = id;
+        report["giant_level"] = level;
+        CounterHelper::Track("superCard_intensify", report);
+        if (level > 4) root->PlayerData->UnlockAvatar(id);
+        if (id == "8" && level == 1 && root->PurchaseData) {
+            root->PurchaseData->AddUnlockGift(kSuperCardGift);
+            root->PurchaseData->SetDirty();
+        }
+        RankListManager::Instance()->TryReportTindelScoreToServer();
+        RankListManager::Instance()->ReportRankInfoGodHighStarToServer(id);
+        return true;
+    });
+
+}  // namespace
 
 std::optional<SCard_New> GodCardManager::GETSCard(const std::string& id) const {
     std::shared_ptr<CardData> data = CardData::Current();
@@ -81,4 +128,15 @@ std::string GodCardManager::getRandomSuperCard(const DrawActivity* info) const {
     }
     if (gods.empty()) return "";
     return (gods.begin() + engine::Random::Range(0, static_cast<int>(gods.size())))->first;
+}
+
+void GodCardManager::UpgradeSuperCard(const std::string& id, int level, int chips, int points,
+                                      std::function<void(bool)> done) {
+    nlohmann::ordered_json of = {{"card", id}, {"level", level}, {"chips", chips}, {"points", points}};
+    if (RewardH::ClaimOpen(kSuperCardClaim, of)) {
+        if (done) done(false);
+        return;
+    }
+    RewardH::ChangeClaim({{UserInfoType::GiantPoint, points, UpdateMode::Consume}}, kSuperCardLabel,
+                         kSuperCardClaim, std::move(of), std::move(done));
 }

@@ -2,6 +2,7 @@
 // the held cards live in the card record's SuperCardDict.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ public:
     // Stores a changed held card; a card not held is logged and not stored.
     void RefreshSuperCard(const SCard_New& card);
     bool isNewSuperCard(const std::string& id) const;
+    // A held card's step to `level`, bought with its chips and giant points, as one claim of the
+    // change journal: once the server took the points the card is at that level, its chips and
+    // the points are off, and what a new level unlocks follows, whether or not the screen that
+    // asked still exists. done (may be empty) hears whether it was made in this run; false at
+    // once, paying nothing, while that step is open.
+    static void UpgradeSuperCard(const std::string& id, int level, int chips, int points,
+                                 std::function<void(bool)> done);
     // One god card by table weight times its whole activity multiplier (below 2 counts as 1), r
     // in 0..total-1; a uniformly random god card when the total is 0. info may be null.
     std::string getRandomSuperCard(const DrawActivity* info) const;

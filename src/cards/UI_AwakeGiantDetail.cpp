@@ -8,21 +8,15 @@
 #include "cards/CardUtils.h"
 #include "cards/GiantPropConfig.h"
 #include "cards/GiantPropManager.h"
-#include "cards/UI_Giant.h"
 #include "core/EffectExtension.h"
 #include "core/LogMgr.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
-#include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/tween/ShortcutExtensions.h"
-#include "net/GlobalMgr.h"
-#include "platform/CounterHelper.h"
-#include "social/RankListManager.h"
 #include "ui/AlignCenterTextImage.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
-#include "warmap/WarData.h"
 
 namespace {
 
@@ -213,11 +207,11 @@ void UI_AwakeGiantDetail::Upgrade() {
     if (!upgradeProp) return;
     if (upgrade_btn) upgrade_btn->interactable(false);
     engine::Ref<UI_AwakeGiantDetail> self(this);
-    AwakeUpgrade paid = *upgradeProp;
-    std::vector<UpgradePropInfo> props = giantProps;
-    GlobalMgr::Instance()->ConsumeGiantPoint(paid.giantPoint, kSpendReason, [self, paid, props](bool ok) {
-        if (self) self->OnUpgradeAnswer(ok, paid, props);
-    });
+    // The journal applies the step to the records; this screen, if still open, only shows it.
+    CardManager::UpgradeGiantStar(curGiantId, curStar + 1, upgradeProp->giantPoint, giantProps,
+                                  [self](bool made) {
+                                      if (self) self->OnUpgradeAnswer(made);
+                                  });
 }
 
 UI_2DEffect* UI_AwakeGiantDetail::SuccessEffect() const {
@@ -233,40 +227,20 @@ UI_2DEffect* UI_AwakeGiantDetail::SuccessEffect() const {
     }
 }
 
-void UI_AwakeGiantDetail::OnUpgradeAnswer(bool ok, AwakeUpgrade paid, std::vector<UpgradePropInfo> props) {
+void UI_AwakeGiantDetail::OnUpgradeAnswer(bool made) {
     if (upgrade_btn) upgrade_btn->interactable(true);
-    if (!ok) return;
-    for (const UpgradePropInfo& prop : props) GiantPropManager::Instance()->CostProp(prop.propId, prop.num);
-    GameManager* root = GameManager::Instance();
-    if (curGiantId == "46" && root) {
-        if (root->WarData) root->WarData->AddDiamondCarrotCount();
-        GameManager::Save(true);
-    }
+    if (!made) return;
     SoundMgr::PlaySound("LevelUp");
     if (UI_2DEffect* effect = SuccessEffect()) {
         effect->gameObject()->SetActive(true);
         effect->Play();
     }
-    std::shared_ptr<CardData> data = CardData::Current();
-    if (curStar < curCard.maxAwakeLevel) {
-        ++curStar;
-        if (data) data->UpgradeStar(curGiantId);
-    }
-    if (data) {
-        data->giantPoint -= paid.giantPoint;
-        data->SetDirty();
-    }
+    if (std::shared_ptr<CardData> data = CardData::Current())
+        if (auto held = data->giantStar.find(curGiantId); held != data->giantStar.end())
+            curStar = held->second;
     WireUpgradeButton();
     RefreshNeedPoint();
     RefreshStar();
     RefreshRedPoint();
     RefreshInfoFrame();
-    UI_Giant::RefreshGiantList();
-    CardManager::Instance()->CalcAllAddition();
-    RankListManager::Instance()->TryReportTindelScoreToServer();
-    CounterHelper::Properties report;
-    report["giant_name"] = curCard.name;
-    report["giant_rarity"] = curCard.maxLevel;
-    report["giant_level"] = curStar;
-    CounterHelper::Track("giant_intensify", report);
 }

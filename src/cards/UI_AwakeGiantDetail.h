@@ -22,7 +22,6 @@
 class UI_AwakeGiantDetail : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_AwakeGiantDetail";
-    static constexpr const char* kSpendReason = "消耗伟人点_升星";
 
     std::string curGiantId;
     int curStar = 0;
@@ -84,6 +83,6 @@ public:
 
 private:
     void WireUpgradeButton();
-    void OnUpgradeAnswer(bool ok, AwakeUpgrade paid, std::vector<UpgradePropInfo> props);
+    void OnUpgradeAnswer(bool made);
     UI_2DEffect* SuccessEffect() const;
 };

@@ -19,17 +19,12 @@
 #include "core/LogMgr.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
-#include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/ClueManager.h"
-#include "net/GlobalMgr.h"
 #include "platform/CounterHelper.h"
-#include "social/RankListManager.h"
 #include "ui/AlignCenterTextImage.h"
 #include "ui/SoundMgr.h"
 #include "ui/UIMgr.h"
-#include "warmap/WarData.h"
 
 namespace {
 
@@ -283,22 +278,19 @@ void UI_GiantDetail::OnUpgradeButtonDown() {
         if (self->upgrade_btn) self->upgrade_btn->interactable(true);
         Utils::ShowPopups(LocalizationHelper::GetWord(word), 2, false);
     };
+    // The journal applies the step to the records; this screen, if still open, only shows it.
+    auto answered = [self](bool made) {
+        if (!self) return;
+        if (made)
+            self->Upgrade();
+        else if (self->upgrade_btn)
+            self->upgrade_btn->interactable(true);
+    };
     const int held = GiantDetailHeldPoints();
     if (curStar < curCard.maxLevel) {
         const int need = GiantDetailStarCost(curShowStar);
         if (held < need) return refuse("伟Tindel点不足可通过祭祀或竞技场获得");
-        GlobalMgr::Instance()->ConsumeGiantPoint(need, kSpendReason, [self, need](bool ok) {
-            if (!self) return;
-            if (!ok) {
-                if (self->upgrade_btn) self->upgrade_btn->interactable(true);
-                return;
-            }
-            if (std::shared_ptr<CardData> data = CardData::Current()) {
-                data->giantPoint -= need;
-                data->SetDirty();
-            }
-            self->Upgrade();
-        });
+        CardManager::UpgradeGiantStar(curGiantId, curStar + 1, need, {}, answered);
         return;
     }
     if (curStar >= curCard.maxAwakeLevel) return;
@@ -309,20 +301,7 @@ void UI_GiantDetail::OnUpgradeButtonDown() {
     if (held < cost.giantPoint) return refuse("伟Tindel点不足可通过祭祀或竞技场获得");
     for (const UpgradePropInfo& prop : props)
         if (GiantPropManager::Instance()->GetPropNum(prop.propId) < prop.num) return refuse("道具不足");
-    GlobalMgr::Instance()->ConsumeGiantPoint(cost.giantPoint, kSpendReason, [self, cost, props](bool ok) {
-        if (!self) return;
-        if (!ok) {
-            if (self->upgrade_btn) self->upgrade_btn->interactable(true);
-            return;
-        }
-        if (std::shared_ptr<CardData> data = CardData::Current()) {
-            data->giantPoint -= cost.giantPoint;
-            data->SetDirty();
-        }
-        for (const UpgradePropInfo& prop : props)
-            GiantPropManager::Instance()->CostProp(prop.propId, prop.num);
-        self->Upgrade();
-    });
+    CardManager::UpgradeGiantStar(curGiantId, curStar + 1, cost.giantPoint, props, answered);
 }
 
 UI_2DEffect* UI_GiantDetail::RarityEffect() const {
@@ -339,33 +318,18 @@ UI_2DEffect* UI_GiantDetail::RarityEffect() const {
 }
 
 void UI_GiantDetail::Upgrade() {
-    GameManager* root = GameManager::Instance();
-    if (curGiantId == "46" && root) {
-        if (root->WarData) root->WarData->AddDiamondCarrotCount();
-        GameManager::Save(true);
-    }
     SoundMgr::PlaySound("LevelUp");
     if (UI_2DEffect* effect = RarityEffect()) {
         effect->gameObject()->SetActive(true);
         effect->Play();
     }
-    if (curStar < curCard.maxAwakeLevel) {
-        ++curStar;
-        if (std::shared_ptr<CardData> data = CardData::Current()) data->UpgradeStar(curGiantId);
-    }
+    if (std::shared_ptr<CardData> data = CardData::Current())
+        if (auto held = data->giantStar.find(curGiantId); held != data->giantStar.end())
+            curStar = held->second;
     curShowStar = curStar;
     if (currentStar) currentStar->ShowStar(curStar, curCard.maxLevel, 34, -5);
     RefreshNeedPoint();
     RefreshRedPoint();
     RefreshInfoFrame();
-    UI_Giant::RefreshGiantList();
-    CardManager::Instance()->CalcAllAddition();
-    RankListManager::Instance()->TryReportTindelScoreToServer();
-    CounterHelper::Properties report;
-    report["giant_name"] = curCard.name;
-    report["giant_rarity"] = curCard.maxLevel;
-    report["giant_level"] = curStar;
-    CounterHelper::Track("giant_intensify", report);
-    ClueManager::Instance()->CheckGiantUpgradeClue(true);
     if (upgrade_btn) upgrade_btn->interactable(true);
 }

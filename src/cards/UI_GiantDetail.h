@@ -21,7 +21,6 @@
 class UI_GiantDetail : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_GiantDetail";
-    static constexpr const char* kSpendReason = "消耗伟人点_升星";
 
     std::string curGiantId;
     GodCard curCard;

@@ -15,11 +15,11 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/tween/ShortcutExtensions.h"
 #include "engine/tween/Tweener.h"
 #include "events/passes/UI_ActivityTips.h"
 #include "hub/UI_Main.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "shop/UI_DiamondPop.h"
 #include "ui/ButtonClick.h"
@@ -45,6 +45,26 @@ void PropPanelShow(engine::Component* c, bool on) {
 void PropPanelText(engine::Text* t, const std::string& text) {
     if (t) t->text(text);
 }
+
+constexpr const char* kPropFindClaim = "propFind";
+
+// A paid find, named by the finds made and shown before it: the same while it is open.
+nlohmann::ordered_json PropFindOf() {
+    std::shared_ptr<GiantPropData> data = GiantPropData::Current();
+    return {{"finds", data ? data->findPropCount : 0},
+            {"shown", data ? static_cast<int>(data->findPropCache.size()) : 0}};
+}
+
+// A find whose price the server took: drawn into the find cache, where the panel deals it now or
+// shows it when it opens next.
+[[maybe_unused]] const bool kPropFindRegistered =
+    RewardH::RegisterClaim(kPropFindClaim, [](const nlohmann::ordered_json&, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->GiantPropData) return false;
+        GiantPropManager::Instance()->DrawCards(UI_PropCard::kFindSize);
+        return true;
+    });
 
 }  // namespace
 
@@ -194,29 +214,41 @@ void UI_PropCard::OnFindBtnClick() {
         UIMgr::TryAsyncOpen<UI_DiamondPop>();
         return;
     }
+    // A second press while the find is open pays nothing.
+    nlohmann::ordered_json of = PropFindOf();
+    if (RewardH::ClaimOpen(kPropFindClaim, of)) return;
     UI_GlobalMask::ShowMask();
     if (findBtnRoot) findBtnRoot->SetActive(false);
     SetNormalListState(false);
     engine::Ref<UI_PropCard> self(this);
-    auto reply = [self](bool ok) {
+    auto reply = [self](bool made) {
         UI_GlobalMask::CloseMask();
         UI_PropCard* panel = self.get();
         if (!panel) return;
-        if (ok) {
-            panel->DealFind();
+        const std::vector<std::vector<const GiantPropItem*>> cache =
+            GiantPropManager::Instance()->GetPropFindCache();
+        if (made && !cache.empty()) {
+            std::vector<GiantPropItem> drawn;
+            for (const GiantPropItem* row : cache.back())
+                if (row) drawn.push_back(*row);
+            panel->DealFind(drawn);
             return;
         }
         if (panel->findBtnRoot) panel->findBtnRoot->SetActive(true);
         panel->SetNormalListState(true);
     };
-    if (tickets >= 1)
-        GlobalMgr::Instance()->ConsumePropTicket(1, kSpendReason, reply);
-    else
-        GlobalMgr::Instance()->ConsumeDiamond(cost, kSpendReason, reply);
+    const std::vector<ModifyUserInfoBody> price = {
+        tickets >= 1 ? ModifyUserInfoBody(UserInfoType::PropTicketCount, 1, UpdateMode::Consume)
+                     : ModifyUserInfoBody(UserInfoType::Diamond, cost, UpdateMode::Consume)};
+    RewardH::ChangeClaim(price, kSpendReason, kPropFindClaim, std::move(of), reply);
 }
 
 void UI_PropCard::DealFind() {
-    CreateCards(GiantPropManager::Instance()->DrawCards(kFindSize), false);
+    DealFind(GiantPropManager::Instance()->DrawCards(kFindSize));
+}
+
+void UI_PropCard::DealFind(const std::vector<GiantPropItem>& drawn) {
+    CreateCards(drawn, false);
     PropPanelShow(openAllBtn.get(), true);
     isShowing_ = true;
     RefreshPlayerData();

@@ -82,8 +82,10 @@ private:
     void RestoreCache();
     void SetNormalListState(bool on);
     void RefreshRemainCount();
-    // Deals a new find face down, as a new row.
+    // Deals a new find face down, as a new row: drawn now (the free one), or the find a paid
+    // claim drew into the cache.
     void DealFind();
+    void DealFind(const std::vector<GiantPropItem>& drawn);
     void CreateCards(const std::vector<GiantPropItem>& itemList, bool faceUp);
     void SetNewCardStates(const std::vector<engine::Ref<UI_PropCardItem>>& row);
     void ShowResultBtns();

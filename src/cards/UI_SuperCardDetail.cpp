@@ -1,9 +1,9 @@
 #include "cards/UI_SuperCardDetail.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cards/CardData.h"
-#include "cards/CardManager.h"
 #include "cards/CardUtils.h"
 #include "cards/GodCardManager.h"
 #include "cards/SuperCardPage.h"
@@ -13,22 +13,14 @@
 #include "core/TimerManager_New.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
-#include "data/PlayerData.h"
-#include "economy/GameManager.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Time.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "net/GlobalMgr.h"
-#include "platform/CounterHelper.h"
-#include "shop/PurchaseData.h"
-#include "social/RankListManager.h"
 #include "ui/SoundMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
-
-constexpr const char* kSuperDetailGift = "捣蛋鬼礼包";
 
 int SuperDetailHeldPoints() {
     std::shared_ptr<CardData> data = CardData::Current();
@@ -305,28 +297,24 @@ void UI_SuperCardDetail::Upgrade() {
     }
     if (AtTop()) return;
     engine::Ref<UI_SuperCardDetail> self(this);
-    GlobalMgr::Instance()->ConsumeGiantPoint(step.pointNum, kSpendReason, [self, step](bool ok) {
-        if (self) self->OnUpgradeAnswer(ok, step);
-    });
+    // The journal applies the step to the records; this screen, if still open, only shows it.
+    GodCardManager::UpgradeSuperCard(curCard.Id, curCard.level + 1, step.cardNum, step.pointNum,
+                                     [self](bool made) {
+                                         if (self) self->OnUpgradeAnswer(made);
+                                     });
 }
 
-void UI_SuperCardDetail::OnUpgradeAnswer(bool ok, SuperCardUpgradeItem step) {
+void UI_SuperCardDetail::OnUpgradeAnswer(bool made) {
     if (upgrade_btn) upgrade_btn->interactable(true);
-    if (!ok) return;
-    curCard.chipCount -= step.cardNum;
+    if (!made) return;
+    if (std::optional<SCard_New> held = GodCardManager::Instance()->GETSCard(curCard.Id)) curCard = *held;
     SoundMgr::PlaySound("LevelUp");
     if (effect_sssr) {
         effect_sssr->gameObject()->SetActive(true);
         effect_sssr->Play();
     }
-    if (curCard.level < godCard.maxLevel) ++curCard.level;
     showLevel = curCard.level;
     if (curStar) curStar->ShowGodStar(curCard.level, godCard.maxLevel, 34, -5);
-    GodCardManager::Instance()->RefreshSuperCard(curCard);
-    if (std::shared_ptr<CardData> data = CardData::Current()) {
-        data->giantPoint -= step.pointNum;
-        data->SetDirty();
-    }
     RefreshNeedPoint();
     RefreshRedPoint();
     RefreshInfoFrame();
@@ -334,19 +322,6 @@ void UI_SuperCardDetail::OnUpgradeAnswer(bool ok, SuperCardUpgradeItem step) {
     SuperDetailRefreshPage();
     WireUpgradeButton();
     if (upgrade_btn) upgrade_btn->interactable(!AtTop());
-    CardManager::Instance()->CalcAllAddition();
-    CounterHelper::Properties report;
-    report["giant_name"] = curCard.Id;
-    report["giant_level"] = curCard.level;
-    CounterHelper::Track("superCard_intensify", report);
-    GameManager* root = GameManager::Instance();
-    if (curCard.level > 4 && root && root->PlayerData) root->PlayerData->UnlockAvatar(curCard.Id);
-    if (curCard.Id == "8" && curCard.level == 1 && root && root->PurchaseData) {
-        root->PurchaseData->AddUnlockGift(kSuperDetailGift);
-        root->PurchaseData->SetDirty();
-    }
     RefreshUpgradeBtnText();
-    RankListManager::Instance()->TryReportTindelScoreToServer();
-    RankListManager::Instance()->ReportRankInfoGodHighStarToServer(curCard.Id);
     AddHeroSkills();
 }

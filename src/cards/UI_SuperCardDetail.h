@@ -26,7 +26,6 @@
 class UI_SuperCardDetail : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_SuperCardDetail";
-    static constexpr const char* kSpendReason = "消耗伟人点_升星";
     static constexpr float kSkillDetailSeconds = 3;  ///< the skill pop-up's life, game time
 
     SCard_New curCard;
@@ -101,5 +100,5 @@ private:
     const SuperCardUpgradeItem* CurrentStep() const;
     bool AtTop() const { return curCard.level >= godCard.maxLevel; }
     void RefreshAfterBrowse();
-    void OnUpgradeAnswer(bool ok, SuperCardUpgradeItem step);
+    void OnUpgradeAnswer(bool made);
 };

@@ -98,6 +98,9 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         // The gift-code service's redemption (its own reply, error 0 success): malformed, a bad
         // sign, a stale time, an unknown or used code, another's character, a full balance.
         {"cdk/game/submit-simple", {1001, 1002, 1003, 1004, 1005, 1007, 1008}, false, 0},
+        // The old super cards' conversion: past its day's cap or the balance's range (403), no
+        // count (422); a second conversion answers success and pays nothing.
+        {ApiService::SuperCardConvertToGiantPoint, {403, 422}},
     };
     return table;
 }

@@ -211,10 +211,6 @@ void GlobalMgr::GainRewardFromCheat(ModifyMap modifyMap, Result result) {
     ModifyUserInfoFromCheat(std::move(modifyMap), std::move(result));
 }
 
-void GlobalMgr::SuperCardConvertGiantPoint(int giantPoint, Result result) {
-    PostChange(ApiService::SuperCardConvertToGiantPoint, {{"count", giantPoint}}, std::move(result));
-}
-
 void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result result,
                      std::function<void()> onSuccess, std::string requestId) {
     ModifyUserInfo(

@@ -49,9 +49,6 @@ public:
     // The debug grants: the same request without "getType".
     void ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result);
     void GainRewardFromCheat(ModifyMap modifyMap, Result result);
-    // POST "SuperCard/ConvertGiantPoint" {"count"}: surplus copies of old super cards become giant
-    // points on the server; on success a sync starts and result hears true.
-    void SuperCardConvertGiantPoint(int giantPoint, Result result);
 
     // One operation per currency and direction. Each sends its own entries first, then the
     // extras in order; on success it reports the change to analytics after telling the caller.

@@ -1,5 +1,5 @@
 // A duplicate giant against a devserver of its own: it is paid once in giant points on the
-// server's ledger, and a refused grant is logged with the giant and the points, never resent.
+// server's ledger, and a grant the server failed is kept and paid once at the next start.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +11,7 @@
 #include "cards/SuperCardConfig.h"
 #include "data/PlayerData.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "social/RankListManager.h"
 #include "support/GameServerFixture.h"
 
@@ -71,15 +72,27 @@ TEST_F(CardManagerLedger, ADuplicateIsPaidOnceInGiantPointsOfItsMaxLevel) {
     EXPECT_EQ(root->CardData->giantStar["7"], 2) << "the owned giant is unchanged";
 }
 
-TEST_F(CardManagerLedger, ARefusedGrantIsLoggedAndNotResent) {
+// A server error keeps the grant in the change journal: a kill after it loses nothing, and the
+// next start sends it again under its id and is paid once.
+TEST_F(CardManagerLedger, AFailedGrantStaysOpenAndTheNextStartPaysItOnce) {
     Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 500}}}));
+    root->CardData->SetDirty();  // the owned giant reaches the store with the grant's entry
     CardManager::Instance()->GainCard("7", "单抽卡");
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }));
     ASSERT_TRUE(testsupport::Settle());
-    Frames(30);
-    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 1);
     EXPECT_EQ(ServerGiantPoints(), 0);
-    EXPECT_TRUE(engine::Debug::CaptureContains("重复巨人转换巨人点失败: 7 25", engine::LogType::Error));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept for the next start";
+
+    DropProcessMemory();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2);
+    EXPECT_EQ(ServerGiantPoints(), 25);
+    EXPECT_EQ(root->CardData->giantPoint, 25);
+    EXPECT_EQ(root->CardData->giantStar["7"], 2);
 }
 
 }  // namespace card_manager_ledger_test

@@ -1,9 +1,12 @@
 // The second super-card migration against a devserver of its own: the surplus old copies are
 // paid in giant points once, the flag and the cloud push follow the server's success, a refusal
-// changes nothing, a rerun pays nothing more and a new player asks nothing.
+// changes nothing, a failure is kept and paid once after a restart, a rerun pays nothing more and
+// a new player asks nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
@@ -14,6 +17,8 @@
 #include "cards/UI_SuperCardConvertSuccess.h"
 #include "data/PlayerData.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
+#include "net/NetTime.h"
 #include "social/RankListManager.h"
 #include "support/GameServerFixture.h"
 
@@ -32,6 +37,9 @@ protected:
         root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
         root->PlayerData->ttUserId = player.id;  // a bound account pushes its save
+        // The cloud save was just pushed: the game's automatic push is not due during a test.
+        root->PlayerData->pullSaveDataUpdated = std::to_string(
+            static_cast<std::int64_t>((NetTime::Now() - NetTime::BaseTime()).TotalSeconds()) * 1000);
         root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
         // The day's refresh is done: the daily turn-over's own push stays out of these pushes.
         Script(ApiService::IsDailyRefresh,
@@ -98,15 +106,55 @@ TEST_F(CardData, TheScreenShowsThePaidPointsAndTheChipsOfEverySurplusCopy) {
         << "both surplus copies, as the first migration credited them";
 }
 
-TEST_F(CardData, ARefusedGrantChangesNothing) {
+// The route's own refusal drops the request; a server error keeps it for the next start.
+// Neither sets the flag, pushes or pays.
+TEST_F(CardData, ARefusedOrFailedGrantChangesNothing) {
+    for (int code : {403, 500}) {
+        SCOPED_TRACE(code);
+        const int sent = Hits("SuperCard/ConvertGiantPoint");
+        Script("SuperCard/ConvertGiantPoint", ordered_json::array({{{"code", code}}}));
+        cards().CheckConvertGaintPoint();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("SuperCard/ConvertGiantPoint") == sent + 1; }));
+        ASSERT_TRUE(testsupport::Settle());
+        Frames(30);
+        EXPECT_FALSE(cards().addGaintPointSuccess);
+        EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
+        EXPECT_EQ(ServerGiantPoints(), 0);
+        EXPECT_EQ(::ChangeJournal::All().size(), code == 500 ? 1u : 0u);
+    }
+}
+
+// A failed conversion kept open across a kill: the next start asks for no second one, and the
+// journal's resend pays it once, sets the flag and shows the result.
+TEST_F(CardData, AConversionLeftOpenIsPaidOnceAfterARestart) {
+    cards().SetDirty();  // the old copies reach the store with the request's entry
     Script("SuperCard/ConvertGiantPoint", ordered_json::array({{{"code", 500}}}));
     cards().CheckConvertGaintPoint();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits("SuperCard/ConvertGiantPoint") == 1; }));
     ASSERT_TRUE(testsupport::Settle());
-    Frames(30);
-    EXPECT_FALSE(cards().addGaintPointSuccess);
-    EXPECT_EQ(Hits(ApiService::UploadSaveData), 0);
-    EXPECT_EQ(ServerGiantPoints(), 0);
+
+    DropProcessMemory();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<::CardData>();
+    ASSERT_EQ(cards().SuperCards.size(), 4u);
+    cards().CheckConvertGaintPoint();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 1) << "open: not asked for twice";
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u);
+
+    HoldReadBack();  // what the store holds next is the settle's own commit
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 2);
+    EXPECT_EQ(ServerGiantPoints(), 60);
+    auto* shown = UIMgr::Instance()->FindUI<UI_SuperCardConvertSuccess>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->giantPoint->text(), "x60");
+    DropProcessMemory();
+    EXPECT_TRUE(SaveDataMgr::Instance()->LoadPlayerData<::CardData>()->addGaintPointSuccess)
+        << "committed with the entry's removal";
 }
 
 TEST_F(CardData, WithoutPaidCopiesNoRequestIsSent) {

@@ -252,23 +252,6 @@ TEST_F(GlobalMgr, TheCheatGrantOmitsTheLabelAndReachesTheMirrors) {
     EXPECT_EQ(record<ArenaData>()->CompetitivePoints, 10000);
 }
 
-TEST_F(GlobalMgr, ConvertingSuperCardsGrantsGiantPointsThenSyncs) {
-    Heard heard;
-    Ledger().SuperCardConvertGiantPoint(12, Record(heard));
-    ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-    EXPECT_EQ(record<CardData>()->giantPoint, 0) << "the mirror waits for the sync";
-    ASSERT_TRUE(testsupport::Settle());
-    EXPECT_EQ(heard.results, std::vector<bool>{true});
-    EXPECT_EQ(SentBodies("SuperCard/ConvertGiantPoint"), std::vector<std::string>{R"({"count":12})"});
-    EXPECT_EQ(record<CardData>()->giantPoint, 12);
-
-    Script("SuperCard/ConvertGiantPoint", ordered_json::array({{{"code", 500}}}));
-    Heard refused;
-    Ledger().SuperCardConvertGiantPoint(5, Record(refused));
-    ASSERT_TRUE(Pump([&] { return !refused.results.empty(); }));
-    EXPECT_EQ(refused.results, std::vector<bool>{false});
-}
-
 TEST_F(GlobalMgr, ResearchAndRevolutionsReportTheMainMissionCounterOnTheirOwnTerms) {
     GameManager* root = GameManager::Instance();
     ASSERT_NE(root, nullptr);
