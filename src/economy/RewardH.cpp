@@ -546,12 +546,28 @@ void RewardH::ChangeClaim(const GlobalMgr::ModifyMap& change, const std::string&
     SubmitClaim(change, spends, {}, getType, claim, std::move(of), std::move(done));
 }
 
-bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {
+namespace {
+
+std::optional<std::string> OpenClaimId(const std::string& claim, const nlohmann::ordered_json& of) {
     for (const PendingChange& change : ChangeJournal::Instance()->Open())
         if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
             change.part.contains("of") && change.part["of"] == of)
-            return true;
-    return false;
+            return change.id;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {
+    return OpenClaimId(claim, of).has_value();
+}
+
+bool RewardH::RetryClaim(const std::string& claim, const nlohmann::ordered_json& of, Granted done) {
+    const std::optional<std::string> id = OpenClaimId(claim, of);
+    return id &&
+           ChangeJournal::Instance()->Retry(*id, [done = std::move(done)](bool made, const HttpEnvelope&) {
+               if (done) done(made);
+           });
 }
 
 void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer,
