@@ -48,6 +48,8 @@ std::shared_ptr<Config> RevolutionSettings() {
 }
 
 constexpr const char* kRevolutionClaim = "revolution";
+constexpr const char* kRevolutionLabel = "普通变革";
+constexpr const char* kSuperRevolutionLabel = "超级变革";
 
 // One revolution per technology count: the count it is made at names it.
 nlohmann::ordered_json RevolutionOf(int tech, bool super, int giantPoint) {
@@ -73,8 +75,12 @@ void RevolutionPage::Revolve(bool super, int extraGiantPoint, std::function<void
         if (RewardH::RetryClaim(kRevolutionClaim, of, done)) return;
     std::vector<ModifyUserInfoBody> change{{UserInfoType::RevolutionCount, 1, UpdateMode::Gain}};
     if (super) change.push_back({UserInfoType::GiantPoint, giantPoint, UpdateMode::Gain});
-    RewardH::ChangeClaim(change, super ? "超级变革" : "普通变革", kRevolutionClaim,
-                         RevolutionOf(tech, super, giantPoint), std::move(done));
+    if (super)
+        RewardH::ChangeClaim(change, kSuperRevolutionLabel, kRevolutionClaim,
+                             RevolutionOf(tech, true, giantPoint), std::move(done));
+    else
+        RewardH::ChangeClaim(change, kRevolutionLabel, kRevolutionClaim, RevolutionOf(tech, false, 0),
+                             std::move(done));
 }
 
 bool RevolutionPage::ApplyRevolution(const nlohmann::ordered_json& of, bool paid) {
