@@ -45,7 +45,7 @@ public:
     static ApiReply CheckReward(ApiContext& ctx);
     // POST "arena/user/confrimReward" {id}: credits the waiting season reward once.
     static ApiReply ConfirmReward(ApiContext& ctx);
-    // GET "arena/user/ticketAdd" {id}: one more server ticket, kTicketGrantsPerDay a day.
+    // POST "arena/user/ticketAdd" {id}: one more server ticket, kTicketGrantsPerDay a day.
     static ApiReply TicketAdd(ApiContext& ctx);
 
     // The season that holds `now`: seasons run seven server days from Monday 05:00 UTC+8.

@@ -111,7 +111,7 @@ const std::vector<Route>& ApiRoutes() {
         {"POST", "arena/battleHistory/defenseHistory", Access::Token, &ArenaApi::DefenseHistory},
         {"POST", "arena/user/checkReward", Access::Token, &ArenaApi::CheckReward},
         {"POST", "arena/user/confrimReward", Access::Token, &ArenaApi::ConfirmReward},
-        {"GET", "arena/user/ticketAdd", Access::Token, &ArenaApi::TicketAdd},
+        {"POST", "arena/user/ticketAdd", Access::Token, &ArenaApi::TicketAdd},
         {"POST", "epochCompetition/register", Access::Token, &EpochComApi::Register},
         {"POST", "epochCompetition/login", Access::Token, &EpochComApi::Login},
         {"POST", "epochCompetition/reportScore", Access::Token, &EpochComApi::ReportScore},

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/LogMgr.h"
+#include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/NetExtraSaveInfo.h"
 #include "data/PlayerData.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr int kNoRecord = 701;
+// The account whose record changed on the device since the server last took it: its pull at the
+// next start keeps the device's copy and uploads it, rather than bringing an older count back.
+constexpr const char* kUnsentKey = "NetExtraUnsent";
 
 std::string TtUserId() {
     GameManager* root = GameManager::Instance();
@@ -47,8 +51,13 @@ void NetExtraDataMgr::PullSaveData(const std::string& userid, OnFinish onFinish)
                     if (!text) throw std::runtime_error("the extra record does not unescape");
                     NetExtraSaveInfo info;
                     if (auto r = engine::FromJson(*text, info); !r) throw std::runtime_error(r.error);
-                    info.LoadSaveData();
+                    SaveDataMgr* saves = SaveDataMgr::Instance();  // its root path names the stored record
+                    const bool unsent =
+                        PlayerPrefsExtend::GetString(kUnsentKey) == userid &&
+                        saves->ExistsValue(SaveDataMgr::FILEPATH(NetExtraData().GetFileName()));
+                    if (!unsent) info.LoadSaveData();
                     OnNetRefresh();
+                    if (unsent) PushSaveData(true, nullptr, "unsent");
                     ok = true;
                 } else if (e.code == kNoRecord) {
                     OnNetRefresh();
@@ -84,9 +93,17 @@ void NetExtraDataMgr::PushSaveData(bool silence, OnFinish onFinish, const std::s
     if (!netExtraData) return;
     std::string document;
     engine::ToJson(NetExtraSaveInfo::GetSaveInfo(), document);
+    PlayerPrefsExtend::SetString(kUnsentKey, userId);
+    PlayerPrefsExtend::Save();
+    const int sent = ++uploadsSent_;
     MonoExtension::PostRaw(
         GameManager::Instance(), "savedata/extra/upload", {{"userId", userId}, {"saveExtraData", document}},
-        [onFinish = std::move(onFinish), type](const HttpEnvelope& e) {
+        [this, sent, onFinish = std::move(onFinish), type](const HttpEnvelope& e) {
+            // Only the newest upload's success says the server holds what the device holds.
+            if (e.code == 1 && sent == uploadsSent_) {
+                PlayerPrefsExtend::DeleteKey(kUnsentKey);
+                PlayerPrefsExtend::Save();
+            }
             AnalyticsCtrl::Instance()->Track(
                 "extraupload",
                 {{"result", e.code == 1}, {"code", e.code}, {"reason", e.message}, {"type_1", type}});

@@ -1,7 +1,8 @@
 // Holds the server-kept extra record: pulls it (a 701 answer yields the stored record or a new
-// default), saves it on the device and uploads it after each change, and resets its daily parts. Guests never
-// upload, and nothing is uploaded while no record is held, so the server's copy is never replaced by an empty
-// one.
+// default), saves it on the device and uploads it after each change, and resets its daily parts.
+// A change the server has not taken yet keeps the device's copy at the next pull, which uploads it. Guests
+// never upload, and nothing is uploaded while no record is held, so the server's copy is never replaced by an
+// empty one.
 #pragma once
 
 #include <functional>
@@ -30,4 +31,5 @@ public:
 private:
     std::shared_ptr<NetExtraData> netExtraData;
     bool firstPullOver_ = false;
+    int uploadsSent_ = 0;
 };

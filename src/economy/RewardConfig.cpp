@@ -1,5 +1,7 @@
 #include "economy/RewardConfig.h"
 
+#include <charconv>
+
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 
@@ -9,4 +11,11 @@ std::optional<RewardConfig> RewardConfig::FromName(std::string_view typeName, in
         return RewardConfig(*type, amount, std::move(param));
     Fennick::LogMgr::LogError("RewardConfig: no reward kind named ", std::string(typeName));
     return std::nullopt;
+}
+
+RewardConfig RewardConfig::FromValueText(GameRewardType type, const std::string& value) {
+    if (type == GameRewardType::Giant) return RewardConfig(type, 1, value);
+    int amount = 0;
+    std::from_chars(value.data(), value.data() + value.size(), amount);
+    return RewardConfig(type, amount);
 }

@@ -22,6 +22,9 @@ struct RewardConfig {
     // that is no kind.
     static std::optional<RewardConfig> FromName(std::string_view typeName, int amount,
                                                 std::string param = "");
+    // From a reward map's value text: a card id for Giant (one card), else the amount as decimal
+    // text (0 when it does not read).
+    static RewardConfig FromValueText(GameRewardType type, const std::string& value);
 
     bool operator==(const RewardConfig&) const = default;
 

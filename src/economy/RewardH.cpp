@@ -371,48 +371,22 @@ constexpr const char* kLedgerGrantAction = "ledgerGrant";
         return true;
     });
 
-// The one grant path. The server-kept kinds go to the ledger in one request, so they are
-// accepted or refused together. Without a listener the local kinds are paid at once and the
-// server-kept ones go through the change journal; with one they wait for the ledger's answer and are paid
-// only on its success, just before the listener hears true, so a claim marked there is written with them and
-// a refused claim, left open, has paid nothing that its next attempt would pay again.
-void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gainFromServer,
-           RewardH::Granted granted) {
+// The one grant path. The server-kept kinds go to the ledger in one change, so they are accepted
+// or refused together; the local kinds are paid now, committed with the journal's entry of that
+// change, until the server answered.
+void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gainFromServer) {
     GlobalMgr::ModifyMap entries;
     if (!gainFromServer)
         for (const RewardConfig& reward : list)
             if (std::optional<ServerKind> kind = ServerKept(reward.type))
                 entries.emplace_back(kind->entry, reward.amount, UpdateMode::Gain);
-    auto payLocal = [list, getType, gainFromServer] {
-        for (const RewardConfig& reward : list) GainLocal(reward, getType, gainFromServer);
-    };
-    if (entries.empty()) {
-        payLocal();
-        if (granted) granted(true);
-        return;
-    }
-    if (!granted) {
-        // Nobody holds this grant open: the local kinds are paid now and the server-kept ones go
-        // through the change journal, committed with them, until the server answered.
-        payLocal();
-        nlohmann::ordered_json body;
-        body["modifyMap"] = engine::json::Write(entries);
-        body["getType"] = getType;
-        ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kLedgerGrantAction,
-                                          {{"rewards", engine::json::Write(list)}, {"getType", getType}});
-        return;
-    }
-    GlobalMgr::Instance()->GainReward(
-        std::move(entries),
-        [list, getType, payLocal, granted = std::move(granted)](bool ok) {
-            if (ok)
-                for (const RewardConfig& reward : list)
-                    if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
-                        kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
-            if (ok) payLocal();
-            granted(ok);
-        },
-        getType);
+    for (const RewardConfig& reward : list) GainLocal(reward, getType, gainFromServer);
+    if (entries.empty()) return;
+    nlohmann::ordered_json body;
+    body["modifyMap"] = engine::json::Write(entries);
+    body["getType"] = getType;
+    ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kLedgerGrantAction,
+                                      {{"rewards", engine::json::Write(list)}, {"getType", getType}});
 }
 
 constexpr const char* kClaimGrantAction = "claimGrant";
@@ -548,10 +522,11 @@ void RewardH::ChangeClaim(const GlobalMgr::ModifyMap& change, const std::string&
 
 namespace {
 
-std::optional<std::string> OpenClaimId(const std::string& claim, const nlohmann::ordered_json& of) {
+std::optional<std::string> OpenClaimId(const std::string& claim,
+                                       const std::function<bool(const nlohmann::ordered_json& of)>& match) {
     for (const PendingChange& change : ChangeJournal::Instance()->Open())
         if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
-            change.part.contains("of") && change.part["of"] == of)
+            change.part.contains("of") && match(change.part["of"]))
             return change.id;
     return std::nullopt;
 }
@@ -559,25 +534,30 @@ std::optional<std::string> OpenClaimId(const std::string& claim, const nlohmann:
 }  // namespace
 
 bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {
-    return OpenClaimId(claim, of).has_value();
+    return ClaimOpenWhere(claim, [&of](const nlohmann::ordered_json& open) { return open == of; });
+}
+
+bool RewardH::ClaimOpenWhere(const std::string& claim,
+                             const std::function<bool(const nlohmann::ordered_json& of)>& match) {
+    return OpenClaimId(claim, match).has_value();
 }
 
 bool RewardH::RetryClaim(const std::string& claim, const nlohmann::ordered_json& of, Granted done) {
-    const std::optional<std::string> id = OpenClaimId(claim, of);
+    const std::optional<std::string> id =
+        OpenClaimId(claim, [&of](const nlohmann::ordered_json& open) { return open == of; });
     return id &&
            ChangeJournal::Instance()->Retry(*id, [done = std::move(done)](bool made, const HttpEnvelope&) {
                if (done) done(made);
            });
 }
 
-void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer,
-                   Granted granted) {
-    Grant({config}, getType, gainFromServer, std::move(granted));
+void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer) {
+    Grant({config}, getType, gainFromServer);
 }
 
 void RewardH::GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
-                        bool gainFromServer, Granted granted) {
-    Grant(GetCombineRewardList(list), getType, gainFromServer, std::move(granted));
+                        bool gainFromServer) {
+    Grant(GetCombineRewardList(list), getType, gainFromServer);
     GlobalMgr::Instance()->SyncUserInfo();
 }
 

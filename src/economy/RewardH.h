@@ -37,22 +37,19 @@ public:
     // an unknown key appends nothing and logs.
     static void GetRewardConfigByParams(const std::string& key, int count, const std::string& param,
                                         std::vector<RewardConfig>& result);
-    // Hears true once the ledger accepted every server-kept kind of a grant (at once when it has
-    // none, or when the server credited them itself), false when it refused or could not be
-    // reached. A claim is marked in it, on true only, so that it is written with the local kinds.
+    // Hears whether a claim was paid: true once the ledger accepted every server-kept kind of it
+    // (at once when it has none), false when it was refused or stays open for the next start.
     using Granted = std::function<void(bool)>;
 
     // Grants one reward under the reason label. gainFromServer: the server already credited its
-    // server-kept part with this claim, so those kinds are not asked for again. The server-kept
-    // kinds go in one ledger request. Without `granted` the local kinds are paid at once; with it
-    // they are paid only once the ledger accepted, just before `granted` hears true, and not at all
-    // on a refusal (the claim stays open and its next attempt pays everything once).
-    static void Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer = false,
-                     Granted granted = nullptr);
-    // Merges the list and grants it as Gain does (one ledger request for all its server-kept
+    // server-kept part with this claim, so those kinds are not asked for again. The local kinds are
+    // paid at once; the server-kept ones go in one ledger change of the change journal, committed
+    // with them. A grant whose claim must wait for the ledger's answer is a GainClaim.
+    static void Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer = false);
+    // Merges the list and grants it as Gain does (one ledger change for all its server-kept
     // kinds), then re-reads the server-kept counters.
     static void GainMulti(const std::vector<RewardConfig>& list, const std::string& getType,
-                          bool gainFromServer = false, Granted granted = nullptr);
+                          bool gainFromServer = false);
     // A claim's mark, applied in the commit that pays its rewards: `paid` false on a final refusal
     // (nothing was paid, the claim stays open). False: its records are not there yet, and the
     // change stays open for the next start. Registered by name at start-up, so that a claim of an
@@ -74,6 +71,10 @@ public:
                             const std::string& claim, nlohmann::ordered_json of, Granted done = nullptr);
     // Whether that claim is open in the journal: a press then pays nothing.
     static bool ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of);
+    // Whether a claim of that name is open whose `of` answers true: a claim known by part of it
+    // (a level, whichever reward was chosen).
+    static bool ClaimOpenWhere(const std::string& claim,
+                               const std::function<bool(const nlohmann::ordered_json& of)>& match);
     // A press of a claim that is open: its change is sent again under its id (with the open ones
     // before it), and done hears that answer. False: it is not open.
     static bool RetryClaim(const std::string& claim, const nlohmann::ordered_json& of, Granted done);

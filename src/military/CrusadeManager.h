@@ -39,8 +39,7 @@ public:
     // The reward table's rows by id in table order, and the running sums of their weights.
     engine::OrderedMap<std::string, ExpeditionRewardConfig> rewardConfig;
     std::vector<int> rewardWeightSection;
-    int enterLevelIndex = 0;    ///< the level of the battle last entered
-    bool resendingWin = false;  ///< a kept win is on its way to the server
+    int enterLevelIndex = 0;  ///< the level of the battle last entered
     // Per group, the first unit type of it in the current battle, and its deaths there; both
     // live from one entry to the next so the result screens can list them.
     std::map<SoldierGroupType, std::string> soldierBattle;

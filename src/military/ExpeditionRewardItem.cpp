@@ -1,13 +1,9 @@
 #include "military/ExpeditionRewardItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "battle/BattleManager.h"
-#include "core/EnumExtension.h"
 #include "military/CrusadeManager.h"
 #include "military/ExpeditionHelper.h"
 #include "military/UI_ExpeditionWin.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
 #include "ui/ButtonClick.h"
@@ -61,26 +57,14 @@ void ExpeditionRewardItem::ADFinish(bool couldReward) {
         return;
     }
     const int level = CrusadeManager::Instance()->enterLevelIndex;
-    const std::string id = CurRewardId;
-    const bool isAd = IsAdReward;
-    GlobalMgr::Instance()->ExpeditionWin(
-        [reopen, id, isAd, level](bool success) {
-            if (!success) {
-                reopen();
-                return;
-            }
-            UI_ExpeditionWin::AdvanceWinMissions();
-            UI_ExpeditionWin::SetPendingWin(0);
-            ExpeditionHelper::GetReward(id, isAd);
-            CrusadeManager* crusade = CrusadeManager::Instance();
-            const std::string enemy = crusade->CurBattleEnemy();
-            BattleManager::Instance()->ExitBattleScene(true, true);
-            Counter::onEventV3("quillo_game_expedition_finish",
-                               {{"Difficult", EnumExtension::ToDescription(crusade->CurDifficulty())},
-                                {"stage_id", level},
-                                {"result", "胜利"},
-                                {"reward_name", ExpeditionHelper::GetRewardDes(id, isAd)},
-                                {"emenyGroup", enemy}});
-        },
-        UI_ExpeditionWin::WinExtraPoints(level));
+    engine::Ref<UI_ExpeditionWin> win = this->win;
+    // The reward is the win's device part, applied with it whether or not this screen is still
+    // there; here only the battle is left.
+    const bool sent = UI_ExpeditionWin::SendWin(
+        level, UI_ExpeditionWin::WinExtraPoints(level), CurRewardId, IsAdReward, [reopen, win](bool made) {
+            if (!made) return reopen();
+            if (win) BattleManager::Instance()->ExitBattleScene(true, true);
+        });
+    // The level's win open already: it pays its first reward when the server answers.
+    if (!sent) BattleManager::Instance()->ExitBattleScene(true, true);
 }

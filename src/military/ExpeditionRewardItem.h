@@ -1,6 +1,7 @@
 // One of the three rewards on the expedition's win screen: its text and icon, a video badge on an
-// ad reward, and the take: the win sent to the server, then the reward granted and the battle
-// left.
+// ad reward, and the take: the win sent to the server with the reward as its device part, granted
+// with the server's success, then the battle left. A take while the level's win is open pays
+// nothing and leaves the battle.
 #pragma once
 
 #include <string>

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
 #include "cards/CardUtils.h"
 #include "cards/GiantPropConfig.h"
+#include "cards/GiantPropData.h"
 #include "cards/GiantPropManager.h"
 #include "cards/GodCard.h"
 #include "cards/UI_CardPreview.h"
@@ -16,6 +18,7 @@
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +26,8 @@
 #include "military/CrusadeManager.h"
 #include "military/UI_ExpeditionShop.h"
 #include "net/AccountManager.h"
-#include "net/GlobalMgr.h"
+#include "net/ModifyUserInfoBody.h"
+#include "platform/Counter.h"
 #include "ui/ButtonClick.h"
 #include "ui/UIMgr.h"
 
@@ -44,41 +48,81 @@ int ShopItemCoins() {
     return run ? run->expeditionCoin : 0;
 }
 
-// The goods of a row the server paid for; runs whether or not the shop is still open.
-void ShopItemGrant(const ExpeditionShopConfig& row) {
-    CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData();
-    switch (row.rewardType) {
-        case GameRewardType::Giant:
-            if (run) {
-                if (auto state = run->shopItemState.find(row.id); state != run->shopItemState.end()) {
+constexpr const char* kShopClaim = "expeditionShop";
+
+// What a buy's mark needs of its row, kept with the entry: the shop table may change before a
+// later start settles it.
+nlohmann::ordered_json ShopItemOf(const ExpeditionShopConfig& row) {
+    return {{"id", row.id},
+            {"type", static_cast<int>(row.rewardType)},
+            {"coe", row.coe},
+            {"price", row.needCoin}};
+}
+
+// The goods of a row the server paid for, in the commit that removes the entry, whether or not
+// the shop is still open: the row's state, the run's points, the card or prop. A refusal took
+// nothing.
+[[maybe_unused]] const bool kShopClaimRegistered =
+    RewardH::RegisterClaim(kShopClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData();
+        if (!run || !CardData::Current() || !GiantPropData::Current()) return false;
+        if (!of.is_object()) return true;
+        auto text = [&of](const char* key) {
+            const auto it = of.find(key);
+            return it != of.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        auto number = [&of](const char* key) {
+            const auto it = of.find(key);
+            return it != of.end() && it->is_number_integer() ? it->get<int>() : 0;
+        };
+        const auto type = static_cast<GameRewardType>(number("type"));
+        const std::string coe = text("coe");
+        switch (type) {
+            case GameRewardType::Giant:
+                if (auto state = run->shopItemState.find(text("id")); state != run->shopItemState.end()) {
                     state->second = true;
                     GameManager::Save(true);
                 }
-                run->expeditionCoin -= row.needCoin;
-            }
-            CardManager::Instance()->GainNewCard(row.coe, "远征商店换取", true);
+                CardManager::Instance()->GainNewCard(coe, "远征商店换取", true);
+                break;
+            case GameRewardType::GiantPoint:
+                if (const int points = ShopItemGiantPoints(coe); points != 0)
+                    Counter::OnHeroPointChange(points, true, "获取伟人点_远征商店");
+                break;
+            case GameRewardType::GiantProp:
+                GiantPropManager::Instance()->AddProp(coe, 1, true);
+                break;
+            default:
+                return true;
+        }
+        run->expeditionCoin -= number("price");
+        CrusadeManager::Save();
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, "远征商店");
+        return true;
+    });
+
+// The buy made in this run: what the player sees of the goods, and the shop drawn again.
+void ShopItemShown(const ExpeditionShopConfig& row) {
+    switch (row.rewardType) {
+        case GameRewardType::Giant:
             UI_CardPreview::Open(row.coe, false);
             break;
         case GameRewardType::GiantPoint:
-            if (run) run->expeditionCoin -= row.needCoin;
             Utils::ShowPopups(LocalizationHelper::GetWord("获得伟Tindel点", ShopItemGiantPoints(row.coe)), 1,
                               false);
             break;
         case GameRewardType::GiantProp: {
-            if (run) run->expeditionCoin -= row.needCoin;
-            GiantPropManager::Instance()->AddProp(row.coe, 1, true);
             const std::string name = ExpeditionShopItem::GetRewardName(row.rewardType, row.coe);
             Utils::ShowPopups(LocalizationHelper::GetWord("获得道具{0}x{1}", name, 1), 1, false);
             break;
         }
         default:
-            return;
+            break;
     }
-    CrusadeManager::Save();
     if (auto* shop = UIMgr::Instance()->FindUI<UI_ExpeditionShop>(); shop && shop->gameObject()->activeSelf())
         shop->Refresh();
-    if (AccountManager* account = AccountManager::Instance())
-        account->PushSaveData(true, nullptr, "远征商店");
     SaveDataMgr::Instance()->BackUp();
 }
 
@@ -208,17 +252,15 @@ void ExpeditionShopItem::OnBuyButtonDown() {
         default:
             return;  // nothing to sell: the button stays off until the next refresh
     }
+    // Open already: its first press is paid when the server answers.
+    if (RewardH::ClaimOpen(kShopClaim, ShopItemOf(row))) return;
     engine::Ref<ExpeditionShopItem> self(this);
-    GlobalMgr::Instance()->ConsumeExpeditionPoint(
-        row.needCoin, kBuyReason,
-        [self, row](bool success) {
-            if (!success) {
-                if (self && self->buy_btn) self->buy_btn->interactable(true);
-                return;
-            }
-            ShopItemGrant(row);
-        },
-        giantPoints);
+    RewardH::ChangeClaim({{UserInfoType::ExpeditionPoint, row.needCoin, UpdateMode::Consume},
+                          {UserInfoType::GiantPoint, giantPoints, UpdateMode::Gain}},
+                         kBuyReason, kShopClaim, ShopItemOf(row), [self, row](bool made) {
+                             if (made) return ShopItemShown(row);
+                             if (self && self->buy_btn) self->buy_btn->interactable(true);
+                         });
 }
 
 void ExpeditionShopItem::OnPortraitButtonDown() {

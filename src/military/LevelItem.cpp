@@ -1,9 +1,11 @@
 #include "military/LevelItem.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cards/CardEffectHelper.h"
 #include "core/TimerManager_New.h"
+#include "economy/RewardH.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -11,7 +13,8 @@
 #include "military/ExpeditionHelper.h"
 #include "military/Pop_ExpeditionReward.h"
 #include "military/UI_Expedition.h"
-#include "net/GlobalMgr.h"
+#include "net/ModifyUserInfoBody.h"
+#include "platform/Counter.h"
 #include "ui/ButtonClick.h"
 #include "ui/RewardObject.h"
 #include "ui/UIMgr.h"
@@ -35,6 +38,37 @@ int LevelItemTreasureState(int level) {
     auto it = run->treasureState.find(std::to_string(level));
     return it == run->treasureState.end() ? -1 : it->second;
 }
+
+constexpr const char* kTreasureClaim = "expeditionTreasure";
+constexpr const char* kTreasureLabel = "获取远征点_宝箱领取";
+
+int TreasureInt(const nlohmann::ordered_json& of, const char* key) {
+    const auto it = of.is_object() ? of.find(key) : of.end();
+    return it != of.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+bool TreasureOpen(int level) {
+    return RewardH::ClaimOpenWhere(kTreasureClaim, [level](const nlohmann::ordered_json& of) {
+        return TreasureInt(of, "level") == level;
+    });
+}
+
+// A level's treasure, paid by the server: marked taken in the run with its points, in the commit
+// that removes the entry. A refusal took nothing, and the treasure stays to be taken.
+[[maybe_unused]] const bool kTreasureClaimRegistered =
+    RewardH::RegisterClaim(kTreasureClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData();
+        if (!run) return false;
+        const int points = TreasureInt(of, "points");
+        const int diamonds = TreasureInt(of, "diamonds");
+        run->treasureState[std::to_string(TreasureInt(of, "level"))] = 1;
+        run->expeditionCoin += points;
+        CrusadeManager::Save();
+        Counter::OnExpeditionCoinChange(points, true, kTreasureLabel);
+        if (diamonds > 0) Counter::OnDiamondChange(diamonds, true, kTreasureLabel);
+        return true;
+    });
 
 }  // namespace
 
@@ -112,24 +146,25 @@ void LevelItem::ClaimTreasure() {
     const int points =
         ExpeditionHelper::GetExpeditionPointCount(level) + CardEffectHelper::GetExtraExpeditionPoint();
     const int diamonds = difficult && CurItemIndex == 19 ? kLevelItemLastTreasureDiamonds : 0;
+    // Open already: its first press is paid when the server answers.
+    if (TreasureOpen(level)) return;
     treasure->interactable(false);
     engine::Ref<LevelItem> self(this);
-    GlobalMgr::Instance()->GainExpeditionPointAndDiamond(
-        points, diamonds, "获取远征点_宝箱领取", [self, level](bool success) {
-            if (!self) return;
-            if (self->treasure) self->treasure->interactable(true);
-            if (!success) return;
-            if (CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData()) {
-                run->treasureState[std::to_string(level)] = 1;
-                CrusadeManager::Save();
-            }
-            UI_Expedition* map = self->Map();
-            if (map) map->RefreshPassLevelPanel();
-            self->RefreshTreasure();
-            if (map && map->shop_btn)
-                UI_RewardPanel::ShowRewardEffects(RewardObject::ExpeditionPoint, self->transform(),
-                                                  map->shop_btn->transform(), 10, nullptr, 1, false);
-        });
+    RewardH::ChangeClaim({{UserInfoType::ExpeditionPoint, points, UpdateMode::Gain},
+                          {UserInfoType::Diamond, diamonds, UpdateMode::Gain}},
+                         kTreasureLabel, kTreasureClaim,
+                         {{"level", level}, {"points", points}, {"diamonds", diamonds}}, [self](bool made) {
+                             if (!self) return;
+                             if (self->treasure) self->treasure->interactable(true);
+                             if (!made) return;
+                             UI_Expedition* map = self->Map();
+                             if (map) map->RefreshPassLevelPanel();
+                             self->RefreshTreasure();
+                             if (map && map->shop_btn)
+                                 UI_RewardPanel::ShowRewardEffects(
+                                     RewardObject::ExpeditionPoint, self->transform(),
+                                     map->shop_btn->transform(), 10, nullptr, 1, false);
+                         });
 }
 
 void LevelItem::PreviewTreasure() {

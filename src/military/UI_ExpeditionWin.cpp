@@ -12,13 +12,15 @@
 #include "economy/GameManager.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
+#include "economy/RewardConfig.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "military/CrusadeManager.h"
 #include "military/ExpeditionConfig.h"
 #include "military/ExpeditionHelper.h"
 #include "military/ExpeditionLossItem.h"
 #include "military/ExpeditionRewardItem.h"
-#include "net/GlobalMgr.h"
+#include "net/ModifyUserInfoBody.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
 #include "shop/PiggyManager.h"
@@ -49,6 +51,17 @@ void ExpeditionWinClear(engine::Transform* content, const engine::GameObject* ke
             engine::Object::DestroyImmediate(row);
 }
 
+int ExpeditionWinInt(const nlohmann::ordered_json& of, const char* key, int fallback) {
+    const auto it = of.find(key);
+    return it != of.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+// A level's win, accepted by the server: its device part, in the commit that removes the entry.
+// A refusal took nothing: the screen's press or the next map sends the win again.
+[[maybe_unused]] const bool kWinClaimRegistered = RewardH::RegisterClaim(
+    UI_ExpeditionWin::kWinClaim,
+    [](const nlohmann::ordered_json& of, bool paid) { return !paid || UI_ExpeditionWin::ApplyWin(of); });
+
 }  // namespace
 
 int UI_ExpeditionWin::WinExtraPoints(int level) {
@@ -56,22 +69,19 @@ int UI_ExpeditionWin::WinExtraPoints(int level) {
     return ExpeditionHelper::GetExpeditionPointCount(level) + CardEffectHelper::GetExtraExpeditionPoint();
 }
 
-void UI_ExpeditionWin::AdvanceWinMissions() {
+void UI_ExpeditionWin::AdvanceWinMissions(ExpeditionDifficulty difficulty) {
     MissionMgr* missions = MissionMgr::Instance();
     missions->UpdateProgress(MissionType::今日远征胜利x次, 1);
-    missions->UpdateProgress(CrusadeManager::Instance()->CurDifficulty() == ExpeditionDifficulty::Common
-                                 ? MissionType::累计普通远征胜利x次
-                                 : MissionType::累计困难远征胜利x次,
+    missions->UpdateProgress(difficulty == ExpeditionDifficulty::Common ? MissionType::累计普通远征胜利x次
+                                                                        : MissionType::累计困难远征胜利x次,
                              1);
 }
 
-void UI_ExpeditionWin::AdvancePassMission(int level) {
-    CrusadeManager* crusade = CrusadeManager::Instance();
-    const CrusadeSaveData* run = crusade->GetCrusadeSaveData();
+void UI_ExpeditionWin::AdvancePassMission(int level, int epoch, ExpeditionDifficulty difficulty) {
     GameManager* root = GameManager::Instance();
     std::shared_ptr<MissionData> missions = root ? root->GetMissionData() : nullptr;
-    if (run && missions && run->ecoph == missions->getDiffExpeditionTargetEpoch() &&
-        crusade->CurDifficulty() == ExpeditionDifficulty::Difficult && level == ExpeditionWinLevelCount())
+    if (missions && epoch == missions->getDiffExpeditionTargetEpoch() &&
+        difficulty == ExpeditionDifficulty::Difficult && level == ExpeditionWinLevelCount())
         MissionMgr::Instance()->UpdateProgress(MissionType::今日通关时代困难远征, 1);
 }
 
@@ -82,25 +92,71 @@ void UI_ExpeditionWin::SetPendingWin(int level) {
     CrusadeManager::Save();
 }
 
-void UI_ExpeditionWin::ResendPendingWin() {
+bool UI_ExpeditionWin::WinOpen(int level) {
+    return RewardH::ClaimOpenWhere(kWinClaim, [level](const nlohmann::ordered_json& of) {
+        return of.is_object() && ExpeditionWinInt(of, "level", 0) == level;
+    });
+}
+
+bool UI_ExpeditionWin::SendWin(int level, int points, const std::string& rewardId, bool isAd,
+                               std::function<void(bool)> done) {
+    if (WinOpen(level)) return false;
     CrusadeManager* crusade = CrusadeManager::Instance();
     const CrusadeSaveData* run = crusade->GetCrusadeSaveData();
+    nlohmann::ordered_json of = {{"level", level},
+                                 {"points", points},
+                                 {"difficulty", static_cast<int>(crusade->CurDifficulty())},
+                                 {"epoch", run ? run->ecoph : 0},
+                                 {"reward", rewardId},
+                                 {"ad", isAd},
+                                 {"enemy", crusade->CurBattleEnemy()}};
+    RewardH::ChangeClaim({{UserInfoType::ExpeditionWin, 1, UpdateMode::Gain},
+                          {UserInfoType::ExpeditionPoint, points, UpdateMode::Gain}},
+                         kWinLabel, kWinClaim, std::move(of), std::move(done));
+    return true;
+}
+
+bool UI_ExpeditionWin::ApplyWin(const nlohmann::ordered_json& of) {
+    CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData();
+    GameManager* root = GameManager::Instance();
+    if (!run || !root || !root->GetMissionData()) return false;
+    if (!of.is_object()) return true;
+    const int level = ExpeditionWinInt(of, "level", 0);
+    const int points = ExpeditionWinInt(of, "points", 0);
+    const auto difficulty =
+        static_cast<ExpeditionDifficulty>(ExpeditionWinInt(of, "difficulty", run->curDifficulty));
+    run->expeditionCoin += points;
+    if (points != 0) Counter::OnExpeditionCoinChange(points, true, kWinLabel);
+    AdvanceWinMissions(difficulty);
+    AdvancePassMission(level, ExpeditionWinInt(of, "epoch", run->ecoph), difficulty);
+    const auto reward = of.find("reward");
+    const auto ad = of.find("ad");
+    if (reward != of.end() && reward->is_string() && !reward->get<std::string>().empty()) {
+        const std::string id = reward->get<std::string>();
+        const bool isAd = ad != of.end() && ad->is_boolean() && ad->get<bool>();
+        ExpeditionHelper::GetReward(id, isAd);
+        const auto enemy = of.find("enemy");
+        Counter::onEventV3("quillo_game_expedition_finish",
+                           {{"Difficult", EnumExtension::ToDescription(difficulty)},
+                            {"stage_id", level},
+                            {"result", "胜利"},
+                            {"reward_name", ExpeditionHelper::GetRewardDes(id, isAd)},
+                            {"emenyGroup", enemy != of.end() && enemy->is_string() ? enemy->get<std::string>()
+                                                                                   : std::string()}});
+    }
+    if (run->pendingWinLevel == level) run->pendingWinLevel = 0;
+    CrusadeManager::Save();
+    return true;
+}
+
+void UI_ExpeditionWin::ResendPendingWin() {
+    const CrusadeSaveData* run = CrusadeManager::Instance()->GetCrusadeSaveData();
     const int level = run ? run->pendingWinLevel : 0;
-    if (level <= 0 || crusade->resendingWin) return;
+    if (level <= 0) return;
     // A win screen still up sends the win itself when its reward is taken.
     if (auto* win = UIMgr::Instance()->FindUI<UI_ExpeditionWin>(); win && win->gameObject()->activeSelf())
         return;
-    crusade->resendingWin = true;
-    GlobalMgr::Instance()->ExpeditionWin(
-        [level](bool success) {
-            CrusadeManager::Instance()->resendingWin = false;
-            const CrusadeSaveData* now = CrusadeManager::Instance()->GetCrusadeSaveData();
-            if (!success || !now || now->pendingWinLevel != level) return;
-            AdvanceWinMissions();
-            AdvancePassMission(level);
-            SetPendingWin(0);
-        },
-        WinExtraPoints(level));
+    SendWin(level, WinExtraPoints(level), "", false, nullptr);
 }
 
 void UI_ExpeditionWin::Awake() {
@@ -158,8 +214,8 @@ void UI_ExpeditionWin::Refresh() {
         if (const GodCard* god = CardUtils::Instance()->GetCardByID(kExpeditionWinGiantPointGod, true))
             CustomExtension::SetAvatar(imgGod.get(), god->GetAvatarName());
         if (tvGp) tvGp->text(engine::NetFormat::Format("+{0}", points));
-        GlobalMgr::Instance()->GainGiantPoint(points,
-                                              "战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode));
+        RewardH::Gain(RewardConfig(GameRewardType::GiantPoint, points),
+                      "战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode));
     }
     if (PiggyAddPanel) PiggyAddPanel->gameObject()->SetActive(false);
     PiggyManager::Instance()->SubmitActivityData(PiggyActivityType::Expedition, [self](int piggy) {
@@ -228,16 +284,12 @@ void UI_ExpeditionWin::ADFinish(bool couldReward) {
 void UI_ExpeditionWin::OnPassLevelButtonDown() {
     Mask(true);
     engine::Ref<UI_ExpeditionWin> self(this);
-    GlobalMgr::Instance()->ExpeditionWin(
-        [self](bool success) {
-            if (!success) {
-                if (self) self->Mask(false);
-                return;
-            }
-            AdvanceWinMissions();
-            AdvancePassMission(CrusadeManager::Instance()->enterLevelIndex);
-            SetPendingWin(0);
+    const int level = CrusadeManager::Instance()->enterLevelIndex;
+    // The win open already is paid when the server answers: this press leaves the battle.
+    if (!SendWin(level, 0, "", false, [self](bool made) {
+            if (!self) return;
+            if (!made) return self->Mask(false);
             BattleManager::Instance()->ExitBattleScene(true, true);
-        },
-        0);
+        }))
+        BattleManager::Instance()->ExitBattleScene(true, true);
 }

@@ -1,14 +1,17 @@
 #include "military/UI_IronBlockPanel.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "data/LocalizationHelper.h"
+#include "economy/GameManager.h"
 #include "economy/RewardConfig.h"
 #include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "hub/UI_Main.h"
 #include "net/GlobalMgr.h"
+#include "net/ModifyUserInfoBody.h"
 #include "platform/ADHelper.h"
 #include "ui/UIMgr.h"
 #include "ui/UISystemType.h"
@@ -68,35 +71,66 @@ void UI_IronBlockPanel::Finish(bool success) {
     callback(success);
 }
 
+namespace {
+
+constexpr const char* kIronClaim = "ironBlock";
+
+nlohmann::ordered_json IronOf(GameRewardType type, int count) {
+    return {{"type", static_cast<int>(type)}, {"count", count}};
+}
+
+// One of today's offers spent on the server: the offer's reward, in the commit that removes the
+// entry, whether or not the offer is still open. A refusal took nothing.
+[[maybe_unused]] const bool kIronClaimRegistered =
+    RewardH::RegisterClaim(kIronClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        GameManager* root = GameManager::Instance();
+        if (!root || !root->PlayerData) return false;
+        const auto type = of.is_object() ? of.find("type") : of.end();
+        const auto count = of.is_object() ? of.find("count") : of.end();
+        if (type == of.end() || !type->is_number_integer() || count == of.end() ||
+            !count->is_number_integer())
+            return true;
+        RewardH::Gain(RewardConfig(static_cast<GameRewardType>(type->get<int>()), count->get<int>()),
+                      "广告获取兵种升级铁块");
+        return true;
+    });
+
+}  // namespace
+
 void UI_IronBlockPanel::GetIronBlock() {
+    // Open already: its first offer is paid when the server answers.
+    if (RewardH::ClaimOpen(kIronClaim, IronOf(RewardType, NeedCount))) return;
     if (btnConfirm) btnConfirm->interactable(false);
     engine::Ref<UI_IronBlockPanel> self(this);
     auto reopen = [self] {
         if (self && self->btnConfirm) self->btnConfirm->interactable(true);
     };
-    ADHelper::showReward(
-        "获取升级兵种不足的铁块", ADHelper::AdFinish([self, reopen](bool rewarded) {
-            if (!self) return;
-            if (!rewarded) return reopen();
-            GlobalMgr::Instance()->ConsumeIronBlock([self, reopen](bool ok) {
-                if (!self) return;
-                if (!ok) return reopen();
-                RewardH::Gain(RewardConfig(self->RewardType, self->NeedCount), "广告获取兵种升级铁块");
-                auto done = [self] {
-                    if (!self) return;
-                    self->Finish(true);
-                    self->CloseSelf();
-                };
-                UI_Main* main = UI_Main::Find();
-                if (main && main->gameObject()->activeInHierarchy() && main->Bar_Develop && self->txtCount) {
-                    UI_RewardPanel::ShowRewardEffects(RewardObject::Frozen, self->txtCount->transform(),
-                                                      main->Bar_Develop->transform(), kFlyingIcons, done, 1,
-                                                      false);
-                } else {
-                    // Without the main screen there is nothing to fly to: the grant
-                    // ends the offer at once.
-                    done();
-                }
-            });
-        }));
+    ADHelper::showReward("获取升级兵种不足的铁块", ADHelper::AdFinish([self, reopen](bool rewarded) {
+                             if (!self) return;
+                             if (!rewarded) return reopen();
+                             RewardH::ChangeClaim(
+                                 {{UserInfoType::IronBlockCount, 1, UpdateMode::Consume}},
+                                 "看广告获取不足的铁块", kIronClaim,
+                                 IronOf(self->RewardType, self->NeedCount), [self, reopen](bool made) {
+                                     if (!self) return;
+                                     if (!made) return reopen();
+                                     auto done = [self] {
+                                         if (!self) return;
+                                         self->Finish(true);
+                                         self->CloseSelf();
+                                     };
+                                     UI_Main* main = UI_Main::Find();
+                                     if (main && main->gameObject()->activeInHierarchy() &&
+                                         main->Bar_Develop && self->txtCount) {
+                                         UI_RewardPanel::ShowRewardEffects(
+                                             RewardObject::Frozen, self->txtCount->transform(),
+                                             main->Bar_Develop->transform(), kFlyingIcons, done, 1, false);
+                                     } else {
+                                         // Without the main screen there is nothing to fly to: the grant
+                                         // ends the offer at once.
+                                         done();
+                                     }
+                                 });
+                         }));
 }

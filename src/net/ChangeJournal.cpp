@@ -84,6 +84,13 @@ const std::vector<JournalRefusals>& JournalRefusalTable() {
         // (403), malformed (422).
         {ApiService::GainLinkagePoint, {403, 422}},
         {ApiService::ClaimStageReward, {403, 422}},
+        // An arena win (arena/battleHistory/battleEnd): the season over, another's arena or
+        // arena user, no ticket left, its points past the cap (403), malformed or no such enemy
+        // (422).
+        {ApiService::ArenaBattleEnd, {403, 422}},
+        // The arena's server ticket (arena/user/ticketAdd): the day's grants used, no unused
+        // ticket payment or another's arena user (403), no id (422).
+        {ApiService::ArenaTicketAdd, {403, 422}},
         // The mail service's claim ("game/email/status/update", its own envelope, 0 success):
         // claimed already (30000), gone or expired (50000, 50001), another's box (403), malformed
         // (422). A rate limit (10004) or a token it does not take (401) keeps the entry.

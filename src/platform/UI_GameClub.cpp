@@ -1,10 +1,17 @@
 #include "platform/UI_GameClub.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "core/GameUtils.h"
 #include "core/LogMgr.h"
 #include "data/NetExtraDataMgr.h"
+#include "data/PlayerData.h"
+#include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -40,6 +47,42 @@ bool GameClubDoneToday() {
     const Fennick::GameClubCtrl* club = Fennick::GameClubCtrl::Instance();
     return club->GetDataValue<int>(Fennick::GameClubDataType::CurDayLike) >= 1 ||
            club->GetDataValue<int>(Fennick::GameClubDataType::CurDayRemark) > 0;
+}
+
+constexpr const char* kGameClubClaim = "gameClub";
+
+// The day of the last daily reset; null before the player record is there.
+std::optional<std::int64_t> ClubDay() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return std::nullopt;
+    return root->PlayerData->last_refresh_time;
+}
+
+// A claim names its award; the day's award also the day it was claimed on, so that one settled
+// after the daily reset does not take the new day's award.
+nlohmann::ordered_json ClubClaimOf(int awardId) {
+    nlohmann::ordered_json of = {{"award", awardId}};
+    if (awardId == kOneDayAward) of["day"] = ClubDay().value_or(0);
+    return of;
+}
+
+// The award paid: it joins its claim list in the extra record, saved and uploaded. The list
+// holds it once, whatever the number of settles.
+[[maybe_unused]] const bool kGameClubClaimRegistered =
+    RewardH::RegisterClaim(kGameClubClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        const int awardId = of.value("award", 0);
+        std::vector<int>* claims = GameClubClaims(awardId);
+        const std::optional<std::int64_t> today = ClubDay();
+        if (!claims || !today) return false;
+        if (awardId == kOneDayAward && of.value("day", std::int64_t{0}) != *today) return true;
+        if (std::find(claims->begin(), claims->end(), awardId) == claims->end()) claims->push_back(awardId);
+        NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
+        return true;
+    });
+
+bool GameClubClaiming(int awardId) {
+    return RewardH::ClaimOpen(kGameClubClaim, ClubClaimOf(awardId));
 }
 
 }  // namespace
@@ -113,7 +156,8 @@ void UI_GameClub::RefreshRow(const Row& row, bool claimed, bool done) {
     const Fennick::GameClubAwardConfig* cfg = Fennick::GameClubCtrl::Instance()->GetConfigById(row.awardId);
     if (row.amount && cfg) row.amount->text("X" + cfg->coe);
     if (row.button) {
-        row.button->interactable(!claimed);
+        // A claim still open with the server is pressed no more: its settle pays it.
+        row.button->interactable(!claimed && !GameClubClaiming(row.awardId));
         engine::Transform* label = row.button->transform()->Find("TeDesc");
         auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
         auto* image = row.button->GetComponent<engine::Image>();
@@ -156,7 +200,7 @@ void UI_GameClub::Claim(int awardId, engine::Button* button, const char* reason)
         return;
     }
     const Fennick::GameClubAwardConfig* cfg = Fennick::GameClubCtrl::Instance()->GetConfigById(awardId);
-    if (!cfg || !button) return;
+    if (!cfg || !button || GameClubClaiming(awardId)) return;
     // A claim that could not be recorded would be paid again.
     if (!GameClubClaims(awardId)) {
         Fennick::LogMgr::LogWaring("UI_GameClub: no extra record to keep the claim in");
@@ -165,15 +209,12 @@ void UI_GameClub::Claim(int awardId, engine::Button* button, const char* reason)
     button->interactable(false);
     engine::Ref<UI_GameClub> self(this);
     engine::Ref<engine::Button> held(button);
-    RewardHelper::GainReward(
-        RewardHelper::RewardMap{{cfg->rewardType, cfg->coe}},
-        [self, held, awardId](bool success) {
-            if (!success) return;
-            if (std::vector<int>* claims = GameClubClaims(awardId)) claims->push_back(awardId);
-            NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
-            if (!self) return;
+    RewardH::GainClaim(
+        {RewardConfig::FromValueText(cfg->rewardType, cfg->coe)}, reason, kGameClubClaim,
+        ClubClaimOf(awardId), [self, held](bool paid) {
+            // Refused or kept open: the button waits for the next refresh.
+            if (!self || !paid) return;
             self->Refresh();
             if (held) Fennick::GameUtils::Instance()->ShowDiamondEffect(held->transform()->position());
-        },
-        reason);
+        });
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/GameUtils.h"
 #include "core/LogMgr.h"
 #include "data/NetExtraDataMgr.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -25,6 +28,25 @@ std::vector<int>* InviteClaims() {
 bool InviteClaimed(int num) {
     const std::vector<int>* claims = InviteClaims();
     return claims && std::find(claims->begin(), claims->end(), num) != claims->end();
+}
+
+constexpr const char* kInviteClaim = "inviteFriend";
+
+// A step paid: its invitee count joins the claim list of the extra record, once, saved and
+// uploaded.
+[[maybe_unused]] const bool kInviteClaimRegistered =
+    RewardH::RegisterClaim(kInviteClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        std::vector<int>* claims = InviteClaims();
+        if (!claims) return false;
+        const int num = of.is_number_integer() ? of.get<int>() : 0;
+        if (std::find(claims->begin(), claims->end(), num) == claims->end()) claims->push_back(num);
+        NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
+        return true;
+    });
+
+bool InviteClaiming(int num) {
+    return RewardH::ClaimOpen(kInviteClaim, num);
 }
 
 template <class T>
@@ -82,7 +104,8 @@ void UI_InviteFriend::Refresh() {
             label->text(claimed ? "已领取" : count < step.num ? "去邀请" : "领取");
         if (auto* amount = InviteRowPart<engine::Text>(row, "TeAwardNum")) amount->text("X" + step.coe);
         if (auto* button = InviteRowPart<engine::Button>(row, "BtnGetOrTo")) {
-            button->interactable(!claimed);
+            // A step still open with the server is pressed no more: its settle pays it.
+            button->interactable(!claimed && !InviteClaiming(step.num));
             engine::Ref<engine::GameObject> heldRow(row);
             button->onClick().RemoveAllListeners();
             button->onClick().AddListener([self, heldRow] {
@@ -116,19 +139,17 @@ void UI_InviteFriend::OnItemGerOrToBtnDown(engine::GameObject* row) {
         Fennick::LogMgr::LogWaring("UI_InviteFriend: no extra record to keep the claim in");
         return;
     }
+    if (InviteClaiming(step.num)) return;
     auto* button = InviteRowPart<engine::Button>(row, "BtnGetOrTo");
     if (button) button->interactable(false);
     engine::Ref<UI_InviteFriend> self(this);
     engine::Ref<engine::Button> held(button);
-    RewardHelper::GainReward(
-        RewardHelper::RewardMap{{step.rewardType, step.coe}},
-        [self, held, num = step.num](bool success) {
-            if (!success) return;
-            if (std::vector<int>* claims = InviteClaims()) claims->push_back(num);
-            NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
-            if (!self) return;
+    RewardH::GainClaim(
+        {RewardConfig::FromValueText(step.rewardType, step.coe)}, GetRewardType::InviteFriend, kInviteClaim,
+        step.num, [self, held](bool paid) {
+            // Refused or kept open: the button waits for the next refresh.
+            if (!self || !paid) return;
             self->Refresh();
             if (held) Fennick::GameUtils::Instance()->ShowDiamondEffect(held->transform()->position());
-        },
-        GetRewardType::InviteFriend);
+        });
 }

@@ -1,5 +1,6 @@
 #include "shop/DiamondBagPanel.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/CustomExtension.h"
@@ -7,9 +8,9 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "hub/UI_Main.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
 #include "shop/Purchaser.h"
@@ -26,6 +27,25 @@ PlayerData* BagRecord() {
     GameManager* root = GameManager::Instance();
     return root && root->PlayerData ? root->PlayerData.get() : nullptr;
 }
+
+constexpr const char* kBagClaim = "diamondBag";
+constexpr const char* kBagReason = "钻石获取_钻石袋获取";
+
+// The bags opened: their diamonds are reported and the collection cool-down starts, unless an
+// ad-free card is known to be active (it lets the next bag be collected at once).
+[[maybe_unused]] const bool kBagClaimRegistered =
+    RewardH::RegisterClaim(kBagClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        PlayerData* record = BagRecord();
+        if (!record) return false;
+        const int bags = of.is_number_integer() ? of.get<int>() : DiamondBagPanel::kBagsPerVideo;
+        Counter::OnDiamondChange(bags * DiamondBagPanel::kDiamondsPerBag, true, kBagReason);
+        bool adFree = false;
+        Purchaser::QueryCardState(ShopCard::免广告卡, [&adFree](bool held) { adFree = held; });
+        if (!adFree) record->SyncCollectDiamondTime();
+        record->SetDirty();
+        return true;
+    });
 
 }  // namespace
 
@@ -75,7 +95,7 @@ void DiamondBagPanel::RefreshView() {
     const PlayerData* record = BagRecord();
     const float coolDown = record ? record->getCollectDiamondResetTime() : 0;
     const int bags = record ? record->numberOfDiamonds : 0;
-    if (get_btn) get_btn->interactable(coolDown <= 0 && bags > 0);
+    if (get_btn) get_btn->interactable(coolDown <= 0 && bags > 0 && !BagOpening());
     if (!tvCount) return;
     if (coolDown > 0)
         tvCount->text(TimeUtils::GetTimeStr(coolDown));
@@ -100,17 +120,21 @@ void DiamondBagPanel::OnGetClick() {
 }
 
 void DiamondBagPanel::ADFinish(bool couldReward) {
-    if (!couldReward) {
+    // A bag whose opening is still open with the server is not opened again: its settle pays it.
+    if (!couldReward || BagOpening()) {
         Unlock();
         return;
     }
     engine::Ref<DiamondBagPanel> self(this);
-    GlobalMgr::Instance()->ConsumeDiamondBag(
-        kBagsPerVideo,
-        [self](bool ok) {
-            if (self) self->OnBagOpened(ok);
-        },
-        kDiamondsPerBag);
+    RewardH::ChangeClaim({{UserInfoType::DiamondBag, kBagsPerVideo, UpdateMode::Consume},
+                          {UserInfoType::Diamond, kBagsPerVideo * kDiamondsPerBag, UpdateMode::Gain}},
+                         kBagReason, kBagClaim, kBagsPerVideo, [self](bool ok) {
+                             if (self) self->OnBagOpened(ok);
+                         });
+}
+
+bool DiamondBagPanel::BagOpening() {
+    return RewardH::ClaimOpen(kBagClaim, kBagsPerVideo);
 }
 
 void DiamondBagPanel::OnBagOpened(bool ok) {
@@ -119,25 +143,18 @@ void DiamondBagPanel::OnBagOpened(bool ok) {
         return;
     }
     engine::Ref<DiamondBagPanel> self(this);
-    Purchaser::QueryCardState(ShopCard::免广告卡, [self](bool adFree) {
-        PlayerData* record = BagRecord();
-        // An active ad-free card lets the next bag be collected at once.
-        if (record && !adFree) record->SyncCollectDiamondTime();
-        GameManager::Save(true);
+    auto landed = [self] {
         if (!self) return;
-        auto landed = [self] {
-            if (!self) return;
-            self->collecting = false;
-            self->RefreshView();
-        };
-        UI_Main* main = UI_Main::Find();
-        if (!main || !main->diamond_txt || !self->IconTransform) {
-            landed();
-            return;
-        }
-        UI_RewardPanel::ShowRewardEffects(RewardObject::Diamond, self->IconTransform.get(),
-                                          main->diamond_txt->transform(), kFlyingIcons, landed, 1, true);
-    });
+        self->collecting = false;
+        self->RefreshView();
+    };
+    UI_Main* main = UI_Main::Find();
+    if (!main || !main->diamond_txt || !IconTransform) {
+        landed();
+        return;
+    }
+    UI_RewardPanel::ShowRewardEffects(RewardObject::Diamond, IconTransform.get(),
+                                      main->diamond_txt->transform(), kFlyingIcons, landed, 1, true);
 }
 
 void DiamondBagPanel::Unlock() {

@@ -28,6 +28,8 @@ public:
     // The buttons and the count text; nothing while a collection runs.
     void RefreshView();
     void ADFinish(bool couldReward);
+    // Whether a bag's opening is open with the server: the get button waits for its settle.
+    static bool BagOpening();
 
     ENGINE_FIELDS_BASE(UIBase, IconTransform, close_btn, get_btn, tvCount)
 

@@ -1,6 +1,7 @@
 #include "shop/UI_ADTicket.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "cards/CardEffectHelper.h"
 #include "core/TimeUtils.h"
@@ -8,11 +9,11 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
 #include "ui/TipManager.h"
@@ -24,6 +25,31 @@ constexpr const char* kTicketAdReason = "奖励_获取广告券";
 PlayerData* PlayerRecord() {
     GameManager* root = GameManager::Instance();
     return root && root->PlayerData ? root->PlayerData.get() : nullptr;
+}
+
+constexpr const char* kTicketClaim = "adTicket";
+constexpr const char* kTicketReason = "获得广告券";
+
+// One ticket a video; one open at a time.
+nlohmann::ordered_json TicketClaimOf() {
+    return nlohmann::ordered_json::object();
+}
+
+// The ticket earned: the mirror counts it until the next counter pull brings the server's value,
+// and the cool-down to the next one starts.
+[[maybe_unused]] const bool kTicketClaimRegistered =
+    RewardH::RegisterClaim(kTicketClaim, [](const nlohmann::ordered_json&, bool paid) {
+        if (!paid) return true;
+        PlayerData* record = PlayerRecord();
+        if (!record) return false;
+        record->SyncADTicketResetTime();
+        record->adTicketCount += 1;
+        record->SetDirty();
+        return true;
+    });
+
+bool TicketClaimOpen() {
+    return RewardH::ClaimOpen(kTicketClaim, TicketClaimOf());
 }
 
 }  // namespace
@@ -75,19 +101,22 @@ void UI_ADTicket::RefreshBtnState() {
     const int count = record ? record->adTicketCount : 0;
     const float coolDown = record ? record->getADTicketResetTime() : 0;
     const bool full = count >= TicketLimit();
-    const bool enabled = coolDown <= 0 && !full;
+    // A ticket still open with the server waits for its settle, which starts the cool-down.
+    const bool waiting = TicketClaimOpen();
+    const bool enabled = coolDown <= 0 && !full && !waiting;
     if (btnTicket) {
         btnTicket->interactable(enabled);
         if (engine::Transform* marker = btnTicket->transform()->Find("AD"))
             marker->gameObject()->SetActive(enabled);
     }
     if (!tvCountDown) return;
-    tvCountDown->gameObject()->SetActive(!enabled);
+    tvCountDown->gameObject()->SetActive(!enabled && !waiting);
     if (!enabled)
         tvCountDown->text(full ? LocalizationHelper::GetWord("已达上限") : TimeUtils::GetTimeStr(coolDown));
 }
 
 void UI_ADTicket::OnTicketClick() {
+    if (TicketClaimOpen()) return;
     Counter::AdButtonClick(kTicketAdReason, 3);
     if (!ADHelper::couldShowReward()) {
         TipManager::ShowADNotification();
@@ -111,17 +140,12 @@ void UI_ADTicket::GetADTicket(bool couldReward) {
         RefreshBtnState();
         return;
     }
-    if (record->adTicketCount >= TicketLimit()) return;
+    if (record->adTicketCount >= TicketLimit() || TicketClaimOpen()) return;
     engine::Ref<UI_ADTicket> self(this);
-    GlobalMgr::Instance()->GainAdTicket("获得广告券", 1, [self](bool ok) {
-        PlayerData* held = PlayerRecord();
-        if (ok && held) {
-            held->SyncADTicketResetTime();
-            // Until the next counter pull brings the server's value.
-            held->adTicketCount += 1;
-        }
-        if (!self) return;
-        self->RefreshText();
-        self->RefreshBtnState();
-    });
+    RewardH::GainClaim({RewardConfig(GameRewardType::AdTicket, 1)}, kTicketReason, kTicketClaim,
+                       TicketClaimOf(), [self](bool) {
+                           if (!self) return;
+                           self->RefreshText();
+                           self->RefreshBtnState();
+                       });
 }

@@ -1,9 +1,11 @@
 // The ad-ticket pop-up the rewarded-video flow offers before a video while the player holds
-// tickets: its button spends one ticket on the server (counting as the watched video); closing it
-// without a spend answers false.
+// tickets: its button spends one ticket on the server (counting as the watched video), and the
+// spend answers true once the server took it, even after the pop-up closed; closing it before
+// a press answers false.
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,12 @@ public:
     // Closing with the callback still set answers false.
     void OnDisView() override;
     void OnTicketClick();
+    // The spend's claim: its reason and extra changes.
+    nlohmann::ordered_json ClaimOf() const;
+    // Whether this spend is open with the server.
+    bool Spending() const;
+    // Forgets the answers owed to spends of this run.
+    static void ResetForTests();
 
     ENGINE_COMPONENT_FIELDS(UI_ADTicket_Use, UIBase, btnTicket, tvTicket)
 

@@ -1,5 +1,9 @@
 #include "shop/UI_Shopping.h"
 
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "core/CustomExtension.h"
 #include "core/LogMgr.h"
 #include "core/TimeUtils.h"
@@ -7,6 +11,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/PrefabLoader.h"
 #include "events/passes/ActivityManager.h"
@@ -14,7 +19,6 @@
 #include "events/passes/UI_Shopping_BattlePass.h"
 #include "hub/UI_Main.h"
 #include "net/AccountManager.h"
-#include "net/GlobalMgr.h"
 #include "net/NetTime.h"
 #include "platform/CounterHelper.h"
 #include "shop/AdFreeManager.h"
@@ -52,6 +56,40 @@ std::string CardProductId(ShoppingConfig* config, const char* name) {
     const ProductConfig* row = config ? config->getConfigByName(name) : nullptr;
     return row ? row->iOSId : std::string();
 }
+
+constexpr const char* kSmallCardClaim = "smallCardDiamond";
+
+// The day of the last daily reset; null before the player record is there.
+std::optional<std::int64_t> ShopDay() {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) return std::nullopt;
+    return root->PlayerData->last_refresh_time;
+}
+
+// The day's claim of the small card's diamonds, named by the day it was made on.
+nlohmann::ordered_json SmallCardClaimOf() {
+    return {{"day", ShopDay().value_or(0)}};
+}
+
+bool SmallCardClaimOpen() {
+    return RewardH::ClaimOpen(kSmallCardClaim, SmallCardClaimOf());
+}
+
+// The diamonds paid: the day is marked taken and the cloud save pushed. A claim settled after the
+// next daily reset was the day before's, and leaves the new day's open.
+[[maybe_unused]] const bool kSmallCardClaimRegistered =
+    RewardH::RegisterClaim(kSmallCardClaim, [](const nlohmann::ordered_json& of, bool paid) {
+        if (!paid) return true;
+        PurchaseData* record = ShopScreenRecord();
+        const std::optional<std::int64_t> today = ShopDay();
+        if (!record || !today) return false;
+        if (of.value("day", std::int64_t{0}) != *today) return true;
+        record->smallCardDiamond = true;
+        record->SetDirty();
+        if (AccountManager* account = AccountManager::Instance())
+            account->PushSaveData(true, nullptr, UI_Shopping::kCardDiamondPush);
+        return true;
+    });
 
 void ShowShopObject(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
@@ -261,7 +299,8 @@ void UI_Shopping::OnCardInfo(const std::optional<NoADInfo>& info) {
         ShowShopButton(btnSmallBuy.get(), claimed);
         ShowShopButton(btnSmallBuy_Year.get(), claimed);
         ShowShopButton(btnDiamondGet.get(), !claimed);
-        if (btnDiamondGet) btnDiamondGet->interactable(!claimed);
+        // Off while the day's claim is open with the server: its settle marks the day.
+        if (btnDiamondGet) btnDiamondGet->interactable(!claimed && !SmallCardClaimOpen());
         ShowShopObject(diamondGetTip.get(), claimed);
         engine::Ref<UI_Shopping> self(this);
         ReplaceClick(btnDiamondGet.get(), [self] {
@@ -282,22 +321,14 @@ void UI_Shopping::OnCardInfo(const std::optional<NoADInfo>& info) {
 }
 
 void UI_Shopping::getCardDiamond() {
+    const PurchaseData* record = ShopScreenRecord();
+    if (!record || record->smallCardDiamond || SmallCardClaimOpen()) return;
     if (btnDiamondGet) btnDiamondGet->interactable(false);
     engine::Ref<UI_Shopping> self(this);
-    GlobalMgr::Instance()->GainDiamond(kCardDiamonds, kCardDiamondReason, [self](bool ok) {
-        if (!ok) {
-            if (self && self->btnDiamondGet) self->btnDiamondGet->interactable(true);
-            return;
-        }
-        if (PurchaseData* record = ShopScreenRecord()) {
-            record->smallCardDiamond = true;
-            record->SetDirty();
-        }
-        GameManager::Save(true);
-        if (self) self->InitCardPanel();
-        if (AccountManager* account = AccountManager::Instance())
-            account->PushSaveData(true, nullptr, kCardDiamondPush);
-    });
+    RewardH::GainClaim({RewardConfig(GameRewardType::Diamond, kCardDiamonds)}, kCardDiamondReason,
+                       kSmallCardClaim, SmallCardClaimOf(), [self](bool) {
+                           if (self) self->InitCardPanel();
+                       });
 }
 
 void UI_Shopping::RefreshAddition(engine::Button* button, const std::string& productId) {

@@ -40,13 +40,13 @@ void ArenaService::DefenseHistory(engine::MonoBehaviour* obj, const std::string&
                                      false);
 }
 
-void ArenaService::BattleEnd(engine::MonoBehaviour* obj, const std::string& arenaId,
-                             const std::string& enemyId, const std::string& id, bool force,
-                             Callback<ArenaEndBody> res) {
-    MonoExtension::Post<ArenaEndBody>(
-        HttpUtils::RunnerOf(obj), ApiService::ArenaBattleEnd,
-        {{"arenaId", arenaId}, {"enemyId", enemyId}, {"id", id}, {"result", true}, {"force", force}},
-        std::move(res), true, true, false);
+std::string ArenaService::BattleEnd(const std::string& arenaId, const std::string& enemyId,
+                                    const std::string& id, bool force, const std::string& action,
+                                    nlohmann::ordered_json part, ChangeJournal::Done done) {
+    return ChangeJournal::Instance()->Submit(
+        ApiService::ArenaBattleEnd,
+        {{"arenaId", arenaId}, {"enemyId", enemyId}, {"id", id}, {"result", true}, {"force", force}}, action,
+        std::move(part), std::move(done));
 }
 
 std::string ArenaService::ConfirmReward(const std::string& id, const std::string& action,
@@ -55,10 +55,10 @@ std::string ArenaService::ConfirmReward(const std::string& id, const std::string
                                              std::move(part), std::move(done));
 }
 
-void ArenaService::TicketAdd(engine::MonoBehaviour* obj, const std::string& id,
-                             std::function<void(const HttpEnvelope&)> res) {
-    MonoExtension::GetRaw(HttpUtils::RunnerOf(obj), ApiService::ArenaTicketAdd, {{"id", id}}, std::move(res),
-                          true, true, false);
+std::string ArenaService::TicketAdd(const std::string& id, const std::string& action,
+                                    nlohmann::ordered_json part, ChangeJournal::Done done) {
+    return ChangeJournal::Instance()->Submit(ApiService::ArenaTicketAdd, {{"id", id}}, action,
+                                             std::move(part), std::move(done));
 }
 
 void ArenaService::CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> res) {

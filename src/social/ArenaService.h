@@ -38,17 +38,21 @@ public:
                               int page, Callback<HistoryPage> res, int size = kHistoryPageSize);
     static void DefenseHistory(engine::MonoBehaviour* obj, const std::string& id, const std::string& arenaId,
                                int page, Callback<HistoryPage> res, int size = kHistoryPageSize);
-    // A won fight (a lost one is never reported); `force` as decided at the fight's start. Tips,
-    // loading.
-    static void BattleEnd(engine::MonoBehaviour* obj, const std::string& arenaId, const std::string& enemyId,
-                          const std::string& id, bool force, Callback<ArenaEndBody> res);
+    // A won fight (a lost one is never reported); `force` as decided at the fight's start. Through
+    // the change journal, with the device's part `action` of `part` applied on its success. Tips,
+    // loading. Answers the change's id.
+    static std::string BattleEnd(const std::string& arenaId, const std::string& enemyId,
+                                 const std::string& id, bool force, const std::string& action,
+                                 nlohmann::ordered_json part, ChangeJournal::Done done);
     // Claims the waiting season reward through the change journal, with the device's part
     // `action` of `part` applied on its success. Tips. Answers the change's id.
     static std::string ConfirmReward(const std::string& id, const std::string& action,
                                      nlohmann::ordered_json part, ChangeJournal::Done done);
-    // One more server ticket; the answer's content is not read. Loading, tips.
-    static void TicketAdd(engine::MonoBehaviour* obj, const std::string& id,
-                          std::function<void(const HttpEnvelope&)> res);
+    // One more server ticket against a ticket payment the ledger took, through the change
+    // journal, with the device's part `action` of `part` applied on its answer. Tips. Answers the
+    // change's id.
+    static std::string TicketAdd(const std::string& id, const std::string& action,
+                                 nlohmann::ordered_json part, ChangeJournal::Done done = nullptr);
     // The season settlement state. No flags.
     static void CheckReward(engine::MonoBehaviour* obj, Callback<RewardData> res);
     // A ticket of the weekly boss activity for the player (`userId`); only the answer's success

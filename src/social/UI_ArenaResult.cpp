@@ -47,6 +47,25 @@ std::shared_ptr<ArenaData> ArenaResultRecord() {
     return root ? root->GetArenaData() : nullptr;
 }
 
+constexpr const char* kBattleEndAction = "arenaBattleEnd";
+
+// A win the server counted, whether or not the result still shows (and at a later start): a
+// forced fight's device ticket is used, and the win's card extra and giant points, worked out
+// when the fight ended, go as a change of their own in the same commit.
+[[maybe_unused]] const bool kBattleEndRegistered = ChangeJournal::RegisterAction(
+    kBattleEndAction, [](const PendingChange& change, const HttpEnvelope& reply, bool counted) {
+        if (!counted) return true;
+        std::shared_ptr<ArenaData> data = ArenaResultRecord();
+        if (!data) return false;
+        if (change.part.value("force", false)) data->UseDeviceTicket();
+        UI_ArenaResult::SubmitWinPoints(change.part.value("extra", 0), change.part.value("giantPoints", 0),
+                                        change.part.value("giantReason", ""));
+        ArenaEndBody body;
+        if (reply.data && reply.data->is_object()) (void)engine::json::Read(*reply.data, body, "arena win");
+        Counter::OnRankChange(0, body.arenaRank, body.arenaPoint);
+        return true;
+    });
+
 void ArenaResultShow(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
@@ -88,29 +107,29 @@ void UI_ArenaResult::SubmitArenaWin() {
     reported = true;
     std::shared_ptr<ArenaData> data = ArenaResultRecord();
     if (!data) return;
+    const int extra = CardEffectManager::Instance()->GetArenaWinPointAdd();
     engine::Ref<UI_ArenaResult> self(this);
-    ArenaService::BattleEnd(this, data->arenaId, data->curEnemyId, data->arenaUserId, data->force,
-                            [self](const ResponseBody<ArenaEndBody>& reply) {
-                                if (self) self->OnBattleEnd(reply);
+    ArenaService::BattleEnd(data->arenaId, data->curEnemyId, data->arenaUserId, data->force, kBattleEndAction,
+                            {{"force", data->force},
+                             {"extra", extra},
+                             {"giantPoints", WinGiantPoints()},
+                             {"giantReason", WinGiantReason()}},
+                            [self, extra](bool made, const HttpEnvelope& reply) {
+                                if (self) self->OnBattleEnd(made, reply, extra);
                             });
 }
 
-void UI_ArenaResult::OnBattleEnd(const ResponseBody<ArenaEndBody>& reply) {
-    std::shared_ptr<ArenaData> data = ArenaResultRecord();
-    if (!reply.IsSuccess() || !data) {
+void UI_ArenaResult::OnBattleEnd(bool counted, const HttpEnvelope& reply, int extra) {
+    if (!counted || !ArenaResultRecord()) {
         CloseSelf();
         return;
     }
+    ArenaEndBody body;
+    if (reply.data && reply.data->is_object()) (void)engine::json::Read(*reply.data, body, "arena win");
     if (back_btn_win) back_btn_win->interactable(true);
-    // force was decided when the fight started; the record keeps it until the result shows.
-    if (data->force) data->UseDeviceTicket();
-    const int extra = CardEffectManager::Instance()->GetArenaWinPointAdd();
-    point = extra + reply.data.arenaPoint;
-    if (tvRewardPoint) tvRewardPoint->text("x" + std::to_string(reply.data.arenaPoint));
-    showResult(true, reply.data.score);
-    SubmitWinPoints(extra, WinGiantPoints());
-    GlobalMgr::Instance()->SyncUserInfo();
-    Counter::OnRankChange(0, reply.data.arenaRank, reply.data.arenaPoint);
+    point = extra + body.arenaPoint;
+    if (tvRewardPoint) tvRewardPoint->text("x" + std::to_string(body.arenaPoint));
+    showResult(true, body.score);
 }
 
 int UI_ArenaResult::WinGiantPoints() {
@@ -118,13 +137,15 @@ int UI_ArenaResult::WinGiantPoints() {
     return CardEffectManager::Instance()->GetBattleGiantPoint(battle->countableDeadEnemy.Count());
 }
 
-void UI_ArenaResult::SubmitWinPoints(int arenaPoints, int giantPoints) {
+std::string UI_ArenaResult::WinGiantReason() {
+    return std::string(kGiantPointPrefix) + EnumExtension::GetName(BattleManager::Instance()->CurBattleMode);
+}
+
+void UI_ArenaResult::SubmitWinPoints(int arenaPoints, int giantPoints, const std::string& giantReason) {
     arenaPoints = std::max(arenaPoints, 0);
     giantPoints = std::max(giantPoints, 0);
     if (arenaPoints == 0 && giantPoints == 0) return;
     // Both kinds in one change under one id: a lost reply or a closed screen pays them once.
-    const std::string giantReason =
-        std::string(kGiantPointPrefix) + EnumExtension::GetName(BattleManager::Instance()->CurBattleMode);
     GlobalMgr::ModifyMap lines;
     if (arenaPoints > 0) lines.push_back({UserInfoType::ArenaPoint, arenaPoints, UpdateMode::Gain});
     if (giantPoints > 0) lines.push_back({UserInfoType::GiantPoint, giantPoints, UpdateMode::Gain});

@@ -43,13 +43,16 @@ public:
     void showResult(bool win, int score);
     // The giant points the win's fallen enemies give.
     static int WinGiantPoints();
+    // The label of the win's giant points: the battle's mode.
+    static std::string WinGiantReason();
     // The win's extra arena points and its giant points: one ledger change through the journal.
-    static void SubmitWinPoints(int arenaPoints, int giantPoints);
+    static void SubmitWinPoints(int arenaPoints, int giantPoints, const std::string& giantReason);
     void CollectReward();
 
     ENGINE_COMPONENT_FIELDS(UI_ArenaResult, UIBase, WinPanel, LosePanel, back_btn_win, back_btn_lose,
                             tvOldScore, tvScore, tvPoint, tvRewardPoint, tvGp, win_ps, PiggyAddPanel, imgGod)
 
 private:
-    void OnBattleEnd(const ResponseBody<ArenaEndBody>& reply);
+    // The win's answer: `counted` whether the server counted it; `extra` the card's extra points.
+    void OnBattleEnd(bool counted, const HttpEnvelope& reply, int extra);
 };

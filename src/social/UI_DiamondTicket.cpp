@@ -7,6 +7,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
@@ -55,27 +56,32 @@ void RefreshTicketScreens(UI_DiamondTicket* self) {
 }
 
 constexpr const char* kTicketAction = "arenaTicket";
+constexpr const char* kTicketAddAction = "arenaTicketAdd";
 
-// The second half of a ticket the server grants: the request that spends the payment. A refusal
-// pays the diamonds back (the server allows that only while the payment is unused); a lost reply
-// pays nothing back, as the server may have granted it.
-void AddServerTicket(const std::string& arenaUserId) {
-    ArenaService::TicketAdd(nullptr, arenaUserId, [](const HttpEnvelope& reply) {
-        if (reply.code == ResultCode::Success) {
-            if (UI_Arena* arena = OpenArenaScreen(); arena && arena->userBody) {
-                ++arena->userBody->count;
-                ++arena->userBody->arenaTicket;
+// The server's ticket, the second half of a payment: the open arena screen counts it (one that
+// read the record after the grant counts it already). A final refusal pays the diamonds back,
+// through the journal in this settle's commit, so the refund is booked once; the server allows
+// it only while the payment is unused. A lost reply keeps the entry, resent under its id.
+[[maybe_unused]] const bool kTicketAddRegistered = ChangeJournal::RegisterAction(
+    kTicketAddAction, [](const PendingChange&, const HttpEnvelope& reply, bool granted) {
+        if (!granted) {
+            RewardH::Gain({GameRewardType::Diamond, UI_DiamondTicket::kPrice},
+                          UI_DiamondTicket::kRefundReason);
+        } else if (UI_Arena* arena = OpenArenaScreen();
+                   arena && arena->userBody && reply.data && reply.data->is_object()) {
+            const int count = reply.data->value("count", 0);
+            if (count > arena->userBody->count) {
+                arena->userBody->arenaTicket += count - arena->userBody->count;
+                arena->userBody->count = count;
             }
-        } else if (reply.code != ResultCode::NetFail) {
-            GlobalMgr::Instance()->GainDiamond(UI_DiamondTicket::kPrice, UI_DiamondTicket::kRefundReason);
         }
         UIMgr* ui = UIMgr::HeldInstance();
         RefreshTicketScreens(ui ? ui->FindUI<UI_DiamondTicket>() : nullptr);
+        return true;
     });
-}
 
 // A ticket's payment the ledger took, applied whether or not the pop-up still exists (and at a
-// later start): the device's ticket in the same commit, or the server's ticket request.
+// later start): the device's ticket, or the server's ticket request, in the same commit.
 [[maybe_unused]] const bool kTicketRegistered = ChangeJournal::RegisterAction(
     kTicketAction, [](const PendingChange& change, const HttpEnvelope&, bool paid) {
         if (!paid) return true;
@@ -85,14 +91,16 @@ void AddServerTicket(const std::string& arenaUserId) {
         if (static_cast<ArenaData::TicketGain>(change.part.value("gain", 0)) == ArenaData::TicketGain::Local)
             data->GainTicket(change.part.value("resetCD", 0), 0, 0);
         else
-            AddServerTicket(change.part.value("arenaUserId", data->arenaUserId));
+            ArenaService::TicketAdd(change.part.value("arenaUserId", data->arenaUserId), kTicketAddAction,
+                                    nullptr);
         return true;
     });
 
 bool TicketPending() {
     const std::vector<PendingChange> open = ChangeJournal::Instance()->Open();
-    return std::any_of(open.begin(), open.end(),
-                       [](const PendingChange& c) { return c.action == kTicketAction; });
+    return std::any_of(open.begin(), open.end(), [](const PendingChange& c) {
+        return c.action == kTicketAction || c.action == kTicketAddAction;
+    });
 }
 
 }  // namespace

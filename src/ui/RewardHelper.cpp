@@ -14,6 +14,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/ui/Sprite.h"
 #include "events/passes/LinkageManager.h"
@@ -205,14 +206,14 @@ const SoldierSkillConfig* GuestSkill(int skill) {
 }  // namespace
 
 void RewardHelper::GetReward(GameRewardType rewardType, int rewardAmount, const std::string& param) {
-    GlobalMgr* global = GlobalMgr::Instance();
+    // The ledger's kinds go through the change journal, committed with the claim that pays them.
     switch (rewardType) {
         case GameRewardType::Coin:
             if (GameManager* root = GameManager::Instance())
                 root->AddSecondPower(rewardAmount * 60.0, "Normal");
             return;
         case GameRewardType::Diamond:
-            global->GainDiamond(rewardAmount, "联动获得钻石");
+            RewardH::Gain(RewardConfig(rewardType, rewardAmount), "联动获得钻石");
             return;
         case GameRewardType::Iron:
             if (GameManager* root = GameManager::Instance(); root && root->getPlayerData())
@@ -226,13 +227,13 @@ void RewardHelper::GetReward(GameRewardType rewardType, int rewardAmount, const 
             CardManager::Instance()->GainCard(param, "联动获得伟人");
             return;
         case GameRewardType::GiantPoint:
-            global->GainGiantPoint(rewardAmount, "联动获得伟人点");
+            RewardH::Gain(RewardConfig(rewardType, rewardAmount), "联动获得伟人点");
             return;
         case GameRewardType::ExpeditionPoint:
-            global->GainExpeditionPoint(rewardAmount, "联动获得远征点");
+            RewardH::Gain(RewardConfig(rewardType, rewardAmount), "联动获得远征点");
             return;
         case GameRewardType::ArenaPoint:
-            global->GainArenaPoint(rewardAmount, "联动获得竞技场点");
+            RewardH::Gain(RewardConfig(rewardType, rewardAmount), "联动获得竞技场点");
             return;
         case GameRewardType::God:
             GodCardManager::Instance()->AddSuperCard(SCard_New(param), "联动获取神Tindel");

@@ -150,12 +150,12 @@ TEST_F(HostileClient, EveryHostileRequestIsRefusedAndLeavesTheLedgerAsItWas) {
          Code::Refused},
         {"arena ticket without a payment",
          [&] {
-             return Call("GET", "arena/user/ticketAdd", {{"id", arenaId}});
+             return Call("POST", "arena/user/ticketAdd", {{"id", arenaId}});
          },
          Code::Refused},
         {"arena ticket of another's arena user",
          [&] {
-             return Call("GET", "arena/user/ticketAdd", {{"id", "au" + other.id}});
+             return Call("POST", "arena/user/ticketAdd", {{"id", "au" + other.id}});
          },
          Code::Refused},
         {"growth fund tier past 32 bits",
@@ -275,10 +275,10 @@ TEST_F(HostileClient, AnArenaTicketStandsOnOneUnusedPaymentAndAMonthCardOnALiveC
     const std::string arenaId = ArenaUser();
     ASSERT_EQ(Change(100, 1, "测试").code, Code::Success);
     ASSERT_EQ(Change(50, 2, "获取道具_竞技场门票").code, Code::Success);
-    ApiReply granted = Call("GET", "arena/user/ticketAdd", {{"id", arenaId}});
+    ApiReply granted = Call("POST", "arena/user/ticketAdd", {{"id", arenaId}});
     ASSERT_EQ(granted.code, Code::Success) << granted.message;
     EXPECT_EQ(granted.data.value("count", -1), 1);
-    EXPECT_EQ(Call("GET", "arena/user/ticketAdd", {{"id", arenaId}}).code, Code::Refused)
+    EXPECT_EQ(Call("POST", "arena/user/ticketAdd", {{"id", arenaId}}).code, Code::Refused)
         << "the payment is used";
     EXPECT_EQ(Change(50, 1, "竞技场门票退还").code, Code::Refused) << "a granted ticket is not paid back";
     EXPECT_EQ(Diamonds(), 50);

@@ -252,7 +252,7 @@ TEST_F(ArenaApi, BodiesNamingAnotherPlayersArenaIdAreRefused) {
          "arena/battleHistory/defenseHistory",
          {{"id", other}, {"arenaId", arenaId}, {"size", 20}, {"page", 1}}},
         {"POST", "arena/user/confrimReward", {{"id", other}}},
-        {"GET", "arena/user/ticketAdd?id=" + other, ordered_json::object()},
+        {"POST", "arena/user/ticketAdd", {{"id", other}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Call(b, c.method, c.path, c.body).value("code", 0), 403) << c.path;
     RegisterBody after = Register(a);
@@ -270,8 +270,7 @@ TEST_F(ArenaApi, TheServerGrantsTwoTicketsADayAndRenewsTheTicketsEachServerDay) 
             .value("code", 0);
     };
     auto add = [&] {
-        return Call(a, "GET", "arena/user/ticketAdd?id=" + a.arenaUserId, ordered_json::object())
-            .value("code", 0);
+        return Call(a, "POST", "arena/user/ticketAdd", {{"id", a.arenaUserId}}).value("code", 0);
     };
     EXPECT_EQ(add(), 403) << "no diamonds paid for it";
     for (int i = 0; i < 3; ++i) {

@@ -56,10 +56,12 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     const Rank& robot = ranking.data.rankList[0];
     EXPECT_NE(robot.getModel(), nullptr) << "a robot's army reads";
 
-    auto end = Ask<ArenaEndBody>(
-        [&](auto cb) { S::BattleEnd(nullptr, reg.data.arenaId, robot.id, reg.data.id, false, cb); });
-    ASSERT_TRUE(end.IsSuccess()) << end.message;
-    EXPECT_EQ(end.data.score, 30);
+    std::optional<nlohmann::ordered_json> end;
+    S::BattleEnd(
+        reg.data.arenaId, robot.id, reg.data.id, false, {}, nullptr,
+        [&](bool made, const HttpEnvelope& e) { end = made && e.data ? *e.data : nlohmann::ordered_json(); });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return end.has_value(); }));
+    EXPECT_EQ(end->value("score", -1), 30) << end->dump();
     EXPECT_EQ(SentBodies("arena/battleHistory/battleEnd"),
               std::vector<std::string>{R"({"arenaId":")" + reg.data.arenaId + R"(","enemyId":")" + robot.id +
                                        R"(","id":")" + reg.data.id + R"(","result":true,"force":false})"});
@@ -77,7 +79,7 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     EXPECT_EQ(defences.data.total, 0);
 
     std::optional<int> ticketCode;
-    S::TicketAdd(nullptr, reg.data.id, [&](const HttpEnvelope& e) { ticketCode = e.code; });
+    S::TicketAdd(reg.data.id, {}, nullptr, [&](bool, const HttpEnvelope& e) { ticketCode = e.code; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
     EXPECT_EQ(*ticketCode, 403) << "no diamonds paid for it";
     std::optional<bool> paid;
@@ -90,7 +92,7 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return paid.has_value(); }));
     ASSERT_TRUE(*paid);
     ticketCode.reset();
-    S::TicketAdd(nullptr, reg.data.id, [&](const HttpEnvelope& e) { ticketCode = e.code; });
+    S::TicketAdd(reg.data.id, {}, nullptr, [&](bool, const HttpEnvelope& e) { ticketCode = e.code; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
     EXPECT_EQ(*ticketCode, 1);
 

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "social/CommonRankItem.h"
 #include "social/RankListManager.h"
 #include "social/RankRewardItem.h"
@@ -322,6 +323,57 @@ TEST_F(RankScreens, ThePrizesShowTheirStatesOrTheCountdown) {
     Frames(200, 0.25);
     ASSERT_NO_FATAL_FAILURE(Settled());
     EXPECT_GT(Hits(ApiService::GetRankCountDown), asked) << "the end asks again";
+}
+
+// A list prize whose reply stalls past the time-out, pressed again on the popup opened anew and
+// closed before the answer: the server marks it received once, and the frame is granted once,
+// committed with the settling, so a restart reads it back.
+TEST_F(RankScreens, AStalledPrizePressedAgainWithThePopupClosedGrantsItsFrameOnceAcrossARestart) {
+    // Alone on the list at the week's settlement: every prize of the list waits.
+    ranks().ReportTindelScoreToServer();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    AdvanceClock(7 * 24 * 3600);
+    me = SignIn("open-rank-screens");  // a week outlives the token
+    directToken = me.token;
+    bool loaded = false;
+    ranks().GetTindelReward([&] { loaded = true; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return loaded; }));
+    ASSERT_EQ(ranks().TindelRewardBody->first, static_cast<int>(RankRewardState::CanReceive));
+    auto openPrizes = [&] {
+        EXPECT_NO_FATAL_FAILURE(Answer(ApiService::GetRankCountDown, 0));
+        auto* popup = Open<::UI_RankReward>();
+        popup->RankRewardItems[0]->_frame.reset();
+        popup->InitRankReward(RankListType::TindelRank);
+        // Drawn anew once the countdown's answer came (a request may stay out meanwhile).
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return popup->RankRewardItems[0]->_frame.has_value(); }));
+        return popup;
+    };
+    ::UI_RankReward* popup = openPrizes();
+    ::RankRewardItem* first = popup->RankRewardItems[0].get();
+    ASSERT_TRUE(first->_frame);
+    const int frame = first->_frame->id;
+    const int sent = Hits(ApiService::ReceiveTindelReward);
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::ReceiveTindelReward, ordered_json::array({{{"stallMs", 16000}}})));
+    first->GetReward_btn->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::ReceiveTindelReward) == sent + 1; }));
+    popup->CloseSelf();
+    Frames(2);
+    popup = openPrizes();
+    ASSERT_EQ(popup->RankRewardItems[0]->rewardState, RankRewardState::CanReceive) << "the list read before";
+    popup->RankRewardItems[0]->GetReward_btn->onClick().Invoke();
+    popup->CloseSelf();
+    Frames(2);
+    HoldReadBack();  // what the store holds next is the settle's own commit
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(Hits(ApiService::ReceiveTindelReward), sent + 3)
+        << "the stalled try, its resend, and the second press that the server refuses";
+
+    DropProcessMemory();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    EXPECT_EQ(root->PlayerData->UnLockedAvatarFrame, std::vector<int>{frame});
+    EXPECT_EQ(Direct("GET", ApiService::GetTindelReward)["data"],
+              (ordered_json{{"first", 3}, {"second", 2}, {"third", 2}}));
 }
 
 TEST_F(RankScreens, TheDevelopmentPopupByStatusAndAFailedReceiveLeavesItUsable) {

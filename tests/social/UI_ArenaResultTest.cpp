@@ -170,12 +170,66 @@ TEST_F(UI_ArenaResult, AStalledWinChangeWithTheScreenClosedIsPaidOnceAcrossARest
     EXPECT_EQ(ServerArenaPoints(), 5);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
 
-    ::UI_ArenaResult::SubmitWinPoints(5, 12);
+    ::UI_ArenaResult::SubmitWinPoints(5, 12, ::UI_ArenaResult::WinGiantReason());
     ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
     const ordered_json ledger = Direct("GET", ApiService::GetUserInfo)["data"];
     EXPECT_EQ(ledger.value("arenaPoint", -1), 10);
     EXPECT_EQ(ledger.value("greatPoint", -1), 12);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 3) << "both kinds in one change";
+}
+
+// A forced win against the server's own arena, killed after the server counted it and before its
+// answer: the next start settles it under its id, so the device's ticket is used once and the
+// card's extra points are paid once, with the server counting one fight.
+TEST_F(UI_ArenaResult, AForcedWinKilledAfterTheServerCountedItUsesTheDevicesTicketOnceAtTheNextStart) {
+    CardSkill extra;
+    extra.SkillType = EnumExtension::GetName(EffectType::竞技场胜利获取的竞技场点数增加x);
+    extra.skillParam = {5};
+    CardManager::Instance()->CalculateAddition({extra}, "g", false, "null", 0);
+    UseStoredRecords();
+    root->ArenaData->arenaUserId = "";
+    ::UI_Arena* arena = OpenArena();  // registered with the server, among its robots
+    ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(arena->userBody.has_value());
+    std::string foe;
+    for (const auto& item : arena->arenaRankItems)
+        if (item && item->m_Rank.id != arena->userBody->id) foe = item->m_Rank.id;
+    ASSERT_FALSE(foe.empty());
+    root->ArenaData->arenaUserId = arena->userBody->id;
+    root->ArenaData->curEnemyId = foe;
+    root->ArenaData->force = true;
+    root->ArenaData->shopArenaTicket = 1;
+    root->ArenaData->SetDirty();
+    auto fights = [&] {
+        return Direct("POST", ApiService::ArenaBattleHistory,
+                      {{"id", arena->userBody->id},
+                       {"arenaId", arena->userBody->arenaId},
+                       {"size", 20},
+                       {"page", 1}})["data"]
+            .value("total", -1);
+    };
+    ASSERT_EQ(fights(), 0);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::ArenaBattleEnd, ordered_json::array({{{"stallMs", 8000}}})));
+    UIMgr::TryAsyncOpen<::UI_ArenaResult>("", [](::UI_ArenaResult* screen) {
+        if (screen) screen->SubmitArenaWin();
+    });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return fights() == 1; }));
+    const int points = ServerArenaPoints();
+
+    Restart();
+    const std::vector<PendingChange> open = ::ChangeJournal::Instance()->Open();
+    ASSERT_EQ(open.size(), 1u) << "the win, committed before it left";
+    EXPECT_EQ(open[0].route, ApiService::ArenaBattleEnd);
+    EXPECT_EQ(root->ArenaData->shopArenaTicket, 1);
+    HoldReadBack();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+
+    Restart();
+    EXPECT_EQ(root->ArenaData->shopArenaTicket, 0) << "used in the settle's own commit";
+    EXPECT_EQ(fights(), 1);
+    EXPECT_EQ(ServerArenaPoints(), points + 5) << "the card's extra, once";
+    EXPECT_EQ(Hits(ApiService::ArenaBattleEnd), 2) << "the win and its resend";
 }
 
 TEST_F(UI_ArenaResult, ArmylessFoeWinsAtOnceAndTheStartCountsTheTenthFightsClue) {

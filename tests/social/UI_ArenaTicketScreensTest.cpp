@@ -3,11 +3,13 @@
 // ticket counted from the boss screen's record. Pictures of both when SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "ArenaScreenFixture.h"
 #include "cards/CardEffectManager.h"
 #include "cards/CardManager.h"
 #include "data/LocalizationHelper.h"
-#include "engine/net/WebRequest.h"
 #include "events/passes/UI_Boss.h"
 #include "net/GlobalMgr.h"
 #include "social/UI_ArenaTicket.h"
@@ -42,6 +44,27 @@ protected:
         return UIMgr::Instance()->FindUI<::UI_DiamondTicket>();
     }
     static std::string Count(const std::string& n) { return LocalizationHelper::GetWord("今日次数") + n; }
+    // The device's gain of the day is used up: the next ticket is the server's.
+    void UseUpTheDevicesGain() {
+        root->ArenaData->ResetCDCount = 1;
+        root->ArenaData->SetDirty();
+    }
+    int ServerDiamonds() { return Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1); }
+    // The tickets the server granted today, from its own record of the player.
+    int ServerGrants() {
+        ordered_json record =
+            Direct("POST", ApiService::ArenaRegister,
+                   {{"id", root->ArenaData->arenaUserId}, {"name", ""}, {"avatar", ""}, {"avatarFrame", ""}});
+        return record["data"].value("count", -1);
+    }
+    // Whether the server would pay a ticket back: only while a payment is unused.
+    bool RefundStands() {
+        std::optional<bool> refunded;
+        GlobalMgr::Instance()->GainDiamond(::UI_DiamondTicket::kPrice, ::UI_DiamondTicket::kRefundReason,
+                                           [&](bool ok) { refunded = ok; });
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return refunded.has_value(); }));
+        return refunded.value_or(true);
+    }
     static void Buy(::UI_DiamondTicket* screen) {
         screen->btnDiamond->onClick().Invoke();
         EXPECT_TRUE(testsupport::Settle());
@@ -146,34 +169,106 @@ TEST_F(UI_DiamondTicket, AFailedServerGrantPaysTheDiamondsBackAndGrantsNothing) 
     EXPECT_TRUE(screen->btnDiamond->interactable());
 }
 
-TEST_F(UI_DiamondTicket, ALostReplyOfAGrantPaysNothingBackAndTheServerKeepsTheTicket) {
+// A server ticket's reply stalls past the time-out, the pop-up is pressed again and closed: the
+// grant is resent under its id, so one payment buys one ticket on the server and on the screen.
+TEST_F(UI_DiamondTicket, AStalledServerTicketPressedAgainWithThePopUpClosedIsGrantedOnce) {
+    UseStoredRecords();
     GiveDiamonds(100);
     ::UI_Arena* arena = OpenArena();
     ASSERT_NE(arena, nullptr);
-    root->ArenaData->ResetCDCount = 1;  // the device's gain is used up
+    UseUpTheDevicesGain();
+    const int ticketsBefore = arena->ticketCount;
     ::UI_DiamondTicket* screen = OpenTicket();
     ASSERT_NE(screen, nullptr);
-    engine::WebRequest::SetTimeoutLimit(0.3);  // the game's 15 s, shortened
-    Script("arena/user/ticketAdd", ordered_json::array({{{"stallMs", 1500}}}));
-    Buy(screen);
-    engine::WebRequest::SetTimeoutLimit(0);
-    EXPECT_EQ(root->PlayerData->diamond, 50) << "a grant the server may have made is not paid back";
-    EXPECT_EQ(Hits("arena/user/ticketAdd"), 1);
-    EXPECT_TRUE(screen->btnDiamond->interactable());
-    // The server made the grant: its record counts it, and the payment is used.
-    ordered_json record =
-        Direct("POST", "arena/user/register",
-               {{"id", root->ArenaData->arenaUserId}, {"name", ""}, {"avatar", ""}, {"avatarFrame", ""}});
-    EXPECT_EQ(record["data"].value("count", -1), 1) << record.dump();
-    bool refunded = true;
-    bool done = false;
-    GlobalMgr::Instance()->GainDiamond(::UI_DiamondTicket::kPrice, ::UI_DiamondTicket::kRefundReason,
-                                       [&](bool ok) {
-                                           refunded = ok;
-                                           done = true;
-                                       });
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return done; }));
-    EXPECT_FALSE(refunded) << "the payment bought the ticket, so no refund stands on it";
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::ArenaTicketAdd, ordered_json::array({{{"stallMs", 16000}}})));
+    screen->btnDiamond->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::ArenaTicketAdd) == 1; }));
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the grant, committed with the payment's settling";
+    EXPECT_EQ(::ChangeJournal::All()[0].route, ApiService::ArenaTicketAdd);
+    screen->btnDiamond->interactable(true);
+    screen->btnDiamond->onClick().Invoke();
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u) << "the second press pays nothing";
+    screen->Close(false);
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(arena->userBody->count, 1);
+    EXPECT_EQ(arena->ticketCount, ticketsBefore + 1);
+
+    Restart();
+    EXPECT_EQ(Hits(ApiService::ArenaTicketAdd), 2) << "the stalled try and its resend";
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 1) << "one payment";
+    EXPECT_EQ(ServerDiamonds(), 50);
+    EXPECT_EQ(ServerGrants(), 1);
+    EXPECT_EQ(root->ArenaData->ResetCDCount, 1);
+    EXPECT_EQ(root->ArenaData->TicketGetCount, 0);
+    EXPECT_FALSE(RefundStands()) << "the payment bought the ticket";
+}
+
+// Killed after the server took the payment, then again after it granted the ticket: each next
+// start settles what is open under its id, and one payment buys one ticket.
+TEST_F(UI_DiamondTicket, AServerTicketKilledAfterThePaymentAndAfterTheGrantIsGrantedOnce) {
+    UseStoredRecords();
+    GiveDiamonds(100);
+    ::UI_Arena* arena = OpenArena();
+    ASSERT_NE(arena, nullptr);
+    UseUpTheDevicesGain();
+    ::UI_DiamondTicket* screen = OpenTicket();
+    ASSERT_NE(screen, nullptr);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}})));
+    screen->btnDiamond->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ServerDiamonds() == 50; }));
+
+    Restart();
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "the payment, committed before it left";
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::ArenaTicketAdd, ordered_json::array({{{"stallMs", 8000}}})));
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ServerGrants() == 1; }));
+
+    Restart();
+    const std::vector<PendingChange> open = ::ChangeJournal::Instance()->Open();
+    ASSERT_EQ(open.size(), 1u) << "the grant, committed with the payment's settling";
+    EXPECT_EQ(open[0].route, ApiService::ArenaTicketAdd);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the payment and its resend";
+    EXPECT_EQ(Hits(ApiService::ArenaTicketAdd), 2) << "the grant and its resend";
+    EXPECT_EQ(ServerDiamonds(), 50);
+    EXPECT_EQ(ServerGrants(), 1);
+    EXPECT_FALSE(RefundStands());
+}
+
+// A grant the server refuses pays the diamonds back through the journal: killed after the server
+// booked the refund, the next start settles it under its id, so it is paid once.
+TEST_F(UI_DiamondTicket, ARefusedServerTicketsRefundKilledAfterTheServerBookedItIsPaidOnce) {
+    UseStoredRecords();
+    GiveDiamonds(100);
+    ::UI_Arena* arena = OpenArena();
+    ASSERT_NE(arena, nullptr);
+    UseUpTheDevicesGain();
+    ::UI_DiamondTicket* screen = OpenTicket();
+    ASSERT_NE(screen, nullptr);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::ArenaTicketAdd, ordered_json::array({{{"code", 403}}})));
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo,
+                                   ordered_json::array({ordered_json::object(), {{"stallMs", 8000}}})));
+    screen->btnDiamond->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == sent + 2; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ServerDiamonds() == 100; }));
+
+    Restart();
+    const std::vector<PendingChange> open = ::ChangeJournal::Instance()->Open();
+    ASSERT_EQ(open.size(), 1u) << "the refund, committed with the refusal's settling";
+    EXPECT_EQ(open[0].body.value("getType", ""), ::UI_DiamondTicket::kRefundReason);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 3) << "the payment, the refund and its resend";
+    EXPECT_EQ(ServerDiamonds(), 100);
+    EXPECT_EQ(ServerGrants(), 0);
+    EXPECT_FALSE(RefundStands()) << "the payment was paid back";
 }
 
 class UI_ArenaTicket : public ArenaScreenFixture {

@@ -16,6 +16,7 @@
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/JsonReflect.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
@@ -284,7 +285,10 @@ void GoblinsExtManager::GainReward(GoblinRewardType rewardType, int count, const
             return;
         }
         case GoblinRewardType::Diamond:
-            GlobalMgr::Instance()->GainDiamond(count, method, nullptr);
+            // Through the journal, with the event's record as the caller left it (a ticket spent, a
+            // gift counted) in the same commit: the diamonds are paid once across a lost reply or a kill.
+            SaveData();
+            RewardH::Gain(RewardConfig(GameRewardType::Diamond, count), method);
             return;
         case GoblinRewardType::Treasure1:
         case GoblinRewardType::Treasure2:

@@ -107,6 +107,8 @@ public:
     void AddTicket(int count, const std::string& method);
     void AddTreasureKey(int count, const std::string& method);
 
+    // The event's kinds on its record; diamonds through the change journal under the label
+    // `method`, committed with the record as the caller left it.
     void GainReward(GoblinRewardType rewardType, int count, const std::string& method);
     void GainReward(const std::vector<std::pair<GoblinRewardType, int>>& rewards, const std::string& method);
     static std::string GetRewardItemPrefab(GoblinRewardType type);

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "events/im/IMRewardItem.h"
 #include "events/im/UI_IMMainPanel.h"
 #include "events/im/UI_IMRewardPanel.h"
-#include "net/GlobalMgr.h"
 #include "ui/ButtonClick.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_GlobalMask.h"
@@ -216,10 +216,13 @@ void UI_IMTurntablePanel::AddTurntableReward(const IMTurntableItem& item) {
             im->AddPower(im->PowerPerSec * BigNumber(n) * BigNumber(60), true);
             break;
         case IMRewardType::Diamond:
-            GlobalMgr::Instance()->GainDiamond(n, "IMTurntalbe");
             break;
     }
     im->SaveData();
+    // The ledger's diamonds go through the journal, committed with the keys spent: the prize is
+    // paid once whether or not the wheel is still open when the server answers.
+    if (item.rewardType == IMRewardType::Diamond)
+        RewardH::Gain(RewardConfig(GameRewardType::Diamond, n), kDiamondLabel);
 }
 
 void UI_IMTurntablePanel::ShowEffect(engine::Vector3 startPos, IMRewardType rewardType, int rewardCount) {

@@ -20,6 +20,8 @@ class IMRewardItem;
 class UI_IMTurntablePanel : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_IMTurntablePanel";
+    // The ledger label of a diamond prize (the devserver's cap reads it).
+    static constexpr const char* kDiamondLabel = "IMTurntalbe";
 
     engine::AnimationCurve speedCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::Ref<engine::Transform> turnTable;

@@ -52,11 +52,25 @@ constexpr const char* kStageAction = "linkageStage";
         return true;
     });
 
-// Whether a change of the route is open whose part matches.
-bool OpenChange(const char* route, const std::function<bool(const ordered_json& part)>& match) {
+// The open change of the route whose part matches; empty: none.
+std::string OpenChange(const char* route, const std::function<bool(const ordered_json& part)>& match) {
     for (const PendingChange& change : ChangeJournal::Instance()->Open())
-        if (change.route == route && match(change.part)) return true;
-    return false;
+        if (change.route == route && match(change.part)) return change.id;
+    return {};
+}
+
+// A press of a change that is open pays nothing again: that change is sent again under its id,
+// and done hears its answer. False: none is open.
+bool RetryOpen(const char* route, const std::function<bool(const ordered_json& part)>& match,
+               const ChangeJournal::Done& done) {
+    const std::string id = OpenChange(route, match);
+    return !id.empty() && ChangeJournal::Instance()->Retry(id, done);
+}
+
+ChangeJournal::Done Told(std::function<void(bool)> result) {
+    return [result = std::move(result)](bool made, const HttpEnvelope&) {
+        if (result) result(made);
+    };
 }
 
 }  // namespace
@@ -121,7 +135,10 @@ void LinkageManager::GetLinkagePoint(std::function<void(bool, int)> result) {
 void LinkageManager::SyncLinkagePoint(std::function<void(bool)> success) {
     GetLinkagePoint([success](bool ok, int point) {
         if (success) success(ok);
-        if (ok) LinkageManager::Instance()->GetLinkageData()->SyncLinkagePoint(point);
+        // The server's total may hold points whose change is still open; their settle adds them,
+        // so the total is mirrored only when none is.
+        if (ok && OpenChange(ApiService::GainLinkagePoint, [](const ordered_json&) { return true; }).empty())
+            LinkageManager::Instance()->GetLinkageData()->SyncLinkagePoint(point);
     });
 }
 
@@ -144,19 +161,17 @@ void LinkageManager::GainLinkagePoint(int gainLinkagePoint, bool isCheatGain,
     }
     ordered_json part = paysFor.is_object() ? std::move(paysFor) : ordered_json::object();
     const std::string mission = part.value("mission", "");
-    // A mission whose points are on their way is not paid a second time.
-    if (!mission.empty() && OpenChange(ApiService::GainLinkagePoint, [&](const ordered_json& open) {
-            return open.value("mission", "") == mission;
-        })) {
-        if (result) result(false);
+    ChangeJournal::Done done = Told(std::move(result));
+    // A mission whose points are open is not paid a second time.
+    if (!mission.empty() &&
+        RetryOpen(
+            ApiService::GainLinkagePoint,
+            [&](const ordered_json& open) { return open.value("mission", "") == mission; }, done))
         return;
-    }
     part["points"] = gainLinkagePoint;
-    ChangeJournal::Instance()->Submit(
-        ApiService::GainLinkagePoint, {{"linkagePoint", gainLinkagePoint}, {"isCheatGain", false}},
-        kPointAction, std::move(part), [result](bool made, const HttpEnvelope&) {
-            if (result) result(made);
-        });
+    ChangeJournal::Instance()->Submit(ApiService::GainLinkagePoint,
+                                      {{"linkagePoint", gainLinkagePoint}, {"isCheatGain", false}},
+                                      kPointAction, std::move(part), std::move(done));
 }
 
 void LinkageManager::GetStageRewardMap(std::function<void(const std::map<std::string, bool>&)> result) {
@@ -184,18 +199,15 @@ void LinkageManager::CanClaimStageReward(int stageNeedLinkagePoint, std::functio
 
 void LinkageManager::ClaimStageReward(int stage, const std::vector<RewardConfig>& rewards,
                                       std::function<void(bool)> result) {
-    if (OpenChange(ApiService::ClaimStageReward,
-                   [stage](const ordered_json& open) { return open.value("stage", 0) == stage; })) {
-        if (result) result(false);
+    ChangeJournal::Done done = Told(std::move(result));
+    if (RetryOpen(
+            ApiService::ClaimStageReward,
+            [stage](const ordered_json& open) { return open.value("stage", 0) == stage; }, done))
         return;
-    }
     ordered_json list = ordered_json::array();
     for (const RewardConfig& reward : rewards) list.push_back(engine::json::Write(reward));
     ChangeJournal::Instance()->Submit(ApiService::ClaimStageReward, {{"stage", stage}}, kStageAction,
-                                      {{"stage", stage}, {"rewards", std::move(list)}},
-                                      [result](bool made, const HttpEnvelope&) {
-                                          if (result) result(made);
-                                      });
+                                      {{"stage", stage}, {"rewards", std::move(list)}}, std::move(done));
 }
 
 void LinkageManager::GetPlayerVedOzIdorActivityState(std::function<void(const LinkageOpenState&)> result) {

@@ -54,12 +54,14 @@ public:
 
     // GET "linkage/getGameData": (true, the server's total) or (false, 0).
     void GetLinkagePoint(std::function<void(bool, int)> result);
-    // The server's total into the record on success; success gets the flag.
+    // The server's total into the record on success, unless a points change is open (its settle
+    // adds them); success gets the flag.
     void SyncLinkagePoint(std::function<void(bool)> success = nullptr);
     // POST "linkage/getLinkagePoint" through the journal: on success the points are added to the
     // record with what they pay for ({"mission": id} marks it claimed, {"win": true} counts the
     // challenge), in one commit, whether or not the caller is still there; result gets whether
-    // it was made. A mission's points already open answer false. The debug
+    // it was made. A mission whose points are open is sent again under its id
+    // (ChangeJournal::Retry), and result hears that answer instead. The debug
     // "linkage/cheatGetLinkagePoint" is sent directly and adds the points alone.
     void GainLinkagePoint(int gainLinkagePoint, bool isCheatGain, std::function<void(bool)> result,
                           nlohmann::ordered_json paysFor = nullptr);
@@ -69,7 +71,7 @@ public:
     void CanClaimStageReward(int stageNeedLinkagePoint, std::function<void(bool)> result);
     // POST "linkage/claimStageReward" through the journal: the server marks the stage claimed
     // and the rewards are paid in the commit that settles it; result gets whether it was made.
-    // A claim of the stage already open answers false.
+    // A claim of the stage already open is sent again under its id, and result hears its answer.
     void ClaimStageReward(int stage, const std::vector<RewardConfig>& rewards,
                           std::function<void(bool)> result);
 

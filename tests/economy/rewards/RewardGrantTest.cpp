@@ -38,6 +38,7 @@
 #include "events/im/IMActivityManager.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
 #include "net/NetTime.h"
 #include "shop/UI_ChoiceCard.h"
 #include "support/GameServerFixture.h"
@@ -353,55 +354,21 @@ TEST_F(RewardH, EveryKindWithAndWithoutTheServersOwnCredit) {
         << "the credited round asked nothing";
 }
 
-TEST_F(RewardH, TheAnswerCoversEveryServerKeptKindAndLocalKindsWaitForIt) {
+// A grant's server-kept kinds go in one ledger change, accepted or refused together; its local
+// kinds are paid at once, committed with that change's entry, whatever the answer.
+TEST_F(RewardH, TheServerKeptKindsOfAGrantGoInOneChangeAndLocalKindsArePaidAtOnce) {
     struct Case {
         const char* what;
         std::vector<RC> list;
         bool fromServer;
-        bool listens;
         bool refused;
-        int sent;    ///< ledger changes sent so far
-        int budget;  ///< the iron this grant paid
-        std::optional<bool> heardAtOnce;
-        std::optional<bool> heard;
+        int sent;              ///< ledger changes sent so far
         int diamonds, relics;  ///< the ledger afterwards
     } cases[] = {
-        {"local only", {{T::Iron, 5}}, false, true, false, 0, 5, true, true, 0, 0},
-        {"credited by the server",
-         {{T::Iron, 5}, {T::Diamond, 3}},
-         true,
-         true,
-         false,
-         0,
-         5,
-         true,
-         true,
-         0,
-         0},
-        {"accepted",
-         {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}},
-         false,
-         true,
-         false,
-         1,
-         5,
-         {},
-         true,
-         3,
-         2},
-        {"refused",
-         {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}},
-         false,
-         true,
-         true,
-         2,
-         0,
-         {},
-         false,
-         3,
-         2},
-        // As before: nobody waits, so the local kinds are paid at once.
-        {"refused, nobody listens", {{T::Iron, 5}, {T::Diamond, 3}}, false, false, true, 3, 5, {}, {}, 3, 2},
+        {"local only", {{T::Iron, 5}}, false, false, 0, 0, 0},
+        {"credited by the server", {{T::Iron, 5}, {T::Diamond, 3}}, true, false, 0, 0, 0},
+        {"accepted", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, false, 1, 3, 2},
+        {"refused", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, true, 2, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -410,14 +377,11 @@ TEST_F(RewardH, TheAnswerCoversEveryServerKeptKindAndLocalKindsWaitForIt) {
                 Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}})));
         }
         const int budget = root->PlayerData->budget;
-        std::optional<bool> heard;
-        ::RewardH::Granted listener = nullptr;
-        if (c.listens) listener = [&heard](bool ok) { heard = ok; };
-        ::RewardH::GainMulti(c.list, "测试", c.fromServer, listener);
-        EXPECT_EQ(heard, c.heardAtOnce);
+        ::RewardH::GainMulti(c.list, "测试", c.fromServer);
+        EXPECT_EQ(root->PlayerData->budget - budget, 5) << "paid at once";
         ASSERT_TRUE(testsupport::Settle());
-        EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(root->PlayerData->budget - budget, c.budget);
+        EXPECT_TRUE(::ChangeJournal::All().empty()) << "settled, or dropped as refused";
+        EXPECT_EQ(root->PlayerData->budget - budget, 5);
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), c.sent) << "all server-kept kinds in one request";
         const ordered_json ledger = Ledger();
         EXPECT_EQ(ledger["diamond"], c.diamonds);
@@ -617,6 +581,60 @@ TEST_F(RewardH, AGrantWithoutAListenerWhoseReplyStallsIsPaidOnce) {
     EXPECT_EQ(Ledger()["diamond"], 10);
     EXPECT_EQ(root->PlayerData->budget, budget + 200);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2) << "the stalled try and its resend";
+}
+
+// What a spend bought, as its mark hears it: how often it was applied and refused, by the
+// buy's own number.
+std::map<int, int>& SpendsApplied() {
+    static std::map<int, int> applied;
+    return applied;
+}
+std::map<int, int>& SpendsRefused() {
+    static std::map<int, int> refused;
+    return refused;
+}
+[[maybe_unused]] const bool kTestSpendRegistered =
+    ::RewardH::RegisterClaim("testSpend", [](const ordered_json& of, bool paid) {
+        ++(paid ? SpendsApplied() : SpendsRefused())[of.value("n", 0)];
+        return true;
+    });
+
+// A spend of the device's own making: counted once by the server and applied once by its mark
+// across a stalled reply, a second press and a kill; one the server refuses gives back once.
+TEST_F(RewardH, ASpendIsCountedAndAppliedOnceAndARefusedOneGivesBackOnce) {
+    SpendsApplied().clear();
+    SpendsRefused().clear();
+    ::RewardH::GainMulti({RC(T::Diamond, 10)}, "测试");
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    ASSERT_EQ(Diamonds(), 10);
+    const GlobalMgr::ModifyMap spend{{UserInfoType::Diamond, 4, UpdateMode::Consume}};
+    auto press = [&](int n) {
+        if (::RewardH::ClaimOpen("testSpend", {{"n", n}})) return false;
+        ::RewardH::ChangeClaim(spend, "测试消耗", "testSpend", {{"n", n}});
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_TRUE(press(1));
+    ASSERT_TRUE(AwaitHits(ApiService::UpdateUserInfo, sent + 1));
+    EXPECT_FALSE(press(1)) << "open: the second press spends nothing";
+    HoldReadBack();  // what the store holds next is the settle's own commit
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    KillAndStart();
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    EXPECT_EQ(Diamonds(), 6);
+    EXPECT_EQ(SpendsApplied(), (std::map<int, int>{{1, 1}}));
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+
+    // More than is held: the ledger refuses, the mark gives back once, the entry goes.
+    ::RewardH::ChangeClaim({{UserInfoType::Diamond, 100, UpdateMode::Consume}}, "测试消耗", "testSpend",
+                           {{"n", 2}});
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    EXPECT_EQ(SpendsRefused(), (std::map<int, int>{{2, 1}}));
+    EXPECT_EQ(SpendsApplied(), (std::map<int, int>{{1, 1}}));
+    EXPECT_EQ(Diamonds(), 6);
 }
 
 TEST_F(RewardH, CoinsOfNothingStillSaveAndADuplicateGiantTurnsIntoPoints) {

@@ -282,4 +282,44 @@ TEST_F(GoblinsDiamondGift, AChestWhosePaymentStallsIsPaidAndOpenedOnce) {
     EXPECT_EQ(stored->expPointCount, exp + open.exp) << "opened once and saved";
 }
 
+// A turntable spin's diamond prize whose ledger reply stalls past the time-out, answered in this
+// run or killed while it stalls and resent at the next start: the ledger books it once, under the
+// turntable's label, and the reloaded record holds the ticket spent once.
+TEST_F(GoblinsExtManager, ATurntableDiamondPrizeWhoseReplyStallsIsPaidOnceAcrossARestart) {
+    auto serverDiamonds = [this] {
+        return Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1LL);
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed while it stalls" : "answered");
+        goblins().turntableCount = 2;
+        const long long before = serverDiamonds();
+        const int hits = Hits(ApiService::UpdateUserInfo);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+        // What the wheel does at the press: the ticket, then the prize before the wheel turns.
+        ext->UseTurnTable([this] { ext->GainReward(GoblinRewardType::Diamond, 20, "GoblinTurntalbe"); });
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == hits + 1; }));
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "committed with the ticket before it left";
+        EXPECT_EQ(::ChangeJournal::All()[0].body.value("getType", ""), "GoblinTurntalbe");
+        HoldReadBack();
+        if (killed) {
+            DropProcessMemory();
+            ::ChangeJournal::Instance()->ResendOpen();
+        }
+        ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+        EXPECT_EQ(serverDiamonds(), before + 20);
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), hits + 2)
+            << "the stalled try and its resend under one id";
+        Frames(2);  // the save manager's fixed steps
+
+        DropProcessMemory();
+        root->GoblinsSaveData = SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>();
+        EXPECT_EQ(goblins().turntableCount, 1);
+        ::ChangeJournal::Instance()->ResendOpen();
+        ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), hits + 2) << "nothing left to send";
+        EXPECT_EQ(serverDiamonds(), before + 20);
+    }
+}
+
 }  // namespace goblins_ext_test

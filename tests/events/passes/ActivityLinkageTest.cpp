@@ -3,6 +3,7 @@
 // open state kept per account.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -407,9 +408,9 @@ TEST_F(LinkageManager, PointsArePaidWhileOpenAndAStageIsClaimedOnceAtItsNeed) {
     EXPECT_EQ(::LinkageManager::Instance()->GetLinkageData()->linkagePoint, 110);
 }
 
-// Each crossover change with its reply stalled past the time-out, pressed again meanwhile, then a
-// restart: the server counts it once, the device's record holds it once, and a press after the
-// restart pays nothing more.
+// Each crossover change with its reply stalled past the time-out, pressed again meanwhile (the
+// open change is sent again under its id), then a restart: the server counts it once, the device's
+// record holds it once, and a press after the restart pays nothing more.
 TEST_F(LinkageManager, AStalledChangePressedAgainAndRestartedIsPaidOnceOnBothSides) {
     struct Site {
         const char* name;
@@ -453,10 +454,10 @@ TEST_F(LinkageManager, AStalledChangePressedAgainAndRestartedIsPaidOnceOnBothSid
         site.press([&](bool ok) { first = ok; });
         ASSERT_TRUE(AwaitHits(site.route, sent + 1));
         site.press([&](bool ok) { second = ok; });
-        EXPECT_EQ(second, false) << "open: the second press pays nothing";
-        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "open: the second press adds no change";
         ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
-        EXPECT_EQ(first, true);
+        EXPECT_EQ(second, true) << "the second press hears the open change's answer";
+        EXPECT_FALSE(first.has_value());
         ASSERT_TRUE(testsupport::Settle());
 
         Restart();
@@ -471,6 +472,37 @@ TEST_F(LinkageManager, AStalledChangePressedAgainAndRestartedIsPaidOnceOnBothSid
     EXPECT_EQ(again, false);
     EXPECT_TRUE(::ChangeJournal::All().empty()) << "a final refusal drops the entry";
     sites[1].expectPaidOnce();
+}
+
+// A stage's ledger kinds go through the journal from its settle, committed with it: killed while
+// their booking's reply stalls, the next start resends them under their ids and the ledger holds
+// them once, next to the stage's skill, once, in the reloaded record.
+TEST_F(LinkageManager, AStagesLedgerKindsKilledWhileTheirReplyStallsAreBookedOnceAtTheNextStart) {
+    auto userInfo = [this](const char* key) {
+        return Direct("GET", ApiService::GetUserInfo)["data"].value(key, -1LL);
+    };
+    Open();
+    ASSERT_TRUE(Gain(600));
+    const long long expedition = userInfo("expeditionPoint"), arena = userInfo("arenaPoint");
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    std::optional<bool> claimed;
+    ::LinkageManager::Instance()->ClaimStageReward(3, StageRewards(3), [&](bool ok) { claimed = ok; });
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == sent + 1; }));
+    EXPECT_EQ(claimed, true);
+    ASSERT_EQ(::ChangeJournal::All().size(), 2u) << "the expedition and arena points, kept with the settle";
+    const int reads = Hits(ApiService::GetUserInfo);
+    HoldReadBack(2);
+
+    Restart();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 3) << "the stalled booking resent, then the other";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::GetUserInfo) >= reads + 2; }, 10));
+    EXPECT_EQ(userInfo("expeditionPoint"), expedition + 100);
+    EXPECT_EQ(userInfo("arenaPoint"), arena + 100);
+    const std::vector<int>& skills = ::LinkageManager::Instance()->GetLinkageData()->skillList;
+    EXPECT_EQ(std::count(skills.begin(), skills.end(), 3), 1);
 }
 
 TEST_F(LinkageManager, AResentGainPaysOnceAndTheCheatPathIsRefused) {

@@ -516,4 +516,53 @@ TEST_F(UI_Boss, OneWindowAgainstTheDevserverFromTheFirstTicketToTheCollectedShar
     EXPECT_EQ(state["data"], ordered_json({{"normalGain", 2}, {"vipGain", 0}}));
 }
 
+// The collection's reply stalls past the time-out; the screen is closed, opened anew (the server
+// already counts the share collected) and pressed again, and closed before the answer: the
+// server credits the share once, and the restart finds nothing open.
+TEST_F(UI_Boss, AStalledCollectionPressedAgainWithTheScreenClosedIsCreditedOnce) {
+    Direct("POST", "test/activities", {{"id", "1"}, {"openIn", -60}, {"expireIn", 3600}, {"rewardIn", 7200}});
+    ASSERT_EQ(Direct("POST", "activity/submitActivity_v2",
+                     {{"activityId", "1"}, {"score", 900.0}, {"userId", player.id}, {"step", 3}})["code"],
+              1);
+    AdvanceClock(3700);
+    // The screen, once its collect button shows the server's state.
+    auto open = [&](bool collected) {
+        ::UI_Boss::Open("1", false);
+        EXPECT_TRUE(testsupport::PumpUntil([&] {
+            auto* screen = UIMgr::Instance()->FindUI<::UI_Boss>();
+            return screen && screen->Ticket &&
+                   (collected ? ChildShown(screen->btnCollect.get(), "HasCollect")
+                              : screen->btnCollect->interactable());
+        }));
+        Frames(2);
+        return UIMgr::Instance()->FindUI<::UI_Boss>();
+    };
+    ::ActivityManager::Instance()->LoadAllActivity();
+    ASSERT_TRUE(testsupport::Settle());
+    ::UI_Boss* boss = open(false);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(testsupport::Settle());
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::getReward_v2, ordered_json::array({{{"stallMs", 16000}}})));
+    boss->btnCollect->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::getReward_v2) == 1; }));
+    boss->CloseSelf(true);
+    Frames(1);
+    boss = open(true);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->btnCollect->interactable()) << "the server counts it collected";
+    boss->Collect(0);
+    boss->CloseSelf(true);
+    Frames(1);
+    HoldReadBack();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(Hits(ApiService::getReward_v2), 3)
+        << "the stalled try, its resend, and the second press that the server refuses";
+
+    DropProcessMemory();
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"]["diamond"], 30);
+    EXPECT_EQ(Direct("POST", "activity/checkRewards_v2", {{"activityId", "1"}})["data"],
+              ordered_json({{"normalGain", 2}, {"vipGain", 0}}));
+}
+
 }  // namespace boss_test

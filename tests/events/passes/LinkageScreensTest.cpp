@@ -3,6 +3,8 @@
 // and texts, the rules time and the comic. Pictures of each screen when SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,8 +30,11 @@
 #include "events/passes/UI_Linkage.h"
 #include "events/passes/UI_LinkageComic.h"
 #include "events/passes/UI_LinkagePrebattle.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
+#include "support/StoredRecord.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardTips2.h"
 #include "warmap/UI_World.h"
@@ -154,6 +159,104 @@ TEST_F(UI_Linkage, At450PointsTheBarIsAt045StagesOneAndTwoClaimAndThreePreviews)
     Frames(2);
     EXPECT_TRUE(Slot(screen, "2")->interactable());
     EXPECT_EQ(std::count(Record().skillList.begin(), Record().skillList.end(), 2), 0);
+}
+
+// A claim pressed on the screen whose reply stalls past the time-out: the screen is closed and
+// opened again meanwhile (a mission row still open is pressed again and sends the open change
+// under its id; a stage the server marked shows claimed and offers nothing), then closed before the
+// answer, then a restart. The server and the record, as stored and as reloaded, hold it once.
+TEST_F(UI_Linkage, AClaimWhoseReplyStallsIsPaidOnceWithTheScreenClosedAndAfterARestart) {
+    struct Case {
+        const char* name;
+        const char* route;
+        int readBacks;  ///< the ledger read-backs its settle starts, held
+        std::function<void()> setUp;
+        std::function<engine::Button*(::UI_Linkage*)> button;
+        bool offeredAgain;
+        std::function<void(const LinkageData&)> expectPaidOnce;
+    };
+    auto userInfo = [this](const char* key) {
+        return Direct("GET", ApiService::GetUserInfo)["data"].value(key, -1LL);
+    };
+    auto serverPoints = [this] {
+        return Direct("GET", "linkage/getGameData")["data"].value("linkagePoint", -1);
+    };
+    auto missionRow = [](::UI_Linkage* screen) -> engine::Button* {
+        for (int i = 0; i < screen->missionContent->childCount(); ++i)
+            if (auto* row =
+                    screen->missionContent->GetChild(i)->gameObject()->GetComponent<LinkageMissionItem>();
+                row && row->linkageMissionConfig && row->linkageMissionConfig->id == "1001")
+                return row->claim_btn.get();
+        return nullptr;
+    };
+    const long long expedition = userInfo("expeditionPoint"), arena = userInfo("arenaPoint");
+    const std::vector<Case> cases = {
+        {"stage 3: a skill and two ledger kinds", ApiService::ClaimStageReward, 3,
+         [this] { ServerPoints(600); }, [](::UI_Linkage* screen) { return Slot(screen, "3"); }, false,
+         [&](const LinkageData& record) {
+             EXPECT_EQ(std::count(record.skillList.begin(), record.skillList.end(), 3), 1);
+             EXPECT_EQ(userInfo("expeditionPoint"), expedition + 100);
+             EXPECT_EQ(userInfo("arenaPoint"), arena + 100);
+             const ordered_json stages =
+                 Direct("POST", ApiService::GetStageRewardMap, ordered_json::object());
+             ASSERT_EQ(stages["data"].size(), 4u);
+             EXPECT_EQ(stages["data"][2], (ordered_json{{"stage", "3"}, {"isClaim", true}}));
+         }},
+        {"mission 1001: its points and its mark", ApiService::GainLinkagePoint, 1,
+         [this] {
+             Record().todayMissionMap.clear();
+             Record().todayMissionMap.insert_or_assign("1001", false);
+             root->MissionData->dailyHarvestCarrotCounter = 3;
+         },
+         missionRow, true,
+         [&](const LinkageData& record) {
+             EXPECT_EQ(serverPoints(), 620);
+             EXPECT_EQ(record.linkagePoint, 620);
+             ASSERT_TRUE(record.todayMissionMap.contains("1001"));
+             EXPECT_TRUE(record.todayMissionMap.find("1001")->second);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        ::UI_Linkage* screen = OpenScreen();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(c.button(screen), nullptr);
+        ASSERT_TRUE(c.button(screen)->interactable());
+        const int sent = Hits(c.route);
+        ASSERT_NO_FATAL_FAILURE(Script(c.route, ordered_json::array({{{"stallMs", 16000}}})));
+        c.button(screen)->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(c.route) == sent + 1; }));
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+
+        // Closed and opened again while the reply stalls.
+        UIMgr::Instance()->DisposeUI("UI_Linkage");
+        screen = UIMgr::Instance()->OpenUI<::UI_Linkage>();
+        ASSERT_NE(screen, nullptr);
+        screen->openState = {true, 5 * 86400, 5 * 86400};
+        screen->Refresh();
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return c.button(screen) && c.button(screen)->interactable() == c.offeredAgain; }, 5));
+        if (c.offeredAgain) c.button(screen)->onClick().Invoke();
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press adds no change";
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        HoldReadBack(c.readBacks);
+        UIMgr::Instance()->DisposeUI("UI_Linkage");
+        ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+        EXPECT_EQ(Hits(c.route), sent + 2) << "the stalled try and its resend under one id";
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] { return Hits(ApiService::GetUserInfo) >= readBacks + c.readBacks; }, 10));
+        Frames(2);  // the save manager's fixed steps
+        c.expectPaidOnce(*testsupport::StoredRecord<LinkageData>());
+
+        DropProcessMemory();
+        ::LinkageManager::ResetForTests();
+        ::LinkageManager::Instance()->Init();
+        ::ChangeJournal::Instance()->ResendOpen();
+        ASSERT_TRUE(testsupport::Settle(40));
+        EXPECT_EQ(Hits(c.route), sent + 2) << "nothing left to send";
+        c.expectPaidOnce(*::LinkageManager::Instance()->GetLinkageData());
+    }
 }
 
 TEST_F(UI_Linkage, UnclaimedRowsComeFirstInReverseAndTheProgressTextIsHeld) {

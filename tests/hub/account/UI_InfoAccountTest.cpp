@@ -18,6 +18,7 @@
 #include "hub/UI_Info.h"
 #include "net/AccountInfo.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "net/NetTime.h"
 #include "net/UnbiasedTime.h"
 #include "net/account/AccountFixture.h"
@@ -331,6 +332,48 @@ TEST_F(UI_BindSuccess, TheRewardRaisesTheLedgerBy100AndARefusedGrantShowsClose) 
     pop->btnClose->onClick().Invoke();
     PumpFrames(1);
     EXPECT_EQ(UIMgr::Instance()->FindUI<::UI_BindSuccess>(), nullptr);
+}
+
+// The reward's grant goes through the journal: a reply stalled past the time-out, a second press
+// and the pop-up closed before the answer, or a kill after the server's commit, pay it once.
+TEST_F(UI_BindSuccess, AStalledRewardPressedAgainAndClosedIsPaidOnce) {
+    StartAndLogin();
+    const int before = ServerDiamonds();
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}}));
+    ::UI_BindSuccess* pop = OpenPopup();
+    ASSERT_NE(pop, nullptr);
+    pop->btn_Get->onClick().Invoke();
+    ASSERT_TRUE(Pump([&] { return Hits(ApiService::UpdateUserInfo) == sent + 1; }));
+    pop->btn_Get->onClick().Invoke();
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u) << "the second press made no claim";
+    ASSERT_TRUE(Pump([&] { return Shown(pop->btnClose); }, 30)) << "the open claim leaves only the close";
+    pop->btnClose->onClick().Invoke();
+    PumpFrames(1);
+    ASSERT_EQ(UIMgr::Instance()->FindUI<::UI_BindSuccess>(), nullptr);
+    ASSERT_TRUE(Pump([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(ServerDiamonds(), before + 100);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+}
+
+TEST_F(UI_BindSuccess, ARewardKilledAfterTheServerPaidItIsSettledOnceAtTheNextStart) {
+    StartAndLogin();
+    const int before = ServerDiamonds();
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}}));
+    ::UI_BindSuccess* pop = OpenPopup();
+    ASSERT_NE(pop, nullptr);
+    pop->btn_Get->onClick().Invoke();
+    ASSERT_TRUE(Pump([&] { return ServerDiamonds() == before + 100; }));
+    UIMgr::Instance()->DisposeUI("UI_BindSuccess");
+    PumpFrames(1);
+    DropProcessMemory();
+    StartGame();
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(Pump([] { return ::ChangeJournal::All().empty(); }, 20));
+    EXPECT_EQ(ServerDiamonds(), before + 100);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the killed try and its resend";
 }
 
 }  // namespace

@@ -87,6 +87,45 @@ TEST_F(NetExtraDataMgr, PullsADefaultChangesUploadsAndAFreshPullRestoresIt) {
     EXPECT_TRUE(mgr->GetNetExtraData()->isGetShortcutAward);
 }
 
+// A play counted on the device whose upload failed: the next start keeps the device's count and
+// uploads it, instead of bringing the server's older one back.
+TEST_F(NetExtraDataMgr, AChangeTheServerDidNotTakeSurvivesTheNextStartsPull) {
+    auto* mgr = ::NetExtraDataMgr::Instance();
+    bool done = false, ok = false;
+    auto pull = [&] {
+        done = ok = false;
+        ::NetExtraDataMgr::Instance()->RefreshNetExtraData([&](bool r) { done = true, ok = r; });
+        return Await(done) && ok;
+    };
+    ASSERT_TRUE(pull());
+    mgr->GetNetExtraData()->miniGameRemainCountDict["Cogmarch"] = 3;
+    mgr->SaveNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(testsupport::Settle());
+    ASSERT_TRUE(ok);
+
+    ASSERT_NO_FATAL_FAILURE(Script("savedata/extra/upload", ordered_json::array({{{"code", 500}}})));
+    mgr->GetNetExtraData()->miniGameRemainCountDict["Cogmarch"] = 2;  // one play spent
+    done = false;
+    mgr->SaveNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done));
+    EXPECT_FALSE(ok);
+
+    // The next start: the process's memory gone, the device's store kept.
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    Reset();
+    const int uploads = Hits("savedata/extra/upload");
+    ASSERT_TRUE(pull());
+    EXPECT_EQ(::NetExtraDataMgr::Instance()->GetNetExtraData()->miniGameRemainCountDict["Cogmarch"], 2);
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits("savedata/extra/upload"), uploads + 1) << "the device's copy went up";
+
+    // The server holds it now: another device of the account pulls the spent play.
+    Reset();
+    PlayerPrefsExtend::DeleteAll(false);
+    ASSERT_TRUE(pull());
+    EXPECT_EQ(::NetExtraDataMgr::Instance()->GetNetExtraData()->miniGameRemainCountDict["Cogmarch"], 2);
+}
+
 TEST_F(NetExtraDataMgr, NeverUploadsForAGuestOrWithoutAHeldRecord) {
     auto* mgr = ::NetExtraDataMgr::Instance();
     bool called = false;

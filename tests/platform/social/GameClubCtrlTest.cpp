@@ -6,6 +6,8 @@
 
 #include "data/NetExtraDataMgr.h"
 #include "engine/ui/Image.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "platform/MiniGameHostFixture.h"
 #include "platform/UI_GameClub.h"
 
@@ -189,6 +191,133 @@ TEST_F(UI_GameClub, AFailedGrantLeavesTheClaimsAsTheyWere) {
     EXPECT_FALSE(ui->btnJoinGetOrTo->interactable()) << "until the next refresh";
     ui->Refresh();
     EXPECT_TRUE(ui->btnJoinGetOrTo->interactable());
+}
+
+// Each award's claim with its reply stalled past the time-out, pressed again, the screen closed
+// before the answer, then a kill after the settle and a kill after the server's commit: the server
+// pays it once and the extra record read back from the store lists it once.
+class GameClubClaims : public UI_GameClub {
+protected:
+    std::string DirectAuthorization() const override { return "Game-" + player.token; }
+    int Diamonds() {
+        nlohmann::ordered_json reply = Direct("GET", ApiService::GetUserInfo);
+        EXPECT_EQ(reply["code"], 1) << reply.dump();
+        return reply["data"].value("diamond", -1);
+    }
+    // What a kill takes, and the next start's extra record, read from the store.
+    void KillAndStart() {
+        DropProcessMemory();
+        NetExtraDataMgr::ResetForTests();
+        NetExtraDataMgr::Instance()->OnNetRefresh();
+    }
+    bool AwaitSettled(int readBacks) {
+        return testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
+    }
+    ::UI_GameClub* OpenRead() {
+        ::UI_GameClub* ui = Open();
+        EXPECT_EQ(Fetch(), true);
+        return ui;
+    }
+    void Close() {
+        UIMgr::Instance()->DisposeUI("UI_GameClub");
+        Frames(1);
+    }
+    using Screen = ::UI_GameClub;
+    struct Award {
+        const char* name;
+        engine::Ref<engine::Button> Screen::*button;
+        std::vector<int> NetExtraData::*claims;
+        std::vector<int> listed;
+        int diamonds;
+    };
+    static std::vector<Award> Awards() {
+        return {{"the join award", &::UI_GameClub::btnJoinGetOrTo, &NetExtraData::gameClubAwardList, {1}, 80},
+                {"the day's award",
+                 &::UI_GameClub::btnOneDayGetOrTo,
+                 &NetExtraData::gameClubOneDayAwardList,
+                 {2},
+                 20}};
+    }
+};
+
+TEST_F(GameClubClaims, AStalledClaimPressedAgainAndClosedIsPaidOnceOnBothSides) {
+    host().clubValues = {{1, 1700000000}, {5, 1}};
+    for (const Award& award : Awards()) {
+        SCOPED_TRACE(award.name);
+        ::UI_GameClub* ui = OpenRead();
+        ASSERT_NE(ui, nullptr);
+        const int diamonds = Diamonds();
+        const int sent = Hits(ApiService::UpdateUserInfo);
+        Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 16000}}}));
+        (ui->*award.button)->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == sent + 1; }, 20));
+        (ui->*award.button)->onClick().Invoke();
+        EXPECT_EQ(::ChangeJournal::All().size(), 1u) << "the second press made no claim";
+        EXPECT_FALSE((ui->*award.button)->interactable());
+        Close();
+        HoldReadBack();
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        ASSERT_TRUE(AwaitSettled(readBacks));
+
+        KillAndStart();
+        EXPECT_EQ(Extra().*award.claims, award.listed);
+        EXPECT_EQ(Diamonds(), diamonds + award.diamonds);
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+        ui = OpenRead();
+        EXPECT_EQ(Label(ui->*award.button), "已领取");
+        (ui->*award.button)->onClick().Invoke();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "claimed: nothing sent again";
+        Close();
+    }
+}
+
+TEST_F(GameClubClaims, AClaimKilledAfterTheServerPaidItIsSettledOnceAtTheNextStart) {
+    host().clubValues = {{1, 1700000000}, {5, 1}};
+    for (const Award& award : Awards()) {
+        SCOPED_TRACE(award.name);
+        ::UI_GameClub* ui = OpenRead();
+        ASSERT_NE(ui, nullptr);
+        const int diamonds = Diamonds();
+        const int sent = Hits(ApiService::UpdateUserInfo);
+        Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 8000}}}));
+        (ui->*award.button)->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Diamonds() == diamonds + award.diamonds; }));
+        Close();
+        KillAndStart();
+        ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+        EXPECT_TRUE((Extra().*award.claims).empty()) << "not listed before the server's answer";
+
+        HoldReadBack();
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        ::ChangeJournal::Instance()->ResendOpen();
+        ASSERT_TRUE(AwaitSettled(readBacks));
+        KillAndStart();
+        EXPECT_EQ(Extra().*award.claims, award.listed);
+        EXPECT_EQ(Diamonds(), diamonds + award.diamonds);
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the killed try and its resend";
+    }
+}
+
+// A day's claim settled after the daily reset was the day before's: the new day's award stays open.
+TEST_F(GameClubClaims, ADaysClaimSettledAfterTheDailyResetLeavesTheNewDayOpen) {
+    host().clubValues = {{1, 1700000000}, {5, 1}};
+    ::UI_GameClub* ui = OpenRead();
+    ASSERT_NE(ui, nullptr);
+    Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 8000}}}));
+    ui->btnOneDayGetOrTo->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }, 20));
+    Close();
+    KillAndStart();
+    root->PlayerData->DailyReset();
+    NetExtraDataMgr::Instance()->ResetDaily();
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 20));
+    EXPECT_TRUE(Extra().gameClubOneDayAwardList.empty());
+    ui = OpenRead();
+    EXPECT_EQ(Label(ui->btnOneDayGetOrTo), "领取");
+    EXPECT_TRUE(ui->btnOneDayGetOrTo->interactable());
 }
 
 TEST_F(UI_GameClub, AResumeFetchesAgain) {

@@ -9,6 +9,8 @@
 
 #include "economy/MainMissionManager.h"
 #include "engine/ui/Image.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "platform/MiniGameHostFixture.h"
 #include "platform/UI_InviteFriend.h"
 
@@ -233,6 +235,77 @@ TEST_F(UI_InviteFriend, AReachedStepIsClaimedOnceAndAnUnreachedOneShares) {
     ui->OnItemGerOrToBtnDown(Row(ui, 4));
     EXPECT_EQ(TipManager::Shown().back().message, "已经领取过该奖励!");
     EXPECT_EQ(Hits("user/updateUserInfoCountry"), 1);
+}
+
+// A step's claim with its reply stalled past the time-out, pressed again and the screen closed
+// before the answer; then a kill after the server's commit: the server pays it once and the
+// extra record read back from the store lists it once.
+class InviteClaims : public UI_InviteFriend {
+protected:
+    std::string DirectAuthorization() const override { return "Game-" + player.token; }
+    int Diamonds() {
+        nlohmann::ordered_json reply = Direct("GET", ApiService::GetUserInfo);
+        EXPECT_EQ(reply["code"], 1) << reply.dump();
+        return reply["data"].value("diamond", -1);
+    }
+    void KillAndStart() {
+        DropProcessMemory();
+        NetExtraDataMgr::ResetForTests();
+        NetExtraDataMgr::Instance()->OnNetRefresh();
+    }
+    bool AwaitSettled(int readBacks) {
+        return testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
+    }
+    void Close() {
+        UIMgr::Instance()->DisposeUI("UI_InviteFriend");
+        Frames(1);
+    }
+};
+
+TEST_F(InviteClaims, AStalledStepPressedAgainAndClosedIsPaidOnceOnBothSides) {
+    ::UI_InviteFriend* ui = Open(5);
+    ASSERT_NE(ui, nullptr);
+    const int diamonds = Diamonds();
+    Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 16000}}}));
+    Button(Row(ui, 4))->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 1; }, 20));
+    ui->OnItemGerOrToBtnDown(Row(ui, 4));
+    EXPECT_EQ(::ChangeJournal::All().size(), 1u) << "the second press made no claim";
+    EXPECT_FALSE(Button(Row(ui, 4))->interactable());
+    Close();
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(AwaitSettled(readBacks));
+
+    KillAndStart();
+    EXPECT_EQ(Extra().inviteFriendAwardList, std::vector<int>{5});
+    EXPECT_EQ(Diamonds(), diamonds + 200);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2) << "the stalled try and its resend";
+    ui = Open(5);
+    EXPECT_EQ(Text(Row(ui, 4), "BtnGetOrTo/TeDesc"), "已领取");
+}
+
+TEST_F(InviteClaims, AStepKilledAfterTheServerPaidItIsSettledOnceAtTheNextStart) {
+    ::UI_InviteFriend* ui = Open(5);
+    ASSERT_NE(ui, nullptr);
+    const int diamonds = Diamonds();
+    Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 8000}}}));
+    Button(Row(ui, 0))->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Diamonds() == diamonds + 100; }));
+    Close();
+    KillAndStart();
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+    EXPECT_TRUE(Extra().inviteFriendAwardList.empty());
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(AwaitSettled(readBacks));
+    KillAndStart();
+    EXPECT_EQ(Extra().inviteFriendAwardList, std::vector<int>{1});
+    EXPECT_EQ(Diamonds(), diamonds + 100);
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 2) << "the killed try and its resend";
 }
 
 }  // namespace invite_friend_ctrl_test

@@ -13,8 +13,12 @@
 #include "events/im/UI_IMRewardPanel.h"
 #include "events/im/UI_IMStorePanel.h"
 #include "events/im/UI_IMTurntablePanel.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "ui/UI_GlobalMask.h"
 #include "ui/UI_Message.h"
+
+using nlohmann::ordered_json;
 
 namespace imturntablescreentest {
 
@@ -150,6 +154,55 @@ TEST_F(UI_IMTurntablePanel, AGoldPrizeCountsMinutesOfPowerAndTheWheelPackDoubles
     EXPECT_EQ(root->AwardEffects().back().num, 10);
     EXPECT_EQ(root->AwardEffects().back().templatePath, "Prefabs/RewardItem/Gold");
     EXPECT_EQ(main->expPointTex->text(), std::to_string(record().expPoint)) << "the counters are redrawn";
+}
+
+// A diamond prize whose ledger reply stalls past the time-out, pressed again mid-spin, with the
+// wheel closed before the answer; then a restart. Answered in this run, or killed while it stalls
+// and resent at the next start: the ledger books the prize once and the reloaded record holds the
+// keys and the spin spent once.
+TEST_F(UI_IMTurntablePanel, ADiamondPrizeWhoseReplyStallsIsPaidOnceWithTheWheelClosed) {
+    auto serverDiamonds = [this] {
+        return Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1LL);
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed while it stalls" : "answered with the wheel closed");
+        OnlyPrize(IMRewardType::Diamond, 8);
+        record().keyCount = 3;
+        record().turntableCount = 0;
+        ::UI_IMTurntablePanel* wheel = OpenWheel();
+        ASSERT_NE(wheel, nullptr);
+        const long long before = serverDiamonds();
+        const int hits = Hits(ApiService::UpdateUserInfo);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+        wheel->rotateBtn->onClick().Invoke();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == hits + 1; }));
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the prize kept with the entry before it left";
+        wheel->rotateBtn->onClick().Invoke();
+        EXPECT_EQ(record().keyCount, 2) << "a press mid-spin takes nothing";
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        HoldReadBack();
+        wheel->backBtn->onClick().Invoke();
+        if (killed) {
+            DropProcessMemory();
+            ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "committed, so the next start finds it";
+            ::ChangeJournal::Instance()->ResendOpen();
+        }
+        ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+        EXPECT_EQ(serverDiamonds(), before + 8);
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), hits + 2)
+            << "the stalled try and its resend under one id";
+        engine::Runtime::Current().RunFrames(2, 1.0 / 60.0);  // the save manager's fixed steps
+
+        DropProcessMemory();
+        root->IMActivityData = SaveDataMgr::Instance()->LoadPlayerData<IMActivityData>();
+        EXPECT_EQ(record().keyCount, 2);
+        EXPECT_EQ(record().turntableCount, 1);
+        ::ChangeJournal::Instance()->ResendOpen();
+        ASSERT_TRUE(testsupport::PumpUntil([] { return engine::WebRequest::InFlight() == 0; }, 40));
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), hits + 2) << "nothing left to send";
+        EXPECT_EQ(serverDiamonds(), before + 8);
+    }
 }
 
 TEST_F(UI_IMTurntablePanel, TheWheelStopsInsideTheDrawnSlot) {
