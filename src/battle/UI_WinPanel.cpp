@@ -14,10 +14,11 @@
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "net/GlobalMgr.h"
+#include "net/RequestId.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
 #include "shop/Item_MicroPayment.h"
@@ -50,6 +51,21 @@ engine::Ref<T> WinPanelChildComponent(engine::Component* c, const char* child) {
     engine::Transform* t = c ? c->transform()->Find(child) : nullptr;
     return engine::Ref<T>(t ? t->GetComponent<T>() : nullptr);
 }
+
+// A win's diamonds and its kills' giant points: one claim each per win, named by the win (its
+// mode, stage and an id made when the panel opened on it), so that a second press or a resend
+// pays nothing. The server keeps both kinds and its read-back brings the totals: the device has
+// nothing more to apply.
+constexpr const char* kWinDiamondClaim = "battleWinDiamond";
+constexpr const char* kWinGiantPointClaim = "battleWinGiantPoint";
+
+bool WinClaimMark(const nlohmann::ordered_json&, bool) {
+    return true;
+}
+
+[[maybe_unused]] const bool kWinDiamondRegistered = RewardH::RegisterClaim(kWinDiamondClaim, WinClaimMark);
+[[maybe_unused]] const bool kWinGiantPointRegistered =
+    RewardH::RegisterClaim(kWinGiantPointClaim, WinClaimMark);
 
 int WinPanelAwardDiamond() {
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
@@ -115,6 +131,12 @@ void UI_WinPanel::Awake() {
 }
 
 void UI_WinPanel::Refresh() {
+    // Laid out once per win: the win's claims are named from here on.
+    GameManager* root = GameManager::Instance();
+    std::shared_ptr<WarData> war = root ? root->getWarData() : nullptr;
+    winOf_ = {{"mode", static_cast<int>(BattleManager::Instance()->CurBattleMode)},
+              {"level", war ? war->curWarLevel : 0},
+              {"win", RequestId::New()}};
     if (_itemMicroPayment) _itemMicroPayment->TryShow();
     Counter::AdButtonShow(kAdPosition, kAdPositionType);
     engine::Text* label = WinPanelLabel(claim_btn1.get());
@@ -172,11 +194,13 @@ void UI_WinPanel::ShowGiantPoints() {
     if (points < 1) return;
     // The line waits for the server: a refused grant never shows points the player lacks.
     engine::Ref<UI_WinPanel> self(this);
-    GlobalMgr::Instance()->GainGiantPoint(
-        points, "战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode), [self, points](bool ok) {
+    RewardH::GainClaim(
+        {RewardConfig(GameRewardType::GiantPoint, points)},
+        "战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode), kWinGiantPointClaim, winOf_,
+        [self, points](bool ok) {
             if (!self) return;
             if (!ok) {
-                Fennick::LogMgr::LogWaring("UI_WinPanel: the giant points were refused: " +
+                Fennick::LogMgr::LogWaring("UI_WinPanel: the giant points are not granted yet: " +
                                            std::to_string(points));
                 return;
             }
@@ -275,12 +299,16 @@ void UI_WinPanel::OnClaimButton2() {
 
 void UI_WinPanel::GainDiamond(int amount, bool showGift) {
     engine::Ref<UI_WinPanel> self(this);
-    GlobalMgr::Instance()->GainDiamond(amount, kDiamondReason, [self, showGift](bool ok) {
+    auto done = [self, showGift](bool ok) {
         if (!self) return;
         self->UpdateBtnStatu(true);
         if (!ok) return;
         BattleManager* mgr = BattleManager::Instance();
         if (showGift) mgr->shouldShowGift = true;
         mgr->ExitBattleScene(true, true);
-    });
+    };
+    // Open already (a kept failure gave the buttons back): sent again under its id, not paid again.
+    if (RewardH::RetryClaim(kWinDiamondClaim, winOf_, done)) return;
+    RewardH::GainClaim({RewardConfig(GameRewardType::Diamond, amount)}, kDiamondReason, kWinDiamondClaim,
+                       winOf_, std::move(done));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "cards/ItemCard.h"
 #include "engine/core/GameObject.h"
@@ -71,10 +72,13 @@ public:
                             continue_win_btn, continue_tip, giantItemCard, piggyAddPanel, imgGod, tvGp)
 
 private:
-    // The diamonds asked of the server; on success the battle is left, with the gift offer when
-    // asked. The buttons come back either way.
+    // The win's diamonds, one claim through the journal; on success the battle is left, with the
+    // gift offer when asked. The buttons come back either way; a press while the claim is open
+    // sends it again.
     void GainDiamond(int amount, bool showGift);
     // The rewarded video of the claims, its outcome to `finish`.
     void RequestVideo(void (UI_WinPanel::*finish)(bool));
     void ShowGiantPoints();
+
+    nlohmann::ordered_json winOf_;  ///< the win the panel shows, which names its claims
 };

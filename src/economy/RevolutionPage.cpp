@@ -11,8 +11,10 @@
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionData.h"
 #include "economy/MissionData.h"
 #include "economy/MissionMgr.h"
+#include "economy/RewardH.h"
 #include "economy/UI_Intensify.h"
 #include "economy/UI_RevolutionChoosePanel.h"
 #include "economy/UI_RevolutionSuccess.h"
@@ -45,7 +47,71 @@ std::shared_ptr<Config> RevolutionSettings() {
     return ConfigManager::GetConfig();
 }
 
+constexpr const char* kRevolutionClaim = "revolution";
+constexpr const char* kRevolutionLabel = "普通变革";
+constexpr const char* kSuperRevolutionLabel = "超级变革";
+
+// One revolution per technology count: the count it is made at names it.
+nlohmann::ordered_json RevolutionOf(int tech, bool super, int giantPoint) {
+    return {{"tech", tech}, {"super", super}, {"giantPoint", giantPoint}};
+}
+
+[[maybe_unused]] const bool kRevolutionClaimRegistered =
+    RewardH::RegisterClaim(kRevolutionClaim, &RevolutionPage::ApplyRevolution);
+
 }  // namespace
+
+void RevolutionPage::Revolve(bool super, int extraGiantPoint, std::function<void(bool)> done) {
+    GameManager* root = GameManager::Instance();
+    if (!root || !root->PlayerData) {
+        if (done) done(false);
+        return;
+    }
+    const int tech = root->PlayerData->unlockTechnology;
+    const int giantPoint = super ? extraGiantPoint : 0;
+    // Open already (its answer was lost): sent again under its id, never counted twice.
+    for (const nlohmann::ordered_json& of :
+         {RevolutionOf(tech, false, 0), RevolutionOf(tech, true, giantPoint)})
+        if (RewardH::RetryClaim(kRevolutionClaim, of, done)) return;
+    std::vector<ModifyUserInfoBody> change{{UserInfoType::RevolutionCount, 1, UpdateMode::Gain}};
+    if (super) change.push_back({UserInfoType::GiantPoint, giantPoint, UpdateMode::Gain});
+    if (super)
+        RewardH::ChangeClaim(change, kSuperRevolutionLabel, kRevolutionClaim,
+                             RevolutionOf(tech, true, giantPoint), std::move(done));
+    else
+        RewardH::ChangeClaim(change, kRevolutionLabel, kRevolutionClaim, RevolutionOf(tech, false, 0),
+                             std::move(done));
+}
+
+bool RevolutionPage::ApplyRevolution(const nlohmann::ordered_json& of, bool paid) {
+    GameManager* root = GameManager::Instance();
+    const bool super = of.value("super", false);
+    if (!paid) {
+        // A normal revolution reports the counter whatever its outcome.
+        if (!super && root && root->MainMissionData)
+            root->MainMissionData->sendCounter(MainMissionType::RevolutionCount);
+        return true;
+    }
+    if (!root || !root->PlayerData || !root->MissionData || !RevolutionSettings()) return false;
+    PlayerData& player = *root->PlayerData;
+    if (!of.contains("tech") || !of["tech"].is_number_integer() ||
+        player.unlockTechnology != of["tech"].get<int>())
+        return true;
+    if (root->MainMissionData) root->MainMissionData->sendCounter(MainMissionType::RevolutionCount);
+    const int giantPoint = of.value("giantPoint", 0);
+    if (super && giantPoint != 0) Counter::OnHeroPointChange(giantPoint, true, "获取伟人点_超级变革");
+    if (super) player.dailySuperRevCounter += 1;
+    player.inForcingRevolution = false;
+    player.SetDirty();
+    MissionMgr::Instance()->UpdateProgress(MissionType::今日变革x次, 1);
+    MissionMgr::Instance()->UpdateProgress(MissionType::累计变革x次, 1);
+    DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::完成n次闭关, 1);
+    root->AddRevolutionBonus(RevolutionBase() * IndustryContributions());
+    root->SyncTechnologyTime();
+    EpochComManager::Instance()->ReportScore(ECType::Rev, 1);
+    if (AccountManager* account = AccountManager::Instance()) account->PushSaveData(true, nullptr, "变革");
+    return true;
+}
 
 BigNumber RevolutionPage::RevolutionBase() {
     return BigNumber(static_cast<double>(RevolutionSettings()->RevolutionConstant_f)) +
@@ -209,8 +275,6 @@ void RevolutionPage::OnRevolutionButtonDown() {
 void RevolutionPage::GoRevolution(bool super) {
     GameManager* root = GameManager::Instance();
     if (!root || !root->PlayerData) return;
-    if (super) root->PlayerData->dailySuperRevCounter += 1;
-    root->PlayerData->inForcingRevolution = false;
     if (mask_img) mask_img->SetActive(true);
     UI_Main* main = UI_Main::Find();
     if (main && main->revolutionEffect) {
@@ -220,10 +284,6 @@ void RevolutionPage::GoRevolution(bool super) {
         main->revolutionEffect->gameObject()->SetActive(true);
         main->revolutionEffect->Play();
     }
-    MissionMgr::Instance()->UpdateProgress(MissionType::今日变革x次, 1);
-    MissionMgr::Instance()->UpdateProgress(MissionType::累计变革x次, 1);
-    DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::完成n次闭关, 1);
-    GameManager::Save(true);
     if (main) main->RefreshTotalProgress();
     if (BtnPractice) BtnPractice->interactable(false);
     if (practiceRedPoint_) practiceRedPoint_->SetActive(false);
@@ -260,14 +320,7 @@ void RevolutionPage::OnRevolutionFinish(bool super) {
 }
 
 engine::Routine RevolutionPage::DoScroll(bool super) {
-    GameManager* root = GameManager::Instance();
-    if (root) {
-        root->AddRevolutionBonus(RevolutionBase() * IndustryContributions());
-        root->SyncTechnologyTime();
-        root->revolutionEnable = false;
-    }
-    EpochComManager::Instance()->ReportScore(ECType::Rev, 1);
-    if (AccountManager* account = AccountManager::Instance()) account->PushSaveData(true, nullptr, "变革");
+    if (GameManager* root = GameManager::Instance()) root->revolutionEnable = false;
     if (LightEffect) LightEffect->SetActive(false);
     float remaining = kScrollSeconds;
     SoundMgr::PlaySound("slot_loop", 1, true);

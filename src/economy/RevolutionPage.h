@@ -3,6 +3,8 @@
 // follows one (a press skips it once the player has seen a few) and the result dialog.
 #pragma once
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/BigNumber.h"
@@ -63,6 +65,16 @@ public:
     static BigNumber RevolutionBase();
     static BigNumber IndustryContributions();
 
+    // A revolution, normal or super (with its giant points): the server counts it as one claim
+    // of the journal, and its device part is applied in the commit that settles it, whether or
+    // not a screen is still there, once even across a lost reply or a kill. done hears whether it
+    // was made in this run; a press while one is open sends that one again.
+    static void Revolve(bool super, int extraGiantPoint, std::function<void(bool)> done);
+    // The device part of a counted revolution (`of`: the technology count it was made at, its
+    // kind and giant points): today's super count, the bonus, the cooldown, the missions and the
+    // reports. A count already past the one it was made at was applied: nothing changes.
+    static bool ApplyRevolution(const nlohmann::ordered_json& of, bool paid);
+
     void Awake() override;
     void Update() override;
 
@@ -73,10 +85,10 @@ public:
     // The skip button once the shop said whether the benefit card is held.
     void RefreshJumpOver(bool haveCard);
     void OnRevolutionButtonDown();
-    // After the server counted the revolution.
+    // The show of a revolution the server counted (its records were applied with the count).
     void GoRevolution(bool super);
     void OnRevolutionFinish(bool super);
-    // Applies the revolution at once, then plays the slot.
+    // Plays the slot.
     engine::Routine DoScroll(bool super);
     void StopScrollAnimImmediately(bool super);
     void JumpOver();

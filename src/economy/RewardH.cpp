@@ -520,17 +520,35 @@ void RewardH::ChangeClaim(const GlobalMgr::ModifyMap& change, const std::string&
     SubmitClaim(change, spends, {}, getType, claim, std::move(of), std::move(done));
 }
 
+namespace {
+
+std::optional<std::string> OpenClaimId(const std::string& claim,
+                                       const std::function<bool(const nlohmann::ordered_json& of)>& match) {
+    for (const PendingChange& change : ChangeJournal::Instance()->Open())
+        if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
+            change.part.contains("of") && match(change.part["of"]))
+            return change.id;
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool RewardH::ClaimOpen(const std::string& claim, const nlohmann::ordered_json& of) {
     return ClaimOpenWhere(claim, [&of](const nlohmann::ordered_json& open) { return open == of; });
 }
 
 bool RewardH::ClaimOpenWhere(const std::string& claim,
                              const std::function<bool(const nlohmann::ordered_json& of)>& match) {
-    for (const PendingChange& change : ChangeJournal::Instance()->Open())
-        if (change.action == kClaimGrantAction && change.part.value("claim", "") == claim &&
-            change.part.contains("of") && match(change.part["of"]))
-            return true;
-    return false;
+    return OpenClaimId(claim, match).has_value();
+}
+
+bool RewardH::RetryClaim(const std::string& claim, const nlohmann::ordered_json& of, Granted done) {
+    const std::optional<std::string> id =
+        OpenClaimId(claim, [&of](const nlohmann::ordered_json& open) { return open == of; });
+    return id &&
+           ChangeJournal::Instance()->Retry(*id, [done = std::move(done)](bool made, const HttpEnvelope&) {
+               if (done) done(made);
+           });
 }
 
 void RewardH::Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer) {

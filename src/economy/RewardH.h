@@ -75,6 +75,9 @@ public:
     // (a level, whichever reward was chosen).
     static bool ClaimOpenWhere(const std::string& claim,
                                const std::function<bool(const nlohmann::ordered_json& of)>& match);
+    // A press of a claim that is open: its change is sent again under its id (with the open ones
+    // before it), and done hears that answer. False: it is not open.
+    static bool RetryClaim(const std::string& claim, const nlohmann::ordered_json& of, Granted done);
     // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
     // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
     // the server-kept counters are re-read.

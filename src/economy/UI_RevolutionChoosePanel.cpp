@@ -10,7 +10,6 @@
 #include "economy/RevolutionPage.h"
 #include "engine/base/NetFormat.h"
 #include "engine/tween/ShortcutExtensions.h"
-#include "net/GlobalMgr.h"
 #include "platform/ADHelper.h"
 #include "platform/Counter.h"
 #include "shop/Item_MicroPayment.h"
@@ -97,18 +96,18 @@ void UI_RevolutionChoosePanel::SetButtons(bool on) {
 
 void UI_RevolutionChoosePanel::Count(bool super, int extraGiantPoint) {
     engine::Ref<UI_RevolutionChoosePanel> self(this);
-    GlobalMgr::Instance()->Revolution(
-        super,
-        [self, super](bool ok) {
-            if (!self) return;
+    engine::Ref<RevolutionPage> shown = page;
+    RevolutionPage::Revolve(super, extraGiantPoint, [self, shown, super](bool ok) {
+        if (self) {
             if (self->revolution_btn) self->revolution_btn->interactable(true);
             if (self->close_btn) self->close_btn->interactable(true);
             self->RefreshSuperRevBtn();
-            if (!ok) return;
-            if (self->page) self->page->GoRevolution(super);
-            UIMgr::Instance()->CloseUI(kTypeName);
-        },
-        extraGiantPoint, 1);
+        }
+        if (!ok) return;
+        // Counted and applied: the tab plays its show, if it is still there.
+        if (shown) shown->GoRevolution(super);
+        if (self) UIMgr::Instance()->CloseUI(kTypeName);
+    });
 }
 
 void UI_RevolutionChoosePanel::OnRevolutionButtonDown() {

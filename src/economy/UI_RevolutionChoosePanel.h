@@ -1,6 +1,6 @@
 // The revolution's choice dialog: a normal revolution, or a super one that also grants giant
 // points and needs a rewarded video (or, with the benefit card held, has no daily limit). The
-// server counts the revolution before the tab runs it.
+// server counts the revolution (RevolutionPage::Revolve) before the tab plays its show.
 #pragma once
 
 #include "engine/core/GameObject.h"

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "hub/UI_Main.h"
-#include "net/GlobalMgr.h"
 #include "platform/Counter.h"
 #include "shop/Purchaser.h"
 #include "shop/ShopProduct.h"
@@ -126,20 +125,17 @@ void UI_Guide9::OnBeginRevolutionButtonDown() {
     if (button) button->interactable(false);
     engine::Ref<UI_Guide9> self(this);
     engine::Ref<engine::Button> copy(button);
-    GlobalMgr::Instance()->Revolution(
-        false,
-        [self, copy](bool ok) {
-            if (!ok) {
-                if (copy) copy->interactable(true);
-                return;
-            }
-            UIMgr::Instance()->CloseGuideUI(kTypeName, true);
-            if (UI_Intensify* research = UIMgr::Instance()->FindUI<UI_Intensify>())
-                if (research->revolutionPage) research->revolutionPage->GoRevolution(false);
-            GuideManager::Instance()->NextGuide();
-            Counter::OnSystemUnlock("变革", "");
-            if (self) self->ReportStep(4, "完成引导");
-            Purchaser::UnlockGift(ShopProduct::变革基石);
-        },
-        0, 1);
+    RevolutionPage::Revolve(false, 0, [self, copy](bool ok) {
+        if (!ok) {
+            if (copy) copy->interactable(true);
+            return;
+        }
+        UIMgr::Instance()->CloseGuideUI(kTypeName, true);
+        if (UI_Intensify* research = UIMgr::Instance()->FindUI<UI_Intensify>())
+            if (research->revolutionPage) research->revolutionPage->GoRevolution(false);
+        GuideManager::Instance()->NextGuide();
+        Counter::OnSystemUnlock("变革", "");
+        if (self) self->ReportStep(4, "完成引导");
+        Purchaser::UnlockGift(ShopProduct::变革基石);
+    });
 }

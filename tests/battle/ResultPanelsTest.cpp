@@ -20,6 +20,8 @@
 #include "core/SaveDataMgr.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "platform/AppCfg.h"
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
@@ -53,7 +55,7 @@ protected:
         GameServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         PrepareUi();
-        SignIn("open-result");
+        token = SignIn("open-result").token;
         Fennick::AppCfg::isHttpLog = true;
         battletest::LoadBattleScene(
             BattleMode::PVE, [this] { runtime->RunFrames(1, 1.0 / 60); }, configs, root, mgr);
@@ -131,6 +133,21 @@ protected:
         return out;
     }
 
+    std::string DirectAuthorization() const override { return "Game-" + token; }
+    // The server's ledger, read by a request of the test's own.
+    ordered_json Ledger() {
+        ordered_json reply = Direct("GET", ApiService::GetUserInfo);
+        EXPECT_EQ(reply["code"], 1) << reply.dump();
+        return reply["data"];
+    }
+    // The kills' giant points of the next win: ceil(3 / 2) × 3 = 6.
+    void SixGiantPoints() {
+        ::CardManager::Instance()->addition["68"] = {ResultEffect({2, 3})};
+        ::CardEffectManager::Instance()->ResetAll();
+        mgr->countableDeadEnemy.CalCount(3);
+    }
+
+    std::string token;
     ConfigManager* configs = nullptr;
     GameManager* root = nullptr;
     BattleManager* mgr = nullptr;
@@ -247,6 +264,83 @@ TEST_F(UI_WinPanel, TheGiantPointLineWaitsForTheServersGrant) {
         }
     }
 }
+
+// A win's two claims, each a money path: the free claim's 5 diamonds (pressed) and the kills' 6
+// giant points (asked for as the panel opens).
+struct WinClaim {
+    const char* name;
+    const char* ledgerKey;
+    int amount;
+    bool pressed;  ///< the claim waits for a press of the free claim
+};
+class WinClaims : public ResultPanelTest, public ::testing::WithParamInterface<WinClaim> {};
+
+// The reply stalls past the time-out, the claim is pressed again, the panel goes away before the
+// answer, then a restart: the server counts the win once and the journal holds nothing of it.
+TEST_P(WinClaims, AStalledClaimPressedAgainWithThePanelGoneIsPaidOnceAcrossARestart) {
+    const WinClaim& c = GetParam();
+    Level(kA);
+    if (!c.pressed) SixGiantPoints();
+    const int before = Ledger().value(c.ledgerKey, -1);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+    Result(BattleMode::PVE, true);
+    ::UI_WinPanel* panel = hud->WinPanel();
+    if (c.pressed) panel->claim_btn1->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) > sent; }));
+    if (c.pressed) panel->OnClaimButton1();  // open: sent again under its id, not a new claim
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+    const ordered_json entry = ::ChangeJournal::All().front().body;
+    EXPECT_EQ(entry["modifyMap"][0]["num"], c.amount);
+    hud->winPanel->SetActive(false);
+    engine::Object::DestroyImmediate(hud->winPanel.get());
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    DropProcessMemory();
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "settled in the store";
+    EXPECT_TRUE(::ChangeJournal::Instance()->Open().empty());
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+    EXPECT_EQ(Ledger().value(c.ledgerKey, -1), before + c.amount);
+}
+
+// The server took the claim and the process died before its reply: the next start resends it
+// under its id and the kept reply settles it, paid once.
+TEST_P(WinClaims, AClaimKilledAfterTheServerTookItIsSettledOnceAtTheNextStart) {
+    const WinClaim& c = GetParam();
+    Level(kA);
+    if (!c.pressed) SixGiantPoints();
+    const int before = Ledger().value(c.ledgerKey, -1);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}})));
+    Result(BattleMode::PVE, true);
+    if (c.pressed) hud->WinPanel()->claim_btn1->onClick().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Ledger().value(c.ledgerKey, -1) == before + c.amount; }));
+    DropProcessMemory();
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    DropProcessMemory();
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "removed in the commit that settled it";
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
+    EXPECT_EQ(Ledger().value(c.ledgerKey, -1), before + c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(UI_WinPanel, WinClaims,
+                         ::testing::Values(WinClaim{"diamonds", "diamond", kD, true},
+                                           WinClaim{"giantPoints", "greatPoint", 6, false}),
+                         [](const ::testing::TestParamInfo<WinClaim>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Friend and crossover victories: no diamonds, no piggy line, no giant points, continue only.
 TEST_F(UI_WinPanel, FriendAndCrossoverVictoriesOnlyContinue) {

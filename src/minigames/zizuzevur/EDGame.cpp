@@ -11,6 +11,7 @@
 #include "core/LogMgr.h"
 #include "core/Utils.h"
 #include "data/NetExtraDataMgr.h"
+#include "economy/RewardH.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
@@ -29,7 +30,6 @@
 #include "minigames/zizuzevur/EDPlayerParent.h"
 #include "minigames/zizuzevur/EDUtil.h"
 #include "minigames/zizuzevur/UI_ZizUzevurResurgence.h"
-#include "net/GlobalMgr.h"
 #include "platform/SdkMgr.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -46,6 +46,30 @@ void SetFollower(EDEntityLevel* e, bool inChain) {
     if (auto* follower = e->GetComponent<EDEntityPlayer>()) follower->enabled(inChain);
     if (auto* wander = e->GetComponent<EDEntityEnemy>()) wander->SetDisable(!inChain);
 }
+
+constexpr const char* kAwardClaim = "zizUzevurAward";
+
+// The award is one per account, whichever card the settings name.
+nlohmann::ordered_json AwardOf() {
+    return nlohmann::ordered_json::object();
+}
+
+// The one-time award is taken: marked in the extra record, saved on the device and uploaded.
+void MarkAwardTaken() {
+    std::shared_ptr<NetExtraData> extra = NetExtraDataMgr::Instance()->GetNetExtraData();
+    if (extra) extra->isGetZizUzevurAward = true;
+    NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
+}
+
+// The award of a card already owned, paid as giant points: the mark is the device's part, made
+// in the commit that settles the points (at a later start too, once the extra record is held).
+[[maybe_unused]] const bool kAwardClaimRegistered =
+    RewardH::RegisterClaim(kAwardClaim, [](const nlohmann::ordered_json&, bool paid) {
+        if (!paid) return true;
+        if (!NetExtraDataMgr::Instance()->HasData()) return false;
+        MarkAwardTaken();
+        return true;
+    });
 
 }  // namespace
 
@@ -317,7 +341,9 @@ void EDGame::OnHeadLevelup() {
 
 bool EDGame::AwardTaken() {
     std::shared_ptr<NetExtraData> extra = NetExtraDataMgr::Instance()->GetNetExtraData();
-    return extra && extra->isGetZizUzevurAward;
+    if (extra && extra->isGetZizUzevurAward) return true;
+    // Its giant points are on their way: a second win pays nothing.
+    return RewardH::ClaimOpen(kAwardClaim, AwardOf());
 }
 
 std::string EDGame::AwardCardId() {
@@ -354,25 +380,20 @@ void EDGame::WinGame() {
 }
 
 void EDGame::GrantCardAward(const std::string& cardId) {
-    auto markTaken = [] {
-        if (std::shared_ptr<NetExtraData> extra = NetExtraDataMgr::Instance()->GetNetExtraData())
-            extra->isGetZizUzevurAward = true;
-        NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
-    };
     CardUtils* cards = CardUtils::Instance();
     if (cards->OwnGiant(cardId)) {
+        if (RewardH::ClaimOpen(kAwardClaim, AwardOf())) return;
         const int points = cards->GetTransGiantPoint(cardId);
-        GlobalMgr::Instance()->GainGiantPoint(points, kGiantPointReason, [markTaken](bool ok) {
-            if (ok) {
-                markTaken();
-                return;
-            }
-            TipManager::ShowNotification(Fennick::CustomFennickUtil::GetWord("获取伟人点失败!"), 2.5f);
-        });
+        RewardH::GainClaim({RewardConfig(GameRewardType::GiantPoint, points)}, kGiantPointReason, kAwardClaim,
+                           AwardOf(), [](bool ok) {
+                               if (!ok)
+                                   TipManager::ShowNotification(
+                                       Fennick::CustomFennickUtil::GetWord("获取伟人点失败!"), 2.5f);
+                           });
         return;
     }
     CardManager::Instance()->GainNewCard(cardId, kCardSource, true);
-    markTaken();
+    MarkAwardTaken();
 }
 
 void EDGame::OnGameOver() {

@@ -61,11 +61,13 @@ public:
     void OnHeadLevelup();
     void OnClearGame();
 
-    // The card award, once: the card, or its duplicate worth in giant points when owned; the
-    // extra record's flag is set once it was granted.
+    // The card award, once: the card, or its duplicate worth in giant points when owned (one
+    // claim through the journal, whose commit sets the extra record's flag); the flag is set
+    // once it was granted.
     static void GrantCardAward(const std::string& cardId);
     // The award's card id, or "" when the remote setting names no card (logged once).
     static std::string AwardCardId();
+    // Taken, or its giant points are still on their way.
     static bool AwardTaken();
 
     void Awake() override;

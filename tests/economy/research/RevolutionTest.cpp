@@ -1,8 +1,10 @@
 // Revolutions: the threshold and the cooldown on the tab, the skip button's count, the choice of
-// a normal or a super revolution, the slot show and its skip, the result dialog and its lines.
+// a normal or a super revolution, counted once across a stalled reply, a second press, a closed
+// choice and a kill, the slot show and its skip, the result dialog and its lines.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "ResearchFixture.h"
 #include "core/TimeUtils.h"
@@ -12,6 +14,8 @@
 #include "economy/RevolutionTindelItem.h"
 #include "economy/UI_RevolutionChoosePanel.h"
 #include "economy/UI_RevolutionSuccess.h"
+#include "net/ApiService.h"
+#include "net/ChangeJournal.h"
 #include "support/ShopRecord.h"
 #include "ui/UI_GlobalMask.h"
 
@@ -41,6 +45,12 @@ protected:
         Click(page->BtnPractice->gameObject());
         return UIMgr::Instance()->FindUI<UI_RevolutionChoosePanel>();
     }
+    // A normal revolution counted by the server and applied, its ledger read back.
+    bool Counted() {
+        std::optional<bool> made;
+        RevolutionPage::Revolve(false, 0, [&](bool ok) { made = ok; });
+        return Until([&] { return made.has_value(); }) && *made && testsupport::Settle();
+    }
     UI_RevolutionSuccess* Dialog() { return UIMgr::Instance()->FindUI<UI_RevolutionSuccess>(); }
     bool DialogShown() {
         UI_RevolutionSuccess* d = Dialog();
@@ -59,7 +69,7 @@ TEST_F(Revolution, TheThresholdGrowsFourfoldWithEachRevolution) {
     EXPECT_EQ(page->BtnPracticeText->text(), LocalizationHelper::GetWord("变革金币不足"));
 
     Ready();
-    page->GoRevolution(false);
+    ASSERT_TRUE(Counted());
     EXPECT_EQ(player().unlockTechnology, 3);
     EXPECT_EQ(player().getNextRevolutionPower(), BigNumber(6.4, 13));
 }
@@ -223,10 +233,11 @@ TEST_F(Revolution, ANormalRevolutionIsCountedThenAppliedBeforeTheShowAndEndsInTh
 }
 
 TEST_F(Revolution, APressSkipsTheShowOnceThePlayerHasSeenIt) {
-    root->MissionData->revolutionCounter = 2;
     Ready();
     RevolutionPage* page = OpenTab();
     ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Counted());
+    root->MissionData->revolutionCounter = 2;
     page->GoRevolution(false);
     Frames(2);
     ASSERT_TRUE(page->canSkip);
@@ -270,6 +281,92 @@ TEST_F(Revolution, ARefusedCountLeavesEverythingAsItWas) {
     EXPECT_FALSE(page->inAnim);
     EXPECT_EQ(player().unlockTechnology, 0);
     EXPECT_EQ(player().RevolutionBonus, "1");
+}
+
+// The count's reply stalls past the time-out, the revolution is pressed again and its choice
+// closed, then a restart: the server counts it once, the record holds it once.
+TEST_F(Revolution, AStalledRevolutionPressedAgainAndRestartedIsCountedAndAppliedOnce) {
+    struct Case {
+        bool super;
+        int greatPoint, superToday;
+    };
+    for (const Case& c : {Case{false, 0, 0}, Case{true, 30, 1}}) {
+        SCOPED_TRACE(c.super);
+        settings().dailySuperRevolutionCount = 2;
+        Ready();
+        const int revolutions = ServerCount("revolutionCount"), points = ServerCount("greatPoint");
+        const int tech = player().unlockTechnology;
+        const BigNumber bonus = BigNumber::Parse(player().RevolutionBonus);
+        const int sent = Hits(ApiService::UpdateUserInfo);
+        RevolutionPage* page = OpenTab();
+        ASSERT_NE(page, nullptr);
+        UI_RevolutionChoosePanel* panel = Choose(page);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NO_FATAL_FAILURE(
+            Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
+        auto press = [&] { c.super ? panel->ADFinish(true) : panel->OnRevolutionButtonDown(); };
+        press();
+        ASSERT_TRUE(Until([&] { return Hits(ApiService::UpdateUserInfo) > sent; }));
+        press();  // open: sent again under its id
+        ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        UIMgr::Instance()->CloseUI(UI_RevolutionChoosePanel::kTypeName);
+
+        HoldReadBack();
+        const int readBacks = Hits(ApiService::GetUserInfo);
+        ASSERT_TRUE(Until(
+            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        EXPECT_TRUE(page->inAnim) << "the tab plays the show of its revolution";
+        DropProcessMemory();
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        EXPECT_EQ(player().unlockTechnology, tech + 1);
+        EXPECT_EQ(BigNumber::Parse(player().RevolutionBonus), bonus * BigNumber(2.0));
+        EXPECT_EQ(player().dailySuperRevCounter, c.superToday);
+        EXPECT_TRUE(::ChangeJournal::All().empty());
+        ASSERT_TRUE(testsupport::Settle());
+        EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+        EXPECT_EQ(ServerCount("revolutionCount"), revolutions + 1);
+        EXPECT_EQ(ServerCount("greatPoint"), points + c.greatPoint);
+        page->StopScrollAnimImmediately(c.super);
+        if (UI_RevolutionSuccess* dialog = Dialog()) Click(dialog->okBtn->gameObject());
+        UIMgr::Instance()->CloseUI(UI_Intensify::kTypeName);
+        Frames(1);
+    }
+}
+
+// The server counted the revolution and the process died before the reply: the next start's
+// press sends it again under its id, and the kept reply applies it once.
+TEST_F(Revolution, ARevolutionKilledAfterTheServerCountedItIsAppliedOnceAtTheNextStart) {
+    Ready();
+    RevolutionPage* page = OpenTab();
+    ASSERT_NE(page, nullptr);
+    UI_RevolutionChoosePanel* panel = Choose(page);
+    ASSERT_NE(panel, nullptr);
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 8000}}})));
+    panel->OnRevolutionButtonDown();
+    ASSERT_TRUE(Until([&] { return ServerCount("revolutionCount") == 1; }));
+    DropProcessMemory();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    EXPECT_EQ(player().unlockTechnology, 0) << "not applied before the answer";
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    std::optional<bool> made;
+    RevolutionPage::Revolve(false, 0, [&](bool ok) { made = ok; });  // the press at the next start
+    ASSERT_TRUE(Until([&] {
+        return made.has_value() && ::ChangeJournal::All().empty() &&
+               Hits(ApiService::GetUserInfo) > readBacks;
+    }));
+    EXPECT_EQ(made, true);
+    DropProcessMemory();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    EXPECT_EQ(player().unlockTechnology, 1);
+    EXPECT_EQ(BigNumber::Parse(player().RevolutionBonus), BigNumber(2.0));
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "removed in the commit that applied it";
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
+    EXPECT_EQ(ServerCount("revolutionCount"), 1);
 }
 
 TEST_F(Revolution, TheResultDialogListsTheIndustriesTheCardsRaise) {

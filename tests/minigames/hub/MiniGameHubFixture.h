@@ -21,6 +21,7 @@
 #include "military/MilitaryManager.h"
 #include "minigames/hub/MiniGameManager.h"
 #include "minigames/hub/MiniGameScenes.h"
+#include "net/ApiService.h"
 #include "support/GameServerFixture.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
@@ -35,7 +36,9 @@ protected:
         GameServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ::MilitaryManager::ResetForTests();
-        const std::string id = SignIn("open-minigame-hub").id;
+        const testsupport::DevServerPlayer player = SignIn("open-minigame-hub");
+        const std::string id = player.id;
+        token = player.token;
         ASSERT_FALSE(id.empty());
         tables = engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>();
         tables->LoadData();
@@ -90,6 +93,15 @@ protected:
         return ui && ui->gameObject()->activeInHierarchy() ? ui : nullptr;
     }
 
+    std::string DirectAuthorization() const override { return "Game-" + token; }
+    // The server's ledger, read by a request of the test's own.
+    nlohmann::ordered_json Ledger() {
+        nlohmann::ordered_json reply = Direct("GET", ::ApiService::GetUserInfo);
+        EXPECT_EQ(reply["code"], 1) << reply.dump();
+        return reply["data"];
+    }
+
+    std::string token;
     ::ConfigManager* tables = nullptr;
     GameManager* root = nullptr;
     MiniGameManager* hub = nullptr;

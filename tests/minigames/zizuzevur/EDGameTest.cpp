@@ -1,5 +1,6 @@
 // The field: spawning on the rectangle ahead, clean-up of far enemies, zoom, the background's
-// cross-fade, restarts, the win with its one-time award and the level advance.
+// cross-fade, restarts, the win with its one-time award (paid once across a stalled reply, a
+// second win and a restart) and the level advance.
 #include "minigames/zizuzevur/EDGame.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "minigames/zizuzevur/EDEvent.h"
 #include "minigames/zizuzevur/EDUtil.h"
+#include "net/ChangeJournal.h"
 #include "support/RequestLog.h"
 #include "ui/UI_Message.h"
 
@@ -26,6 +28,30 @@ protected:
         UI_Message* box = Box();
         return box && box->tvMessage ? box->tvMessage->text() : "";
     }
+    // Level 1 won from the level screen; the win's message answers (the award, when offered).
+    void WinLevelOne() {
+        ASSERT_TRUE(testsupport::PumpUntil([] { return Opened<::UI_MiniGameLevel>() != nullptr; }));
+        StartLevel(1);
+        Chain({7, 7});
+        chain->GetNewUnderling(Enemy(7));
+        ASSERT_NE(Box(), nullptr);
+        lastWinText = BoxText();
+        Box()->btnConfirm->onClick().Invoke();
+    }
+    // Card 1 owned: its award is its duplicate worth in giant points.
+    int OwnAwardCard() {
+        CardManager::Instance()->GainNewCard("1", "test", false);
+        EXPECT_TRUE(Settle());
+        return CardUtils::Instance()->GetTransGiantPoint("1");
+    }
+    // A kill, then the next start: the extra record as the store committed it.
+    void KillAndStart() {
+        DropProcessMemory();
+        NetExtraDataMgr::Instance()->OnNetRefresh();
+    }
+    int GiantPoints() { return Ledger().value("greatPoint", -1); }
+
+    std::string lastWinText;
 };
 
 TEST_F(EDGame, SpawnsLieOnTheRectangleAheadOfTheHead) {
@@ -163,6 +189,65 @@ TEST_F(EDGame, AnOwnedCardBecomesGiantPointsOnTheLedgerOnce) {
             EXPECT_NE(body.find(std::to_string(points)), std::string::npos) << body;
         }
     EXPECT_EQ(grants, 1);
+}
+
+// The award's giant points stall past the time-out, a second win comes meanwhile, then a
+// restart: the server counts them once, the extra record is marked once, nothing stays open.
+TEST_F(EDGame, AStalledAwardWonAgainAndRestartedIsPaidOnceOnBothSides) {
+    const int points = OwnAwardCard();
+    ASSERT_EQ(points, 5);
+    const int before = GiantPoints();
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 16000}}})));
+    ASSERT_NO_FATAL_FAILURE(WinLevelOne());
+    EXPECT_NE(lastWinText.find("成功通关,恭喜获得"), std::string::npos) << lastWinText;
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) > sent; }));
+    EXPECT_FALSE(Extra().isGetZizUzevurAward) << "marked when the server answers";
+    ASSERT_NO_FATAL_FAILURE(WinLevelOne());
+    EXPECT_EQ(lastWinText, "成功通关") << "its points are on their way: no second award";
+    ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    KillAndStart();
+    EXPECT_TRUE(Extra().isGetZizUzevurAward) << "in the settle's own commit";
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    ASSERT_NO_FATAL_FAILURE(WinLevelOne());
+    EXPECT_EQ(lastWinText, "成功通关");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2) << "the stalled try and its resend";
+    EXPECT_EQ(GiantPoints(), before + 5);
+}
+
+// The server took the points and the process died before the reply: the next start resends
+// them under their id, and the kept reply marks the award once.
+TEST_F(EDGame, AnAwardKilledAfterTheServerTookItIsMarkedOnceAtTheNextStart) {
+    OwnAwardCard();
+    const int before = GiantPoints();
+    const int sent = Hits(ApiService::UpdateUserInfo);
+    ASSERT_NO_FATAL_FAILURE(
+        Script(ApiService::UpdateUserInfo, nlohmann::ordered_json::array({{{"stallMs", 8000}}})));
+    ASSERT_NO_FATAL_FAILURE(WinLevelOne());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return GiantPoints() == before + 5; }));
+    KillAndStart();
+    EXPECT_FALSE(Extra().isGetZizUzevurAward);
+    ASSERT_EQ(::ChangeJournal::Instance()->Open().size(), 1u) << "committed before the request left";
+    EXPECT_TRUE(::EDGame::AwardTaken()) << "open: a win now offers no second award";
+
+    HoldReadBack();
+    const int readBacks = Hits(ApiService::GetUserInfo);
+    ::ChangeJournal::Instance()->ResendOpen();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    KillAndStart();
+    EXPECT_TRUE(Extra().isGetZizUzevurAward) << "marked in the commit that settled it";
+    EXPECT_TRUE(::ChangeJournal::All().empty());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), sent + 2);
+    EXPECT_EQ(GiantPoints(), before + 5);
 }
 
 }  // namespace
