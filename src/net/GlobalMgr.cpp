@@ -25,8 +25,6 @@
 namespace {
 
 using nlohmann::ordered_json;
-using Type = UserInfoType;
-using Mode = UpdateMode;
 
 PlayerData* Player() {
     GameManager* root = GameManager::Instance();
@@ -39,11 +37,6 @@ std::shared_ptr<T> Record() {
     if (GameManager* root = GameManager::Instance())
         if (std::shared_ptr<T> held = (root->*Held)()) return held;
     return SaveDataMgr::Instance()->LoadPlayerData<T>();
-}
-
-void SendMainMissionCounter(MainMissionType type) {
-    GameManager* root = GameManager::Instance();
-    if (root && root->MainMissionData) root->MainMissionData->sendCounter(type);
 }
 
 // Counts a change as unanswered from its post until its answer, or until nothing can answer it.
@@ -62,26 +55,7 @@ private:
     std::weak_ptr<int> count_;
 };
 
-GlobalMgr::ModifyMap With(GlobalMgr::ModifyMap own, const GlobalMgr::ModifyMap& extra) {
-    own.insert(own.end(), extra.begin(), extra.end());
-    return own;
-}
-
 }  // namespace
-
-void GlobalMgr::ModifyUserInfo(ModifyMap modifyMap, Result result, const std::string& getType,
-                               std::string requestId) {
-    ordered_json body;
-    body["modifyMap"] = engine::json::Write(modifyMap);
-    body["getType"] = getType;
-    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result), std::move(requestId));
-}
-
-void GlobalMgr::ModifyUserInfoFromCheat(ModifyMap modifyMap, Result result) {
-    ordered_json body;
-    body["modifyMap"] = engine::json::Write(modifyMap);
-    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
-}
 
 void GlobalMgr::PostChange(const std::string& path, ordered_json body, Result result, std::string requestId) {
     PostChangeReply(
@@ -202,254 +176,8 @@ void GlobalMgr::SyncUserInfoData(const std::optional<UserInfoBody>& infoBody) {
     }
 }
 
-void GlobalMgr::GainReward(ModifyMap modifyMap, Result result, const std::string& getType,
-                           std::string requestId) {
-    ModifyUserInfo(std::move(modifyMap), std::move(result), getType, std::move(requestId));
-}
-
 void GlobalMgr::GainRewardFromCheat(ModifyMap modifyMap, Result result) {
-    ModifyUserInfoFromCheat(std::move(modifyMap), std::move(result));
-}
-
-void GlobalMgr::Send(ModifyMap modifyMap, const std::string& getType, Result result,
-                     std::function<void()> onSuccess, std::string requestId) {
-    ModifyUserInfo(
-        std::move(modifyMap),
-        [result = std::move(result), onSuccess = std::move(onSuccess)](bool ok) {
-            if (result) result(ok);
-            if (ok && onSuccess) onSuccess();
-        },
-        getType, std::move(requestId));
-}
-
-void GlobalMgr::GainDiamond(int diamond, const std::string& method, Result result) {
-    Send({{Type::Diamond, diamond, Mode::Gain}}, method, std::move(result),
-         [diamond, method] { Counter::OnDiamondChange(diamond, true, method); });
-}
-
-void GlobalMgr::ConsumeDiamond(int diamond, const std::string& method, Result result,
-                               const ModifyMap& extraModifyMap) {
-    Send(With({{Type::Diamond, diamond, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [diamond, method] { Counter::OnDiamondChange(diamond, false, method); });
-}
-
-void GlobalMgr::GainPropTicket(int propTicket, const std::string& method, Result result) {
-    Send({{Type::PropTicketCount, propTicket, Mode::Gain}}, method, std::move(result),
-         [propTicket, method] { Counter::OnPropTicketChange(propTicket, true, method); });
-}
-
-void GlobalMgr::ConsumePropTicket(int propTicket, const std::string& method, Result result,
-                                  const ModifyMap& extraModifyMap) {
-    Send(With({{Type::PropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
-         std::move(result), [propTicket, method] { Counter::OnPropTicketChange(propTicket, false, method); });
-}
-
-void GlobalMgr::GainLowPropChoiceTicket(int count, const std::string& method, Result result) {
-    Send({{Type::LowPropTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { Counter::OnLowPropChoiceTicketChange(count, true, method); });
-}
-
-void GlobalMgr::ConsumeLowPropChoiceTicket(int propTicket, const std::string& method, Result result,
-                                           const ModifyMap& extraModifyMap) {
-    Send(With({{Type::LowPropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
-         std::move(result),
-         [propTicket, method] { Counter::OnLowPropChoiceTicketChange(propTicket, false, method); });
-}
-
-void GlobalMgr::GainHighPropChoiceTicket(int count, const std::string& method, Result result) {
-    Send({{Type::HighPropTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { Counter::OnHighPropChoiceTicketChange(count, true, method); });
-}
-
-void GlobalMgr::ConsumeHighPropChoiceTicket(int propTicket, const std::string& method, Result result,
-                                            const ModifyMap& extraModifyMap) {
-    Send(With({{Type::HighPropTicketCount, propTicket, Mode::Consume}}, extraModifyMap), method,
-         std::move(result),
-         [propTicket, method] { Counter::OnHighPropChoiceTicketChange(propTicket, false, method); });
-}
-
-void GlobalMgr::GainSkyDrawTicket(int count, const std::string& method, Result result) {
-    Send({{Type::SkyDrawTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { Counter::OnSkyDrawTicketChange(count, true, method); });
-}
-
-void GlobalMgr::ConsumeSkyDrawTicket(int ticket, const std::string& method, Result result,
-                                     const ModifyMap& extraModifyMap) {
-    Send(With({{Type::SkyDrawTicketCount, ticket, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [ticket, method] { Counter::OnSkyDrawTicketChange(ticket, false, method); });
-}
-
-void GlobalMgr::GainGroundDrawTicket(int count, const std::string& method, Result result) {
-    Send({{Type::GroundDrawTicketCount, count, Mode::Gain}}, method, std::move(result),
-         [count, method] { Counter::OnGroundDrawTicketChange(count, true, method); });
-}
-
-void GlobalMgr::ConsumeGroundDrawTicket(int ticket, const std::string& method, Result result,
-                                        const ModifyMap& extraModifyMap) {
-    Send(With({{Type::GroundDrawTicketCount, ticket, Mode::Consume}}, extraModifyMap), method,
-         std::move(result), [ticket, method] { Counter::OnGroundDrawTicketChange(ticket, false, method); });
-}
-
-void GlobalMgr::GainGiantPoint(int giantPoint, const std::string& method, Result result,
-                               std::string requestId) {
-    Send(
-        {{Type::GiantPoint, giantPoint, Mode::Gain}}, method, std::move(result),
-        [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, true, method); }, std::move(requestId));
-}
-
-void GlobalMgr::ConsumeGiantPoint(int giantPoint, const std::string& method, Result result) {
-    Send({{Type::GiantPoint, giantPoint, Mode::Consume}}, method, std::move(result),
-         [giantPoint, method] { Counter::OnHeroPointChange(giantPoint, false, method); });
-}
-
-void GlobalMgr::GainArenaPoint(int arenaPoint, const std::string& method, Result result) {
-    Send({{Type::ArenaPoint, arenaPoint, Mode::Gain}}, method, std::move(result),
-         [arenaPoint, method] { Counter::OnPointChange(arenaPoint, true, method); });
-}
-
-void GlobalMgr::ConsumeArenaPoint(int arenaPoint, const std::string& method, Result result,
-                                  int extraGainGiantPoint) {
-    Send({{Type::ArenaPoint, arenaPoint, Mode::Consume}, {Type::GiantPoint, extraGainGiantPoint, Mode::Gain}},
-         method, std::move(result), [arenaPoint, extraGainGiantPoint, method] {
-             Counter::OnPointChange(arenaPoint, false, method);
-             if (extraGainGiantPoint != 0)
-                 Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_竞技场商店");
-         });
-}
-
-void GlobalMgr::GainExpeditionPoint(int expeditionPoint, const std::string& method, Result result) {
-    Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Gain}}, method, std::move(result),
-         [expeditionPoint, method] { Counter::OnExpeditionCoinChange(expeditionPoint, true, method); });
-}
-
-void GlobalMgr::GainExpeditionPointAndDiamond(int expeditionPoint, int diamond, const std::string& method,
-                                              Result result) {
-    Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Gain}, {Type::Diamond, diamond, Mode::Gain}}, method,
-         std::move(result), [expeditionPoint, diamond, method] {
-             Counter::OnExpeditionCoinChange(expeditionPoint, true, method);
-             if (diamond > 0) Counter::OnDiamondChange(diamond, true, method);
-         });
-}
-
-void GlobalMgr::ConsumeExpeditionPoint(int expeditionPoint, const std::string& method, Result result,
-                                       int extraGainGiantPoint) {
-    Send({{Type::ExpeditionPoint, expeditionPoint, Mode::Consume},
-          {Type::GiantPoint, extraGainGiantPoint, Mode::Gain}},
-         method, std::move(result), [expeditionPoint, extraGainGiantPoint, method] {
-             Counter::OnExpeditionCoinChange(expeditionPoint, false, method);
-             if (extraGainGiantPoint != 0)
-                 Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_远征商店");
-         });
-}
-
-void GlobalMgr::ExpeditionWin(Result result, int extraGainExpeditonPoint) {
-    static const std::string kLabel = "获取远征点_远征胜利";
-    Send({{Type::ExpeditionWin, 1, Mode::Gain}, {Type::ExpeditionPoint, extraGainExpeditonPoint, Mode::Gain}},
-         kLabel, std::move(result), [extraGainExpeditonPoint] {
-             if (extraGainExpeditonPoint != 0)
-                 Counter::OnExpeditionCoinChange(extraGainExpeditonPoint, true, kLabel);
-         });
-}
-
-void GlobalMgr::GainAdTicket(const std::string& method, int adTicket, Result result) {
-    Send({{Type::AdTicket, adTicket, Mode::Gain}}, method, std::move(result),
-         [method] { Counter::OnADTicketChange(1, true, method); });
-}
-
-void GlobalMgr::ConsumeAdTicket(const std::string& method, const ModifyMap& extraModifyMap, int adTicket,
-                                Result result) {
-    Send(With({{Type::AdTicket, adTicket, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [method] { Counter::OnADTicketChange(1, false, method); });
-}
-
-void GlobalMgr::GainDiamondBag(int diamondBag, Result result) {
-    Send({{Type::DiamondBag, diamondBag, Mode::Gain}}, "获得钻石袋", std::move(result), nullptr);
-}
-
-void GlobalMgr::ConsumeDiamondBag(int diamondBag, Result result, int extraGainDiamond) {
-    static const std::string kLabel = "钻石获取_钻石袋获取";
-    Send({{Type::DiamondBag, diamondBag, Mode::Consume}, {Type::Diamond, extraGainDiamond, Mode::Gain}},
-         kLabel, std::move(result),
-         [extraGainDiamond] { Counter::OnDiamondChange(extraGainDiamond, true, kLabel); });
-}
-
-void GlobalMgr::ClaimDMReward(Result result, int extraGainDiamond) {
-    static const std::string kLabel = "钻石获取_每日任务获取";
-    Send({{Type::ClaimDMReward, 1, Mode::Gain}, {Type::Diamond, extraGainDiamond, Mode::Gain}}, kLabel,
-         std::move(result), [extraGainDiamond] { Counter::OnDiamondChange(extraGainDiamond, true, kLabel); });
-}
-
-void GlobalMgr::SingleDraw(Result result, int extraGainGiantPoint, bool recordSingleDraw,
-                           std::string requestId) {
-    ModifyMap map;
-    if (recordSingleDraw) map.emplace_back(Type::SingleDraw, 1, Mode::Gain);
-    map.emplace_back(Type::GiantPoint, extraGainGiantPoint, Mode::Gain);
-    Send(
-        std::move(map), "单抽卡", std::move(result),
-        [extraGainGiantPoint] {
-            if (extraGainGiantPoint != 0)
-                Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_抽卡转换");
-        },
-        std::move(requestId));
-}
-
-void GlobalMgr::GainBucket(bool isSuper, const std::string& method, Result result) {
-    GainBucket(isSuper, 1, method, std::move(result));
-}
-
-void GlobalMgr::GainBucket(bool isSuper, int count, const std::string& method, Result result) {
-    Send({{isSuper ? Type::SuperBucket : Type::CommonBucket, count, Mode::Gain}}, method, std::move(result),
-         nullptr);
-}
-
-void GlobalMgr::ConsumeBucket(bool isSuper, const std::string& method, Result result) {
-    Send({{isSuper ? Type::SuperBucket : Type::CommonBucket, 1, Mode::Consume}}, method, std::move(result),
-         nullptr);
-}
-
-void GlobalMgr::GainAlogyRelic(int alogy_relic, const std::string& method, Result result) {
-    Send({{Type::AlogyRelic, alogy_relic, Mode::Gain}}, method, std::move(result),
-         [alogy_relic, method] { Counter::OnAlogyRelicChange(alogy_relic, true, method); });
-}
-
-void GlobalMgr::ConsumeAlogyRelic(int alogy_relic, const std::string& method, Result result,
-                                  const ModifyMap& extraModifyMap) {
-    Send(With({{Type::AlogyRelic, alogy_relic, Mode::Consume}}, extraModifyMap), method, std::move(result),
-         [alogy_relic, method] { Counter::OnAlogyRelicChange(alogy_relic, false, method); });
-}
-
-void GlobalMgr::ConsumeIronBlock(Result result) {
-    Send({{Type::IronBlockCount, 1, Mode::Consume}}, "看广告获取不足的铁块", std::move(result), nullptr);
-}
-
-void GlobalMgr::Research(int researchCount, Result result, std::string requestId) {
-    ModifyUserInfo(
-        {{Type::ResearchCount, researchCount, Mode::Gain}},
-        [result = std::move(result)](bool ok) {
-            if (ok) SendMainMissionCounter(MainMissionType::Tech);
-            if (result) result(ok);
-        },
-        "研究", std::move(requestId));
-}
-
-void GlobalMgr::Revolution(bool isSuperRevolution, Result result, int extraGainGiantPoint, int revCount) {
-    ModifyMap map{{Type::RevolutionCount, revCount, Mode::Gain}};
-    if (!isSuperRevolution) {
-        // Reported whatever the outcome, before the caller hears.
-        ModifyUserInfo(
-            std::move(map),
-            [result = std::move(result)](bool ok) {
-                SendMainMissionCounter(MainMissionType::RevolutionCount);
-                if (result) result(ok);
-            },
-            "普通变革");
-        return;
-    }
-    map.emplace_back(Type::GiantPoint, revCount * extraGainGiantPoint, Mode::Gain);
-    // The report gives the per-revolution amount, not the product sent.
-    Send(std::move(map), "超级变革", std::move(result), [extraGainGiantPoint] {
-        SendMainMissionCounter(MainMissionType::RevolutionCount);
-        if (extraGainGiantPoint != 0)
-            Counter::OnHeroPointChange(extraGainGiantPoint, true, "获取伟人点_超级变革");
-    });
+    ordered_json body;
+    body["modifyMap"] = engine::json::Write(modifyMap);
+    PostChange(ApiService::UpdateUserInfo, std::move(body), std::move(result));
 }

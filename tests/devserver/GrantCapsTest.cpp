@@ -33,47 +33,15 @@ std::string ReadText(const fs::path& path) {
 }
 
 // The client's calls that carry a ledger label, and which argument holds it (-1: the last).
-// GlobalMgr's operations, the reward helpers that pass their label on to them, the card grant
+// The reward helpers and claims that pass their label on to the ledger, the card grant
 // (a card owned already becomes giant points under the caller's label) and the club's claim.
 struct EntryPoint {
     const char* name;
     int labelArg;
 };
 constexpr EntryPoint kEntryPoints[] = {
-    {"GainDiamond", 1},
-    {"ConsumeDiamond", 1},
-    {"GainPropTicket", 1},
-    {"ConsumePropTicket", 1},
-    {"GainLowPropChoiceTicket", 1},
-    {"ConsumeLowPropChoiceTicket", 1},
-    {"GainHighPropChoiceTicket", 1},
-    {"ConsumeHighPropChoiceTicket", 1},
-    {"GainSkyDrawTicket", 1},
-    {"ConsumeSkyDrawTicket", 1},
-    {"GainGroundDrawTicket", 1},
-    {"ConsumeGroundDrawTicket", 1},
-    {"GainGiantPoint", 1},
-    {"ConsumeGiantPoint", 1},
-    {"GainArenaPoint", 1},
-    {"ConsumeArenaPoint", 1},
-    {"GainExpeditionPoint", 1},
-    {"GainExpeditionPointAndDiamond", 2},
-    {"ConsumeExpeditionPoint", 1},
-    {"GainAdTicket", 0},
-    {"ConsumeAdTicket", 0},
-    {"GainBucket", -1},
-    {"ConsumeBucket", 1},
-    {"GainAlogyRelic", 1},
-    {"ConsumeAlogyRelic", 1},
-    {"ModifyUserInfo", 2},
-    {"GainReward", 2},
-    {"Send", 1},
-    {"Gain", 1},
-    {"GainMulti", 1},
-    {"GainCard", 1},
-    {"Claim", 2},
-    {"GainClaim", 1},
-    {"ChangeClaim", 1},
+    {"GainReward", 2}, {"Send", 1},  {"Gain", 1},      {"GainMulti", 1},
+    {"GainCard", 1},   {"Claim", 2}, {"GainClaim", 1}, {"ChangeClaim", 1},
 };
 
 // Labels the client builds at run time, by the expression that builds them.
@@ -194,7 +162,7 @@ TEST(GrantCaps, EveryLabelTheClientSendsHasRowsOfItsOwn) {
                                                 return all;
                                             }();
     // The walk must see the labels of each kind of call site, or it has gone blind.
-    for (const char* known : {"单抽卡", "钻石获取_关卡", "Sidebar", "考古任务奖励", "战斗胜利 PVE",
+    for (const char* known : {"钻石获取_关卡", "Sidebar", "考古任务奖励", "战斗胜利 PVE",
                               "获取远征点_远征胜利", "消耗伟人点_升星"})
         EXPECT_EQ(walk.labels.count(known), 1u) << known;
     for (const auto& [label, where] : walk.labels)

@@ -13,6 +13,7 @@
 #include "platform/AppCfg.h"
 #include "social/UI_DiamondTicket.h"
 #include "support/GameServerFixture.h"
+#include "support/LedgerChange.h"
 #include "ui/TipManager.h"
 
 namespace arena_service_test {
@@ -83,12 +84,14 @@ TEST_F(ArenaService, TheCallsSendTheirFieldsAndReadTheArenasAnswers) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return ticketCode.has_value(); }));
     EXPECT_EQ(*ticketCode, 403) << "no diamonds paid for it";
     std::optional<bool> paid;
-    GlobalMgr::Instance()->GainDiamond(UI_DiamondTicket::kPrice, "测试", [&](bool gained) {
-        if (!gained) paid = false;
-        if (gained)
-            GlobalMgr::Instance()->ConsumeDiamond(UI_DiamondTicket::kPrice, UI_DiamondTicket::kPayReason,
-                                                  [&](bool spent) { paid = spent; });
-    });
+    testsupport::LedgerChange(
+        {{UserInfoType::Diamond, UI_DiamondTicket::kPrice, UpdateMode::Gain}}, "测试", [&](bool gained) {
+            if (!gained) paid = false;
+            if (gained)
+                testsupport::LedgerChange(
+                    {{UserInfoType::Diamond, UI_DiamondTicket::kPrice, UpdateMode::Consume}},
+                    UI_DiamondTicket::kPayReason, [&](bool spent) { paid = spent; });
+        });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return paid.has_value(); }));
     ASSERT_TRUE(*paid);
     ticketCode.reset();

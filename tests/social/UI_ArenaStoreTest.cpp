@@ -14,6 +14,7 @@
 #include "social/ArenaStoreItem.h"
 #include "social/UI_ArenaCardDetail.h"
 #include "social/UI_ArenaStore.h"
+#include "support/LedgerChange.h"
 
 namespace arenascreentest {
 
@@ -28,7 +29,8 @@ protected:
     // Arena points credited on the server, then mirrored.
     void GivePoints(int n) {
         bool done = false;
-        GlobalMgr::Instance()->GainArenaPoint(n, "测试", [&](bool) { done = true; });
+        testsupport::LedgerChange({{UserInfoType::ArenaPoint, n, UpdateMode::Gain}}, "测试",
+                                  [&](bool) { done = true; });
         ASSERT_TRUE(testsupport::PumpUntil([&] { return done; }));
         GlobalMgr::Instance()->SyncUserInfo();
         ASSERT_TRUE(testsupport::Settle());

@@ -14,13 +14,15 @@
 #include "net/GlobalMgr.h"
 #include "social/UI_ArenaTicket.h"
 #include "social/UI_DiamondTicket.h"
+#include "support/LedgerChange.h"
 
 namespace arenascreentest {
 
 // The player's diamonds: credited on the server, then mirrored.
 inline void GiveDiamonds(int n) {
     bool done = false;
-    GlobalMgr::Instance()->GainDiamond(n, "测试", [&](bool) { done = true; });
+    testsupport::LedgerChange({{UserInfoType::Diamond, n, UpdateMode::Gain}}, "测试",
+                              [&](bool) { done = true; });
     EXPECT_TRUE(testsupport::PumpUntil([&] { return done; }));
     GlobalMgr::Instance()->SyncUserInfo();
     EXPECT_TRUE(testsupport::Settle());
@@ -60,8 +62,8 @@ protected:
     // Whether the server would pay a ticket back: only while a payment is unused.
     bool RefundStands() {
         std::optional<bool> refunded;
-        GlobalMgr::Instance()->GainDiamond(::UI_DiamondTicket::kPrice, ::UI_DiamondTicket::kRefundReason,
-                                           [&](bool ok) { refunded = ok; });
+        testsupport::LedgerChange({{UserInfoType::Diamond, ::UI_DiamondTicket::kPrice, UpdateMode::Gain}},
+                                  ::UI_DiamondTicket::kRefundReason, [&](bool ok) { refunded = ok; });
         EXPECT_TRUE(testsupport::PumpUntil([&] { return refunded.has_value(); }));
         return refunded.value_or(true);
     }

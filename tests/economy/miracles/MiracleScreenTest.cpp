@@ -30,6 +30,7 @@
 #include "net/GlobalMgr.h"
 #include "net/MonoExtension.h"
 #include "support/GameServerFixture.h"
+#include "support/LedgerChange.h"
 #include "support/Screenshot.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
@@ -297,10 +298,9 @@ protected:
     // last leaves the balances from before the second change in the mirrors.
     void Fund(int relics, int diamonds) {
         bool ok = false;
-        GlobalMgr::Instance()->ModifyUserInfo(
-            {{UserInfoType::AlogyRelic, relics, UpdateMode::Gain},
-             {UserInfoType::Diamond, diamonds, UpdateMode::Gain}},
-            [&](bool answer) { ok = answer; }, "考古任务奖励");
+        testsupport::LedgerChange({{UserInfoType::AlogyRelic, relics, UpdateMode::Gain},
+                                   {UserInfoType::Diamond, diamonds, UpdateMode::Gain}},
+                                  "考古任务奖励", [&](bool answer) { ok = answer; });
         // The answer comes before its sync has filled the mirrors that a click reads.
         ASSERT_TRUE(testsupport::Settle());
         ASSERT_TRUE(ok);
@@ -472,7 +472,8 @@ TEST_F(MiracleReforge, AHighLineDeclinedOrAPaymentRefusedChangesNothing) {
     Entity(1002).SKills[0].lockd = 1;
     card->RefreshBaptismButton();
     bool spent = false;
-    GlobalMgr::Instance()->ConsumeAlogyRelic(relics, "test", [&](bool ok) { spent = ok; });
+    testsupport::LedgerChange({{UserInfoType::AlogyRelic, relics, UpdateMode::Consume}}, "test",
+                              [&](bool ok) { spent = ok; });
     ASSERT_TRUE(testsupport::Settle()) << "the spend and its sync";
     ASSERT_TRUE(spent);
     root->PlayerData->alogyRelic = 500;

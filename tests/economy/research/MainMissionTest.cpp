@@ -19,6 +19,7 @@
 #include "economy/UI_MainMission.h"
 #include "events/passes/LinkageManager.h"
 #include "net/AccountManager.h"
+#include "support/LedgerChange.h"
 #include "support/ShopRecord.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
@@ -83,10 +84,11 @@ protected:
     // The server counts research and revolutions; its sync brings them to the tracker's record.
     void ServerCounts(int research, int revolutions) {
         bool done = false;
-        GlobalMgr::Instance()->Research(research, [&](bool) {
-            GlobalMgr::Instance()->Revolution(
-                false, [&](bool) { done = true; }, 0, revolutions);
-        });
+        testsupport::LedgerChange(
+            {{UserInfoType::ResearchCount, research, UpdateMode::Gain}}, "研究", [&](bool) {
+                testsupport::LedgerChange({{UserInfoType::RevolutionCount, revolutions, UpdateMode::Gain}},
+                                          "普通变革", [&](bool) { done = true; });
+            });
         ASSERT_TRUE(Until([&] {
             return done && counters().researchCounter == research &&
                    counters().revolutionCounter == revolutions;

@@ -9,6 +9,7 @@
 #include "core/MonoSingleton.h"
 #include "data/PlayerData.h"
 #include "net/ApiService.h"
+#include "support/LedgerChange.h"
 
 namespace ledgertest {
 
@@ -17,9 +18,10 @@ using nlohmann::ordered_json;
 constexpr double kPastTheTimeOut = 40;  ///< wall seconds: one stalled try, the resend, its reply
 
 // The miracle reforge's request: relics and diamonds in one change.
-void Reforge(::GlobalMgr& ledger, ::GlobalMgr::Result result) {
-    ledger.ConsumeAlogyRelic(3, "洗炼", std::move(result),
-                             {ModifyUserInfoBody(UserInfoType::Diamond, 20, UpdateMode::Consume)});
+void Reforge(::GlobalMgr::Result result) {
+    testsupport::LedgerChange({{UserInfoType::AlogyRelic, 3, UpdateMode::Consume},
+                               {UserInfoType::Diamond, 20, UpdateMode::Consume}},
+                              "洗炼", std::move(result));
 }
 
 TEST_F(GlobalMgr, AReforgeWhoseReplyStallsIsChargedOnceAfterTheResend) {
@@ -27,7 +29,7 @@ TEST_F(GlobalMgr, AReforgeWhoseReplyStallsIsChargedOnceAfterTheResend) {
     const int asked = Hits(ApiService::UpdateUserInfo);
     Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}}));
     Heard heard;
-    Reforge(Ledger(), Record(heard));
+    Reforge(Record(heard));
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }, kPastTheTimeOut));
     EXPECT_EQ(heard.results, std::vector<bool>{true}) << "the resend is answered with the kept success";
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), asked + 2) << "the stalled try and its resend";
@@ -45,7 +47,7 @@ TEST_F(GlobalMgr, AReforgeCutOffByARestartIsChargedOnce) {
     const int asked = Hits(ApiService::UpdateUserInfo);
     Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}}));
     Heard heard;
-    Reforge(Ledger(), Record(heard));
+    Reforge(Record(heard));
     ASSERT_TRUE(Pump([&] { return Hits(ApiService::UpdateUserInfo) == asked + 1; }));
     ::GlobalMgr::Close();  // the run ends with the reply still out
     Frames(2);

@@ -15,6 +15,7 @@
 #include "net/DrawActivity.h"
 #include "net/MonoExtension.h"
 #include "social/ArenaData.h"
+#include "support/LedgerChange.h"
 #include "ui/TipManager.h"
 #include "warmap/WarData.h"
 
@@ -26,7 +27,8 @@ using nlohmann::ordered_json;
 TEST_F(GlobalMgr, AGrantAnswersBeforeTheSyncAndTheSyncThenOverwritesTheMirror) {
     player().diamond = 7;
     Heard heard;
-    Ledger().GainDiamond(50, "钻石获取_测试", Record(heard));
+    testsupport::LedgerChange({{UserInfoType::Diamond, 50, UpdateMode::Gain}}, "钻石获取_测试",
+                              Record(heard));
     EXPECT_TRUE(heard.results.empty()) << "nothing is decided before the server answers";
     EXPECT_EQ(player().diamond, 7);
 
@@ -34,10 +36,6 @@ TEST_F(GlobalMgr, AGrantAnswersBeforeTheSyncAndTheSyncThenOverwritesTheMirror) {
     EXPECT_EQ(heard.results, std::vector<bool>{true});
     EXPECT_EQ(heard.diamondAtResult, 7) << "the caller hears true before the sync's reply";
     EXPECT_EQ(player().diamond, 7);
-    ASSERT_EQ(Tracked().size(), 1u);
-    EXPECT_EQ(
-        Tracked()[0],
-        R"(moneyflow {"moneytype":1,"addorreduce":1,"mchange":50,"moneyleft":7,"reason":"钻石获取_测试"})");
 
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(player().diamond, 50) << "the server's value, not 7 + 50";
@@ -50,8 +48,9 @@ TEST_F(GlobalMgr, ASpendTheServerRefusesChangesNothingAndReportsNothing) {
     player().diamond = 10;
     record<CardData>()->giantPoint = 3;
     Heard heard;
-    Ledger().ConsumeDiamond(11, "钻石消耗_浇灌", Record(heard),
-                            {{UserInfoType::GiantPoint, 5, UpdateMode::Gain}});
+    testsupport::LedgerChange(
+        {{UserInfoType::Diamond, 11, UpdateMode::Consume}, {UserInfoType::GiantPoint, 5, UpdateMode::Gain}},
+        "钻石消耗_浇灌", Record(heard));
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
     ASSERT_TRUE(testsupport::Settle());
 
@@ -183,10 +182,11 @@ TEST_F(GlobalMgr, AReadAnsweredWhileAChangeIsUnansweredWaitsForTheChangesAnswer)
                                                  ? ordered_json::array({{{"stallMs", 800}}})
                                                  : ordered_json::array({{{"stallMs", 800}, {"code", 500}}}));
         int diamondAtAnswer = -1;
-        Ledger().ConsumeDiamond(200, "钻石消耗_浇灌", [&](bool ok) {
-            diamondAtAnswer = player().diamond;
-            if (ok) player().diamond -= 200;  // as a shop does
-        });
+        testsupport::LedgerChange({{UserInfoType::Diamond, 200, UpdateMode::Consume}}, "钻石消耗_浇灌",
+                                  [&](bool ok) {
+                                      diamondAtAnswer = player().diamond;
+                                      if (ok) player().diamond -= 200;  // as a shop does
+                                  });
         if (c.accepted)
             ASSERT_TRUE(Pump([&] { return ServerInfo()["diamond"] == 300; }));
         else
@@ -214,7 +214,8 @@ TEST_F(GlobalMgr, AReadSentBeforeAChangeAndAnsweredAfterItDoesNotUndoIt) {
     Ledger().SyncUserInfo(Record(read));
     ASSERT_TRUE(Pump([&] { return Hits("user/getUserInfoCountry") == 1; }));
     Heard change;
-    Ledger().ConsumeDiamond(200, "钻石消耗_浇灌", Record(change));
+    testsupport::LedgerChange({{UserInfoType::Diamond, 200, UpdateMode::Consume}}, "钻石消耗_浇灌",
+                              Record(change));
     ASSERT_TRUE(Pump([&] { return !change.results.empty(); }));
     ASSERT_TRUE(Pump([&] { return !read.results.empty(); }));
     ASSERT_TRUE(testsupport::Settle());
@@ -228,7 +229,7 @@ TEST_F(GlobalMgr, AReadSentBeforeAChangeAndAnsweredAfterItDoesNotUndoIt) {
 
 TEST_F(GlobalMgr, AnEmptyChangeIsStillSentAndStillSyncs) {
     Heard heard;
-    Ledger().ModifyUserInfo({}, Record(heard), "空");
+    testsupport::LedgerChange({}, "空", Record(heard));
     ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(heard.results, std::vector<bool>{true});
@@ -250,52 +251,6 @@ TEST_F(GlobalMgr, TheCheatGrantOmitsTheLabelAndReachesTheMirrors) {
                   R"({"modifyMap":[{"type":1,"num":10000,"mode":1},{"type":3,"num":10000,"mode":1}]})"});
     EXPECT_EQ(player().diamond, 10000);
     EXPECT_EQ(record<ArenaData>()->CompetitivePoints, 10000);
-}
-
-TEST_F(GlobalMgr, ResearchAndRevolutionsReportTheMainMissionCounterOnTheirOwnTerms) {
-    GameManager* root = GameManager::Instance();
-    ASSERT_NE(root, nullptr);
-    if (!root->MainMissionData) root->MainMissionData = std::make_shared<MainMissionData>();
-    const std::vector<MainMissionType>& sent = root->MainMissionData->SentCounterRequests();
-    using T = MainMissionType;
-    struct Case {
-        const char* name;
-        std::function<void(::GlobalMgr::Result)> run;
-        bool refused;
-        std::vector<T> expected;
-    } cases[] = {
-        {"research", [&](::GlobalMgr::Result r) { Ledger().Research(1, std::move(r)); }, false, {T::Tech}},
-        {"refused research", [&](::GlobalMgr::Result r) { Ledger().Research(1, std::move(r)); }, true, {}},
-        {"revolution",
-         [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); },
-         false,
-         {T::RevolutionCount}},
-        // The ordinary revolution reports whatever the outcome.
-        {"refused revolution",
-         [&](::GlobalMgr::Result r) { Ledger().Revolution(false, std::move(r), 0, 1); },
-         true,
-         {T::RevolutionCount}},
-        {"super revolution",
-         [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); },
-         false,
-         {T::RevolutionCount}},
-        {"refused super revolution",
-         [&](::GlobalMgr::Result r) { Ledger().Revolution(true, std::move(r), 2, 1); },
-         true,
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const size_t before = sent.size();
-        if (c.refused) Script("user/updateUserInfoCountry", ordered_json::array({{{"code", 500}}}));
-        Heard heard;
-        c.run(Record(heard));
-        ASSERT_TRUE(Pump([&] { return !heard.results.empty(); }));
-        ASSERT_TRUE(testsupport::Settle());
-        EXPECT_EQ(heard.results, std::vector<bool>{!c.refused});
-        std::vector<T> now(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end());
-        EXPECT_EQ(now, c.expected);
-    }
 }
 
 TEST_F(GlobalMgr, TheDrawActivityPathsAnswerADrawActivity) {

@@ -16,6 +16,7 @@
 #include "events/im/UI_IMMainPanel.h"
 #include "net/GlobalMgr.h"
 #include "shop/Purchaser.h"
+#include "support/LedgerChange.h"
 #include "ui/UIMgr.h"
 
 namespace imscreentest {
@@ -79,7 +80,8 @@ protected:
     // Diamonds credited on the server, then mirrored.
     void GiveDiamonds(int n) {
         bool done = false;
-        GlobalMgr::Instance()->GainDiamond(n, "测试", [&](bool) { done = true; });
+        testsupport::LedgerChange({{UserInfoType::Diamond, n, UpdateMode::Gain}}, "测试",
+                                  [&](bool) { done = true; });
         ASSERT_TRUE(testsupport::PumpUntil([&] { return done; }));
         GlobalMgr::Instance()->SyncUserInfo();
         ASSERT_TRUE(testsupport::Settle());
