@@ -297,8 +297,7 @@ TEST_P(WinClaims, AStalledClaimPressedAgainWithThePanelGoneIsPaidOnceAcrossARest
 
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
     DropProcessMemory();
     EXPECT_TRUE(::ChangeJournal::All().empty()) << "settled in the store";
     EXPECT_TRUE(::ChangeJournal::Instance()->Open().empty());
@@ -326,8 +325,7 @@ TEST_P(WinClaims, AClaimKilledAfterTheServerTookItIsSettledOnceAtTheNextStart) {
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
     ::ChangeJournal::Instance()->ResendOpen();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
     DropProcessMemory();
     EXPECT_TRUE(::ChangeJournal::All().empty()) << "removed in the commit that settled it";
     ASSERT_TRUE(testsupport::Settle());

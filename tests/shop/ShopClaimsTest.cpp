@@ -117,10 +117,7 @@ protected:
         return testsupport::PumpUntil([&] { return ++frame % 5 == 0 && Hits(path) >= count; }, 20);
     }
     // Waits for the journal to settle every entry and for the ledger's read-back to be asked.
-    bool AwaitSettled(int readBacks) {
-        return testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
-    }
+    bool AwaitSettled(int readBacks) { return AwaitSettledChange(readBacks, 40); }
 
     struct Site {
         const char* name;

@@ -112,12 +112,6 @@ protected:
         UseStoredRecords();
     }
     int ServerArenaPoints() { return Direct("GET", ApiService::GetUserInfo)["data"].value("arenaPoint", -1); }
-    // Runs frames until the journal is empty and the ledger's read-back that follows has left.
-    bool AwaitSettledChange(int readBacks, double wallSeconds = 40) {
-        return testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; },
-            wallSeconds);
-    }
     void Frames(int n, double dt = 1.0 / 60.0) { engine::Runtime::Current().RunFrames(n, dt); }
     void Shot(const std::string& name) { testsupport::Shot(engine::Runtime::Current(), name); }
 

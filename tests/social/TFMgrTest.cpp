@@ -290,11 +290,6 @@ protected:
         ::TFMgr::ResetForTests();
         root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
     }
-    // Runs frames until the journal is empty and the ledger's read-back after it has left.
-    bool AwaitSettled(int readBacks) {
-        return testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
-    }
     ordered_json Ledger() { return Direct("GET", ApiService::GetUserInfo)["data"]; }
 
     GameManager* root = nullptr;
@@ -317,7 +312,7 @@ TEST_F(TFClaims, ADisciplesEpochRewardIsPaidOnceAcrossAStallASecondPressAndARest
     S::ClaimStudentReward(b.id, 1, [&](const HttpEnvelope& e) { heard.push_back(e.code); });
     ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
     HoldReadBack();
-    ASSERT_TRUE(AwaitSettled(Hits(ApiService::GetUserInfo)));
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
     EXPECT_EQ(heard.back(), 1);
     ASSERT_TRUE(::TFMgr::Instance()->teacherData);
     EXPECT_TRUE(::TFMgr::Instance()->teacherData->discipleList.at(0).IsClaim(1))
@@ -353,7 +348,7 @@ TEST_F(TFClaims, APourClaimIsCreditedOnceAcrossAStallASecondPressAndARestart) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::ClaimPourReward) == 1; }));
     S::ClaimReward({pourId}, [&](const HttpEnvelope& e) { heard.push_back(e.code); });
     ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
-    ASSERT_TRUE(AwaitSettled(Hits(ApiService::GetUserInfo)));
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
     EXPECT_EQ(heard.back(), 1);
 
     Restart();
@@ -393,7 +388,7 @@ TEST_F(TFClaims, AFriendMissionIsPaidAndMarkedOnceWithItsScreenClosed) {
     ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press claims nothing new";
     EXPECT_FALSE(mgr->GetTFData().IsClaimedTask_Friend(id)) << "marked only with the server's answer";
     HoldReadBack();
-    ASSERT_TRUE(AwaitSettled(Hits(ApiService::GetUserInfo)));
+    ASSERT_TRUE(AwaitSettledChange(Hits(ApiService::GetUserInfo)));
     EXPECT_TRUE(mgr->GetTFData().IsClaimedTask_Friend(id));
 
     Restart();

@@ -131,6 +131,15 @@ protected:
         Script(::ApiService::GetUserInfo, answers);
     }
 
+    // Runs frames until the journal is empty and the ledger's read-back asked since `readBacks`
+    // (Hits of the read before the change) has left: with it held, what the store holds then is
+    // the settle's own commit.
+    bool AwaitSettledChange(int readBacks, double wallSeconds = 40) {
+        return testsupport::PumpUntil(
+            [&] { return ::ChangeJournal::All().empty() && Hits(::ApiService::GetUserInfo) > readBacks; },
+            wallSeconds);
+    }
+
     // What a kill takes from a process: the requests in flight and their answers, the journal's
     // queue and the save manager's cache of records. The records read after it come from what
     // the store committed.

@@ -266,8 +266,7 @@ TEST_P(WarPopupClaims, AStalledClaimPressedAgainIsPaidOnceAcrossARestart) {
 
     HoldReadBack();  // what the store holds next is the settle's own commit
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
     KillAndStart();
     c.expectPaidOnce(*this);
     ExpectLedger(c.ledger);
@@ -292,8 +291,7 @@ TEST_P(WarPopupClaims, AClaimKilledAfterTheServerBookedItIsSettledOnceAtTheNextS
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
     ChangeJournal::Instance()->ResendOpen();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
     KillAndStart();
     c.expectPaidOnce(*this);
     ExpectLedger(c.ledger);

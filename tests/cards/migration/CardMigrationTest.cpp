@@ -145,8 +145,7 @@ TEST_F(CardData, AConversionLeftOpenIsPaidOnceAfterARestart) {
     HoldReadBack();  // what the store holds next is the settle's own commit
     const int readBacks = Hits(ApiService::GetUserInfo);
     ::ChangeJournal::Instance()->ResendOpen();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
     EXPECT_EQ(Hits("SuperCard/ConvertGiantPoint"), 2);
     EXPECT_EQ(ServerGiantPoints(), 60);
     auto* shown = UIMgr::Instance()->FindUI<UI_SuperCardConvertSuccess>();

@@ -220,8 +220,7 @@ TEST_F(CardSpends, AStalledSpendPressedAgainClosedAndRestartedIsPaidOnceOnBothSi
         site.close(*this);
         HoldReadBack();  // what the store holds next is the settle's own commit
         const int readBacks = Hits(ApiService::GetUserInfo);
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
 
         KillAndStart();
         site.expectPaidOnce(*this);
@@ -249,8 +248,7 @@ TEST_F(CardSpends, ASpendKilledAfterTheServerTookItIsSettledOnceAtTheNextStart) 
         HoldReadBack();
         const int readBacks = Hits(ApiService::GetUserInfo);
         ::ChangeJournal::Instance()->ResendOpen();
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
         KillAndStart();
         site.expectPaidOnce(*this);
         EXPECT_EQ(Balance(site.ledgerKey), site.ledgerAfter);

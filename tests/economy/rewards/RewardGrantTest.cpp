@@ -510,8 +510,7 @@ TEST_F(RewardH, AStalledClaimPressedAgainAndRestartedIsPaidOnceOnBothSides) {
         ASSERT_EQ(::ChangeJournal::All().size(), 1u);
         HoldReadBack();  // what the store holds next is the settle's own commit
         const int readBacks = Hits(ApiService::GetUserInfo);
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
         EXPECT_EQ(first.ok, true);
 
         KillAndStart();
@@ -549,8 +548,7 @@ TEST_F(RewardH, AClaimKilledAfterTheServerCreditedItIsSettledOnceAtTheNextStart)
         HoldReadBack();
         const int readBacks = Hits(ApiService::GetUserInfo);
         ::ChangeJournal::Instance()->ResendOpen();
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
         KillAndStart();
         site.expectPaidOnce(*this);
         EXPECT_TRUE(::ChangeJournal::All().empty()) << "removed in the commit that paid it";
@@ -620,8 +618,7 @@ TEST_F(RewardH, ASpendIsCountedAndAppliedOnceAndARefusedOneGivesBackOnce) {
     EXPECT_FALSE(press(1)) << "open: the second press spends nothing";
     HoldReadBack();  // what the store holds next is the settle's own commit
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
     KillAndStart();
     EXPECT_TRUE(::ChangeJournal::All().empty());
     EXPECT_EQ(Diamonds(), 6);

@@ -186,8 +186,7 @@ TEST_F(UI_Shopping_BattlePass, EachClaimAndPurchaseWhoseReplyStallsIsPaidOnceAcr
         c.press(page);  // while it is out: no second change
         ASSERT_EQ(::ChangeJournal::All().size(), 1u);
         CloseShop();
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
         Restart();
         c.stored(pass());
         EXPECT_EQ(Hits(c.route), hits + 2) << "the stalled try and its resend";
@@ -418,8 +417,7 @@ TEST_F(OldPassSettlement, ASettlementWhoseGrantStallsIsPaidOnceAcrossARestart) {
     ASSERT_EQ(::ChangeJournal::All().size(), 1u);
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
     Restart();
     EXPECT_TRUE(pass().enterNewBP);
     EXPECT_EQ(Diamonds(), 30) << "levels 4 to 6, once";

@@ -420,8 +420,7 @@ TEST_F(UI_ActivityResult, AStalledResultConfirmedAgainWithThePanelGoneIsPaidOnce
     engine::Object::DestroyImmediate(panel);
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
 
     DropProcessMemory();
     EXPECT_EQ(SaveDataMgr::Instance()->LoadPlayerData<PlayerData>()->budget, iron + 15);

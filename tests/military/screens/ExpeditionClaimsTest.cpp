@@ -254,8 +254,7 @@ TEST_F(ExpeditionClaims, AStalledPressPressedAgainClosedAndRestartedIsPaidOnceOn
         ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "the second press sent nothing";
         HoldReadBack();  // what the store holds next is the settle's own commit
         const int readBacks = Hits(ApiService::GetUserInfo);
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
 
         Restart();
         site.expectPaidOnce(*this);
@@ -289,8 +288,7 @@ TEST_F(ExpeditionClaims, AKillAfterTheServersCommitIsSettledOnceAtTheNextStart) 
         HoldReadBack();
         const int readBacks = Hits(ApiService::GetUserInfo);
         ::ChangeJournal::Instance()->ResendOpen();
-        ASSERT_TRUE(testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+        ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
         Restart();
         site.expectPaidOnce(*this);
         const ordered_json after = Ledger();
@@ -319,8 +317,7 @@ TEST_F(ExpeditionClaims, AWinKilledWhileOpenIsNotSentAgainByTheMap) {
     ASSERT_NE(OpenMap(), nullptr);
     EXPECT_EQ(::ChangeJournal::All().size(), 1u) << "the map sent no second win";
     ::ChangeJournal::Instance()->ResendOpen();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
     Frames(5);
     Restart();
     win.expectPaidOnce(*this);

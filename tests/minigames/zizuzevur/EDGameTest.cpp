@@ -210,8 +210,7 @@ TEST_F(EDGame, AStalledAwardWonAgainAndRestartedIsPaidOnceOnBothSides) {
 
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 40));
     KillAndStart();
     EXPECT_TRUE(Extra().isGetZizUzevurAward) << "in the settle's own commit";
     EXPECT_TRUE(::ChangeJournal::All().empty());
@@ -240,8 +239,7 @@ TEST_F(EDGame, AnAwardKilledAfterTheServerTookItIsMarkedOnceAtTheNextStart) {
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
     ::ChangeJournal::Instance()->ResendOpen();
-    ASSERT_TRUE(testsupport::PumpUntil(
-        [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }));
+    ASSERT_TRUE(AwaitSettledChange(readBacks, 10));
     KillAndStart();
     EXPECT_TRUE(Extra().isGetZizUzevurAward) << "marked in the commit that settled it";
     EXPECT_TRUE(::ChangeJournal::All().empty());

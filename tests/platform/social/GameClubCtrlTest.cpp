@@ -210,10 +210,6 @@ protected:
         NetExtraDataMgr::ResetForTests();
         NetExtraDataMgr::Instance()->OnNetRefresh();
     }
-    bool AwaitSettled(int readBacks) {
-        return testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
-    }
     ::UI_GameClub* OpenRead() {
         ::UI_GameClub* ui = Open();
         EXPECT_EQ(Fetch(), true);
@@ -258,7 +254,7 @@ TEST_F(GameClubClaims, AStalledClaimPressedAgainAndClosedIsPaidOnceOnBothSides) 
         Close();
         HoldReadBack();
         const int readBacks = Hits(ApiService::GetUserInfo);
-        ASSERT_TRUE(AwaitSettled(readBacks));
+        ASSERT_TRUE(AwaitSettledChange(readBacks));
 
         KillAndStart();
         EXPECT_EQ(Extra().*award.claims, award.listed);
@@ -292,7 +288,7 @@ TEST_F(GameClubClaims, AClaimKilledAfterTheServerPaidItIsSettledOnceAtTheNextSta
         HoldReadBack();
         const int readBacks = Hits(ApiService::GetUserInfo);
         ::ChangeJournal::Instance()->ResendOpen();
-        ASSERT_TRUE(AwaitSettled(readBacks));
+        ASSERT_TRUE(AwaitSettledChange(readBacks));
         KillAndStart();
         EXPECT_EQ(Extra().*award.claims, award.listed);
         EXPECT_EQ(Diamonds(), diamonds + award.diamonds);

@@ -253,10 +253,6 @@ protected:
         NetExtraDataMgr::ResetForTests();
         NetExtraDataMgr::Instance()->OnNetRefresh();
     }
-    bool AwaitSettled(int readBacks) {
-        return testsupport::PumpUntil(
-            [&] { return ::ChangeJournal::All().empty() && Hits(ApiService::GetUserInfo) > readBacks; }, 40);
-    }
     void Close() {
         UIMgr::Instance()->DisposeUI("UI_InviteFriend");
         Frames(1);
@@ -276,7 +272,7 @@ TEST_F(InviteClaims, AStalledStepPressedAgainAndClosedIsPaidOnceOnBothSides) {
     Close();
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
-    ASSERT_TRUE(AwaitSettled(readBacks));
+    ASSERT_TRUE(AwaitSettledChange(readBacks));
 
     KillAndStart();
     EXPECT_EQ(Extra().inviteFriendAwardList, std::vector<int>{5});
@@ -301,7 +297,7 @@ TEST_F(InviteClaims, AStepKilledAfterTheServerPaidItIsSettledOnceAtTheNextStart)
     HoldReadBack();
     const int readBacks = Hits(ApiService::GetUserInfo);
     ::ChangeJournal::Instance()->ResendOpen();
-    ASSERT_TRUE(AwaitSettled(readBacks));
+    ASSERT_TRUE(AwaitSettledChange(readBacks));
     KillAndStart();
     EXPECT_EQ(Extra().inviteFriendAwardList, std::vector<int>{1});
     EXPECT_EQ(Diamonds(), diamonds + 100);
