@@ -23,6 +23,13 @@ constexpr int kNoRecord = 701;
 // next start keeps the device's copy and uploads it, rather than bringing an older count back.
 constexpr const char* kUnsentKey = "NetExtraUnsent";
 
+// Uploads sent in this process, in order: only the newest one's success clears the mark. Kept
+// outside the manager, whose upload replies may outlive it.
+int& UploadsSent() {
+    static int sent = 0;
+    return sent;
+}
+
 std::string TtUserId() {
     GameManager* root = GameManager::Instance();
     return root && root->PlayerData ? root->PlayerData->ttUserId : std::string();
@@ -95,12 +102,12 @@ void NetExtraDataMgr::PushSaveData(bool silence, OnFinish onFinish, const std::s
     engine::ToJson(NetExtraSaveInfo::GetSaveInfo(), document);
     PlayerPrefsExtend::SetString(kUnsentKey, userId);
     PlayerPrefsExtend::Save();
-    const int sent = ++uploadsSent_;
+    const int sent = ++UploadsSent();
     MonoExtension::PostRaw(
         GameManager::Instance(), "savedata/extra/upload", {{"userId", userId}, {"saveExtraData", document}},
-        [this, sent, onFinish = std::move(onFinish), type](const HttpEnvelope& e) {
+        [sent, onFinish = std::move(onFinish), type](const HttpEnvelope& e) {
             // Only the newest upload's success says the server holds what the device holds.
-            if (e.code == 1 && sent == uploadsSent_) {
+            if (e.code == 1 && sent == UploadsSent()) {
                 PlayerPrefsExtend::DeleteKey(kUnsentKey);
                 PlayerPrefsExtend::Save();
             }

@@ -31,5 +31,4 @@ public:
 private:
     std::shared_ptr<NetExtraData> netExtraData;
     bool firstPullOver_ = false;
-    int uploadsSent_ = 0;
 };
