@@ -104,18 +104,10 @@ void SaveUser(ApiContext& ctx, const ArenaUser& user) {
     SaveArenaDoc(ctx, UserKey(user.id), user.doc);
 }
 
-// A text member: its value, "" when missing; none when it is of another type.
-std::optional<std::string> ArenaText(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return std::string();
-    if (!it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
 // The caller's own arena user, when the body's `id` names it. A body naming another user's id
 // is refused: ids are shown to every participant, and would otherwise act as that player.
 std::optional<ApiReply> CheckOwnId(ApiContext& ctx, const std::optional<ArenaUser>& user) {
-    auto id = ArenaText(ctx.request.data, "id");
+    auto id = KeptText::Text(ctx.request.data, "id");
     if (!id) return ApiReply::Fail(Code::MalformedBody, "id is no text");
     if (!user) return ApiReply::Fail(Code::Refused, "no arena user yet");
     if (*id != user->id) return ApiReply::Fail(Code::Refused, "not the caller's arena user");
@@ -299,7 +291,7 @@ ordered_json RegisterBodyOf(ApiContext& ctx, const ArenaUser& user) {
 
 // The caller's user in its current arena of the current season, for calls that name `arenaId`.
 std::optional<ApiReply> CheckOwnArena(ApiContext& ctx, const ArenaUser& user) {
-    auto arenaId = ArenaText(ctx.request.data, "arenaId");
+    auto arenaId = KeptText::Text(ctx.request.data, "arenaId");
     if (!arenaId) return ApiReply::Fail(Code::MalformedBody, "arenaId is no text");
     if (*arenaId != user.doc.value("arenaId", ""))
         return ApiReply::Fail(Code::Refused, "not the caller's arena");
@@ -341,11 +333,16 @@ ApiReply HistoryPage(ApiContext& ctx, const char* list) {
     for (const ordered_json& e : user->doc.value(list, ordered_json::array()))
         if (e.value("arenaId", "") == arenaId) entries.push_back(e);
     ordered_json items = ordered_json::array();
-    const std::int64_t from = (pageNo - 1) * pageSize;
-    for (std::int64_t i = from; i < from + pageSize && i < static_cast<std::int64_t>(entries.size()); ++i)
-        items.push_back({{"lastTime", entries[i]["lastTime"]},
-                         {"score", entries[i]["score"]},
-                         {"enemy", entries[i]["enemy"]}});
+    // Pages past the list's end are empty: the page is compared before any product is formed,
+    // so the largest page number cannot overflow it.
+    const auto count = static_cast<std::int64_t>(entries.size());
+    if (pageNo - 1 < (count + pageSize - 1) / pageSize) {
+        const std::int64_t from = (pageNo - 1) * pageSize;
+        for (std::int64_t i = from; i < std::min(from + pageSize, count); ++i)
+            items.push_back({{"lastTime", entries[i]["lastTime"]},
+                             {"score", entries[i]["score"]},
+                             {"enemy", entries[i]["enemy"]}});
+    }
     return {Code::Success,
             "",
             {{"current", pageNo}, {"total", static_cast<std::int64_t>(entries.size())}, {"data", items}}};
@@ -383,13 +380,11 @@ int ArenaApi::WinPoints(int rank) {
 
 ApiReply ArenaApi::Register(ApiContext& ctx) {
     const ordered_json& data = ctx.request.data;
-    auto id = ArenaText(data, "id"), name = ArenaText(data, "name"), avatar = ArenaText(data, "avatar"),
-         frame = ArenaText(data, "avatarFrame");
+    auto id = KeptText::Text(data, "id"), name = KeptText::Name(data, "name"),
+         avatar = KeptText::Text(data, "avatar"), frame = KeptText::Text(data, "avatarFrame");
     if (!id || !name || !avatar || !frame)
-        return ApiReply::Fail(Code::MalformedBody, "a text member is no text");
-    if (!KeptText::IsName(*name) || !KeptText::IsText(*avatar) || !KeptText::IsText(*frame))
         return ApiReply::Fail(Code::MalformedBody,
-                              "name, avatar or avatarFrame is no name others may be shown");
+                              "id, name, avatar or avatarFrame is no text others may be shown");
     auto level = data.find("level");
     if (level != data.end() && !level->is_number_integer())
         return ApiReply::Fail(Code::MalformedBody, "level is no whole number");
@@ -435,16 +430,16 @@ ApiReply ArenaApi::BattleUpload(ApiContext& ctx) {
     std::optional<ArenaUser> user = UserOfCaller(ctx);
     if (auto refused = CheckOwnId(ctx, user)) return *refused;
     const ordered_json& data = ctx.request.data;
-    auto detail = data.find("detail"), power = data.find("arenaPower");
-    auto name = ArenaText(data, "name"), playerPower = ArenaText(data, "playerPower");
-    if (detail == data.end() || !detail->is_string())
-        return ApiReply::Fail(Code::MalformedBody, "detail missing");
-    if (!name || !playerPower) return ApiReply::Fail(Code::MalformedBody, "a text member is no text");
-    if (!KeptText::IsName(*name) || !KeptText::IsText(*playerPower))
+    auto power = data.find("arenaPower");
+    auto detail = KeptText::Text(data, "detail", KeptText::kArmyBytes);
+    auto name = KeptText::Name(data, "name"), playerPower = KeptText::Text(data, "playerPower");
+    if (!data.contains("detail") || !detail)
+        return ApiReply::Fail(Code::MalformedBody, "detail missing or past the size of an army");
+    if (!name || !playerPower)
         return ApiReply::Fail(Code::MalformedBody, "name or playerPower is no text others may be shown");
     if (power != data.end() && !power->is_number())
         return ApiReply::Fail(Code::MalformedBody, "arenaPower is no number");
-    user->doc["detail"] = detail->get<std::string>();
+    user->doc["detail"] = *detail;
     user->doc["playerPower"] = *playerPower;
     user->doc["arenaPower"] = power == data.end() ? 0.0 : power->get<double>();
     if (!name->empty()) user->doc["name"] = *name;
@@ -457,7 +452,7 @@ ApiReply ArenaApi::BattleEnd(ApiContext& ctx) {
     if (auto refused = CheckOwnId(ctx, user)) return *refused;
     if (auto refused = CheckOwnArena(ctx, *user)) return *refused;
     const ordered_json& data = ctx.request.data;
-    auto enemyId = ArenaText(data, "enemyId");
+    auto enemyId = KeptText::Text(data, "enemyId");
     auto result = data.find("result"), force = data.find("force");
     if (!enemyId || result == data.end() || !result->is_boolean() ||
         (force != data.end() && !force->is_boolean()))
@@ -579,21 +574,22 @@ ApiReply ArenaApi::TicketAdd(ApiContext& ctx) {
 ApiReply ArenaApi::AddRobot(ApiContext& ctx) {
     if (!CheatAllowed(ctx)) return RobotsRefused();
     const ordered_json& data = ctx.request.data;
-    auto name = data.find("name"), score = data.find("score"), detail = data.find("detail");
+    auto name = data.find("name"), score = data.find("score");
+    auto detail = KeptText::Text(data, "detail", KeptText::kArmyBytes);
     auto power = data.find("arenaPower");
     if (name == data.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
         return ApiReply::Fail(Code::MalformedBody, "name missing");
     if (score == data.end() || !score->is_number_integer())
         return ApiReply::Fail(Code::MalformedBody, "score is no whole number");
-    if (detail == data.end() || !detail->is_string())
-        return ApiReply::Fail(Code::MalformedBody, "detail missing");
+    if (!data.contains("detail") || !detail)
+        return ApiReply::Fail(Code::MalformedBody, "detail missing or past the size of an army");
     if (power != data.end() && !power->is_number())
         return ApiReply::Fail(Code::MalformedBody, "arenaPower is no number");
     Robot robot;
     robot.name = name->get<std::string>();
     robot.arenaScore = score->get<std::int64_t>();
     robot.arenaPower = power == data.end() ? 0 : power->get<double>();
-    robot.detail = detail->get<std::string>();
+    robot.detail = *detail;
     robot.addedBy = ctx.account;
     std::int64_t id = ctx.db.AddRobot(robot);
     return {Code::Success, "", std::to_string(id)};

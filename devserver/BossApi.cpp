@@ -12,6 +12,7 @@
 #include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
 #include "devserver/PurchaseApi.h"
+#include "devserver/Saturated.h"
 #include "devserver/ServerDay.h"
 #include "devserver/WorldBossTables.h"
 
@@ -45,7 +46,9 @@ BossStanding LoadStanding(ApiContext& ctx, const std::string& id, std::int64_t w
     s.freeCount = doc.value("freeCount", std::int64_t{0});
     s.freeDay = doc.value("freeDay", std::int64_t{0});
     s.totalStep = doc.value("totalStep", std::int64_t{0});
-    s.score = doc.value("score", 0.0);
+    // A total kept before totals saturated may have overflowed to a JSON null: it reads as the most.
+    const auto score = doc.find("score");
+    s.score = score == doc.end() ? 0.0 : score->is_number() ? score->get<double>() : BossApi::kMaxScore;
     s.gotNormal = doc.value("gotNormal", false);
     s.gotVip = doc.value("gotVip", false);
     return s;
@@ -235,7 +238,7 @@ ApiReply BossApi::Submit(ApiContext& ctx) {
     const ordered_json& data = ctx.request.data;
     auto score = data.find("score"), step = data.find("step");
     if (score == data.end() || !score->is_number() || !std::isfinite(score->get<double>()) ||
-        score->get<double>() < 0)
+        score->get<double>() < 0 || score->get<double>() > kMaxScore)
         return ApiReply::Fail(Code::MalformedBody, "score is no damage");
     if (step == data.end() || !step->is_number_integer() || step->get<std::int64_t>() < 0)
         return ApiReply::Fail(Code::MalformedBody, "step is no count");
@@ -250,7 +253,7 @@ ApiReply BossApi::Submit(ApiContext& ctx) {
         return ApiReply::Fail(Code::MalformedBody, "step past the layers one window breaks");
     if (s.avliableCount < 1) return ApiReply::Fail(Code::Refused, "门票不足");
     s.avliableCount -= 1;
-    s.score += score->get<double>();
+    s.score = SaturatedSum(s.score, score->get<double>(), kMaxScore);
     s.totalStep += steps;
     SaveStanding(ctx, call.id, s);
     ctx.db.PutData(ctx.account, ActivityApi::kBossDamagePrefix + call.id, ordered_json(s.score).dump());

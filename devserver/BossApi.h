@@ -16,6 +16,9 @@ class BossApi {
 public:
     static constexpr int kFreeTotal = 3;     ///< video tickets a day
     static constexpr int kDailyTickets = 1;  ///< granted on each server day of the open phase
+    // The most damage one submission reports, and where a window's total saturates: far past any
+    // battle, and far enough below the largest double that every sum and comparison stays finite.
+    static constexpr double kMaxScore = 1e300;
     static constexpr const char* kStatePrefix = "boss:state:";    ///< + activity id: the standing, JSON
     static constexpr const char* kWindowPrefix = "boss:window:";  ///< + activity id: the window of the damage
     static constexpr const char* kUserKey = "activity:user";      ///< {name, avatar, avatarFrame}
@@ -38,8 +41,9 @@ public:
     // the activity is open and freeCount < freeTotal.
     static ApiReply GetTicket(ApiContext& ctx);
     // POST "activity/submitActivity_v2" {activityId, score, userId, step}: while open, takes a
-    // ticket and adds the score and the step; the new AcTicketInfo. A step past one battle's
-    // layers, or past the window's, is 422 and changes nothing.
+    // ticket and adds the score (saturating at kMaxScore) and the step; the new AcTicketInfo. A
+    // score past kMaxScore, or a step past one battle's layers or the window's, is 422 and changes
+    // nothing.
     static ApiReply Submit(ApiContext& ctx);
     // POST "activity/checkRewards_v2" {activityId}: {normalGain, vipGain}, 0/1/2.
     static ApiReply CheckRewards(ApiContext& ctx);

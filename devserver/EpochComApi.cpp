@@ -10,6 +10,7 @@
 #include "devserver/EpochComTables.h"
 #include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
+#include "devserver/Saturated.h"
 #include "devserver/ServerDay.h"
 
 namespace devserver {
@@ -89,16 +90,16 @@ std::int64_t EpochComRestTime(const ApiContext& ctx, const EpochComGroup& group)
     return std::max<std::int64_t>(0, EpochComDayStart(group.StartDay() + EpochComApi::kDays) - ctx.now);
 }
 
-// Text members of the profile; a member of another type is refused.
+// Text members of the profile: those the body names replace the kept ones; a member that is no
+// text others may be shown is refused.
 std::optional<ApiReply> EpochComReadProfile(const ordered_json& data, ordered_json& member) {
     for (const char* key : {"name", "avatar", "avatarFrame"}) {
         auto it = data.find(key);
         if (it == data.end() || it->is_null()) continue;
-        if (!it->is_string()) return ApiReply::Fail(Code::MalformedBody, std::string(key) + " is no text");
-        const std::string& text = it->get_ref<const std::string&>();
-        if (!(key == std::string_view("name") ? KeptText::IsName(text) : KeptText::IsText(text)))
+        auto text = key == std::string_view("name") ? KeptText::Name(data, key) : KeptText::Text(data, key);
+        if (!text)
             return ApiReply::Fail(Code::MalformedBody, std::string(key) + " is no text others may be shown");
-        member[key] = *it;
+        member[key] = *text;
     }
     return std::nullopt;
 }
@@ -198,7 +199,7 @@ ApiReply EpochComApi::ReportScore(ApiContext& ctx) {
     if (raw < 1 || raw > kDays) return ApiReply::Fail(Code::Refused, "the competition is over");
     ordered_json& total = (*member)["scores"][static_cast<size_t>(raw - 1)];
     const std::int64_t sum =
-        std::min<std::int64_t>(total.get<std::int64_t>() + score->get<std::int64_t>(), LedgerApi::MaxBalance);
+        SaturatedSum(total.get<std::int64_t>(), score->get<std::int64_t>(), LedgerApi::MaxBalance);
     total = sum;
     EpochComSaveGroup(ctx, *group);
     return {Code::Success, "", {{"score", sum}}};

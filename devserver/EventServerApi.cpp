@@ -7,8 +7,8 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/ActivityApi.h"
@@ -16,6 +16,7 @@
 #include "devserver/IMDiamondGiftData.h"
 #include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
+#include "devserver/Saturated.h"
 
 namespace devserver {
 namespace {
@@ -68,14 +69,34 @@ struct EventMember {
     EventStanding standing;
 };
 
-// A big-number text "mantissa[e exponent]" as its decimal logarithm, for ordering; none when it
-// is no such text. Zero orders below every other value.
-std::optional<long double> BigNumberOrder(const std::string& text) {
-    static const std::regex form(R"(([0-9]+(\.[0-9]+)?)([eE]\+?([0-9]{1,9}))?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, form)) return std::nullopt;
-    const long double mantissa = std::strtold(m[1].str().c_str(), nullptr);
-    const long double exponent = m[4].matched ? std::strtold(m[4].str().c_str(), nullptr) : 0;
+// A big-number text "mantissa[e exponent]" (digits, an optional fraction, an exponent of at most
+// nine digits with an optional "+") as its decimal logarithm, for ordering; none when it is no
+// such text or is longer than a score text is kept. Zero orders below every other value. Read in
+// one pass: stored texts are read again on every ranking.
+std::optional<long double> BigNumberOrder(std::string_view text) {
+    if (text.size() > KeptText::kScoreBytes) return std::nullopt;
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (digits() == 0) return std::nullopt;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (digits() == 0) return std::nullopt;
+    }
+    const std::string mantissaText(text.substr(0, i));
+    long double exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && text[i] == '+') ++i;
+        const std::size_t from = i, count = digits();
+        if (count == 0 || count > 9) return std::nullopt;
+        exponent = std::strtold(std::string(text.substr(from, count)).c_str(), nullptr);
+    }
+    if (i != text.size()) return std::nullopt;
+    const long double mantissa = std::strtold(mantissaText.c_str(), nullptr);
     if (mantissa <= 0) return -std::numeric_limits<long double>::infinity();
     return std::log10(mantissa) + exponent;
 }
@@ -181,13 +202,6 @@ const ordered_json& EventBands(const std::string& id) {
     return it != table.end() && it->is_array() ? *it : none;
 }
 
-std::optional<std::string> EventText(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end()) return std::string();
-    if (!it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
 }  // namespace
 
 ApiReply EventServerApi::Login(ApiContext& ctx) {
@@ -196,7 +210,8 @@ ApiReply EventServerApi::Login(ApiContext& ctx) {
     const ordered_json& data = ctx.request.data;
     auto name = KeptText::Name(data, "name"), avatar = KeptText::Text(data, "avatar"),
          frame = KeptText::Text(data, "avatarFrame");
-    if (!name || !avatar || !frame || !EventText(data, "extra"))
+    // `extra` is not kept: only its form is checked, whatever its length.
+    if (!name || !avatar || !frame || !KeptText::Text(data, "extra", std::numeric_limits<std::size_t>::max()))
         return ApiReply::Fail(Code::MalformedBody,
                               "extra, name, avatar or avatarFrame is no text others may be shown");
     std::optional<EventStanding> kept = LoadEventStanding(ctx, ctx.account, call.id);
@@ -231,14 +246,14 @@ ApiReply EventServerApi::Submit(ApiContext& ctx) {
     if (call.id == kImId) {
         // The score is the client's word: only a non-negative big-number text is taken, and it
         // replaces the last one, so a resend changes nothing.
-        if (score == result->end() || !score->is_string() ||
-            !BigNumberOrder(score->get_ref<const std::string&>()))
+        std::optional<std::string> text = KeptText::Text(*result, "result", KeptText::kScoreBytes);
+        if (!text || !BigNumberOrder(*text))
             return ApiReply::Fail(Code::MalformedBody, "result is no big-number text");
         if (!call.phase.open) return ApiReply::Fail(kConflict, "活动未开放");
         std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
         if (!s || s->window != call.phase.window)
             return ApiReply::Fail(kConflict, "not logged in to the event");
-        s->detail = score->get<std::string>();
+        s->detail = *text;
         if (s->firstSubmit == 0) {
             const std::int64_t seq =
                 std::strtoll(ctx.db.GetServerData(kSubmitSeq).value_or("0").c_str(), nullptr, 10) + 1;
@@ -248,13 +263,15 @@ ApiReply EventServerApi::Submit(ApiContext& ctx) {
         SaveEventStanding(ctx, call.id, *s);
         return {Code::Success, "", ordered_json::object()};
     }
-    if (score == result->end() || !score->is_number_integer() || score->get<std::int64_t>() < 0)
+    // A score is a whole number of the client's range (it sends an int); the total saturates there.
+    if (score == result->end() || !score->is_number_integer() || score->get<std::int64_t>() < 0 ||
+        score->get<std::int64_t>() > kMaxScore)
         return ApiReply::Fail(Code::MalformedBody, "result is no score");
     if (!call.phase.open) return ApiReply::Fail(Code::Refused, "活动未开放");
     std::optional<EventStanding> s = LoadEventStanding(ctx, ctx.account, call.id);
     if (!s || s->window != call.phase.window)
         return ApiReply::Fail(Code::Refused, "not logged in to the event");
-    s->score += score->get<std::int64_t>();
+    s->score = SaturatedSum(s->score, score->get<std::int64_t>(), kMaxScore);
     SaveEventStanding(ctx, call.id, *s);
     return {Code::Success, "", ordered_json::object()};
 }

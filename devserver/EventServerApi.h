@@ -5,6 +5,8 @@
 // event) keeps its score as the last submitted big-number text; "4" sums whole scores.
 #pragma once
 
+#include <cstdint>
+
 #include "devserver/Router.h"
 
 namespace devserver {
@@ -13,14 +15,16 @@ class EventServerApi {
 public:
     static constexpr int kGroupSize = 50;
     static constexpr const char* kStandingPrefix = "event:standing:";  ///< + activity id: JSON
+    static constexpr std::int64_t kMaxScore = 2147483647;  ///< one "4" score and its total at most
 
     // POST "gameActivity/playerLogin_v2" {activityId, extra, name, avatar, avatarFrame}: places
     // the caller into a group of the period at its first login there (newGroup true);
     // IMActivityPlayerInfo {groupId, rank, newGroup, detail}.
     static ApiReply Login(ApiContext& ctx);
     // POST "gameActivity/submitActivity_v2" {activityId, activityResult: {result}}: while the
-    // activity is open, "4" adds result to the caller's score, "3" replaces it by result (a
-    // non-negative big-number text, else 422; 409 outside the open window).
+    // activity is open, "4" adds result (a whole number up to kMaxScore) to the caller's score,
+    // which saturates at kMaxScore; "3" replaces it by result (a non-negative big-number text of
+    // at most KeptText::kScoreBytes, else 422; 409 outside the open window).
     static ApiReply Submit(ApiContext& ctx);
     // GET "gameActivity/loadRank" {activityId}: the caller's group by score, {rankList, player}.
     static ApiReply LoadRank(ApiContext& ctx);

@@ -88,12 +88,6 @@ ApiReply FriendRefused(const std::string& why) {
     return ApiReply::Fail(Code::Refused, why);
 }
 
-// A text member of the body; none when missing or of another type.
-std::optional<std::string> FriendText(ApiContext& ctx, const char* key) {
-    auto it = ctx.request.data.find(key);
-    if (it == ctx.request.data.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
 std::optional<std::int64_t> FriendWhole(ApiContext& ctx, const char* key) {
     auto it = ctx.request.data.find(key);
     if (it == ctx.request.data.end() || !it->is_number_integer()) return std::nullopt;
@@ -106,7 +100,7 @@ struct OtherParty {
     std::optional<ApiReply> error;
 };
 OtherParty OtherPartyOf(ApiContext& ctx, const char* key) {
-    auto id = FriendText(ctx, key);
+    auto id = KeptText::Text(ctx.request.data, key);
     if (!id || id->empty())
         return {std::nullopt, ApiReply::Fail(Code::MalformedBody, std::string(key) + " missing")};
     if (*id == ctx.account) return {std::nullopt, FriendRefused("不能添加自己为好友")};
@@ -156,11 +150,13 @@ int ClaimStateFrom(ordered_json& pours, const std::string& caller, const std::st
 }  // namespace
 
 ApiReply FriendApi::GetFriends(ApiContext& ctx) {
-    auto name = FriendText(ctx, "userName"), avatar = FriendText(ctx, "avatar"),
-         frame = FriendText(ctx, "avatarFrame");
+    const ordered_json& body = ctx.request.data;
+    auto name = KeptText::Name(body, "userName"), avatar = KeptText::Text(body, "avatar"),
+         frame = KeptText::Text(body, "avatarFrame");
     auto epoch = FriendWhole(ctx, "epoch");
-    if (!name || !avatar || !frame || !epoch) return ApiReply::Fail(Code::MalformedBody, "malformed profile");
-    if (!KeptText::IsName(*name) || !KeptText::IsText(*avatar) || !KeptText::IsText(*frame))
+    if (!epoch || !body.contains("userName") || !body.contains("avatar") || !body.contains("avatarFrame"))
+        return ApiReply::Fail(Code::MalformedBody, "malformed profile");
+    if (!name || !avatar || !frame)
         return ApiReply::Fail(Code::MalformedBody,
                               "userName, avatar or avatarFrame is no name others may be shown");
     Relations r = LoadRelations(ctx);
@@ -439,8 +435,11 @@ ApiReply FriendApi::ClaimStudentReward(ApiContext& ctx) {
 }
 
 ApiReply FriendApi::UploadFlightCamp(ApiContext& ctx) {
-    auto userId = FriendText(ctx, "userId"), camp = FriendText(ctx, "campData");
-    if (!userId || !camp) return ApiReply::Fail(Code::MalformedBody, "userId or campData missing");
+    const ordered_json& data = ctx.request.data;
+    auto userId = KeptText::Text(data, "userId"),
+         camp = KeptText::Text(data, "campData", KeptText::kArmyBytes);
+    if (!data.contains("userId") || !data.contains("campData") || !userId || !camp)
+        return ApiReply::Fail(Code::MalformedBody, "userId or campData missing, or past the size of an army");
     auto found = ctx.db.FindId(*userId);
     if (!found || found->playerId != ctx.account) return FriendRefused("not the caller's id");
     Relations r = LoadRelations(ctx);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "devserver/TestScript.h"
 
@@ -65,6 +67,21 @@ std::string BearerAccount(Store::Session& db, const std::string& authorization, 
 
 }  // namespace
 
+bool WithinDepth(const nlohmann::ordered_json& value, std::size_t maxDepth) {
+    // An explicit stack of (container, its depth): a body nested past any stack's reach is
+    // measured as safely as a flat one.
+    std::vector<std::pair<const nlohmann::ordered_json*, std::size_t>> open;
+    if (value.is_structured()) open.emplace_back(&value, 1);
+    while (!open.empty()) {
+        auto [node, depth] = open.back();
+        open.pop_back();
+        if (depth > maxDepth) return false;
+        for (const nlohmann::ordered_json& child : *node)
+            if (child.is_structured()) open.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
+
 ApiReply ReplyStatus(ApiContext& ctx) {
     const auto& id = ctx.request.data.contains("requestId") ? ctx.request.data["requestId"] : nullptr;
     if (!id.is_string() || id.get<std::string>().empty())
@@ -91,6 +108,7 @@ std::optional<std::string> Router::AccountOf(Store::Session& db, const std::stri
 }
 
 ApiReply Router::Dispatch(const ApiRequest& request) const {
+    if (!WithinDepth(request.data)) return ApiReply::Fail(Code::MalformedBody, "body nested too deep");
     int delayMs = 0;
     bool failCommit = false;
     TestScript* script = settings_.testScript;

@@ -4,6 +4,7 @@
 // Routes.cpp and one handler.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -102,6 +103,14 @@ const std::vector<Route>& TestRoutes();
 constexpr const char* kRequestIdHeader = "X-Request-Id";
 constexpr std::int64_t kRequestIdKeptSeconds = 30 * 24 * 3600;  ///< at least this long
 constexpr std::int64_t kRequestIdKeptPerAccount = 2000;         ///< the oldest go first
+
+// The deepest nesting of arrays and objects a body may hold (the body itself is depth 1). A deeper
+// one is refused with 422 before any route runs, so every later walk over request data (the
+// request id's digest, a kept list's text) recurses at most this far.
+constexpr std::size_t kMaxJsonDepth = 512;
+
+// Whether no array or object of `value` lies deeper than `maxDepth`, counted without recursion.
+bool WithinDepth(const nlohmann::ordered_json& value, std::size_t maxDepth = kMaxJsonDepth);
 
 // POST "request/status" {requestId}: the reply kept under the caller's id, {kept, code,
 // message, data}, or {kept: false} once it is forgotten or was never kept. A read: it keeps

@@ -121,7 +121,9 @@ ApiReply SideApi::ClubReadOut(ApiContext& ctx) {
     // The host stand-in's "encryption" is Base64 of the club record.
     std::optional<std::string> plain = engine::Crypto::Base64Decode(data["encryptedData"].get<std::string>());
     Json record = plain ? Json::parse(*plain, nullptr, false) : Json();
-    if (!record.is_object() || !record.contains("dataList") || !record["dataList"].is_array())
+    // The record is request data too, so it is bounded as a body is before it is answered.
+    if (!record.is_object() || !WithinDepth(record) || !record.contains("dataList") ||
+        !record["dataList"].is_array())
         return Side(Code::Malformed, "encryptedData does not decrypt to a club record");
     return Side(Code::Success, "", Json{{"dataList", record["dataList"]}});
 }
