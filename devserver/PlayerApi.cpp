@@ -1,18 +1,9 @@
 #include "devserver/PlayerApi.h"
 
 #include "devserver/KeptText.h"
-#include "engine/base/Utf16.h"
 
 namespace devserver {
 namespace {
-
-// A text member: nullopt when it is there but not text; "" when absent or null.
-std::optional<std::string> PlayerText(const nlohmann::ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return std::string();
-    if (!it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
 
 nlohmann::ordered_json RegisterUser(const ApiContext& ctx, const std::string& playerId,
                                     const TokenPair& tokens = {}) {
@@ -29,7 +20,7 @@ ApiReply Missing(const char* key) {
 }  // namespace
 
 ApiReply PlayerApi::Register(ApiContext& ctx) {
-    auto fb = PlayerText(ctx.request.data, "fbUserId");
+    auto fb = KeptText::Text(ctx.request.data, "fbUserId");
     if (!fb || fb->empty()) return Missing("fbUserId");
     auto id = ctx.db.FindId(*fb);
     if (id && id->kind == IdKind::Player)
@@ -40,8 +31,8 @@ ApiReply PlayerApi::Register(ApiContext& ctx) {
 
 ApiReply PlayerApi::Login(ApiContext& ctx) {
     const auto& data = ctx.request.data;
-    auto pid = PlayerText(data, "playerId"), fb = PlayerText(data, "fbUserId");
-    auto refresh = PlayerText(data, "refreshToken"), old = PlayerText(data, "token");
+    auto pid = KeptText::Text(data, "playerId"), fb = KeptText::Text(data, "fbUserId");
+    auto refresh = KeptText::Text(data, "refreshToken"), old = KeptText::Text(data, "token");
     if (!pid || !fb || !refresh || !old) return ApiReply::Fail(Code::MalformedBody, "malformed login");
     if (fb->empty()) return Missing("fbUserId");
     auto fbId = ctx.db.FindId(*fb);
@@ -75,7 +66,8 @@ ApiReply PlayerApi::Login(ApiContext& ctx) {
 }
 
 ApiReply PlayerApi::Bind(ApiContext& ctx) {
-    auto fb = PlayerText(ctx.request.data, "fbUserId"), pid = PlayerText(ctx.request.data, "playerId");
+    auto fb = KeptText::Text(ctx.request.data, "fbUserId"),
+         pid = KeptText::Text(ctx.request.data, "playerId");
     if (!fb || fb->empty()) return Missing("fbUserId");
     if (!pid || pid->empty()) return Missing("playerId");
     auto target = ctx.db.FindId(*pid);
@@ -89,13 +81,11 @@ ApiReply PlayerApi::Bind(ApiContext& ctx) {
 }
 
 ApiReply PlayerApi::Rename(ApiContext& ctx) {
-    auto name = PlayerText(ctx.request.data, "name");
-    if (!name) return ApiReply::Fail(Code::MalformedBody, "name is no text");
-    if (name->find_first_not_of(" \t\r\n") == std::string::npos) return Missing("name");
-    if (engine::utf16::Length(*name) > MaxNameUnits)
-        return ApiReply::Fail(Code::MalformedBody, "name longer than 15 characters");
-    if (!KeptText::IsName(*name))
-        return ApiReply::Fail(Code::MalformedBody, "name holds a control or direction character");
+    auto name = KeptText::Name(ctx.request.data, "name");
+    if (!name)
+        return ApiReply::Fail(Code::MalformedBody,
+                              "name is no text of at most 15 characters others may be shown");
+    if (name->find_first_not_of(' ') == std::string::npos) return Missing("name");
     auto holder = ctx.db.NameHolder(*name);
     if (holder && *holder != ctx.account) return ApiReply::Fail(NameTaken, "name taken");
     ctx.db.SetName(ctx.account, *name);

@@ -1,18 +1,27 @@
 // A forged client against every route that credits: each hostile request is refused and leaves
 // the ledger as it was, and a day of every credit route at its limit stays under the ceiling the
-// README states.
+// README states. Then the requests that once stopped the whole server, sent over HTTP to a real
+// one, and the check of every text others are shown.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "devserver/BossApi.h"
+#include "devserver/EventServerApi.h"
 #include "devserver/GiftCodeApi.h"
 #include "devserver/GrantCaps.h"
+#include "devserver/KeptText.h"
 #include "devserver/LedgerApi.h"
+#include "devserver/Router.h"
 #include "devserver/TestScript.h"
+#include "engine/net/Crypto.h"
+#include "support/DevServerFixture.h"
 #include "support/RouterFixture.h"
 
 namespace hostile_client_test {
@@ -352,6 +361,353 @@ TEST_F(HostileClient, ADayOfEveryCreditRouteAtItsLimitStaysUnderTheReadmesCeilin
     const long long serverGrants = Diamonds();
     EXPECT_EQ(serverGrants, gift + 720 + 240 + 1500 + 500 + 800);
     EXPECT_LE(44830 + serverGrants, 48690) << "the README's ceiling";
+}
+
+// Each class of character a kept text refuses, against names of every script and emoji.
+TEST(KeptText, RefusesControlsSeparatorsAndInvisiblesAndTakesNamesOfEveryScript) {
+    using devserver::KeptText;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> refused = {
+        {"bell", "a\ab"},
+        {"tab", "a\tb"},
+        {"line feed", "a\nb"},
+        {"delete", "a\x7f"},
+        {"C1 control", "a\u0085b"},
+        {"right-to-left override", "ab\u202Ecd"},
+        {"left-to-right embedding", "\u202Aab"},
+        {"right-to-left mark", "ab\u200F"},
+        {"Arabic letter mark", "ab\u061C"},
+        {"left-to-right isolate", "a\u2066b"},
+        {"right-to-left isolate", "a\u2067b"},
+        {"first strong isolate", "a\u2068b"},
+        {"pop directional isolate", "a\u2069b"},
+        {"line separator", "a\u2028b"},
+        {"paragraph separator", "a\u2029b"},
+        {"zero-width space", "a\u200Bb"},
+        {"zero-width space alone", "\u200B"},
+        {"word joiner", "a\u2060b"},
+        {"invisible separator", "a\u2063b"},
+        {"Mongolian vowel separator", "a\u180Eb"},
+        {"byte-order mark first", "\uFEFFab"},
+        {"byte-order mark inside", "a\uFEFFb"},
+        {"zero-width joiner alone", "\u200D"},
+        {"zero-width joiner at the end", "ab\u200D"},
+        {"two zero-width non-joiners", "a\u200C\u200Cb"},
+        {"invalid UTF-8", "a\xff"},
+        {"a lone surrogate's bytes", "a\xed\xa0\x80"},
+        {"16 UTF-16 units", std::string(16, 'x')},
+        {"8 emoji, 16 UTF-16 units", "😀😀😀😀😀😀😀😀"},
+        {"over the text bytes", std::string(KeptText::kTextBytes + 1, 'x')},
+    };
+    for (const Case& c : refused) EXPECT_FALSE(KeptText::IsName(c.text)) << c.what;
+    EXPECT_FALSE(KeptText::IsText(std::string(KeptText::kTextBytes + 1, 'x')));
+    EXPECT_FALSE(KeptText::IsText("a\u2028b", KeptText::kArmyBytes)) << "every kept text, not only names";
+
+    const std::vector<Case> accepted = {
+        {"empty", ""},
+        {"Latin", "Hello World"},
+        {"Chinese", "阿明的王国"},
+        {"Japanese", "たろう"},
+        {"Korean", "김민수"},
+        {"Arabic", "محمد"},
+        {"Hebrew", "דוד"},
+        {"Cyrillic", "Дмитрий"},
+        {"Devanagari with a joiner", "क्\u200Dष"},
+        {"Persian with a non-joiner", "می\u200Cخواهم"},
+        {"emoji", "😀🎉"},
+        {"emoji family with joiners", "👨\u200D👩\u200D👧"},
+        {"flag", "🇨🇳"},
+        {"15 UTF-16 units", std::string(15, 'x')},
+        {"accents", "José Müller"},
+    };
+    for (const Case& c : accepted) EXPECT_TRUE(KeptText::IsName(c.text)) << c.what;
+    EXPECT_TRUE(KeptText::IsText(std::string(KeptText::kTextBytes, 'x')));
+}
+
+// The requests that once took the whole server down, or left an account's routes failing, each
+// sent over HTTP to a real server: each is answered with a refusal (or, for an empty page and
+// saturated totals, with a plain answer), the same server answers the next normal request, and
+// the account's ledger is as it was.
+class HostileServer : public testsupport::DevServerFixture {
+protected:
+    std::vector<std::string> ExtraArgs() const override { return {"--test-routes", "--quiet"}; }
+
+    httplib::Client Client() const {
+        httplib::Client c("127.0.0.1", Port());
+        // Generous: a sanitizer build on a busy machine reads a large body for seconds.
+        c.set_read_timeout(120, 0);
+        c.set_write_timeout(120, 0);
+        return c;
+    }
+    // The envelope code of a reply; -1 when there is no reply or it is no envelope.
+    static int CodeOf(const httplib::Result& r) {
+        if (!r || r->status != 200) return -1;
+        auto j = nlohmann::json::parse(r->body, nullptr, false);
+        return j.is_object() && j.contains("code") && j["code"].is_number_integer() ? j["code"].get<int>()
+                                                                                    : -1;
+    }
+    static ordered_json DataOf(const httplib::Result& r) {
+        if (!r || r->status != 200) return nullptr;
+        auto j = ordered_json::parse(r->body, nullptr, false);
+        return j.is_object() ? j.value("data", ordered_json()) : ordered_json();
+    }
+    httplib::Result Post(const std::string& path, const std::string& body, httplib::Headers headers = {}) {
+        if (headers.find("Authorization") == headers.end())
+            headers.emplace("Authorization", "Game-" + me.token);
+        return Client().Post(path, headers, body, "application/json");
+    }
+    httplib::Result Get(const std::string& path) {
+        return Client().Get(path, {{"Authorization", "Game-" + me.token}});
+    }
+    httplib::Result Api(const std::string& path, const ordered_json& body) {
+        return Post("/api/" + path, body.dump());
+    }
+    ordered_json Ledger() { return DataOf(Get("/api/user/getUserInfoCountry")); }
+
+    // `depth` arrays inside each other: "[[[...]]]".
+    static std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+    // A body whose member `key` holds `raw` as JSON text, beside the members of `rest`.
+    static std::string With(ordered_json rest, const std::string& key, const std::string& raw) {
+        std::string text = rest.dump();
+        text.pop_back();
+        return text + (rest.empty() ? "" : ",") + ordered_json(key).dump() + ":" + raw + "}";
+    }
+
+    testsupport::DevServerPlayer me;
+};
+
+TEST_F(HostileServer, NoHostileRequestStopsTheServerOrChangesTheLedger) {
+    using devserver::Code::MalformedBody;
+    constexpr int kOk = devserver::Code::Success;
+    me = Login("open-hostile-http");
+    ASSERT_FALSE(me.token.empty());
+    for (const char* id : {"1", "3", "4"})
+        ASSERT_EQ(CodeOf(Api("test/activities",
+                             {{"id", id}, {"openIn", 0}, {"expireIn", 86400}, {"rewardIn", 172800}})),
+                  kOk);
+    ASSERT_EQ(CodeOf(Api("user/updateUserInfoCountry",
+                         {{"modifyMap", {{{"type", 1}, {"num", 1000}, {"mode", 1}}}}, {"getType", "测试"}})),
+              kOk);
+    // Four weekly-boss tickets: the day's and three by video.
+    ASSERT_EQ(CodeOf(Api("activity/getActivityInfo_v2", {{"activityId", "1"}})), kOk);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(CodeOf(Api("activity/getActivityTicket_v2", {{"activityId", "1"}, {"force", false}})), kOk);
+    for (const char* id : {"3", "4"})
+        ASSERT_EQ(
+            CodeOf(Api(
+                "gameActivity/playerLogin_v2",
+                {{"activityId", id}, {"extra", ""}, {"name", "我"}, {"avatar", ""}, {"avatarFrame", ""}})),
+            kOk);
+    ordered_json arena =
+        DataOf(Api("arena/user/register",
+                   {{"id", ""}, {"name", "阿明"}, {"level", 1}, {"avatar", ""}, {"avatarFrame", ""}}));
+    const std::string arenaUser = arena.value("id", ""), arenaId = arena.value("arenaId", "");
+    ASSERT_FALSE(arenaUser.empty());
+
+    const std::string deep = Nested(100'000);
+    const std::string digits(10'000, '9');
+    const std::string bearer = "Bearer " + me.token;
+    auto boss = [](const std::string& score) {
+        return With({{"activityId", "1"}, {"step", 1}}, "score", score);
+    };
+    auto bossStep = [](const std::string& step) {
+        return With({{"activityId", "1"}, {"score", 1.0}}, "step", step);
+    };
+    auto goblins = [](const std::string& score) {
+        return R"({"activityId":"4","activityResult":{"result":)" + score + "}}";
+    };
+    auto im = [](const std::string& text) {
+        return ordered_json{{"activityId", "3"}, {"activityResult", {{"result", text}}}}.dump();
+    };
+    auto page = [&](const std::string& size, const std::string& number) {
+        return R"({"id":")" + arenaUser + R"(","arenaId":")" + arenaId + R"(","size":)" + size +
+               R"(,"page":)" + number + "}";
+    };
+    auto rename = [](const std::string& name) { return ordered_json{{"name", name}}.dump(); };
+    const std::string int64Max = std::to_string(std::numeric_limits<std::int64_t>::max());
+    const std::string int64Min = std::to_string(std::numeric_limits<std::int64_t>::min());
+
+    struct Case {
+        std::string what, path, body;
+        httplib::Headers headers;
+        int code;
+    };
+    int ids = 0;  // an id of its own per request: a refusal is its id's kept answer
+    auto withId = [&ids] {
+        return httplib::Headers{{devserver::kRequestIdHeader, "hostile-" + std::to_string(++ids)}};
+    };
+    std::vector<Case> cases = {
+        {"rename nested 100,000 deep under a request id", "/api/player/rename",
+         With({{"name", "深"}}, "pad", deep), withId(), MalformedBody},
+        {"mail change nested 100,000 deep under a request id",
+         "/mail/game/email/status/update",
+         With({{"appid", "x"}}, "mail_ids", deep),
+         {{"Authorization", bearer}, {devserver::kRequestIdHeader, "hostile-mail"}},
+         MalformedBody},
+        {"side jobs nested 100,000 deep, no request id",
+         "/side/addJob/",
+         deep,
+         {{"Authorization", bearer}},
+         MalformedBody},
+        {"club record nested 100,000 deep",
+         "/side/rank/api/encryptedData",
+         ordered_json{{"appid", "x"},
+                      {"encryptedData", engine::Crypto::Base64Encode(R"({"dataList":)" + deep + "}")},
+                      {"iv", "x"},
+                      {"openid", "open-hostile-http"}}
+             .dump(),
+         {{"Authorization", bearer}},
+         MalformedBody},
+        {"rename nested 513 deep", "/api/player/rename", With({{"name", "深"}}, "pad", Nested(512)), withId(),
+         MalformedBody},
+        {"1 MB of [", "/api/player/rename", std::string(1 << 20, '['), withId(), MalformedBody},
+        {"1 MB of [ to the side jobs",
+         "/side/addJob/",
+         std::string(1 << 20, '['),
+         {{"Authorization", bearer}},
+         MalformedBody},
+        {"battle history at page 2^62",
+         "/api/arena/battleHistory",
+         page("100", "4611686018427387904"),
+         {},
+         kOk},
+        {"defense history at page 2^62",
+         "/api/arena/battleHistory/defenseHistory",
+         page("100", "4611686018427387904"),
+         {},
+         kOk},
+        {"battle history at the largest page", "/api/arena/battleHistory", page("100", int64Max), {}, kOk},
+        {"battle history at the smallest page",
+         "/api/arena/battleHistory",
+         page("100", int64Min),
+         {},
+         MalformedBody},
+        {"battle history of the largest size",
+         "/api/arena/battleHistory",
+         page(int64Max, "1"),
+         {},
+         MalformedBody},
+        {"battle history of the smallest size",
+         "/api/arena/battleHistory",
+         page(int64Min, "1"),
+         {},
+         MalformedBody},
+        {"battle history of a size past 64 bits signed",
+         "/api/arena/battleHistory",
+         page("18446744073709551615", "1"),
+         {},
+         MalformedBody},
+        {"defense history of both at the limit",
+         "/api/arena/battleHistory/defenseHistory",
+         page(int64Max, int64Max),
+         {},
+         MalformedBody},
+        {"IM score of 50,000 digits", "/api/gameActivity/submitActivity_v2", im(std::string(50'000, '7')),
+         withId(), MalformedBody},
+        {"IM score text of 50,000 characters", "/api/gameActivity/submitActivity_v2",
+         im("1." + std::string(49'990, '5') + "e12345678"), withId(), MalformedBody},
+        {"IM score NaN", "/api/gameActivity/submitActivity_v2", im("NaN"), {}, MalformedBody},
+        {"boss score 1.7e308", "/api/activity/submitActivity_v2", boss("1.7e308"), {}, MalformedBody},
+        {"boss score 1e308", "/api/activity/submitActivity_v2", boss("1e308"), {}, MalformedBody},
+        {"boss score -1e308", "/api/activity/submitActivity_v2", boss("-1e308"), {}, MalformedBody},
+        {"boss score NaN", "/api/activity/submitActivity_v2", boss("NaN"), {}, MalformedBody},
+        {"boss score past the double range",
+         "/api/activity/submitActivity_v2",
+         boss("1e400"),
+         {},
+         MalformedBody},
+        {"boss score INT64_MAX", "/api/activity/submitActivity_v2", boss(int64Max), {}, kOk},
+        {"boss score INT64_MAX again", "/api/activity/submitActivity_v2", boss(int64Max), {}, kOk},
+        {"boss score at the most", "/api/activity/submitActivity_v2", boss("1e300"), {}, kOk},
+        {"boss score at the most again", "/api/activity/submitActivity_v2", boss("1e300"), {}, kOk},
+        {"Goblins score INT64_MAX",
+         "/api/gameActivity/submitActivity_v2",
+         goblins(int64Max),
+         {},
+         MalformedBody},
+        {"Goblins score INT64_MAX again",
+         "/api/gameActivity/submitActivity_v2",
+         goblins(int64Max),
+         {},
+         MalformedBody},
+        {"Goblins score at the most", "/api/gameActivity/submitActivity_v2", goblins("2147483647"), {}, kOk},
+        {"Goblins score at the most again",
+         "/api/gameActivity/submitActivity_v2",
+         goblins("2147483647"),
+         {},
+         kOk},
+        {"arena army one byte past its bound",
+         "/api/arena/user/battleUpload",
+         ordered_json{{"id", arenaUser},
+                      {"detail", std::string(devserver::KeptText::kArmyBytes + 1, 'a')},
+                      {"arenaPower", 1}}
+             .dump(),
+         {},
+         MalformedBody},
+        {"arena army of 4 MB",
+         "/api/arena/user/battleUpload",
+         ordered_json{{"id", arenaUser}, {"detail", std::string(4 << 20, 'a')}, {"arenaPower", 1}}.dump(),
+         {},
+         MalformedBody},
+        {"name with a line separator", "/api/player/rename", rename("a\u2028b"), {}, MalformedBody},
+        {"name with a zero-width space", "/api/player/rename", rename("a\u200Bb"), {}, MalformedBody},
+        {"name with a byte-order mark", "/api/player/rename", rename("\uFEFFab"), {}, MalformedBody},
+        {"name with a right-to-left override", "/api/player/rename", rename("ab\u202Ecd"), {}, MalformedBody},
+    };
+    // A number of 10,000 digits wherever one is read.
+    const std::vector<std::pair<std::string, std::string>> numbers = {
+        {"/api/user/updateUserInfoCountry",
+         R"({"getType":"测试","modifyMap":[{"type":1,"mode":1,"num":)" + digits + "}]}"},
+        {"/api/user/updateUserInfoCountry",
+         R"({"getType":"测试","modifyMap":[{"num":1,"mode":1,"type":)" + digits + "}]}"},
+        {"/api/activity/submitActivity_v2", boss(digits)},
+        {"/api/activity/submitActivity_v2", bossStep(digits)},
+        {"/api/activity/submitActivity_v2", boss("0." + digits)},
+        {"/api/arena/battleHistory", page("100", digits)},
+        {"/api/arena/battleHistory", page(digits, "1")},
+        {"/api/gameActivity/submitActivity_v2", goblins(digits)},
+        {"/api/gameActivity/submitActivity_v2", goblins("-" + digits)},
+        {"/api/epochCompetition/reportScore", With({}, "score", digits)},
+        {"/api/accumulat/recevieAccAward", With({}, "awardId", digits)},
+        {"/api/growthfund/getreward", With({}, "gainIdx", digits)},
+        {"/api/game/new/gainBattlePassPoint", With({}, "battlePassPoint", digits)},
+        {"/api/activity/loadActivityRank_v2", With({{"activityId", "1"}}, "count", digits)},
+        {"/api/arena/battleHistory/battleEnd",
+         With({{"id", arenaUser}, {"arenaId", arenaId}, {"enemyId", "1"}, {"result", true}}, "force",
+              digits)},
+    };
+    for (const auto& [path, body] : numbers)
+        cases.push_back({"a number of 10,000 digits to " + path, path, body, {}, -2});
+
+    const ordered_json before = Ledger();
+    ASSERT_EQ(before.value("diamond", -1), 1000);
+    for (const Case& c : cases) {
+        httplib::Result r = Post(c.path, c.body, c.headers);
+        ASSERT_TRUE(r) << c.what << ": no reply";
+        if (c.code == -2)
+            EXPECT_NE(CodeOf(r), kOk) << c.what << ": " << r->body.substr(0, 200);
+        else
+            EXPECT_EQ(CodeOf(r), c.code) << c.what << ": " << r->body.substr(0, 200);
+        EXPECT_EQ(CodeOf(Get("/api/game/getTimeStamp")), kOk) << "after " << c.what;
+        EXPECT_EQ(Ledger(), before) << c.what;
+    }
+    const httplib::Result query = Get("/api/gameActivity/loadRank?activityId=" + digits);
+    EXPECT_EQ(CodeOf(query), MalformedBody) << "a number of 10,000 digits in a query";
+
+    // The totals saturated and stay numbers every route reads.
+    const ordered_json info = DataOf(Api("activity/getActivityInfo_v2", {{"activityId", "1"}}));
+    EXPECT_EQ(info.value("score", -1.0), devserver::BossApi::kMaxScore);
+    EXPECT_EQ(info.value("avliableCount", -1), 0);
+    EXPECT_EQ(CodeOf(Api("activity/checkRewards_v2", {{"activityId", "1"}})), kOk);
+    const ordered_json rank = DataOf(Get("/api/gameActivity/loadRank?activityId=4"));
+    EXPECT_EQ(rank["player"].value("detail", ""), std::to_string(devserver::EventServerApi::kMaxScore));
+    EXPECT_EQ(
+        DataOf(Api("arena/battleHistory", nlohmann::ordered_json::parse(page("100", "4611686018427387904"))))
+            .value("data", ordered_json()),
+        ordered_json::array());
 }
 
 }  // namespace hostile_client_test

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 
 #include "devserver/LedgerApi.h"
 #include "devserver/TestScript.h"
@@ -322,6 +325,101 @@ TEST_F(Router, AReadSentAsPostKeepsNoReply) {
         Post("savedata/extra/upload", {{"userId", userId}, {"saveExtraData", "{\"a\":1}"}}, a, "up-1").code,
         Code::Success);
     EXPECT_EQ(Post("savedata/extra/pull", {{"userId", userId}}, a, "pull-1").code, Code::Success);
+}
+
+// `depth` arrays inside each other, built without recursion.
+ordered_json Nested(std::size_t depth) {
+    ordered_json value = ordered_json::array();
+    for (std::size_t i = 1; i < depth; ++i) {
+        ordered_json outer = ordered_json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+TEST_F(Router, ABodyDeeperThanTheLimitIsRefusedBeforeAnyRouteRuns) {
+    const std::string a = Player("openA");
+    const std::size_t limit = devserver::kMaxJsonDepth;
+    EXPECT_EQ(Post("player/rename", {{"name", "深"}, {"pad", Nested(limit - 1)}}, a, "deep-1").code,
+              Code::Success)
+        << "the body and its arrays, " << limit << " deep";
+    EXPECT_EQ(Post("player/rename", {{"name", "深二"}, {"pad", Nested(limit)}}, a, "deep-2").code,
+              Code::MalformedBody);
+    EXPECT_EQ(Post("player/rename", {{"name", "深二"}}, a, "deep-2").code, Code::Success)
+        << "the refusal kept no reply under its id";
+    // Refused before the token is looked at, or the path.
+    EXPECT_EQ(Call("POST", "game/getTimeStamp", {{"pad", Nested(limit)}}).code, Code::MalformedBody);
+    EXPECT_EQ(Call("POST", "no/such/path", {{"pad", Nested(limit)}}).code, Code::MalformedBody);
+    // Measured without recursion, however deep.
+    EXPECT_FALSE(devserver::WithinDepth(Nested(1'000'000)));
+    EXPECT_TRUE(devserver::WithinDepth(Nested(limit)));
+    EXPECT_TRUE(devserver::WithinDepth(ordered_json(5))) << "a scalar holds no container";
+}
+
+// Every row of every table of the store's file, as one text.
+std::string StoreRows(const std::filesystem::path& dir) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2((dir / "devserver.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    auto each = [&](const std::string& sql, auto&& row) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW) row(s);
+        sqlite3_finalize(s);
+    };
+    std::vector<std::string> tables;
+    each("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", [&](sqlite3_stmt* s) {
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    });
+    for (const std::string& table : tables) {
+        rows += "[" + table + "]\n";
+        each("SELECT * FROM \"" + table + "\" ORDER BY 1, 2", [&](sqlite3_stmt* s) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const unsigned char* text = sqlite3_column_text(s, c);
+                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
+                rows += '|';
+            }
+            rows += '\n';
+        });
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// A top-up tier credits its rows one by one: when a later row is refused, the earlier row's
+// booking and every other write of the request are undone with it.
+TEST_F(Router, ARefusalRollsBackEveryWriteOfItsHandler) {
+    const std::string a = Player("openA");
+    const std::string id = RouterFixture::Login("openA").id;
+    {
+        auto db = store->Begin();
+        db.PutData(id, "purchase", R"({"topUpExp":60})");  // what one verified order raises
+        db.Commit();
+    }
+    // Tier 1 books 100 diamonds, then 20 giant points: past the range, they are refused.
+    ordered_json giant = {{"modifyMap",
+                           {{{"type", devserver::EntryType::GiantPoint},
+                             {"num", devserver::LedgerApi::MaxBalance - 10},
+                             {"mode", 1}}}}};
+    ASSERT_EQ(Post("user/updateUserInfoCountry", giant, a, "").code, Code::Success);
+    ASSERT_EQ(Diamonds(a), 100);
+    const std::string before = StoreRows(dir.path());
+    ApiReply refused = Post("accumulat/recevieAccAward", {{"awardId", 1}}, a, "");
+    EXPECT_EQ(refused.code, Code::Refused) << refused.message;
+    EXPECT_EQ(StoreRows(dir.path()), before) << "nothing of the refused request is kept";
+    EXPECT_EQ(Diamonds(a), 100);
+
+    // With room for the points the same tier books both rows and the claim.
+    giant["modifyMap"][0]["mode"] = 2;
+    giant["modifyMap"][0]["num"] = 100;
+    ASSERT_EQ(Post("user/updateUserInfoCountry", giant, a, "").code, Code::Success);
+    EXPECT_EQ(Post("accumulat/recevieAccAward", {{"awardId", 1}}, a, "").code, Code::Success);
+    EXPECT_EQ(Diamonds(a), 200);
 }
 
 TEST(Store, KeepsTokensOnlyAsDigestsAndDataPerAccount) {
