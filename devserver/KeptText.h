@@ -19,10 +19,11 @@ public:
     static constexpr std::size_t kNameUnits = 15;        ///< UTF-16 code units of a shown name
     static constexpr std::size_t kTextBytes = 256;       ///< an avatar, a frame, any other kept text
     static constexpr std::size_t kShowCardBytes = 1024;  ///< the showcase's JSON text of its slots
-    // An army JSON (an arena `detail`, a friend's defence camp). The largest army the game can
-    // field, every soldier at the longest id, position and numbers, is about 24 KB (measured by
-    // the arena's client test); this leaves room for the format to grow.
-    static constexpr std::size_t kArmyBytes = 64 * 1024;
+    // An army JSON (an arena `detail`, a friend's defence camp). The largest army the game uploads,
+    // every soldier of the cap at the longest id, position and numbers and each a hero with twice
+    // a hero's skills, is 19,479 bytes (measured by the arena's client test); this leaves room
+    // for the format to grow, and keeps a ranking of 20 seats under 700 KB.
+    static constexpr std::size_t kArmyBytes = 32 * 1024;
     static constexpr std::size_t kScoreBytes = 64;  ///< a big-number score text, "mantissa[e exponent]"
 
     // Whether a text may be kept and shown to others: valid UTF-8, at most `maxBytes`, no control

@@ -11,7 +11,11 @@
 
 #include "BuildPaths.h"
 #include "battle/GroupSerializeData.h"
+#include "battle/SoldierType.h"
+#include "core/EnumExtension.h"
+#include "devserver/KeptText.h"
 #include "engine/base/JsonReflect.h"
+#include "engine/base/NetFormat.h"
 #include "net/PageResult.h"
 #include "social/ArenaBodies.h"
 #include "social/RobotData.h"
@@ -115,6 +119,58 @@ TEST_F(ArenaApi, EverySeededRobotCarriesAnArmyOfUnitsWithTemplates) {
         EXPECT_GE(r.arenaScore, 100) << r.name;
         EXPECT_LE(r.arenaScore, 2000) << r.name;
     }
+}
+
+// The largest army the game uploads: every soldier of the cap at the longest unit id, position
+// and numbers its writer gives, every one a hero with twice a hero's skills. The server's bound of
+// an army text stands on this measure, and such an army is kept and served whole.
+TEST_F(ArenaApi, TheLargestArmyTheGameFieldsIsKeptAndServedWithinTheArmyBound) {
+    std::string longestId;
+    for (int t = 1; t < static_cast<int>(SoldierType::MaxCount); ++t) {
+        const std::string id = EnumExtension::GetName(static_cast<SoldierType>(t));
+        if (GroupSerializeData::IsSoldierId(id) && id.size() > longestId.size()) longestId = id;
+    }
+    ASSERT_FALSE(longestId.empty());
+    GroupSerializeData army;
+    army.hostScene = "Scene_" + std::string(24, 'x') + "_" + std::string(24, 'y');
+    army.epoch = 2147483647;
+    army.inSea = true;
+    const int cap = GroupSerializeData::SoldierCap();
+    const float part = -GroupSerializeData::maxSoldierOffset + 0.000061f;  // the most digits a part shows
+    for (int i = 0; i < cap; ++i) {
+        SoldierSerializeData s;
+        s.soliderID = longestId;
+        s.soliderPos = engine::NetFormat::Format("{0},{1},{2}", part, part, part);
+        s.soldierLevel = GroupSerializeData::maxSoldierLevel;
+        s.soldierAtkSpd = 0.1 + 0.2;  // a rate of 17 significant digits
+        s.useBM = true;
+        s.soldierAtkBM = s.soldierHpBM = "9.99e-2147483648";
+        army.soldierDatas.push_back(s);
+        army.totalLevel += s.soldierLevel;
+        for (int skill = 1; skill <= 8; ++skill) army.heroSkillData.push_back(skill);  // twice a hero's four
+    }
+    const std::string detail = army.ToJson();
+    RecordProperty("largestArmyBytes", static_cast<int>(detail.size()));
+    EXPECT_LE(detail.size(), devserver::KeptText::kArmyBytes);
+    EXPECT_GE(detail.size() * 2, devserver::KeptText::kArmyBytes) << "the bound stays near the measure";
+
+    Player a = Join("openA", "阿明");
+    const std::string arenaId = Register(a).arenaId;
+    ordered_json upload = {{"arenaPower", 1},
+                           {"name", "阿明"},
+                           {"detail", detail},
+                           {"playerPower", "1e9"},
+                           {"id", a.arenaUserId}};
+    ASSERT_EQ(Call(a, "POST", "arena/user/battleUpload", upload).value("code", 0), 1);
+    RankBody ranking = Ranking(a, arenaId);
+    EXPECT_EQ(ranking.player.detail, detail);
+    std::shared_ptr<const GroupSerializeData> served = ranking.player.getModel();
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->soldierDatas.size(), static_cast<size_t>(cap));
+
+    upload["detail"] = detail + std::string(devserver::KeptText::kArmyBytes - detail.size() + 1, ' ');
+    EXPECT_EQ(Call(a, "POST", "arena/user/battleUpload", upload).value("code", 0), 422) << "one byte past";
+    EXPECT_EQ(Ranking(a, arenaId).player.detail, detail);
 }
 
 TEST_F(ArenaApi, TwoAccountsRegisterAndRankAmongTheRobots) {
