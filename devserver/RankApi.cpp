@@ -56,11 +56,6 @@ std::optional<std::int64_t> RkIntField(const ordered_json& data, const char* key
     return std::nullopt;
 }
 
-std::string RkTextField(const ordered_json& data, const char* key) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 ApiReply RkBad(const std::string& why) {
     return ApiReply::Fail(RankApi::kBadType, why);
 }
@@ -380,7 +375,7 @@ ApiReply RankApi::RankReward(ApiContext& ctx) {
 }
 
 ApiReply RankApi::GetRankInfo(ApiContext& ctx) {
-    const std::string userId = RkTextField(ctx.request.data, "userId");
+    const std::string userId = KeptText::Text(ctx.request.data, "userId").value_or("");
     if (userId.empty()) return RkBad("userId is missing");
     RkBoard b = RkLoad(ctx);
     const ordered_json* p = b.Find(userId);
@@ -395,7 +390,7 @@ ApiReply RankApi::GetRankInfo(ApiContext& ctx) {
 }
 
 ApiReply RankApi::Likes(ApiContext& ctx) {
-    const std::string target = RkTextField(ctx.request.data, "userId");
+    const std::string target = KeptText::Text(ctx.request.data, "userId").value_or("");
     const auto type = RkIntField(ctx.request.data, "type");
     if (!type || *type < kRkTindel || *type > kRkDevelop) return RkBad("type must be 1, 2 or 3");
     if (target.empty()) return RkBad("userId is missing");
