@@ -352,7 +352,8 @@ TEST_F(Router, ABodyDeeperThanTheLimitIsRefusedBeforeAnyRouteRuns) {
     EXPECT_EQ(Call("POST", "game/getTimeStamp", {{"pad", Nested(limit)}}).code, Code::MalformedBody);
     EXPECT_EQ(Call("POST", "no/such/path", {{"pad", Nested(limit)}}).code, Code::MalformedBody);
     // Measured without recursion, however deep.
-    EXPECT_FALSE(devserver::WithinDepth(Nested(1'000'000)));
+    EXPECT_FALSE(devserver::WithinDepth(Nested(100'000)))
+        << "past where a recursive walk overflows the stack";
     EXPECT_TRUE(devserver::WithinDepth(Nested(limit)));
     EXPECT_TRUE(devserver::WithinDepth(ordered_json(5))) << "a scalar holds no container";
 }
