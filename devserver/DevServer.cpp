@@ -57,7 +57,8 @@ DevServer::~DevServer() = default;
 bool DevServer::Bind(std::string& error) {
     store_ = Store::Open(options_.dataDir, error);
     if (!store_) return false;
-    if (!BundleHost::PackAll(options_.assetsDir, options_.generatedDir, options_.dataDir, cdn_, error))
+    if (!BundleHost::PackAll(options_.assetsDir, options_.generatedDir, options_.dataDir, cdn_, error,
+                             options_.packCache))
         return false;
     {
         // The body cipher's two secrets, shared with the client through its settings, which lie

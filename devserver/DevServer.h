@@ -33,6 +33,7 @@ public:
         std::filesystem::path dataDir;
         std::filesystem::path assetsDir;
         std::filesystem::path generatedDir;     ///< the build's generated pictures, packed with the bundles
+        std::filesystem::path packCache;        ///< packed trees kept across starts; none when empty
         std::int64_t accessTtl = 2 * 3600;      ///< seconds an access token lives
         std::size_t maxBody = 8 * 1024 * 1024;  ///< a larger request body gets a failure envelope
         bool logRequests = true;                ///< one stderr line per API request: method, path, code

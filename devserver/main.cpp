@@ -1,5 +1,5 @@
-// tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--token-ttl SECONDS] [--quiet]
-//                   [--test-routes] [--cheat-allow ID]...
+// tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--pack-cache DIR]
+//                   [--token-ttl SECONDS] [--quiet] [--test-routes] [--cheat-allow ID]...
 // Prints "listening on 127.0.0.1:PORT" once it serves; stops on SIGINT or SIGTERM.
 #include <pthread.h>
 #include <signal.h>
@@ -18,8 +18,8 @@ namespace {
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--token-ttl SECONDS]\n"
-        "                         [--quiet] [--test-routes] [--cheat-allow ID]...\n"
+        "usage: tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--pack-cache DIR]\n"
+        "                         [--token-ttl SECONDS] [--quiet] [--test-routes] [--cheat-allow ID]...\n"
         "  --port 0 picks a free port; the server binds 127.0.0.1 only.\n");
     return 2;
 }
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
             options.assetsDir = argv[++i];
         } else if (a == "--generated" && hasValue) {
             options.generatedDir = argv[++i];
+        } else if (a == "--pack-cache" && hasValue) {
+            options.packCache = argv[++i];
         } else if (a == "--token-ttl" && hasValue && ParseInt(argv[i + 1], n) && n > 0) {
             options.accessTtl = n;
             ++i;

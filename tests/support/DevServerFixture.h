@@ -33,6 +33,9 @@ public:
         std::string assetsDir;
         std::vector<std::string> extraArgs;
         bool quiet = false;  ///< no per-request lines on stderr
+        // Packed bundles kept beside the binary and shared by every server it starts: packing
+        // the asset tree anew was most of a server's start.
+        bool sharedPackCache = true;
     };
 
     // Starts the server and waits (up to 10 s) for its "listening on 127.0.0.1:PORT" line.
@@ -40,6 +43,10 @@ public:
         std::vector<std::string> args = {options.binary, "--port",         "0", "--data", options.dataDir,
                                          "--assets",     options.assetsDir};
         if (options.quiet) args.push_back("--quiet");
+        if (options.sharedPackCache) {
+            args.push_back("--pack-cache");
+            args.push_back(options.binary.substr(0, options.binary.find_last_of('/') + 1) + "pack-cache");
+        }
         args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
