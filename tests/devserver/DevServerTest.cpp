@@ -192,7 +192,8 @@ TEST_F(DevServer, AnswersEveryFramingOfABodyAndRefusesAnUnframedOne) {
     EXPECT_EQ(asks.Read([](const std::string& t) { return t.find("\r\n\r\n") != std::string::npos; }, closed),
               "HTTP/1.1 100 Continue\r\n\r\n");
     ASSERT_TRUE(asks.Send(login));
-    EXPECT_EQ(RawEnvelope(asks.ReadReply(closed)).value("code", 0), 1);
+    const nlohmann::json answer = RawEnvelope(asks.ReadReply(closed));
+    EXPECT_EQ(answer.is_object() ? answer.value("code", 0) : 0, 1) << answer.dump();
 }
 
 // A new connection's first request may come seconds after the connect (a client starved for
@@ -239,7 +240,7 @@ TEST_F(DevServer, AnswersOthersWhileTwoHundredSlowClientsTrickleAndDropsThemAtTh
     const nlohmann::ordered_json answer = Direct("GET", "player/playerRegister?fbUserId=between");
     trickling = false;
     trickle.join();
-    EXPECT_EQ(answer.value("code", 0), 1) << answer.dump();
+    EXPECT_EQ(answer.is_object() ? answer.value("code", 0) : 0, 1) << answer.dump();
 
     for (size_t i = 0; i < slow.size(); ++i) {
         bool closed = false;
