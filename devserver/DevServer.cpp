@@ -205,10 +205,14 @@ public:
         if (taken_ == c_.bytes.size()) {
             c_.bytes.clear();
             taken_ = 0;
-            if (!Wait(POLLIN, c_.deadline)) return -1;
             char buffer[16 * 1024];
-            const ssize_t n = ::recv(c_.fd, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (n <= 0) return n == 0 ? 0 : (errno == EAGAIN ? 0 : -1);
+            ssize_t n = 0;
+            while (n <= 0) {
+                if (!Wait(POLLIN, c_.deadline)) return -1;
+                n = ::recv(c_.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n == 0) return 0;
+                if (n < 0 && errno != EAGAIN && errno != EINTR) return -1;
+            }
             c_.bytes.append(buffer, static_cast<size_t>(n));
         }
         const size_t n = std::min(size, c_.bytes.size() - taken_);
