@@ -54,6 +54,9 @@ constexpr auto kRequestWindow = std::chrono::seconds(10);
 constexpr auto kIdleWindow = std::chrono::seconds(10);
 // A reply's writes; generous, for a bundle read by a client starved for CPU.
 constexpr auto kReplyWindow = std::chrono::seconds(60);
+// A worker that has answered waits this long for the connection's next request before it
+// hands the connection back to the gate.
+constexpr int kLingerMs = 2;
 // The gate keeps this much of a request; a larger body is read on by its worker, under the same
 // deadline.
 constexpr std::size_t kGatheredLimit = 1024 * 1024;
@@ -318,12 +321,27 @@ private:
     }
     void Dispatch(std::shared_ptr<Connection> c) {
         workers_.enqueue([this, c] {
-            if (!serve_(*c) || c->closeAfter) {
-                Close(c->fd);
-                return;
+            for (;;) {
+                if (!serve_(*c) || c->closeAfter) {
+                    Close(c->fd);
+                    return;
+                }
+                c->NextRequest();
+                c->deadline = SteadyClock::now() + (c->started ? kRequestWindow : kIdleWindow);
+                // A busy client's next request often follows at once: served here, it spares
+                // the trip through the poller.
+                pollfd p{c->fd, POLLIN, 0};
+                if (!c->started && ::poll(&p, 1, kLingerMs) == 1 && !Receive(*c)) {
+                    Close(c->fd);
+                    return;
+                }
+                const Arrival arrival = c->started ? Judge(*c) : Arrival::Partial;
+                if (arrival == Arrival::Dropped) {
+                    Close(c->fd);
+                    return;
+                }
+                if (arrival == Arrival::Partial) break;
             }
-            c->NextRequest();
-            c->deadline = SteadyClock::now() + (c->started ? kRequestWindow : kIdleWindow);
             Hand(c);
         });
     }
