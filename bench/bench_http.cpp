@@ -1,19 +1,24 @@
-// Requests per second of the engine's HTTP client against a devserver on loopback: 10,000
-// authorised GET "game/getTimeStamp" per iteration, 100 in flight at any time, completions
-// handled in frames as the game handles them.
+// The engine's HTTP client against a devserver on loopback, completions handled in frames as
+// the game handles them: requests per second (10,000 authorised GET "game/getTimeStamp" per
+// iteration, 100 in flight at any time), and the time of one request while slow clients trickle
+// theirs.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/DevServerFixture.h"
+#include "tests/support/RawConnection.h"
 
 namespace {
 
@@ -84,8 +89,81 @@ void BM_ClientRequestsPerSecond(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
+// Keeps `count` clients that send their request a byte a second; one the server drops at its
+// deadline is replaced at once.
+class SlowClients {
+public:
+    SlowClients(int port, int count) : port_(port), clients_(static_cast<size_t>(count)) {
+        for (auto& c : clients_) c = Open();
+        thread_ = std::thread([this] {
+            while (running_) {
+                for (auto& c : clients_)
+                    if (c->ClosedByServer() || !c->Send("a")) c = Open();
+                for (int i = 0; i < 10 && running_; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~SlowClients() {
+        running_ = false;
+        thread_.join();
+    }
+
+private:
+    std::unique_ptr<testsupport::RawConnection> Open() const {
+        auto c = std::make_unique<testsupport::RawConnection>(port_);
+        c->Send("GET /api/game/getTimeStamp HTTP/1.1\r\nX-Slow: ");
+        return c;
+    }
+
+    int port_;
+    std::vector<std::unique_ptr<testsupport::RawConnection>> clients_;
+    std::atomic<bool> running_ = true;
+    std::thread thread_;
+};
+
+// One authorised GET at a time, each iteration one request, beside range(0) slow clients.
+void BM_RequestBesideSlowClients(benchmark::State& state) {
+    char dir[] = "/tmp/tindels-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        testsupport::DevServerProcess server(testsupport::DevServerProcess::Options{
+            TINDELS_DEVSERVER_BIN, dir, std::string(TINDELS_SOURCE_ASSETS) + "/cdn", {}, true});
+        engine::Runtime rt;
+        std::string token = server.port() > 0 ? Login(rt, server.baseUrl()) : "";
+        if (token.empty()) {
+            state.SkipWithError(("devserver: " + server.error()).c_str());
+        } else {
+            SlowClients slow(server.port(), static_cast<int>(state.range(0)));
+            const std::string url = server.baseUrl() + "/api/game/getTimeStamp";
+            long failures = 0;
+            for (auto _ : state) {
+                auto r = engine::WebRequest::Get(url);
+                r->SetRequestHeader("Authorization", "Game-" + token);
+                r->timeout(60);
+                r->SendWebRequest();
+                Pump(rt, [&] { return r->isDone(); });
+                if (r->result() != engine::WebRequest::Result::Success ||
+                    r->text().find("\"code\":1") == std::string::npos)
+                    ++failures;
+            }
+            state.counters["failures"] = static_cast<double>(failures);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ClientRequestsPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RequestBesideSlowClients)
+    ->Arg(0)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(2000);
 
 BENCHMARK_MAIN();

@@ -4,15 +4,27 @@
 
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "devserver/ActivityApi.h"
 #include "devserver/BundleHost.h"
-#include "engine/net/Crypto.h"
 
 namespace devserver {
 namespace {
@@ -28,19 +40,421 @@ constexpr std::string_view kCdn = "/cdn/";
 // Past this, cpp-httplib itself refuses a body and drops the connection; up to it an oversized
 // body is read and thrown away, so the client still gets its envelope.
 constexpr std::size_t kHardBodyLimit = 64 * 1024 * 1024;
-// Enough threads for a hundred kept-alive connections without queueing (the benchmark's load).
+// Workers serve requests that have arrived whole, so they wait only on the store and on the test
+// scripts' stalls; the benchmark keeps a hundred requests in flight.
 constexpr std::size_t kThreads = 128;
+
+// The windows of a connection (the README's "Connections"). A request must arrive whole within
+// kRequestWindow: for a connection's first request counted from its accept, so a client that
+// connects and is then starved for CPU still has that long to send; for a later one from its
+// first byte. A kept-alive connection waits kIdleWindow for its next request. Past either it is
+// closed, with no reply.
+using SteadyClock = std::chrono::steady_clock;
+constexpr auto kRequestWindow = std::chrono::seconds(10);
+constexpr auto kIdleWindow = std::chrono::seconds(10);
+// A reply's writes; generous, for a bundle read by a client starved for CPU.
+constexpr auto kReplyWindow = std::chrono::seconds(60);
+// A worker that has answered waits this long for the connection's next request before it
+// hands the connection back to the gate.
+constexpr int kLingerMs = 2;
+// The gate keeps this much of a request; a larger body is read on by its worker, under the same
+// deadline.
+constexpr std::size_t kGatheredLimit = 1024 * 1024;
 
 std::int64_t SystemSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// cpp-httplib listens with a backlog of 5: a burst of connections past that waits for the
-// client's SYN retry, a second or more. Listening again on the bound socket raises it.
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool TakesBody(std::string_view method) {
+    return method == "POST" || method == "PUT" || method == "PATCH";
+}
+
+// One connection between requests: the bytes received and not yet served, its deadline, and
+// how far the gate has read the framing of the request they start with.
+struct Connection {
+    int fd = -1;
+    std::string bytes;
+    SteadyClock::time_point deadline;
+    bool first = true;        ///< its first request: the deadline counts from the accept
+    bool started = false;     ///< a byte of the next request has come
+    bool closeAfter = false;  ///< its request is refused: answered, then closed
+    // The framing, kept between reads so that no byte is scanned twice.
+    std::size_t scanned = 0;    ///< bytes searched for the head's end
+    std::size_t bodyStart = 0;  ///< 0 until the head is whole
+    std::size_t length = 0;     ///< the body's, unless chunked
+    bool chunked = false;
+    std::size_t chunkAt = 0;  ///< where the next chunk's size line starts
+
+    void NextRequest() {
+        first = false;
+        started = !bytes.empty();
+        closeAfter = chunked = false;
+        scanned = bodyStart = length = chunkAt = 0;
+    }
+};
+
+void Close(int fd) {
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+}
+
+// A head, or a chunk's size line, that has not ended within this many bytes is dropped.
+constexpr std::size_t kHeadLimit = 64 * 1024;
+
+// How far the request at the start of `c.bytes` has come. Whole also when it is malformed:
+// cpp-httplib reads it and refuses it.
+enum class Arrival { Partial, Whole, Dropped };
+
+// Reads the head once it has ended: the body's framing, and the refusal of one that nothing
+// frames.
+void ReadHead(Connection& c) {
+    const std::string_view head(c.bytes.data(), c.bodyStart);
+    const std::string_view method = head.substr(0, head.find(' '));
+    bool framed = false;
+    std::size_t expectAt = 0, expectEnd = 0;
+    for (std::size_t at = head.find('\n') + 1; at < head.size();) {
+        std::size_t end = head.find('\n', at);
+        if (end == std::string_view::npos) end = head.size();
+        const std::string_view line = head.substr(at, end - at);
+        if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            const std::string_view name = Trim(line.substr(0, colon)), value = Trim(line.substr(colon + 1));
+            if (SameText(name, "Content-Length")) {
+                // A length that is no number is cpp-httplib's to refuse; no body is waited for.
+                framed = true;
+                std::from_chars(value.data(), value.data() + value.size(), c.length);
+            } else if (SameText(name, "Transfer-Encoding")) {
+                c.chunked = SameText(value, "chunked");
+                framed = framed || c.chunked;
+            } else if (SameText(name, "Expect") && SameText(value, "100-continue")) {
+                expectAt = at;
+                expectEnd = end + 1;
+            }
+        }
+        at = end + 1;
+    }
+    // Nothing would end such a body but the connection: it is refused at once.
+    c.closeAfter = TakesBody(method) && !framed;
+    if (expectEnd > 0) {
+        // A client that waits for this before its body gets it here; the header goes, so the
+        // worker does not answer it again.
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        if (c.bytes.size() == c.bodyStart && !c.closeAfter)
+            ::send(c.fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        c.bytes.erase(expectAt, expectEnd - expectAt);
+        c.bodyStart -= expectEnd - expectAt;
+    }
+    c.chunkAt = c.bodyStart;
+}
+
+Arrival Judge(Connection& c) {
+    const std::string& b = c.bytes;
+    if (c.bodyStart == 0) {
+        const std::size_t from = c.scanned < 3 ? 0 : c.scanned - 3;
+        const std::size_t crlf = b.find("\r\n\r\n", from), lf = b.find("\n\n", from);
+        c.scanned = b.size();
+        if (crlf == std::string::npos && lf == std::string::npos)
+            return b.size() > kHeadLimit ? Arrival::Dropped : Arrival::Partial;
+        c.bodyStart = std::min(crlf == std::string::npos ? b.size() : crlf + 4,
+                               lf == std::string::npos ? b.size() : lf + 2);
+        ReadHead(c);
+    }
+    if (c.closeAfter || b.size() > c.bodyStart + kGatheredLimit) return Arrival::Whole;
+    if (!c.chunked) return b.size() - c.bodyStart >= c.length ? Arrival::Whole : Arrival::Partial;
+    for (;;) {
+        std::size_t at = c.chunkAt;
+        const std::size_t eol = b.find("\r\n", at);
+        if (eol == std::string::npos) return b.size() - at > kHeadLimit ? Arrival::Dropped : Arrival::Partial;
+        std::size_t size = 0;
+        if (std::from_chars(b.data() + at, b.data() + eol, size, 16).ec != std::errc()) return Arrival::Whole;
+        at = eol + 2;
+        if (size == 0) {
+            // Trailer lines, up to an empty one.
+            for (;;) {
+                const std::size_t end = b.find("\r\n", at);
+                if (end == std::string::npos)
+                    return b.size() - at > kHeadLimit ? Arrival::Dropped : Arrival::Partial;
+                if (end == at) return Arrival::Whole;
+                at = end + 2;
+            }
+        }
+        if (size > kGatheredLimit) return Arrival::Whole;
+        if (b.size() < at + size + 2) return Arrival::Partial;
+        c.chunkAt = at + size + 2;
+    }
+}
+
+// What a worker reads a request from and writes its reply to: the gathered bytes first, then
+// the socket, each wait bounded by the request's deadline (reads) or the reply's (writes).
+class GatheredStream final : public httplib::Stream {
+public:
+    explicit GatheredStream(Connection& c) : c_(c), replyDeadline_(SteadyClock::now() + kReplyWindow) {}
+    ~GatheredStream() override { c_.bytes.erase(0, taken_); }  // what is left is the next request's
+
+    bool is_readable() const override { return taken_ < c_.bytes.size() || Wait(POLLIN, c_.deadline); }
+    bool is_writable() const override { return Wait(POLLOUT, replyDeadline_); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (taken_ == c_.bytes.size()) {
+            c_.bytes.clear();
+            taken_ = 0;
+            char buffer[16 * 1024];
+            ssize_t n = 0;
+            while (n <= 0) {
+                if (!Wait(POLLIN, c_.deadline)) return -1;
+                n = ::recv(c_.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n == 0) return 0;
+                if (n < 0 && errno != EAGAIN && errno != EINTR) return -1;
+            }
+            c_.bytes.append(buffer, static_cast<size_t>(n));
+        }
+        const size_t n = std::min(size, c_.bytes.size() - taken_);
+        std::memcpy(ptr, c_.bytes.data() + taken_, n);
+        taken_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        const ssize_t n = ::send(c_.fd, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        return n < 0 && errno == EAGAIN ? 0 : n;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        Address(::getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        Address(::getsockname, ip, port);
+    }
+    socket_t socket() const override { return c_.fd; }
+
+private:
+    bool Wait(short events, SteadyClock::time_point deadline) const {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{c_.fd, events, 0};
+            const int n = ::poll(&p, 1, static_cast<int>(left.count()));
+            if (n > 0) return (p.revents & (events | POLLHUP)) != 0;
+            if (n < 0 && errno != EINTR) return false;
+        }
+    }
+    void Address(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        char host[NI_MAXHOST], service[NI_MAXSERV];
+        if (query(c_.fd, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            ::getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, service,
+                          sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+            ip = host;
+            port = std::atoi(service);
+        }
+    }
+
+    Connection& c_;
+    size_t taken_ = 0;
+    SteadyClock::time_point replyDeadline_;
+};
+
+// cpp-httplib's task queue, turned into the door of every connection. Its accept loop hands each
+// connection here; one poller thread gathers each request until it has arrived whole, and only
+// then does a worker serve it. So a client that sends slowly holds no worker, only its socket,
+// and is closed at its deadline.
+class ConnectionGate final : public httplib::TaskQueue {
+public:
+    using Serve = std::function<bool(Connection&)>;  ///< true: the connection stays open
+
+    explicit ConnectionGate(Serve serve) : serve_(std::move(serve)), workers_(kThreads) {
+        if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) wake_[0] = wake_[1] = -1;
+        poller_ = std::thread([this] { Poll(); });
+    }
+    ~ConnectionGate() override {
+        for (int fd : wake_)
+            if (fd >= 0) ::close(fd);
+    }
+
+    // The accept loop's job runs at once, on its own thread: it only admits the connection.
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        Wake();
+        poller_.join();
+        workers_.shutdown();
+    }
+
+    void Admit(int fd) {
+        auto c = std::make_shared<Connection>();
+        c->fd = fd;
+        c->deadline = SteadyClock::now() + kRequestWindow;
+        Hand(std::move(c));
+    }
+
+private:
+    // A connection into the poller's set (from the accept loop, or back from a worker).
+    void Hand(std::shared_ptr<Connection> c) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!stopping_) {
+                incoming_.push_back(std::move(c));
+                c = nullptr;
+            }
+        }
+        if (c)
+            Close(c->fd);
+        else
+            Wake();
+    }
+    void Wake() {
+        const char byte = 0;
+        if (::write(wake_[1], &byte, 1) < 0) return;  // a full pipe wakes the poller as well
+    }
+    void Dispatch(std::shared_ptr<Connection> c) {
+        workers_.enqueue([this, c] {
+            for (;;) {
+                if (!serve_(*c) || c->closeAfter) {
+                    Close(c->fd);
+                    return;
+                }
+                c->NextRequest();
+                c->deadline = SteadyClock::now() + (c->started ? kRequestWindow : kIdleWindow);
+                // A busy client's next request often follows at once: served here, it spares
+                // the trip through the poller.
+                pollfd p{c->fd, POLLIN, 0};
+                if (!c->started && ::poll(&p, 1, kLingerMs) == 1 && !Receive(*c)) {
+                    Close(c->fd);
+                    return;
+                }
+                const Arrival arrival = c->started ? Judge(*c) : Arrival::Partial;
+                if (arrival == Arrival::Dropped) {
+                    Close(c->fd);
+                    return;
+                }
+                if (arrival == Arrival::Partial) break;
+            }
+            Hand(c);
+        });
+    }
+    // Takes what arrived; false when the connection ended or failed.
+    static bool Receive(Connection& c) {
+        char buffer[16 * 1024];
+        const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0) return errno == EAGAIN || errno == EINTR;
+        if (n == 0) return false;
+        if (!c.started) {
+            c.started = true;
+            if (!c.first) c.deadline = SteadyClock::now() + kRequestWindow;
+        }
+        c.bytes.append(buffer, static_cast<size_t>(n));
+        return true;
+    }
+
+    void Poll() {
+        std::vector<std::shared_ptr<Connection>> waiting;
+        std::vector<pollfd> fds;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) break;
+                for (auto& c : incoming_) {
+                    // A worker may hand back the start of the next request, already read.
+                    const Arrival arrival = c->started ? Judge(*c) : Arrival::Partial;
+                    if (arrival == Arrival::Whole)
+                        Dispatch(std::move(c));
+                    else if (arrival == Arrival::Dropped)
+                        Close(c->fd);
+                    else
+                        waiting.push_back(std::move(c));
+                }
+                incoming_.clear();
+            }
+            const auto now = SteadyClock::now();
+            auto next = now + std::chrono::seconds(1);
+            std::erase_if(waiting, [&](const std::shared_ptr<Connection>& c) {
+                if (c->deadline > now) {
+                    next = std::min(next, c->deadline);
+                    return false;
+                }
+                Close(c->fd);
+                return true;
+            });
+            fds.assign(1, pollfd{wake_[0], POLLIN, 0});
+            for (const auto& c : waiting) fds.push_back({c->fd, POLLIN, 0});
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now);
+            if (::poll(fds.data(), fds.size(), static_cast<int>(wait.count())) <= 0) continue;
+            if (fds[0].revents) {
+                char drain[64];
+                while (::read(wake_[0], drain, sizeof drain) > 0) {
+                }
+            }
+            std::vector<std::shared_ptr<Connection>> still;
+            for (std::size_t i = 0; i < waiting.size(); ++i) {
+                auto& c = waiting[i];
+                if (!fds[i + 1].revents) {
+                    still.push_back(std::move(c));
+                    continue;
+                }
+                const Arrival arrival = !Receive(*c) ? Arrival::Dropped
+                                        : c->started ? Judge(*c)
+                                                     : Arrival::Partial;
+                if (arrival == Arrival::Whole)
+                    Dispatch(std::move(c));
+                else if (arrival == Arrival::Dropped)
+                    Close(c->fd);
+                else
+                    still.push_back(std::move(c));
+            }
+            waiting = std::move(still);
+        }
+        for (const auto& c : waiting) Close(c->fd);
+        std::lock_guard lock(mutex_);
+        for (const auto& c : incoming_) Close(c->fd);
+        incoming_.clear();
+    }
+
+    Serve serve_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Connection>> incoming_;
+    bool stopping_ = false;
+    int wake_[2] = {-1, -1};
+    httplib::ThreadPool workers_;
+    std::thread poller_;
+};
+
 class HttpServer : public httplib::Server {
 public:
+    // cpp-httplib listens with a backlog of 5: a burst of connections past that waits for the
+    // client's SYN retry, a second or more. Listening again on the bound socket raises it.
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+    // Every connection goes through the gate, which this server's task queue is.
+    void UseGate() {
+        new_task_queue = [this] {
+            gate_ = new ConnectionGate([this](Connection& c) {
+                GatheredStream stream(c);
+                bool closed = false;
+                return process_request(stream, c.closeAfter, closed, nullptr) && !closed;
+            });
+            return gate_;
+        };
+    }
+
+private:
+    bool process_and_close_socket(socket_t sock) override {
+        gate_->Admit(sock);
+        return true;
+    }
+
+    ConnectionGate* gate_ = nullptr;  ///< owned by the accept loop while it runs
 };
 
 }  // namespace
@@ -93,14 +507,14 @@ bool DevServer::Bind(std::string& error) {
     auto http = std::make_unique<HttpServer>();
     HttpServer& server = *http;
     http_ = std::move(http);
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server.UseGate();
     http_->set_payload_max_length(kHardBodyLimit);
     http_->set_keep_alive_max_count(1000);
     // Headers and body go out in separate writes: without this, Nagle's algorithm and the
     // client's delayed ACK hold every reply back by about 40 ms.
     http_->set_tcp_nodelay(true);
-    // Stopping waits for idle kept-alive connections: keep that wait short.
-    http_->set_keep_alive_timeout(1);
+    // Only the reply's Keep-Alive header: the gate keeps the idle window.
+    http_->set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kIdleWindow).count());
 
     auto api = [this](const httplib::Request& req, httplib::Response& res) {
         AnswerApi(req, res, req.body, false);
@@ -127,6 +541,14 @@ bool DevServer::Bind(std::string& error) {
         }
         AnswerApi(req, res, body, tooLarge);
     };
+    // A body that neither a length nor chunks frame would end only with the connection.
+    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (!TakesBody(req.method) || req.has_header("Content-Length") ||
+            SameText(req.get_header_value("Transfer-Encoding"), "chunked"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        Reply(res, ApiReply::Fail(Code::MalformedBody, "a body needs Content-Length or chunked encoding"));
+        return httplib::Server::HandlerResponse::Handled;
+    });
     http_->Get(std::string(kCdn) + ".*",
                [this](const httplib::Request& req, httplib::Response& res) { AnswerCdn(req, res); });
     http_->Get(".*", api);
@@ -234,10 +656,12 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
 
 std::optional<nlohmann::ordered_json> DevServer::Decipher(const std::string& body,
                                                           bool& undecipherable) const {
-    if (!bodyCipher_ || body.empty() || !engine::Crypto::Base64Decode(body)) return std::nullopt;
+    if (!bodyCipher_ || body.empty()) return std::nullopt;
+    // None: no Base64 (the cipher itself does not fail on bytes of any length).
     auto plain = bodyCipher_->Decrypt(body);
-    auto parsed = plain ? nlohmann::ordered_json::parse(*plain, nullptr, false) : nlohmann::ordered_json();
-    if (!plain || parsed.is_discarded()) {
+    if (!plain) return std::nullopt;
+    auto parsed = nlohmann::ordered_json::parse(*plain, nullptr, false);
+    if (parsed.is_discarded()) {
         undecipherable = true;
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 // The local game server, login gateway and asset host in one process, on 127.0.0.1 only:
 // "/api/" + module/action speaks the envelope of the game server (HTTP 200, failures included),
-// "/cdn/" hosts the files of the assets folder. Serves on cpp-httplib's threads; the store has
-// one lock.
+// "/cdn/" hosts the files of the assets folder. Each request is gathered whole, under a deadline,
+// before one of cpp-httplib's workers serves it; the store has one lock.
 #pragma once
 
 #include <cstddef>

@@ -40,6 +40,11 @@ public:
     size_t InFlight() const { return transfers_.size(); }
     double timeoutLimit = 0;  ///< wall-clock seconds; 0 = none
 
+    // A kept-alive connection idle longer than this is not reused but closed: below the
+    // devserver's idle window (10 s), so a request is not sent on a connection the server is
+    // closing.
+    static constexpr long kMaxConnectionAgeSeconds = 5;
+
 private:
     static size_t OnBytes(char* data, size_t size, size_t count, void* user);
     void Attach(Runtime& runtime);

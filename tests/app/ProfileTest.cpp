@@ -208,8 +208,8 @@ TEST_F(ProgramProfile, ASecondRunOnAHeldProfileStopsAndWritesNothing) {
         "--headless --frames 720 --dump-state --cdn " + CdnUrl("") + " --profile " + profile.string(),
         scratch.path() / "first.json");
     // Until the first run has stored its records.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (first.Alive() && PrefRows(profile) < 1 && std::chrono::steady_clock::now() < deadline)
+    testsupport::WallDeadline deadline(15);
+    while (first.Alive() && PrefRows(profile) < 1 && !deadline.Passed())
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_GE(PrefRows(profile), 1) << "the first run stored nothing";
 

@@ -2,16 +2,29 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/net/WebRequest.h"
 #include "support/DevServerFixture.h"
+#include "support/RawConnection.h"
 
 namespace dev_server_test {
 
 using Result = engine::WebRequest::Result;
 using testsupport::PumpUntil;
+
+// The envelope of a raw reply; discarded when it holds none.
+nlohmann::json RawEnvelope(const std::string& reply) {
+    const size_t head = reply.find("\r\n\r\n");
+    return nlohmann::json::parse(head == std::string::npos ? "" : reply.substr(head + 4), nullptr, false);
+}
 
 class DevServer : public testsupport::DevServerFixture {
 protected:
@@ -128,6 +141,113 @@ TEST_F(DevServer, ServesManyConcurrentLoginsWithDistinctTokens) {
     }
     EXPECT_EQ(tokens.size(), 40u);
     for (const auto& [open, ids] : accounts) EXPECT_EQ(ids.size(), 1u) << open << " got one account";
+}
+
+// However a body is framed, a request that arrives whole is answered; one that nothing frames
+// (no length, no chunks) is refused at once, as waiting could only end with the connection.
+TEST_F(DevServer, AnswersEveryFramingOfABodyAndRefusesAnUnframedOne) {
+    const std::string login = R"({"fbUserId":"framed"})";  // 21 bytes: chunks of 5 and 0x10
+    const std::string head =
+        "POST /api/player/playerLogin HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;  ///< sent one after the other
+        int code;
+        bool closes;
+    };
+    const std::string length = "Content-Length: " + std::to_string(login.size()) + "\r\n";
+    const Case cases[] = {
+        {"with a length", {head + length + "\r\n" + login}, 1, false},
+        {"in pieces", {head, length, "\r\n", login.substr(0, 5), login.substr(5)}, 1, false},
+        {"in chunks",
+         {head + "Transfer-Encoding: chunked\r\n\r\n", "5\r\n" + login.substr(0, 5) + "\r\n",
+          "10\r\n" + login.substr(5) + "\r\n0\r\n\r\n"},
+         1,
+         false},
+        {"neither length nor chunks", {head + "\r\n"}, 422, true},
+        {"neither, with a body behind", {head + "\r\n" + login}, 422, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::RawConnection raw(Port());
+        ASSERT_TRUE(raw.connected());
+        for (const std::string& piece : c.pieces) ASSERT_TRUE(raw.Send(piece));
+        bool closed = false;
+        const std::string reply = raw.ReadReply(closed);
+        const nlohmann::json envelope = RawEnvelope(reply);
+        ASSERT_FALSE(envelope.is_discarded()) << reply;
+        EXPECT_EQ(envelope.value("code", 0), c.code) << reply;
+        if (c.closes) {
+            EXPECT_EQ(envelope.value("message", ""), "a body needs Content-Length or chunked encoding");
+            EXPECT_NE(reply.find("Connection: close"), std::string::npos) << reply;
+            raw.Read([](const std::string&) { return false; }, closed);
+            EXPECT_TRUE(closed) << "what follows is no request of its own";
+        }
+    }
+
+    // A client that asks to continue first gets the go-ahead, then its answer.
+    testsupport::RawConnection asks(Port());
+    ASSERT_TRUE(asks.Send(head + length + "Expect: 100-continue\r\n\r\n"));
+    bool closed = false;
+    EXPECT_EQ(asks.Read([](const std::string& t) { return t.find("\r\n\r\n") != std::string::npos; }, closed),
+              "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(asks.Send(login));
+    const nlohmann::json answer = RawEnvelope(asks.ReadReply(closed));
+    EXPECT_EQ(answer.is_object() ? answer.value("code", 0) : 0, 1) << answer.dump();
+}
+
+// A new connection's first request may come seconds after the connect (a client starved for
+// CPU, a slow network), and two requests sent at once on a kept-alive connection are both
+// answered.
+TEST_F(DevServer, WaitsSecondsForAFirstRequestAndAnswersRequestsSentTogether) {
+    const std::string get =
+        "GET /api/player/playerRegister?fbUserId=late HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    testsupport::RawConnection late(Port());
+    ASSERT_TRUE(late.connected());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(late.Send(get + get));
+    // Both envelopes start with the success code.
+    auto answered = [](const std::string& t) {
+        size_t count = 0;
+        for (size_t at = t.find(R"({"code":1,)"); at != std::string::npos;
+             at = t.find(R"({"code":1,)", at + 1))
+            ++count;
+        return count;
+    };
+    bool closed = false;
+    const std::string replies = late.Read([&](const std::string& t) { return answered(t) == 2; }, closed);
+    EXPECT_EQ(answered(replies), 2u) << replies;
+}
+
+// Two hundred clients that trickle their request a byte at a time hold no worker: another
+// client is answered while they stay connected, and each of them is closed, unanswered, once
+// its request's deadline has passed.
+TEST_F(DevServer, AnswersOthersWhileTwoHundredSlowClientsTrickleAndDropsThemAtTheirDeadline) {
+    std::vector<std::unique_ptr<testsupport::RawConnection>> slow;
+    for (int i = 0; i < 200; ++i) {
+        slow.push_back(std::make_unique<testsupport::RawConnection>(Port()));
+        ASSERT_TRUE(slow.back()->connected()) << i;
+        ASSERT_TRUE(slow.back()->Send("GET /api/game/getTimeStamp HTTP/1.1\r\nX-Slow: "));
+    }
+    std::atomic<bool> trickling = true;
+    std::thread trickle([&] {
+        while (trickling) {
+            for (auto& c : slow) c->Send("a");
+            for (int i = 0; i < 10 && trickling; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const nlohmann::ordered_json answer = Direct("GET", "player/playerRegister?fbUserId=between");
+    trickling = false;
+    trickle.join();
+    EXPECT_EQ(answer.is_object() ? answer.value("code", 0) : 0, 1) << answer.dump();
+
+    for (size_t i = 0; i < slow.size(); ++i) {
+        bool closed = false;
+        const std::string text = slow[i]->Read([](const std::string&) { return false; }, closed);
+        EXPECT_TRUE(closed) << i;
+        EXPECT_EQ(text, "") << i << ": dropped without a reply";
+    }
 }
 
 // A server with the test paths: its clock moves for tests that need server time to pass.

@@ -147,10 +147,12 @@ TEST_F(TFMgr, OfTwoOverlappingFetchesTheLastReplyWins) {
     ::TFMgr* mgr = ::TFMgr::Instance();
     ordered_json late = {{"friendList", {{{"friendId", "late"}, {"isClaimReward", 1}}}}};
     ASSERT_NO_FATAL_FAILURE(Script(ApiService::GetFriendList,
-                                   ordered_json::array({{{"code", 1}, {"data", late}, {"stallMs", 1500}}})));
+                                   ordered_json::array({{{"code", 1}, {"data", late}, {"stallMs", 5000}}})));
     int replies = 0;
+    const int asked = Hits(ApiService::GetFriendList);
     mgr->GetFriendData([&](const std::optional<FriendListBody>&) { ++replies; });
-    testsupport::PumpUntil([] { return false; }, 0.2);  // the first is asked before the second
+    // The first is asked before the second.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::GetFriendList) == asked + 1; }));
     mgr->GetFriendData([&](const std::optional<FriendListBody>&) { ++replies; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return replies == 1; }));
     ASSERT_TRUE(mgr->friendData);

@@ -40,7 +40,7 @@ nlohmann::ordered_json DevServerFixture::Direct(const std::string& method, const
                                : engine::WebRequest::Post(ApiUrl(path), body.dump());
     req->SetRequestHeader("Content-Type", "application/json");
     if (std::string auth = DirectAuthorization(); !auth.empty()) req->SetRequestHeader("Authorization", auth);
-    req->timeout(10);
+    req->timeout(10 * LoadFactor());
     req->SendWebRequest();
     EXPECT_TRUE(PumpUntil([&] { return req->isDone(); })) << path;
     auto reply = nlohmann::ordered_json::parse(req->text(), nullptr, false);

@@ -5,12 +5,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -25,6 +29,45 @@
 
 namespace testsupport {
 
+// How many times slower than when idle this machine runs now: the 1-minute load per core this
+// process may use, from 1 to 16. Every wall-clock deadline of the fixtures is multiplied by it,
+// so they hold on a machine loaded many times over.
+inline double LoadFactor() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    cpu_set_t cpus;
+    const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    return std::clamp(load / std::max(cores, 1), 1.0, 16.0);
+}
+
+// A wall-clock deadline of `seconds` on an idle machine, stretched by the load. The load
+// average lags a burst, so it is read again when the deadline seems to have passed.
+class WallDeadline {
+public:
+    explicit WallDeadline(double seconds)
+        : start_(std::chrono::steady_clock::now()), seconds_(seconds), end_(End()) {}
+    bool Passed() {
+        if (std::chrono::steady_clock::now() < end_) return false;
+        end_ = End();
+        return std::chrono::steady_clock::now() >= end_;
+    }
+    std::chrono::milliseconds Left() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
+    }
+
+private:
+    std::chrono::steady_clock::time_point End() const {
+        return start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(seconds_ * LoadFactor()));
+    }
+    std::chrono::steady_clock::time_point start_;
+    double seconds_;
+    std::chrono::steady_clock::time_point end_;
+};
+
 class DevServerProcess {
 public:
     struct Options {
@@ -38,7 +81,8 @@ public:
         bool sharedPackCache = true;
     };
 
-    // Starts the server and waits (up to 10 s) for its "listening on 127.0.0.1:PORT" line.
+    // Starts the server and waits (10 s, stretched by the load) for its "listening on
+    // 127.0.0.1:PORT" line.
     explicit DevServerProcess(const Options& options) {
         std::vector<std::string> args = {options.binary, "--port",         "0", "--data", options.dataDir,
                                          "--assets",     options.assetsDir};
@@ -80,9 +124,9 @@ public:
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             int status = 0;
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            WallDeadline deadline(5);
             while (waitpid(pid_, &status, WNOHANG) == 0) {
-                if (std::chrono::steady_clock::now() > deadline) {
+                if (deadline.Passed()) {
                     kill(pid_, SIGKILL);
                     waitpid(pid_, &status, 0);
                     break;
@@ -104,13 +148,18 @@ private:
     void ReadPort() {
         constexpr std::string_view kLine = "listening on 127.0.0.1:";
         std::string text;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        WallDeadline deadline(10);
         while (text.find('\n') == std::string::npos) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
             pollfd p{stdout_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
-                error_ = "no port line within 10 s";
+            const int ready =
+                deadline.Passed()
+                    ? 0
+                    : poll(&p, 1, static_cast<int>(std::max<long long>(deadline.Left().count(), 1)));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready == 0 && !deadline.Passed()) continue;
+            if (ready <= 0) {
+                error_ = "no port line within 10 s (stretched by a load factor of " +
+                         std::to_string(LoadFactor()) + ")";
                 return;
             }
             char buf[256];
@@ -135,13 +184,14 @@ private:
     std::string error_;
 };
 
-// Runs frames of the current Runtime until `done` holds or `wallSeconds` of wall time have
-// passed; between frames it waits briefly for network activity. True when `done` held.
+// Runs frames of the current Runtime until `done` holds or `wallSeconds` of wall time (stretched
+// by the load) have passed; between frames it waits briefly for network activity. True when
+// `done` held.
 inline bool PumpUntil(const std::function<bool()>& done, double wallSeconds = 10) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    WallDeadline deadline(wallSeconds);
     engine::Runtime& rt = engine::Runtime::Current();
     while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (deadline.Passed()) return false;
         if (auto& wait = rt.BusyWaiter()) wait(0.01);
         rt.RunFrames(1);
     }

@@ -268,8 +268,9 @@ TEST_F(GoblinsDiamondGift, AChestWhosePaymentStallsIsPaidAndOpenedOnce) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == 2; }));
     ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
     EXPECT_EQ(goblins().expPointCount, exp) << "nothing opened before the answer";
+    const int readBacks = Hits(ApiService::GetUserInfo);
     HoldReadBack();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks));
     EXPECT_EQ(heard, true);
     EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 3) << "the funding, the stalled try and its resend";
     EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1), 1000 - chest.price);
@@ -301,12 +302,14 @@ TEST_F(GoblinsExtManager, ATurntableDiamondPrizeWhoseReplyStallsIsPaidOnceAcross
         ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::UpdateUserInfo) == hits + 1; }));
         ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "committed with the ticket before it left";
         EXPECT_EQ(::ChangeJournal::All()[0].body.value("getType", ""), "GoblinTurntalbe");
+        const int readBacks = Hits(ApiService::GetUserInfo);
         HoldReadBack();
         if (killed) {
             DropProcessMemory();
             ::ChangeJournal::Instance()->ResendOpen();
         }
-        ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+        // Until the settle's read-back took the held answer, or the reads below would.
+        ASSERT_TRUE(AwaitSettledChange(readBacks));
         EXPECT_EQ(serverDiamonds(), before + 20);
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), hits + 2)
             << "the stalled try and its resend under one id";

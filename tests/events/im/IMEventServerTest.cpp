@@ -266,8 +266,9 @@ TEST_F(IMDiamondGiftBuy, AGiftWhoseReplyStallsIsPaidAndGrantedOnce) {
     im->BuyIMDiamondGift(gift, [&](bool ok) { heard = ok; });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Hits(ApiService::BuyDiamondGift) == 1; }));
     ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "kept before the request left";
+    const int readBacks = Hits(ApiService::GetUserInfo);
     HoldReadBack();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks));
     EXPECT_EQ(heard, true);
     EXPECT_EQ(Hits(ApiService::BuyDiamondGift), 2) << "the stalled try and its resend";
     EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1), 1000 - gift.price);

@@ -552,8 +552,9 @@ TEST_F(UI_Boss, AStalledCollectionPressedAgainWithTheScreenClosedIsCreditedOnce)
     boss->Collect(0);
     boss->CloseSelf(true);
     Frames(1);
+    const int readBacks = Hits(ApiService::GetUserInfo);
     HoldReadBack();
-    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    ASSERT_TRUE(AwaitSettledChange(readBacks));
     EXPECT_EQ(Hits(ApiService::getReward_v2), 3)
         << "the stalled try, its resend, and the second press that the server refuses";
 

@@ -47,15 +47,15 @@ protected:
             ordered_json{{"path", ApiService::GetTimeStamp}, {"answers", answers}}.dump());
         req->SetRequestHeader("Content-Type", "application/json");
         req->SendWebRequest();
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!req->isDone() && std::chrono::steady_clock::now() < until) Frames(1, 0);
+        testsupport::WallDeadline until(10);
+        while (!req->isDone() && !until.Passed()) Frames(1, 0);
         ASSERT_EQ(req->result(), engine::WebRequest::Result::Success);
     }
     // Frames that do not move the clock until the server stamp is `stamp`.
     bool AwaitStamp(int64_t stamp) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        testsupport::WallDeadline until(10);
         while (NetTime::NetTimeStamp() != stamp || !NetTime::Valid()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+            if (until.Passed()) return false;
             Frames(1, 0);
         }
         return true;

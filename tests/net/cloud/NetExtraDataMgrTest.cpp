@@ -46,8 +46,8 @@ protected:
     }
 
     bool Await(const bool& done) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done && std::chrono::steady_clock::now() < until) Frames(1);
+        testsupport::WallDeadline until(10);
+        while (!done && !until.Passed()) Frames(1);
         return done;
     }
 

@@ -181,6 +181,7 @@ TEST_F(UI_IMTurntablePanel, ADiamondPrizeWhoseReplyStallsIsPaidOnceWithTheWheelC
         wheel->rotateBtn->onClick().Invoke();
         EXPECT_EQ(record().keyCount, 2) << "a press mid-spin takes nothing";
         ASSERT_EQ(::ChangeJournal::All().size(), 1u);
+        const int readBacks = Hits(ApiService::GetUserInfo);
         HoldReadBack();
         wheel->backBtn->onClick().Invoke();
         if (killed) {
@@ -188,7 +189,8 @@ TEST_F(UI_IMTurntablePanel, ADiamondPrizeWhoseReplyStallsIsPaidOnceWithTheWheelC
             ASSERT_EQ(::ChangeJournal::All().size(), 1u) << "committed, so the next start finds it";
             ::ChangeJournal::Instance()->ResendOpen();
         }
-        ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+        // Until the settle's read-back took the held answer, or the reads below would.
+        ASSERT_TRUE(AwaitSettledChange(readBacks));
         EXPECT_EQ(serverDiamonds(), before + 8);
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), hits + 2)
             << "the stalled try and its resend under one id";
