@@ -43,9 +43,13 @@ void BM_TwentyMegabyteStringThenSave(benchmark::State& state) {
     engine::RuntimeOptions options;
     options.profileDir = profile.dir;
     engine::Runtime rt(options);
-    const std::string big(20 * 1024 * 1024, 'y');
+    std::string big(20 * 1024 * 1024, 'y');
+    char round = 'a';
     for (auto _ : state) {
+        // A value equal to the stored one is skipped by the store: each round writes a new one.
         state.PauseTiming();
+        big[0] = round;
+        round = round == 'z' ? 'a' : static_cast<char>(round + 1);
         std::string value = big;
         state.ResumeTiming();
         Prefs::SetString("save", std::move(value));

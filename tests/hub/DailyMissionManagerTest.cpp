@@ -304,7 +304,7 @@ TEST_F(DailyMissionManager, TheDailyResetClearsEveryCounterAndClaimButKeepsTheKe
     EXPECT_EQ(stored->liveness, 0);
     for (int kind = 1; kind <= 19; ++kind)
         EXPECT_EQ(*stored->Counter(static_cast<DailyMissonType>(kind)), 0) << kind;
-    EXPECT_EQ(stored->missionStateDict.size(), 6u);
+    EXPECT_EQ(stored->missionStateDict.size(), 8u);
     EXPECT_FALSE(stored->missionStateDict.at("完成n次强化"));
     EXPECT_EQ(stored->treasureStateDict.size(), 5u);
     EXPECT_FALSE(stored->treasureStateDict.at("3"));

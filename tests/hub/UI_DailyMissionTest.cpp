@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(UI_DailyMission, RowsAreSortedClaimableFirstAndClaimedLastInTheirStates) {
-    // The table's order is 1, 2, 15, 16, 17, 19.
+    // The table's order is 1, 2, 14, 15, 16, 17, 18, 19.
     Count(Type::升级n次人口, 10);
     Count(Type::打败n个敌人, 3);
     Count(Type::收获n次胡萝卜, 5);
@@ -108,8 +108,8 @@ TEST_F(UI_DailyMission, RowsAreSortedClaimableFirstAndClaimedLastInTheirStates) 
     MarkClaimed(Type::进行n次考古派遣);
     UIMgr::Instance()->CloseUI("UI_DailyMission");
     screen = Open();
-    ASSERT_EQ(screen->tempList.size(), 6u);
-    EXPECT_EQ(Order(*screen), (std::vector<int>{16, 2, 1, 17, 15, 19}));
+    ASSERT_EQ(screen->tempList.size(), 8u);
+    EXPECT_EQ(Order(*screen), (std::vector<int>{16, 2, 1, 14, 17, 18, 15, 19}));
     EXPECT_FALSE(
         Shown(screen->dailyMisisonItem_go.get() ? screen->dailyMisisonItem_go->transform() : nullptr));
 
@@ -131,7 +131,8 @@ TEST_F(UI_DailyMission, RowsAreSortedClaimableFirstAndClaimedLastInTheirStates) 
     for (auto [type, scale] :
          {std::pair{Type::完成n次强化, 0.8f}, std::pair{Type::升级n次人口, 1.0f},
           std::pair{Type::打败n个敌人, 0.8f}, std::pair{Type::收获n次胡萝卜, 1.0f},
-          std::pair{Type::进行n次竞技场战斗, 0.8f}, std::pair{Type::进行n次考古派遣, 1.0f}})
+          std::pair{Type::进行n次竞技场战斗, 0.8f}, std::pair{Type::进行n次考古派遣, 1.0f},
+          std::pair{Type::完成n次升级, 0.8f}, std::pair{Type::进行任意n次抽卡, 0.8f}})
         EXPECT_FLOAT_EQ(Row(*screen, type)->icon_img->transform()->localScale().x, scale)
             << static_cast<int>(type);
     Shot("UI_DailyMission");
@@ -163,7 +164,7 @@ TEST_F(UI_DailyMission, ASecondClaimInsideTheBarTweenIsIgnoredAndTheJumpsComeBac
     EXPECT_TRUE(open->goto_btn->enabled()) << "the icons landed";
     second->claim_btn->onClick().Invoke();
     EXPECT_EQ(data().liveness, 40);
-    EXPECT_EQ(Order(*screen), (std::vector<int>{15, 16, 17, 19, 1, 2})) << "claimed rows go last";
+    EXPECT_EQ(Order(*screen), (std::vector<int>{14, 15, 16, 17, 18, 19, 1, 2})) << "claimed rows go last";
 }
 
 TEST_F(UI_DailyMission, OneClaimAcrossTwoThresholdsShakesTwoChests) {
