@@ -40,6 +40,8 @@ public:
     // True when the server clock is switched off or the last synchronisation succeeded.
     static bool Valid() { return !USE_NET_TIME || syncSuccess_; }
     static bool inited() { return inited_; }
+    // Whether Now reads the server's clock: synchronised once, or pinned by a test.
+    static bool Known() { return everSynced_ || testNow_.has_value(); }
     static bool isFirsSynctOver() { return isFirstSyncOver_; }
     // Base instant plus the last server stamp and SyncPing.
     static engine::DateTime FormatTime();
