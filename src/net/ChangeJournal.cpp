@@ -384,10 +384,12 @@ void ChangeJournal::Pump() {
         sending_ = id;
         const JournalRefusals* row = JournalRowOf(it->route);
         // The age on the server's clock: a stamp of this run is read against the clock it came
-        // from; one of an earlier run only once the server's clock is known.
+        // from; one of an earlier run only once the server's clock is known. A stamp ahead of that
+        // clock by more than its drift came from a wrong clock, and asks too.
+        constexpr std::int64_t kDriftSeconds = 60;
         const std::int64_t age = NetTime::GetNowTimeS() - it->made;
         const bool young = madeThisRun_.contains(id) ||
-                           (NetTime::Known() && age > -kBlindResendSeconds && age < kBlindResendSeconds);
+                           (NetTime::Known() && age >= -kDriftSeconds && age < kBlindResendSeconds);
         if (young || (row && row->answersFromItsState))
             Send(*it);
         else

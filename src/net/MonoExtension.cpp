@@ -77,7 +77,7 @@ void MonoExtension::Begin(const std::shared_ptr<Call>& call) {
         LogMgr::LogWaring("MonoExtension: no scene object for " + call->url);
         return;
     }
-    if (!call->account.empty() && call->account != Http::tokenAccount) {
+    if (!call->account.empty() && call->account != Http::tokenAccount && !IsLoginRequest(call->url)) {
         // Another account logged in since the call was made (a retry after a switch): its change
         // goes under its own account's token or not at all.
         LogMgr::LogWaring("MonoExtension: " + call->url + " belongs to another account's login");

@@ -328,9 +328,10 @@ TEST_P(ChangeJournalHorizon, IsPaidExactlyOnceOrAsTheReadmeStates) {
     AdvanceClock(h.later);
     SignIn(kOpenId);
     KeepOtherReplies(1, "later-");  // the server's memory as a later change leaves it (pruned)
-    if (h.deviceBehind >= 0)
+    if (h.deviceBehind >= 0) {
         NetTime::SetNowForTests(std::nullopt);  // the device's own clock, no sync yet
-    else
+        NetTime::SetDeviceIsServerForTests(false);
+    } else
         PinClientClock(made + h.later);
     const int sendsBefore = Hits(ApiService::UpdateUserInfo);
     Journal().ResendOpen();
