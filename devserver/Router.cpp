@@ -65,6 +65,16 @@ std::string BearerAccount(Store::Session& db, const std::string& authorization, 
     return db.AccountOfToken(std::string_view(authorization).substr(kBearer.size()), false, now).value_or("");
 }
 
+// A success of a service beside the game server: its own envelope's code (mail) or error (gift
+// codes) is 0.
+bool OwnEnvelopeApplied(const std::string& rawBody) {
+    const auto body = nlohmann::ordered_json::parse(rawBody, nullptr, false);
+    if (!body.is_object()) return false;
+    for (const char* key : {"code", "error"})
+        if (body.contains(key)) return body[key].is_number_integer() && body[key].get<int>() == 0;
+    return false;
+}
+
 }  // namespace
 
 bool WithinDepth(const nlohmann::ordered_json& value, std::size_t maxDepth) {
@@ -82,19 +92,25 @@ bool WithinDepth(const nlohmann::ordered_json& value, std::size_t maxDepth) {
     return true;
 }
 
+Store::Session::Memory RequestMemory(std::int64_t now) {
+    return {now, now - kRequestIdKeptSeconds, now - kAppliedIdKeptSeconds};
+}
+
 ApiReply ReplyStatus(ApiContext& ctx) {
     const auto& id = ctx.request.data.contains("requestId") ? ctx.request.data["requestId"] : nullptr;
     if (!id.is_string() || id.get<std::string>().empty())
         return ApiReply::Fail(Code::MalformedBody, "requestId missing");
-    auto kept = ctx.db.ReplyOf(ctx.account, id.get<std::string>());
-    if (!kept) return {Code::Success, "", {{"kept", false}}};
+    auto kept = ctx.db.ReplyOf(ctx.account, id.get<std::string>(), RequestMemory(ctx.now));
+    if (!kept || kept->replyGone)
+        return {Code::Success, "", {{"kept", false}, {"applied", kept.has_value()}, {"now", ctx.now}}};
     auto data = nlohmann::ordered_json::parse(kept->data, nullptr, false);
     return {Code::Success,
             "",
             {{"kept", true},
              {"code", kept->code},
              {"message", kept->message},
-             {"data", data.is_discarded() ? nullptr : std::move(data)}}};
+             {"data", data.is_discarded() ? nullptr : std::move(data)},
+             {"now", ctx.now}}};
 }
 
 Router::Router(Store& store, ServerSettings& settings, Clock clock)
@@ -176,10 +192,12 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
                 : std::string();
         const std::string asked = requestId.empty() ? std::string() : RequestText(request);
         if (!requestId.empty()) {
-            if (auto kept = db.FindReply(keptAccount, requestId, asked)) {
+            if (auto kept = db.FindReply(keptAccount, requestId, asked, RequestMemory(ctx.now))) {
                 if (!kept->sameRequest)
                     return ApiReply::Fail(Code::RequestIdReused,
                                           "request id already used for another request");
+                if (kept->replyGone)
+                    return ApiReply::Fail(Code::ReplyGone, "request id already applied; its reply is gone");
                 if (ownEnvelope) return {kept->code, kept->message, nullptr, 200, kept->data};
                 auto data = nlohmann::ordered_json::parse(kept->data, nullptr, false);
                 return {kept->code, kept->message, data.is_discarded() ? nullptr : std::move(data)};
@@ -195,8 +213,10 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
                 ownEnvelope
                     ? *reply.rawBody
                     : reply.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-            db.KeepReply(keptAccount, requestId, asked, {true, reply.code, reply.message, text}, ctx.now,
-                         ctx.now - kRequestIdKeptSeconds, kRequestIdKeptPerAccount);
+            const bool applied =
+                ownEnvelope ? OwnEnvelopeApplied(*reply.rawBody) : reply.code == Code::Success;
+            db.KeepReply(keptAccount, requestId, asked, {true, false, reply.code, reply.message, text, {}},
+                         applied, RequestMemory(ctx.now));
         }
         if (failCommit) db.FailCommit();
         // Before the reply leaves: a commit that fails answers the server error, never the

@@ -28,6 +28,7 @@ constexpr int Refused = 403;  ///< credentials that do not pair, a binding that 
 constexpr int UnknownPath = 404;
 constexpr int WrongMethod = 405;
 constexpr int RequestIdReused = 409;  ///< a request id already answered another request
+constexpr int ReplyGone = 410;        ///< a request id already applied whose reply is no longer kept
 constexpr int BodyTooLarge = 413;
 constexpr int MalformedBody = 422;
 constexpr int ServerError = 500;
@@ -101,8 +102,13 @@ const std::vector<Route>& TestRoutes();
 // A token POST that carries this header is applied once per (account, id): its reply is kept
 // in the change's own transaction and a repeat is answered with it, without the handler.
 constexpr const char* kRequestIdHeader = "X-Request-Id";
-constexpr std::int64_t kRequestIdKeptSeconds = 30 * 24 * 3600;  ///< at least this long
-constexpr std::int64_t kRequestIdKeptPerAccount = 2000;         ///< the oldest go first
+// Replies are kept by age alone: 60 days, twice the client's 30 days of blind resends, so a
+// resend the client may still make is always answered from the store. An applied id (its digest
+// and time, no reply) is kept 400 days; a repeat of it once its reply is gone answers ReplyGone
+// and changes nothing.
+constexpr std::int64_t kRequestIdKeptSeconds = 60 * 24 * 3600;
+constexpr std::int64_t kAppliedIdKeptSeconds = 400 * 24 * 3600;
+Store::Session::Memory RequestMemory(std::int64_t now);
 
 // The deepest nesting of arrays and objects a body may hold (the body itself is depth 1). A deeper
 // one is refused with 422 before any route runs, so every later walk over request data (the
@@ -112,9 +118,10 @@ constexpr std::size_t kMaxJsonDepth = 512;
 // Whether no array or object of `value` lies deeper than `maxDepth`, counted without recursion.
 bool WithinDepth(const nlohmann::ordered_json& value, std::size_t maxDepth = kMaxJsonDepth);
 
-// POST "request/status" {requestId}: the reply kept under the caller's id, {kept, code,
-// message, data}, or {kept: false} once it is forgotten or was never kept. A read: it keeps
-// no reply of its own.
+// POST "request/status" {requestId}: the reply kept under the caller's id, {kept: true, code,
+// message, data, now}; {kept: false, applied: true, now} for an applied change whose reply is
+// gone; {kept: false, applied: false, now} for an id never seen (or forgotten past the applied
+// ids' days). `now` is the server's clock. A read: it keeps no reply of its own.
 ApiReply ReplyStatus(ApiContext& ctx);
 
 class Router {

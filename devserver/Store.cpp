@@ -25,6 +25,10 @@ CREATE TABLE IF NOT EXISTS request_replies(playerId TEXT NOT NULL, requestId TEX
                                            code INTEGER NOT NULL, message TEXT NOT NULL, data TEXT NOT NULL,
                                            kept INTEGER NOT NULL, PRIMARY KEY(playerId, requestId));
 CREATE INDEX IF NOT EXISTS request_replies_kept ON request_replies(kept);
+CREATE TABLE IF NOT EXISTS applied_ids(playerId TEXT NOT NULL, requestId TEXT NOT NULL, digest TEXT NOT NULL,
+                                       kept INTEGER NOT NULL, PRIMARY KEY(playerId, requestId));
+CREATE INDEX IF NOT EXISTS applied_ids_kept ON applied_ids(kept);
+INSERT OR IGNORE INTO applied_ids SELECT playerId, requestId, digest, kept FROM request_replies WHERE code = 1;
 )";
 
 std::string Hex(const unsigned char* bytes, size_t n) {
@@ -297,46 +301,57 @@ void Store::Session::SetName(std::string_view playerId, std::string_view name) {
 
 std::optional<Store::Session::KeptReply> Store::Session::FindReply(std::string_view playerId,
                                                                    std::string_view requestId,
-                                                                   std::string_view request) {
-    Statement s(
-        store_.db_,
-        "SELECT digest, code, message, data FROM request_replies WHERE playerId = ? AND requestId = ?");
-    s.Bind(playerId).Bind(requestId);
-    if (!s.Step()) return std::nullopt;
-    return KeptReply{s.Text(0) == Digest(request), static_cast<int>(s.Int(1)), s.Text(2), s.Text(3)};
+                                                                   std::string_view request,
+                                                                   const Memory& memory) {
+    auto kept = ReplyOf(playerId, requestId, memory);
+    if (kept) kept->sameRequest = kept->digest == Digest(request);
+    return kept;
 }
 
 void Store::Session::KeepReply(std::string_view playerId, std::string_view requestId,
-                               std::string_view request, const KeptReply& reply, std::int64_t now,
-                               std::int64_t forgetBefore, std::int64_t keptPerAccount) {
-    Statement(store_.db_, "DELETE FROM request_replies WHERE kept < ?").Bind(forgetBefore).Step();
-    Statement(store_.db_,
-              "INSERT INTO request_replies(playerId, requestId, digest, code, message, data, kept) "
-              "VALUES(?, ?, ?, ?, ?, ?, ?)")
+                               std::string_view request, const KeptReply& reply, bool applied,
+                               const Memory& memory) {
+    Statement(store_.db_, "DELETE FROM request_replies WHERE kept < ?").Bind(memory.repliesSince).Step();
+    Statement(store_.db_, "DELETE FROM applied_ids WHERE kept < ?").Bind(memory.appliedSince).Step();
+    const std::string digest = Digest(request);
+    Statement(
+        store_.db_,
+        "INSERT OR REPLACE INTO request_replies(playerId, requestId, digest, code, message, data, kept) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?)")
         .Bind(playerId)
         .Bind(requestId)
-        .Bind(Digest(request))
+        .Bind(digest)
         .Bind(std::int64_t{reply.code})
         .Bind(reply.message)
         .Bind(reply.data)
-        .Bind(now)
+        .Bind(memory.now)
         .Step();
+    if (!applied) return;
     Statement(store_.db_,
-              "DELETE FROM request_replies WHERE playerId = ? AND rowid NOT IN (SELECT rowid FROM "
-              "request_replies WHERE playerId = ? ORDER BY kept DESC, rowid DESC LIMIT ?)")
+              "INSERT OR REPLACE INTO applied_ids(playerId, requestId, digest, kept) VALUES(?, ?, ?, ?)")
         .Bind(playerId)
-        .Bind(playerId)
-        .Bind(keptPerAccount)
+        .Bind(requestId)
+        .Bind(digest)
+        .Bind(memory.now)
         .Step();
 }
 
 std::optional<Store::Session::KeptReply> Store::Session::ReplyOf(std::string_view playerId,
-                                                                 std::string_view requestId) {
-    Statement s(store_.db_,
-                "SELECT code, message, data FROM request_replies WHERE playerId = ? AND requestId = ?");
-    s.Bind(playerId).Bind(requestId);
-    if (!s.Step()) return std::nullopt;
-    return KeptReply{true, static_cast<int>(s.Int(0)), s.Text(1), s.Text(2)};
+                                                                 std::string_view requestId,
+                                                                 const Memory& memory) {
+    // Judged by age, not by whether a prune ran: a reply past its days is gone even while its row
+    // waits for the next keep to delete it.
+    Statement s(
+        store_.db_,
+        "SELECT digest, code, message, data FROM request_replies WHERE playerId = ? AND requestId = ? "
+        "AND kept >= ?");
+    s.Bind(playerId).Bind(requestId).Bind(memory.repliesSince);
+    if (s.Step()) return KeptReply{true, false, static_cast<int>(s.Int(1)), s.Text(2), s.Text(3), s.Text(0)};
+    Statement a(store_.db_,
+                "SELECT digest FROM applied_ids WHERE playerId = ? AND requestId = ? AND kept >= ?");
+    a.Bind(playerId).Bind(requestId).Bind(memory.appliedSince);
+    if (a.Step()) return KeptReply{true, true, 0, {}, {}, a.Text(0)};
+    return std::nullopt;
 }
 
 void Store::Session::MarkHandlerStart() {

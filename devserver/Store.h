@@ -95,21 +95,32 @@ public:
 
         // The replies of token POSTs by the caller's request id, kept in the transaction of the
         // change they answer, beside a digest of the request (path and body) the id came with.
+        // A reply is kept for a number of days, never bounded by count; the id of an applied
+        // change (its digest and time, no reply) much longer, so that a question about it can
+        // tell "applied, reply gone" from "never seen".
         struct KeptReply {
             bool sameRequest = false;  ///< the request asked now is the one the id first came with
+            bool replyGone = false;    ///< applied, but its reply is past its days
             int code = 0;
             std::string message;
             std::string data;  ///< the reply's data part as JSON text
+            std::string digest;
+        };
+        // What the store still answers: replies kept since `repliesSince`, applied ids since
+        // `appliedSince` (Unix seconds); older rows are forgotten by the next keep.
+        struct Memory {
+            std::int64_t now = 0;
+            std::int64_t repliesSince = 0;
+            std::int64_t appliedSince = 0;
         };
         std::optional<KeptReply> FindReply(std::string_view playerId, std::string_view requestId,
-                                           std::string_view request);
-        // Also forgets every reply kept before `forgetBefore` (Unix seconds), and the account's
-        // oldest beyond `keptPerAccount`.
+                                           std::string_view request, const Memory& memory);
+        // applied: the reply is the change's success, whose id is remembered past the reply.
         void KeepReply(std::string_view playerId, std::string_view requestId, std::string_view request,
-                       const KeptReply& reply, std::int64_t now, std::int64_t forgetBefore,
-                       std::int64_t keptPerAccount);
-        // The reply kept under an id, whatever request it answered.
-        std::optional<KeptReply> ReplyOf(std::string_view playerId, std::string_view requestId);
+                       const KeptReply& reply, bool applied, const Memory& memory);
+        // The reply or applied id kept under an id, whatever request it answered.
+        std::optional<KeptReply> ReplyOf(std::string_view playerId, std::string_view requestId,
+                                         const Memory& memory);
 
         // Where a handler's writes begin, and the undoing of them (the session goes on).
         void MarkHandlerStart();

@@ -105,6 +105,8 @@ public:
     void ClearDamageMarks(const std::set<std::string>& fileNames);
     // The profile-relative path of a record's backup ("backup/<file>.backup").
     static std::string BackupPath(const std::string& fileName);
+    // Keeps `stored` under BackupPath(fileName) (a later, different copy under the next number).
+    static void KeepBackup(const std::string& fileName, const std::string& stored);
 
     void OnLoadAllData();
     // When the stored version is not SAVE_DATA_VERSION, runs the callback with the stored one
@@ -170,7 +172,6 @@ private:
     bool RealSaveData(SaveJsonData& data, std::string& error);
     void CreateOrUpdateValue(const std::string& key, const std::string& stored);
     std::string GetJsonValue(const std::string& key);
-    void KeepBackup(const std::string& fileName, const std::string& stored);
     // The stored version record; null when none is stored or it can't be read.
     std::shared_ptr<SaveVersion> ReadStoredVersion();
 

@@ -528,8 +528,10 @@ void GameManager::OnGetRquestServer() {
     if (PlayerData->regTime.empty()) PlayerData->regTime = NetTime::Now().ToString("yyyy-MM-dd");
     if (PlayerData->GMT.empty()) PlayerData->GMT = Http::getGMTTime();
     OnFinishLoad();
-    // Once the balance is read and the economy rebuilt: a research a kill left unanswered, and
-    // the draw finishes an earlier build kept, before the journal resends what is open.
+    // Once the clock is synced, the balance read and the economy rebuilt: a research a kill left
+    // unanswered, and the draw finishes an earlier build kept, before the journal resends what is
+    // open. (A resend asked for earlier, by the shop's start, sends no entry of an earlier run
+    // blind while the server's clock is unknown: it asks the server's status first.)
     DrawFinish::AdoptKept();
     SettlePendingResearch();
     LogUserIds();

@@ -154,6 +154,7 @@ void AccountManager::OnLoginReply(bool success, const RegisterUser& data) {
     Http::AccountServer = data.dnsServer;
     Http::token = data.token;
     Http::refreshToken = data.refresh_token;
+    Http::tokenAccount = data.playerId;
     GameManager* root = GameManager::Instance();
     if (root && root->PlayerData) {
         // A token refresh (a 704 during the start-up pull) must not pass for the start's login.
@@ -211,6 +212,8 @@ void AccountManager::ReStart() {
     const std::string journal = ChangeJournal::StoredText();
     SaveDataMgr::ClearSaveJsonDataRealTime(false);
     ChangeJournal::RestoreText(journal);
+    // The timers went, and with them a resend the journal waits for.
+    if (ChangeJournal* changes = ChangeJournal::HeldInstance()) changes->OnAccountSwitch();
 }
 
 void AccountManager::RestartGame() {
@@ -227,6 +230,7 @@ void AccountManager::OnPullNewUserHandel(LoginChannel loginChannel, const std::s
     if (!c) {
         Http::token.clear();
         Http::refreshToken.clear();
+        Http::tokenAccount.clear();
         Fennick::LogMgr::LogNormal("玩家取消切换账号");
         return;
     }

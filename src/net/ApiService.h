@@ -11,6 +11,7 @@ constexpr int NetFail = 400;  ///< made by the client: transport error, HTTP err
 constexpr int NoCloudSave = 701;    ///< "savedata/pull_v2" and "savedata/extra/pull": the account has none
 constexpr int Warn = 702;           ///< warning stop: the warning screen opens, the caller is never answered
 constexpr int RefreshToken = 704;   ///< the access token must be refreshed: log in again, then resend
+constexpr int ReplyGone = 410;      ///< a request id the server applied and whose reply it keeps no more
 constexpr int UploadRefused = 705;  ///< "savedata/upload_v2" was refused; the message says why
 }  // namespace ResultCode
 

@@ -133,19 +133,104 @@ ordered_json PendingChange::ToJson() const {
             {"action", action}, {"part", part},       {"made", made}};
 }
 
+// A field of the wrong type makes the entry unreadable: sent with a default in its place, it
+// would be another change under the same id.
 bool PendingChange::FromJson(const ordered_json& in, PendingChange& out) {
-    if (!in.is_object() || !in.contains("id") || !in["id"].is_string() || !in.contains("route") ||
-        !in["route"].is_string())
+    if (!in.is_object()) return false;
+    auto text = [&](const char* key, std::string& into, bool required) {
+        auto it = in.find(key);
+        if (it == in.end()) return !required;
+        if (!it->is_string()) return false;
+        into = it->get<std::string>();
+        return !required || !into.empty();
+    };
+    if (!text("id", out.id, true) || !text("route", out.route, true) ||
+        !text("account", out.account, false) || !text("action", out.action, false))
         return false;
-    out.id = in["id"].get<std::string>();
-    out.route = in["route"].get<std::string>();
-    out.account = in.value("account", "");
-    out.body = in.value("body", ordered_json::object());
-    out.action = in.value("action", "");
+    if (auto it = in.find("body"); it != in.end()) {
+        if (!it->is_object()) return false;
+        out.body = *it;
+    } else {
+        out.body = ordered_json::object();
+    }
+    if (auto it = in.find("made"); it != in.end()) {
+        if (!it->is_number_integer()) return false;
+        out.made = it->get<std::int64_t>();
+    }
     out.part = in.contains("part") ? in["part"] : ordered_json();
-    out.made = in.value("made", std::int64_t{0});
-    return !out.id.empty();
+    return true;
 }
+
+namespace {
+
+// The stored journal read entry by entry: each element of the array is cut out of the text on
+// its own, so a damaged one (a wrong type, cut short, empty) costs only itself.
+struct JournalText {
+    std::vector<PendingChange> sound;
+    bool damaged = false;
+};
+
+JournalText ReadJournalText(const std::string& text) {
+    JournalText out;
+    size_t at = text.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos || text[at] != '[') {
+        out.damaged = true;
+        return out;
+    }
+    ++at;
+    while (true) {
+        at = text.find_first_not_of(" \t\r\n,", at);
+        if (at == std::string::npos) {
+            out.damaged = true;  // cut short before the closing bracket
+            return out;
+        }
+        if (text[at] == ']') return out;
+        // The element's end: its brackets closed, outside strings.
+        size_t end = at;
+        int depth = 0;
+        bool inString = false, escaped = false, closed = false;
+        for (; end < text.size(); ++end) {
+            const char c = text[end];
+            if (inString) {
+                if (escaped)
+                    escaped = false;
+                else if (c == '\\')
+                    escaped = true;
+                else if (c == '"')
+                    inString = false;
+                continue;
+            }
+            if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) break;  // the array's own end: a scalar element before it
+                if (--depth == 0) {
+                    ++end;
+                    closed = true;
+                    break;
+                }
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+        }
+        if (depth > 0 || inString) {
+            out.damaged = true;
+            return out;
+        }
+        (void)closed;
+        const auto item = ordered_json::parse(text.substr(at, end - at), nullptr, false);
+        PendingChange change;
+        if (!item.is_discarded() && PendingChange::FromJson(item, change))
+            out.sound.push_back(std::move(change));
+        else
+            out.damaged = true;
+        at = end;
+    }
+}
+
+}  // namespace
 
 bool ChangeJournal::RegisterAction(const std::string& name, Action action) {
     JournalActions()[name] = std::move(action);
@@ -158,19 +243,21 @@ bool ChangeJournal::RegisterPeer(const std::string& route, Peer peer) {
 }
 
 std::vector<PendingChange> ChangeJournal::All() {
-    std::vector<PendingChange> all;
     const std::string text = PlayerPrefsExtend::GetString(kStoreKey);
-    if (text.empty()) return all;
-    auto doc = ordered_json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        Fennick::LogMgr::LogError("ChangeJournal: the stored journal does not read");
-        return all;
+    if (text.empty()) return {};
+    JournalText read = ReadJournalText(text);
+    if (read.damaged) {
+        // Once: the text is kept as it was, beside the records' backups, and the store keeps the
+        // sound entries alone, so the next read (and the next submit) finds nothing damaged.
+        Fennick::LogMgr::LogError(
+            "ChangeJournal: damaged entries of the stored journal are set aside under " +
+            SaveDataMgr::BackupPath(kBackupName) + "; " + std::to_string(read.sound.size()) +
+            " sound entries are kept");
+        SaveDataMgr::KeepBackup(kBackupName, text);
+        Store(read.sound);
+        PlayerPrefsExtend::Save();
     }
-    for (const ordered_json& item : doc) {
-        PendingChange change;
-        if (PendingChange::FromJson(item, change)) all.push_back(std::move(change));
-    }
-    return all;
+    return std::move(read.sound);
 }
 
 void ChangeJournal::Store(const std::vector<PendingChange>& all) {
@@ -216,6 +303,7 @@ std::string ChangeJournal::Submit(const std::string& route, ordered_json body, c
         Fennick::LogMgr::LogError("ChangeJournal: no final refusals are listed for " + route);
     PendingChange change{RequestId::New(),      Account(), route, std::move(body), action, std::move(part),
                          NetTime::GetNowTimeS()};
+    madeThisRun_.insert(change.id);
     std::vector<PendingChange> all = All();
     all.push_back(change);
     Store(all);
@@ -264,16 +352,29 @@ bool ChangeJournal::Retry(const std::string& id, Done done) {
 void ChangeJournal::Pump() {
     const std::string account = Account();
     if (!loaded_ || loadedAccount_ != account) {
+        // The entry out now, if any, is another account's: its answer waits for that account.
+        if (loaded_ && loadedAccount_ != account) sending_.clear();
         loaded_ = true;
         loadedAccount_ = account;
+        std::vector<PendingChange> all = All();
+        // An entry of a build that kept no account belongs to the account loaded at start.
+        if (!account.empty() &&
+            std::any_of(all.begin(), all.end(), [](const PendingChange& c) { return c.account.empty(); })) {
+            for (PendingChange& change : all)
+                if (change.account.empty()) change.account = account;
+            Store(all);
+            PlayerPrefsExtend::Save();
+        }
         std::vector<std::string> open;
-        for (const PendingChange& change : Open())
-            if (change.id != sending_) open.push_back(change.id);
+        for (const PendingChange& change : all)
+            if (change.account == account && change.id != sending_) open.push_back(change.id);
         // The open entries in the order they were made, then anything queued that is not among them.
         for (const std::string& id : queue_)
             if (std::find(open.begin(), open.end(), id) == open.end()) open.push_back(id);
         queue_ = std::move(open);
     }
+    // Under the login of another account nothing goes: the entries wait for their own token.
+    if (!Http::tokenAccount.empty() && Http::tokenAccount != account) return;
     while (sending_.empty() && !queue_.empty()) {
         const std::string id = queue_.front();
         queue_.erase(queue_.begin());
@@ -282,11 +383,17 @@ void ChangeJournal::Pump() {
         if (it == all.end() || it->account != account) continue;
         sending_ = id;
         const JournalRefusals* row = JournalRowOf(it->route);
-        const bool old = NetTime::GetNowTimeS() - it->made >= kServerMemorySeconds;
-        if (old && !(row && row->answersFromItsState))
-            Ask(*it);
-        else
+        // The age on the server's clock: a stamp of this run is read against the clock it came
+        // from; one of an earlier run only once the server's clock is known. A stamp ahead of that
+        // clock by more than its drift came from a wrong clock, and asks too.
+        constexpr std::int64_t kDriftSeconds = 60;
+        const std::int64_t age = NetTime::GetNowTimeS() - it->made;
+        const bool young = madeThisRun_.contains(id) ||
+                           (NetTime::Known() && age >= -kDriftSeconds && age < kBlindResendSeconds);
+        if (young || (row && row->answersFromItsState))
             Send(*it);
+        else
+            Ask(*it);
     }
 }
 
@@ -309,43 +416,69 @@ void ChangeJournal::Ask(const PendingChange& change) {
     MonoExtension::PostRaw(
         this, kStatusRoute, {{"requestId", change.id}},
         [id = change.id](const HttpEnvelope& e) {
-            ChangeJournal* journal = HeldInstance();
-            if (!journal) return;
-            if (e.code != ResultCode::Success || !e.data || !e.data->is_object()) {
-                journal->OnAnswer(id, e);  // kept: asked again at the next start
-                return;
-            }
-            const ordered_json& status = *e.data;
-            if (status.value("kept", false)) {
-                std::vector<PendingChange> all = All();
-                auto it =
-                    std::find_if(all.begin(), all.end(), [&](const PendingChange& c) { return c.id == id; });
-                if (const Peer* peer = it != all.end() ? PeerOf(it->route) : nullptr) {
-                    journal->OnAnswer(id,
-                                      peer->read(status.contains("data") ? status["data"] : ordered_json()));
-                    return;
-                }
-                HttpEnvelope kept{
-                    status.value("code", 0), status.value("message", ""),
-                    status.contains("data") ? std::make_shared<const ordered_json>(status["data"]) : nullptr};
-                journal->OnAnswer(id, kept);
-                return;
-            }
-            // The server holds no trace of it: sending it now could pay it twice, so it is given up
-            // as refused (a local spend comes back).
-            std::vector<PendingChange> all = All();
-            auto it =
-                std::find_if(all.begin(), all.end(), [&](const PendingChange& c) { return c.id == id; });
-            journal->sending_.clear();
-            if (it != all.end()) {
-                Fennick::LogMgr::LogWaring("ChangeJournal: the server no longer knows " + it->route +
-                                           "; the change is given up");
-                journal->Settle(*it, HttpEnvelope::Local(ResultCode::NetFail, ""), false);
-            }
-            journal->Finish(id, false, e);
-            journal->Pump();
+            if (ChangeJournal* journal = HeldInstance()) journal->OnStatus(id, e);
         },
         false, false, true);
+}
+
+void ChangeJournal::OnStatus(const std::string& id, const HttpEnvelope& e) {
+    std::vector<PendingChange> all = All();
+    auto it = std::find_if(all.begin(), all.end(), [&](const PendingChange& c) { return c.id == id; });
+    if (it == all.end() || it->account != Account() || e.code != ResultCode::Success || !e.data ||
+        !e.data->is_object()) {
+        // Settled already, another account's now, or no answer: asked again later.
+        OnAnswer(id, e.code != ResultCode::Success ? e : HttpEnvelope::Local(ResultCode::NetFail, ""));
+        return;
+    }
+    const ordered_json& status = *e.data;
+    if (status.value("kept", false)) {
+        if (const Peer* peer = PeerOf(it->route)) {
+            OnAnswer(id, peer->read(status.contains("data") ? status["data"] : ordered_json()));
+            return;
+        }
+        const int code =
+            status.contains("code") && status["code"].is_number_integer() ? status["code"].get<int>() : 0;
+        const std::string message = status.contains("message") && status["message"].is_string()
+                                        ? status["message"].get<std::string>()
+                                        : "";
+        // As a send's success does, a success read back from its status refreshes the mirrors.
+        if (code == ResultCode::Success) GlobalMgr::Instance()->SyncUserInfo();
+        OnAnswer(id,
+                 {code, message,
+                  status.contains("data") ? std::make_shared<const ordered_json>(status["data"]) : nullptr});
+        return;
+    }
+    if (status.value("applied", false)) {
+        OnAppliedReplyGone(*it);
+        return;
+    }
+    // Never seen. Within the server's memory of replies it was never applied, and this send is
+    // its first; past it, it is given up as refused (a local spend comes back) and never sent.
+    // The server's clock: the synchronised one, or before that the status's own.
+    const std::int64_t now = NetTime::Known() || !status.contains("now") || !status["now"].is_number_integer()
+                                 ? NetTime::GetNowTimeS()
+                                 : status["now"].get<std::int64_t>();
+    if (now - it->made < kServerMemorySeconds) {
+        Send(*it);
+        return;
+    }
+    sending_.clear();
+    Fennick::LogMgr::LogWaring("ChangeJournal: the server holds no trace of " + it->route +
+                               " past its memory; the change is given up");
+    Settle(*it, HttpEnvelope::Local(ResultCode::NetFail, ""), false);
+    Finish(id, false, e);
+    Pump();
+}
+
+void ChangeJournal::OnAppliedReplyGone(const PendingChange& change) {
+    if (sending_ == change.id) sending_.clear();
+    const JournalRefusals* row = JournalRowOf(change.route);
+    const HttpEnvelope applied{row ? row->successCode : ResultCode::Success, kReplyGone, nullptr};
+    Fennick::LogMgr::LogWaring("ChangeJournal: " + change.route + " was applied and its reply is gone");
+    if (!PeerOf(change.route)) GlobalMgr::Instance()->SyncUserInfo();
+    const bool settled = Settle(change, applied, true);
+    Finish(change.id, settled, applied);
+    Pump();
 }
 
 void ChangeJournal::OnAnswer(const std::string& id, const HttpEnvelope& e) {
@@ -356,6 +489,18 @@ void ChangeJournal::OnAnswer(const std::string& id, const HttpEnvelope& e) {
         // Settled already (an answer of an earlier send): nobody hears it twice.
         done_.erase(id);
         Pump();
+        return;
+    }
+    if (it->account != Account()) {
+        // Landed after a switch: it is settled into its own account's record on that one's return.
+        Fennick::LogMgr::LogWaring("ChangeJournal: " + it->route +
+                                   " answered after an account switch; it waits");
+        Finish(id, false, e);
+        Pump();
+        return;
+    }
+    if (e.code == ResultCode::ReplyGone) {
+        OnAppliedReplyGone(*it);
         return;
     }
     const JournalRefusals* row = JournalRowOf(it->route);
@@ -400,6 +545,11 @@ void ChangeJournal::Finish(const std::string& id, bool made, const HttpEnvelope&
     if (done) done(made, e);
 }
 
+void ChangeJournal::OnAccountSwitch() {
+    sending_.clear();
+    loaded_ = false;
+}
+
 void ChangeJournal::RegisterStateDump() {
     engine::StateDump::Register("pendingChanges", [] {
         ordered_json list = ordered_json::array();
@@ -421,6 +571,7 @@ void ChangeJournal::ResetForTests() {
         journal->sending_.clear();
         journal->done_.clear();
         journal->settling_ = 0;
+        journal->madeThisRun_.clear();
     }
     MonoSingleton<ChangeJournal>::ResetForTests();
 }

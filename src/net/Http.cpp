@@ -237,6 +237,7 @@ void Http::ResetForTests() {
     AccountServer.clear();
     Platform = SPlatform::None;
     token.clear();
+    tokenAccount.clear();
     refreshToken.clear();
     isNotNet = false;
 }

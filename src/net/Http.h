@@ -57,6 +57,9 @@ public:
     static inline SPlatform Platform = SPlatform::None;
     static inline std::string token;         ///< access token, sent as "Authorization: Game-<token>"
     static inline std::string refreshToken;  ///< only the login sends it
+    // The player id the login issued the token to; empty: not known (a token set from outside).
+    // A call made under one account's token is never sent under another's.
+    static inline std::string tokenAccount;
 
     // The remote publish configuration's server table: "ReleaseServer", "TestServer",
     // "DefaultReleaseServer", "DefaultTestServer"; empty values are skipped, other keys logged.

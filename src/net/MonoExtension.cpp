@@ -26,6 +26,7 @@ struct MonoExtension::Call {
     bool retry = false;
     bool isPost = true;
     std::string requestId;  ///< POST only
+    std::string account;    ///< whose token the call was made under; empty: not known
 };
 
 namespace {
@@ -48,7 +49,7 @@ void MonoExtension::PostRaw(engine::MonoBehaviour* obj, const std::string& url, 
     if (requestId.empty()) requestId = RequestId::New();
     auto call = std::make_shared<Call>(
         Call{obj, url, std::make_shared<nlohmann::ordered_json>(std::move(data)), std::move(res), showTips,
-             showLoading, retry, true, std::move(requestId)});
+             showLoading, retry, true, std::move(requestId), Http::tokenAccount});
     Begin(call);
 }
 
@@ -62,7 +63,8 @@ void MonoExtension::GetRaw(engine::MonoBehaviour* obj, const std::string& url, n
                                             showLoading,
                                             retry,
                                             false,
-                                            {}});
+                                            {},
+                                            Http::tokenAccount});
     Begin(call);
 }
 
@@ -73,6 +75,13 @@ void MonoExtension::Begin(const std::shared_ptr<Call>& call) {
     if (!obj) {
         // The object that ran the call is gone: like a task that ends with it, nobody is answered.
         LogMgr::LogWaring("MonoExtension: no scene object for " + call->url);
+        return;
+    }
+    if (!call->account.empty() && call->account != Http::tokenAccount && !IsLoginRequest(call->url)) {
+        // Another account logged in since the call was made (a retry after a switch): its change
+        // goes under its own account's token or not at all.
+        LogMgr::LogWaring("MonoExtension: " + call->url + " belongs to another account's login");
+        Deliver(*call, HttpEnvelope::Local(ResultCode::NetFail, Http::kNetFailMessage));
         return;
     }
     auto handler = [call](const HttpEnvelope& e) { OnReply(call, e); };
@@ -88,8 +97,10 @@ void MonoExtension::OnReply(const std::shared_ptr<Call>& call, const HttpEnvelop
         // A 704 to the login itself cannot be served by a login: it goes on as a failure.
         if (e.code == ResultCode::RefreshToken && record && account && !IsLoginRequest(call->url)) {
             LogMgr::LogWaring("刷新Token");
+            // The call's own account logs in again, not whoever's record is loaded now.
             account->Login(
-                {{"playerId", record->playerId}}, [call](const RegisterUser&) { Begin(call); }, true,
+                {{"playerId", call->account.empty() ? record->playerId : call->account}},
+                [call](const RegisterUser&) { Begin(call); }, true,
                 [call] { Deliver(*call, HttpEnvelope::Local(ResultCode::NetFail, Http::kNetFailMessage)); });
             return;
         }

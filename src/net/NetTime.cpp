@@ -139,4 +139,5 @@ void NetTime::ResetForTests() {
     lastSyncTimeSucceed_ = 0;
     firstOverListeners_.clear();
     testNow_.reset();
+    deviceIsServerForTests_ = false;
 }

@@ -40,6 +40,9 @@ public:
     // True when the server clock is switched off or the last synchronisation succeeded.
     static bool Valid() { return !USE_NET_TIME || syncSuccess_; }
     static bool inited() { return inited_; }
+    // Whether Now reads the server's clock: synchronised once, or pinned by a test, or (a test's
+    // server running on the device's own clock) told so.
+    static bool Known() { return everSynced_ || testNow_.has_value() || deviceIsServerForTests_; }
     static bool isFirsSynctOver() { return isFirstSyncOver_; }
     // Base instant plus the last server stamp and SyncPing.
     static engine::DateTime FormatTime();
@@ -63,6 +66,8 @@ public:
 
     // Now answers `now` (unspecified, at UTC+8) until reset; none returns to the running clock.
     static void SetNowForTests(std::optional<engine::DateTime> now) { testNow_ = now; }
+    // The device's clock is the server's (a local test server that nobody moved): Known.
+    static void SetDeviceIsServerForTests(bool same) { deviceIsServerForTests_ = same; }
     static void ResetForTests();
 
 protected:
@@ -84,5 +89,6 @@ private:
     static inline int nextListener_ = 0;
     static inline std::map<int, std::function<void()>> firstOverListeners_;
     static inline std::optional<engine::DateTime> testNow_;
+    static inline bool deviceIsServerForTests_ = false;
     bool registered_ = false;
 };

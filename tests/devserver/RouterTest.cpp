@@ -222,7 +222,7 @@ TEST_F(Router, AChangeSentTwiceWithOneIdAppliesOnceAndAnswersAlike) {
     EXPECT_EQ(Spend(a, 50, "id-3").Envelope(), refused.Envelope());
     EXPECT_EQ(Diamonds(a), 140);
 
-    // Kept for 30 days: a repeat a second short of it is still answered from the store.
+    // Kept for 60 days: a repeat a second short of it is still answered from the store.
     now += devserver::kRequestIdKeptSeconds - 1;
     a = RouterFixture::Login("openA").token;
     EXPECT_EQ(Spend(a, 30, "id-1").Envelope(), first.Envelope());
@@ -280,36 +280,64 @@ TEST_F(Router, AFailedCommitOrAnExpiredTokenKeepsNoReplyForTheId) {
     EXPECT_EQ(Diamonds(a), 40);
 }
 
-// Replies are kept 30 days and at most 2,000 per account, the oldest dropped first; the
-// status question reads them without keeping a reply of its own.
-TEST_F(Router, RepliesAreKeptThirtyDaysAndTwoThousandPerAccount) {
-    settings.accessTtl = 40LL * 24 * 3600;
+// Replies are kept 60 days whatever their number; an applied id is remembered 400 days past
+// them, so the status question tells "applied, reply gone" from "never seen", and a repeat of
+// that id changes nothing. The status question keeps no reply of its own.
+TEST_F(Router, RepliesAreKeptSixtyDaysByAgeAndAppliedIdsFourHundred) {
+    settings.accessTtl = 500LL * 24 * 3600;
     std::string a = Player("openA"), b = Player("openB");
     ASSERT_EQ(Spend(a, 1, "first").code, Code::Success);
     ASSERT_EQ(Spend(b, 1, "theirs").code, Code::Success);
+    ASSERT_EQ(Spend(a, 1000, "refused").code, devserver::LedgerApi::NotEnough);
     auto status = [&](const std::string& token, const std::string& id) {
-        return Post("request/status", {{"requestId", id}}, token, "status-" + id);
+        return Post("request/status", {{"requestId", id}}, token, "status-" + id).data;
     };
-    ApiReply asked = status(a, "first");
-    ASSERT_EQ(asked.code, Code::Success);
-    EXPECT_EQ(asked.data["kept"], true);
-    EXPECT_EQ(asked.data["code"], Code::Success);
-    EXPECT_EQ(status(a, "theirs").data["kept"], false) << "another account's id";
+    ordered_json asked = status(a, "first");
+    EXPECT_EQ(asked["kept"], true);
+    EXPECT_EQ(asked["code"], Code::Success);
+    EXPECT_EQ(asked["now"], now);
+    EXPECT_EQ(status(a, "theirs"), ordered_json({{"kept", false}, {"applied", false}, {"now", now}}))
+        << "another account's id";
     // An id that was only asked about answers nothing kept: the question kept no reply.
-    EXPECT_EQ(status(a, "status-first").data["kept"], false);
+    EXPECT_EQ(status(a, "status-first")["kept"], false);
 
-    for (int i = 0; i < devserver::kRequestIdKeptPerAccount; ++i) {
-        now += 1;
-        ASSERT_EQ(Spend(a, 0, "more-" + std::to_string(i)).code, Code::Success);
+    // No count bound: 2,001 later changes leave the first reply where it was.
+    for (int i = 0; i <= 2000; ++i) ASSERT_EQ(Spend(a, 0, "more-" + std::to_string(i)).code, Code::Success);
+    EXPECT_EQ(status(a, "first")["kept"], true);
+    EXPECT_EQ(Spend(a, 1, "first").code, Code::Success);
+    EXPECT_EQ(Diamonds(a), 99);
+
+    struct Horizon {
+        long long at;  ///< seconds since the changes
+        bool replyKept, applied;
+    };
+    const long long day = 24 * 3600;
+    const long long start = now;
+    for (const Horizon h : {Horizon{60 * day - 1, true, true}, Horizon{60 * day, true, true},
+                            Horizon{60 * day + 1, false, true}, Horizon{400 * day, false, true},
+                            Horizon{400 * day + 1, false, false}}) {
+        SCOPED_TRACE(h.at);
+        now = start + h.at;  // asked before any keep prunes: the age alone decides
+        ordered_json first = status(a, "first");
+        EXPECT_EQ(first["kept"], h.replyKept);
+        ordered_json refused = status(a, "refused");
+        EXPECT_EQ(refused["kept"], h.replyKept) << "a refusal is kept as long as a success";
+        if (h.replyKept) {
+            EXPECT_EQ(refused["code"], devserver::LedgerApi::NotEnough);
+        } else {
+            EXPECT_EQ(first["applied"], h.applied);
+            EXPECT_EQ(refused["applied"], false) << "a refusal applied nothing";
+        }
     }
-    EXPECT_EQ(status(a, "first").data["kept"], false) << "the oldest went first";
-    EXPECT_EQ(status(a, "more-0").data["kept"], true);
-    EXPECT_EQ(status(b, "theirs").data["kept"], true) << "the cap is per account";
 
-    now += devserver::kRequestIdKeptSeconds + 1;
+    // A repeat once the reply is gone changes nothing; past the applied ids' days it is new.
+    now = start + 61 * day;
     ASSERT_EQ(Spend(b, 1, "later").code, Code::Success);  // a keep forgets what is past the days
-    EXPECT_EQ(status(b, "theirs").data["kept"], false);
-    EXPECT_EQ(status(a, "more-1999").data["kept"], false);
+    EXPECT_EQ(Spend(a, 1, "first").code, Code::ReplyGone);
+    EXPECT_EQ(Spend(b, 1, "theirs").code, Code::ReplyGone);
+    EXPECT_EQ(Diamonds(a), 99);
+    EXPECT_EQ(Diamonds(b), 98);
+    now = start + 401 * day;
     EXPECT_EQ(Spend(b, 1, "theirs").code, Code::Success);
     EXPECT_EQ(Diamonds(b), 97) << "forgotten: the id makes a change again";
 }

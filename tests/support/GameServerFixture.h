@@ -160,10 +160,13 @@ protected:
 
     // Logs an account in by a request of the test's own; the client then speaks to the devserver
     // as that player, the way a login leaves it.
+    // The start's clock sync comes with it: the test's devserver runs on the device's clock (a
+    // test that moves one of them pins the client's).
     DevServerPlayer SignIn(const std::string& openId) {
         DevServerPlayer player = Login(openId);
         ::Http::token = player.token;
         ::Http::AccountServer = BaseUrl() + "/";
+        ::NetTime::SetDeviceIsServerForTests(true);
         return player;
     }
 };

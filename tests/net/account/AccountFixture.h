@@ -83,13 +83,15 @@ protected:
         account = AccountManager::Instance();
     }
 
-    // StartGame, then registration and login through the gateway.
+    // StartGame, then registration and login through the gateway, and the start's clock sync that
+    // follows (the test's devserver runs on the device's clock).
     void StartAndLogin() {
         StartGame();
         bool done = false;
         account->getRequestServer([&] { done = true; });
         ASSERT_TRUE(Pump([&] { return done; }));
         ASSERT_FALSE(root->PlayerData->ttUserId.empty());
+        NetTime::SetDeviceIsServerForTests(true);
     }
 
     bool Pump(const std::function<bool()>& done, double wallSeconds = 10) {
