@@ -277,32 +277,39 @@ TEST(CampaignCurve, TheTableIsTheArrivalEconomysAndTheMarginNarrows) {
     }
 }
 
-// Every enemy tile of every level falls to the arrival army of its level in at least two of three
-// seeds, in the battle that `--battle PVE:GROUP:LEVEL:RATE --army arrival<n>.json` fights.
-TEST(CampaignCurve, TheArrivalArmyWinsEveryTile) {
-    for (int n = 1; n <= 34; ++n) {
-        SCOPED_TRACE(n);
-        const Level level = ReadLevel(n);
-        for (const Tile& tile : level.enemies) {
-            int wins = 0, fought = 0;
-            std::string results;
-            for (int seed = 1; seed <= 3 && wins < 2 && fought - wins < 2; ++seed, ++fought) {
-                engine::Runtime runtime;
-                battletest::PrepareHeadlessBattle();
-                ::BattleRunner::Options options;
-                options.battle = "PVE:" + tile.group + ":" + std::to_string(tile.level) + ":" + tile.rate;
-                options.army = ReadArmy(n);  // its reader's cap reads the running tables
-                options.levelsFromArmy = true;
-                options.seed = seed;
-                const ::BattleRunner::Result result = ::BattleRunner::Run(runtime, options);
-                battletest::ResetBattleHolders();
-                wins += result.winner == "PC";
-                results += " " + result.winner + "/" + std::to_string(result.pcAlive);
-            }
-            EXPECT_GE(wins, 2) << tile.key << " " << tile.group << " at " << tile.level << " x" << tile.rate
-                               << ":" << results;
+// Every enemy tile of a level falls to the arrival army of the level in at least two of three
+// seeds, in the battle that `--battle PVE:GROUP:LEVEL:RATE --army arrival<n>.json` fights. One
+// test a level, so that the levels' battles run side by side.
+class CampaignLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(CampaignLevel, TheArrivalArmyWinsEveryTile) {
+    const int n = GetParam();
+    const Level level = ReadLevel(n);
+    ASSERT_FALSE(level.enemies.empty());
+    for (const Tile& tile : level.enemies) {
+        int wins = 0, fought = 0;
+        std::string results;
+        for (int seed = 1; seed <= 3 && wins < 2 && fought - wins < 2; ++seed, ++fought) {
+            engine::Runtime runtime;
+            battletest::PrepareHeadlessBattle();
+            ::BattleRunner::Options options;
+            options.battle = "PVE:" + tile.group + ":" + std::to_string(tile.level) + ":" + tile.rate;
+            options.army = ReadArmy(n);  // its reader's cap reads the running tables
+            options.levelsFromArmy = true;
+            options.seed = seed;
+            const ::BattleRunner::Result result = ::BattleRunner::Run(runtime, options);
+            battletest::ResetBattleHolders();
+            wins += result.winner == "PC";
+            results += " " + result.winner + "/" + std::to_string(result.pcAlive);
         }
+        EXPECT_GE(wins, 2) << tile.key << " " << tile.group << " at " << tile.level << " x" << tile.rate
+                           << ":" << results;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CampaignCurve, CampaignLevel, ::testing::Range(1, 35),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace campaign_curve_test
