@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -279,14 +280,29 @@ TEST(CampaignCurve, TheTableIsTheArrivalEconomysAndTheMarginNarrows) {
 
 // Every enemy tile of a level falls to the arrival army of the level in at least two of three
 // seeds, in the battle that `--battle PVE:GROUP:LEVEL:RATE --army arrival<n>.json` fights. One
-// test a level, so that the levels' battles run side by side.
+// test a level, so that the levels' battles run side by side. Under the sanitizers, six times
+// slower, only each level's strongest tile is fought.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kStrongestTileOnly = true;
+#else
+constexpr bool kStrongestTileOnly = false;
+#endif
+
 class CampaignLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(CampaignLevel, TheArrivalArmyWinsEveryTile) {
     const int n = GetParam();
-    const Level level = ReadLevel(n);
-    ASSERT_FALSE(level.enemies.empty());
-    for (const Tile& tile : level.enemies) {
+    std::vector<Tile> tiles = ReadLevel(n).enemies;
+    ASSERT_FALSE(tiles.empty());
+    if (kStrongestTileOnly) {
+        engine::Runtime runtime;
+        Economy economy;
+        const auto strongest = std::max_element(
+            tiles.begin(), tiles.end(),
+            [&](const Tile& a, const Tile& b) { return economy.GroupPower(a) < economy.GroupPower(b); });
+        tiles = {*strongest};
+    }
+    for (const Tile& tile : tiles) {
         int wins = 0, fought = 0;
         std::string results;
         for (int seed = 1; seed <= 3 && wins < 2 && fought - wins < 2; ++seed, ++fought) {
