@@ -68,6 +68,8 @@ public:
     // id the table lacks.
     float GetSoldierAttackByLevel(std::string_view id, int level);
     float GetSoldierHpByLevel(std::string_view id, int level);
+    // The level at which the kinds of the epoch start (exponent 0): 1, 50, 100, 150, 200, 300, 400.
+    static int EpochFirstLevel(int epoch);
     // max(v × a^p + b × p, 1) of the hero's property row for the player's epoch, p never
     // negative; 1 without a hero configuration or row.
     float GetHeroAtkByLevel(SoldierType heroType, int level);

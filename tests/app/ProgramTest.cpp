@@ -266,6 +266,28 @@ TEST(Program, TheBowArmyBeatsALoneArcherEitherWay) {
     EXPECT_EQ(battle(one, bow), mine);
 }
 
+// Two swordsmen at level 40 by the file beat the campaign's first army at level 12 in a temporary
+// profile, which takes the file's levels; a profile of the player's own keeps its level 1, and
+// loses.
+TEST(Program, ATemporaryProfileFieldsTheArmyFilesLevels) {
+    testsupport::TempDir dir;
+    const std::string two = dir.str() + "/two.json";
+    std::ofstream(two)
+        << R"({"soldierDatas": [{"soliderID": "A1", "soliderPos": "0,0,0", "soldierLevel": 40,)"
+           R"( "soldierAtkSpd": 1, "soliderAtk": 1, "soliderHp": 1}, {"soliderID": "A1",)"
+           R"( "soliderPos": "1,0,0", "soldierLevel": 40, "soldierAtkSpd": 1, "soliderAtk": 1,)"
+           R"( "soliderHp": 1}]})";
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        Result r =
+            apptest::Run("--headless --battle PVE:Ecoph1_1:12:1 --army " + two + " --seed 1 --dump-state" +
+                         (own ? " --profile " + dir.str() + "/profile" : ""));
+        auto j = nlohmann::json::parse(r.out, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << r.out;
+        EXPECT_EQ(j["battle"]["winner"], own ? "AI" : "PC");
+    }
+}
+
 // Swordsmen and archers on real armies: eighty beat the first campaign army, one loses to a
 // strong copy of it, one seed gives one battle, and an army file fights another.
 TEST(Program, SwordsmenAndArchersFightTheCampaignAndArmyFiles) {

@@ -14,6 +14,7 @@
 #include "battle/BattleManager.h"
 #include "battle/FormationManager.h"
 #include "battle/GroupSerializeData.h"
+#include "battle/SoldierGroup.h"
 #include "battle/UI_Battle.h"
 #include "battle/UI_WinPanel.h"
 #include "boot/AssetsManager.h"
@@ -27,6 +28,7 @@
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Screen.h"
 #include "military/CrusadeManager.h"
+#include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "support/BattleTestUnit.h"
 #include "support/EngineFixture.h"
@@ -187,6 +189,47 @@ TEST_F(BattleRunner, ACampaignRunEndsAfterTheResultStepShowedItsPanel) {
         if (win) {
             EXPECT_EQ(hud->WinPanel()->diamond_txt->text(), "+5") << "the win panel's Refresh ran";
         }
+    }
+}
+
+// The player's soldiers stand at the record's levels, whatever the file's stats; a temporary
+// profile takes each kind's level from its first entry in the file, a player's own keeps its own.
+TEST_F(BattleRunner, ThePlayersLevelsAreTheRecordsWhichATemporaryProfileTakesFromTheFile) {
+    GroupSerializeData army;
+    for (int level : {7, 3}) {  // the second A1 entry's level is not the kind's
+        SoldierSerializeData s;
+        s.soliderID = "A1";
+        s.soliderPos = std::to_string(level) + ",0,0";
+        s.soldierLevel = level;
+        s.soliderAtk = 1e6;  // never the player's
+        s.soliderHp = 1e6;
+        s.soldierAtkSpd = 1;
+        army.soldierDatas.push_back(s);
+    }
+    for (bool fromArmy : {true, false}) {
+        SCOPED_TRACE(fromArmy);
+        ::BattleRunner::Options options;
+        options.battle = "PVE:Ecoph1_1";
+        options.army = army;
+        options.levelsFromArmy = fromArmy;
+        options.seed = 1;
+        options.seconds = 0.1;
+        std::vector<int> levels;
+        std::vector<double> attacks;
+        options.onPlaced = [&] {
+            engine::Transform* side = BattleManager::Instance()->GameSceneRoot()->PCGroup.get();
+            for (const auto& placed : side->GetChild(0)->GetComponent<SoldierGroup>()->soldiers) {
+                levels.push_back(placed->soldierLevel());
+                attacks.push_back(placed->soldierProperty->BaseAttack.ToDouble());
+            }
+        };
+        ::BattleRunner::Run(*runtime, options);
+        const int expected = fromArmy ? 7 : 1;  // 1: the new record's level
+        EXPECT_EQ(levels, (std::vector<int>{expected, expected}));
+        for (double attack : attacks)
+            EXPECT_NEAR(attack, MilitaryManager::Instance()->GetSoldierAttackByLevel("A1", expected), 1e-3);
+        battletest::ResetBattleHolders();
+        MilitaryData::Current()->soldierLevelDict.clear();
     }
 }
 
