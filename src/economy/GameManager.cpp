@@ -261,6 +261,9 @@ int GameManager::GetDailyMissionTypeById(int id) {
 
 void GameManager::LoadAllData() {
     PlayerData = LoadRecordGuarded<::PlayerData>();
+    // The multiplier follows its record from the load on: any save before the economy is
+    // rebuilt (a ledger read-back that lands first) writes the root's value back.
+    powerPerMult = PlayerData ? BigNumber::Parse(PlayerData->powerPerMult_BigNumber) : BigNumber::One();
     WarData = LoadRecordGuarded<::WarData>();
     MilitaryData = LoadRecordGuarded<::MilitaryData>();
     MainMissionData = LoadRecordGuarded<::MainMissionData>();

@@ -329,5 +329,4 @@ void GameManager::RebuildEconomy() {
             Fennick::LogMgr::LogError("CacheIntensifiesConfig: not a research entry, skipped: ", text);
     PruneCacheIntensifies();
     CacheCardEffectAddition = PowerParseTexts(PlayerData->CacheCardEffectAddition);
-    powerPerMult = BigNumber::Parse(PlayerData->powerPerMult_BigNumber);
 }
