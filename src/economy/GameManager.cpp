@@ -36,6 +36,7 @@
 #include "economy/MissionMgr.h"
 #include "economy/PlotData.h"
 #include "economy/PlotManager.h"
+#include "economy/RewardH.h"
 #include "economy/StartScene.h"
 #include "engine/assets/AnyAsset.h"
 #include "engine/base/JsonReflect.h"
@@ -535,6 +536,8 @@ void GameManager::OnGetRquestServer() {
     // the draw finishes an earlier build kept, before the journal resends what is open.
     DrawFinish::AdoptKept();
     SettlePendingResearch();
+    // Grants whose flight a kill or a closed screen cut short, paid once at their rates now.
+    RewardH::PayUnlanded();
     LogUserIds();
     CounterHelper::UserSetOnce({{"guserid", PlayerData->playerId}});
     if (Utils::IsDebugUser(PlayerData->playerId)) DebugConsole::StartDebugConsole(false);
