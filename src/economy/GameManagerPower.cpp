@@ -316,6 +316,8 @@ int GameManager::GetEpochLevelLimit() {
 
 void GameManager::RebuildEconomy() {
     if (!PlayerData) return;
+    // First: the steps below may save, which writes the root's multiplier into the record.
+    powerPerMult = BigNumber::Parse(PlayerData->powerPerMult_BigNumber);
     industryUnlockAddition = PowerParseTexts(PlayerData->industryUnlockAddition_new);
     CatchUpAllLevelUps();
     intensifyAddition.emplace();

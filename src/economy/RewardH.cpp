@@ -636,13 +636,6 @@ void RewardH::PayUnlanded() {
         if (entry.is_object() && entry.value("account", "") == account) (void)Landed(entry.value("id", ""));
 }
 
-bool RewardH::IsLanding(const std::string& id) {
-    const nlohmann::ordered_json all = StoredLandings();
-    return std::any_of(all.begin(), all.end(), [&](const nlohmann::ordered_json& e) {
-        return e.is_object() && e.value("id", "") == id;
-    });
-}
-
 bool RewardH::RegisterClaim(const std::string& name, ClaimMark mark) {
     ClaimMarks()[name] = std::move(mark);
     return true;

@@ -94,7 +94,6 @@ public:
     static bool Landed(const std::string& id);
     // Once per start, after the economy is rebuilt: the grants of the account that never landed.
     static void PayUnlanded();
-    static bool IsLanding(const std::string& id);
     // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
     // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
     // the server-kept counters are re-read.
