@@ -36,6 +36,7 @@
 #include "economy/MissionMgr.h"
 #include "economy/PlotData.h"
 #include "economy/PlotManager.h"
+#include "economy/RewardH.h"
 #include "economy/StartScene.h"
 #include "engine/assets/AnyAsset.h"
 #include "engine/base/JsonReflect.h"
@@ -261,6 +262,9 @@ int GameManager::GetDailyMissionTypeById(int id) {
 
 void GameManager::LoadAllData() {
     PlayerData = LoadRecordGuarded<::PlayerData>();
+    // The multiplier follows its record from the load on: any save before the economy is
+    // rebuilt (a ledger read-back that lands first) writes the root's value back.
+    powerPerMult = PlayerData ? BigNumber::Parse(PlayerData->powerPerMult_BigNumber) : BigNumber::One();
     WarData = LoadRecordGuarded<::WarData>();
     MilitaryData = LoadRecordGuarded<::MilitaryData>();
     MainMissionData = LoadRecordGuarded<::MainMissionData>();
@@ -534,6 +538,8 @@ void GameManager::OnGetRquestServer() {
     // blind while the server's clock is unknown: it asks the server's status first.)
     DrawFinish::AdoptKept();
     SettlePendingResearch();
+    // Grants whose flight a kill or a closed screen cut short, paid once at their rates now.
+    RewardH::PayUnlanded();
     LogUserIds();
     CounterHelper::UserSetOnce({{"guserid", PlayerData->playerId}});
     if (Utils::IsDebugUser(PlayerData->playerId)) DebugConsole::StartDebugConsole(false);

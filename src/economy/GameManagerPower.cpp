@@ -316,6 +316,8 @@ int GameManager::GetEpochLevelLimit() {
 
 void GameManager::RebuildEconomy() {
     if (!PlayerData) return;
+    // First: the steps below may save, which writes the root's multiplier into the record.
+    powerPerMult = BigNumber::Parse(PlayerData->powerPerMult_BigNumber);
     industryUnlockAddition = PowerParseTexts(PlayerData->industryUnlockAddition_new);
     CatchUpAllLevelUps();
     intensifyAddition.emplace();
@@ -329,5 +331,4 @@ void GameManager::RebuildEconomy() {
             Fennick::LogMgr::LogError("CacheIntensifiesConfig: not a research entry, skipped: ", text);
     PruneCacheIntensifies();
     CacheCardEffectAddition = PowerParseTexts(PlayerData->CacheCardEffectAddition);
-    powerPerMult = BigNumber::Parse(PlayerData->powerPerMult_BigNumber);
 }

@@ -14,6 +14,8 @@
 #include "core/EnumExtension.h"
 #include "core/LogMgr.h"
 #include "core/MonoExt.h"
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/EquipmentManager.h"
@@ -30,8 +32,10 @@
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
+#include "net/RequestId.h"
 #include "platform/Counter.h"
 #include "shop/UI_ChoiceCard.h"
+#include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -300,6 +304,79 @@ std::optional<ServerKind> ServerKept(GameRewardType type) {
     }
 }
 
+// Grants waiting for their flight (or their pick), under one key of the store. An entry is
+// written with the records the caller changed (what the grant consumed) and goes in the commit
+// that pays it.
+constexpr const char* kLandingKey = "PendingGrants";
+constexpr const char* kRewardsLanding = "rewards";
+constexpr const char* kChoiceLanding = "choice";
+
+std::map<std::string, RewardH::LandingPay>& LandingPays() {
+    static std::map<std::string, RewardH::LandingPay> pays;
+    return pays;
+}
+
+std::string LandingAccount() {
+    GameManager* root = GameManager::Instance();
+    return root && root->PlayerData ? root->PlayerData->playerId : std::string();
+}
+
+nlohmann::ordered_json StoredLandings() {
+    const std::string text = PlayerPrefsExtend::GetString(kLandingKey);
+    if (text.empty()) return nlohmann::ordered_json::array();
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (doc.is_array()) return doc;
+    Fennick::LogMgr::LogError("RewardH: the pending grants do not read: ", text);
+    return nlohmann::ordered_json::array();
+}
+
+void StoreLandings(const nlohmann::ordered_json& all) {
+    if (all.empty())
+        PlayerPrefsExtend::DeleteKey(kLandingKey);
+    else
+        PlayerPrefsExtend::SetString(kLandingKey, all.dump());
+}
+
+// Removes the entry and runs pay, in one commit; false (nothing paid) when it is not held, or
+// when pay finds its records missing (the entry stays).
+bool TakeLanding(const std::string& id, const std::function<bool(const nlohmann::ordered_json& part)>& pay) {
+    nlohmann::ordered_json all = StoredLandings();
+    auto it = std::find_if(all.begin(), all.end(), [&](const nlohmann::ordered_json& e) {
+        return e.is_object() && e.value("id", "") == id;
+    });
+    if (it == all.end() || it->value("account", "") != LandingAccount()) return false;
+    const nlohmann::ordered_json entry = *it;
+    all.erase(it);
+    StoreLandings(all);
+    const bool paid = pay(entry.contains("part") ? entry["part"] : nlohmann::ordered_json());
+    if (!paid) {
+        // It waits, unchanged, for the next start.
+        nlohmann::ordered_json again = StoredLandings();
+        again.push_back(entry);
+        StoreLandings(again);
+        Fennick::LogMgr::LogWaring("RewardH: the pending grant ", id, " waits for its records");
+        return false;
+    }
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    return true;
+}
+
+void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gainFromServer);
+
+// A card still to be chosen: held until the pick pays the chosen card, so that a kill or a
+// closed screen before the pick offers it again at the next start.
+void HoldChoice(const RewardConfig& config, const std::string& getType, bool gainFromServer) {
+    const std::string id = RewardH::GainOnLanding(
+        kChoiceLanding,
+        {{"reward", engine::json::Write(config)}, {"getType", getType}, {"gainFromServer", gainFromServer}});
+    OpenChoice(config.type, [id, getType, gainFromServer](const RewardConfig& picked) {
+        (void)TakeLanding(id, [&](const nlohmann::ordered_json&) {
+            Grant({picked}, getType, gainFromServer);
+            return true;
+        });
+    });
+}
+
 // The kinds kept on the client's records; server-kept kinds are left to the ledger request.
 void GainLocal(const RewardConfig& config, const std::string& getType, bool gainFromServer) {
     GameManager* root = GameManager::Instance();
@@ -323,9 +400,7 @@ void GainLocal(const RewardConfig& config, const std::string& getType, bool gain
             break;
         case T::GodChoice:
         case T::SSRChoice:
-            OpenChoice(config.type, [getType, gainFromServer](const RewardConfig& picked) {
-                RewardH::Gain(picked, getType, gainFromServer);
-            });
+            HoldChoice(config, getType, gainFromServer);
             break;
         case T::IMTurntableKey:
             // Credited with the event's own claim when the server granted.
@@ -358,36 +433,73 @@ void GainLocal(const RewardConfig& config, const std::string& getType, bool gain
 
 constexpr const char* kLedgerGrantAction = "ledgerGrant";
 
-// A grant's server-kept kinds, accepted: their analytics reports.
+// A grant with server-kept kinds, answered: accepted, its reports and its local kinds (listed
+// under "local"), in the commit that removes the entry; refused for good, nothing at all and the
+// player is told. An entry of an earlier build, whose local kinds were paid at its press, lists
+// none.
 [[maybe_unused]] const bool kLedgerGrantRegistered = ChangeJournal::RegisterAction(
     kLedgerGrantAction, [](const PendingChange& change, const HttpEnvelope&, bool accepted) {
-        if (!accepted) return true;
-        std::vector<RewardConfig> list;
+        if (!accepted) {
+            TipManager::ShowNotification(LocalizationHelper::GetWord("领取失败"), 2.5f);
+            return true;
+        }
+        std::vector<RewardConfig> list, local;
         if (change.part.contains("rewards")) (void)engine::json::Read(change.part["rewards"], list, "grant");
+        if (change.part.contains("local")) (void)engine::json::Read(change.part["local"], local, "grant");
         const std::string getType = change.part.value("getType", "");
+        const bool gainFromServer = change.part.value("gainFromServer", false);
         for (const RewardConfig& reward : list)
             if (std::optional<ServerKind> kind = ServerKept(reward.type); kind && kind->report)
                 kind->report(kind->reportsOne ? 1 : reward.amount, true, getType);
+        for (const RewardConfig& reward : local) GainLocal(reward, getType, gainFromServer);
         return true;
     });
 
-// The one grant path. The server-kept kinds go to the ledger in one change, so they are accepted
-// or refused together; the local kinds are paid now, committed with the journal's entry of that
-// change, until the server answered.
+// The one grant path. The server-kept kinds go to the ledger in one change, and the local kinds
+// are paid with its acceptance, so a grant is paid whole or, refused, not at all. A grant with
+// no server-kept kind is paid at once.
 void Grant(std::vector<RewardConfig> list, const std::string& getType, bool gainFromServer) {
     GlobalMgr::ModifyMap entries;
-    if (!gainFromServer)
-        for (const RewardConfig& reward : list)
-            if (std::optional<ServerKind> kind = ServerKept(reward.type))
-                entries.emplace_back(kind->entry, reward.amount, UpdateMode::Gain);
-    for (const RewardConfig& reward : list) GainLocal(reward, getType, gainFromServer);
-    if (entries.empty()) return;
+    std::vector<RewardConfig> local;
+    for (const RewardConfig& reward : list) {
+        std::optional<ServerKind> kind = ServerKept(reward.type);
+        if (!kind)
+            local.push_back(reward);
+        else if (!gainFromServer)
+            entries.emplace_back(kind->entry, reward.amount, UpdateMode::Gain);
+    }
+    if (entries.empty()) {
+        for (const RewardConfig& reward : local) GainLocal(reward, getType, gainFromServer);
+        return;
+    }
     nlohmann::ordered_json body;
     body["modifyMap"] = engine::json::Write(entries);
     body["getType"] = getType;
     ChangeJournal::Instance()->Submit(ApiService::UpdateUserInfo, std::move(body), kLedgerGrantAction,
-                                      {{"rewards", engine::json::Write(list)}, {"getType", getType}});
+                                      {{"rewards", engine::json::Write(list)},
+                                       {"local", engine::json::Write(local)},
+                                       {"getType", getType},
+                                       {"gainFromServer", gainFromServer}});
 }
+
+// The reward lists of GainOnLanding.
+[[maybe_unused]] const bool kRewardsLandingRegistered =
+    RewardH::RegisterLanding(kRewardsLanding, [](const nlohmann::ordered_json& part) {
+        std::vector<RewardConfig> list;
+        if (part.contains("rewards")) (void)engine::json::Read(part["rewards"], list, "pending grant");
+        Grant(std::move(list), part.value("getType", ""), false);
+        return true;
+    });
+
+// A choice whose pick never came: offered again.
+[[maybe_unused]] const bool kChoiceLandingRegistered =
+    RewardH::RegisterLanding(kChoiceLanding, [](const nlohmann::ordered_json& part) {
+        RewardConfig reward;
+        if (!part.contains("reward") || !engine::json::Read(part["reward"], reward, "pending choice"))
+            return true;
+        HoldChoice(reward, part.value("getType", ""), part.value("gainFromServer", false));
+        return true;
+    });
 
 constexpr const char* kClaimGrantAction = "claimGrant";
 
@@ -487,6 +599,42 @@ void SubmitClaim(const GlobalMgr::ModifyMap& entries, const GlobalMgr::ModifyMap
 }
 
 }  // namespace
+
+bool RewardH::RegisterLanding(const std::string& name, LandingPay pay) {
+    LandingPays()[name] = std::move(pay);
+    return true;
+}
+
+std::string RewardH::GainOnLanding(const std::string& name, nlohmann::ordered_json part) {
+    const std::string id = RequestId::New();
+    nlohmann::ordered_json all = StoredLandings();
+    all.push_back({{"id", id}, {"account", LandingAccount()}, {"name", name}, {"part", std::move(part)}});
+    StoreLandings(all);
+    return id;
+}
+
+std::string RewardH::GainOnLanding(const std::vector<RewardConfig>& list, const std::string& getType) {
+    return GainOnLanding(kRewardsLanding, {{"rewards", engine::json::Write(GetCombineRewardList(list))},
+                                           {"getType", getType}});
+}
+
+bool RewardH::Landed(const std::string& id) {
+    std::string name;
+    for (const nlohmann::ordered_json& entry : StoredLandings())
+        if (entry.is_object() && entry.value("id", "") == id) name = entry.value("name", "");
+    auto pay = LandingPays().find(name);
+    if (pay == LandingPays().end()) {
+        if (!name.empty()) Fennick::LogMgr::LogError("RewardH: no pending grant \"", name, "\"; it stays");
+        return false;
+    }
+    return TakeLanding(id, pay->second);
+}
+
+void RewardH::PayUnlanded() {
+    const std::string account = LandingAccount();
+    for (const nlohmann::ordered_json& entry : StoredLandings())
+        if (entry.is_object() && entry.value("account", "") == account) (void)Landed(entry.value("id", ""));
+}
 
 bool RewardH::RegisterClaim(const std::string& name, ClaimMark mark) {
     ClaimMarks()[name] = std::move(mark);

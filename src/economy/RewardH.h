@@ -42,9 +42,10 @@ public:
     using Granted = std::function<void(bool)>;
 
     // Grants one reward under the reason label. gainFromServer: the server already credited its
-    // server-kept part with this claim, so those kinds are not asked for again. The local kinds are
-    // paid at once; the server-kept ones go in one ledger change of the change journal, committed
-    // with them. A grant whose claim must wait for the ledger's answer is a GainClaim.
+    // server-kept part with this claim, so those kinds are not asked for again. Without a
+    // server-kept kind it is paid at once; otherwise its server-kept kinds go in one ledger change
+    // of the change journal and the local kinds are paid with its acceptance, so a final refusal
+    // pays nothing (the player is told). A grant whose claim must wait is a GainClaim.
     static void Gain(const RewardConfig& config, const std::string& getType, bool gainFromServer = false);
     // Merges the list and grants it as Gain does (one ledger change for all its server-kept
     // kinds), then re-reads the server-kept counters.
@@ -78,6 +79,21 @@ public:
     // A press of a claim that is open: its change is sent again under its id (with the open ones
     // before it), and done hears that answer. False: it is not open.
     static bool RetryClaim(const std::string& claim, const nlohmann::ordered_json& of, Granted done);
+    // A grant paid when its reward flight lands (a tile's coins, an offline income): GainOnLanding
+    // keeps it as pending, to be committed with the records the caller changed for it (what it
+    // consumed: the caller's next store commit carries both); Landed pays it once, in one commit
+    // with its removal; what never landed is paid at the next start (PayUnlanded). A card still to
+    // be chosen waits the same way for its pick. A pay answers false when its records are not
+    // there yet: the grant stays. Registered by name at start-up, as claims are.
+    using LandingPay = std::function<bool(const nlohmann::ordered_json& part)>;
+    static bool RegisterLanding(const std::string& name, LandingPay pay);
+    static std::string GainOnLanding(const std::string& name, nlohmann::ordered_json part);
+    // The list, merged, granted as GainMulti grants it once it lands.
+    static std::string GainOnLanding(const std::vector<RewardConfig>& list, const std::string& getType);
+    // False: paid already (or not this account's), nothing is paid.
+    static bool Landed(const std::string& id);
+    // Once per start, after the economy is rebuilt: the grants of the account that never landed.
+    static void PayUnlanded();
     // The kinds the device keeps of a list whose server-kept kinds a service booked itself with
     // its own claim (a mail's attachment, a gift code): paid now, with no ledger request; then
     // the server-kept counters are re-read.

@@ -45,6 +45,17 @@ std::vector<int> LevelsIn(const nlohmann::ordered_json& part, const char* key) {
     return levels;
 }
 
+// Grants a settlement's list under its label, but its giant cards under a card label of their
+// own: a giant already owned turns into giant points on the ledger, which the settlement's labels
+// (the event server's rank, the pass's diamonds) do not carry.
+void GainSettled(const std::vector<RewardConfig>& list, const std::string& getType, bool fromServer) {
+    std::vector<RewardConfig> giants, rest;
+    for (const RewardConfig& reward : list)
+        (reward.type == GameRewardType::Giant ? giants : rest).push_back(reward);
+    RewardH::GainMulti(rest, getType, fromServer);
+    if (!giants.empty()) RewardH::GainMulti(giants, "获取伟人_" + getType, fromServer);
+}
+
 // The event server handed the settlement out (its rank's server-kept kinds credited): the rank's
 // other kinds, the pass rewards and the pass levels' flags are the device's part.
 [[maybe_unused]] const bool kSettleRegistered = ChangeJournal::RegisterAction(
@@ -53,12 +64,12 @@ std::vector<int> LevelsIn(const nlohmann::ordered_json& part, const char* key) {
         auto found = SettlementTraitsByName().find(change.part.value("ui", ""));
         if (found == SettlementTraitsByName().end() || !found->second->hasRecord()) return false;
         const EventSettlement::Traits& traits = *found->second;
-        RewardH::GainMulti(RewardsIn(change.part, "rank"), traits.rankGetType, true);
+        GainSettled(RewardsIn(change.part, "rank"), traits.rankGetType, true);
         for (int level : LevelsIn(change.part, "freeLevels"))
             traits.claimPassLevel(level, BattlePassType::Free);
         for (int level : LevelsIn(change.part, "goldLevels"))
             traits.claimPassLevel(level, BattlePassType::Gold);
-        RewardH::GainMulti(RewardsIn(change.part, "pass"), traits.passGetType, false);
+        GainSettled(RewardsIn(change.part, "pass"), traits.passGetType, false);
         traits.afterClaim(change.part.value("rankNo", 0));
         return true;
     });

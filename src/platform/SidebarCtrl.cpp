@@ -101,12 +101,15 @@ void SidebarCtrl::getAward(const Callback& cb) {
     SoundMgr::PlaySound("Coin", 1.0f, false);
     setStatus(SidebarStatus::Over);
     const std::vector<RewardConfig> list = getAwardList().value_or(std::vector<RewardConfig>{});
+    // The taken flag first, so that the grant's commit (its journal entry, or the save below
+    // when it has no server-kept kind) carries it: a kill never leaves one without the other.
+    if (awardType == OpenAbilityCfg::Once) extra->isGetSidebarGuideAward = true;
+    if (awardType == OpenAbilityCfg::OneDay) extra->isOneDayGetSidebarGuideAward = true;
+    extra->SetDirty();
     RewardH::GainMulti(list, GetRewardType::Sidebar, false);
     UIMgr::TryAsyncOpen<UI_RewardShow>("", [list](UI_RewardShow* show) {
         if (show) show->Set(list, UISystemType::Common, nullptr);
     });
-    if (awardType == OpenAbilityCfg::Once) extra->isGetSidebarGuideAward = true;
-    if (awardType == OpenAbilityCfg::OneDay) extra->isOneDayGetSidebarGuideAward = true;
     RefreshAwardType();
     NetExtraDataMgr::Instance()->SaveNetExtraData(nullptr);
     RedDotSystem::GameModel::Singleton().SetSidebarRewardFunc(false);

@@ -2,6 +2,8 @@
 
 #include "core/TimerManager.h"
 #include "core/TimerManager_New.h"
+#include "economy/GameManager.h"
+#include "economy/MissionData.h"
 #include "economy/RevolutionPage.h"
 #include "economy/UI_Intensify.h"
 #include "engine/core/GameObject.h"
@@ -125,17 +127,26 @@ void UI_Guide9::OnBeginRevolutionButtonDown() {
     if (button) button->interactable(false);
     engine::Ref<UI_Guide9> self(this);
     engine::Ref<engine::Button> copy(button);
-    RevolutionPage::Revolve(false, 0, [self, copy](bool ok) {
+    // A guide replayed after a kill that came between its revolution's commit and the guide's
+    // own: that revolution stands, so the guide only ends, with no second one.
+    GameManager* root = GameManager::Instance();
+    const bool made = root && root->MissionData && root->MissionData->revolutionCounter != 0;
+    auto finish = [self, copy, made](bool ok) {
         if (!ok) {
             if (copy) copy->interactable(true);
             return;
         }
         UIMgr::Instance()->CloseGuideUI(kTypeName, true);
-        if (UI_Intensify* research = UIMgr::Instance()->FindUI<UI_Intensify>())
-            if (research->revolutionPage) research->revolutionPage->GoRevolution(false);
+        if (!made)
+            if (UI_Intensify* research = UIMgr::Instance()->FindUI<UI_Intensify>())
+                if (research->revolutionPage) research->revolutionPage->GoRevolution(false);
         GuideManager::Instance()->NextGuide();
         Counter::OnSystemUnlock("变革", "");
         if (self) self->ReportStep(4, "完成引导");
         Purchaser::UnlockGift(ShopProduct::变革基石);
-    });
+    };
+    if (made)
+        finish(true);
+    else
+        RevolutionPage::Revolve(false, 0, std::move(finish));
 }

@@ -86,7 +86,12 @@ void UI_RewardPanel::ShowRewardEffects(RewardObject rewardObject, engine::Transf
                                        std::function<void()> effectFinish, float animScale, bool useMask) {
     engine::Ref<engine::Transform> startRef(start), targetRef(target);
     Open([=](UI_RewardPanel* panel) {
-        if (!startRef || !targetRef) return;
+        // An end that went before the panel opened leaves no flight to show: what waits on its
+        // landing still runs.
+        if (!startRef || !targetRef) {
+            if (effectFinish) effectFinish();
+            return;
+        }
         engine::Vector2 s = CanvasPoint(startRef.get()), t = CanvasPoint(targetRef.get());
         float a = UIMgr::Instance()->canvasWidth;
         auto sequence = engine::Sequence::Create();
@@ -120,7 +125,12 @@ void UI_RewardPanel::ShowRewardEffects(engine::GameObject* rewardObject, engine:
     engine::Ref<engine::GameObject> tpl(rewardObject);
     engine::Ref<engine::Transform> startRef(start), targetRef(target);
     Open([=](UI_RewardPanel* panel) {
-        if (!startRef || !targetRef) return;
+        // An end that went before the panel opened leaves no flight to show: what waits on its
+        // landing still runs.
+        if (!startRef || !targetRef) {
+            if (effectFinish) effectFinish();
+            return;
+        }
         engine::Vector2 s = CanvasPoint(startRef.get()), t = CanvasPoint(targetRef.get());
         float a = UIMgr::Instance()->canvasWidth;
         auto sequence = engine::Sequence::Create();

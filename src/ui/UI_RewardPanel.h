@@ -26,7 +26,8 @@ public:
     engine::Vector3 targetAnim{0, 0, -360};  ///< the spinner's turn per second
 
     // Flies effectNum pooled icons from start to target on real time; the blocker follows
-    // useMask and is always released when the slowest icon has landed.
+    // useMask and is always released when the slowest icon has landed. effectFinish runs then,
+    // or at once when start or target is gone by the time the panel opens.
     static void ShowRewardEffects(RewardObject rewardObject, engine::Transform* start,
                                   engine::Transform* target, int effectNum,
                                   std::function<void()> effectFinish, float animScale, bool useMask);

@@ -1,7 +1,9 @@
 #include "warmap/UI_FoodTimePopups.h"
 
+#include "core/SaveDataMgr.h"
 #include "data/LocalizationHelper.h"
 #include "economy/GameManager.h"
+#include "economy/RewardH.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "platform/Counter.h"
@@ -37,11 +39,15 @@ void UI_FoodTimePopups::Init(int row, int column, int seconds, int mapType) {
 void UI_FoodTimePopups::OnClaimButtonDown() {
     Counter::AdButtonClick("抽奖_战争关卡收益", 1);
     const engine::Vector3 from = WarPopupSteps::TakeObject(ObjectType::FoodTime, curRow, curColumn);
+    // The tile goes and its coins wait as pending in one commit: paid when they land, or at the
+    // next start when a kill cut the flight short.
+    const std::string grant =
+        RewardH::GainOnLanding({RewardConfig(GameRewardType::Coin, second / 60)}, "Normal");
     GameManager::Save(true);
+    SaveDataMgr::Instance()->WriteDirtyNow();
     if (UI_War* war = UIMgr::Instance()->FindUI<UI_War>()) war->UpdateVillageInfoText();
-    const int seconds = second;
-    WarPopupSteps::FlyIcons(from, WarPopupSteps::Bar::Develop, "Prefabs/UI/UI_Coin", kIcons, [seconds] {
-        if (GameManager* root = GameManager::Instance()) root->AddSecondPower(seconds, "Normal");
+    WarPopupSteps::FlyIcons(from, WarPopupSteps::Bar::Develop, "Prefabs/UI/UI_Coin", kIcons, [grant] {
+        RewardH::Landed(grant);
         WarPopupSteps::CloseStep();
     });
     Dispose();

@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "core/SaveDataMgr.h"
+#include "economy/MissionData.h"
 #include "economy/RevolutionPage.h"
 #include "economy/research/ResearchFixture.h"
 #include "engine/ui/Button.h"
+#include "net/ChangeJournal.h"
 #include "shop/PurchaseData.h"
 #include "shop/ShopProduct.h"
 #include "shop/ShoppingConfig.h"
 #include "support/AnalyticsLines.h"
+#include "support/StoredRecord.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 
@@ -104,6 +109,47 @@ TEST_F(UI_Guide9, OnTheRevolutionTabItPointsAtTheStartAndARefusalLeavesItPressab
     ASSERT_NE(pack, nullptr);
     const auto& once = root->PurchaseData->playOnlyOnce;
     EXPECT_NE(std::find(once.begin(), once.end(), pack->iOSId), once.end());
+}
+
+// A kill after the guide's revolution was committed but before the guide's own save: the next
+// start replays the guide, and its start button ends it without a second revolution or spend.
+TEST_F(UI_Guide9, AReplayAfterAKillMakesNoSecondRevolution) {
+    SaveDataMgr* saves = SaveDataMgr::Instance();
+    root->MissionData = saves->LoadPlayerData<::MissionData>();
+    root->GuideData = saves->LoadPlayerData<::GuideData>();
+    root->GuideData->guideIndex = static_cast<int>(GuideType::Guide9);
+    root->GuideData->SetDirty();
+    saves->WriteDirtyNow();
+    ASSERT_NE(OpenTab(), nullptr);
+    ::UI_Guide9* guide = Open();
+    ASSERT_NE(guide->beginRevolution_btn, nullptr);
+    // The first run's press, up to the revolution's commit; the kill comes before the rest.
+    std::optional<bool> made;
+    RevolutionPage::Revolve(false, 0, [&](bool ok) { made = ok; });
+    ASSERT_TRUE(Until([&] { return made.has_value() && ::ChangeJournal::All().empty(); }));
+    ASSERT_TRUE(*made);
+    const int tech = player().unlockTechnology;
+    ASSERT_EQ(ServerCount("revolutionCount"), 1);
+
+    engine::Object::DestroyImmediate(guide->gameObject());
+    engine::Object::DestroyImmediate(saves->gameObject());
+    SaveDataMgr::ResetForTests();
+    saves = SaveDataMgr::Instance();
+    root->PlayerData = saves->LoadPlayerData<PlayerData>();
+    root->MissionData = saves->LoadPlayerData<::MissionData>();
+    root->GuideData = saves->LoadPlayerData<::GuideData>();
+    ASSERT_EQ(root->GuideData->guideIndex, static_cast<int>(GuideType::Guide9)) << "the guide replays";
+    ASSERT_EQ(player().unlockTechnology, tech);
+
+    ASSERT_NE(OpenTab(), nullptr);
+    guide = Open();
+    ASSERT_NE(guide->beginRevolution_btn, nullptr);
+    Click(guide->beginRevolution_btn.get());
+    ASSERT_TRUE(Until([&] { return root->GuideData->guideIndex != static_cast<int>(GuideType::Guide9); }));
+    ASSERT_TRUE(testsupport::Settle());
+    EXPECT_EQ(ServerCount("revolutionCount"), 1) << "one spend";
+    EXPECT_EQ(player().unlockTechnology, tech) << "one revolution";
+    EXPECT_EQ(testsupport::StoredRecord<PlayerData>()->unlockTechnology, tech);
 }
 
 TEST_F(UI_Guide9, FromTheMainScreenThroughBothTabs) {

@@ -5,6 +5,8 @@
 
 #include "WarMapFixture.h"
 #include "cards/CardManager.h"
+#include "economy/RewardH.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "hub/UI_Main.h"
 #include "platform/ADHelper.h"
@@ -12,6 +14,7 @@
 #include "shop/LinkGiftManager.h"
 #include "support/AnalyticsLines.h"
 #include "support/GameServerFixture.h"
+#include "support/StoredRecord.h"
 #include "warmap/UI_DiamondMinePopups.h"
 #include "warmap/UI_FoodDoublePopups.h"
 #include "warmap/UI_FoodTimePopups.h"
@@ -194,6 +197,36 @@ TEST_F(UI_FoodTimePopups, ClosingKeepsTheVillageForTheNextVisit) {
     EXPECT_EQ(record()->foodTimeDict.at("2-1"), 600);
     map()->GetFoodTime(2, 1);
     EXPECT_NE(Popup<::UI_FoodTimePopups>(), nullptr);
+}
+
+// A kill while the coins fly: the flight never lands, and memory goes; the next start finds the
+// village gone and its coins pending in the store, and pays them once.
+TEST_F(UI_FoodTimePopups, AKillDuringTheFlightPaysTheCoinsOnceAtTheNextStart) {
+    root->powerPerSec = BigNumber(2.0);
+    map()->GetFoodTime(2, 1);
+    ::UI_FoodTimePopups* pop = Popup<::UI_FoodTimePopups>();
+    ASSERT_NE(pop, nullptr);
+    Press(pop->claim_btn);
+    Seconds(0.2);
+    ASSERT_FALSE(map()->CanSelect) << "the coins are still flying";
+
+    // The kill: the flight dies, and only what the store committed is read back.
+    engine::DOTween::KillAll(false);
+    engine::Object::DestroyImmediate(SaveDataMgr::Instance()->gameObject());
+    SaveDataMgr::ResetForTests();
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->WarData = SaveDataMgr::Instance()->LoadPlayerData<::WarData>();
+    root->ReadPowerFromRecord();
+    EXPECT_EQ(root->WarData->foodTimeDict.count("2-1"), 0u) << "the village was taken";
+    const BigNumber before = root->curPower;
+
+    // The start, twice over: the coins at today's rate, once.
+    RewardH::PayUnlanded();
+    RewardH::PayUnlanded();
+    EXPECT_EQ(root->curPower, before + BigNumber(1200.0));
+    EXPECT_EQ(testsupport::StoredRecord<PlayerData>()->_power, (before + BigNumber(1200.0)).ToString());
+    Seconds(3);
+    EXPECT_EQ(root->curPower, before + BigNumber(1200.0));
 }
 
 class UI_FoodDoublePopups : public WarPopups {};

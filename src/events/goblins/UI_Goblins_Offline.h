@@ -25,7 +25,8 @@ public:
     void ShowOffline(const BigNumber& amount, double seconds, UI_Goblins_Game* hud);
     // Hides the panel and resumes the field.
     void HideOffline();
-    // Hides the panel and adds the amount to the level's money once the coins have landed.
+    // Hides the panel and adds the amount to the level's money once the coins have landed; the
+    // away time is taken at the press, with the amount kept as a pending grant (RewardH).
     void gainOffline();
     bool isShowing() const;
 
@@ -33,7 +34,4 @@ public:
 
     ENGINE_COMPONENT_FIELDS(UI_Goblins_Offline, engine::MonoBehaviour, host, benifits_text, offline_time,
                             gain_btn)
-
-private:
-    static void Collect(const BigNumber& amount);
 };

@@ -42,6 +42,8 @@
 #include "net/NetTime.h"
 #include "shop/UI_ChoiceCard.h"
 #include "support/GameServerFixture.h"
+#include "support/StoredRecord.h"
+#include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 
 namespace reward_grant_test {
@@ -355,20 +357,21 @@ TEST_F(RewardH, EveryKindWithAndWithoutTheServersOwnCredit) {
 }
 
 // A grant's server-kept kinds go in one ledger change, accepted or refused together; its local
-// kinds are paid at once, committed with that change's entry, whatever the answer.
-TEST_F(RewardH, TheServerKeptKindsOfAGrantGoInOneChangeAndLocalKindsArePaidAtOnce) {
+// kinds are paid with the acceptance, so a final refusal pays nothing of it and tells the player.
+TEST_F(RewardH, AGrantIsPaidWholeOrRefusedWholeWithAMessage) {
     struct Case {
         const char* what;
         std::vector<RC> list;
         bool fromServer;
         bool refused;
+        int atOnce, paid;      ///< iron paid at the press, and once answered
         int sent;              ///< ledger changes sent so far
         int diamonds, relics;  ///< the ledger afterwards
     } cases[] = {
-        {"local only", {{T::Iron, 5}}, false, false, 0, 0, 0},
-        {"credited by the server", {{T::Iron, 5}, {T::Diamond, 3}}, true, false, 0, 0, 0},
-        {"accepted", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, false, 1, 3, 2},
-        {"refused", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, true, 2, 3, 2},
+        {"local only", {{T::Iron, 5}}, false, false, 5, 5, 0, 0, 0},
+        {"credited by the server", {{T::Iron, 5}, {T::Diamond, 3}}, true, false, 5, 5, 0, 0, 0},
+        {"accepted", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, false, 0, 5, 1, 3, 2},
+        {"refused", {{T::Iron, 5}, {T::Diamond, 3}, {T::AlogyRelic, 2}}, false, true, 0, 0, 2, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,16 +379,23 @@ TEST_F(RewardH, TheServerKeptKindsOfAGrantGoInOneChangeAndLocalKindsArePaidAtOnc
             ASSERT_NO_FATAL_FAILURE(
                 Script(ApiService::UpdateUserInfo, ordered_json::array({{{"code", 403}}})));
         }
+        const size_t toasts = TipManager::Shown().size();
         const int budget = root->PlayerData->budget;
         ::RewardH::GainMulti(c.list, "测试", c.fromServer);
-        EXPECT_EQ(root->PlayerData->budget - budget, 5) << "paid at once";
+        EXPECT_EQ(root->PlayerData->budget - budget, c.atOnce);
         ASSERT_TRUE(testsupport::Settle());
         EXPECT_TRUE(::ChangeJournal::All().empty()) << "settled, or dropped as refused";
-        EXPECT_EQ(root->PlayerData->budget - budget, 5);
+        EXPECT_EQ(root->PlayerData->budget - budget, c.paid);
+        EXPECT_EQ(testsupport::StoredRecord<PlayerData>()->budget - budget, c.paid)
+            << "in the settle's commit";
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), c.sent) << "all server-kept kinds in one request";
         const ordered_json ledger = Ledger();
         EXPECT_EQ(ledger["diamond"], c.diamonds);
         EXPECT_EQ(ledger["alogyRelic"], c.relics);
+        bool told = false;
+        for (size_t i = toasts; i < TipManager::Shown().size(); ++i)
+            told = told || TipManager::Shown()[i].message == "领取失败";
+        EXPECT_EQ(told, c.refused);
     }
 }
 
@@ -561,20 +571,17 @@ TEST_F(RewardH, AClaimKilledAfterTheServerCreditedItIsSettledOnceAtTheNextStart)
     }
 }
 
-// A grant nobody listens to: its local kinds are paid at once, committed with the journal's
-// entry of the ledger change; a reply that stalls past the time-out is resent under the
-// entry's id, so the server counts it once.
+// A grant nobody listens to: its entry is committed before the ledger change leaves, and its
+// local kinds are paid in the commit that settles it; a reply that stalls past the time-out is
+// resent under the entry's id, so the server counts it once and the device pays once.
 TEST_F(RewardH, AGrantWithoutAListenerWhoseReplyStallsIsPaidOnce) {
     ASSERT_NO_FATAL_FAILURE(Script(ApiService::UpdateUserInfo, ordered_json::array({{{"stallMs", 16000}}})));
     const int budget = root->PlayerData->budget;
     ::RewardH::GainMulti({RC(T::Diamond, 10), RC(T::Iron, 200)}, "测试");
-    std::string error;
-    const std::string stored = PlayerPrefsExtend::GetString(SaveDataMgr::FILEPATH("PlayerData.json"));
-    auto committed = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(stored, error);
-    ASSERT_NE(committed, nullptr) << error;
-    EXPECT_EQ(committed->budget, budget + 200) << "the local kind, in the entry's commit";
+    EXPECT_EQ(testsupport::StoredRecord<PlayerData>()->budget, budget) << "nothing before the answer";
     ASSERT_EQ(::ChangeJournal::All().size(), 1u);
     ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }, 40));
+    EXPECT_EQ(testsupport::StoredRecord<PlayerData>()->budget, budget + 200) << "in the settle's commit";
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Ledger()["diamond"], 10);
     EXPECT_EQ(root->PlayerData->budget, budget + 200);

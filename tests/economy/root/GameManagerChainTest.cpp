@@ -21,7 +21,10 @@
 #include "engine/base/Utf16.h"
 #include "engine/core/SceneManager.h"
 #include "net/ApiService.h"
+#include "net/NetTime.h"
 #include "net/account/AccountFixture.h"
+#include "warmap/UI_FoodDoublePopups.h"
+#include "warmap/WarManager.h"
 
 namespace game_manager_chain_test {
 
@@ -259,4 +262,41 @@ TEST_F(GameManager, ANewPlayerIsStampedWithoutMigrating) {
     EXPECT_FALSE(migrated) << "the version was stored";
 }
 
+// Four village doublings in the window, then the program closed and started again while the
+// server clock is slow to answer: the ledger's read-back, which saves every record, lands before
+// the economy is rebuilt from the record, and must not write the neutral multiplier over it.
+TEST_F(GameManager, FourVillageDoublingsSurviveARestart) {
+    Launch();
+    ASSERT_TRUE(Started());
+    const BigNumber base = root->powerPerSec;
+    ASSERT_GT(base, BigNumber::Zero());
+    for (int column = 1; column <= 4; ++column) {
+        ::WarManager::Instance()->GetFoodDouble(9, column);
+        UI_FoodDoublePopups* pop = nullptr;
+        ASSERT_TRUE(
+            Pump([&] { return (pop = UIMgr::Instance()->FindUI<UI_FoodDoublePopups>()) != nullptr; }));
+        pop->confirm_btn->onClick().Invoke();
+        Seconds(2);
+    }
+    EXPECT_EQ(root->powerPerMult, BigNumber(16.0));
+    EXPECT_EQ(root->powerPerSec, base * BigNumber(16.0));
+
+    // The program ends; the next one starts on what the store holds, its clock sync stalled.
+    SaveDataMgr::Instance()->WriteDirtyNow();
+    ForgetRoot();
+    engine::Object::DestroyImmediate(SaveDataMgr::Instance()->gameObject());
+    ResetStatics();
+    engine::SpawnPool::DestroyAll();
+    PlatformLogin();
+    PrepareRuntime();
+    Prepare();
+    Script(ApiService::GetTimeStamp, ordered_json::array({{{"stallMs", 3000}}}));
+    const int reads = Hits(ApiService::GetUserInfo);
+    Launch();
+    ASSERT_TRUE(Started());
+    EXPECT_GT(Hits(ApiService::GetUserInfo), reads) << "the read-back came in the window";
+    EXPECT_EQ(root->PlayerData->powerPerMult_BigNumber, "1.6e1");
+    EXPECT_EQ(root->powerPerMult, BigNumber(16.0));
+    EXPECT_EQ(root->powerPerSec, base * BigNumber(16.0));
+}
 }  // namespace game_manager_chain_test

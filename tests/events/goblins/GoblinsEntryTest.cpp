@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "GoblinsServerFixture.h"
+#include "cards/CardData.h"
+#include "cards/CardUtils.h"
 #include "core/EventManager.h"
+#include "core/SaveDataMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/goblins/ItemActivity_Goblins.h"
@@ -240,6 +243,33 @@ TEST_F(UI_Goblins_Reward, AClaimWhoseReplyStallsPaysTheRankAndThePassOnceAcrossA
         << "rank 1's 500 and the pass level's 20";
     EXPECT_EQ(Direct("POST", "gameActivity/getReward_v2", {{"activityId", "4"}})["code"], 403)
         << "handed out";
+}
+
+// A rank that pays two copies of one giant card: the first is the card, the second its giant
+// points on the server; both are paid, once, and read back so after a restart.
+TEST_F(UI_Goblins_Reward, TwoCardsOfOneKindAreBothPaid) {
+    Period(3600);
+    ASSERT_TRUE(LogIn(false));
+    AdvanceClock(3601);
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    ASSERT_FALSE(CardUtils::Instance()->GetGiantCards().empty());
+    const std::string id = CardUtils::Instance()->GetGiantCards().begin()->first;
+    const int points = CardUtils::Instance()->GetTransGiantPoint(id);
+    const ordered_json copy = {{"type", "Giant"}, {"amount", "1"}, {"param", id}};
+    RankTable(ordered_json::array({{{"rank", 3}, {"list", {copy, copy}}}}));
+    const long long before = Direct("GET", "user/getUserInfoCountry")["data"]["greatPoint"].get<long long>();
+    ::UI_Goblins_Reward* screen = Open(1);
+    ASSERT_NE(screen, nullptr);
+    screen->btnClaim->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    EXPECT_TRUE(root->CardData->giantStar.contains(id)) << "the first copy";
+    EXPECT_EQ(Direct("GET", "user/getUserInfoCountry")["data"]["greatPoint"].get<long long>(),
+              before + points)
+        << "the second copy's points";
 }
 
 class UI_Goblins_RankPanel : public EntryFixture {

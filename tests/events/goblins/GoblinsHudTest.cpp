@@ -6,10 +6,15 @@
 #include <string>
 
 #include "GoblinsManagerFixture.h"
+#include "core/SaveDataMgr.h"
+#include "economy/RewardH.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/UiRoot.h"
+#include "events/goblins/GLevelSave.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/GameActivityEntity.h"
 #include "support/Screenshot.h"
+#include "support/StoredRecord.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Message.h"
 
@@ -157,6 +162,52 @@ TEST_F(UI_Goblins_Offline, EachReturnShowsThePanelAndTheAmountIsAddedOnceAfterTh
         Seconds(3);
         EXPECT_EQ(manager->totalBenifits, before + BigNumber(amount));
     }
+}
+
+// The income's flight loses its target (the HUD's total text goes) before it lands: the income
+// is added once, at the landing or, when the flight never lands, at the next start.
+TEST_F(UI_Goblins_Offline, ATargetGoneDuringTheFlightStillAddsTheIncomeOnce) {
+    Frames(1);
+    ::UI_Goblins_Offline* panel = hud->offline_ui.get();
+    manager->totalBenifits = BigNumber(100);
+    panel->ShowOffline(BigNumber(240), 90, hud);
+    panel->gain_btn->onClick().Invoke();
+    engine::Object::DestroyImmediate(hud->totalProductText->gameObject());
+    Seconds(3);
+    std::shared_ptr<GoblinsSaveData> stored = testsupport::StoredRecord<GoblinsSaveData>();
+    ASSERT_NE(stored->FindLevelSave("field"), nullptr);
+    EXPECT_EQ(stored->FindLevelSave("field")->lastestOnline, gametest::kNow.Ticks()) << "the away time taken";
+
+    // The next start, twice over.
+    ::RewardH::PayUnlanded();
+    ::RewardH::PayUnlanded();
+    EXPECT_EQ(manager->totalBenifits, BigNumber(340));
+    EXPECT_EQ(testsupport::StoredRecord<GoblinsSaveData>()->FindLevelSave("field")->totalBenifits, "3.4e2");
+}
+
+// A kill while the coins fly: the field and memory go; the next start finds the away time taken
+// and the income pending, and adds it to the level's save once.
+TEST_F(UI_Goblins_Offline, AKillDuringTheFlightAddsTheIncomeAtTheNextStartOnce) {
+    Frames(1);
+    ::UI_Goblins_Offline* panel = hud->offline_ui.get();
+    manager->totalBenifits = BigNumber(100);
+    manager->SaveData(Op_SaveMode::SyncBenefit, true);
+    manager->UpdateSave();
+    panel->ShowOffline(BigNumber(240), 90, hud);
+    panel->gain_btn->onClick().Invoke();
+    Seconds(0.2);
+    ASSERT_EQ(manager->totalBenifits, BigNumber(100)) << "the coins are still flying";
+
+    engine::DOTween::KillAll(false);
+    manager->loadedLevel = false;  // the field is not up at the next start
+    engine::Object::DestroyImmediate(SaveDataMgr::Instance()->gameObject());
+    SaveDataMgr::ResetForTests();
+    root->GoblinsSaveData = SaveDataMgr::Instance()->LoadPlayerData<GoblinsSaveData>();
+    ASSERT_NE(goblins().FindLevelSave("field"), nullptr);
+    EXPECT_EQ(goblins().FindLevelSave("field")->lastestOnline, gametest::kNow.Ticks()) << "no second offer";
+    ::RewardH::PayUnlanded();
+    ::RewardH::PayUnlanded();
+    EXPECT_EQ(testsupport::StoredRecord<GoblinsSaveData>()->FindLevelSave("field")->totalBenifits, "3.4e2");
 }
 
 class UI_gBuildng_Mark : public HudFixture {};

@@ -12,6 +12,7 @@
 
 #include "IMServerFixture.h"
 #include "cards/CardData.h"
+#include "cards/CardUtils.h"
 #include "core/EventManager.h"
 #include "core/TimeUtils.h"
 #include "data/Config.h"
@@ -484,6 +485,30 @@ TEST_F(UI_IMActivityReward, AClaimWhoseReplyStallsPaysTheChosenCardAndThePassOnc
     EXPECT_EQ(LedgerDiamonds(), diamonds + 850) << "rank 1's 800 and the pass level's 50";
     EXPECT_EQ(Direct("POST", "gameActivity/getReward_v2", {{"activityId", "3"}})["code"], 409)
         << "handed out";
+}
+
+// A rank that pays two copies of one god card: the first is the card, the second its chips;
+// both are paid, once, and read back so after a restart.
+TEST_F(UI_IMActivityReward, TwoCardsOfOneKindAreBothPaid) {
+    ASSERT_NO_FATAL_FAILURE(Ended());
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    ASSERT_FALSE(CardUtils::Instance()->GetGodCards().empty());
+    const auto& [id, card] = *CardUtils::Instance()->GetGodCards().begin();
+    const ordered_json copy = {{"type", "God"}, {"amount", "1"}, {"param", id}};
+    RankTable(ordered_json::array({{{"rank", 3}, {"list", {copy, copy}}}}));
+    record().rewardClaimState = 1;
+    ::UI_IMActivityReward* screen = Open(1);
+    ASSERT_NE(screen, nullptr);
+    screen->btnClaim->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(Settled());
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
+    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
+    SaveDataMgr::ResetForTests();
+    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    ASSERT_TRUE(root->CardData->SuperCardDict.contains(id));
+    EXPECT_EQ(root->CardData->SuperCardDict.find(id)->second.chipCount,
+              CardUtils::Instance()->GetGodCardConvertResult(card.initLevel).first)
+        << "the second copy";
 }
 
 class UI_IMCheatPanel : public EntryFixture {

@@ -6,14 +6,21 @@
 #include <vector>
 
 #include "MailFixture.h"
+#include "cards/CardConfig.h"
+#include "cards/CardData.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
+#include "cards/SuperCardConfig.h"
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
 #include "data/PlayerData.h"
+#include "economy/RewardH.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_Email.h"
 #include "net/ChangeJournal.h"
+#include "shop/UI_ChoiceCard.h"
 #include "support/Screenshot.h"
 #include "support/StoredRecord.h"
 #include "ui/TipManager.h"
@@ -321,6 +328,76 @@ TEST_F(UI_Email, AClaimWhoseReplyStallsIsPaidOnceByASecondPressOrTheNextStart) {
         EXPECT_EQ(stored()->budget, iron + c.iron);
         EXPECT_EQ(root->PlayerData->budget, iron + c.iron);
     }
+}
+
+// A mail's card choice, claimed: a kill before the pick leaves the mail claimed on the service
+// and the choice pending in the store; the next start offers it again, and the pick pays one
+// card, once, whatever starts follow.
+TEST_F(UI_Email, AKillBeforeTheCardPickOffersTheChoiceAgainAtTheNextStart) {
+    auto tables = std::make_shared<SuperCardConfig>();
+    for (const char* id : {"1001", "1003"}) {
+        GodCard giant;
+        giant.id = id;
+        giant.maxLevel = std::string(id) == "1003" ? 5 : 4;  // the choice offers 1003 alone
+        tables->GiantCards.push_back(giant);
+    }
+    auto settings = std::make_shared<CardConfig>();
+    settings->transPoint = {5, 30, 20, 40};
+    CardUtils::Instance()->UseConfigForTests(tables, settings);
+    auto load = [&] {
+        root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+        root->PlayerData->playerId = player.id;
+        root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
+    };
+    load();
+    // The kill: the screens and every unsaved change go; the next start reads the store and pays
+    // what never landed.
+    auto killAndStart = [&] {
+        UIMgr::Instance()->ClearAllUI();
+        Frames(2);
+        ::ChangeJournal::ResetForTests();
+        if (SaveDataMgr* live = SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        ::SaveDataMgr::ResetForTests();
+        ::EmailManager::ResetForTests();
+        load();
+        ::ChangeJournal::Instance()->ResendOpen();
+        ::RewardH::PayUnlanded();
+        Frames(5);
+    };
+    auto choice = [] {
+        auto* screen = UIMgr::Instance()->FindUI<UI_ChoiceCard>();
+        return screen && screen->gameObject()->activeInHierarchy() && !screen->CardIds().empty() ? screen
+                                                                                                 : nullptr;
+    };
+    const ordered_json pack = {
+        {"description", ""},
+        {"items", {{{"extra", ""}, {"item", {{"code", "SSRChoice"}, {"extra", ""}}}, {"quantity", 1}}}},
+        {"name", "operator"}};
+    auto ids = Give(player, {{{"title", "a card"}, {"reward", pack}}});
+    ASSERT_EQ(ids.size(), 1u);
+    ::UI_Email* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Settle(*screen);
+    screen->OnOpenEmail(static_cast<int>(screen->noticeInfo.size()) - 1);
+    Frames(5);
+    Settle(*screen);
+    screen->OnEnterBtn();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return choice() != nullptr; }));
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "the service took the mail";
+
+    killAndStart();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return choice() != nullptr; })) << "offered again";
+    EXPECT_EQ(testsupport::StoredRecord<CardData>()->giantStar.count("1003"), 0u);
+    choice()->Pick("1003");
+    Frames(2);
+    EXPECT_EQ(testsupport::StoredRecord<CardData>()->giantStar.count("1003"), 1u) << "paid and committed";
+
+    killAndStart();
+    EXPECT_EQ(choice(), nullptr) << "nothing is offered twice";
+    EXPECT_EQ(root->CardData->giantStar.count("1003"), 1u);
+    EXPECT_TRUE(::ChangeJournal::All().empty()) << "no duplicate's points were asked for";
+    CardUtils::ResetForTests();
 }
 
 TEST_F(UI_Email, DeleteAllSkipsUnreadAndUnclaimedMails) {

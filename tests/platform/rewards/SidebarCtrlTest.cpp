@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/PlayerPrefsExtend.h"
+#include "core/SaveDataMgr.h"
 #include "core/Utils.h"
+#include "data/NetExtraData.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/Text.h"
+#include "net/ChangeJournal.h"
 #include "platform/MiniGameHostFixture.h"
 #include "platform/OpenAbility.h"
 #include "platform/ShortcutCtrl.h"
 #include "platform/UI_SidebarGuide.h"
 #include "support/AnalyticsLines.h"
+#include "support/MapPrefs.h"
+#include "support/StoredRecord.h"
 #include "ui/RedDot/GameModel.h"
 #include "ui/RewardHelper.h"
 #include "ui/UI_RewardShow.h"
@@ -117,6 +123,60 @@ TEST_F(SidebarCtrl, ThePerDayAwardIsTakenOnceADay) {
     EXPECT_EQ(sidebar->awardType, "OneDay");
     EXPECT_EQ(sidebar->state, Status::Show);
     EXPECT_FALSE(sidebar->getIsGetOver());
+}
+
+// Every commit of the award, read as a kill right after it would leave the store: the taken
+// flag is there exactly when the grant is (its ledger change in the journal, or its coins paid).
+TEST_F(SidebarCtrl, TheTakenFlagAndTheGrantAreCommittedTogether) {
+    EnterWithSidebarOn();
+    BackFromSidebar();
+    // The player record the store keeps, so that the coins' commit shows in it.
+    const std::string ttUserId = root->PlayerData->ttUserId;
+    root->PlayerData = SaveDataMgr::Instance()->LoadPlayerData<PlayerData>();
+    root->PlayerData->ttUserId = ttUserId;
+    root->ReadPowerFromRecord();
+    root->powerPerSec = BigNumber(2);
+    ::GameManager::Save(true);
+    SaveDataMgr::Instance()->WriteDirtyNow();
+
+    struct Commit {
+        bool flag, grant;
+    };
+    std::vector<Commit> commits;
+    class CommitLog : public testsupport::MapPrefs {
+    public:
+        std::function<void(CommitLog&)> saved;
+        void Save() override {
+            if (saved) saved(*this);
+        }
+    };
+    auto owned = std::make_unique<CommitLog>();
+    CommitLog* store = owned.get();
+    // The store as it stands, then every commit of the award.
+    for (const std::string& key :
+         {SaveDataMgr::FILEPATH("NetExtraData.json"), SaveDataMgr::FILEPATH("PlayerData.json")})
+        store->values[key] = PlayerPrefsExtend::GetString(key);
+    PlayerPrefsExtend::SetBackend(std::move(owned));
+    const std::string power = testsupport::StoredRecord<PlayerData>()->_power;
+    store->saved = [&](CommitLog& s) {
+        std::string error;
+        auto extra = SaveDataMgr::Instance()->DecodePlayerData<NetExtraData>(
+            s.values[SaveDataMgr::FILEPATH("NetExtraData.json")], error);
+        auto player = SaveDataMgr::Instance()->DecodePlayerData<PlayerData>(
+            s.values[SaveDataMgr::FILEPATH("PlayerData.json")], error);
+        const bool entry =
+            s.values.count(::ChangeJournal::kStoreKey) > 0 &&
+            s.values[::ChangeJournal::kStoreKey].find(GetRewardType::Sidebar) != std::string::npos;
+        commits.push_back(
+            {extra && extra->isOneDayGetSidebarGuideAward, entry || (player && player->_power != power)});
+    };
+    EXPECT_EQ(Grant([&](auto cb) { sidebar->getAward(cb); }), true);
+    store->saved = nullptr;
+    ASSERT_FALSE(commits.empty());
+    for (size_t i = 0; i < commits.size(); ++i)
+        EXPECT_EQ(commits[i].flag, commits[i].grant) << "commit " << i;
+    EXPECT_TRUE(commits.back().flag);
+    EXPECT_EQ(Hits(kLedger), 1);
 }
 
 TEST_F(SidebarCtrl, EveryMainSceneEntrySwitchesItOff) {
