@@ -12,7 +12,7 @@ public:
     engine::Vector3 tar;  ///< the direction it turns to
 
     void Start() override;
-    void Update() override;  ///< on scaled time: each held frame moves deltaTime (0..1) of the way
+    void Update() override;  ///< on scaled time: each held frame turns deltaTime (0..1) of the way
 
     ENGINE_COMPONENT_FIELDS(BigNumberTest, engine::MonoBehaviour, tar)
 };

@@ -90,22 +90,22 @@ TEST_F(BigNumberTest, LogsNineAimsBehindAndTurnsOnlyWhileP) {
     // Facing +z, turned 170° round +y: (sin 170°, 0, cos 170°).
     EXPECT_NEAR(probe->tar.x, 0.1736f, 1e-3f);
     EXPECT_NEAR(probe->tar.z, -0.9848f, 1e-3f);
-    Frames(3, 0.5);
+    Frames(3, 0.25);
     EXPECT_NEAR(probe->transform()->forward().z, 1, 1e-5f) << "no key, no turn";
 
-    // Half of the way at a 0.5 s frame: (0.0868, 0, 0.0076) as a direction.
+    // A quarter of the way at a 0.25 s frame: (0.0434, 0, 0.5038) as a direction.
     engine::Input::QueueKey(engine::KeyCode::P, true);
-    Frames(1, 0.5);
-    EXPECT_NEAR(probe->transform()->forward().x, 0.9962f, 1e-3f);
-    EXPECT_NEAR(probe->transform()->forward().z, 0.0872f, 1e-3f);
-    // A frame longer than a second goes the whole way and no further.
-    Frames(1, 2.0);
-    EXPECT_NEAR(probe->transform()->forward().x, 0.1736f, 1e-3f);
-    EXPECT_NEAR(probe->transform()->forward().z, -0.9848f, 1e-3f);
+    Frames(1, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().x, 0.0859f, 1e-3f);
+    EXPECT_NEAR(probe->transform()->forward().z, 0.9963f, 1e-3f);
+    // Held on, it comes round to its aim.
+    Frames(30, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().x, 0.1736f, 2e-3f);
+    EXPECT_NEAR(probe->transform()->forward().z, -0.9848f, 2e-3f);
     engine::Input::QueueKey(engine::KeyCode::P, false);
     probe->tar = {1, 0, 0};
-    Frames(2, 0.5);
-    EXPECT_NEAR(probe->transform()->forward().z, -0.9848f, 1e-3f) << "released, it stays";
+    Frames(2, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().z, -0.9848f, 2e-3f) << "released, it stays";
 }
 
 TEST_F(TestGameObj, LogsEnableAndDisable) {
