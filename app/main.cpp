@@ -250,6 +250,8 @@ int main(int argc, char** argv) {
     }
     if (int refused = RefuseUnwritableProfile(options.profileDir, flags.headless)) return refused;
     if (!flags.fast) runtime.SetClock(std::make_unique<engine::RealClock>());
+    // Ctrl-C and SIGTERM end a run as its frame limit does: records saved, the dump printed.
+    engine::Player::StopOnSignals();
     InstallBackend(flags);
     if (!flags.cdn.empty()) {
         // "…/cdn/" and "…/cdn" name one base: the configuration's address adds its own "/".

@@ -643,9 +643,14 @@ void DevServer::AnswerApi(const httplib::Request& req, httplib::Response& res, c
             // The test paths echo a body that is no JSON (an enciphered one) as it came.
             if (testScript_ && api.path.starts_with("test/")) readable = true;
         }
-        reply = readable         ? router_->Dispatch(api)
-                : undecipherable ? ApiReply::Fail(Code::BadBody, "undecipherable body")
-                                 : ApiReply::Fail(Code::MalformedBody, "malformed body");
+        // A path or method no route serves is answered as such, whatever its body holds.
+        if (readable)
+            reply = router_->Dispatch(api);
+        else if (std::optional<ApiReply> refused = router_->Refusal(api))
+            reply = *refused;
+        else
+            reply = undecipherable ? ApiReply::Fail(Code::BadBody, "undecipherable body")
+                                   : ApiReply::Fail(Code::MalformedBody, "malformed body");
         if (reply.delayMs > 0 && testScript_) testScript_->Stall(reply.delayMs);
     }
     Reply(res, reply);

@@ -384,7 +384,7 @@ ApiReply EventServerApi::BuyDiamondGift(ApiContext& ctx) {
     const int maxCount = gift->value("maxCount", -1);  // negative: no limit
     if (maxCount >= 0 && bought >= maxCount) return ApiReply::Fail(Code::Refused, "购买次数已达上限");
     // The spend and the count go in the request's one transaction: a refusal changes neither.
-    ApiReply paid = LedgerApi::Spend(ctx, EntryType::Diamond, gift->value("price", 0));
+    ApiReply paid = LedgerApi::Spend(ctx, EntryType::Diamond, gift->value("price", 0), "购买" + giftId);
     if (paid.code != Code::Success) return paid;
     counts[giftId] = bought + 1;
     ctx.db.PutData(ctx.account, kGiftCountPrefix + std::to_string(phase->window), counts.dump());

@@ -260,8 +260,9 @@ ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {
     return Apply(ctx, {{EntryType::GiantPoint, *count, kGain}}, kConvertLabel, true);
 }
 
-ApiReply LedgerApi::Spend(ApiContext& ctx, int entryType, std::int64_t num) {
-    return Apply(ctx, {{entryType, num, kConsume}}, std::nullopt);
+ApiReply LedgerApi::Spend(ApiContext& ctx, int entryType, std::int64_t num, std::string_view label) {
+    return Apply(ctx, {{entryType, num, kConsume}},
+                 label.empty() ? std::nullopt : std::optional<std::string_view>(label));
 }
 
 bool LedgerApi::TakeArenaTicketPayment(ApiContext& ctx) {

@@ -43,8 +43,9 @@ public:
     // later call answers true and adds nothing.
     static ApiReply ConvertGiantPoint(ApiContext& ctx);
     // Takes num of one kept value from the caller's balance, alone or not at all: NotEnough when
-    // it falls short. The caller's own changes after a refusal must not be made either.
-    static ApiReply Spend(ApiContext& ctx, int entryType, std::int64_t num);
+    // it falls short. The caller's own changes after a refusal must not be made either. `label`:
+    // the reason the client's own spend of it would give (none: unlabelled).
+    static ApiReply Spend(ApiContext& ctx, int entryType, std::int64_t num, std::string_view label = {});
     // Uses one recorded arena ticket payment: false when none is left.
     static bool TakeArenaTicketPayment(ApiContext& ctx);
     // Adds num of one kept value that the server itself grants (a verified purchase): no label,

@@ -148,9 +148,9 @@ ApiReply Router::Dispatch(const ApiRequest& request) const {
     return reply;
 }
 
-ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
+const Route* Router::Find(const ApiRequest& request, bool& pathKnown) const {
     const Route* route = nullptr;
-    bool pathKnown = false;
+    pathKnown = false;
     auto find = [&](const std::vector<Route>& routes) {
         for (const Route& r : routes) {
             if (request.path != r.path) continue;
@@ -163,10 +163,20 @@ ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
     };
     find(ApiRoutes());
     if (!route && settings_.testScript) find(TestRoutes());
-    if (!route) {
-        return pathKnown ? ApiReply::Fail(Code::WrongMethod, "method not allowed")
-                         : ApiReply::Fail(Code::UnknownPath, "unknown path");
-    }
+    return route;
+}
+
+std::optional<ApiReply> Router::Refusal(const ApiRequest& request) const {
+    bool pathKnown = false;
+    if (Find(request, pathKnown)) return std::nullopt;
+    return pathKnown ? ApiReply::Fail(Code::WrongMethod, "method not allowed")
+                     : ApiReply::Fail(Code::UnknownPath, "unknown path");
+}
+
+ApiReply Router::Answer(const ApiRequest& request, bool failCommit) const {
+    bool pathKnown = false;
+    const Route* route = Find(request, pathKnown);
+    if (!route) return *Refusal(request);
     try {
         auto db = store_.Begin();
         ApiContext ctx{request, db, settings_, clock_(), {}};

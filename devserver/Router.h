@@ -132,6 +132,9 @@ public:
     // Never throws: every outcome is an envelope. With a test script, a scripted answer of the
     // path comes first.
     ApiReply Dispatch(const ApiRequest& request) const;
+    // 404 for a path no route has, 405 for a known path asked with another method; none when a
+    // route serves the request. Checked before its body is read.
+    std::optional<ApiReply> Refusal(const ApiRequest& request) const;
 
     // The account of "Game-<token>", when that token is a valid access token.
     static std::optional<std::string> AccountOf(Store::Session& db, const std::string& authorization,
@@ -140,6 +143,7 @@ public:
 private:
     // failCommit: the store's commit of this request fails (a test script's "failCommit").
     ApiReply Answer(const ApiRequest& request, bool failCommit) const;
+    const Route* Find(const ApiRequest& request, bool& pathKnown) const;
 
     Store& store_;
     ServerSettings& settings_;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -15,13 +16,14 @@
 
 namespace {
 
-int Usage() {
+// To stdout and 0 when asked for (--help), else to stderr and 2.
+int Usage(bool asked = false) {
     std::fprintf(
-        stderr,
+        asked ? stdout : stderr,
         "usage: tindels-devserver --port N --data DIR --assets DIR [--generated DIR] [--pack-cache DIR]\n"
         "                         [--token-ttl SECONDS] [--quiet] [--test-routes] [--cheat-allow ID]...\n"
         "  --port 0 picks a free port; the server binds 127.0.0.1 only.\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 bool ParseInt(std::string_view text, long long& out) {
@@ -60,13 +62,19 @@ int main(int argc, char** argv) {
             options.testRoutes = true;
         } else if (a == "--cheat-allow" && hasValue) {
             options.cheatAllow.emplace_back(argv[++i]);
+        } else if (a == "--help" || a == "-h") {
+            return Usage(true);
         } else {
             return Usage();
         }
     }
     if (options.dataDir.empty() || options.assetsDir.empty()) return Usage();
-    // Serving the game's own tree: its bundles hold the pictures the build generated for it.
     std::error_code ec;
+    if (!std::filesystem::is_directory(options.assetsDir, ec)) {
+        std::fprintf(stderr, "tindels-devserver: --assets %s is no folder\n", options.assetsDir.c_str());
+        return 2;
+    }
+    // Serving the game's own tree: its bundles hold the pictures the build generated for it.
     if (options.generatedDir.empty() &&
         std::filesystem::equivalent(std::filesystem::weakly_canonical(options.assetsDir, ec).parent_path(),
                                     engine::DefaultAssetsRoot(), ec))

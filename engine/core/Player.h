@@ -16,9 +16,14 @@ struct RunOptions {
 class Player {
 public:
     static void Frame();
-    // Runs frames until Application::Quit or a limit of `options`; paces real-clock frames to
-    // Application::targetFrameRate (60 when unset). Sends OnApplicationQuit at the end.
+    // Runs frames until Application::Quit, a limit of `options` or a stop signal; paces
+    // real-clock frames to Application::targetFrameRate (60 when unset). Sends OnApplicationQuit
+    // at the end.
     static void Run(const RunOptions& options);
+    // From now on SIGINT and SIGTERM end Run after the frame in progress, as Application::Quit
+    // does, so the program's own end (saves, dump) runs; a second one ends the process at once.
+    // Install it before the window: its library then keeps these handlers.
+    static void StopOnSignals();
 };
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/LogScrubber.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -44,6 +46,18 @@ WebRequest::Result Classify(CURLcode code, bool connected) {
         default:
             return WebRequest::Result::ConnectionError;
     }
+}
+
+// True when `url` starts with "http://" or "https://" and a host. curl would read anything else
+// ("rank/…") as a host name to look up, which blocks the lookup's time for nothing.
+bool NamesServer(std::string_view url) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (url.size() <= scheme.size() || !curl_strnequal(url.data(), scheme.data(), scheme.size()))
+            continue;
+        const char host = url[scheme.size()];
+        return host != '/' && host != '?' && host != '#';
+    }
+    return false;
 }
 
 }  // namespace
@@ -95,6 +109,15 @@ size_t HttpClient::OnBytes(char* data, size_t size, size_t count, void* user) {
 }
 
 void HttpClient::Start(WebRequest& r) {
+    r.client_ = this;
+    if (!NamesServer(r.url_)) {
+        Debug::LogWarning("WebRequest: refused '" + LogScrubber::Scrub(r.url_) +
+                          "': it names no http:// or https:// server");
+        r.result_ = WebRequest::Result::ConnectionError;
+        r.error_ = "no server address";
+        deliveries_.push_back(&r);  // fails through its callback at the next poll, as any failure
+        return;
+    }
     auto transfer = std::make_unique<HttpTransfer>();
     transfer->request = &r;
     CURL* easy = transfer->easy = curl_easy_init();
@@ -137,7 +160,6 @@ void HttpClient::Start(WebRequest& r) {
     if (hasBody && !hasType) transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-    r.client_ = this;
     r.transfer_ = transfer.get();
     curl_multi_add_handle(Multi(multi_), easy);
     transfers_.emplace(easy, std::move(transfer));
@@ -194,7 +216,7 @@ void HttpClient::Finish(HttpTransfer& transfer, int curlCode) {
 }
 
 void HttpClient::Poll() {
-    if (transfers_.empty()) return;
+    if (transfers_.empty() && deliveries_.empty()) return;
     Perform();
     Collect();
     // First settle every completed transfer, then run callbacks: a callback may start, cancel

@@ -121,8 +121,9 @@ public:
     // The player's average group level (military level plus card bonus), rounded down; epoch 1
     // counts Near and Remote only.
     static int GetAvgLv(bool inSea);
-    // The soldier's side materials. The soldier asset entries carry no camp materials yet, so
-    // every renderer keeps its own; the battle queries work completes it.
+    // The soldier's side materials: its asset entry's camp material (CampPC_Mat for the player's
+    // side, CampAI_Mat for the other) on each renderer that CampMatRender names; the tank's own
+    // pair on its tracks and body.
     static void SetBodyPVPMaterial(BaseSoldier* soldier, bool self);
 
 private:

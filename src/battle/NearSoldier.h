@@ -16,6 +16,7 @@ public:
     engine::Ref<HostWeapon> weapon;
     DamageType nearDamageType = DamageType::Near;
     bool isAOE = false;                  ///< any number of enemies per swing
+    float avoidObscaleAngle = 1.5f;      ///< set by templates; no flow reads it
     std::vector<std::string> HitSounds;  ///< one at random per hit
     std::string HitEffect;               ///< effect template name
     float HitEffectDuration = 0.5f;
@@ -46,6 +47,7 @@ public:
     // A random living hostile soldier; null when there is none.
     BaseSoldier* onRandomTarget();
 
-    ENGINE_COMPONENT_FIELDS(NearSoldier, BaseSoldier, weapon, nearDamageType, isAOE, HitSounds, HitEffect,
-                            HitEffectDuration, TowardForward, CloseToPoint, hitFloatRate)
+    ENGINE_COMPONENT_FIELDS(NearSoldier, BaseSoldier, weapon, nearDamageType, isAOE, avoidObscaleAngle,
+                            HitSounds, HitEffect, HitEffectDuration, TowardForward, CloseToPoint,
+                            hitFloatRate)
 };

@@ -260,30 +260,37 @@ void CardManager::CalcAllAddition() {
             if (!row) continue;
             CalculateAddition(row->GetActiveCardSkills(held.level), row->id, row->isGod, "null", 0);
         }
-        for (const auto& [key, giantId] : data->slotDict) {
-            int p = 0;
-            try {
-                p = std::stoi(key);
-            } catch (const std::exception&) {
-                Fennick::LogMgr::LogError("大臣槽位不是数字: " + key);
-                continue;
-            }
-            if (SlotUtils::IsEmpty(p)) continue;
-            const double rate =
-                SlotUtils::GetRarityAndStarRate(giantId) * SlotUtils::GetGiantRate(giantId, p);
-            if (rate != 1) {
-                auto [it, fresh] = industryAddition.try_emplace(p, rate);
-                if (!fresh) it->second *= rate;
-            }
-            const int extra = SlotUtils::GetSlotLimitAddition(giantId, p);
-            if (extra > 0) industryLevelLimit[p] += extra;
-        }
     }
+    CalculateGiantSlotAddition();
     CalculateMiracleAddition();
     CardEffectManager::Instance()->ResetAll();
     if (GameManager* root = GameManager::Instance()) {
         root->ReCalculatePower();
         if (root->PlayerData) root->PlayerData->CheckTechCardEffect();
+    }
+}
+
+// The minister slots multiply what the earlier sources put into industryAddition and raise the
+// industry level caps.
+void CardManager::CalculateGiantSlotAddition() {
+    std::shared_ptr<CardData> data = CardData::Current();
+    if (!data) return;
+    for (const auto& [key, giantId] : data->slotDict) {
+        int p = 0;
+        try {
+            p = std::stoi(key);
+        } catch (const std::exception&) {
+            Fennick::LogMgr::LogError("大臣槽位不是数字: " + key);
+            continue;
+        }
+        if (SlotUtils::IsEmpty(p)) continue;
+        const double rate = SlotUtils::GetRarityAndStarRate(giantId) * SlotUtils::GetGiantRate(giantId, p);
+        if (rate != 1) {
+            auto [it, fresh] = industryAddition.try_emplace(p, rate);
+            if (!fresh) it->second *= rate;
+        }
+        const int extra = SlotUtils::GetSlotLimitAddition(giantId, p);
+        if (extra > 0) industryLevelLimit[p] += extra;
     }
 }
 

@@ -67,6 +67,8 @@ public:
     // Rebuilds every effect container from giants, groups, god cards, minister slots and miracles,
     // in that order, then resets the query caches and recomputes the power.
     void CalcAllAddition();
+    // The minister-slot source of the rebuild.
+    void CalculateGiantSlotAddition();
     // The miracle source of the rebuild.
     void CalculateMiracleAddition();
     // Expands the composite types of one source's skills and routes them to their containers.

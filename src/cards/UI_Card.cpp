@@ -150,9 +150,9 @@ void UI_Card::Awake() {
             if (self) self->ADFinish_SingleDraw(ok);
         });
     _isFirstUpdate = true;
-    if (vedOzIdorRoot) linkSuperCard = vedOzIdorRoot->GetComponent<UI_LinkSuperCard>();
+    if (vedOzIdorRoot) vedOzIdorDrawCard = vedOzIdorRoot->GetComponent<UI_LinkSuperCard>();
     if (halloweenRoot) halloweenDrawCard = halloweenRoot->GetComponent<UI_HalloweenDrawCard>();
-    if (linkSuperCard) linkSuperCard->Init(this);
+    if (vedOzIdorDrawCard) vedOzIdorDrawCard->Init(this);
     if (halloweenDrawCard) halloweenDrawCard->Init(this);
 }
 
@@ -245,9 +245,9 @@ void UI_Card::Update() {
     }
     RefreshSingleDrawButton();
     RefreshMultDrawButton();
-    if (linkSuperCard) {
-        linkSuperCard->Countdown(engine::Time::deltaTime());
-        linkSuperCard->RefreshMultDrawButton();
+    if (vedOzIdorDrawCard) {
+        vedOzIdorDrawCard->Countdown(engine::Time::deltaTime());
+        vedOzIdorDrawCard->RefreshMultDrawButton();
     }
     if (halloweenDrawCard) halloweenDrawCard->RefreshMultDrawButton();
     if (_isFirstUpdate) {

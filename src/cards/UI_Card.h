@@ -100,7 +100,7 @@ public:
     double ChristmasLinkTime = 0;  ///< seconds left of the crossover event
     engine::Ref<Item_MicroPayment> _itemMicroPayment;
     // The event draw screens on vedOzIdorRoot and halloweenRoot, found at creation.
-    engine::Ref<UI_LinkSuperCard> linkSuperCard;
+    engine::Ref<UI_LinkSuperCard> vedOzIdorDrawCard;
     engine::Ref<UI_HalloweenDrawCard> halloweenDrawCard;
     bool _isFirstUpdate = false;
 

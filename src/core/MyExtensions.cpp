@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/base/Debug.h"
+#include "engine/net/WebRequest.h"
 
 namespace Fennick {
 
@@ -32,6 +33,12 @@ bool MyExtensions::Contains(std::span<const int> arr, int val) {
     for (int v : arr)
         if (v == val) return true;
     return false;
+}
+
+bool MyExtensions::IsSuccessed(const engine::WebRequest* request) {
+    using Result = engine::WebRequest::Result;
+    return request && request->isDone() && request->result() != Result::ConnectionError &&
+           request->result() != Result::ProtocolError;
 }
 
 int64_t MyExtensions::CopyTo(std::istream& source, std::ostream& destination) {

@@ -27,6 +27,7 @@ class GameObject;
 class Graphic;
 class Object;
 class Transform;
+class WebRequest;
 }  // namespace engine
 
 namespace Fennick {
@@ -58,6 +59,10 @@ public:
             if (p == value) return true;
         return false;
     }
+
+    // True for a request that finished with neither a connection nor a protocol error; false for
+    // none.
+    static bool IsSuccessed(const engine::WebRequest* request);
 
     // Copies the source to the destination in blocks of 2048 bytes; returns the bytes copied.
     static int64_t CopyTo(std::istream& source, std::ostream& destination);

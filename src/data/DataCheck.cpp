@@ -76,6 +76,11 @@ std::vector<DataCheck::Checker>& DataCheckAdded() {
     return checks;
 }
 
+std::vector<std::function<void()>>& DataCheckComponents() {
+    static std::vector<std::function<void()>> registrars;
+    return registrars;
+}
+
 std::vector<std::string> TakeProblems() {
     return DataCheck::TakeProblems();
 }
@@ -542,9 +547,17 @@ void CheckColumnTables(Tables& tables) {
 
 // Every picture path the templates, tables and code name, and the ones without a picture, each
 // with the first place that names it.
+// Loading every template also finds the components no one registered ("Templates").
 void CheckPictures(Tables& tables) {
+    for (const std::function<void()>& registerComponents : DataCheckComponents()) registerComponents();
     engine::Debug::ClearCapture();
     const std::vector<SpriteInventory::Use> uses = SpriteInventory::Collect();
+    DataCheck::Table templates{"Templates", 0, {}, {}};
+    for (const engine::LogEntry& e : engine::Debug::Captured())
+        if (e.type != engine::LogType::Log && e.message.find("unknown component") != std::string::npos)
+            templates.problems.push_back(e.message);
+    templates.summary = std::to_string(templates.problems.size()) + " unknown components";
+    tables.push_back(std::move(templates));
     std::map<std::string, std::string> firstUse;
     for (const SpriteInventory::Use& u : uses) firstUse.emplace(u.path, u.where);
     const std::vector<std::string> paths = SpriteInventory::Paths(uses);
@@ -608,6 +621,10 @@ std::vector<std::string> DataCheck::Family(const std::string& folder, const std:
 
 void DataCheck::AddCheck(Checker check) {
     DataCheckAdded().push_back(std::move(check));
+}
+
+void DataCheck::AddComponents(std::function<void()> registerComponents) {
+    DataCheckComponents().push_back(std::move(registerComponents));
 }
 
 std::vector<DataCheck::Table> DataCheck::Run(Scope scope) {

@@ -1,7 +1,8 @@
 // The check of the authored design data behind `tindels --check-data`: loads and indexes every
 // design table of the assets root as the game does, and fails on any table that is missing,
 // does not read, or logs a warning or error while loading (a broken invariant among them); and,
-// last, on any picture path the templates, tables or code name without a picture ("Pictures").
+// last, on any template that names a component nobody registered ("Templates") and on any
+// picture path the templates, tables or code name without a picture ("Pictures").
 #pragma once
 
 #include <functional>
@@ -22,6 +23,9 @@ public:
 
     // Adds a check that every later Run performs after the tables of this file.
     static void AddCheck(Checker check);
+    // Adds what registers a scene's own components by name: the game does it only as it loads
+    // that scene, the check before it reads the templates.
+    static void AddComponents(std::function<void()> registerComponents);
     // The asset paths of the .json files in one folder of the assets root, sorted.
     static std::vector<std::string> Family(const std::string& folder, const std::string& prefix = {});
     // The warnings and errors logged since the capture was last cleared; the capture is cleared.

@@ -128,6 +128,11 @@ void NetExtraDataMgr::ResetDaily() {
     PushSaveData(true, nullptr, "");
 }
 
+void NetExtraDataMgr::ClearExtraData(OnFinish onFinish) {
+    netExtraData = SaveDataMgr::Instance()->ReLoadPlayerData<NetExtraData>();
+    PushSaveData(true, std::move(onFinish), "");
+}
+
 void NetExtraDataMgr::OnNetRefresh() {
     netExtraData = SaveDataMgr::Instance()->LoadPlayerData<NetExtraData>();
 }

@@ -26,6 +26,9 @@ public:
     void SaveNetExtraData(OnFinish onFinish) { PushSaveData(true, std::move(onFinish), ""); }
     void PushSaveData(bool silence, OnFinish onFinish, const std::string& type);
     void ResetDaily();
+    // Replaces the record (held or not) by a fresh default, saved at once, and uploads it
+    // silently: the deliberate way to empty the server's copy.
+    void ClearExtraData(OnFinish onFinish);
     void OnNetRefresh();
 
 private:

@@ -31,10 +31,6 @@ bool SigninHelper::CanSignin() {
     return Unlocked() && root->SigninData->todaySigninCount == 0 && root->SigninData->totalSigninCount < 7;
 }
 
-bool SigninHelper::ShowEntrance() {
-    return SigninManager::Instance()->Usable() && Unlocked() && Total() < 7;
-}
-
 SigninState SigninHelper::GetState(int day) {
     const int next = Total() + 1;
     if (day == next) return SigninState::CurSignin;

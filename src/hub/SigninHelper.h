@@ -22,8 +22,6 @@ public:
     // The campaign map reached the unlock level, nothing claimed today, fewer than seven in all,
     // and the table is usable.
     static bool CanSignin();
-    // The main screen's entrance: unlocked, fewer than seven claims, and the table usable.
-    static bool ShowEntrance();
     static SigninState GetState(int day);
     // null for a kind without a sign-in icon, with an error line.
     static std::shared_ptr<engine::Sprite> GetRewardIcon(GameRewardType rewardType, const std::string& coe);

@@ -193,8 +193,7 @@ void ArenaRankItem::StartArenaFight(const std::string& enemyId,
             if (screen) screen->SubmitArenaWin();
         });
     }
-    ++data->gameCount;
-    GameManager::Save(true);
+    data->AddGameCount();
     if (data->gameCount > 9) ClueManager::Instance()->ReachCondition(ClueType::PlayTenArena, true);
     if (countMission) MissionMgr::Instance()->UpdateProgress(MissionType::今日参与x次竞技场战斗, 1);
     DailyMissionManager::Instance()->SaveDailyMissionData(DailyMissonType::进行n次竞技场战斗, 1);

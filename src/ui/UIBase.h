@@ -3,7 +3,10 @@
 // calls it on every screen the manager holds.
 #pragma once
 
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -12,6 +15,9 @@
 namespace engine {
 class Button;
 }
+class MonoExtension;
+template <class T>
+class ResponseBody;
 
 class UIBase : public engine::MonoBehaviour {
 public:
@@ -29,6 +35,22 @@ public:
     void Dispose();
     void ButtonClickEffect();
     void SwitchFont();
+
+    // A game-server call of this screen, never resent (a reply after the screen is gone is
+    // dropped). `Requests` only defers the policy's lookup to the caller, which includes
+    // net/MonoExtension.h: this header stays light for every screen.
+    template <class T, class Requests = MonoExtension>
+    void DoPost(const std::string& url, nlohmann::ordered_json data,
+                std::function<void(const ResponseBody<T>&)> res, bool showTips = true,
+                bool showLoading = true) {
+        Requests::template Post<T>(this, url, std::move(data), std::move(res), showTips, showLoading, false);
+    }
+    // As DoPost, a GET with the loading indicator off and error tips on.
+    template <class T, class Requests = MonoExtension>
+    void DoGet(const std::string& url, nlohmann::ordered_json data,
+               std::function<void(const ResponseBody<T>&)> res) {
+        Requests::template Get<T>(this, url, std::move(data), std::move(res), false, true, false);
+    }
 
     ENGINE_COMPONENT_FIELDS(UIBase, engine::MonoBehaviour, Identity, uiParentName)
 };

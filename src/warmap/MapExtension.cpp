@@ -8,6 +8,7 @@
 #include "core/LogMgr.h"
 #include "core/PlayerPrefsExtend.h"
 #include "data/Config.h"
+#include "data/DataCheck.h"
 #include "engine/base/AssetPath.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,9 @@ void MapExtensionRegisterComponents() {
     engine::PrefabLoader::RegisterComponent<UI_MapArea>();
     engine::PrefabLoader::RegisterComponent<UI_AreaChoose>();
 }
+
+// The check of the templates knows the tool's components too.
+const bool kMapExtensionComponentsChecked = (DataCheck::AddComponents(&MapExtensionRegisterComponents), true);
 
 }  // namespace
 

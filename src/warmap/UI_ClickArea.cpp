@@ -33,7 +33,7 @@ void UI_ClickArea::OnClick() {
     WarManager* map = WarManager::Instance();
     if (!map->CanSelect) return;
     UI_Player* marker = map->Player ? map->Player->GetComponent<UI_Player>() : nullptr;
-    if (marker && marker->CurArea.get() == parent) return;
+    if (marker && WarManager::IsSelectCurArea(parent, marker->CurArea.get())) return;
     if (!map->UnlockMask(row, column)) return;
     if (map->IsTerrain(tile)) {
         Utils::ShowPopups(LocalizationHelper::GetWord("区域无法到达"), 1, false);

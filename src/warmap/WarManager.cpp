@@ -220,10 +220,8 @@ void WarManager::GenerateArea(int row, int column, const std::string& id, int to
     const std::string key = std::to_string(row) + "-" + std::to_string(column);
     tile->name(key);
     tile->transform()->SetAsFirstSibling();
-    if (auto* bg = tile->GetComponent<engine::Image>()) {
-        bg->sprite(GetAreaSprte(id));
-        WarUtils::SetWarImage(bg);
-    }
+    if (UI_Area* area = tile->GetComponent<UI_Area>()) area->SetAreaBg(id);
+    if (auto* bg = tile->GetComponent<engine::Image>()) WarUtils::SetWarImage(bg);
     if (engine::Transform* mask = tile->transform()->Find("Mask_img")) {
         if (auto* img = mask->GetComponent<engine::Image>())
             img->sprite(engine::Resources::Load<engine::Sprite>("Sprites/War/Cloud" +
@@ -265,9 +263,11 @@ void WarManager::CompleteBuild(const std::string& text, const WarLevelFile& file
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
     if (config && config->haveEnemy) GenerateEnemy(firstBuild, file);
     GenerateFood(firstBuild);
-    for (ObjectType kind : {ObjectType::FoodTime, ObjectType::FoodDouble, ObjectType::DiamondMine,
-                            ObjectType::IronMine, ObjectType::Miracle})
-        GenerateSimple(kind, firstBuild, file);
+    GenerateFoodTime(firstBuild, file);
+    GenerateFoodDouble(firstBuild, file);
+    GenerateDiamondMine(firstBuild, file);
+    GenerateIronMine(firstBuild, file);
+    GenerateMiracle(firstBuild, file);
     GeneratePlayer();
     record->isCompletedInit = true;
     if (UI_War* screen = WarScreen()) {

@@ -126,6 +126,10 @@ public:
     }
     engine::GameObject* ShowObject(ObjectType kind, int row, int column, const std::string& foodTag = {},
                                    int coinCarrotIndex = 0);
+    // The tapped tile is the one the marker stands on (a tap there is no walk).
+    static bool IsSelectCurArea(const engine::Transform* selected, const engine::Transform* current) {
+        return selected && selected == current;
+    }
     bool UnlockMask(int row, int column) const;
     void UpdateEnemyPower();
     // The power an enemy value shows: "战力:{0}" with P x R at one decimal.
@@ -229,6 +233,22 @@ private:
     void GenerateArea(int row, int column, const std::string& id, int totalRow, int totalColumn);
     void CompleteBuild(const std::string& text, const WarLevelFile& file);
     void GenerateEnemy(bool firstBuild, const WarLevelFile& file);
+    void GenerateFoodTime(bool firstBuild, const WarLevelFile& file) {
+        GenerateSimple(ObjectType::FoodTime, firstBuild, file);
+    }
+    void GenerateFoodDouble(bool firstBuild, const WarLevelFile& file) {
+        GenerateSimple(ObjectType::FoodDouble, firstBuild, file);
+    }
+    void GenerateDiamondMine(bool firstBuild, const WarLevelFile& file) {
+        GenerateSimple(ObjectType::DiamondMine, firstBuild, file);
+    }
+    void GenerateIronMine(bool firstBuild, const WarLevelFile& file) {
+        GenerateSimple(ObjectType::IronMine, firstBuild, file);
+    }
+    void GenerateMiracle(bool firstBuild, const WarLevelFile& file) {
+        GenerateSimple(ObjectType::Miracle, firstBuild, file);
+    }
+    // The five generators above differ only in the tag they read and the store they fill.
     void GenerateSimple(ObjectType kind, bool firstBuild, const WarLevelFile& file);
     void GeneratePlayer();
     engine::Transform* MapContent();

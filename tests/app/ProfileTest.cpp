@@ -7,7 +7,6 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,43 +84,6 @@ int PrefRows(const fs::path& profile) {
     sqlite3_close(db);
     return count;
 }
-
-// A run of the program in the background, its stdout in a file.
-class Background {
-public:
-    Background(const std::string& args, const fs::path& outFile) {
-        const std::string cmd =
-            "exec " + std::string(TINDELS_APP_BIN) + " " + args + " >" + outFile.string() + " 2>/dev/null";
-        pid_t parent = getpid();
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != parent) _exit(127);
-            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Background() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    Background(const Background&) = delete;
-    Background& operator=(const Background&) = delete;
-
-    pid_t pid() const { return pid_; }
-    bool Alive() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-    // Its exit code once it ends (-1 when it did not end normally).
-    int Wait() {
-        int st = 0;
-        if (pid_ <= 0 || waitpid(pid_, &st, 0) != pid_) return -1;
-        pid_ = -1;
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
 
 // Makes a folder and every file in it read-only for this process, and undoes it at the end. File
 // modes alone do not stop root, so as root each is also marked immutable (which binds root too).
@@ -204,9 +166,9 @@ TEST_F(ProgramProfile, ASecondRunOnAHeldProfileStopsAndWritesNothing) {
     const fs::path profile = home.path() / "profile";
     // A budget of frames, not seconds: the time it is held still below would count against
     // seconds, and its first records are stored while it is still loading.
-    Background first(
-        "--headless --frames 720 --dump-state --cdn " + CdnUrl("") + " --profile " + profile.string(),
-        scratch.path() / "first.json");
+    apptest::Background first(std::string(TINDELS_APP_BIN) + " --headless --frames 720 --dump-state --cdn " +
+                                  CdnUrl("") + " --profile " + profile.string(),
+                              (scratch.path() / "first.json").string());
     // Until the first run has stored its records.
     testsupport::WallDeadline deadline(15);
     while (first.Alive() && PrefRows(profile) < 1 && !deadline.Passed())

@@ -1,11 +1,16 @@
 // Runs the program as a process to its end, for the tests that start it whole.
 #pragma once
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -41,5 +46,64 @@ inline nlohmann::json RunGame(const std::string& args, int& status) {
     auto j = nlohmann::json::parse(r.out, nullptr, false);
     return j.is_discarded() ? nlohmann::json(r.out) : j;
 }
+
+// A shell command run in the background (the program itself when it starts with
+// TINDELS_APP_BIN), its stdout and stderr in files; killed at the end if it still runs.
+class Background {
+public:
+    Background(const std::string& command, const std::string& outFile,
+               const std::string& errFile = "/dev/null") {
+        const std::string cmd = "exec " + command + " >" + outFile + " 2>" + errFile;
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent) _exit(127);
+            // As from a terminal, whatever this process ignores: a shell cannot trap a signal
+            // that was ignored when it started.
+            signal(SIGINT, SIG_DFL);
+            signal(SIGQUIT, SIG_DFL);
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Background() {
+        if (!Alive()) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool Alive() { return pid_ > 0 && !Reap(WNOHANG); }
+    // Its exit code once it ends (-1 when it did not end normally).
+    int Wait() {
+        if (pid_ > 0) Reap(0);
+        return code_;
+    }
+    // As Wait, but gives up after `seconds` of wall time (a generous bound): -2 while it runs on.
+    int WaitFor(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (Alive()) {
+            if (std::chrono::steady_clock::now() > deadline) return -2;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return code_;
+    }
+
+private:
+    // True once it ended, its code kept.
+    bool Reap(int options) {
+        int st = 0;
+        if (waitpid(pid_, &st, options) != pid_) return false;
+        pid_ = -1;
+        code_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int code_ = -1;
+};
 
 }  // namespace apptest

@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/wait.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "BuildPaths.h"
 
 #include "engine/net/WebRequest.h"
 #include "support/DevServerFixture.h"
@@ -61,6 +67,10 @@ TEST_F(DevServer, AnswersBadGameRequestsWithFailureEnvelopesAndKeepsServing) {
         {"unknown game path", c.Get("/api/no/such"), 404},
         {"not under /api/", c.Get("/player/playerLogin"), 404},
         {"wrong method", c.Put("/api/player/playerLogin", "{}", json), 405},
+        // The method is checked before the body is read.
+        {"empty post to a get path", c.Post("/api/game/getTimeStamp", "", json), 405},
+        {"unreadable post to a get path", c.Post("/api/game/getTimeStamp", "{", json), 405},
+        {"empty post to an unknown path", c.Post("/api/no/such", "", json), 404},
         {"delete", c.Delete("/api/game/getTimeStamp"), 405},
         {"bad token", c.Get("/api/game/getTimeStamp", {{"Authorization", "Game-forged"}}), 704},
         {"no token", c.Get("/api/game/getTimeStamp"), 704},
@@ -70,6 +80,36 @@ TEST_F(DevServer, AnswersBadGameRequestsWithFailureEnvelopesAndKeepsServing) {
 
     auto ok = c.Get("/api/player/playerRegister?fbUserId=after");
     EXPECT_EQ(Code(ok), 1) << (ok ? ok->body : "no reply");
+}
+
+// Its command line: asked for help it answers on stdout with 0; a flag it does not know or an
+// --assets that is no folder stops it with 2 and a line on stderr, before it listens.
+TEST(DevServerProgram, HelpExitsZeroAndAMissingAssetsFolderRefusesToStart) {
+    testsupport::TempDir data;
+    struct Case {
+        const char* what;
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"help", "--help 2>/dev/null", 0, "usage: tindels-devserver"},
+        {"unknown flag", "--port 0 --data " + data.str() + " --assets . --bogus 2>&1", 2,
+         "usage: tindels-devserver"},
+        {"missing assets", "--port 0 --data " + data.str() + " --assets " + data.str() + "/none 2>&1", 2,
+         "/none is no folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* p = popen((std::string(TINDELS_DEVSERVER_BIN) + " " + c.args).c_str(), "r");
+        ASSERT_TRUE(p);
+        std::string out;
+        std::array<char, 4096> buf{};
+        for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+        const int st = pclose(p);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, c.status) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(out.find("listening on"), std::string::npos) << out;
+    }
 }
 
 TEST_F(DevServer, CapsRequestBodiesWithAnEnvelopeTheClientReceives) {

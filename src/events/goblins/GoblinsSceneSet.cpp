@@ -5,6 +5,7 @@
 
 #include "core/LogMgr.h"
 #include "core/Utils.h"
+#include "data/DataCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneManager.h"
@@ -192,3 +193,10 @@ void GoblinsSceneSet::Update() {
     camera->position(camera_target_pos);
     inCamereMoving = false;
 }
+
+namespace {
+
+// The check of the templates knows this scene's components too.
+const bool kGoblinsComponentsChecked = (DataCheck::AddComponents(&GoblinsSceneSet::RegisterComponents), true);
+
+}  // namespace

@@ -25,7 +25,6 @@ class Sprite;
 class GblItem_BattlePassReward : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTypeName = "GblItem_BattlePassReward";
-    static constexpr const char* kGodFrameMaterial = "Sprites/Card/Card_FX/Mat_Card_cardframe_sssr";
     static constexpr float kGodFrameZ = 50;
 
     int curLevel = 0;
@@ -42,7 +41,7 @@ public:
 
     void Refresh(int level, BattlePassType type);
     void GainReward(BattlePassType type);
-    void ShowTips(const RewardConfig& reward);
+    void ShowTips(const RewardConfig& reward, BattlePassType type);
 
     ENGINE_COMPONENT_FIELDS(GblItem_BattlePassReward, engine::MonoBehaviour, reward_btn, reward_img,
                             amount_txt, tick_img, mask_img, lock_img, giantFrame_img, redPoint)

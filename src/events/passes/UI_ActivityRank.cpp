@@ -40,12 +40,11 @@ void UI_ActivityRank::OnView() {
     const std::string activityId = boss ? boss->getActivityId() : std::string();
     engine::Ref<UI_ActivityRank> self(this);
     // A reply after the screen was hidden still fills it; the next showing clears it.
-    MonoExtension::Post<std::vector<AcRankInfo>>(
-        this, ApiService::LoadActivityRank, {{"activityId", activityId}, {"count", kRankCount}},
-        [self](const ResponseBody<std::vector<AcRankInfo>>& reply) {
-            if (self && reply.IsSuccess()) self->Fill(reply.data);
-        },
-        true, true, false);
+    DoPost<std::vector<AcRankInfo>>(ApiService::LoadActivityRank,
+                                    {{"activityId", activityId}, {"count", kRankCount}},
+                                    [self](const ResponseBody<std::vector<AcRankInfo>>& reply) {
+                                        if (self && reply.IsSuccess()) self->Fill(reply.data);
+                                    });
 }
 
 void UI_ActivityRank::Fill(const std::vector<AcRankInfo>& ranks) {

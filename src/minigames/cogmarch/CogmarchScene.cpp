@@ -4,6 +4,7 @@
 
 #include "boot/AssetsLoaderMgr.h"
 #include "core/LogMgr.h"
+#include "data/DataCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -184,3 +185,11 @@ void CogmarchScene::Build() {
 }
 
 }  // namespace MiniGame::Cogmarch
+
+namespace {
+
+// The check of the templates knows this scene's components too.
+const bool kCogmarchComponentsChecked =
+    (DataCheck::AddComponents(&MiniGame::Cogmarch::CogmarchScene::RegisterComponents), true);
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/LogMgr.h"
 #include "data/Config.h"
 #include "data/ConfigManager.h"
+#include "data/DataCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/TemplateFields.h"
@@ -37,3 +38,11 @@ void ZizUzevurScene::Build() {
     std::shared_ptr<Config> config = ConfigManager::GetConfig();
     if (config && config->openCheatButton) root->AddComponent<EDGM>();
 }
+
+namespace {
+
+// The check of the templates knows this scene's components too.
+const bool kZizUzevurComponentsChecked =
+    (DataCheck::AddComponents(&ZizUzevurScene::RegisterComponents), true);
+
+}  // namespace

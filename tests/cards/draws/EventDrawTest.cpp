@@ -270,7 +270,7 @@ TEST_F(UI_LinkSuperCard, TheDurationIsTheLargerOfTheActivityAndTheOpenState) {
         Script("linkage/getPlayerVedOzIdorActivityOpenState", ordered_json::array({state}));
         ::UI_Card* page = OpenPage();
         ASSERT_NE(page, nullptr);
-        ::UI_LinkSuperCard* screen = page->linkSuperCard.get();
+        ::UI_LinkSuperCard* screen = page->vedOzIdorDrawCard.get();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(page->ChristmasLinkTime, 0) << "the page's copy is taken before the answer";
         ASSERT_TRUE(testsupport::PumpUntil([&] { return screen->drawActivityInfo != nullptr; }));
@@ -291,7 +291,7 @@ TEST_F(UI_LinkSuperCard, ACutdownOfZeroKeepsTheEntryHidden) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(testsupport::Settle());
     Frames(2);
-    EXPECT_GT(page->linkSuperCard->ActivityDuration, 0);
+    EXPECT_GT(page->vedOzIdorDrawCard->ActivityDuration, 0);
     EXPECT_FALSE(EntryShown(page->vedOzIdorBtn.get()));
 }
 
@@ -301,7 +301,7 @@ TEST_F(UI_LinkSuperCard, TheCountdownPassingZeroDisablesTheDrawAndBackLeavesTheE
     LoadActivities();
     ::UI_Card* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    ::UI_LinkSuperCard* screen = page->linkSuperCard.get();
+    ::UI_LinkSuperCard* screen = page->vedOzIdorDrawCard.get();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return EntryShown(page->vedOzIdorBtn.get()); }));
     EXPECT_NEAR(page->ChristmasLinkTime, 3, 0.5) << "the page's copy";
     Enter(screen, page->vedOzIdorBtn.get());
@@ -327,7 +327,7 @@ TEST_F(UI_LinkSuperCard, ADrawUsesTheCrossoverCacheAndPaths) {
     LoadActivities();
     ::UI_Card* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    ::UI_LinkSuperCard* screen = page->linkSuperCard.get();
+    ::UI_LinkSuperCard* screen = page->vedOzIdorDrawCard.get();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return EntryShown(page->vedOzIdorBtn.get()); }));
     Enter(screen, page->vedOzIdorBtn.get());
     screen->draw_btn->onClick().Invoke();
@@ -356,7 +356,7 @@ TEST_F(UI_LinkSuperCard, ADrawWhoseUpdateStallsIsChargedAndGrantedOnceAfterThePa
     LoadActivities();
     ::UI_Card* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    ::UI_LinkSuperCard* screen = page->linkSuperCard.get();
+    ::UI_LinkSuperCard* screen = page->vedOzIdorDrawCard.get();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return EntryShown(page->vedOzIdorBtn.get()); }));
     Enter(screen, page->vedOzIdorBtn.get());
     screen->draw_btn->onClick().Invoke();

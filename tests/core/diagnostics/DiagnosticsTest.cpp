@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/BigNumberTest.h"
 #include "core/PauseIfPink.h"
 #include "core/Test1.h"
 #include "core/TestGameObj.h"
 #include "core/TestSpeed.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Texture2D.h"
 #include "support/EngineFixture.h"
@@ -29,6 +31,7 @@ class PauseIfPink : public Diagnostics {};
 class TestSpeed : public Diagnostics {};
 class TestGameObj : public Diagnostics {};
 class Test1 : public Diagnostics {};
+class BigNumberTest : public Diagnostics {};
 
 // A 3x2 frame of one colour, with the given pixels magenta.
 std::shared_ptr<engine::Texture2D> Frame(std::vector<int> magenta, uint8_t nearMagentaGreen = 0) {
@@ -78,6 +81,31 @@ TEST_F(TestSpeed, LandsOnPointBAfterItsFlightTime) {
     EXPECT_NEAR(at.y, 5, 0.5f);  // the fixed step's sum falls short by g * dt * time / 2
     EXPECT_NEAR(at.z, -3, 0.05f);
     EXPECT_NEAR(thrower->dTime, 3, 0.03f);
+}
+
+TEST_F(BigNumberTest, LogsNineAimsBehindAndTurnsOnlyWhileP) {
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<::BigNumberTest>();
+    Frames(1);
+    EXPECT_TRUE(engine::Debug::CaptureContains("9", engine::LogType::Log));
+    // Facing +z, turned 170° round +y: (sin 170°, 0, cos 170°).
+    EXPECT_NEAR(probe->tar.x, 0.1736f, 1e-3f);
+    EXPECT_NEAR(probe->tar.z, -0.9848f, 1e-3f);
+    Frames(3, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().z, 1, 1e-5f) << "no key, no turn";
+
+    // A quarter of the way at a 0.25 s frame: (0.0434, 0, 0.5038) as a direction.
+    engine::Input::QueueKey(engine::KeyCode::P, true);
+    Frames(1, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().x, 0.0859f, 1e-3f);
+    EXPECT_NEAR(probe->transform()->forward().z, 0.9963f, 1e-3f);
+    // Held on, it comes round to its aim.
+    Frames(30, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().x, 0.1736f, 2e-3f);
+    EXPECT_NEAR(probe->transform()->forward().z, -0.9848f, 2e-3f);
+    engine::Input::QueueKey(engine::KeyCode::P, false);
+    probe->tar = {1, 0, 0};
+    Frames(2, 0.25);
+    EXPECT_NEAR(probe->transform()->forward().z, -0.9848f, 2e-3f) << "released, it stays";
 }
 
 TEST_F(TestGameObj, LogsEnableAndDisable) {

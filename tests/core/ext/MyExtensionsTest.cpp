@@ -11,6 +11,8 @@
 #include "core/MyExtensions.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
 
 namespace my_extensions_test {
 
@@ -89,6 +91,20 @@ TEST(MyExtensions, PrintStrings) {
     EXPECT_TRUE(engine::Debug::CaptureContains("strings is empty"));
     MyExtensions::PrintStrings(std::vector<std::string>{"a", "b"});
     EXPECT_TRUE(engine::Debug::CaptureContains("strings = a | b | "));
+}
+
+TEST(MyExtensions, IsSuccessedOnlyForAFinishedRequestWithoutAConnectionOrProtocolError) {
+    engine::Runtime runtime;
+    EXPECT_FALSE(MyExtensions::IsSuccessed(nullptr));
+    auto unsent = engine::WebRequest::Get("http://127.0.0.1:1/");
+    EXPECT_FALSE(MyExtensions::IsSuccessed(unsent.get())) << "not finished";
+    auto refused = engine::WebRequest::Get("rank/x");  // fails at once: no server named
+    refused->SendWebRequest();
+    ASSERT_EQ(refused->result(), engine::WebRequest::Result::ConnectionError);
+    EXPECT_FALSE(MyExtensions::IsSuccessed(refused.get()));
+    auto aborted = engine::WebRequest::Get("http://127.0.0.1:1/");
+    aborted->Abort();
+    EXPECT_TRUE(MyExtensions::IsSuccessed(aborted.get())) << "finished, and by neither error";
 }
 
 TEST(MyExtensions, CopyToCopiesInBlocks) {

@@ -323,6 +323,30 @@ TEST(SpriteInventory, ListsTheMissingOnesOfASmallTree) {
         << out.str();
 }
 
+// A template naming a component that no one registers fails the check; one naming a scene's own
+// component (registered only as the game loads that scene) does not.
+TEST(DataCheckTemplates, FailOnAComponentNoOneRegistered) {
+    testsupport::TempDir dir;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((dir.path() / rel).parent_path());
+        std::ofstream(dir.path() / rel, std::ios::binary) << text;
+    };
+    write("Prefabs/Probe/Broken.json",
+          R"({"children": [{"name": "Part", "components": {"NoSuchPart": {}}}]})");
+    write("Prefabs/Goblins/Cell.json", R"({"components": {"GoblinsCell": {}}})");
+    write("Prefabs/Cogmarch/Troop.json", R"({"components": {"MiniGame.Cogmarch.ItemTroop": {}}})");
+    engine::Runtime runtime({"", dir.str()});
+    std::ostringstream out;
+    EXPECT_EQ(::DataCheck::Print(out), 1);
+    EXPECT_NE(
+        out.str().find("Templates: 1 unknown components FAILED\n"
+                       "    Prefabs/Probe/Broken.json: node 'Broken/Part': unknown component 'NoSuchPart'"),
+        std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("GoblinsCell"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("ItemTroop"), std::string::npos) << out.str();
+}
+
 TEST(SvgWellFormed, RefusesWhatTheDecoderWouldForgive) {
     const std::pair<const char*, bool> cases[] = {
         {R"(<?xml version="1.0"?><svg width="4" height="4"><g><rect x="1"/></g></svg>)", true},

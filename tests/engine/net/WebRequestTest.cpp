@@ -200,6 +200,49 @@ TEST_F(WebRequest, RefusedConnectionAndForeignSchemesFailAsConnectionErrors) {
     }
 }
 
+// A path with no server before it ("rank/…", when no server address is known yet) is refused in
+// the client: no transfer, so no host-name lookup of its first segment; it fails at once, through
+// its callback at the next frame, as any failure does.
+TEST_F(WebRequest, RefusesAUrlThatNamesNoServerWithoutLookingItUp) {
+    for (const char* url : {"accumulat/getAccumulatList", "rank/uploadScore?x=1", "/api/login", "",
+                            "127.0.0.1:8080/x", "http:///path", "https://?q", "HTTP:/host"}) {
+        SCOPED_TRACE(url);
+        engine::Debug::ClearCapture();
+        auto req = engine::WebRequest::Post(url, "{}");
+        int calls = 0;
+        req->SendWebRequest([&](engine::WebRequest& r) {
+            ++calls;
+            EXPECT_EQ(r.result(), Result::ConnectionError);
+        });
+        EXPECT_EQ(engine::WebRequest::InFlight(), 0u) << "nothing went out";
+        EXPECT_TRUE(req->isDone());
+        EXPECT_EQ(req->result(), Result::ConnectionError);
+        EXPECT_EQ(req->error(), "no server address");
+        EXPECT_TRUE(
+            engine::Debug::CaptureContains("names no http:// or https:// server", engine::LogType::Warning));
+        EXPECT_EQ(calls, 0) << "callbacks run inside a frame";
+        runtime->RunFrames(1);
+        EXPECT_EQ(calls, 1);
+        runtime->RunFrames(2);
+        EXPECT_EQ(calls, 1);
+    }
+    // A refused request dropped before its frame never calls back.
+    auto dropped = engine::WebRequest::Get("rank/x");
+    bool called = false;
+    dropped->SendWebRequest([&](engine::WebRequest&) { called = true; });
+    dropped.reset();
+    runtime->RunFrames(2);
+    EXPECT_FALSE(called);
+    // Scheme letters in any case name a server.
+    ScriptedServer server(Answer(ScriptedServer::Reply(200, "ok", "text/plain")));
+    std::string upper = server.url("/ok");
+    upper.replace(0, 4, "HTTP");
+    auto req = engine::WebRequest::Get(upper);
+    req->SendWebRequest();
+    ASSERT_TRUE(PumpUntil([&] { return req->isDone(); }));
+    EXPECT_EQ(req->result(), Result::Success);
+}
+
 TEST_F(WebRequest, FollowsRedirectsOnlyWhenAsked) {
     ScriptedServer server(
         [](const ScriptedServer::Request& r, const ScriptedServer::Send& send, ScriptedServer&) {

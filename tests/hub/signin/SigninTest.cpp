@@ -126,7 +126,6 @@ TEST_F(SigninManager, ABrokenTableIsLoggedAndHidesTheFeature) {
         table->ReadSigninTable(std::string(kHead) + c.rows);
         EXPECT_FALSE(table->Usable()) << c.name;
         EXPECT_TRUE(Logged(c.logged)) << c.name;
-        EXPECT_FALSE(::SigninHelper::ShowEntrance()) << c.name;
         EXPECT_FALSE(::SigninHelper::CanSignin()) << c.name;
     }
     ::SigninManager::ResetForTests();
@@ -139,18 +138,17 @@ TEST_F(SigninManager, ABrokenTableIsLoggedAndHidesTheFeature) {
 TEST_F(SigninHelper, ClaimsNeedTheUnlockLevelNothingTodayAndFewerThanSeven) {
     struct Case {
         int level, today, total;
-        bool can, entrance;
+        bool can;
     };
-    for (const Case& c : std::vector<Case>{{-1, 0, 0, false, false},
-                                           {0, 0, 0, true, true},
-                                           {0, 1, 1, false, true},
-                                           {0, 0, 6, true, true},
-                                           {0, 0, 7, false, false},
-                                           {5, 1, 7, false, false}}) {
+    for (const Case& c : std::vector<Case>{{-1, 0, 0, false},
+                                           {0, 0, 0, true},
+                                           {0, 1, 1, false},
+                                           {0, 0, 6, true},
+                                           {0, 0, 7, false},
+                                           {5, 1, 7, false}}) {
         root->WarData->curWarLevel = unlock + c.level;
         Claimed(c.today, c.total);
         EXPECT_EQ(::SigninHelper::CanSignin(), c.can) << c.level << " " << c.today << " " << c.total;
-        EXPECT_EQ(::SigninHelper::ShowEntrance(), c.entrance) << c.level << " " << c.today << " " << c.total;
     }
 }
 

@@ -87,6 +87,36 @@ TEST_F(NetExtraDataMgr, PullsADefaultChangesUploadsAndAFreshPullRestoresIt) {
     EXPECT_TRUE(mgr->GetNetExtraData()->isGetShortcutAward);
 }
 
+// Clearing empties the device's record and the server's copy: a fresh pull elsewhere finds the
+// default.
+TEST_F(NetExtraDataMgr, ClearExtraDataReplacesTheRecordOnTheDeviceAndTheServer) {
+    auto* mgr = ::NetExtraDataMgr::Instance();
+    bool done = false, ok = false;
+    mgr->RefreshNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done) && ok);
+    mgr->GetNetExtraData()->inviteFriendAwardList = {2};
+    done = ok = false;
+    mgr->SaveNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done) && ok);
+
+    done = ok = false;
+    mgr->ClearExtraData([&](bool r) { done = true, ok = r; });
+    EXPECT_TRUE(mgr->GetNetExtraData()->inviteFriendAwardList.empty());
+    ASSERT_TRUE(Await(done));
+    EXPECT_TRUE(ok);
+    // The device's store holds the default at once.
+    SaveDataMgr::ResetForTests();
+    EXPECT_TRUE(SaveDataMgr::Instance()->LoadPlayerData<NetExtraData>()->inviteFriendAwardList.empty());
+
+    Reset();
+    PlayerPrefsExtend::DeleteAll(false);
+    mgr = ::NetExtraDataMgr::Instance();
+    done = ok = false;
+    mgr->RefreshNetExtraData([&](bool r) { done = true, ok = r; });
+    ASSERT_TRUE(Await(done) && ok);
+    EXPECT_TRUE(mgr->GetNetExtraData()->inviteFriendAwardList.empty());
+}
+
 // A play counted on the device whose upload failed: the next start keeps the device's count and
 // uploads it, instead of bringing the server's older one back.
 TEST_F(NetExtraDataMgr, AChangeTheServerDidNotTakeSurvivesTheNextStartsPull) {
