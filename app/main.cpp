@@ -211,6 +211,7 @@ int RunBattle(const Flags& flags) {
         run.battle = flags.battle;
         run.armyFile = flags.army;
         run.seed = flags.seed;
+        run.levelsFromArmy = temp.has_value();
         if (flags.seconds) run.seconds = *flags.seconds;
         const BattleRunner::Result result = BattleRunner::Run(runtime, run);
         exitCode = result.exitCode;

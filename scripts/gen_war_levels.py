@@ -3,16 +3,183 @@
 
 Each file: two header lines, then one line per tile:
 id,row,col,tile,tag,param,enemyLevel,scene,mapType[,rate]
-The first tile line always carries the map type (field 8). Rerun after changing the layout rules.
+The first tile line always carries the map type (field 8). Rerun after changing the layout rules
+or the tables the curve reads (soldier.csv, ObjectConfig.json, epoch.csv, the Stone Age groups).
+
+The enemies follow the campaign curve: a player arrives at level n after the idle time
+IDLE_MINUTES(n) with the iron of the mines of the levels before it and of the industry levels that
+the idle time buys, spends it on the Stone Age kinds' levels at soldier.csv's costs and fields the
+epoch's population of them. Each level's strongest tile is that arrival army's power divided by
+MARGIN(n), which narrows level by level; the other tiles are weaker. The script also writes the
+arrival armies (tests/fixtures/campaign/arrivalN.json) and prints the curve table of
+assets/README.md. tests/warmap/CampaignCurveTest.cpp computes the same economy and fights every
+tile with those armies.
 """
+import csv
+import json
+import math
 import os
 import random
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Config", "War")
+ROOT = os.path.join(os.path.dirname(__file__), "..")
+OUT = os.path.join(ROOT, "assets", "Config", "War")
+ARMIES = os.path.join(ROOT, "tests", "fixtures", "campaign")
 LEVELS = 34
-LAND_GROUPS = ["Ecoph1_%d" % i for i in range(1, 21)] + ["Ecoph3_%d" % i for i in range(1, 21)]
+# Stone Age groups only: an epoch's kinds below their epoch's first level have no positive stats,
+# and the campaign's player stays in the Stone Age (the Bronze Age's levels cost far more iron than
+# the campaign's mines hold).
+LAND_GROUPS = ["Ecoph1_%d" % i for i in range(1, 21)]
 MIRACLES = {5: 1001, 10: 1002, 15: 1003, 20: 1004, 25: 1005}
 SCENES = ["grass", ""]  # the battle runtime has grass and ocean scenes
+
+
+# ---- the campaign curve
+
+
+def IDLE_MINUTES(n):
+    """The idle time before the arrival at level n, from the first start: it grows steadily."""
+    return round(5 * n ** 1.5)
+
+
+def MARGIN(n):
+    """The arrival army's power over the strongest tile's, narrowing towards 2.5. The power counts
+    numbers squared, which flatters a crowd against a few strong soldiers: in real battles the
+    arrival armies win down to about 1.8 against the small groups."""
+    return 2.5 + 2.0 * 0.88 ** (n - 2)
+
+
+TILE_SHARE = {0: 0.4, 1: 1.0, 2: 0.6, 3: 0.7, 4: 0.8, 5: 0.9}  # of the strongest, by enemy index
+ENEMY_KINDS = {1: "A1", 2: "A2", 23: "Z0"}  # the Stone Age groups' soldier types
+ARMY_KINDS = ["A1", "A2"]
+
+
+def read_table(path, skip=2):
+    with open(os.path.join(ROOT, "assets", path), encoding="utf-8") as f:
+        return list(csv.reader(f))[skip:]
+
+
+SOLDIERS = {r[0]: r for r in read_table("Config/Soldier/soldier.csv")}
+EPOCH_FIRST = {1: 1, 2: 50, 3: 100, 4: 150, 5: 200, 6: 300, 7: 400}
+
+
+def stat(kind, level, attack):
+    r = SOLDIERS[kind]
+    p = level - EPOCH_FIRST[int(r[1])]
+    base, coe1, coe2 = (float(x) for x in (r[5:8] if attack else r[8:11]))
+    return coe1 ** p * base + p * coe2
+
+
+def soldier_power(kind, level, rate=1.0):
+    """sqrt(damage a second x health): an army's power is the square of its soldiers' sum."""
+    return rate * math.sqrt(stat(kind, level, True) * float(SOLDIERS[kind][18]) * stat(kind, level, False))
+
+
+def industry_iron(seconds):
+    """Iron of the industry levels bought in the idle time: each level after an industry's first
+    brings one. Income is each industry's base product times its level, without the milestones,
+    cards and research that raise it, and the cheapest income is bought first."""
+    with open(os.path.join(ROOT, "assets", "Config", "ObjectConfig.json"), encoding="utf-8") as f:
+        caps = json.load(f)["ObjectCaps"]
+
+    def rate(cap, level):
+        r = 1.0
+        for entry in cap["costAdds"]:
+            if level < entry["level"]:
+                break
+            r = entry["add"]
+        return r
+
+    levels = [1] + [0] * (len(caps) - 1)
+    coins, t, iron = 0.0, 0.0, 0
+    while True:
+        income = sum(c["productBase"] * l for c, l in zip(caps, levels))
+        best = None
+        for i, c in enumerate(caps):
+            if levels[i] >= c["levelLimit"]:
+                continue
+            cost = c["costBase"] * rate(c, levels[i]) ** levels[i]
+            if best is None or c["productBase"] / cost > best[0]:
+                best = (c["productBase"] / cost, i, cost)
+        if best is None:
+            return iron
+        _, i, cost = best
+        wait = max(0.0, (cost - coins) / income)
+        if t + wait > seconds:
+            return iron
+        t += wait
+        coins += wait * income - cost
+        iron += 1 if levels[i] >= 1 else 0
+        levels[i] += 1
+
+
+def bought_levels(iron):
+    """The Stone Age kinds' levels the iron buys from level 1, the cheaper level first."""
+    levels = {k: 1 for k in ARMY_KINDS}
+    cap = {k: min(100, int(SOLDIERS[k][4])) for k in ARMY_KINDS}  # MilitaryLevelLimit, maxLevel
+    while True:
+        open_kinds = [k for k in ARMY_KINDS if levels[k] < cap[k]]
+        if not open_kinds:
+            return levels
+        k = min(open_kinds, key=lambda k: (levels[k], ARMY_KINDS.index(k)))
+        cost = int(math.floor((levels[k] - 1) * float(SOLDIERS[k][12]) + float(SOLDIERS[k][11])))
+        if cost > iron:
+            return levels
+        iron -= cost
+        levels[k] += 1
+
+
+def army_counts():
+    """The epoch's population, half to each kind within its own limit."""
+    population = int(read_table("Config/epoch.csv")[0][1])
+    first = min(int(SOLDIERS["A1"][15]), population // 2)
+    return {"A1": first, "A2": population - first}
+
+
+def army_power(levels):
+    counts = army_counts()
+    return sum(counts[k] * soldier_power(k, levels[k]) for k in ARMY_KINDS) ** 2
+
+
+def group_kinds(group):
+    with open(os.path.join(ROOT, "assets", "Config", "BattleEnemy", group + ".json"), encoding="utf-8") as f:
+        return [ENEMY_KINDS[s["soldierType"]] for s in json.load(f)["soldiersInfo"]]
+
+
+def group_power(group, level, rate):
+    return sum(soldier_power(k, level, rate) for k in group_kinds(group)) ** 2
+
+
+def rate_text(rate, n):
+    """Four digits, in the parser's decimal and exponent forms."""
+    exponent = math.floor(math.log10(rate))
+    mantissa = round(rate / 10 ** exponent, 3)
+    if mantissa >= 10:
+        mantissa, exponent = mantissa / 10, exponent + 1
+    if exponent == 0:
+        return "%g" % mantissa
+    return "%g%s%d" % (mantissa, "E" if n % 4 == 3 else "e", exponent)
+
+
+def parse_rate(text):
+    return float(text)
+
+
+class Arrival:
+    def __init__(self, n, mines_before):
+        self.minutes = IDLE_MINUTES(n)
+        self.iron = mines_before + industry_iron(self.minutes * 60)
+        self.levels = bought_levels(self.iron)
+        self.power = army_power(self.levels)
+
+
+def enemy_for(n, e, arrival):
+    """The group, its level and rate for enemy e of level n: the arrival army's level, and the
+    rate that puts the group's power at its share of the arrival power over the margin."""
+    group = LAND_GROUPS[(n + e) % len(LAND_GROUPS)]
+    level = round(sum(arrival.levels.values()) / len(arrival.levels))
+    target = arrival.power / MARGIN(n) * TILE_SHARE[e]
+    text = rate_text(math.sqrt(target / group_power(group, level, 1.0)), n)
+    return group, level, text
 
 
 def level_one():
@@ -44,7 +211,7 @@ def level_one():
     return [list(r) for r in rows]
 
 
-def level(n):
+def level(n, arrival):
     rng = random.Random(n)
     map_type = (n - 1) % 5 + 1
     total_rows = 8 + n % 4
@@ -76,15 +243,11 @@ def level(n):
     # Land groups on sea maps too: the navy comes only with the last epoch, after the campaign.
     for e in range(3 + n % 4):
         k = free.pop()
-        lvl = n * 2 + e
-        group = LAND_GROUPS[(n + e) % len(LAND_GROUPS)]
+        group, lvl, rate = enemy_for(n, e, arrival)
         scene = "ocean" if map_type == 5 else SCENES[(n + e) % len(SCENES)]
         if n == 33 and e == 0:
             scene = "waste"  # the scene name the enemy-value reader guards
-        line = ["enemy", group, str(lvl), scene, ""]
-        if e == 1:
-            line.append(["5e-1", "2e3", "1.5", "3E-1"][n % 4])
-        tiles[k] += line
+        tiles[k] += ["enemy", group, str(lvl), scene, "", rate]
     for _ in range(1 + n % 2):
         tiles[free.pop()] += ["foodTime", str(600 * (1 + n % 3))]
     for _ in range(n % 3):
@@ -116,11 +279,53 @@ def write(n, rows, map_type):
         f.write("\n".join(out) + "\n")
 
 
+def write_army(n, arrival):
+    counts = army_counts()
+    soldiers = []
+    for row, kind in enumerate(ARMY_KINDS):
+        for i in range(counts[kind]):
+            level = arrival.levels[kind]
+            soldiers.append({"soliderID": kind, "soliderPos": "%g,0,%g" % (1.5 * i - 0.75 * (counts[kind] - 1), -2 * row),
+                             "soldierLevel": level, "soldierAtkSpd": 1, "useBM": False,
+                             "soliderAtk": round(stat(kind, level, True), 1),
+                             "soliderHp": round(stat(kind, level, False), 1)})
+    army = {"hostScene": "Scene_grass_plain", "epoch": 1, "heroSkillData": [], "soldierDatas": soldiers}
+    os.makedirs(ARMIES, exist_ok=True)
+    with open(os.path.join(ARMIES, "arrival%d.json" % n), "w", newline="\n") as f:
+        f.write(json.dumps(army, indent=1) + "\n")
+
+
 def main():
-    write(1, [r[1:] if False else r for r in level_one()], 1)
-    for n in range(2, LEVELS + 1):
-        rows, map_type = level(n)
+    table = []
+    mines = 0
+    last = None
+    for n in range(1, LEVELS + 1):
+        arrival = Arrival(n, mines)
+        if n == 1:
+            rows, map_type = [r for r in level_one()], 1
+        else:
+            rows, map_type = level(n, arrival)
         write(n, rows, map_type)
+        write_army(n, arrival)
+        strongest = 0.0
+        for row in rows:
+            if len(row) > 3 and row[3] == "enemy":
+                rate = parse_rate(row[8]) if len(row) > 8 and row[8] else 1.0
+                for kind in group_kinds(row[4]):
+                    assert stat(kind, int(row[5]), True) * rate > 0 and stat(kind, int(row[5]), False) * rate > 0
+                strongest = max(strongest, group_power(row[4], int(row[5]), rate))
+            if len(row) > 3 and row[3] == "iron":
+                mines += int(row[4])
+        margin = arrival.power / strongest
+        if last:
+            assert margin < last[0] and margin > 1.5 and arrival.minutes > last[1], (n, margin, last)
+        last = (margin, arrival.minutes)
+        table.append("| %d | %s | %s | %d:%02d | %d | A1 %d, A2 %d | %.2f |" % (
+            n, "{:,}".format(round(strongest)), "{:,}".format(round(arrival.power)), arrival.minutes // 60,
+            arrival.minutes % 60, arrival.iron, arrival.levels["A1"], arrival.levels["A2"], margin))
+    print("| level | strongest tile's power | power on arrival | idle time (h:mm) | iron on arrival | levels | margin |")
+    print("|---|---|---|---|---|---|---|")
+    print("\n".join(table))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
 #include "ui/UIMgr.h"
 
@@ -81,6 +83,16 @@ void RunnerPrepareGame(int epoch) {
     // The start-up's military set-up: the player's kinds fight at their stored levels.
     MilitaryManager::Instance()->Init();
     UIMgr::Instance();
+}
+
+// The player's soldiers stand at the record's levels, as in the game; a temporary profile takes
+// each kind's level from its first entry in the army file, so that a file states an army.
+void RunnerRecordArmyLevels(const GroupSerializeData& army) {
+    const std::shared_ptr<MilitaryData> record = MilitaryData::Current();
+    std::set<std::string> taken;
+    for (const SoldierSerializeData& s : army.soldierDatas)
+        if (!s.soliderID.starts_with('_') && taken.insert(s.soliderID).second)
+            record->soldierLevelDict[s.soliderID] = s.soldierLevel;
 }
 
 int RunnerGroupSize(BattleManager* mgr, BattleCamp camp) {
@@ -145,6 +157,7 @@ BattleRunner::Result BattleRunner::Run(engine::Runtime& runtime, const Options& 
     else if (!RunnerReadArmy(options.armyFile, army))
         return result;
     RunnerPrepareGame(army.epoch);
+    if (options.levelsFromArmy) RunnerRecordArmyLevels(army);
     auto frame = [&] {
         runtime.RunFrames(1, options.frameDelta);
         ++result.frames;

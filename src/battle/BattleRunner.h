@@ -35,6 +35,9 @@ public:
         std::optional<GroupSerializeData> army;
         std::optional<GroupSerializeData> enemyArmy;
         std::optional<int> seed;
+        // The army's levels (each kind's first entry) become the profile's military record, which
+        // the player's spawn reads; for a temporary profile only, never a player's own.
+        bool levelsFromArmy = false;
         double seconds = 300;            ///< the most battle time, game seconds
         double frameDelta = 1.0 / 30.0;  ///< the battle's frame rate
         std::function<void()> onPlaced;  ///< once both armies stand, before the start is pressed

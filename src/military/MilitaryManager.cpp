@@ -281,6 +281,10 @@ float MilitaryManager::SoldierStat(std::string_view id, int level, bool attack) 
     return std::pow(coe1, p) * base + p * coe2;
 }
 
+int MilitaryManager::EpochFirstLevel(int epoch) {
+    return 1 - SoldierEpochOffset(epoch);
+}
+
 float MilitaryManager::GetSoldierAttackByLevel(std::string_view id, int level) {
     return SoldierStat(id, level, true);
 }

@@ -67,6 +67,8 @@ public:
     // coe1^p × base + p × coe2 in single precision, p = level + the epoch's offset − 1; 0 for an
     // id the table lacks.
     float GetSoldierAttackByLevel(std::string_view id, int level);
+    // The level at which the kinds of the epoch start (exponent 0): 1, 50, 100, 150, 200, 300, 400.
+    static int EpochFirstLevel(int epoch);
     float GetSoldierHpByLevel(std::string_view id, int level);
     // max(v × a^p + b × p, 1) of the hero's property row for the player's epoch, p never
     // negative; 1 without a hero configuration or row.
