@@ -5,8 +5,10 @@
 // industries, the first campaign level with its battles, the giant cards its end brings, the
 // revolution, and the campaign on to level 8 (open land walked to lift the clouds), whose
 // arrival brings the arena guide.
-// Where a pop-up lies out of the mouse's reach, the walk closes it and records it in the run's
-// properties ("popupsUnderGuideMask", "levelPopupUnderMap").
+// Every press goes through the mouse where the control is drawn (lists and the map dragged to it
+// first), every battle is fought out by the profile's own army, levelled on the military screen
+// with the iron the play brought; a pop-up out of the mouse's reach under a guide's mask fails the
+// walk. The pop-ups that came up over a guide are in the run's properties ("popupsOverGuide").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,21 +159,6 @@ protected:
                 if (auto* g = dynamic_cast<UI_GuideBase*>(screen.get())) return g;
         return nullptr;
     }
-    // The object the screen's hit test finds first at a point.
-    static engine::GameObject* TopHit(engine::Vector2 at) {
-        engine::EventSystem* events = engine::EventSystem::current();
-        if (!events) return nullptr;
-        engine::PointerEventData data(events);
-        data.position = at;
-        std::vector<engine::RaycastResult> hits;
-        events->RaycastAll(data, hits);
-        return hits.empty() ? nullptr : hits.front().gameObject.get();
-    }
-    static bool Under(engine::GameObject* hit, engine::GameObject* go) {
-        for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
-            if (t->gameObject() == go) return true;
-        return false;
-    }
     // A copy the guide laid on itself whose button a press at its centre reaches: what the
     // finger points at.
     engine::GameObject* GuideTarget(UI_GuideBase* g) {
@@ -183,12 +170,14 @@ protected:
                 continue;
             for (engine::Button* b : child->GetComponentsInChildren<engine::Button>()) {
                 if (!b->isActiveAndEnabled() || !b->interactable()) continue;
-                if (Under(TopHit(Center(b->gameObject())), b->gameObject())) return b->gameObject();
+                if (testsupport::Under(testsupport::TopHit(Center(b->gameObject())), b->gameObject()))
+                    return b->gameObject();
             }
             // The battle's skill buttons press on their own component.
             for (UI_PressBtn* b : child->GetComponentsInChildren<UI_PressBtn>()) {
                 if (!b->isActiveAndEnabled() || !b->interactable) continue;
-                if (Under(TopHit(Center(b->gameObject())), b->gameObject())) return b->gameObject();
+                if (testsupport::Under(testsupport::TopHit(Center(b->gameObject())), b->gameObject()))
+                    return b->gameObject();
             }
         }
         return nullptr;
@@ -231,8 +220,8 @@ protected:
                 if (name.find("close") == std::string::npos || !b->isActiveAndEnabled() || !b->interactable())
                     continue;
                 popupsOverGuide.push_back(key);
-                if (!Under(TopHit(Center(b->gameObject())), b->gameObject())) {
-                    engine::GameObject* hit = TopHit(Center(b->gameObject()));
+                if (!testsupport::Under(testsupport::TopHit(Center(b->gameObject())), b->gameObject())) {
+                    engine::GameObject* hit = testsupport::TopHit(Center(b->gameObject()));
                     unreachablePopups.push_back(key);
                     ADD_FAILURE() << key << "'s close lies under "
                                   << (hit ? hit->name() : std::string("nothing")) << " while "
@@ -339,7 +328,8 @@ protected:
     // The win panel's claim, pressed once the panel has come up far enough for the mouse to reach it.
     void ClaimTheWin(BattleManager* mgr) {
         engine::GameObject* claim = mgr->battleUI->WinPanel()->claim_btn1->gameObject();
-        for (double t = 0; t < 3 && !Under(TopHit(Center(claim)), claim); t += 0.1) Seconds(0.1);
+        for (double t = 0; t < 3 && !testsupport::Under(testsupport::TopHit(Center(claim)), claim); t += 0.1)
+            Seconds(0.1);
         Click(claim);
     }
     // Waits for the main screen to open the next guide.
@@ -369,7 +359,8 @@ protected:
             for (double t = 0; t < 20 && !(result->content && result->content->activeSelf()); t += 0.25)
                 Seconds(0.25);
             engine::GameObject* ok = result->okBtn->gameObject();
-            EXPECT_TRUE(Under(TopHit(Center(ok)), ok)) << "the revolution's result is covered";
+            EXPECT_TRUE(testsupport::Under(testsupport::TopHit(Center(ok)), ok))
+                << "the revolution's result is covered";
             Click(ok);
             Seconds(0.5);
         }
@@ -377,15 +368,16 @@ protected:
         if (auto* piggy = UIMgr::Instance()->FindUI<UI_PiggyUnlockPanel>();
             piggy && piggy->gameObject()->activeInHierarchy() && piggy->closeBtn) {
             engine::GameObject* close = piggy->closeBtn->gameObject();
-            EXPECT_TRUE(Under(TopHit(Center(close)), close)) << "the piggy bank's close is covered";
+            EXPECT_TRUE(testsupport::Under(testsupport::TopHit(Center(close)), close))
+                << "the piggy bank's close is covered";
             Click(close);
             Seconds(0.5);
         }
         engine::Ref<UI_DoubleBenefit> benefit(UIMgr::Instance()->FindUI<UI_DoubleBenefit>());
         if (!benefit || !benefit->gameObject()->activeInHierarchy() || !benefit->back_btn) return;
         engine::GameObject* back = benefit->back_btn->gameObject();
-        engine::GameObject* hit = TopHit(Center(back));
-        EXPECT_TRUE(Under(hit, back))
+        engine::GameObject* hit = testsupport::TopHit(Center(back));
+        EXPECT_TRUE(testsupport::Under(hit, back))
             << "the back button is under " << (hit ? hit->name() : std::string("nothing"));
         Click(back);
         Seconds(0.5);
@@ -396,8 +388,8 @@ protected:
         CloseScreensOverMain();
         if (main->LastPressBarbutton() == main->Bar_Develop.get()) return;
         engine::GameObject* develop = main->Bar_Develop->gameObject();
-        engine::GameObject* hit = TopHit(Center(develop));
-        ASSERT_TRUE(Under(hit, develop))
+        engine::GameObject* hit = testsupport::TopHit(Center(develop));
+        ASSERT_TRUE(testsupport::Under(hit, develop))
             << "the bottom bar is under " << (hit ? hit->name() : std::string("nothing")) << " at index "
             << record().guideIndex << " screens " << ActiveScreens() << " bar shown "
             << develop->activeInHierarchy() << " scene " << Scene() << " at " << Center(develop).x << ","
@@ -410,7 +402,7 @@ protected:
         GoHome();
         CloseScreensOverMain();  // what the Develop page brought up
         engine::GameObject* war = main->Bar_War->gameObject();
-        ASSERT_TRUE(Under(TopHit(Center(war)), war));
+        ASSERT_TRUE(testsupport::Under(testsupport::TopHit(Center(war)), war));
         ASSERT_TRUE(main->Bar_War->interactable()) << "the war tab is switched off on " << ActiveScreens();
         Click(war);
         ASSERT_TRUE(Until([] { return WarManager::Instance()->finishInit; }));
@@ -429,7 +421,8 @@ protected:
         if (auto* p = ui->FindUI<UI_PassLevelPopups>(); shown(p) && p->confirm_btn) {
             // Opened while the map was rebuilt after the battle, it can lie under the map.
             engine::GameObject* confirm = p->confirm_btn->gameObject();
-            if (Under(TopHit(Center(confirm)), confirm)) return press(p->confirm_btn.get());
+            if (testsupport::Under(testsupport::TopHit(Center(confirm)), confirm))
+                return press(p->confirm_btn.get());
             passPopupHidden = true;
             return false;
         }
@@ -623,19 +616,33 @@ protected:
         }
         GoHome();
     }
+    // Drags what lies at `grab` (the map, a list) until `go` can be pressed, as a player scrolls.
+    void DragIntoView(engine::GameObject* go, engine::Vector2 grab) {
+        for (int drag = 0; drag < 8 && !testsupport::Reachable(go); ++drag) {
+            engine::Vector2 way = grab - Center(go);
+            const float length = std::sqrt(way.x * way.x + way.y * way.y);
+            if (length < 1) break;
+            if (length > 400) way = way * (400 / length);
+            MouseDrag(grab - way * 0.5f, grab + way * 0.5f);
+            Seconds(0.5);
+        }
+    }
+    // A press on an industry row's button where it is drawn, the list scrolled to it first.
+    bool PressIndustry(UI_Object* list, int id) {
+        ObjectItem* row = list->itemList[static_cast<size_t>(id - 1)].get();
+        engine::GameObject* button = row->btnUpgrade->gameObject();
+        engine::Transform* scroll = list->transform()->Find("Scroll");
+        if (scroll) DragIntoView(button, Center(scroll->gameObject()));
+        if (!testsupport::Reachable(button)) return false;
+        Click(button);
+        return true;
+    }
     // A tap on a map tile where it is drawn; a tile off the view is dragged into it first, as a
     // player drags the map.
     bool TapTile(engine::GameObject* tile) {
         engine::GameObject* area = tile->transform()->Find("ClickArea")->gameObject();
-        const engine::Vector2 middle{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
-        for (int drag = 0; drag < 6 && !testsupport::Reachable(area); ++drag) {
-            engine::Vector2 way = middle - Center(area);
-            const float length = std::sqrt(way.x * way.x + way.y * way.y);
-            if (length > 400) way = way * (400 / length);
-            MouseDrag(middle - way * 0.5f, middle + way * 0.5f);
-            Seconds(0.3);
-        }
-        engine::GameObject* hit = TopHit(Center(area));
+        DragIntoView(area, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+        engine::GameObject* hit = testsupport::TopHit(Center(area));
         EXPECT_TRUE(testsupport::Reachable(area))
             << "tile " << tile->name() << " lies under " << (hit ? hit->name() : std::string("nothing"));
         if (!testsupport::Reachable(area)) return false;
@@ -653,16 +660,15 @@ protected:
         for (int id = 1; id < count && playFirst; ++id) {
             if (root->PlayerData->getIndustryLevel(id) == 0) continue;
             Coins(BigNumber(1, 40));
-            for (int up = 0; up < 50; ++up)
-                list->itemList[static_cast<size_t>(id - 1)]->btnUpgrade->onClick().Invoke();
+            for (int up = 0; up < 50 && PressIndustry(list, id); ++up) {
+            }
             Frames(2);
         }
         for (int id = 1; id <= count && record().unlockCount < count; ++id) {
             if (root->PlayerData->getIndustryLevel(id) > 0) continue;
             Coins(BigNumber(1, 40));  // the hours of income an unlock takes, at once
             ASSERT_LT(static_cast<size_t>(id - 1), list->itemList.size());
-            ObjectItem* row = list->itemList[static_cast<size_t>(id - 1)].get();
-            row->btnUpgrade->onClick().Invoke();
+            EXPECT_TRUE(PressIndustry(list, id)) << "industry " << id << "'s unlock cannot be pressed";
             // The unlock animation, after which the row asks for the due guide.
             Seconds(1.5);
         }
