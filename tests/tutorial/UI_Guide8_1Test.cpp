@@ -15,6 +15,7 @@
 #include "cards/UI_GiantDetail.h"
 #include "cards/draws/DrawPageFixture.h"
 #include "data/ConfigManager.h"
+#include "engine/base/Debug.h"
 #include "engine/core/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
@@ -286,10 +287,12 @@ TEST_F(UI_Guide8_1, TheFreeDrawIsPlayedToTheEndByClicksWhileEachNewCardShowsItsP
 // comes all the same.
 TEST_F(UI_Guide8_1, TheGuideEndedByTheSkipRuleUnlocksThePiggyBankAsItsFinishDoes) {
     main->giant_btn->gameObject()->SetActive(false);  // hidden: its copy cannot be pressed
-    ::UI_Guide8_1* g = OpenGuide();
-    ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->GaveUp());
+    OpenGuide();                                      // its first step finds the button hidden and gives up
     Frames(1);
+    bool gaveUp = false;
+    for (const auto& line : engine::Debug::Captured())
+        gaveUp |= line.message.find("cannot be pressed") != std::string::npos;
+    EXPECT_TRUE(gaveUp);
     EXPECT_EQ(::UI_Guide8_1::Find(), nullptr);
     EXPECT_FALSE(GuideManager::IsInGuide());
     EXPECT_TRUE(root->GuideData->isGiantGuideShown);
