@@ -381,9 +381,13 @@ TEST_F(UI_Guide8_1, AKillDuringTheFreeDrawRestartsTheGuideAndTheDrawStaysFreeAnd
     EXPECT_EQ(Balance("diamond"), 1000);
     EXPECT_EQ(player().diamond, 1000);
     EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 0) << "no paid draw was settled";
-    EXPECT_EQ(Hits(ApiService::UpdateUserInfo), 1) << "the draw's points were sent once";
+    // The points of the draw's repeated cards: one change (a resend under load keeps its id), paid once.
+    const std::set<std::string> distinct(drawn.begin(), drawn.end());
+    const std::vector<std::string> points = SentBodies(ApiService::UpdateUserInfo);
+    ASSERT_EQ(points.size(), drawn.size() > distinct.size() ? 1u : 0u) << testing::PrintToString(points);
+    const int paid = points.empty() ? 0 : nlohmann::json::parse(points[0])["modifyMap"][0]["num"].get<int>();
+    EXPECT_EQ(Balance("greatPoint"), paid);
     std::shared_ptr<CardData> stored = testsupport::StoredRecord<CardData>();
-    std::set<std::string> distinct(drawn.begin(), drawn.end());
     EXPECT_EQ(stored->giants().size(), distinct.size());
     EXPECT_TRUE(stored->multiDrawCache_new.empty());
     std::shared_ptr<::GuideData> guide = testsupport::StoredRecord<::GuideData>();
