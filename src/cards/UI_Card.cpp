@@ -596,7 +596,11 @@ void UI_Card::OnMultDrawButton() {
             fromRedraw = drawCache.size() >= 2;
             int slot = 0;
             for (const CardCache& card : drawCache[1]) AddCardWidget(card, slot++);
-            StartOpenAllTimer();
+            // A guided draw broken off is turned again card by card under its guide.
+            if (CardPageInTutorial())
+                CardPageShow(openAll_btn.get(), false);
+            else
+                StartOpenAllTimer();
             return;
         }
         drawCache.clear();

@@ -135,8 +135,14 @@ void Restart(engine::MonoBehaviour* animation) {
 }  // namespace
 
 void GuideManager::onGetInstance() {
-    if (std::shared_ptr<GuideData> record = Record())
-        CurGuideType = static_cast<GuideType>(record->guideIndex);
+    std::shared_ptr<GuideData> record = Record();
+    if (!record) return;
+    CurGuideType = static_cast<GuideType>(record->guideIndex);
+    // The giant-card guide reached out of turn and broken off before its end is due again: the
+    // map opens it only on the level's end, which has passed.
+    if (record->guideIndex < static_cast<int>(GuideType::Guide8_1) && !record->isGiantGuideShown &&
+        Contains(record->conditionList, EnumExtension::GetName(GuideCondition::PassLevel1)))
+        CurGuideType = GuideType::Guide8_1;
 }
 
 bool GuideManager::ReachCondition(GuideCondition _condition) {

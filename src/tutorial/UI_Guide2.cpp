@@ -69,7 +69,7 @@ void UI_Guide2::OnResearchPressed() {
     research_btn = nullptr;
     HidePointers();
     if (UI_Main* main = UI_Main::Find()) main->OnResearchButtonDown();
-    transform()->SetAsLastSibling();
+    ToFront();
     engine::Ref<UI_Guide2> self(this);
     TimerManager_New::Instance()->BeginTimer(
         kRowDelay,
@@ -82,7 +82,7 @@ void UI_Guide2::OnResearchPressed() {
 void UI_Guide2::ShowFirstRow() {
     IntensifyItem* row = FirstRowG2();
     if (!row) return;
-    transform()->SetAsLastSibling();
+    ToFront();
     intensifyItem = CopyTarget(row->gameObject(), nullptr, {});
     if (!intensifyItem) return;
     if (auto* rect = intensifyItem->transformAs<engine::RectTransform>())

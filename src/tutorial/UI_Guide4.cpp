@@ -114,14 +114,14 @@ void UI_Guide4::OnMilitaryPressed() {
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
     if (UI_Main* main = UI_Main::Find()) main->OnMilitaryButtonDown();
-    transform()->SetAsLastSibling();
+    ToFront();
     AfterG4(this, [](UI_Guide4* g) { g->ShowUpgrade(); });
 }
 
 void UI_Guide4::ShowUpgrade() {
     UI_Military_PanelUnlock* panel = PanelG4();
     if (!panel || !panel->upgrade_btn) return;
-    transform()->SetAsLastSibling();
+    ToFront();
     engine::Ref<UI_Guide4> self(this);
     upgrade_btn = CopyTarget(panel->upgrade_btn->gameObject(),
                              [self] {
@@ -174,7 +174,7 @@ void UI_Guide4::ShowSecondType(bool byTap) {
     if (finger) finger->gameObject()->SetActive(false);
     SetBackground(true);
     ShowMask(false);
-    transform()->SetAsLastSibling();
+    ToFront();
     auto copyTab = [](UI_Guide4* g) {
         UI_Military* military = MilitaryG4();
         if (!military || military->selectType_btn.size() < 2 || !military->selectType_btn[1]) return;
@@ -207,7 +207,7 @@ void UI_Guide4::OnTypePressed() {
     soldierType_btn = nullptr;
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
-    transform()->SetAsLastSibling();
+    ToFront();
     if (UI_Military* military = MilitaryG4()) military->OnSelectType2ButtonDown();
     AfterG4(this, [](UI_Guide4* g) { g->ShowMaterial(); });
 }
@@ -229,7 +229,7 @@ void UI_Guide4::ShowNextEpoch() {
     carrotImg = nullptr;
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
-    transform()->SetAsLastSibling();
+    ToFront();
     engine::Transform* row = ContentChildG4(3);
     if (!row) return;
     lockGo = CopyTarget(row->gameObject(), nullptr, {});

@@ -87,7 +87,7 @@ void UI_Guide6::OnDailyPressed() {
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
     if (UI_Main* main = UI_Main::Find()) main->OnDailyMisisonButtonDown();
-    transform()->SetAsLastSibling();
+    ToFront();
     engine::Ref<UI_Guide6> self(this);
     TimerManager::Instance()->ApplyTimer(
         kStepWait,
@@ -100,7 +100,7 @@ void UI_Guide6::OnDailyPressed() {
 void UI_Guide6::ShowMission() {
     UI_DailyMission* daily = DailyG6();
     if (!daily || !daily->content || daily->content->childCount() == 0) return;
-    transform()->SetAsLastSibling();
+    ToFront();
     engine::Transform* row = daily->content->GetChild(0);
     if (!row->gameObject()->activeSelf() && daily->content->childCount() > 1)
         row = daily->content->GetChild(1);
@@ -108,21 +108,26 @@ void UI_Guide6::ShowMission() {
     if (!missionItem) return;
     engine::Ref<UI_Guide6> self(this);
     // The copy's go-to would lead away from the guide and stays off. Its "领取", shown while the
-    // mission can be claimed, claims the real mission and goes on as a tap does.
+    // mission can be claimed, claims the real mission and goes on as a tap does. Whether the real
+    // row can take the claim is asked at the press: the row's button may be held for a moment
+    // (its screen's opening) as the copy is made.
     auto* real = row->GetComponent<UI_DailyMissionItem>();
     if (auto* item = missionItem->GetComponent<UI_DailyMissionItem>()) {
         OffG6(item->goto_btn.get());
-        const bool claimable =
-            real && real->claim_btn && item->claim_btn && Pressable(real->claim_btn->gameObject());
-        if (!claimable) {
+        const bool shown =
+            real && real->claim_btn && item->claim_btn && real->claim_btn->gameObject()->activeSelf();
+        if (!shown) {
             OffG6(item->claim_btn.get());
         } else {
             claimCopy = item->claim_btn->gameObject();
             item->claim_btn->onClick().RemoveAllListeners();
+            item->claim_btn->interactable(true);
+            item->claim_btn->enabled(true);
             engine::Ref<UI_DailyMissionItem> realRef(real);
             item->claim_btn->onClick().AddListener([self, realRef] {
                 if (!self || !self->missionItem) return;
-                if (realRef) realRef->OnClaimButtonDown();
+                if (realRef && realRef->claim_btn && realRef->claim_btn->gameObject()->activeSelf())
+                    realRef->OnClaimButtonDown();
                 TimerManager_New::Instance()->ClearTimer(kContinueTimer);
                 self->canSkip1 = false;
                 self->ShowChest(true);
@@ -155,7 +160,7 @@ void UI_Guide6::ShowChest(bool byTap) {
     claimCopy = nullptr;
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
-    transform()->SetAsLastSibling();
+    ToFront();
     UI_DailyMission* daily = DailyG6();
     engine::Transform* bar =
         daily && daily->liveness_slider ? daily->liveness_slider->transform()->parent() : nullptr;
@@ -189,7 +194,7 @@ void UI_Guide6::ShowClose(CloseBy by) {
     liveness = nullptr;
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
-    transform()->SetAsLastSibling();
+    ToFront();
     UI_DailyMission* daily = DailyG6();
     if (!daily || !daily->close_btn) return;
     engine::Ref<UI_Guide6> self(this);

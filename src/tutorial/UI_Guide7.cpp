@@ -70,7 +70,7 @@ void UI_Guide7::OnEpochPressed() {
     if (hint) hint->gameObject()->SetActive(false);
     if (finger) finger->gameObject()->SetActive(false);
     if (UI_Main* main = UI_Main::Find()) main->OnEpochButtonDown();
-    transform()->SetAsLastSibling();
+    ToFront();
     engine::Ref<UI_Guide7> self(this);
     // From the press, not from the hint: the close button comes 6 s after it without a tap.
     TimerManager_New::Instance()->BeginTimer(
@@ -92,7 +92,7 @@ void UI_Guide7::OnEpochPressed() {
 void UI_Guide7::ShowMissions() {
     UI_MainMission* missions = MissionsG7();
     if (!missions || !missions->rowRoot) return;
-    transform()->SetAsLastSibling();
+    ToFront();
     SetBackground(false);
     if (hollowout) {
         hollowout->gameObject()->SetActive(true);
@@ -121,7 +121,7 @@ void UI_Guide7::ShowClose() {
     if (finger) finger->gameObject()->SetActive(false);
     SetBackground(true);
     if (hollowout) hollowout->gameObject()->SetActive(false);
-    transform()->SetAsLastSibling();
+    ToFront();
     UI_MainMission* missions = MissionsG7();
     if (!missions || !missions->btnClose) return;
     engine::Ref<UI_Guide7> self(this);

@@ -106,7 +106,7 @@ void UI_Guide8_1::Update() {
             return;
         }
     }
-    ToFront();
+    StayInFront();
 }
 
 void UI_Guide8_1::OnGiantButtonDown() {
@@ -177,6 +177,8 @@ void UI_Guide8_1::ShowCards() {
 
 void UI_Guide8_1::PointAtCard(int index) {
     engine::RectTransform* back = CardBackG81(index);
+    if (back)
+        if (UIMgr* ui = UIMgr::HeldInstance()) ui->ClaimForGuide(back);
     if (hollowout) hollowout->target(back);
     if (!back || !finger_go) return;
     finger_go->position(back->position() + kCardFingerOffset);
@@ -393,8 +395,14 @@ void UI_Guide8_1::ShowFinalGuide() {
 
 void UI_Guide8_1::FinishGiantGuide() {
     GuideManager::Instance()->NextGuide();
+    engine::Ref<UI_Guide8_1> self(this);
     UIMgr::Instance()->CloseGuideUI(kTypeName, true);
+    if (self) GrantEnd();
+    ReportStep(15, "完成引导");
+}
+
+void UI_Guide8_1::GrantEnd() {
+    UI_GuideBase::GrantEnd();
     if (GameManager* root = GameManager::Instance())
         if (root->PlayerData) root->PlayerData->UnlockFunc("Piggy");
-    ReportStep(15, "完成引导");
 }

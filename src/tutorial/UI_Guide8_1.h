@@ -75,6 +75,8 @@ public:
     void OnGiantGroupButtonDown() { ShowFinalGuide(); }
     void ShowFinalGuide();
     void FinishGiantGuide();
+    // The piggy bank opens with the guide's end, however it ends.
+    void GrantEnd() override;
 
     ENGINE_COMPONENT_FIELDS(UI_Guide8_1, UI_GuideBase, finger_go, hollowout, finishDraw_img,
                             giantAddition_btn, slot_btn, giantItem_btn2, rate_go, turnoverCardIndex)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/TimerManager_New.h"
 #include "data/LocalizationHelper.h"
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +48,20 @@ bool UI_GuideBase::PointerOver(engine::GameObject* go) {
     const engine::Vector3 mouse = engine::Input::mousePosition();
     const engine::Vector2 at = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
                                                                : engine::Vector2{mouse.x, mouse.y};
+    // The press is the control's when the screen's hit test gives it the control, as its click will.
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        engine::PointerEventData data(events);
+        data.position = at;
+        std::vector<engine::RaycastResult> hits;
+        events->RaycastAll(data, hits);
+        if (!hits.empty()) {
+            for (engine::Transform* t = hits.front().gameObject ? hits.front().gameObject->transform()
+                                                                : nullptr;
+                 t; t = t->parent())
+                if (t->gameObject() == go) return true;
+            return false;
+        }
+    }
     UIMgr* ui = UIMgr::HeldInstance();
     return engine::RectTransformUtility::RectangleContainsScreenPoint(rect, at,
                                                                       ui ? ui->uiCamera.get() : nullptr);
@@ -97,8 +113,15 @@ void UI_GuideBase::GiveUp(const std::string& what) {
                               " cannot be pressed; the guide ends here and play goes on");
     HidePointers();
     SetBackground(false);
+    engine::Ref<UI_GuideBase> self(this);
     if (UIMgr* ui = UIMgr::HeldInstance()) ui->CloseGuideUI("UI_" + GuideName(), true);
     if (GuideManager* guides = GuideManager::HeldInstance()) guides->NextGuide();
+    if (self) GrantEnd();
+}
+
+void UI_GuideBase::GrantEnd() {
+    const LastStep* last = LastStepOf(guideType());
+    if (last && last->feature) Counter::OnSystemUnlock(last->feature, "");
 }
 
 engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::function<void()> onClick,
@@ -108,6 +131,8 @@ engine::GameObject* UI_GuideBase::CopyTarget(engine::GameObject* real, std::func
         GiveUp("\"" + real->name() + "\"");
         return nullptr;
     }
+    // The step works in the real control's screen, which lies under the guide.
+    if (UIMgr* ui = UIMgr::HeldInstance()) ui->ClaimForGuide(real->transform());
     engine::GameObject* copy = engine::Instantiate(real, transform());
     copy->transform()->position(real->transform()->position());
     auto* rect = copy->transformAs<engine::RectTransform>();
@@ -241,7 +266,7 @@ void UI_GuideBase::FinishGuide() {
     UIMgr::Instance()->CloseGuideUI("UI_" + GuideName(), true);
     GuideManager::Instance()->NextGuide();
     ReportStep(last ? last->step : 0, "完成引导");
-    if (last && last->feature) Counter::OnSystemUnlock(last->feature, "");
+    GrantEnd();
 }
 
 void UI_GuideBase::DestroyCopy(engine::Ref<engine::GameObject>& copy) {
@@ -250,5 +275,15 @@ void UI_GuideBase::DestroyCopy(engine::Ref<engine::GameObject>& copy) {
 }
 
 void UI_GuideBase::ToFront() {
-    transform()->SetAsLastSibling();
+    if (UIMgr* ui = UIMgr::HeldInstance())
+        ui->RaiseGuide(this, true);
+    else
+        transform()->SetAsLastSibling();
+}
+
+void UI_GuideBase::StayInFront() {
+    if (UIMgr* ui = UIMgr::HeldInstance())
+        ui->RaiseGuide(this, false);
+    else
+        transform()->SetAsLastSibling();
 }

@@ -79,8 +79,11 @@ public:
     void ReportStep(int step, const std::string& label) const;
     // Destroys a step's copy of a real button and forgets it.
     static void DestroyCopy(engine::Ref<engine::GameObject>& copy);
-    // Above every other screen of the root.
+    // Above every other screen of the root but the pop-ups that came up over the guide unasked
+    // (which stay above it until they close); a screen opened in this frame is the step's.
     void ToFront();
+    // The same, claiming nothing: for a guide that keeps itself in front every frame.
+    void StayInFront();
     // An unnamed countdown in game time that runs `step` with the guide while its screen lives.
     template <class G, class F>
     static void AfterGameSeconds(G* guide, float seconds, F step) {
@@ -106,6 +109,10 @@ public:
         int step;
     };
     static const LastStep* LastStepOf(GuideType guide);
+    // What the guide's end gives besides moving the guide on (its feature of the table, and what
+    // a guide adds): run by its own finish and by GiveUp alike, so a guide that ends early
+    // loses nothing.
+    virtual void GrantEnd();
 
     void Awake() override;
     void Update() override;

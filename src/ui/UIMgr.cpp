@@ -83,6 +83,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -412,8 +413,43 @@ UIBase* UIMgr::OpenScreen(const std::string& key, bool inRoot, const Typing& typ
         ui->transform()->SetAsLastSibling();
     engine::Ref<UIBase> keep(ui);
     ui->OnView();
+    if (keep) NoteOverGuide(keep.get());
     FindTopUI();
     return keep.get();
+}
+
+UIBase* UIMgr::ShownGuide() const {
+    for (const auto& [key, screen] : UICaches)
+        if (key.starts_with("Guide/") && screen && screen->gameObject()->activeInHierarchy())
+            return screen.get();
+    return nullptr;
+}
+
+void UIMgr::NoteOverGuide(UIBase* ui) {
+    if (ui->Identity.starts_with("Guide/") || !ShownGuide()) return;
+    for (const OverGuide& o : overGuide_)
+        if (o.screen.get() == ui) return;
+    overGuide_.push_back({engine::Ref<UIBase>(ui), engine::Time::frameCount()});
+}
+
+void UIMgr::RaiseGuide(UIBase* guide, bool claimOpened) {
+    if (!guide) return;
+    const long now = engine::Time::frameCount();
+    std::erase_if(overGuide_, [&](const OverGuide& o) {
+        return !o.screen || !o.screen->gameObject()->activeInHierarchy() || (claimOpened && o.frame == now);
+    });
+    guide->transform()->SetAsLastSibling();
+    for (const OverGuide& o : overGuide_) o.screen->transform()->SetAsLastSibling();
+    FindTopUI();
+}
+
+void UIMgr::ClaimForGuide(engine::Transform* part) {
+    engine::Transform* root = UIRoot ? UIRoot->transform() : nullptr;
+    while (part && part->parent() && part->parent() != root) part = part->parent();
+    if (!part) return;
+    const size_t claimed = std::erase_if(
+        overGuide_, [&](const OverGuide& o) { return o.screen && o.screen->transform() == part; });
+    if (claimed) RaiseGuide(ShownGuide(), false);
 }
 
 void UIMgr::GetScreenAsync(const std::string& key, engine::Transform* parent, Typing typing,

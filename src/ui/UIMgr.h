@@ -164,6 +164,15 @@ public:
     void DisposeSingle(const std::string& uiName);
     void ClearAllUI();
     void SetBlockTouch(bool block);
+    // While a guide's screen is up, a screen that its step did not ask for opens above the guide
+    // and stays above it until it closes, so that its own close and its outside click work. A
+    // screen is the step's when the guide points into it, or raises itself (RaiseGuide with
+    // `claimOpened`) in the frame the screen opened, as a step does after calling the real handler.
+    void RaiseGuide(UIBase* guide, bool claimOpened = true);
+    // The guide's step works in the screen that holds `part`: it lies under the guide again.
+    void ClaimForGuide(engine::Transform* part);
+    // The shown screen of a guide, if any.
+    UIBase* ShownGuide() const;
     // Draws `part` (a child of `home`) inside `screen` until that screen is hidden or destroyed
     // through this manager, which first gives the part back to `home`: a screen never takes
     // another screen's part with it. Lending to `home` itself just takes it back.
@@ -205,6 +214,12 @@ private:
         int index = -1;  ///< its sibling index under home; -1 when unknown
     };
     std::vector<LentPart> lentParts_;
+    struct OverGuide {
+        engine::Ref<UIBase> screen;
+        long frame = 0;  ///< the frame it opened in
+    };
+    std::vector<OverGuide> overGuide_;  ///< screens a guide's step did not ask for, in open order
+    void NoteOverGuide(UIBase* ui);
     UIBase* OpenScreen(const std::string& key, bool inRoot, const Typing& typing);
     void GetScreenAsync(const std::string& key, engine::Transform* parent, Typing typing,
                         std::function<void(UIBase*)> callBack);

@@ -5,11 +5,14 @@
 // industries, the first campaign level with its battles, the giant cards its end brings, the
 // revolution, and the campaign on to level 8 (open land walked to lift the clouds), whose
 // arrival brings the arena guide.
-// Where a pop-up lies out of the mouse's reach, the walk closes it and records it in the run's
-// properties ("popupsUnderGuideMask", "levelPopupUnderMap").
+// Every press goes through the mouse where the control is drawn (lists and the map dragged to it
+// first), every battle is fought out by the profile's own army, levelled on the military screen
+// with the iron the play brought; a pop-up out of the mouse's reach under a guide's mask fails the
+// walk. The pop-ups that came up over a guide are in the run's properties ("popupsOverGuide").
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -41,6 +44,8 @@
 #include "hub/UI_Name.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "military/UI_Military.h"
+#include "military/UI_Military_PanelUnlock.h"
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
 #include "shop/UI_DoubleBenefit.h"
@@ -49,6 +54,7 @@
 #include "social/ArenaData.h"
 #include "support/CampaignSetup.h"
 #include "support/LandArmy.h"
+#include "support/PlayerMouse.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/SoftGuideBase.h"
@@ -130,12 +136,6 @@ protected:
         root->GuideData = SaveDataMgr::Instance()->LoadPlayerData<GuideData>();
         ASSERT_EQ(root->GuideData->guideIndex, 0);
         root->StartPower();  // the income of every second, which the guided level-ups spend
-        // Test units stand in for the soldiers of both sides.
-        engine::GameObject* unit = testsupport::TestUnitTemplate();
-        ASSERT_NE(unit, nullptr);
-        for (const char* id : {"A1", "A2", "A3", "A4", "B1", "B2"})
-            for (SoldierAssetType side : {SoldierAssetType::Player, SoldierAssetType::Enemy})
-                engine::Object::DontDestroyOnLoad(battletest::MakeTemplate(unit, id, side)->gameObject());
         engine::GameObject* watcher = engine::GameObject::Create("LeftPointers");
         engine::Object::DontDestroyOnLoad(watcher);
         leftPointers = watcher->AddComponent<LeftPointers>();
@@ -159,21 +159,6 @@ protected:
                 if (auto* g = dynamic_cast<UI_GuideBase*>(screen.get())) return g;
         return nullptr;
     }
-    // The object the screen's hit test finds first at a point.
-    static engine::GameObject* TopHit(engine::Vector2 at) {
-        engine::EventSystem* events = engine::EventSystem::current();
-        if (!events) return nullptr;
-        engine::PointerEventData data(events);
-        data.position = at;
-        std::vector<engine::RaycastResult> hits;
-        events->RaycastAll(data, hits);
-        return hits.empty() ? nullptr : hits.front().gameObject.get();
-    }
-    static bool Under(engine::GameObject* hit, engine::GameObject* go) {
-        for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
-            if (t->gameObject() == go) return true;
-        return false;
-    }
     // A copy the guide laid on itself whose button a press at its centre reaches: what the
     // finger points at.
     engine::GameObject* GuideTarget(UI_GuideBase* g) {
@@ -185,12 +170,14 @@ protected:
                 continue;
             for (engine::Button* b : child->GetComponentsInChildren<engine::Button>()) {
                 if (!b->isActiveAndEnabled() || !b->interactable()) continue;
-                if (Under(TopHit(Center(b->gameObject())), b->gameObject())) return b->gameObject();
+                if (testsupport::Under(testsupport::TopHit(Center(b->gameObject())), b->gameObject()))
+                    return b->gameObject();
             }
             // The battle's skill buttons press on their own component.
             for (UI_PressBtn* b : child->GetComponentsInChildren<UI_PressBtn>()) {
                 if (!b->isActiveAndEnabled() || !b->interactable) continue;
-                if (Under(TopHit(Center(b->gameObject())), b->gameObject())) return b->gameObject();
+                if (testsupport::Under(testsupport::TopHit(Center(b->gameObject())), b->gameObject()))
+                    return b->gameObject();
             }
         }
         return nullptr;
@@ -220,7 +207,8 @@ protected:
         UIMgr* screens = UIMgr::Instance();
         auto shown = [](UIBase* screen) { return screen && screen->gameObject()->activeInHierarchy(); };
         // Pop-ups that opened over the guide (the growth fund's, the map's, a reward's, a new
-        // giant's preview, the piggy bank's news) are closed by their own close buttons, the topmost first.
+        // giant's preview, the piggy bank's news) are closed by their own close buttons, pressed
+        // where they are drawn. One that a guide's mask hides is a locked player: the walk fails.
         for (const auto& [key, screen] : screens->UICaches) {
             if (!shown(screen.get()) || key.starts_with("Guide/") || key == "UI_Giant") continue;
             if (!key.ends_with("Pop") && !key.ends_with("Popups") && key != "UI_CardPreview" &&
@@ -231,14 +219,16 @@ protected:
                 std::transform(name.begin(), name.end(), name.begin(), ::tolower);
                 if (name.find("close") == std::string::npos || !b->isActiveAndEnabled() || !b->interactable())
                     continue;
-                if (key != "UI_CardPreview") popupOverGuide = true;
-                if (Under(TopHit(Center(b->gameObject())), b->gameObject())) {
-                    Click(b->gameObject());
-                } else {
-                    // Under the guide's mask the mouse cannot reach it.
+                popupsOverGuide.push_back(key);
+                if (!testsupport::Under(testsupport::TopHit(Center(b->gameObject())), b->gameObject())) {
+                    engine::GameObject* hit = testsupport::TopHit(Center(b->gameObject()));
                     unreachablePopups.push_back(key);
-                    b->onClick().Invoke();
+                    ADD_FAILURE() << key << "'s close lies under "
+                                  << (hit ? hit->name() : std::string("nothing")) << " while "
+                                  << g->GuideName() << " is up: the player is locked";
+                    return false;
                 }
+                Click(b->gameObject());
                 Seconds(0.3);
                 return true;
             }
@@ -294,6 +284,7 @@ protected:
                 return true;
             }
             if (!FollowTheFinger(held.get())) Seconds(0.25);
+            if (!unreachablePopups.empty()) return false;
             // Battles end by the player's army; the guide's last step is the battle's exit.
             WinBattleIfRunning();
         }
@@ -304,17 +295,30 @@ protected:
                       << root->curPower.ToString() << ", presses " << presses << ", taps " << taps;
         return false;
     }
-    // The battle on, past its guided skills: its enemies fall and the win panel's claim leaves it.
+    // The battle on, past its guided skills, fought out by the two armies at the speed the
+    // player can set; the win panel's claim leaves it. A lost battle fails the walk.
     void WinBattleIfRunning() {
         BattleManager* mgr = BattleManager::HeldInstance();
         if (!mgr || !mgr->InBattle() || !mgr->battleUI || engine::Time::timeScale() == 0) return;
         if (OpenGuide() && OpenGuide()->guideType() == GuideType::Guide3) return;
-        std::vector<BaseSoldier*> enemies;
-        mgr->aiTotalSoldiers.ForEach([&](BaseSoldier* s) {
-            if (!s->isDead()) enemies.push_back(s);
-        });
-        for (BaseSoldier* enemy : enemies) enemy->soldierProperty->Damage(DamageType::Near, BigNumber(1, 10));
-        if (!Until([&] { return mgr->battleUI && mgr->battleUI->winPanel->activeSelf(); })) return;
+        UI_Battle* screen = mgr->battleUI.get();
+        if (screen->SpeedUp && UI_Battle::GetCanSpeedUp() && screen->SpeedIndex == 0 &&
+            testsupport::Reachable(screen->SpeedUp->gameObject()))
+            Click(screen->SpeedUp->gameObject());
+        auto over = [&] {
+            return !mgr->battleUI || mgr->battleUI->winPanel->activeSelf() ||
+                   mgr->battleUI->losePanel->activeSelf();
+        };
+        for (double t = 0; t < 240 && !over(); t += 0.5) Seconds(0.5);
+        ++battles;
+        if (!mgr->battleUI || !mgr->battleUI->winPanel->activeSelf()) {
+            ADD_FAILURE() << "battle " << battles << " at level " << root->WarData->curWarLevel
+                          << (mgr->battleUI && mgr->battleUI->losePanel->activeSelf() ? " lost" : " went on")
+                          << "; enemies left " << mgr->aiTotalSoldiers.size() << ", own left "
+                          << mgr->pcTotalSoldiers.size();
+            lostBattle = true;
+            return;
+        }
         Frames(2);
         ClaimTheWin(mgr);
         Until([&] { return Scene() == "Main" && !mgr->underExiting; });
@@ -324,7 +328,8 @@ protected:
     // The win panel's claim, pressed once the panel has come up far enough for the mouse to reach it.
     void ClaimTheWin(BattleManager* mgr) {
         engine::GameObject* claim = mgr->battleUI->WinPanel()->claim_btn1->gameObject();
-        for (double t = 0; t < 3 && !Under(TopHit(Center(claim)), claim); t += 0.1) Seconds(0.1);
+        for (double t = 0; t < 3 && !testsupport::Under(testsupport::TopHit(Center(claim)), claim); t += 0.1)
+            Seconds(0.1);
         Click(claim);
     }
     // Waits for the main screen to open the next guide.
@@ -354,7 +359,8 @@ protected:
             for (double t = 0; t < 20 && !(result->content && result->content->activeSelf()); t += 0.25)
                 Seconds(0.25);
             engine::GameObject* ok = result->okBtn->gameObject();
-            EXPECT_TRUE(Under(TopHit(Center(ok)), ok)) << "the revolution's result is covered";
+            EXPECT_TRUE(testsupport::Under(testsupport::TopHit(Center(ok)), ok))
+                << "the revolution's result is covered";
             Click(ok);
             Seconds(0.5);
         }
@@ -362,15 +368,16 @@ protected:
         if (auto* piggy = UIMgr::Instance()->FindUI<UI_PiggyUnlockPanel>();
             piggy && piggy->gameObject()->activeInHierarchy() && piggy->closeBtn) {
             engine::GameObject* close = piggy->closeBtn->gameObject();
-            EXPECT_TRUE(Under(TopHit(Center(close)), close)) << "the piggy bank's close is covered";
+            EXPECT_TRUE(testsupport::Under(testsupport::TopHit(Center(close)), close))
+                << "the piggy bank's close is covered";
             Click(close);
             Seconds(0.5);
         }
         engine::Ref<UI_DoubleBenefit> benefit(UIMgr::Instance()->FindUI<UI_DoubleBenefit>());
         if (!benefit || !benefit->gameObject()->activeInHierarchy() || !benefit->back_btn) return;
         engine::GameObject* back = benefit->back_btn->gameObject();
-        engine::GameObject* hit = TopHit(Center(back));
-        EXPECT_TRUE(Under(hit, back))
+        engine::GameObject* hit = testsupport::TopHit(Center(back));
+        EXPECT_TRUE(testsupport::Under(hit, back))
             << "the back button is under " << (hit ? hit->name() : std::string("nothing"));
         Click(back);
         Seconds(0.5);
@@ -381,8 +388,8 @@ protected:
         CloseScreensOverMain();
         if (main->LastPressBarbutton() == main->Bar_Develop.get()) return;
         engine::GameObject* develop = main->Bar_Develop->gameObject();
-        engine::GameObject* hit = TopHit(Center(develop));
-        ASSERT_TRUE(Under(hit, develop))
+        engine::GameObject* hit = testsupport::TopHit(Center(develop));
+        ASSERT_TRUE(testsupport::Under(hit, develop))
             << "the bottom bar is under " << (hit ? hit->name() : std::string("nothing")) << " at index "
             << record().guideIndex << " screens " << ActiveScreens() << " bar shown "
             << develop->activeInHierarchy() << " scene " << Scene() << " at " << Center(develop).x << ","
@@ -395,7 +402,7 @@ protected:
         GoHome();
         CloseScreensOverMain();  // what the Develop page brought up
         engine::GameObject* war = main->Bar_War->gameObject();
-        ASSERT_TRUE(Under(TopHit(Center(war)), war));
+        ASSERT_TRUE(testsupport::Under(testsupport::TopHit(Center(war)), war));
         ASSERT_TRUE(main->Bar_War->interactable()) << "the war tab is switched off on " << ActiveScreens();
         Click(war);
         ASSERT_TRUE(Until([] { return WarManager::Instance()->finishInit; }));
@@ -414,11 +421,10 @@ protected:
         if (auto* p = ui->FindUI<UI_PassLevelPopups>(); shown(p) && p->confirm_btn) {
             // Opened while the map was rebuilt after the battle, it can lie under the map.
             engine::GameObject* confirm = p->confirm_btn->gameObject();
-            if (Under(TopHit(Center(confirm)), confirm)) return press(p->confirm_btn.get());
+            if (testsupport::Under(testsupport::TopHit(Center(confirm)), confirm))
+                return press(p->confirm_btn.get());
             passPopupHidden = true;
-            p->confirm_btn->onClick().Invoke();
-            Seconds(0.5);
-            return true;
+            return false;
         }
         if (auto* p = ui->FindUI<UI_FoodTimePopups>(); shown(p))
             return press(p->claim_btn.get()) || press(p->close_btn.get());
@@ -445,9 +451,20 @@ protected:
         Seconds(0.5);
         engine::Vector2 q[4];
         engine::RectTransformUtility::ScreenCorners(formation->ui_drawline->rect.get(), ui.camera, q);
-        for (int row = 0; row < 6 && FormationManager::Instance()->CurPopulation < 12; ++row) {
-            const float y = q[0].y + (q[2].y - q[0].y) * (0.2f + 0.12f * static_cast<float>(row));
-            MouseDrag({q[0].x + (q[2].x - q[0].x) * 0.05f, y}, {q[0].x + (q[2].x - q[0].x) * 0.95f, y}, 24);
+        // Each kind the player has, chosen by its item and drawn over rows of its own.
+        const auto& items = formation->GetSoldierItemList();
+        int row = 0;
+        for (size_t kind = 0; kind < items.size() && kind < 2; ++kind) {
+            if (!items[kind] || !items[kind]->soldierItem_btn) continue;
+            engine::GameObject* icon = items[kind]->soldierItem_btn->gameObject();
+            if (!testsupport::Reachable(icon)) continue;
+            Click(icon);
+            Frames(2);
+            for (int rows = 0; rows < 3 && row < 6; ++rows, ++row) {
+                const float y = q[0].y + (q[2].y - q[0].y) * (0.2f + 0.12f * static_cast<float>(row));
+                MouseDrag({q[0].x + (q[2].x - q[0].x) * 0.05f, y}, {q[0].x + (q[2].x - q[0].x) * 0.95f, y},
+                          24);
+            }
         }
         EXPECT_GT(FormationManager::Instance()->CurPopulation, 0) << "a drag on the strip places soldiers";
         Click(formation->beginBattle_btn->gameObject());
@@ -460,6 +477,7 @@ protected:
     // tapped, its pop-up answered and its battle won, until the level's pop-up leads on.
     void PlayLevel() {
         const int level = root->WarData->curWarLevel;
+        SpendIron();
         OpenWar();
         WarManager* map = WarManager::Instance();
         int idle = 0;
@@ -519,7 +537,7 @@ protected:
             idle = 0;
             engine::GameObject* tile = map->GetArea(row, column);
             ASSERT_NE(tile, nullptr);
-            tile->transform()->Find("ClickArea")->GetComponent<engine::Button>()->onClick().Invoke();
+            if (!TapTile(tile)) return;
             // The walk's steps, then a moment for what its end opens (open land opens nothing).
             const bool land = map->GetObjectType(row, column) == ObjectType::Null;
             Seconds(map->warConfig().move_time);
@@ -560,6 +578,77 @@ protected:
             << " missed " << passCheckMissed << " pass "
             << UIMgr::Instance()->UICaches.count("UI_PassLevelPopups") << " idle " << idle;
     }
+    // The iron spent on the army as a player spends it: the military tab, then the upgrade of
+    // the cheaper of the two Stone Age kinds, pressed where it is drawn, while the iron lasts.
+    void SpendIron() {
+        GoHome();
+        engine::GameObject* tab = main->Bar_Military->gameObject();
+        if (!testsupport::Reachable(tab) || !main->Bar_Military->interactable()) return;
+        Click(tab);
+        Seconds(0.5);
+        auto* screen = UIMgr::Instance()->FindUI<UI_Military>();
+        if (!screen || !screen->panelUnlock || !screen->gameObject()->activeInHierarchy()) return;
+        UI_Military_PanelUnlock* panel = screen->panelUnlock.get();
+        MilitaryManager* military = MilitaryManager::Instance();
+        for (int press = 0; press < 200; ++press) {
+            int type = 0;
+            for (int kind : {1, 2}) {
+                if (military->GetLevel(kind, false) >= military->GetLimitMaxLevel(kind, false)) continue;
+                if (military->GetPaidBudget(kind, false) > root->PlayerData->budget) continue;
+                if (!type || military->GetLevel(kind, false) < military->GetLevel(type, false)) type = kind;
+            }
+            if (!type) break;
+            if (panel->curSelectSoldierType != type) {
+                if (static_cast<size_t>(type - 1) >= screen->selectType_btn.size()) break;
+                engine::GameObject* select =
+                    screen->selectType_btn[static_cast<size_t>(type - 1)]->gameObject();
+                if (!testsupport::Reachable(select)) break;
+                Click(select);
+                Seconds(0.3);
+                if (panel->curSelectSoldierType != type) break;
+            }
+            const int before = military->GetLevel(type, false);
+            if (!testsupport::Reachable(panel->upgrade_btn->gameObject())) break;
+            Click(panel->upgrade_btn->gameObject());
+            Until([&] { return military->GetLevel(type, false) != before; }, 5);
+            Frames(2);
+            if (military->GetLevel(type, false) == before) break;
+        }
+        GoHome();
+    }
+    // Drags what lies at `grab` (the map, a list) until `go` can be pressed, as a player scrolls.
+    void DragIntoView(engine::GameObject* go, engine::Vector2 grab) {
+        for (int drag = 0; drag < 8 && !testsupport::Reachable(go); ++drag) {
+            engine::Vector2 way = grab - Center(go);
+            const float length = std::sqrt(way.x * way.x + way.y * way.y);
+            if (length < 1) break;
+            if (length > 400) way = way * (400 / length);
+            MouseDrag(grab - way * 0.5f, grab + way * 0.5f);
+            Seconds(0.5);
+        }
+    }
+    // A press on an industry row's button where it is drawn, the list scrolled to it first.
+    bool PressIndustry(UI_Object* list, int id) {
+        ObjectItem* row = list->itemList[static_cast<size_t>(id - 1)].get();
+        engine::GameObject* button = row->btnUpgrade->gameObject();
+        engine::Transform* scroll = list->transform()->Find("Scroll");
+        if (scroll) DragIntoView(button, Center(scroll->gameObject()));
+        if (!testsupport::Reachable(button)) return false;
+        Click(button);
+        return true;
+    }
+    // A tap on a map tile where it is drawn; a tile off the view is dragged into it first, as a
+    // player drags the map.
+    bool TapTile(engine::GameObject* tile) {
+        engine::GameObject* area = tile->transform()->Find("ClickArea")->gameObject();
+        DragIntoView(area, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+        engine::GameObject* hit = testsupport::TopHit(Center(area));
+        EXPECT_TRUE(testsupport::Reachable(area))
+            << "tile " << tile->name() << " lies under " << (hit ? hit->name() : std::string("nothing"));
+        if (!testsupport::Reachable(area)) return false;
+        Click(area);
+        return true;
+    }
     // Unlocks industries by the Develop list's own buttons up to `count` unlocked.
     // Before the military guide the player only saves for the unlocks, so that guide meets the
     // iron of the first guide's level-ups alone.
@@ -571,16 +660,15 @@ protected:
         for (int id = 1; id < count && playFirst; ++id) {
             if (root->PlayerData->getIndustryLevel(id) == 0) continue;
             Coins(BigNumber(1, 40));
-            for (int up = 0; up < 50; ++up)
-                list->itemList[static_cast<size_t>(id - 1)]->btnUpgrade->onClick().Invoke();
+            for (int up = 0; up < 50 && PressIndustry(list, id); ++up) {
+            }
             Frames(2);
         }
         for (int id = 1; id <= count && record().unlockCount < count; ++id) {
             if (root->PlayerData->getIndustryLevel(id) > 0) continue;
             Coins(BigNumber(1, 40));  // the hours of income an unlock takes, at once
             ASSERT_LT(static_cast<size_t>(id - 1), list->itemList.size());
-            ObjectItem* row = list->itemList[static_cast<size_t>(id - 1)].get();
-            row->btnUpgrade->onClick().Invoke();
+            EXPECT_TRUE(PressIndustry(list, id)) << "industry " << id << "'s unlock cannot be pressed";
             // The unlock animation, after which the row asks for the due guide.
             Seconds(1.5);
         }
@@ -607,10 +695,12 @@ protected:
     std::vector<std::string> ended;  ///< the guides that ended, in order
     int openSteps = 0;               ///< marches over open land between the objects
     int presses = 0, taps = 0;
+    int battles = 0;                             ///< battles fought to their end
+    bool lostBattle = false;                     ///< a battle the army did not win
     bool nameBoxShown = false;                   ///< the nickname box came up during a guide
     bool fingerOnStrip = true;                   ///< every formation finger lay on the drawing strip
     bool passCheckMissed = false;                ///< a level's end was not noticed by the map itself
-    bool popupOverGuide = false;                 ///< a pop-up opened over a running guide
+    std::vector<std::string> popupsOverGuide;    ///< pop-ups that opened over a running guide
     std::vector<std::string> unreachablePopups;  ///< pop-ups under a guide's mask, closed for the player
     bool passPopupHidden = false;  ///< a level's pop-up lay under the map, out of the mouse's reach
 };
@@ -694,9 +784,14 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     EXPECT_FALSE(root->ArenaData->arenaUserId.empty()) << "the guide's arena visit registered the player";
 
     // What the walk had to do for the player, for the record of the run.
-    std::string reached;
+    std::string over, reached;
+    for (const std::string& key : popupsOverGuide) over += key + " ";
     for (const std::string& key : unreachablePopups) reached += key + " ";
-    RecordProperty("popupsUnderGuideMask", reached);
+    RecordProperty("popupsOverGuide", over);
+    EXPECT_TRUE(unreachablePopups.empty()) << "pop-ups under a guide's mask: " << reached;
+    EXPECT_FALSE(lostBattle);
+    RecordProperty("battles", battles);
+    EXPECT_GE(battles, 8) << "the campaign's battles were fought out by the armies";
     RecordProperty("levelPopupUnderMap", passPopupHidden ? "yes" : "no");
     EXPECT_FALSE(passPopupHidden) << "a level's pop-up lay under the map, out of the mouse's reach";
 

@@ -133,4 +133,44 @@ TEST_F(UI_Guide6, TheCopysClaimClaimsTheRealMissionAndGoesOn) {
     EXPECT_FALSE(g->canSkip1);
 }
 
+// The real row's claim is held as the copy is made (its screen still opening): the copy's
+// "领取", pressed where it is drawn, still claims the mission, once, and its activity lands.
+TEST_F(UI_Guide6, TheCopysClaimClaimsOnceWhenTheRealButtonWasHeldAsTheCopyWasMade) {
+    DailyMissionData& data = *root->DailyMissionData;
+    for (int* counter :
+         {&data.intensifyCount, &data.upgradePopulationCount, &data.upgradeAgricultureCount,
+          &data.upgradeIndustryCount, &data.upgradeCount, &data.defeatEnemyCount, &data.closeCount,
+          &data.advanceCount, &data.drawCardCount, &data.arenaCount, &data.harvestCarrotCount})
+        *counter = 1000;
+    main->dailyMission_btn->gameObject()->SetActive(true);
+    ::UI_Guide6* g = OpenGuide<::UI_Guide6>();
+    Seconds(0.35);
+    ASSERT_NE(g->dailyMission_btn, nullptr);
+    Click(g->dailyMission_btn.get());
+    Frames(2);
+    daily = UIMgr::Instance()->FindUI<UI_DailyMission>();
+    ASSERT_NE(daily, nullptr);
+    const bool firstShown = daily->content->GetChild(0)->gameObject()->activeSelf();
+    auto* real = daily->content->GetChild(firstShown ? 0 : 1)->GetComponent<UI_DailyMissionItem>();
+    ASSERT_NE(real, nullptr);
+    real->claim_btn->interactable(false);
+    Seconds(0.35);
+    ASSERT_NE(g->missionItem, nullptr);
+    real->claim_btn->interactable(true);
+    const std::string type = EnumExtension::GetName(real->CurDMType());
+    auto* item = g->missionItem->GetComponent<UI_DailyMissionItem>();
+    ASSERT_TRUE(item->claim_btn->gameObject()->activeInHierarchy()) << type << " is done";
+    EXPECT_EQ(data.liveness, 0);
+    EXPECT_EQ(item->addLiveness_txt->text(), "+15");
+    Seconds(1.1);  // the hint typed: the row's tap-to-continue is armed
+    Click(item->claim_btn->gameObject());
+    EXPECT_TRUE(data.missionStateDict[type]);
+    EXPECT_EQ(data.liveness, 15);
+    EXPECT_NE(g->liveness, nullptr) << "on to the chest";
+    // The real row's claim is gone: there is nothing left for a second press.
+    EXPECT_FALSE(real->claim_btn->gameObject()->activeInHierarchy());
+    Seconds(7);
+    EXPECT_EQ(data.liveness, 15) << "claimed once";
+}
+
 }  // namespace ui_guide6_test

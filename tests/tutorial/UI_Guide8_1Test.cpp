@@ -8,21 +8,29 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
 #include "cards/UI_CardPreview.h"
 #include "cards/UI_GiantDetail.h"
 #include "cards/draws/DrawPageFixture.h"
 #include "data/ConfigManager.h"
+#include "engine/base/Debug.h"
 #include "engine/core/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hub/DailyMissionData.h"
 #include "hub/DailyMissionManager.h"
 #include "hub/UI_Main.h"
 #include "net/ApiService.h"
+#include "net/ChangeJournal.h"
+#include "net/GlobalMgr.h"
+#include "net/MonoExtension.h"
 #include "social/ArenaData.h"
 #include "support/AnalyticsLines.h"
+#include "support/PlayerMouse.h"
+#include "support/StoredRecord.h"
 #include "tutorial/GuideData.h"
 #include "warmap/WarData.h"
 
@@ -125,6 +133,52 @@ protected:
         return out;
     }
     UI_GiantDetail* detail() { return UIMgr::Instance()->FindUI<UI_GiantDetail>(); }
+    static UI_CardPreview* ShownPreview() {
+        auto* preview = UIMgr::Instance()->FindUI<UI_CardPreview>();
+        return preview && preview->gameObject()->activeInHierarchy() ? preview : nullptr;
+    }
+    // One press a player can make while the guide is up, where the thing is drawn: the preview's
+    // close first, else what the guide points at (a copy's button, the card under the hole), else
+    // a tap for a continue step. False when nothing on the screen can be pressed.
+    bool PlayerPress(::UI_Guide8_1* g) {
+        if (UI_CardPreview* preview = ShownPreview()) {
+            ++previews;
+            return testsupport::PressWhereDrawn(preview->close_btn->gameObject());
+        }
+        for (engine::GameObject* copy :
+             {g->giant_btn.get(), g->multDraw_go.get(), g->finishDraw_btn.get(), g->giantList_btn.get(),
+              g->giantItem_btn.get(), g->close_btn.get(), g->giantGroup_btn.get()}) {
+            if (!copy || !copy->activeInHierarchy()) continue;
+            for (engine::Button* b : copy->GetComponentsInChildren<engine::Button>())
+                if (b->isActiveAndEnabled() && b->interactable() &&
+                    testsupport::PressWhereDrawn(b->gameObject()))
+                    return true;
+        }
+        if (g->hollowout && g->hollowout->gameObject()->activeInHierarchy() && g->hollowout->target())
+            return testsupport::PressWhereDrawn(g->hollowout->target()->gameObject());
+        if (g->canSkip1 || g->canSkip2) {
+            testsupport::PressAt({8, 8});
+            return true;
+        }
+        return false;
+    }
+    // Plays the guide by presses alone until it ends; false when the screen stays locked.
+    bool PlayByClicks(double seconds = 60) {
+        engine::Ref<::UI_Guide8_1> g(::UI_Guide8_1::Find());
+        int idle = 0;
+        for (double t = 0; t < seconds && g; t += 0.25) {
+            if (PlayerPress(g.get())) {
+                idle = 0;
+                Seconds(0.4);
+                continue;
+            }
+            // Between steps (a card turning, a countdown) nothing is pressable for a moment.
+            Seconds(0.25);
+            if (++idle > 60) break;
+        }
+        return !g;
+    }
+    int previews = 0;  ///< presses on a card preview's close
 
     ::UI_Main* main = nullptr;
     bool official = false;
@@ -208,6 +262,139 @@ TEST_F(UI_Guide8_1, AFailedFinishKeepsTheFinishCopyForAnotherPress) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return copy->interactable(); }));
     EXPECT_NE(page->drawState, 0);
     EXPECT_EQ(g->giantList_btn, nullptr);
+}
+
+TEST_F(UI_Guide8_1, TheFreeDrawIsPlayedToTheEndByClicksWhileEachNewCardShowsItsPreview) {
+    ::UI_Guide8_1* g = OpenGuide();
+    ASSERT_NE(g, nullptr);
+    Seconds(1);
+    // The hub opens by the copy; the draw's five cards are new, so each turn opens a preview.
+    ASSERT_TRUE(
+        testsupport::PressWhereDrawn(g->giant_btn->GetComponentInChildren<engine::Button>()->gameObject()));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g->multDraw_go != nullptr; }));
+    Seconds(0.5);
+    ASSERT_TRUE(PlayByClicks()) << "locked at steps " << testing::PrintToString(Reported()) << " preview "
+                                << (ShownPreview() != nullptr);
+    EXPECT_GE(previews, 1) << "the new cards' previews came up and were closed by their own buttons";
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(Reported(), (Steps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_FALSE(root->CardData->giants().empty()) << "the draw was granted";
+    const auto& unlocked = root->PlayerData->FuncUnlocked;
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "Piggy"), unlocked.end());
+}
+
+// The skip rule ends the guide when its first target cannot be pressed: what its finish gives
+// comes all the same.
+TEST_F(UI_Guide8_1, TheGuideEndedByTheSkipRuleUnlocksThePiggyBankAsItsFinishDoes) {
+    main->giant_btn->gameObject()->SetActive(false);  // hidden: its copy cannot be pressed
+    OpenGuide();                                      // its first step finds the button hidden and gives up
+    Frames(1);
+    bool gaveUp = false;
+    for (const auto& line : engine::Debug::Captured())
+        gaveUp |= line.message.find("cannot be pressed") != std::string::npos;
+    EXPECT_TRUE(gaveUp);
+    EXPECT_EQ(::UI_Guide8_1::Find(), nullptr);
+    EXPECT_FALSE(GuideManager::IsInGuide());
+    EXPECT_TRUE(root->GuideData->isGiantGuideShown);
+    const auto& unlocked = root->PlayerData->FuncUnlocked;
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "Piggy"), unlocked.end());
+}
+
+// A kill while the guided draw's cards are being turned: the next start opens the guide again
+// from its first step (it ran out of turn, so the level's end that opened it has passed), the
+// broken-off draw is the same five cards, free, and granted once.
+TEST_F(UI_Guide8_1, AKillDuringTheFreeDrawRestartsTheGuideAndTheDrawStaysFreeAndIsGrantedOnce) {
+    Give(1, 1000);
+    player().diamond = 1000;
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(::GuideData), root->GuideData);
+    root->GuideData->conditionList.push_back("PassLevel1");  // as the map reports the level's end
+    root->GuideData->SetDirty();
+    ::UI_Guide8_1* g = OpenGuide();
+    ASSERT_NE(g, nullptr);
+    Seconds(1);
+    ASSERT_TRUE(
+        testsupport::PressWhereDrawn(g->giant_btn->GetComponentInChildren<engine::Button>()->gameObject()));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g->multDraw_go != nullptr; }));
+    Seconds(0.5);
+    ASSERT_TRUE(PlayerPress(g));  // the draw
+    Seconds(1.1);
+    ASSERT_TRUE(PlayerPress(g));  // the first card
+    Seconds(1.1);
+    hub = ::UI_Giant::Find();
+    ASSERT_NE(hub, nullptr);
+    ::UI_Card* page = hub->card.get();
+    ASSERT_EQ(page->curShowCardCache.size(), 5u);
+    std::vector<std::string> drawn;
+    for (const auto& card : page->curShowCardCache) drawn.push_back(card->CurGiantId);
+    Frames(2);  // the save manager's fixed steps
+
+    // The kill: the screens, the guide and the requests die with the process; the records are
+    // read back from the store.
+    UIMgr::Instance()->ClearAllUI();
+    hub = nullptr;
+    main = nullptr;
+    Frames(1);
+    if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
+    GlobalMgr::ResetForTests();
+    if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
+        engine::Object::DestroyImmediate(journal->gameObject());
+    ::ChangeJournal::ResetForTests();
+    MonoExtension::ResetForTests();
+    DrawFinish::ResetForTests();
+    if (GuideManager* guides = GuideManager::HeldInstance())
+        engine::Object::DestroyImmediate(guides->gameObject());
+    GuideManager::ResetForTests();
+    root->CardData = testsupport::StoredRecord<CardData>();
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(CardData), root->CardData);
+    root->GuideData = testsupport::StoredRecord<::GuideData>();
+    SaveDataMgr::Instance()->RestorePlayerData(typeid(::GuideData), root->GuideData);
+    EXPECT_EQ(root->GuideData->guideIndex, static_cast<int>(GuideType::Guide6));
+    EXPECT_FALSE(root->GuideData->isGiantGuideShown);
+    EXPECT_TRUE(root->CardData->giants().empty()) << "nothing granted before the finish";
+
+    // The next start: the main screen asks for the due guide as it starts.
+    main = UIMgr::Instance()->OpenUI<::UI_Main>();
+    ASSERT_NE(main, nullptr);
+    Seconds(0.5);
+    g = ::UI_Guide8_1::Find();
+    ASSERT_NE(g, nullptr) << "the giant guide comes back";
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g->giant_btn != nullptr; }));
+    Seconds(1);
+    ASSERT_TRUE(
+        testsupport::PressWhereDrawn(g->giant_btn->GetComponentInChildren<engine::Button>()->gameObject()));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g->multDraw_go != nullptr; }));
+    hub = ::UI_Giant::Find();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->card->multDrawNeedDiamond_txt->text(), LocalizationHelper::GetWord("免费"));
+    Seconds(0.5);
+    ASSERT_TRUE(PlayByClicks()) << "locked at steps " << testing::PrintToString(Reported());
+    std::vector<std::string> again;
+    for (const auto& card : hub->card->curShowCardCache)
+        if (card) again.push_back(card->CurGiantId);
+    EXPECT_TRUE(again.empty() || again == drawn) << "the broken-off draw, not a new one";
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [] { return ::ChangeJournal::Instance()->Open().empty() && engine::WebRequest::InFlight() == 0; }));
+    Frames(2);
+
+    // Free, and granted once: the ledger and the record as the next start reads them.
+    EXPECT_EQ(Balance("diamond"), 1000);
+    EXPECT_EQ(player().diamond, 1000);
+    EXPECT_EQ(Hits(ApiService::UpdateDrawActivity), 0) << "no paid draw was settled";
+    // The points of the draw's repeated cards: one change (a resend under load keeps its id), paid once.
+    const std::set<std::string> distinct(drawn.begin(), drawn.end());
+    const std::vector<std::string> points = SentBodies(ApiService::UpdateUserInfo);
+    ASSERT_EQ(points.size(), drawn.size() > distinct.size() ? 1u : 0u) << testing::PrintToString(points);
+    const int paid = points.empty() ? 0 : nlohmann::json::parse(points[0])["modifyMap"][0]["num"].get<int>();
+    EXPECT_EQ(Balance("greatPoint"), paid);
+    std::shared_ptr<CardData> stored = testsupport::StoredRecord<CardData>();
+    EXPECT_EQ(stored->giants().size(), distinct.size());
+    EXPECT_TRUE(stored->multiDrawCache_new.empty());
+    std::shared_ptr<::GuideData> guide = testsupport::StoredRecord<::GuideData>();
+    EXPECT_TRUE(guide->isGiantGuideShown);
+    EXPECT_EQ(guide->guideIndex, static_cast<int>(GuideType::Guide6));
+    const auto& unlocked = root->PlayerData->FuncUnlocked;
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "Piggy"), unlocked.end());
 }
 
 }  // namespace ui_guide8_1_test
