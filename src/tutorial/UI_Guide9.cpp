@@ -122,6 +122,12 @@ void UI_Guide9::OnRevolutionButtonDown() {
         true);
 }
 
+void UI_Guide9::GrantEnd() {
+    UI_GuideBase::GrantEnd();
+    Counter::OnSystemUnlock("变革", "");
+    Purchaser::UnlockGift(ShopProduct::变革基石);
+}
+
 void UI_Guide9::OnBeginRevolutionButtonDown() {
     auto* button = beginRevolution_btn ? beginRevolution_btn->GetComponent<engine::Button>() : nullptr;
     if (button) button->interactable(false);
@@ -141,9 +147,10 @@ void UI_Guide9::OnBeginRevolutionButtonDown() {
             if (UI_Intensify* research = UIMgr::Instance()->FindUI<UI_Intensify>())
                 if (research->revolutionPage) research->revolutionPage->GoRevolution(false);
         GuideManager::Instance()->NextGuide();
-        Counter::OnSystemUnlock("变革", "");
-        if (self) self->ReportStep(4, "完成引导");
-        Purchaser::UnlockGift(ShopProduct::变革基石);
+        if (self) {
+            self->ReportStep(4, "完成引导");
+            self->GrantEnd();
+        }
     };
     if (made)
         finish(true);

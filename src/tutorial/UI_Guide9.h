@@ -29,6 +29,8 @@ public:
     void OnResearchButtonDown();
     void OnRevolutionButtonDown();
     void OnBeginRevolutionButtonDown();
+    // What its finish gives, also when the skip rule ends it.
+    void GrantEnd() override;
 
     ENGINE_COMPONENT(UI_Guide9, UI_GuideBase)
 
