@@ -169,6 +169,12 @@ constexpr auto kCapRows = std::to_array<Row>({
     // + 80 + 100 + 120, gold 150 + 300); its cards are the client's.
     {"发展活动结算基金奖励", 1, 800},
     {"发展活动结算奖励", kAny, 0},  // the rank reward: the event server credits it
+    // A settlement's giant cards come under their own labels: an owned one turns into giant
+    // points, 40 at most (a max-level-6 card), on six cards at most of a rank's or a pass's list.
+    {"获取伟人_帝国时代活动结算奖励", 4, 240},
+    {"获取伟人_哥布林活动结算基金奖励", 4, 240},
+    {"获取伟人_发展活动结算奖励", 4, 240},
+    {"获取伟人_发展活动结算基金奖励", 4, 240},
     // The Goblins store's fund-pass claims: the same whole diamond sum of the pass.
     {"帝国时代征战令获取", 1, 900},
     // The Goblins turntable: its one diamond slot (10) at the five-fold stake and doubled, on

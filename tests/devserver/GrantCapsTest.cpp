@@ -50,6 +50,9 @@ const std::map<std::string, std::vector<std::string>>& BuiltLabels() {
         {R"("战斗胜利 " + EnumExtension::GetName(mgr->CurBattleMode))",
          {"战斗胜利 PVE", "战斗胜利 PVP", "战斗胜利 WORLDBOSS", "战斗胜利 CRUSADE", "战斗胜利 LINKAGE",
           "战斗胜利 FRIENDBATTLE", "战斗胜利 PLACRSOLDIER"}},
+        {R"("获取伟人_" + getType)",
+         {"获取伟人_帝国时代活动结算奖励", "获取伟人_哥布林活动结算基金奖励", "获取伟人_发展活动结算奖励",
+          "获取伟人_发展活动结算基金奖励"}},
     };
     return built;
 }
