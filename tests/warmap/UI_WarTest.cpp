@@ -131,8 +131,12 @@ TEST_F(UI_War, TheMarkerFacesItsStepAndKeepsItsFacingForALevelStep) {
         marker->SetPlayerGIF(c.dir);
         EXPECT_FLOAT_EQ(marker->transform()->localScale().x, c.scaleX) << static_cast<int>(c.dir);
         EXPECT_FLOAT_EQ(frame->localScale().x, c.scaleX);
+        EXPECT_GT(marker->curLv_txt->transform()->lossyScale().x, 0) << "the power label is never mirrored";
         EXPECT_EQ(marker->player->GIFPath(), c.path);
     }
+    marker->SetPlayerGIF(MoveDir::Left);
+    Frames(1);
+    Shot("UI_War_MarkerFacingLeft");
     marker->SetPlayerGIFToIdle();
     marker->SetPlayerGIF(MoveDir::Invalid);
     EXPECT_EQ(marker->player->GIFPath(), "NewGIF/War/player_idle") << "a level step keeps the idle animation";
