@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Screen.h"
+
 #include "WarMapFixture.h"
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
@@ -93,6 +95,27 @@ TEST_F(UI_War, TheFirstFrameRefreshesAtOnceThenAboutOnceASecond) {
     EXPECT_FALSE(screen->farm_btn->gameObject()->activeSelf());
     Frames(15);
     EXPECT_TRUE(screen->farm_btn->gameObject()->activeSelf());
+}
+
+// "≡" stays on screen when the frame is folded away, so the player can bring the frame back
+// with the same button where it is drawn.
+TEST_F(UI_War, TheFoldButtonStaysInReachToUnfoldTheFrame) {
+    ::UI_War* screen = Open();
+    engine::GameObject* button = screen->infoFrame_btn->gameObject();
+    auto onScreen = [&] {
+        const engine::Vector2 at = Center(button);
+        return at.x > 0 && at.x < engine::Screen::width() && at.y > 0 && at.y < engine::Screen::height();
+    };
+    ASSERT_TRUE(onScreen());
+    Click(button);
+    Seconds(0.6);
+    EXPECT_FALSE(screen->isOpen) << "folded";
+    EXPECT_TRUE(onScreen()) << "the button is still drawn";
+    Shot("UI_War_InfoFrameFolded");
+    Click(button);
+    Seconds(0.6);
+    EXPECT_TRUE(screen->isOpen) << "brought back";
+    EXPECT_FLOAT_EQ(screen->infoFrame_down->anchoredPosition().y, -35);
 }
 
 TEST_F(UI_War, AFoldTapWhileTheFrameFoldsIsIgnored) {
