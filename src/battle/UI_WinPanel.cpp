@@ -162,7 +162,7 @@ void UI_WinPanel::Refresh() {
             _item_RewardStickyNoteClaim->SetRewardCfg({GameRewardType::Diamond, d}, kWinPanelNoteIcon);
         if (_item_RewardStickyNoteClaimAddition)
             _item_RewardStickyNoteClaimAddition->SetRewardCfg({GameRewardType::Diamond, b + d},
-                                                           kWinPanelNoteIcon);
+                                                              kWinPanelNoteIcon);
     } else {
         if (label) label->transform()->localPosition({0, 0, 0});
         WinPanelShowChild(claim_btn1.get(), "Ad_img", false);
