@@ -159,10 +159,10 @@ void UI_WinPanel::Refresh() {
             if (diamond_txt_addition) diamond_txt_addition->text(engine::NetFormat::Format("+{0}", b + d));
         }
         if (_item_RewardStickyNoteClaim)
-            _item_RewardStickyNoteClaim->SetReward({GameRewardType::Diamond, d}, kWinPanelNoteIcon);
+            _item_RewardStickyNoteClaim->SetRewardCfg({GameRewardType::Diamond, d}, kWinPanelNoteIcon);
         if (_item_RewardStickyNoteClaimAddition)
-            _item_RewardStickyNoteClaimAddition->SetReward({GameRewardType::Diamond, b + d},
-                                                           kWinPanelNoteIcon);
+            _item_RewardStickyNoteClaimAddition->SetRewardCfg({GameRewardType::Diamond, b + d},
+                                                              kWinPanelNoteIcon);
     } else {
         if (label) label->transform()->localPosition({0, 0, 0});
         WinPanelShowChild(claim_btn1.get(), "Ad_img", false);
@@ -175,7 +175,7 @@ void UI_WinPanel::Refresh() {
                 b != 0 ? engine::NetFormat::Format("+{0}<color={1}>(+{2})</color>", d, "#FF0000", b)
                        : engine::NetFormat::Format("+{0}", d));
         if (_item_RewardStickyNoteClaim)
-            _item_RewardStickyNoteClaim->SetReward({GameRewardType::Diamond, b + d}, kWinPanelNoteIcon);
+            _item_RewardStickyNoteClaim->SetRewardCfg({GameRewardType::Diamond, b + d}, kWinPanelNoteIcon);
     }
     ShowGiantPoints();
     WinPanelShow(piggyAddPanel.get(), false);

@@ -31,6 +31,7 @@ struct SuperCardUpgradeItem;
 
 namespace engine {
 class GameObject;
+class Material;
 class Sprite;
 class Texture2D;
 class Transform;
@@ -182,6 +183,8 @@ public:
     std::shared_ptr<engine::Sprite> GetCardFrame(int maxStar);
     std::shared_ptr<engine::Sprite> GetCardRarity(int maxStar);
     static std::shared_ptr<engine::Sprite> GetGodFrame();
+    // The god frame's shine, drawn over GetGodFrame; one shared material.
+    static const std::shared_ptr<engine::Material>& GetGodFrameMaterial();
     static std::shared_ptr<engine::Sprite> getSuperCardFrame();
     static ::CardRarity GetRarity(int maxStar);
     static std::shared_ptr<engine::Texture2D> GetCardDetailFrame(int maxStar);

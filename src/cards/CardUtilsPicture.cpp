@@ -9,6 +9,7 @@
 #include "data/LocalizationHelper.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -74,6 +75,16 @@ std::shared_ptr<engine::Sprite> CardUtils::GetCardRarity(int maxStar) {
 
 std::shared_ptr<engine::Sprite> CardUtils::GetGodFrame() {
     return CardUtils::LoadSprite("Sprites/Card/Card/cardframe_sssr_new_trans");
+}
+
+const std::shared_ptr<engine::Material>& CardUtils::GetGodFrameMaterial() {
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto m = std::make_shared<engine::Material>(nullptr);
+        m->name = "Sprites/Card/Card_FX/Mat_Card_cardframe_sssr";
+        m->dontSaveAndUnload = true;
+        return m;
+    }();
+    return material;
 }
 
 std::shared_ptr<engine::Sprite> CardUtils::getSuperCardFrame() {

@@ -57,8 +57,8 @@ void UI_DailyMissionTreasureCliam::InitData(int index) {
     const int d = DailyMissionManager::Instance()->GetDiamonNumByIndex(index, extra);
     _rewardCfgList = {RewardConfig(GameRewardType::Diamond, d),
                       RewardConfig(GameRewardType::Diamond, d * _adMul)};
-    if (_item_RewardStickyNoteNoAd) _item_RewardStickyNoteNoAd->SetReward(_rewardCfgList[0], {30, 30});
-    if (_item_RewardStickyNoteAd) _item_RewardStickyNoteAd->SetReward(_rewardCfgList[1], {30, 30});
+    if (_item_RewardStickyNoteNoAd) _item_RewardStickyNoteNoAd->SetRewardCfg(_rewardCfgList[0], {30, 30});
+    if (_item_RewardStickyNoteAd) _item_RewardStickyNoteAd->SetRewardCfg(_rewardCfgList[1], {30, 30});
     if (_textDiamonNum) _textDiamonNum->text(std::to_string(_rewardCfgList[1].amount));
 }
 

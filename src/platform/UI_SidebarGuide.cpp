@@ -71,14 +71,16 @@ void UI_SidebarGuide::OnConfirmButtonDown() {
     GameManager* root = GameManager::Instance();
     UI_Main* main = UIMgr::Find<UI_Main>();
     engine::Transform* under = main ? main->transform() : UIMgr::Instance()->GetParentTF(true);
-    if (!root || !under || !btnConfirm) {
+    // Without a main screen (a screen test) the coins fly to the layer's centre.
+    engine::Transform* counter = main && main->powerNum ? main->powerNum->transform() : under;
+    if (!root || !under || !counter || !btnConfirm) {
         OnAwardLanded();
         return;
     }
-    // The coins fly to the main screen, whose power counter comes with the main screen's work.
+    // The coins fly under the main screen to its power counter.
     engine::Ref<UI_SidebarGuide> self(this);
     root->ShowAwardEffect(
-        btnConfirm->transform()->position(), under->position(), under, kCoinTemplate, -1, kCoinCount,
+        btnConfirm->transform()->position(), counter->position(), under, kCoinTemplate, -1, kCoinCount,
         [self] {
             if (self) self->OnAwardLanded();
         },

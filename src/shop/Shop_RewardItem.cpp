@@ -4,9 +4,11 @@
 
 #include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
+#include "economy/RewardH.h"
 #include "engine/base/NetFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "hub/AvatarFrameConfig.h"
 #include "shop/ShopUtils.h"
 #include "ui/UIMgr.h"
@@ -25,7 +27,17 @@ void Shop_RewardItem::Setup(const std::string& key, int count, int quantity, boo
                                      : nullptr;
         extra.push_back(row ? row->path : std::string());
     }
-    if (imgReward) imgReward->sprite(ShopUtils::getSpriteByName(iconName, extra));
+    if (imgReward) {
+        // Kinds the shop's own pictures lack show the reward table's icon, and none a bare box.
+        std::shared_ptr<engine::Sprite> icon = ShopUtils::getSpriteByName(iconName, extra);
+        if (!icon) {
+            const std::vector<RewardConfig> rewards =
+                BagInfoEx::ToRewardConfigList({BagInfo{"", key, count}});
+            if (!rewards.empty()) icon = RewardH::GetIcon(rewards.front(), UISystemType::Common);
+        }
+        imgReward->gameObject()->SetActive(icon != nullptr);
+        if (icon) imgReward->sprite(std::move(icon));
+    }
     if (tvCount) {
         tvCount->gameObject()->SetActive(!frame);
         tvCount->text(key == "noAD" ? engine::NetFormat::Format("{0}{1}", count / kSecondsPerHour,

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "shop/FirstChargeManager.h"
+#include "shop/Purchaser.h"
 #include "shop/SubsidyItem.h"
 
 namespace {
@@ -68,7 +69,6 @@ void UI_FirstCharge::Awake() {
         Fennick::EventManager::Instance()->RegisterEvent(FirstChargeManager::kDataChangeEvent, [self] {
             if (self) self->RefreshUI();
         });
-    if (_textPrice) SubsidyItem::AddOrRefreshComp(_textPrice.get(), FirstChargeManager::ProductId());
 }
 
 void UI_FirstCharge::OnDestroy() {
@@ -100,6 +100,11 @@ void UI_FirstCharge::RefreshUI() {
         _rewardListView->RefreshAll();
     }
     if (_btnBuy) _btnBuy->gameObject()->SetActive(!bought);
+    // The store's price, which the subsidy component then rewrites where subsidies apply.
+    if (_textPrice && !bought) {
+        _textPrice->text(Purchaser::getProductPrice(FirstChargeManager::ProductId()));
+        SubsidyItem::AddOrRefreshComp(_textPrice.get(), FirstChargeManager::ProductId());
+    }
     if (_btnClaim) {
         _btnClaim->gameObject()->SetActive(bought);
         if (bought) {

@@ -1,10 +1,32 @@
 #include "ui/Item_Reward.h"
 
+#include <cstdlib>
+
+#include "cards/CardUtils.h"
+#include "cards/UI_CardPreview.h"
+#include "core/CustomExtension.h"
+#include "data/ConfigManager.h"
 #include "economy/RewardH.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/ui/Sprite.h"
+#include "hub/AvatarFrameConfig.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardTips.h"
+
+namespace {
+
+constexpr const char* kAvatarFrameBack = "Sprites/SelectAvatarFrame/bg_AvatarFrame";
+
+// The frame picture of the avatar frame `param` names by id; empty for an unknown id.
+std::string AvatarFramePath(const std::string& param) {
+    ConfigManager* configs = ConfigManager::Instance();
+    if (!configs || !configs->AvatarFrameConfig) return "";
+    const AvatarFrame* frame = configs->AvatarFrameConfig->GetAvatarFrameById(std::atoi(param.c_str()));
+    return frame ? frame->FullPath() : "";
+}
+
+}  // namespace
 
 void Item_Reward::ShowIcon(const RewardConfig& config, UISystemType type) {
     if (!icon_img) return;
@@ -13,10 +35,29 @@ void Item_Reward::ShowIcon(const RewardConfig& config, UISystemType type) {
 }
 
 // An empty sprite keeps the template's frame picture.
-void Item_Reward::ShowFrame(std::shared_ptr<engine::Sprite> sprite) {
+void Item_Reward::ShowFrame(std::shared_ptr<engine::Sprite> sprite,
+                            std::shared_ptr<engine::Material> material) {
     if (!frame_img) return;
     frame_img->gameObject()->SetActive(true);
+    frame_img->material(std::move(material));
     if (sprite) frame_img->sprite(std::move(sprite));
+}
+
+// Giants show the frame of their highest star, gods the shining god frame; both keep the
+// template's frame when the card is unknown.
+void Item_Reward::ShowCardFrame(const RewardConfig& config) {
+    if (config.type == GameRewardType::God) {
+        ShowFrame(CardUtils::GetGodFrame(), CardUtils::GetGodFrameMaterial());
+        return;
+    }
+    CardUtils* cards = CardUtils::Instance();
+    const GodCard* row = cards->GetCardByID(config.param, false);
+    ShowFrame(row ? cards->GetCardFrame(row->maxLevel) : nullptr);
+}
+
+void Item_Reward::ShowAvatarFrame(const RewardConfig& config) {
+    ShowFrame(engine::Sprite::LoadOrPlaceholder(kAvatarFrameBack));
+    if (icon_img) CustomExtension::SetAvatarFrame(icon_img.get(), AvatarFramePath(config.param));
 }
 
 void Item_Reward::Set(const RewardConfig& config, UISystemType type) {
@@ -28,8 +69,7 @@ void Item_Reward::Set(const RewardConfig& config, UISystemType type) {
     switch (config.type) {
         case GameRewardType::Giant:
         case GameRewardType::God:
-            // The card frames come with the card tables; the template's frame stands in.
-            ShowFrame(nullptr);
+            ShowCardFrame(config);
             ShowIcon(config, type);
             break;
         case GameRewardType::GodChoice:
@@ -39,8 +79,7 @@ void Item_Reward::Set(const RewardConfig& config, UISystemType type) {
             if (reward_txt) reward_txt->text("");
             break;
         case GameRewardType::AvatarFrame:
-            ShowFrame(engine::Sprite::LoadOrPlaceholder("Sprites/SelectAvatarFrame/bg_AvatarFrame"));
-            hideIcon();  // the frame's own picture comes with the avatar-frame table
+            ShowAvatarFrame(config);
             break;
         default:
             if (type == UISystemType::BattlePass) {
@@ -89,7 +128,7 @@ void Item_Reward::SetWithIMRank(const RewardConfig& config, bool isTop) {
     switch (config.type) {
         case GameRewardType::Giant:
         case GameRewardType::God:
-            ShowFrame(nullptr);
+            ShowCardFrame(config);
             break;
         case GameRewardType::GodChoice:
         case GameRewardType::SSRChoice:
@@ -98,8 +137,7 @@ void Item_Reward::SetWithIMRank(const RewardConfig& config, bool isTop) {
             if (reward_txt) reward_txt->text("");
             break;
         case GameRewardType::AvatarFrame:
-            if (icon_img) icon_img->gameObject()->SetActive(false);
-            ShowFrame(engine::Sprite::LoadOrPlaceholder("Sprites/SelectAvatarFrame/bg_AvatarFrame"));
+            ShowAvatarFrame(config);
             break;
         default:
             ShowFrame(engine::Sprite::LoadOrPlaceholder("Sprites/IMRewardIcon/bg_imrank_normal"));
@@ -121,5 +159,5 @@ void Item_Reward::SetTips(engine::Transform* parentTrans, engine::Vector2 offset
 void Item_Reward::ShowTips(engine::Transform*, const std::string&, engine::Vector2) {
     const bool god = curConfig.type == GameRewardType::God;
     if (curConfig.type != GameRewardType::Giant && !god) return;
-    if (ShowCardPreview) ShowCardPreview(curConfig.param, god);
+    UI_CardPreview::Open(curConfig.param, god);
 }

@@ -1,7 +1,7 @@
 // The reward cell: a frame, an icon and the amount text of one reward, in either icon style.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "economy/RewardConfig.h"
@@ -29,8 +29,6 @@ public:
     void SetTips(engine::Transform* parentTrans, engine::Vector2 offset, const std::string& parentName);
     // Cards open their preview; other kinds do nothing.
     void ShowTips(engine::Transform* parentTrans, const std::string& parentName, engine::Vector2 offset);
-    // Opens the card preview screen; the card screens set it.
-    static inline std::function<void(const std::string& cardId, bool isGod)> ShowCardPreview;
     // Opens the tip bubble of the shown reward (or the given one) at the cell.
     void ShowRewardTips();
     void ShowRewardTips(const RewardConfig& config);
@@ -39,5 +37,8 @@ public:
 
 private:
     void ShowIcon(const RewardConfig& config, UISystemType type);
-    void ShowFrame(std::shared_ptr<engine::Sprite> sprite);
+    void ShowFrame(std::shared_ptr<engine::Sprite> sprite,
+                   std::shared_ptr<engine::Material> material = nullptr);
+    void ShowCardFrame(const RewardConfig& config);
+    void ShowAvatarFrame(const RewardConfig& config);
 };

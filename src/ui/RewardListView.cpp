@@ -1,9 +1,8 @@
 #include "ui/RewardListView.h"
 
+#include "cards/UI_CardPreview.h"
 #include "core/LogMgr.h"
-#include "core/MonoTimer.h"
 #include "economy/RewardH.h"
-#include "engine/ui/Text.h"
 
 std::vector<RewardListViewItemData> RewardListView::GetItemDatasByCfgList(
     const std::vector<RewardConfig>& list) {
@@ -71,19 +70,13 @@ RewardListItem* RewardListView::GetChildByID(int id) {
 
 void RewardListView::ShowItemTips(int id) {
     RewardListItem* cell = GetChildByID(id);
-    if (!cell || !tip) return;
+    if (!cell) return;
     const RewardConfig& cfg = cell->_itemData.Cfg;
-    // Cards open the card preview, which comes with the card screens.
-    if (cfg.type == GameRewardType::Giant || cfg.type == GameRewardType::God) return;
-    tip->SetActive(true);
-    tip->transform()->position(cell->transform()->position());
-    if (auto* text = tip->GetComponentInChildren<engine::Text>(true)) text->text(RewardH::GetDes(cfg.type));
-    MonoTimer* timer = tip->GetComponent<MonoTimer>();
-    if (!timer) timer = tip->AddComponent<MonoTimer>();
-    engine::Ref<RewardListView> self = this;
-    timer->RegisterTimer(2, [self] {
-        if (self) self->HideItemTips();
-    });
+    if (cfg.type == GameRewardType::Giant || cfg.type == GameRewardType::God) {
+        UI_CardPreview::Open(cfg.param, cfg.type == GameRewardType::God);
+        return;
+    }
+    RewardH::ShowRewardTip(this, tip.get(), cfg, cell->transform());
 }
 
 void RewardListView::HideItemTips() {

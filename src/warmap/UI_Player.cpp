@@ -58,6 +58,8 @@ void UI_Player::SetPlayerGIF(MoveDir dir) {
     const engine::Vector3 scale = dir == MoveDir::Left ? engine::Vector3{-1, 1, 1} : engine::Vector3{1, 1, 1};
     transform()->localScale(scale);
     if (engine::Transform* frame = transform()->Find("Frame")) frame->localScale(scale);
+    // The power label turns back with the marker, so it always reads the right way round.
+    if (curLv_txt) curLv_txt->transform()->localScale(scale);
     SetPath(WarManager::Instance()->GetPlayerGIFPath(false));
 }
 

@@ -177,7 +177,7 @@ TEST_F(UI_WinPanel, UpToTheVideoStageTheFreeClaimPaysTheStageAndTheBonus) {
         EXPECT_FALSE(Shown(panel->claim_btn2.get()));
         EXPECT_FALSE(Shown(panel->claim_obviousBtn2.get()));
         EXPECT_FALSE(Shown(panel->continue_win_btn.get())) << "a claim or a give-up ends a campaign win";
-        EXPECT_EQ(panel->_item_RewardStickyNoteClaim->reward.amount, kD + c.bonus);
+        EXPECT_EQ(panel->_item_RewardStickyNoteClaim->_cfg.amount, kD + c.bonus);
         if (c.bonus == 0) continue;
         panel->claim_btn1->onClick().Invoke();
         EXPECT_FALSE(panel->claim_btn1->interactable()) << "locked while the server answers";
@@ -228,7 +228,7 @@ TEST_F(UI_WinPanel, TheBonusButtonPaysTheStageAndTheBonusThroughItsVideo) {
     ASSERT_TRUE(Shown(panel->claim_btn1_addition.get()));
     EXPECT_EQ(panel->diamond_txt_addition->text(), "+9");
     EXPECT_EQ(panel->giantItemCard->CurGiantId(), "29");
-    EXPECT_EQ(panel->_item_RewardStickyNoteClaimAddition->reward.amount, 9);
+    EXPECT_EQ(panel->_item_RewardStickyNoteClaimAddition->_cfg.amount, 9);
     panel->ADFinish_Addition(true);
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Grants(1), (std::vector<std::pair<int, std::string>>{{9, "钻石获取_关卡"}}));

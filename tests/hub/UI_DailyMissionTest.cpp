@@ -231,11 +231,22 @@ TEST_F(UI_DailyMission, AReachedChestOpensItsPopUpUnlessAClaimIsFlying) {
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->_index, 4);
     ASSERT_TRUE(pop->_item_RewardStickyNoteNoAd && pop->_item_RewardStickyNoteAd && pop->_textDiamonNum);
-    EXPECT_EQ(pop->_item_RewardStickyNoteNoAd->amount_txt->text(), "x58");
-    EXPECT_EQ(pop->_item_RewardStickyNoteAd->amount_txt->text(), "x116");
     EXPECT_EQ(pop->_textDiamonNum->text(), "116");
     EXPECT_FALSE(pop->_itemMicroPayment->gameObject()->activeSelf()) << "no micro-payments on this platform";
     Seconds(0.5);
+    // Each note shows the diamond beside its amount, fitted into its box.
+    for (auto [note, amount] : {std::pair{pop->_item_RewardStickyNoteNoAd.get(), "58"},
+                                std::pair{pop->_item_RewardStickyNoteAd.get(), "116"}}) {
+        SCOPED_TRACE(amount);
+        ASSERT_TRUE(note->_textReward && note->_iconReward);
+        EXPECT_EQ(note->_textReward->text(), amount);
+        ASSERT_TRUE(note->_iconReward->sprite());
+        EXPECT_NE(note->_iconReward->sprite()->name().find("iamond"), std::string::npos)
+            << note->_iconReward->sprite()->name();
+        EXPECT_TRUE(note->_iconReward->gameObject()->activeInHierarchy());
+        EXPECT_EQ(note->_iconReward->gameObject()->transformAs<engine::RectTransform>()->sizeDelta(),
+                  (engine::Vector2{30, 30}));
+    }
     Shot("UI_DailyMissionTreasureCliam");
     pop->_close_btn->onClick().Invoke();
     Frames(2);

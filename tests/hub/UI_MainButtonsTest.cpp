@@ -224,6 +224,34 @@ TEST_F(MainSideButtons, TheGiftButtonCountsDownTheNearestPackUntilAnExpiredCount
     EXPECT_EQ(main->giftResetTime, 0) << "no list, no button";
 }
 
+// A completed order refreshes the gift button on its own: the pack list the order left shows at
+// once, with no refresh called by anyone but the order's grant.
+TEST_F(MainSideButtons, ACompletedOrderRefreshesTheGiftButton) {
+    for (ProductConfig& row : tables->ShoppingConfig->ProductConfigs)
+        if (row.iOSId == "tindels.gift.research") row.UnlockType = static_cast<ShopUnlockType>(3);
+    GiftBag bag;
+    bag.bagId = "tindels.gift.research";
+    bag.bagName = "科研礼包";
+    bag.expireTime = 45;
+    Purchaser::SetGiftBagsForTests({bag});
+    Frames(2);
+    ASSERT_EQ(main->giftResetTime, 0) << "nothing refreshed the button yet";
+    EXPECT_FALSE(main->btnGift->gameObject()->activeSelf());
+
+    OrderReward order;
+    order.bagId = "tindels.gift.logistics";
+    order.bagName = "后勤礼包";
+    order.quantity = 1;
+    order.bagInfo = {{"", "frozen", 5}};
+    const int iron = root->PlayerData->budget;
+    Purchaser::OnRewardGet({order});
+    Frames(2);
+    EXPECT_EQ(root->PlayerData->budget, iron + 5) << "the order's grant";
+    EXPECT_FLOAT_EQ(main->giftResetTime, 45 - 2.0f / 60) << "the button follows the list";
+    EXPECT_TRUE(main->btnGift->gameObject()->activeSelf());
+    UIMgr::Instance()->DisposeUI("UI_ShoppingReward");
+}
+
 // The decoration set in force shows its objects only; the equinox set sends the swallow across
 // from the right, again and again, and switching the decoration follows at once.
 TEST_F(MainSideButtons, TheSeasonalSetShowsItsDecorationsAndTheSwallowFlies) {

@@ -520,6 +520,10 @@ TEST_F(FirstChargeManager, BeforeBuyingTheScreenOffersThePackAndAClaimSendsNothi
     EXPECT_TRUE(Part(screen, "Root/BtnBuy")->gameObject()->activeSelf());
     EXPECT_FALSE(Part(screen, "Root/BtnClaim")->gameObject()->activeSelf());
     EXPECT_EQ(gift()->GetDayRewardList(1), (std::vector<RC>{{T::Diamond, 100}, {T::Coin, 600}}));
+    const std::string price = TextAt(Part(screen, "Root/BtnBuy"), "TextPrice");
+    EXPECT_FALSE(price.empty()) << "the buy button shows the price";
+    EXPECT_EQ(price, Purchaser::getProductPrice(::FirstChargeManager::ProductId()));
+    Screenshot("UI_FirstCharge_Buy");
     gift()->ClaimCurrentDayReward(1);
     ASSERT_TRUE(testsupport::Settle());
     EXPECT_EQ(Hits("firstpay/getreward"), 0);

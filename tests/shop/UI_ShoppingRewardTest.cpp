@@ -131,11 +131,29 @@ TEST_F(UI_ShoppingReward, CardTileQuantity) {
     EXPECT_NE(one->imgBg->sprite(), nullptr) << "the frame by the card's top star";
 }
 
+// Every plain tile shows a picture of what was gained: the kinds without a shop picture (a
+// choice card, iron) show their reward icon.
 TEST_F(UI_ShoppingReward, Screenshot) {
-    ::UI_ShoppingReward::Show(Order(
-        {{"", "diamonds", 60}, {"", "coins", 120}, {"", "noAD", 86400}, {"", "giant_" + GiantId(), 1}}, 2));
+    ::UI_ShoppingReward::Show(Order({{"", "diamonds", 60},
+                                     {"", "coins", 120},
+                                     {"", "noAD", 86400},
+                                     {"", "giant_" + GiantId(), 1},
+                                     {"", "GodChoice", 1},
+                                     {"", "Iron", 30}},
+                                    2));
     Frames(1);
     ASSERT_NE(Screen(), nullptr);
+    const std::vector<std::string> icons = {"UI_Wallet_Icon", "UI_Shopping_gold", "UI_Shopping_noAd",
+                                            "godChoice", "ui_iron"};
+    std::vector<std::string> shown;
+    for (int i = 0; i < Screen()->rewardParent->childCount(); ++i) {
+        auto* tile = Screen()->rewardParent->GetChild(i)->GetComponent<::Shop_RewardItem>();
+        if (!tile) continue;  // the card tile
+        ASSERT_TRUE(tile->imgReward && tile->imgReward->gameObject()->activeSelf());
+        ASSERT_TRUE(tile->imgReward->sprite()) << tile->tvCount->text();
+        shown.push_back(tile->imgReward->sprite()->name());
+    }
+    EXPECT_EQ(shown, icons);
     testsupport::Shot(*runtime, "UI_ShoppingReward");
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Screen.h"
+
 #include "WarMapFixture.h"
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
@@ -95,6 +97,27 @@ TEST_F(UI_War, TheFirstFrameRefreshesAtOnceThenAboutOnceASecond) {
     EXPECT_TRUE(screen->farm_btn->gameObject()->activeSelf());
 }
 
+// "≡" stays on screen when the frame is folded away, so the player can bring the frame back
+// with the same button where it is drawn.
+TEST_F(UI_War, TheFoldButtonStaysInReachToUnfoldTheFrame) {
+    ::UI_War* screen = Open();
+    engine::GameObject* button = screen->infoFrame_btn->gameObject();
+    auto onScreen = [&] {
+        const engine::Vector2 at = Center(button);
+        return at.x > 0 && at.x < engine::Screen::width() && at.y > 0 && at.y < engine::Screen::height();
+    };
+    ASSERT_TRUE(onScreen());
+    Click(button);
+    Seconds(0.6);
+    EXPECT_FALSE(screen->isOpen) << "folded";
+    EXPECT_TRUE(onScreen()) << "the button is still drawn";
+    Shot("UI_War_InfoFrameFolded");
+    Click(button);
+    Seconds(0.6);
+    EXPECT_TRUE(screen->isOpen) << "brought back";
+    EXPECT_FLOAT_EQ(screen->infoFrame_down->anchoredPosition().y, -35);
+}
+
 TEST_F(UI_War, AFoldTapWhileTheFrameFoldsIsIgnored) {
     ::UI_War* screen = Open();
     auto press = [screen] { screen->infoFrame_btn->onClick().Invoke(); };
@@ -131,8 +154,12 @@ TEST_F(UI_War, TheMarkerFacesItsStepAndKeepsItsFacingForALevelStep) {
         marker->SetPlayerGIF(c.dir);
         EXPECT_FLOAT_EQ(marker->transform()->localScale().x, c.scaleX) << static_cast<int>(c.dir);
         EXPECT_FLOAT_EQ(frame->localScale().x, c.scaleX);
+        EXPECT_GT(marker->curLv_txt->transform()->lossyScale().x, 0) << "the power label is never mirrored";
         EXPECT_EQ(marker->player->GIFPath(), c.path);
     }
+    marker->SetPlayerGIF(MoveDir::Left);
+    Frames(1);
+    Shot("UI_War_MarkerFacingLeft");
     marker->SetPlayerGIFToIdle();
     marker->SetPlayerGIF(MoveDir::Invalid);
     EXPECT_EQ(marker->player->GIFPath(), "NewGIF/War/player_idle") << "a level step keeps the idle animation";

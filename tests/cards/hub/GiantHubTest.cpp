@@ -26,6 +26,8 @@
 #include "data/player/GameTest.h"
 #include "engine/base/Debug.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PrefabLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -114,6 +116,26 @@ TEST_F(UI_Giant, ShowingOpensTheDrawTabAndEachTabShowsItsOwnPage) {
     // The tutorial finds the tab buttons by name.
     EXPECT_NE(hub->transform()->Find("Tabs/giantList_btn"), nullptr);
     EXPECT_NE(hub->transform()->Find("Tabs/giantGroup_btn"), nullptr);
+}
+
+// The hub opens over the main screen, whose bottom bar stays in front: every tab lies wholly
+// above that bar, so all of it can be pressed.
+TEST_F(UI_Giant, TheTabsLieAboveTheMainScreensBottomBar) {
+    ASSERT_NE(OpenHub(), nullptr);
+    engine::GameObject* main =
+        engine::PrefabLoader::Instantiate("Prefabs/UI/UI_Main", hub->transform()->parent());
+    ASSERT_NE(main, nullptr);
+    auto* bar = main->transform()->Find("BottomBar");
+    ASSERT_NE(bar, nullptr);
+    Frames(1);
+    const auto barCorners = bar->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners();
+    for (engine::Button* tab : {hub->card_btn.get(), hub->giantList_btn.get(), hub->giantGroup_btn.get(),
+                                hub->giantAddition_btn.get(), hub->btnSuperCard.get()}) {
+        SCOPED_TRACE(tab->gameObject()->name());
+        const auto corners = tab->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].y, barCorners[1].y) << "the tab's bottom edge clears the bar's top";
+    }
+    engine::Object::DestroyImmediate(main);
 }
 
 TEST_F(UI_Giant, TheTabRedDotsFollowTheRecord) {

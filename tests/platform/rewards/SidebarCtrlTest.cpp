@@ -11,6 +11,8 @@
 #include "data/NetExtraData.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/Text.h"
+#include "hub/UI_Main.h"
+#include "military/MilitaryManager.h"
 #include "net/ChangeJournal.h"
 #include "platform/MiniGameHostFixture.h"
 #include "platform/OpenAbility.h"
@@ -253,6 +255,27 @@ TEST_F(UI_SidebarGuide, TheConfirmPaysThePowerOnceTheCoinsLand) {
     EXPECT_EQ(root->curPower, power + BigNumber::Parse("10000")) << "the balance of the game root";
     EXPECT_FALSE(UIMgr::Instance()->ContainUI("UI_SidebarGuide"));
     EXPECT_TRUE(sidebar->getIsGetOver());
+}
+
+// Over the main screen the coins fly from the confirm button to its power counter.
+TEST_F(UI_SidebarGuide, TheCoinsFlyToTheMainScreensPowerCounter) {
+    ::MilitaryManager::Instance()->Init();
+    ::UI_Main* main = UIMgr::Instance()->OpenUI<::UI_Main>();
+    ASSERT_TRUE(main && main->powerNum);
+    EnterWithSidebarOn();
+    BackFromSidebar();
+    ::UI_SidebarGuide* guide = UIMgr::Instance()->OpenUI<::UI_SidebarGuide>();
+    ASSERT_NE(guide, nullptr);
+    Frames(1);
+    const engine::Vector3 from = guide->btnConfirm->transform()->position();
+    guide->btnConfirm->onClick().Invoke();
+    ASSERT_EQ(root->AwardEffects().size(), 1u);
+    const auto& flight = root->AwardEffects()[0];
+    EXPECT_EQ(flight.startPos, from);
+    EXPECT_EQ(flight.targetPos, main->powerNum->transform()->position());
+    EXPECT_NE(flight.targetPos, main->transform()->position()) << "not the screen's centre";
+    Seconds(3);
+    EXPECT_EQ(root->PlayerData->siderbarAwardGetCount, 1);
 }
 
 TEST_F(UI_SidebarGuide, TheConfirmLeadsToTheSidebarUntilTheReturn) {

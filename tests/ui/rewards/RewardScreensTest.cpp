@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "boot/AssetsLoadConfig.h"
+#include "cards/CardUtils.h"
+#include "cards/UI_CardPreview.h"
+#include "data/ConfigManager.h"
 #include "engine/base/Debug.h"
+#include "engine/core/Material.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/PrefabLoader.h"
@@ -37,6 +41,7 @@ protected:
         engine::PrefabLoader::RegisterComponent<::UI_RewardTips2>();
         engine::PrefabLoader::RegisterComponent<::UI_RewardPopups>();
         ::UI_RewardShow::StartFlight = nullptr;
+        engine::GameObject::Create("ConfigManager")->AddComponent<::ConfigManager>()->LoadData();
         mgr = UIMgr::Instance();
     }
     void TearDown() override {
@@ -89,7 +94,7 @@ TEST_F(UI_RewardShow, GridFollowsTheNumberOfRewards) {
 TEST_F(UI_RewardShow, ConfirmWithoutFlightsClosesAtOnceAndCallsOnCloseOnce) {
     ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
     int closes = 0;
-    show->Set({{T::Giant, 1, "1001"}, {T::Coin, 30, ""}}, UISystemType::Common, [&] { ++closes; });
+    show->Set({{T::Giant, 1, "1"}, {T::Coin, 30, ""}}, UISystemType::Common, [&] { ++closes; });
     show->confirm_btn->onClick().Invoke();
     EXPECT_EQ(closes, 1);
     Frames(1);
@@ -279,7 +284,7 @@ TEST_F(RewardListView, MakesCellsByIndexAndReusesThem) {
     data->OnItemClick = [&](int id) { clicks.push_back(id); };
     view->Initialize(data);
     EXPECT_FALSE(view->tip->activeSelf());
-    view->RefreshData({{T::Diamond, 20, ""}, {T::Giant, 1, "1001"}, {T::Iron, 1, ""}}, items);
+    view->RefreshData({{T::Diamond, 20, ""}, {T::Giant, 1, "1"}, {T::Iron, 1, ""}}, items);
     EXPECT_EQ(data->Count, 3);
     items[2].IsGet = true;
     view->RefreshAll();
@@ -365,19 +370,71 @@ TEST_F(UI_Reward, IconAndRedTextForAGiantAddition) {
 namespace rewardscreenstest {
 TEST_F(Item_Reward, RankCellsAndCardTips) {
     ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
-    show->Set({{T::Giant, 1, "1001"}, {T::Iron, 7, ""}}, UISystemType::Common, nullptr);
+    show->Set({{T::Giant, 1, "1"}, {T::Iron, 7, ""}}, UISystemType::Common, nullptr);
     auto cells = Cells(show);
-    std::vector<std::pair<std::string, bool>> previews;
-    ::Item_Reward::ShowCardPreview = [&](const std::string& id, bool god) { previews.emplace_back(id, god); };
-    cells[0]->tips_btn->onClick().Invoke();
     cells[1]->tips_btn->onClick().Invoke();  // not a card: nothing
-    ::Item_Reward::ShowCardPreview = nullptr;
-    EXPECT_EQ(previews, (std::vector<std::pair<std::string, bool>>{{"1001", false}}));
+    Frames(2);
+    EXPECT_EQ(mgr->FindUI<UI_CardPreview>(), nullptr);
 
     cells[1]->SetWithIMRank({T::Iron, 7, ""}, false);
     EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "bg_imrank_normal");
     EXPECT_TRUE(cells[1]->icon_img->gameObject()->activeSelf());
     cells[1]->SetWithIMRank({T::Iron, 7, ""}, true);
     EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "battlePass_iron");
+    cells[1]->SetWithIMRank({T::God, 1, "3"}, false);
+    EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "cardframe_sssr_new_trans");
+    ASSERT_TRUE(cells[1]->frame_img->material());
+    cells[1]->SetWithIMRank({T::AvatarFrame, 1, "2"}, false);
+    EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "bg_AvatarFrame");
+    EXPECT_FALSE(cells[1]->frame_img->material()) << "the god shine is not left behind";
+    ASSERT_TRUE(cells[1]->icon_img->sprite());
+    EXPECT_EQ(cells[1]->icon_img->sprite()->name(), "frame_2");
+}
+
+// Card cells wear their card's frame, the avatar frame shows its ring, and a tap on a card cell
+// where it is drawn opens that card's preview.
+TEST_F(Item_Reward, CardAndAvatarFrameCellsScreenshot) {
+    ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
+    show->Set({{T::Giant, 1, "1"}, {T::God, 1, "3"}, {T::AvatarFrame, 1, "3"}, {T::Diamond, 58, ""}},
+              UISystemType::Common, nullptr);
+    Frames(1);
+    auto cells = Cells(show);
+    ASSERT_EQ(cells.size(), 4u);
+    CardUtils* cards = CardUtils::Instance();
+    const GodCard* giant = cards->GetCardByID("1", false);
+    ASSERT_NE(giant, nullptr);
+    ASSERT_TRUE(cells[0]->frame_img->sprite());
+    EXPECT_EQ(cells[0]->frame_img->sprite()->name(), cards->GetCardFrame(giant->maxLevel)->name());
+    EXPECT_FALSE(cells[0]->frame_img->material());
+    EXPECT_TRUE(cells[0]->icon_img->gameObject()->activeSelf());
+
+    EXPECT_EQ(cells[1]->frame_img->sprite()->name(), "cardframe_sssr_new_trans");
+    ASSERT_TRUE(cells[1]->frame_img->material());
+    EXPECT_EQ(cells[1]->frame_img->material()->name, "Sprites/Card/Card_FX/Mat_Card_cardframe_sssr");
+
+    EXPECT_EQ(cells[2]->frame_img->sprite()->name(), "bg_AvatarFrame");
+    EXPECT_TRUE(cells[2]->icon_img->gameObject()->activeSelf());
+    ASSERT_TRUE(cells[2]->icon_img->sprite());
+    EXPECT_EQ(cells[2]->icon_img->sprite()->name(), "frame_3");
+    EXPECT_EQ(cells[3]->reward_txt->text(), "58");
+    Shot("UI_RewardShow_Cards");
+
+    struct Case {
+        size_t cell;
+        std::string id;
+    } cases[] = {{0, "1"}, {1, "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Click(cells[c.cell]->gameObject());
+        Frames(2);
+        UI_CardPreview* preview = mgr->FindUI<UI_CardPreview>();
+        ASSERT_NE(preview, nullptr) << "the tap opens the preview";
+        const GodCard* row = cards->GetCardByID(c.id, c.cell == 1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(preview->name_txt->text(), row->GetCardName());
+        if (c.cell == 1) Shot("UI_RewardShow_GodPreview");
+        preview->OnCloseButtonDown();
+        Frames(2);
+    }
 }
 }  // namespace rewardscreenstest
