@@ -44,7 +44,10 @@ std::string Login(engine::Runtime& rt, const std::string& base) {
     return reply["data"]["token"];
 }
 
-void BM_ClientRequestsPerSecond(benchmark::State& state) {
+// A devserver of the benchmark's own in a fresh folder and a runtime logged in to it, handed to
+// `run`; the benchmark is skipped when either cannot be had.
+template <class Run>
+void WithLoggedInServer(benchmark::State& state, Run run) {
     char dir[] = "/tmp/tindels-bench-XXXXXX";
     if (!mkdtemp(dir)) {
         state.SkipWithError("no temporary folder");
@@ -55,9 +58,17 @@ void BM_ClientRequestsPerSecond(benchmark::State& state) {
             TINDELS_DEVSERVER_BIN, dir, std::string(TINDELS_SOURCE_ASSETS) + "/cdn", {}, true});
         engine::Runtime rt;
         std::string token = server.port() > 0 ? Login(rt, server.baseUrl()) : "";
-        if (token.empty()) {
+        if (token.empty())
             state.SkipWithError(("devserver: " + server.error()).c_str());
-        } else {
+        else
+            run(rt, server, token);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+void BM_ClientRequestsPerSecond(benchmark::State& state) {
+    WithLoggedInServer(
+        state, [&](engine::Runtime& rt, testsupport::DevServerProcess& server, const std::string& token) {
             const std::string url = server.baseUrl() + "/api/game/getTimeStamp";
             long failures = 0;
             for (auto _ : state) {
@@ -84,9 +95,7 @@ void BM_ClientRequestsPerSecond(benchmark::State& state) {
                 benchmark::Counter(static_cast<double>(kTotal) * static_cast<double>(state.iterations()),
                                    benchmark::Counter::kIsRate);
             state.counters["failures"] = static_cast<double>(failures);
-        }
-    }
-    std::filesystem::remove_all(dir);
+        });
 }
 
 // Keeps `count` clients that send their request a byte a second; one the server drops at its
@@ -124,19 +133,8 @@ private:
 
 // One authorised GET at a time, each iteration one request, beside range(0) slow clients.
 void BM_RequestBesideSlowClients(benchmark::State& state) {
-    char dir[] = "/tmp/tindels-bench-XXXXXX";
-    if (!mkdtemp(dir)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    {
-        testsupport::DevServerProcess server(testsupport::DevServerProcess::Options{
-            TINDELS_DEVSERVER_BIN, dir, std::string(TINDELS_SOURCE_ASSETS) + "/cdn", {}, true});
-        engine::Runtime rt;
-        std::string token = server.port() > 0 ? Login(rt, server.baseUrl()) : "";
-        if (token.empty()) {
-            state.SkipWithError(("devserver: " + server.error()).c_str());
-        } else {
+    WithLoggedInServer(
+        state, [&](engine::Runtime& rt, testsupport::DevServerProcess& server, const std::string& token) {
             SlowClients slow(server.port(), static_cast<int>(state.range(0)));
             const std::string url = server.baseUrl() + "/api/game/getTimeStamp";
             long failures = 0;
@@ -151,9 +149,7 @@ void BM_RequestBesideSlowClients(benchmark::State& state) {
                     ++failures;
             }
             state.counters["failures"] = static_cast<double>(failures);
-        }
-    }
-    std::filesystem::remove_all(dir);
+        });
 }
 
 }  // namespace
