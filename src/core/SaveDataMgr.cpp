@@ -393,6 +393,10 @@ void SaveDataMgr::FixedUpdate() {
     WriteDirty(false);
 }
 
+void SaveDataMgr::OnApplicationQuit() {
+    WriteDirtyNow();
+}
+
 void SaveDataMgr::WriteDirtyNow() {
     std::lock_guard<std::mutex> guard(lock_);
     WriteDirty(true);

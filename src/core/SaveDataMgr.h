@@ -130,6 +130,9 @@ public:
     static std::string FILEPATH(const std::string& fileName);
 
     void FixedUpdate() override;
+    // A run that ends (its limit, a signal, a closed window) keeps what changed since the last
+    // fixed step.
+    void OnApplicationQuit() override;
     // Writes every dirty record now, whatever its back-off, and commits the store (before its
     // writes go off, or before a request whose effect those records must survive a kill with).
     void WriteDirtyNow();
