@@ -386,8 +386,11 @@ TEST_F(RewardH, AGrantIsPaidWholeOrRefusedWholeWithAMessage) {
         ASSERT_TRUE(testsupport::Settle());
         EXPECT_TRUE(::ChangeJournal::All().empty()) << "settled, or dropped as refused";
         EXPECT_EQ(root->PlayerData->budget - budget, c.paid);
+        // What is paid at the press has no settle: it is written at the save manager's next fixed
+        // step, which two frames always hold.
+        if (c.atOnce == c.paid) Frames(2);
         EXPECT_EQ(testsupport::StoredRecord<PlayerData>()->budget - budget, c.paid)
-            << "in the settle's commit";
+            << "in the settle's commit, or the next fixed step's when paid at the press";
         EXPECT_EQ(Hits(ApiService::UpdateUserInfo), c.sent) << "all server-kept kinds in one request";
         const ordered_json ledger = Ledger();
         EXPECT_EQ(ledger["diamond"], c.diamonds);
