@@ -40,12 +40,7 @@ struct Result {
     std::string err;  ///< stderr
 };
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using apptest::ReadFile;
 
 // Runs the program to its end, stdout and stderr apart.
 Result RunGame(const std::string& args, const fs::path& errFile) {
@@ -164,11 +159,12 @@ protected:
 TEST_F(ProgramProfile, ASecondRunOnAHeldProfileStopsAndWritesNothing) {
     testsupport::TempDir home;
     const fs::path profile = home.path() / "profile";
-    // A budget of frames, not seconds: the time it is held still below would count against
-    // seconds, and its first records are stored while it is still loading.
-    apptest::Background first(std::string(TINDELS_APP_BIN) + " --headless --frames 720 --dump-state --cdn " +
-                                  CdnUrl("") + " --profile " + profile.string(),
-                              (scratch.path() / "first.json").string());
+    // With no limit: on a loaded machine a budget of frames could run out before the second run
+    // tries; it ends on SIGTERM as at a limit.
+    apptest::Background first(std::string(TINDELS_APP_BIN) + " --headless --dump-state --cdn " + CdnUrl("") +
+                                  " --profile " + profile.string(),
+                              (scratch.path() / "first.json").string(),
+                              (scratch.path() / "first.err").string());
     // Until the first run has stored its records.
     testsupport::WallDeadline deadline(15);
     while (first.Alive() && PrefRows(profile) < 1 && !deadline.Passed())
@@ -179,6 +175,9 @@ TEST_F(ProgramProfile, ASecondRunOnAHeldProfileStopsAndWritesNothing) {
     ASSERT_EQ(kill(first.pid(), SIGSTOP), 0);
     ExpectRefused(home.path(), profile, "held by another process");
     ASSERT_EQ(kill(first.pid(), SIGCONT), 0);
+    ASSERT_TRUE(apptest::WaitForText(first, scratch.path() / "first.err", "onEnterMain"))
+        << ReadFile(scratch.path() / "first.err");
+    ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
 
     EXPECT_EQ(first.Wait(), 0);
     auto dump = nlohmann::json::parse(ReadFile(scratch.path() / "first.json"), nullptr, false);

@@ -9,6 +9,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -105,5 +108,23 @@ private:
     pid_t pid_ = -1;
     int code_ = -1;
 };
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits (generously, on a loaded machine) until `file` holds `needle` or `run` ended.
+inline bool WaitForText(Background& run, const std::filesystem::path& file, const std::string& needle) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ReadFile(file).find(needle) != std::string::npos) return true;
+        if (!run.Alive()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
 
 }  // namespace apptest

@@ -23,23 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Waits (generously, on a loaded machine) until `file` holds `needle` or `run` ended.
-bool WaitForText(apptest::Background& run, const fs::path& file, const std::string& needle) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (ReadFile(file).find(needle) != std::string::npos) return true;
-        if (!run.Alive()) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
+using apptest::ReadFile;
+using apptest::WaitForText;
 
 // The processes whose command line names `path` (the game's profile, the server's data).
 std::vector<int> ProcessesNaming(const std::string& path) {
