@@ -79,6 +79,21 @@ protected:
         Seconds(0.3);
         return g;
     }
+    // The guide opened and its first copy pressed where it is drawn, up to the free draw's page;
+    // null (the test failed) when the draw does not come.
+    ::UI_Guide8_1* OpenToTheFreeDraw() {
+        ::UI_Guide8_1* g = OpenGuide();
+        if (!g) return nullptr;
+        Seconds(1);
+        engine::Button* hub = g->giant_btn ? g->giant_btn->GetComponentInChildren<engine::Button>() : nullptr;
+        EXPECT_TRUE(hub && testsupport::PressWhereDrawn(hub->gameObject()));
+        if (!testsupport::PumpUntil([&] { return g->multDraw_go != nullptr; })) {
+            ADD_FAILURE() << "the free draw's page did not come";
+            return nullptr;
+        }
+        Seconds(0.5);
+        return g;
+    }
     static void Press(engine::GameObject* copy) {
         ASSERT_NE(copy, nullptr);
         auto* button = copy->GetComponentInChildren<engine::Button>();
@@ -265,14 +280,9 @@ TEST_F(UI_Guide8_1, AFailedFinishKeepsTheFinishCopyForAnotherPress) {
 }
 
 TEST_F(UI_Guide8_1, TheFreeDrawIsPlayedToTheEndByClicksWhileEachNewCardShowsItsPreview) {
-    ::UI_Guide8_1* g = OpenGuide();
-    ASSERT_NE(g, nullptr);
-    Seconds(1);
     // The hub opens by the copy; the draw's five cards are new, so each turn opens a preview.
-    ASSERT_TRUE(
-        testsupport::PressWhereDrawn(g->giant_btn->GetComponentInChildren<engine::Button>()->gameObject()));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return g->multDraw_go != nullptr; }));
-    Seconds(0.5);
+    ::UI_Guide8_1* g = OpenToTheFreeDraw();
+    ASSERT_NE(g, nullptr);
     ASSERT_TRUE(PlayByClicks()) << "locked at steps " << testing::PrintToString(Reported()) << " preview "
                                 << (ShownPreview() != nullptr);
     EXPECT_GE(previews, 1) << "the new cards' previews came up and were closed by their own buttons";
@@ -310,13 +320,8 @@ TEST_F(UI_Guide8_1, AKillDuringTheFreeDrawRestartsTheGuideAndTheDrawStaysFreeAnd
     SaveDataMgr::Instance()->RestorePlayerData(typeid(::GuideData), root->GuideData);
     root->GuideData->conditionList.push_back("PassLevel1");  // as the map reports the level's end
     root->GuideData->SetDirty();
-    ::UI_Guide8_1* g = OpenGuide();
+    ::UI_Guide8_1* g = OpenToTheFreeDraw();
     ASSERT_NE(g, nullptr);
-    Seconds(1);
-    ASSERT_TRUE(
-        testsupport::PressWhereDrawn(g->giant_btn->GetComponentInChildren<engine::Button>()->gameObject()));
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return g->multDraw_go != nullptr; }));
-    Seconds(0.5);
     ASSERT_TRUE(PlayerPress(g));  // the draw
     Seconds(1.1);
     ASSERT_TRUE(PlayerPress(g));  // the first card
