@@ -319,6 +319,17 @@ private:
         const char byte = 0;
         if (::write(wake_[1], &byte, 1) < 0) return;  // a full pipe wakes the poller as well
     }
+    // A connection whose request has come as far as `arrival` says: served, closed, or kept on
+    // `waiting` for more.
+    void Route(std::shared_ptr<Connection>& c, Arrival arrival,
+               std::vector<std::shared_ptr<Connection>>& waiting) {
+        if (arrival == Arrival::Whole)
+            Dispatch(std::move(c));
+        else if (arrival == Arrival::Dropped)
+            Close(c->fd);
+        else
+            waiting.push_back(std::move(c));
+    }
     void Dispatch(std::shared_ptr<Connection> c) {
         workers_.enqueue([this, c] {
             for (;;) {
@@ -366,16 +377,8 @@ private:
             {
                 std::lock_guard lock(mutex_);
                 if (stopping_) break;
-                for (auto& c : incoming_) {
-                    // A worker may hand back the start of the next request, already read.
-                    const Arrival arrival = c->started ? Judge(*c) : Arrival::Partial;
-                    if (arrival == Arrival::Whole)
-                        Dispatch(std::move(c));
-                    else if (arrival == Arrival::Dropped)
-                        Close(c->fd);
-                    else
-                        waiting.push_back(std::move(c));
-                }
+                // A worker may hand back the start of the next request, already read.
+                for (auto& c : incoming_) Route(c, c->started ? Judge(*c) : Arrival::Partial, waiting);
                 incoming_.clear();
             }
             const auto now = SteadyClock::now();
@@ -404,15 +407,7 @@ private:
                     still.push_back(std::move(c));
                     continue;
                 }
-                const Arrival arrival = !Receive(*c) ? Arrival::Dropped
-                                        : c->started ? Judge(*c)
-                                                     : Arrival::Partial;
-                if (arrival == Arrival::Whole)
-                    Dispatch(std::move(c));
-                else if (arrival == Arrival::Dropped)
-                    Close(c->fd);
-                else
-                    still.push_back(std::move(c));
+                Route(c, !Receive(*c) ? Arrival::Dropped : c->started ? Judge(*c) : Arrival::Partial, still);
             }
             waiting = std::move(still);
         }

@@ -18,6 +18,7 @@
 #include "events/goblins/UI_Goblins_Reward.h"
 #include "net/ChangeJournal.h"
 #include "platform/SdkMgr.h"
+#include "support/StoredRecord.h"
 #include "ui/UIMgr.h"
 
 namespace goblins_entry_test {
@@ -263,10 +264,9 @@ TEST_F(UI_Goblins_Reward, TwoCardsOfOneKindAreBothPaid) {
     screen->btnClaim->onClick().Invoke();
     ASSERT_NO_FATAL_FAILURE(Settled());
     ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
-    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
-    SaveDataMgr::ResetForTests();
-    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
-    EXPECT_TRUE(root->CardData->giantStar.contains(id)) << "the first copy";
+    // As the next start reads it.
+    const std::shared_ptr<CardData> stored = testsupport::StoredRecord<CardData>();
+    EXPECT_TRUE(stored->giantStar.contains(id)) << "the first copy";
     EXPECT_EQ(Direct("GET", "user/getUserInfoCountry")["data"]["greatPoint"].get<long long>(),
               before + points)
         << "the second copy's points";

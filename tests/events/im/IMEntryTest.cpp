@@ -33,6 +33,7 @@
 #include "shop/ShopProduct.h"
 #include "shop/ShoppingConfig.h"
 #include "shop/UI_ChoiceCard.h"
+#include "support/StoredRecord.h"
 #include "ui/TipManager.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardShow.h"
@@ -502,11 +503,10 @@ TEST_F(UI_IMActivityReward, TwoCardsOfOneKindAreBothPaid) {
     screen->btnClaim->onClick().Invoke();
     ASSERT_NO_FATAL_FAILURE(Settled());
     ASSERT_TRUE(testsupport::PumpUntil([] { return ::ChangeJournal::All().empty(); }));
-    if (SaveDataMgr* live = SaveDataMgr::HeldInstance()) engine::Object::DestroyImmediate(live->gameObject());
-    SaveDataMgr::ResetForTests();
-    root->CardData = SaveDataMgr::Instance()->LoadPlayerData<CardData>();
-    ASSERT_TRUE(root->CardData->SuperCardDict.contains(id));
-    EXPECT_EQ(root->CardData->SuperCardDict.find(id)->second.chipCount,
+    // As the next start reads it.
+    const std::shared_ptr<CardData> stored = testsupport::StoredRecord<CardData>();
+    ASSERT_TRUE(stored->SuperCardDict.contains(id));
+    EXPECT_EQ(stored->SuperCardDict.find(id)->second.chipCount,
               CardUtils::Instance()->GetGodCardConvertResult(card.initLevel).first)
         << "the second copy";
 }
