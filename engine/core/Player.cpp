@@ -1,7 +1,13 @@
 #include "engine/core/Player.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -19,6 +25,47 @@ void OnStopSignal(int signal) {
     stopSignal = signal;
 }
 
+int terminal = -1;        ///< the controlling terminal, while this run holds its foreground
+pid_t terminalOwner = 0;  ///< the group that held it before
+
+// tcsetpgrp from a group that is not the foreground one raises SIGTTOU unless it is blocked.
+void HandTerminalTo(pid_t group) {
+    sigset_t ttou, previous;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &ttou, &previous);
+    tcsetpgrp(terminal, group);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void GiveTerminalBack() {
+    if (terminal < 0) return;
+    if (tcgetpgrp(terminal) == getpgrp()) HandTerminalTo(terminalOwner);
+    close(terminal);
+    terminal = -1;
+}
+
+// Ctrl-C at a terminal signals its whole foreground group. When this run's output is piped, the
+// reader shares that group (`scripts/run --dump-state | jq .`) and would die before the dump
+// arrives, so the run takes a foreground group of its own and gives the terminal back at its
+// exit. A group leader cannot leave its group: it keeps the terminal's default.
+void TakeTerminalForPipedOutput() {
+    if (isatty(STDOUT_FILENO) || terminal >= 0) return;
+    const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) return;
+    const pid_t group = getpgrp();
+    if (tcgetpgrp(tty) != group || group == getpid() || setpgid(0, 0) != 0) {
+        close(tty);
+        return;
+    }
+    terminal = tty;
+    terminalOwner = group;
+    HandTerminalTo(getpid());
+    // A stop would leave the terminal to a group its shell does not know of.
+    signal(SIGTSTP, SIG_IGN);
+    std::atexit(GiveTerminalBack);
+}
+
 }  // namespace
 
 void Player::StopOnSignals() {
@@ -29,6 +76,7 @@ void Player::StopOnSignals() {
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    TakeTerminalForPipedOutput();
 }
 
 void Player::Frame() {

@@ -22,7 +22,8 @@ public:
     static void Run(const RunOptions& options);
     // From now on SIGINT and SIGTERM end Run after the frame in progress, as Application::Quit
     // does, so the program's own end (saves, dump) runs; a second one ends the process at once.
-    // Install it before the window: its library then keeps these handlers.
+    // Install it before the window: its library then keeps these handlers. A run whose output is
+    // piped takes the terminal's foreground for itself, so Ctrl-C leaves the pipe's reader alone.
     static void StopOnSignals();
 };
 

@@ -1,6 +1,7 @@
 // Runs the program as a process to its end, for the tests that start it whole.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -51,11 +52,13 @@ inline nlohmann::json RunGame(const std::string& args, int& status) {
 }
 
 // A shell command run in the background (the program itself when it starts with
-// TINDELS_APP_BIN), its stdout and stderr in files; killed at the end if it still runs.
+// TINDELS_APP_BIN), its stdout and stderr in files; killed at the end if it still runs. Given a
+// terminal (a pseudo-terminal's device), the shell leads a session of its own with it as its
+// controlling terminal and input, as a job at a terminal does.
 class Background {
 public:
     Background(const std::string& command, const std::string& outFile,
-               const std::string& errFile = "/dev/null") {
+               const std::string& errFile = "/dev/null", const std::string& terminal = "") {
         const std::string cmd = "exec " + command + " >" + outFile + " 2>" + errFile;
         const pid_t parent = getpid();
         pid_ = fork();
@@ -66,6 +69,12 @@ public:
             // that was ignored when it started.
             signal(SIGINT, SIG_DFL);
             signal(SIGQUIT, SIG_DFL);
+            if (!terminal.empty()) {
+                setsid();
+                const int tty = open(terminal.c_str(), O_RDWR);  // the first opened becomes the session's
+                if (tty < 0) _exit(127);
+                dup2(tty, STDIN_FILENO);
+            }
             execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -1,8 +1,11 @@
 // A run without a frame or time limit ends on SIGINT and SIGTERM as at its limit: exit code 0,
 // the dump printed, its records saved; through scripts/run too, which then takes its game and its
 // server down with it and leaves no process behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -65,6 +68,27 @@ private:
     testsupport::TempDir root_;
 };
 
+// A pseudo-terminal: its device for a job to run at, and the keyboard that types into it.
+class Terminal {
+public:
+    Terminal() : master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) device_ = ptsname(master_);
+    }
+    ~Terminal() {
+        if (master_ >= 0) close(master_);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    const std::string& device() const { return device_; }
+    bool Type(const std::string& keys) {
+        return write(master_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+    }
+
+private:
+    int master_;
+    std::string device_;
+};
+
 class ProgramSignal : public testsupport::DevServerFixture {
 protected:
     std::vector<std::string> ExtraArgs() const override { return {"--quiet"}; }
@@ -123,6 +147,43 @@ TEST_F(ProgramSignal, SigintAndSigtermEndAnUnboundedRunWithItsDumpAndItsRecordsS
         const nlohmann::json resumed = nlohmann::json::parse(ReadFile(out), nullptr, false);
         ASSERT_TRUE(resumed.is_object()) << ReadFile(out);
         EXPECT_GE(resumed.value("inGameTime", 0.0), playedSeconds) << resumed.dump();
+    }
+}
+
+// Ctrl-C at a terminal signals the terminal's whole foreground group, which holds the pipe's
+// reader too (`scripts/run --headless --dump-state | jq .`): the run ends as on SIGINT and the
+// reader, left alone, gets the whole dump.
+TEST_F(ProgramSignal, CtrlCAtATerminalEndsAPipedRunAndItsReaderGetsTheWholeDump) {
+    for (const bool script : {true, false}) {
+        SCOPED_TRACE(script ? "scripts/run | cat" : "the program | cat");
+        ScriptRoot root;
+        testsupport::TempDir profileDir;
+        Terminal terminal;
+        ASSERT_FALSE(terminal.device().empty());
+        const std::string program = script ? "bash " + root.RunScript().string() + " --headless"
+                                           : std::string(TINDELS_APP_BIN) + " --headless --cdn " +
+                                                 CdnUrl("") + " --profile " + profileDir.str();
+        const fs::path out = scratch.path() / "out.json", err = scratch.path() / "err.txt";
+        fs::remove(out);
+        fs::remove(err);
+        {
+            // The shell leads the job, as at a terminal, and waits for the whole pipeline.
+            apptest::Background run("sh -c \"" + program + " --dump-state 2>" + err.string() + " | cat\"",
+                                    out.string(), "/dev/null", terminal.device());
+            ASSERT_TRUE(WaitForText(run, err, "onEnterMain")) << ReadFile(err);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            ASSERT_TRUE(run.Alive());
+            ASSERT_TRUE(terminal.Type("\x03"));
+            // Had the reader had the Ctrl-C too, the shell would have had it as well, and died of it.
+            ASSERT_EQ(run.WaitFor(60), 0) << ReadFile(err);
+        }
+        EXPECT_EQ(ProcessesNaming(root.path()), std::vector<int>()) << "the game and the server are gone";
+        EXPECT_EQ(ProcessesNaming(profileDir.str()), std::vector<int>());
+        EXPECT_NE(ReadFile(err).find("stopping on signal " + std::to_string(SIGINT)), std::string::npos);
+        const nlohmann::json dump = nlohmann::json::parse(ReadFile(out), nullptr, false);
+        ASSERT_TRUE(dump.is_object()) << ReadFile(out);
+        EXPECT_EQ(dump.value("scene", ""), "Main");
+        EXPECT_GT(dump.value("inGameTime", 0.0), 0);
     }
 }
 
