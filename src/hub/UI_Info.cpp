@@ -153,7 +153,10 @@ void UI_Info::Start() {
     engine::Ref<UI_Info> self(this);
     OnClick(emailBtn, [] { UIMgr::TryAsyncOpen<UIBase>("UI_Email"); });
     OnClick(exchangeBtn, [] { UIMgr::TryAsyncOpen<UIBase>("UI_Exchange"); });
-    OnClick(btnSaveLocal, [] { GameManager::Save(true); });
+    OnClick(btnSaveLocal, [] {
+        GameManager::Save(true);
+        TipManager::ShowNotification(LocalizationHelper::GetWord("保存成功"), 2.5f);
+    });
     OnClick(skipEpoch_btn, [self] {
         MainMissionManager::Instance()->EnterNewEpoch();
         if (self) self->OnCloseButtonDown();

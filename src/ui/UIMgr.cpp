@@ -1,5 +1,8 @@
 #include "ui/UIMgr.h"
 
+#include <algorithm>
+#include <regex>
+
 #include "battle/BaseSoldier.h"
 #include "battle/BaseWeapon.h"
 #include "boot/AssetsLoadConfig.h"
@@ -82,13 +85,19 @@
 #include "economy/UI_RevolutionSuccess.h"
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/TemplateFields.h"
 #include "events/goblins/GoblinsDrawCardItem.h"
 #include "events/goblins/ItemActivity_Goblins.h"
@@ -356,6 +365,8 @@ void UIMgr::Start() {
 }
 
 void UIMgr::LateUpdate() {
+    // After every Update: the main screen has answered the key on its page first.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) PressBack();
     if (!disposeDirty) return;
     engine::Resources::UnloadUnusedAssets();
     disposeDirty = false;
@@ -416,6 +427,88 @@ UIBase* UIMgr::OpenScreen(const std::string& key, bool inRoot, const Typing& typ
     if (keep) NoteOverGuide(keep.get());
     FindTopUI();
     return keep.get();
+}
+
+std::vector<engine::Button*> UIMgr::WaysBack(UIBase* screen) {
+    static const std::regex kBack("close|back|return|exit|cancel|quit", std::regex::icase);
+    static const std::regex kBackground("mask|bg", std::regex::icase);
+    std::vector<engine::Button*> named, background;
+    if (!screen) return named;
+    for (engine::Button* b : screen->gameObject()->GetComponentsInChildren<engine::Button>(false)) {
+        if (!b->gameObject()->activeInHierarchy() || !b->IsInteractable()) continue;
+        const std::string& name = b->gameObject()->name();
+        if (std::regex_search(name, kBack))
+            named.push_back(b);
+        else if (std::regex_search(name, kBackground) || b->GetComponent<PopupsClose>() ||
+                 b->gameObject() == screen->gameObject())
+            background.push_back(b);
+    }
+    named.insert(named.end(), background.begin(), background.end());
+    return named;
+}
+
+bool UIMgr::ClickReaches(engine::Button* button, engine::Vector2 at) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!button || !events) return false;
+    engine::PointerEventData data(events);
+    data.position = at;
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(data, hits);
+    return !hits.empty() && engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(
+                                hits.front().gameObject.get()) == button->gameObject();
+}
+
+engine::Button* UIMgr::ReachableWayBack(UIBase* screen, engine::Vector2* at) const {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    for (engine::Button* button : WaysBack(screen)) {
+        auto* rect = button->gameObject()->transformAs<engine::RectTransform>();
+        if (!rect) continue;
+        engine::Vector2 q[4];
+        engine::RectTransformUtility::ScreenCorners(rect, uiCamera.get(), q);
+        // Its middle, else just inside its corners: a background closer is covered in the middle
+        // by the body it frames.
+        const engine::Vector2 mid = (q[0] + q[2]) * 0.5f;
+        std::vector<engine::Vector2> points{mid};
+        for (const engine::Vector2& corner : q) points.push_back(corner + (mid - corner) * 0.06f);
+        for (const engine::Vector2& p : points) {
+            if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height || !ClickReaches(button, p)) continue;
+            if (at) *at = p;
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool UIMgr::PressBack() {
+    auto* main = dynamic_cast<UI_Main*>(Cached(GetUIName<UI_Main>()));
+    if (!UIRoot || !main || !main->gameObject()->activeInHierarchy()) return false;
+    const bool guided = ShownGuide() != nullptr;
+    const std::vector<engine::Transform*>& children = UIRoot->transform()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::GameObject* go = (*it)->gameObject();
+        if (go->IsDestroyed() || !go->activeSelf()) continue;
+        UIBase* ui = go->GetComponent<UIBase>();
+        if (!ui) continue;
+        if (ui == main || ui->Identity == main->LastOpenIdentify() || ui->Identity.starts_with("Guide/"))
+            return false;
+        // Under a guide only a screen that its step did not ask for is left by the key.
+        if (guided && std::none_of(overGuide_.begin(), overGuide_.end(),
+                                   [ui](const OverGuide& o) { return o.screen.get() == ui; }))
+            return false;
+        engine::Vector2 at;
+        engine::Button* button = ReachableWayBack(ui, &at);
+        if (!button) continue;
+        engine::EventSystem* events = engine::EventSystem::current();
+        engine::PointerEventData click(events);
+        click.position = at;
+        click.pressPosition = at;
+        engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+            button->gameObject(), click,
+            [](engine::IPointerClickHandler* h, engine::PointerEventData& d) { h->OnPointerClick(d); });
+        return true;
+    }
+    return false;
 }
 
 UIBase* UIMgr::ShownGuide() const {

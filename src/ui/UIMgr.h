@@ -17,6 +17,7 @@
 #include "ui/UIBase.h"
 
 namespace engine {
+class Button;
 class Camera;
 class RectTransform;
 class Transform;
@@ -177,6 +178,20 @@ public:
     // through this manager, which first gives the part back to `home`: a screen never takes
     // another screen's part with it. Lending to `home` itself just takes it back.
     void LendPart(engine::Transform* part, engine::Transform* home, engine::Transform* screen);
+    // The back key (Escape on the desktop, the phone's back): presses, as a click would, the way
+    // back of the front-most screen above the shown main screen that has one a click reaches. The
+    // main screen and its page keep the key (the main screen answers it), a guide and the screens
+    // of its step stop it, and without the main screen (a battle, a mini-game) nothing answers.
+    // At most one screen per press. Answers whether a way back was pressed.
+    bool PressBack();
+    // The screen's buttons that look like its way back, active and interactable: those named as a
+    // close or back first, then its background closers (a mask or bg, a PopupsClose, its root).
+    static std::vector<engine::Button*> WaysBack(UIBase* screen);
+    // Whether a click at the screen point presses that very button: the front-most hit there has
+    // it as its click handler.
+    static bool ClickReaches(engine::Button* button, engine::Vector2 at);
+    // The first of the screen's ways back that a click reaches where it is drawn, and that point.
+    engine::Button* ReachableWayBack(UIBase* screen, engine::Vector2* at = nullptr) const;
     engine::Vector2 WorldToScreenPoint(const engine::Camera* camera, engine::Vector3 transformPosition) const;
     engine::Vector2 WorldToUIPoint(const engine::Camera* camera, engine::Vector3 transformPosition,
                                    engine::RectTransform* rectTransform) const;

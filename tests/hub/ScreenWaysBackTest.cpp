@@ -1,6 +1,7 @@
-// Every screen template the screen manager can open has a way back: Escape, or a close, back or
-// background button that a mouse click reaches and that hides or destroys the screen. The few
-// screens that must not be left by the player are listed with their reason.
+// Every screen template the screen manager can open has a way back: Escape, which presses the
+// screen's close, back or background button where a click reaches it, or the one button that takes
+// a display away (a claim, a confirm). The few screens that must not be left by the player are
+// listed with their reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +14,11 @@
 #include "BuildPaths.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/PrefabLoader.h"
 #include "support/DevServerFixture.h"
 #include "support/MainScreenTest.h"
 #include "tutorial/GuideData.h"
 #include "tutorial/GuideType.h"
-#include "ui/PopupsClose.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_Retry.h"
 
@@ -132,36 +130,19 @@ protected:
     static bool Left(const engine::Ref<UIBase>& screen) {
         return !screen || !screen->gameObject()->activeInHierarchy();
     }
-    // The buttons of the screen that look like a way back, active and clickable.
-    // Those named as a way back (or a background closer) first, then the single buttons a
-    // display is taken away with.
-    static std::vector<engine::Ref<engine::Button>> BackButtons(UIBase* screen) {
-        static const std::regex kBack("close|back|return|exit|cancel|quit|mask|bg", std::regex::icase);
+    // The single buttons a display is taken away with, active and clickable, that are not a way
+    // back of the screen manager's (Escape presses those).
+    static std::vector<engine::Ref<engine::Button>> DoneButtons(UIBase* screen) {
         static const std::regex kDone("confirm|^ok|sure|continue|click|next|claim|receive|get",
                                       std::regex::icase);
-        std::vector<engine::Ref<engine::Button>> named, done;
+        const std::vector<engine::Button*> back = UIMgr::WaysBack(screen);
+        std::vector<engine::Ref<engine::Button>> done;
         for (engine::Button* b : screen->gameObject()->GetComponentsInChildren<engine::Button>(false)) {
             if (!b->gameObject()->activeInHierarchy() || !b->interactable()) continue;
-            const std::string& name = b->gameObject()->name();
-            if (std::regex_search(name, kBack) || b->GetComponent<PopupsClose>() ||
-                b->gameObject() == screen->gameObject())
-                named.emplace_back(b);
-            else if (std::regex_search(name, kDone))
-                done.emplace_back(b);
+            if (std::find(back.begin(), back.end(), b) != back.end()) continue;
+            if (std::regex_search(b->gameObject()->name(), kDone)) done.emplace_back(b);
         }
-        named.insert(named.end(), done.begin(), done.end());
-        return named;
-    }
-    // Whether the front-most hit at the button's centre is the button or one of its children.
-    bool Reachable(engine::Button* button) {
-        engine::PointerEventData data(engine::EventSystem::current());
-        data.position = Center(button->gameObject());
-        std::vector<engine::RaycastResult> hits;
-        engine::EventSystem::current()->RaycastAll(data, hits);
-        if (hits.empty()) return false;
-        for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
-            if (t == button->transform()) return true;
-        return false;
+        return done;
     }
     engine::Ref<UIBase> Open(const std::string& key) {
         UIMgr* mgr = UIMgr::Instance();
@@ -193,7 +174,13 @@ protected:
     std::string WayBack(const std::string& key) {
         engine::Ref<UIBase> screen(Open(key));
         if (!screen) return "not opened";
-        Escape();
+        // Escape, once more where the close ignores presses until its opening effect has ended; a
+        // close that plays its own effect first is waited for.
+        for (int press = 0; press < 2 && !Left(screen); ++press) {
+            if (press > 0) ClearRequestScreens(key);
+            Escape();
+            for (int wait = 0; wait < 8 && !Left(screen); ++wait) Seconds(0.5);
+        }
         if (Left(screen)) return "Escape";
         for (size_t i = 0;; ++i) {
             // Each button is tried on the screen as it opened, not under what an earlier press
@@ -203,11 +190,11 @@ protected:
                 screen = Open(key);
             }
             if (!screen) return "";
-            std::vector<engine::Ref<engine::Button>> buttons = BackButtons(screen.get());
+            std::vector<engine::Ref<engine::Button>> buttons = DoneButtons(screen.get());
             if (i >= buttons.size()) break;
             engine::Ref<engine::Button> button = buttons[i];
             ClearRequestScreens(key);
-            if (!Reachable(button.get())) continue;
+            if (!UIMgr::ClickReaches(button.get(), Center(button->gameObject()))) continue;
             const std::string name = button->gameObject()->name();
             // A close that ignores presses until its opening effect has ended takes a second one.
             for (int press = 0; press < 2 && button && !Left(screen); ++press) {

@@ -1,6 +1,6 @@
 // The info screen on its own: the nickname cut, the language entries, the hidden developer
 // gesture, the display settings on a low-quality device and a quality change, the developer
-// clear, and the showcase slots.
+// clear, the showcase slots, the switches' squares beside their words, and the save's answer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "hub/InfoScreenFixture.h"
 #include "hub/UI_Info_Addition.h"
 #include "hub/UI_Main.h"
@@ -21,6 +23,7 @@
 #include "military/MilitaryManager.h"
 #include "platform/CustomLocalKey.h"
 #include "ui/SoundMgr.h"
+#include "ui/TipManager.h"
 
 namespace infotest {
 namespace {
@@ -236,6 +239,48 @@ TEST_F(UI_Info, ClearingAssetsBlocksTheScreenClearsTheCacheAndRestarts) {
     EXPECT_EQ(engine::PlayerPrefs::GetString(Fennick::CustomLocalKey::LocalKey_BuildVersion, ""), "1.0.0");
     Frames(2);
     EXPECT_EQ(root->PlayerData, nullptr) << "restarted in place";
+}
+
+// Each switch's check square stands beside its word, never over it, and the word fits its label.
+TEST_F(UI_Info, EachSwitchsSquareStandsClearOfItsWord) {
+    ::UI_Info* screen = OpenInfo();
+    auto* addition = screen->GetComponentInChildren<UI_Info_Addition>(true);
+    ASSERT_NE(addition, nullptr);
+    for (engine::Toggle* toggle : {screen->musicSwitch_btn.get(), screen->soundSwitch_btn.get(),
+                                   addition->vSync.get(), addition->qualitySwitch.get()}) {
+        ASSERT_NE(toggle, nullptr);
+        SCOPED_TRACE(toggle->gameObject()->name());
+        engine::Transform* square = toggle->transform()->Find("Background");
+        auto* word = toggle->transform()->Find("Label")->GetComponent<engine::Text>();
+        ASSERT_TRUE(square && word);
+        const auto box = square->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners();
+        auto* label = word->gameObject()->transformAs<engine::RectTransform>();
+        const auto text = label->GetWorldCorners();
+        EXPECT_LT(box[2].x, text[0].x) << "the square ends before its word starts";
+        EXPECT_FALSE(word->text().empty());
+        EXPECT_LE(word->preferredWidth(), label->rect().width) << word->text();
+    }
+    Shot("UI_Info_Switches");
+}
+
+// "保存" answers the press with a notice on screen.
+TEST_F(UI_Info, SaveAnswersWithADrawnNotice) {
+    ::UI_Info* screen = OpenInfo();
+    TipManager::ResetForTests();
+    Click(screen->btnSaveLocal->gameObject());
+    Frames(3);
+    ASSERT_EQ(TipManager::Shown().size(), 1u);
+    EXPECT_EQ(TipManager::Shown()[0].message, "保存成功");
+    Seconds(0.3);
+    // Drawn in front of the info screen: its screen lies above among the canvas's children.
+    engine::Transform* canvas = UIMgr::Instance()->UIRoot->transform();
+    engine::Transform* notice = nullptr;
+    for (engine::Text* text : canvas->gameObject()->GetComponentsInChildren<engine::Text>(false))
+        if (text->text() == "保存成功" && text->gameObject()->activeInHierarchy()) notice = text->transform();
+    ASSERT_NE(notice, nullptr) << "the notice is on screen";
+    while (notice->parent() != canvas) notice = notice->parent();
+    EXPECT_GT(notice->GetSiblingIndex(), screen->transform()->GetSiblingIndex());
+    Shot("UI_Info_Saved");
 }
 
 }  // namespace

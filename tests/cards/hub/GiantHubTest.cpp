@@ -23,6 +23,9 @@
 #include "cards/UI_GiantList.h"
 #include "cards/awake/CardScreensFixture.h"
 #include "core/Utils.h"
+#include "data/Language.h"
+#include "data/LocalizationHelper.h"
+#include "data/LocalizationManager.h"
 #include "data/player/GameTest.h"
 #include "engine/base/Debug.h"
 #include "engine/ui/Image.h"
@@ -30,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "support/PlayerMouse.h"
 
 namespace giant_hub_test {
 
@@ -193,6 +197,38 @@ TEST_F(UI_Giant, TheMinisterTabOpensFromTheBronzeAgeOrItsUnlock) {
     EXPECT_TRUE(Dot(hub->giantAddition_btn));
     Frames(2);
     cardscreens::Shot("UI_Giant_Addition");
+}
+
+// Before the Bronze Age a player pressing the minister tab where it is drawn reads the answer in
+// every language: a toast in front of every screen, its whole sentence inside its box.
+TEST_F(UI_Giant, TheLockedMinisterTabAnswersAPlayersPressWithAWholeToastInFront) {
+    record().epoch = 1;
+    ASSERT_NE(OpenHub(), nullptr);
+    for (Language language : {Language::ZH_CN, Language::EN, Language::KO, Language::JA}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LocalizationManager::Instance()->TransLanguage(language);
+        Utils::ClearAllPopups();
+        Frames(2);
+        ASSERT_TRUE(testsupport::PressWhereDrawn(hub->giantAddition_btn->gameObject()))
+            << "the tab is uncovered";
+        Frames(1);
+        ASSERT_EQ(Utils::popupsList.size(), 1u);
+        engine::GameObject* toast = Utils::popupsList[0].get();
+        ASSERT_NE(toast, nullptr);
+        EXPECT_TRUE(toast->activeInHierarchy());
+        engine::Transform* canvas = UIMgr::Instance()->UIRoot->transform();
+        EXPECT_EQ(toast->transform()->parent(), canvas);
+        EXPECT_EQ(toast->transform()->GetSiblingIndex(), canvas->childCount() - 1) << "drawn in front";
+        auto* text = toast->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), LocalizationHelper::GetWord("进入青铜时代解锁伟人官职"));
+        EXPECT_FALSE(text->text().empty());
+        const engine::Rect box = text->gameObject()->transformAs<engine::RectTransform>()->rect();
+        EXPECT_LE(text->preferredHeight(), box.height) << "no line of \"" << text->text() << "\" is cut";
+        EXPECT_FALSE(Shown(hub->giantAdditionPage));
+        if (language == Language::EN) cardscreens::Shot("UI_Giant_MinisterLocked");
+    }
+    LocalizationManager::Instance()->TransLanguage(Language::ZH_CN);
 }
 
 TEST_F(UI_Giant, TheTimedRefreshRunsOnceASecondOfRealTime) {
