@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf16.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -92,6 +93,10 @@ void InputField::ActivateInputField() {
     shouldActivateNextUpdate_ = true;
 }
 
+bool InputField::canceledThisFrame() const {
+    return canceledFrame_ == Time::frameCount();
+}
+
 void InputField::SendEndEdit() {
     onEndEdit_.Invoke(text_);
 }
@@ -176,6 +181,7 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
                 return;
             case KeyCode::Escape:
                 wasCanceled_ = true;
+                canceledFrame_ = Time::frameCount();
                 DeactivateInputField();
                 e.Use();
                 return;

@@ -68,6 +68,8 @@ public:
     }
     bool isFocused() const { return allowInput_; }
     bool wasCanceled() const { return wasCanceled_; }
+    // Escape ended the edit in this frame: the key was the field's, not the screen's.
+    bool canceledThisFrame() const;
 
     Event<std::string>& onValueChanged() { return onValueChanged_; }
     Event<std::string>& onEndEdit() { return onEndEdit_; }
@@ -112,6 +114,7 @@ private:
     bool allowInput_ = false;
     bool shouldActivateNextUpdate_ = false;
     bool wasCanceled_ = false;
+    int canceledFrame_ = -1;
     std::string originalText_;
     Event<std::string> onValueChanged_, onEndEdit_, onSubmit_;
 };

@@ -95,6 +95,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
@@ -483,6 +484,12 @@ engine::Button* UIMgr::ReachableWayBack(UIBase* screen, engine::Vector2* at) con
 bool UIMgr::PressBack() {
     auto* main = dynamic_cast<UI_Main*>(Cached(GetUIName<UI_Main>()));
     if (!UIRoot || !main || !main->gameObject()->activeInHierarchy()) return false;
+    // While a text field is edited the key is the field's: it cancels the edit.
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        if (engine::GameObject* selected = events->currentSelectedGameObject())
+            if (auto* field = selected->GetComponent<engine::InputField>();
+                field && (field->isFocused() || field->canceledThisFrame()))
+                return false;
     const bool guided = ShownGuide() != nullptr;
     const std::vector<engine::Transform*>& children = UIRoot->transform()->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

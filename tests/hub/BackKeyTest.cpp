@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/ui/InputField.h"
 #include "hub/DailyMissionData.h"
 #include "hub/UI_DailyMission.h"
 #include "support/MainScreenTest.h"
@@ -114,6 +115,24 @@ TEST_F(BackKey, EscapeClosesExactlyTheFrontScreen) {
         main = UIMgr::Instance()->OpenUI<::UI_Main>();
         Frames(2);
     }
+}
+
+// While a text field is edited, Escape is the field's: it ends the edit, and only the next press
+// leaves the screen.
+TEST_F(BackKey, AnEditedTextFieldTakesTheKeyFirst) {
+    Open("UI_Exchange");
+    auto* field =
+        UIMgr::Instance()->FindUI<UIBase>("UI_Exchange")->GetComponentInChildren<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    field->ActivateInputField();
+    Frames(2);
+    ASSERT_TRUE(field->isFocused());
+    Escape();
+    EXPECT_TRUE(Shown("UI_Exchange"));
+    EXPECT_FALSE(field->isFocused());
+    Escape();
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("UI_Exchange"));
 }
 
 // A page opened by its bar button is the main screen's: a pop-up over it goes first, then the

@@ -117,8 +117,6 @@ TEST_F(UI_ArenaChallenge, HistoryLoadsPagesOfTwentyAtTheBottomOncePerSecondUntil
     atBottom(10, 0.04);  // within a second of page 2
     EXPECT_EQ(pages().size(), 2u);
     atBottom(30, 0.04);
-    std::cerr << "DBG " << screen->scroll->verticalNormalizedPosition() << " " << screen->canLoad << " "
-              << screen->lastTimer << " " << engine::Time::realtimeSinceStartup() << "\n";
     EXPECT_EQ(pages(), (std::vector<ordered_json>{1, 2, 3}));
     EXPECT_EQ(screen->challengeHistory.size(), 45u);
     EXPECT_EQ(Rows(screen).size(), 45u);
