@@ -8,8 +8,9 @@ or the tables the curve reads (soldier.csv, ObjectConfig.json, epoch.csv, the St
 
 The enemies follow the campaign curve: a player arrives at level n after the idle time
 IDLE_MINUTES(n) with the iron of the mines of the levels before it and of the industry levels that
-the idle time buys, spends it on the Stone Age kinds' levels at soldier.csv's costs and fields the
-epoch's population of them. Each level's strongest tile is that arrival army's power divided by
+the idle time buys, spends it on the Stone Age kinds' levels at soldier.csv's costs, evolves them
+into the Bronze Age's at their cap once the player's epoch allows it (after the level that holds
+the Stone Age's mission miracle) and levels those on, and fields the epoch's population of them. Each level's strongest tile is that arrival army's power divided by
 MARGIN(n), which narrows level by level; the other tiles are weaker. The script also writes the
 arrival armies (tests/fixtures/campaign/arrivalN.json) and prints the curve table of
 assets/README.md. tests/warmap/CampaignCurveTest.cpp computes the same economy and fights every
@@ -25,9 +26,9 @@ ROOT = os.path.join(os.path.dirname(__file__), "..")
 OUT = os.path.join(ROOT, "assets", "Config", "War")
 ARMIES = os.path.join(ROOT, "tests", "fixtures", "campaign")
 LEVELS = 34
-# Stone Age groups only: an epoch's kinds below their epoch's first level have no positive stats,
-# and the campaign's player stays in the Stone Age (the Bronze Age's levels cost far more iron than
-# the campaign's mines hold).
+# Stone Age groups only: their kinds have positive stats at every level the arrival armies reach
+# (an epoch's kinds below their epoch's first level have none), and against the evolved Bronze
+# armies they need rates of the Stone Age levels' order (up to about 18).
 LAND_GROUPS = ["Ecoph1_%d" % i for i in range(1, 21)]
 MIRACLES = {5: 1001, 10: 1002, 15: 1003, 20: 1004, 25: 1005}
 SCENES = ["grass", ""]  # the battle runtime has grass and ocean scenes
@@ -50,7 +51,9 @@ def MARGIN(n):
 
 TILE_SHARE = {0: 0.4, 1: 1.0, 2: 0.6, 3: 0.7, 4: 0.8, 5: 0.9}  # of the strongest, by enemy index
 ENEMY_KINDS = {1: "A1", 2: "A2", 23: "Z0"}  # the Stone Age groups' soldier types
-ARMY_KINDS = ["A1", "A2"]
+# The arrival army's kinds by the epoch they belong to: types 1 and 2, each evolving into the next
+# epoch's first kind of its type.
+ARMY_KINDS = {1: ["A1", "A2"], 2: ["B1", "B2"]}
 
 
 def read_table(path, skip=2):
@@ -60,6 +63,22 @@ def read_table(path, skip=2):
 
 SOLDIERS = {r[0]: r for r in read_table("Config/Soldier/soldier.csv")}
 EPOCH_FIRST = {1: 1, 2: 50, 3: 100, 4: 150, 5: 200, 6: 300, 7: 400}
+LEVEL_LIMIT = 100  # MilitaryLevelLimit, every type
+
+
+def epoch_at(n):
+    """The player's epoch on arrival at level n. Epoch 1's main missions ask for three researches,
+    one revolution and the miracle of their list; the researches cost 10 thousand to 30 million
+    coins and the revolution 6.4e13 coins made, which the industry income of industry_iron passes
+    within the first half hour, so the miracle decides: the step is taken on the way from the level
+    that holds it. Epoch 2's revolution asks for 1.6e16 coins made after the first, some 22 hours
+    of that income, more than the campaign's idle time: the campaign's player stays in epoch 2."""
+    with open(os.path.join(ROOT, "assets", "Config", "MainMissionConfig.json"), encoding="utf-8") as f:
+        missions = json.load(f)["mainMissions"]
+    first = next(m for m in missions if m["epoch"] == 1)
+    wanted = {int(i) for r in first["MissionReachConfigs"] for i in r["miracleId"]}
+    held = max(level for level, miracle in MIRACLES.items() if miracle in wanted)
+    return 2 if n > held else 1
 
 
 def stat(kind, level, attack):
@@ -112,32 +131,49 @@ def industry_iron(seconds):
         levels[i] += 1
 
 
-def bought_levels(iron):
-    """The Stone Age kinds' levels the iron buys from level 1, the cheaper level first."""
-    levels = {k: 1 for k in ARMY_KINDS}
-    cap = {k: min(100, int(SOLDIERS[k][4])) for k in ARMY_KINDS}  # MilitaryLevelLimit, maxLevel
+def level_cost(kind, level):
+    """MilitaryManager::LevelCost: upgrade_base plus upgrade_coe a step since the previous kind's
+    maxLevel."""
+    r = SOLDIERS[kind]
+    pre = int(SOLDIERS[r[3]][4]) if r[3] != "0" else 0
+    return int(math.floor((max(level - pre, 1) - 1) * float(r[12]) + float(r[11])))
+
+
+def bought_levels(iron, epoch):
+    """The kinds' levels the iron buys from level 1, the cheaper level first; kinds at their cap
+    evolve, keeping the level, while the player's epoch is above theirs."""
+    kinds = 1
+    levels = {k: 1 for k in ARMY_KINDS[kinds]}
     while True:
-        open_kinds = [k for k in ARMY_KINDS if levels[k] < cap[k]]
+        cap = {k: min(LEVEL_LIMIT, int(SOLDIERS[k][4])) for k in levels}
+        open_kinds = [k for k in levels if levels[k] < cap[k]]
         if not open_kinds:
-            return levels
-        k = min(open_kinds, key=lambda k: (levels[k], ARMY_KINDS.index(k)))
-        cost = int(math.floor((levels[k] - 1) * float(SOLDIERS[k][12]) + float(SOLDIERS[k][11])))
+            if kinds >= epoch or kinds + 1 not in ARMY_KINDS:
+                return levels
+            kinds += 1
+            levels = {k: levels[SOLDIERS[k][3]] for k in ARMY_KINDS[kinds]}
+            continue
+        order = list(levels)
+        k = min(open_kinds, key=lambda k: (levels[k], order.index(k)))
+        cost = level_cost(k, levels[k])
         if cost > iron:
             return levels
         iron -= cost
         levels[k] += 1
 
 
-def army_counts():
-    """The epoch's population, half to each kind within its own limit."""
-    population = int(read_table("Config/epoch.csv")[0][1])
-    first = min(int(SOLDIERS["A1"][15]), population // 2)
-    return {"A1": first, "A2": population - first}
+def army_counts(levels, epoch):
+    """The player's epoch's population, half to each kind, each within its own limit."""
+    population = int(read_table("Config/epoch.csv")[epoch - 1][1])
+    first, second = list(levels)
+    counts = {first: min(int(SOLDIERS[first][15]), population // 2)}
+    counts[second] = min(int(SOLDIERS[second][15]), population - counts[first])
+    return counts
 
 
-def army_power(levels):
-    counts = army_counts()
-    return sum(counts[k] * soldier_power(k, levels[k]) for k in ARMY_KINDS) ** 2
+def army_power(levels, epoch):
+    counts = army_counts(levels, epoch)
+    return sum(counts[k] * soldier_power(k, levels[k]) for k in levels) ** 2
 
 
 def group_kinds(group):
@@ -168,8 +204,9 @@ class Arrival:
     def __init__(self, n, mines_before):
         self.minutes = IDLE_MINUTES(n)
         self.iron = mines_before + industry_iron(self.minutes * 60)
-        self.levels = bought_levels(self.iron)
-        self.power = army_power(self.levels)
+        self.epoch = epoch_at(n)
+        self.levels = bought_levels(self.iron, self.epoch)
+        self.power = army_power(self.levels, self.epoch)
 
 
 def enemy_for(n, e, arrival):
@@ -280,16 +317,16 @@ def write(n, rows, map_type):
 
 
 def write_army(n, arrival):
-    counts = army_counts()
+    counts = army_counts(arrival.levels, arrival.epoch)
     soldiers = []
-    for row, kind in enumerate(ARMY_KINDS):
+    for row, kind in enumerate(arrival.levels):
         for i in range(counts[kind]):
             level = arrival.levels[kind]
             soldiers.append({"soliderID": kind, "soliderPos": "%g,0,%g" % (1.5 * i - 0.75 * (counts[kind] - 1), -2 * row),
                              "soldierLevel": level, "soldierAtkSpd": 1, "useBM": False,
                              "soliderAtk": round(stat(kind, level, True), 1),
                              "soliderHp": round(stat(kind, level, False), 1)})
-    army = {"hostScene": "Scene_grass_plain", "epoch": 1, "heroSkillData": [], "soldierDatas": soldiers}
+    army = {"hostScene": "Scene_grass_plain", "epoch": arrival.epoch, "heroSkillData": [], "soldierDatas": soldiers}
     os.makedirs(ARMIES, exist_ok=True)
     with open(os.path.join(ARMIES, "arrival%d.json" % n), "w", newline="\n") as f:
         f.write(json.dumps(army, indent=1) + "\n")
@@ -319,10 +356,11 @@ def main():
         margin = arrival.power / strongest
         if last:
             assert margin < last[0] and margin > 1.5 and arrival.minutes > last[1], (n, margin, last)
-        last = (margin, arrival.minutes)
-        table.append("| %d | %s | %s | %d:%02d | %d | A1 %d, A2 %d | %.2f |" % (
+            assert arrival.power > last[2], (n, arrival.power, last)
+        last = (margin, arrival.minutes, arrival.power)
+        table.append("| %d | %s | %s | %d:%02d | %d | %s | %.2f |" % (
             n, "{:,}".format(round(strongest)), "{:,}".format(round(arrival.power)), arrival.minutes // 60,
-            arrival.minutes % 60, arrival.iron, arrival.levels["A1"], arrival.levels["A2"], margin))
+            arrival.minutes % 60, arrival.iron, ", ".join("%s %d" % kv for kv in arrival.levels.items()), margin))
     print("| level | strongest tile's power | power on arrival | idle time (h:mm) | iron on arrival | levels | margin |")
     print("|---|---|---|---|---|---|---|")
     print("\n".join(table))

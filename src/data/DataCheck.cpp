@@ -65,6 +65,7 @@
 #include "military/CrusadeManager.h"
 #include "military/ExpeditionConfig.h"
 #include "military/MilitaryManager.h"
+#include "military/SoldierEvolution.h"
 #include "ui/GameRewardType.h"
 
 namespace {
@@ -271,6 +272,8 @@ void CheckIndexing(Tables& tables) {
     DataCheck::Table soldiers{MilitaryManager::SoldierTablePath, 0, {}, {}};
     military.ReadSoldierConfig();
     soldiers.problems = TakeProblems();
+    for (std::string& problem : SoldierEvolution::Problems(military))
+        soldiers.problems.push_back(std::move(problem));
     soldiers.rows = static_cast<int>(military.soldierConfigDict.size());
     tables.push_back(std::move(soldiers));
     DataCheck::Table conditions{MilitaryManager::ConditionTablePath, 0, {}};

@@ -35,6 +35,7 @@
 #include "military/MilitaryHelper.h"
 #include "military/MilitaryPowerConfig.h"
 #include "military/SoldierConfig_AssetItem.h"
+#include "military/SoldierEvolution.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "ui/TipsMgr.h"
@@ -454,9 +455,53 @@ int MilitaryManager::GetSoldierCurBudget(std::string_view id) {
     int pre = 0;
     if (row->preSoldier != EachSoldierConfig_CSV::INVAILD_SOLDIER)
         if (const EachSoldierConfig_CSV* previous = FindRow(row->preSoldier)) pre = previous->maxLevel;
-    const auto steps = static_cast<float>(std::max(level - pre, 1) - 1);
+    return SoldierEvolution::LevelCost(*row, pre, level);
+}
+
+int SoldierEvolution::LevelCost(const EachSoldierConfig_CSV& row, int previousMaxLevel, int level) {
+    const auto steps = static_cast<float>(std::max(level - previousMaxLevel, 1) - 1);
     return static_cast<int>(
-        std::floor(steps * static_cast<float>(row->upgrade_coe) + static_cast<float>(row->upgrade_base)));
+        std::floor(steps * static_cast<float>(row.upgrade_coe) + static_cast<float>(row.upgrade_base)));
+}
+
+std::vector<std::string> SoldierEvolution::Problems(MilitaryManager& table) {
+    table.ReadSoldierConfig();
+    const auto& rows = table.soldierConfigDict;
+    auto previousMax = [&](const EachSoldierConfig_CSV& row) {
+        return row.preSoldier != EachSoldierConfig_CSV::INVAILD_SOLDIER && rows.contains(row.preSoldier)
+                   ? rows.find(row.preSoldier)->second.maxLevel
+                   : 0;
+    };
+    std::vector<std::string> problems;
+    for (const auto& [id, row] : rows) {
+        if (row.belongType != SoldierBelongType::Player ||
+            row.preSoldier == EachSoldierConfig_CSV::INVAILD_SOLDIER)
+            continue;
+        if (!rows.contains(row.preSoldier)) {
+            problems.push_back(id + ": the previous kind " + row.preSoldier + " is missing");
+            continue;
+        }
+        const EachSoldierConfig_CSV& previous = rows.find(row.preSoldier)->second;
+        // The evolution keeps the level: the previous kind's cap.
+        const int level = previous.maxLevel;
+        for (const bool attack : {true, false}) {
+            const float before = attack ? table.GetSoldierAttackByLevel(previous.id, level)
+                                        : table.GetSoldierHpByLevel(previous.id, level);
+            const float after =
+                attack ? table.GetSoldierAttackByLevel(id, level) : table.GetSoldierHpByLevel(id, level);
+            if (!(after >= before && after <= 1.5f * before))
+                problems.push_back(id + ": " + (attack ? "attack " : "health ") + std::to_string(after) +
+                                   " at level " + std::to_string(level) + " against " + previous.id + "'s " +
+                                   std::to_string(before) + " (at least as strong, at most 1.5 times)");
+        }
+        const int last = LevelCost(previous, previousMax(previous), level - 1);
+        const int first = LevelCost(row, level, level);
+        if (first < last || first > last * 5 / 4)
+            problems.push_back(id + ": the first level costs " + std::to_string(first) + " after " +
+                               previous.id + "'s last " + std::to_string(last) +
+                               " (no less, at most 1.25 times)");
+    }
+    return problems;
 }
 
 int MilitaryManager::GetNeedBudget(int type, bool isNavy) {

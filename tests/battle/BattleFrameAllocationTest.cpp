@@ -35,7 +35,7 @@ struct Army {
 
 TEST(BattleFrameAllocation, ABattleAllocatesNothingOnceItsPoolsHaveGrown) {
     for (const Army& army : {Army{"sword and bow", 60, {"A1", "A2"}, false, 40, 20},
-                             Army{"mixed", 150, battletest::LandMix(), true, 60, 40}}) {
+                             Army{"mixed", 150, battletest::LandMix(), true, 60, 30}}) {
         SCOPED_TRACE(army.name);
         engine::Runtime runtime;
         battletest::PrepareHeadlessBattle();

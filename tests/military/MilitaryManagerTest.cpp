@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "military/MilitaryHelper.h"
 #include "military/MilitaryPowerConfig.h"
+#include "military/SoldierEvolution.h"
 
 namespace military_manager_test {
 
@@ -174,6 +175,38 @@ TEST_F(MilitaryManager, TheShippedTablesChainTheEpochs) {
         guided += military().GetPaidBudget(1, false);
     }
     EXPECT_LE(guided, 4);
+}
+
+// An evolution keeps the level: the evolved kind, at the previous kind's cap, is no weaker (and no
+// cliff above), and its first level's cost carries on from the previous kind's last. The shipped
+// table keeps the rule for every Player kind; each broken case of a small table is named.
+TEST_F(MilitaryManager, AnEvolutionNeverWeakensAKindNorJumpsItsCost) {
+    military().ReadSoldierConfig();
+    EXPECT_EQ(SoldierEvolution::Problems(military()), std::vector<std::string>{});
+    // The shipped Bronze infantry at the evolution level against the Stone Age's at its cap.
+    EXPECT_GT(military().GetSoldierAttackByLevel("B1", 50), military().GetSoldierAttackByLevel("A1", 50));
+    EXPECT_GT(military().GetSoldierHpByLevel("B1", 50), military().GetSoldierHpByLevel("A1", 50));
+    EXPECT_EQ(SoldierEvolution::LevelCost(*military().GetSoldierCsvConfigById("A1"), 0, 49), 97);
+    EXPECT_EQ(SoldierEvolution::LevelCost(*military().GetSoldierCsvConfigById("B1"), 50, 50), 99);
+
+    // A1 at its cap 50: attack 10 x 1.04^49 + 49 x 0.5 = 92.9, health 1,016.6; its last level
+    // (49) costs 1 + 48 x 2 = 97.
+    ::MilitaryManager table;
+    table.ReadSoldierTable(std::string("header\ncaption\n") +
+                           "A1,1,a,0,50,10,1.04,0.5,120,1.04,4,1,2,1,1,12,Player,0,1\n"
+                           "B1,2,fine,A1,100,100,1.04,5,1100,1.04,37,99,2,1,1,18,Player,0,1\n"
+                           "B2,2,weak attack,A1,100,30,1.04,5,1100,1.04,37,99,2,1,2,18,Player,0,1\n"
+                           "B3,2,health cliff,A1,100,100,1.04,5,2100,1.04,37,99,2,1,3,18,Player,0,1\n"
+                           "B4,2,cost jump,A1,100,100,1.04,5,1100,1.04,37,300,60,1,4,18,Player,0,1\n"
+                           "C11,2,cheaper,A1,150,100,1.04,5,1100,1.04,37,50,2,1,1,18,Player,0,1\n"
+                           "D11,4,orphan,X9,200,100,1.04,5,1100,1.04,37,99,2,1,1,18,Player,0,1\n"
+                           "Z1,2,enemy,A1,100,1,1.04,5,1,1.04,37,0,0,0,5,0,Enemy,0,1\n");
+    const std::vector<std::string> problems = SoldierEvolution::Problems(table);
+    ASSERT_EQ(problems.size(), 5u) << ::testing::PrintToString(problems);
+    const std::vector<std::string> starts{
+        "B2: attack", "B3: health", "B4: the first level costs 300 after A1's last 97",
+        "C11: the first level costs 50", "D11: the previous kind X9 is missing"};
+    for (size_t i = 0; i < starts.size(); ++i) EXPECT_TRUE(problems[i].starts_with(starts[i])) << problems[i];
 }
 
 TEST_F(MilitaryManager, LevelsEffectiveLevelsAndStats) {

@@ -1,7 +1,8 @@
 // The campaign curve of assets/README.md, computed again from the shipped tables: the arrival
 // economy of every level (its idle time's industry iron and the mines of the levels before it),
-// the Stone Age levels it buys at the soldier table's costs and the army that fields them, and
-// every enemy tile fought by that army through the battle runner.
+// the levels it buys at the soldier table's costs, the Stone Age kinds evolving at their cap once
+// the player's epoch allows, the army that fields them, and every enemy tile fought by that army
+// through the battle runner.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "data/BattleEnemyConfig.h"
 #include "data/PlayerData.h"
 #include "economy/GameManager.h"
+#include "economy/MainMissionConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "military/MilitaryData.h"
@@ -34,7 +36,8 @@
 namespace campaign_curve_test {
 
 const std::string kAssets = TINDELS_SOURCE_ASSETS;
-const std::vector<std::string> kKinds = {"A1", "A2"};
+// The army's soldier types: infantry and ranged, the kinds of the Stone Age's population.
+const std::vector<int> kTypes = {1, 2};
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -147,6 +150,7 @@ struct Tile {
 struct Level {
     std::vector<Tile> enemies;
     long mines = 0;
+    std::vector<int> miracles;
 };
 
 Level ReadLevel(int n) {
@@ -155,6 +159,9 @@ Level ReadLevel(int n) {
     Level level;
     for (const WarLevelLine& line : f.lines) {
         if (line.tag() == "iron") level.mines += std::stol(line.Field(5));
+        if (line.tag().starts_with("miracle"))
+            if (const std::optional<int> miracle = WarLevelFile::MiracleId(line.tag()))
+                level.miracles.push_back(*miracle);
         if (line.tag() != "enemy") continue;
         const std::optional<WarManager::EnemyValue> value =
             WarManager::ParseEnemyValue(WarLevelFile::EnemyValue(line));
@@ -184,30 +191,77 @@ public:
         testsupport::PrepareCampaign(*root);
         std::stringstream epochs(ReadText(kAssets + "/Config/epoch.csv"));
         std::string line;
-        for (int i = 0; i < 3; ++i) std::getline(epochs, line);
-        population = std::stoi(line.substr(line.find(',') + 1));
+        for (int i = 0; i < 2; ++i) std::getline(epochs, line);
+        while (std::getline(epochs, line))
+            if (!line.empty()) populations.push_back(std::stoi(line.substr(line.find(',') + 1)));
     }
     ~Economy() { battletest::ResetBattleHolders(); }
 
-    // The kinds' levels the iron buys from level 1, the cheaper level first, at the game's costs.
-    std::map<std::string, int> Bought(long iron) {
+    // The kinds' levels the iron buys from level 1, the cheaper level first, at the game's costs;
+    // kinds at their cap evolve into their type's first kind of the next epoch, keeping the level,
+    // while the player's epoch is above theirs.
+    std::map<std::string, int> Bought(long iron, int playerEpoch) {
         MilitaryManager* military = MilitaryManager::Instance();
+        int epoch = 1;
         std::map<std::string, int> levels;
-        for (const std::string& kind : kKinds) levels[kind] = 1;
+        for (int type : kTypes) levels[military->GetIdList(type, epoch).front()] = 1;
         for (;;) {
             std::string next;
-            for (const std::string& kind : kKinds) {
+            for (const auto& [kind, level] : levels) {
                 const EachSoldierConfig_CSV* row = military->GetSoldierCsvConfigById(kind);
                 const int cap = std::min(military->GetLimitMaxLevel(row->type, false), row->maxLevel);
-                if (levels[kind] < cap && (next.empty() || levels[kind] < levels[next])) next = kind;
+                if (level < cap && (next.empty() || level < levels[next])) next = kind;
             }
-            if (next.empty()) return levels;
+            if (next.empty()) {
+                if (epoch >= playerEpoch) return levels;
+                ++epoch;
+                std::map<std::string, int> evolved;
+                for (int type : kTypes) {
+                    const std::string kind = military->GetIdList(type, epoch).front();
+                    evolved[kind] = levels.at(military->GetSoldierCsvConfigById(kind)->preSoldier);
+                }
+                levels = evolved;
+                continue;
+            }
             MilitaryData::Current()->soldierLevelDict[next] = levels[next];
             const int cost = military->GetSoldierCurBudget(next);
             if (cost > iron) return levels;
             iron -= cost;
             ++levels[next];
         }
+    }
+    // The player's epoch on arrival at a level: epoch 1's main missions ask for three
+    // researches, a revolution and their miracles, and the economy's income pays the first two
+    // within the first half hour (assets/README.md), so the step comes on the way from the last
+    // level holding one of those miracles.
+    static int PlayerEpoch(int level, const std::vector<std::vector<int>>& miraclesByLevel) {
+        const std::shared_ptr<MainMissionConfig> missions = MainMissionConfig::Get();
+        EXPECT_NE(missions, nullptr);
+        std::vector<int> wanted;
+        for (const MainMissionConfig::MainMission& m : missions->mainMissions)
+            if (m.epoch == 1)
+                for (const MainMissionReach& reach : m.MissionReachConfigs)
+                    for (const std::string& id : reach.miracleId) wanted.push_back(std::stoi(id));
+        EXPECT_FALSE(wanted.empty());
+        size_t held = 0;
+        for (size_t n = 1; n <= miraclesByLevel.size(); ++n)
+            for (int miracle : miraclesByLevel[n - 1])
+                if (std::ranges::find(wanted, miracle) != wanted.end()) held = n;
+        EXPECT_GT(held, 0u);
+        return static_cast<size_t>(level) > held ? 2 : 1;
+    }
+    // The player's epoch's population, half to each kind within its own limit.
+    std::map<std::string, int> Counts(const std::map<std::string, int>& levels, int playerEpoch) {
+        MilitaryManager* military = MilitaryManager::Instance();
+        const int population = populations.at(static_cast<size_t>(playerEpoch - 1));
+        std::map<std::string, int> counts;
+        int left = population;
+        for (const auto& [kind, level] : levels) {
+            const int limit = military->GetSoldierCsvConfigById(kind)->populationLimit;
+            counts[kind] = std::min(limit, counts.empty() ? population / 2 : left);
+            left -= counts[kind];
+        }
+        return counts;
     }
     // sqrt(damage a second x health) of one soldier.
     double SoldierPower(const std::string& kind, int level, double rate = 1) {
@@ -230,7 +284,7 @@ public:
     }
 
     GameManager* root = nullptr;
-    int population = 0;
+    std::vector<int> populations;  ///< by epoch from 1
 };
 
 // The table of the README is the economy's: each arrival's iron, levels, army and power, and the
@@ -241,28 +295,36 @@ TEST(CampaignCurve, TheTableIsTheArrivalEconomysAndTheMarginNarrows) {
     ASSERT_EQ(table.size(), 34u);
     engine::Runtime runtime;
     Economy economy;
+    std::vector<Level> levels;
+    std::vector<std::vector<int>> miracles;
+    for (size_t n = 1; n <= table.size(); ++n) {
+        levels.push_back(ReadLevel(static_cast<int>(n)));
+        miracles.push_back(levels.back().miracles);
+    }
     long mines = 0;
-    double lastMargin = 0;
+    double lastMargin = 0, lastPower = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         const CurveRow& row = table[i];
         SCOPED_TRACE(row.level);
         ASSERT_EQ(row.level, static_cast<int>(i) + 1);
-        const Level level = ReadLevel(row.level);
+        const Level& level = levels[i];
         const long iron = mines + IndustryIron(row.minutes * 60.0);
         EXPECT_EQ(iron, row.iron);
-        const std::map<std::string, int> levels = economy.Bought(iron);
+        const int epoch = Economy::PlayerEpoch(row.level, miracles);
+        const std::map<std::string, int> bought = economy.Bought(iron, epoch);
         const GroupSerializeData army = ReadArmy(row.level);
+        EXPECT_EQ(army.epoch, epoch);
         std::map<std::string, int> counts;
         double sum = 0;
         for (const SoldierSerializeData& s : army.soldierDatas) {
-            EXPECT_EQ(s.soldierLevel, levels.at(s.soliderID)) << s.soliderID;
+            EXPECT_EQ(s.soldierLevel, bought.at(s.soliderID)) << s.soliderID;
             ++counts[s.soliderID];
             sum += economy.SoldierPower(s.soliderID, s.soldierLevel);
         }
-        EXPECT_EQ(static_cast<int>(army.soldierDatas.size()), economy.population);
-        EXPECT_EQ(counts, (std::map<std::string, int>{{"A1", economy.population / 2},
-                                                      {"A2", economy.population - economy.population / 2}}));
+        EXPECT_EQ(counts, economy.Counts(bought, epoch));
         EXPECT_NEAR(sum * sum, row.power, row.power * 1e-3);
+        EXPECT_GT(sum * sum, lastPower) << "the arrival power keeps growing";
+        lastPower = sum * sum;
         double strongest = 0;
         for (const Tile& tile : level.enemies) strongest = std::max(strongest, economy.GroupPower(tile));
         EXPECT_NEAR(strongest, row.strongest, row.strongest * 1e-3);
