@@ -53,6 +53,7 @@ TEST_F(UI_Guide1, FromLevelFourThroughTheWelcomeToTheEnd) {
     EXPECT_EQ(g->objectPopulation_go, nullptr);
     Seconds(1.2);
     EXPECT_TRUE(g->canSkip1) << "armed once the welcome is typed";
+    EXPECT_EQ(TitlesUnderTheHint(g), std::vector<std::string>{}) << "the welcome";
     Tap();
     ASSERT_NE(g->objectPopulation_go, nullptr);
     EXPECT_FALSE(g->canSkip1);
@@ -74,7 +75,10 @@ TEST_F(UI_Guide1, FromLevelFourThroughTheWelcomeToTheEnd) {
     Click(g->unlockAgriculture_btn->gameObject());
     EXPECT_EQ(level(2), 1);
     EXPECT_EQ(g->objectAgriculture_go, nullptr);
-    Seconds(1.6);
+    Seconds(0.6);
+    EXPECT_EQ(TitlesUnderTheHint(g), std::vector<std::string>{}) << "the last step's hint";
+    Shot("UI_Guide1_end");
+    Seconds(1.0);
     EXPECT_FALSE(IsOpen<::UI_Guide1>());
     EXPECT_EQ(guide().guideIndex, 1);
     EXPECT_EQ(ReportedSteps(GuideType::Guide1), (Steps{0, 1, 2, 3}));
