@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Utf16.h"
 
@@ -142,6 +143,15 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t';
 }
 
+// Closing punctuation may not begin a line: a break before it takes the character before along.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"!),.:;?]}%\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B"
+        U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF5E\uFF61\uFF63\uFF64"
+        U"\u2026\u2025\u201D\u2019\u00BB";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
 struct Line {
     std::vector<size_t> glyphs;
     float width = 0;  ///< without trailing spaces
@@ -161,6 +171,30 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& g, float width, bool wrap
         lines.emplace_back();
         lineWidth = 0;
     };
+    // A wrap before glyph `next`. When `next` may not begin a line, the glyphs before it go down
+    // with it, back to the last break that leaves a good line start (a word goes whole); a line
+    // that would be left empty keeps them.
+    auto breakBefore = [&](size_t next) {
+        std::vector<size_t>& cur = lines.back().glyphs;
+        size_t keep = cur.size();
+        for (;;) {
+            const char32_t head = keep < cur.size() ? g[cur[keep]].cp : g[next].cp;
+            if (!NoLineStart(head) || keep == 0 || IsSpace(g[cur[keep - 1]].cp)) break;
+            size_t k = keep - 1;
+            if (!IsWideCharacter(g[cur[k]].cp))
+                while (k > 0 && !IsSpace(g[cur[k - 1]].cp) && !IsWideCharacter(g[cur[k - 1]].cp)) --k;
+            if (k == 0) break;
+            keep = k;
+        }
+        std::vector<size_t> carried(cur.begin() + static_cast<std::ptrdiff_t>(keep), cur.end());
+        float carriedWidth = 0;
+        for (size_t k : carried) carriedWidth += g[k].advance;
+        cur.resize(keep);
+        lineWidth -= carriedWidth;
+        newLine();
+        lines.back().glyphs = std::move(carried);
+        lineWidth = carriedWidth;
+    };
     const float eps = 0.01f;
     size_t i = 0;
     while (i < g.size()) {
@@ -176,7 +210,7 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& g, float width, bool wrap
         }
         if (IsSpace(c) || IsWideCharacter(c)) {
             if (wrap && !IsSpace(c) && !lines.back().glyphs.empty() && lineWidth + g[i].advance > width + eps)
-                newLine();
+                breakBefore(i);
             lines.back().glyphs.push_back(i);
             lineWidth += g[i].advance;
             ++i;
@@ -190,10 +224,11 @@ std::vector<Line> BreakLines(const std::vector<Glyph>& g, float width, bool wrap
             w += g[end].advance;
             ++end;
         }
-        if (wrap && !lines.back().glyphs.empty() && lineWidth + w > width + eps) newLine();
+        if (wrap && !lines.back().glyphs.empty() && lineWidth + w > width + eps) breakBefore(i);
         for (size_t k = i; k < end; ++k) {
             // A word longer than a whole line breaks between its characters.
-            if (wrap && !lines.back().glyphs.empty() && lineWidth + g[k].advance > width + eps) newLine();
+            if (wrap && !lines.back().glyphs.empty() && lineWidth + g[k].advance > width + eps)
+                breakBefore(k);
             lines.back().glyphs.push_back(k);
             lineWidth += g[k].advance;
         }

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
 #include "platform/Counter.h"
 #include "platform/CounterHelper.h"
 #include "tutorial/GuideManager.h"
@@ -92,6 +93,24 @@ namespace {
 engine::Button* ClickButtonOf(engine::GameObject* go) {
     if (engine::Button* button = go->GetComponent<engine::Button>()) return button;
     return go->GetComponentInChildren<engine::Button>();
+}
+
+// What a step's hint keeps clear of: the copy on the guide screen that holds the target (a copied
+// row holds its button), so that the hint covers none of what the player reads there, its title
+// neither. A copy too tall to leave the hint room above or below it gives way to the target alone.
+engine::RectTransform* HintClearArea(engine::RectTransform* target, const engine::Transform* guide,
+                                     const engine::RectTransform* hint) {
+    engine::RectTransform* copy = nullptr;
+    for (engine::Transform* t = target; t && !copy; t = t->parent())
+        if (t->parent() == guide) copy = dynamic_cast<engine::RectTransform*>(t);
+    if (!copy || copy == target || !hint) return target;
+    UIMgr* ui = UIMgr::HeldInstance();
+    const engine::Camera* cam = ui ? ui->uiCamera.get() : nullptr;
+    engine::Vector2 c[4], h[4];
+    engine::RectTransformUtility::ScreenCorners(copy, cam, c);
+    engine::RectTransformUtility::ScreenCorners(hint, cam, h);
+    const float copyH = std::abs(c[1].y - c[0].y), hintH = std::abs(h[1].y - h[0].y);
+    return copyH + hintH <= static_cast<float>(engine::Screen::height()) * 0.75f ? copy : target;
 }
 
 }  // namespace
@@ -182,7 +201,7 @@ void UI_GuideBase::ShowHint(int number, engine::Vector3 pos, engine::Vector2 off
     const std::string text = LocalizationHelper::GetWord(GuideName() + "-" + std::to_string(number));
     GuideManager* guides = GuideManager::Instance();
     // The box is laid clear of what the step points at, never over it.
-    guides->hintClearOf = pointedAt_;
+    guides->hintClearOf = HintClearArea(pointedAt_.get(), transform(), hint.get());
     if (typing > 0)
         guides->SetHint_DoText(hint.get(), pos, offset, text, std::move(onFinish), typing, isFirstGuide);
     else

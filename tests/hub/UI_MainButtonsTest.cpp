@@ -35,6 +35,7 @@
 #include "shop/Purchaser.h"
 #include "shop/ShoppingConfig.h"
 #include "support/MainScreenTest.h"
+#include "support/PlayerMouse.h"
 #include "tutorial/GuideData.h"
 #include "ui/UIMgr.h"
 #include "warmap/WarData.h"
@@ -299,6 +300,43 @@ TEST_F(MainSideButtons, TheStateDumpListsTheShownSideButtons) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "btnDiamondAdd"), shown.end()) << shown.dump();
     EXPECT_EQ(std::find(shown.begin(), shown.end(), "btnADTicket"), shown.end()) << shown.dump();
     Shot("UI_Main_buttons");
+}
+
+// The side buttons a player has by the daily missions and the sign-in lie apart on the screen, and
+// each one's label is drawn whole within it.
+TEST_F(MainSideButtons, TheShownSideButtonsLieApartAndHoldTheirLabels) {
+    config().unlockSigninCondition = 1;
+    Progress(config().unlockDMCondition + 1, 3, true);
+    main->RefreshButtonState();
+    Frames(1);
+    ASSERT_TRUE(main->dailyMission_btn->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(main->signin_btn->gameObject()->activeInHierarchy());
+    std::vector<engine::GameObject*> shown;
+    for (engine::GameObject* side : {main->LeftContainer.get(), main->RightContainer.get()})
+        for (int i = 0; i < side->transform()->childCount(); ++i)
+            if (engine::GameObject* b = side->transform()->GetChild(i)->gameObject(); b->activeInHierarchy())
+                shown.push_back(b);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const engine::Rect button = testsupport::DrawnRect(shown[i]);
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(testsupport::Overlap(button, testsupport::DrawnRect(shown[j])))
+                << shown[i]->name() << " overlaps " << shown[j]->name();
+        for (engine::Text* label : shown[i]->GetComponentsInChildren<engine::Text>()) {
+            const std::string& name = label->gameObject()->name();
+            if (label->text().empty() || (name != "Label" && name != "Text"))
+                continue;  // not the timers below
+            const engine::TextLayout& layout = label->layout();
+            const engine::Rect box = testsupport::DrawnRect(label->gameObject());
+            const float scale =
+                box.width / label->gameObject()->transformAs<engine::RectTransform>()->rect().width;
+            const engine::Rect drawn{box.x + layout.bounds.x * scale,
+                                     box.y + box.height - (layout.bounds.y + layout.bounds.height) * scale,
+                                     layout.bounds.width * scale, layout.bounds.height * scale};
+            EXPECT_TRUE(testsupport::Within(drawn, button))
+                << label->text() << " runs out of " << shown[i]->name();
+        }
+    }
+    Shot("UI_Main_side_buttons");
 }
 
 // The epoch badge and its effect show together while an epoch reward is due, and go together.

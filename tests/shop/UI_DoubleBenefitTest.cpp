@@ -5,8 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShopFixture.h"
+#include "cards/CardData.h"
+#include "cards/CardUtils.h"
+#include "cards/GodCard.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +25,7 @@
 #include "shop/MicroPaymentManager.h"
 #include "shop/Purchaser.h"
 #include "shop/UI_DoubleBenefit.h"
+#include "support/PlayerMouse.h"
 #include "support/Screenshot.h"
 #include "ui/UIMgr.h"
 
@@ -151,6 +156,50 @@ TEST_F(UI_DoubleBenefit, TheFreeUseIsTakenOnceAndThenOnlyTheVideoButtonShows) {
     EXPECT_GT(record().getDoubleBenefitClickResetTime(), 0) << "the button rests after the free use too";
     screen->FreeBenefit();
     EXPECT_NEAR(Rest(), 6 * 3600, 0.5) << "the free use only once";
+}
+
+// After the free use the video button rests with its count-down as its label, where "获得"
+// stood; and the headline begins no line with its "！", though the leader's name is long enough
+// to bring the mark to a line's end.
+TEST_F(UI_DoubleBenefit, TheRestingButtonShowsItsCountDownAndTheHeadlineBeginsNoLineWithAMark) {
+    root->CardData = std::make_shared<CardData>();
+    std::string leader;
+    for (const auto& [id, card] : CardUtils::Instance()->GetGiantCards())
+        if (card.GetCardName().size() == 9) {  // three CJK characters
+            root->CardData->giantStar = {{id, 1}};
+            leader = card.GetCardName();
+            break;
+        }
+    ASSERT_FALSE(leader.empty()) << "a giant of three characters";
+    record().getFreeDoubleBenefit = false;
+    Left(0);
+    ::UI_DoubleBenefit* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->btnGetDoubleNoAD->onClick().Invoke();
+    ASSERT_TRUE(screen->btnGetDouble->gameObject()->activeInHierarchy());
+
+    const engine::Rect button = testsupport::DrawnRect(screen->btnGetDouble->gameObject());
+    std::vector<std::string> labels;
+    for (engine::Text* text : screen->btnGetDouble->GetComponentsInChildren<engine::Text>(true)) {
+        if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
+        labels.push_back(text->text());
+        EXPECT_TRUE(testsupport::Within(testsupport::DrawnRect(text->gameObject()), button))
+            << text->text() << " lies outside the button";
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"05:00"}) << "the 300 s cool-down on the button";
+
+    engine::Text* headline = screen->sign_txt.get();
+    ASSERT_NE(headline->text().find(leader + "的带领下"), std::string::npos) << headline->text();
+    const engine::TextLayout& layout = headline->layout();
+    ASSERT_GE(layout.lineCount, 2) << "the headline wraps";
+    float lineTop = -1;
+    for (const engine::TextRun& run : layout.runs) {
+        if (run.y == lineTop) continue;
+        lineTop = run.y;
+        for (const char* mark : {"！", "，", "。", "!"})
+            EXPECT_NE(run.text.rfind(mark, 0), 0u) << "a line begins with " << mark << ": " << run.text;
+    }
+    testsupport::Shot(*runtime, "UI_DoubleBenefit_Resting");
 }
 
 TEST_F(UI_DoubleBenefit, APaidVideoAnsweredAfterTheScreenClosedStillExtendsTheRun) {

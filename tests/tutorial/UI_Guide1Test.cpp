@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GuideScreensFixture.h"
 #include "core/Utils.h"
 #include "data/LocalizationHelper.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/PlayerMouse.h"
 
 namespace ui_guide1_test {
 
@@ -20,6 +24,23 @@ using Steps = std::vector<int>;
 class UI_Guide1 : public tutorialtest::GuideScreenTest {
 protected:
     void Rich() { Coins(BigNumber(1, 30)); }
+    // The industry titles the shown hint covers, of the real rows and of the guide's copies.
+    std::vector<std::string> TitlesUnderTheHint(::UI_Guide1* g) {
+        std::vector<std::string> covered;
+        if (!g->hint || !g->hint->gameObject()->activeInHierarchy()) return covered;
+        const engine::Rect hint = testsupport::DrawnRect(g->hint->gameObject());
+        std::vector<ObjectItem*> rows;
+        for (auto& item : list->itemList)
+            if (item) rows.push_back(item.get());
+        for (engine::GameObject* copy : {g->objectPopulation_go.get(), g->objectAgriculture_go.get()})
+            if (copy) rows.push_back(copy->GetComponent<ObjectItem>());
+        for (ObjectItem* row : rows)
+            if (row && row->IndustryName && row->IndustryName->gameObject()->activeInHierarchy() &&
+                !row->IndustryName->text().empty() &&
+                testsupport::Overlap(hint, testsupport::DrawnRect(row->IndustryName->gameObject())))
+                covered.push_back(row->IndustryName->text());
+        return covered;
+    }
 };
 
 TEST_F(UI_Guide1, FromLevelFourThroughTheWelcomeToTheEnd) {
@@ -32,12 +53,15 @@ TEST_F(UI_Guide1, FromLevelFourThroughTheWelcomeToTheEnd) {
     EXPECT_EQ(g->objectPopulation_go, nullptr);
     Seconds(1.2);
     EXPECT_TRUE(g->canSkip1) << "armed once the welcome is typed";
+    EXPECT_EQ(TitlesUnderTheHint(g), std::vector<std::string>{}) << "the welcome";
     Tap();
     ASSERT_NE(g->objectPopulation_go, nullptr);
     EXPECT_FALSE(g->canSkip1);
     EXPECT_EQ(g->upgradePopulation_btn->gameObject()->tag(), "Untagged");
     Seconds(1);
     EXPECT_EQ(ReportedSteps(GuideType::Guide1), (Steps{0, 1}));
+    EXPECT_EQ(TitlesUnderTheHint(g), std::vector<std::string>{}) << "the population step's hint";
+    Shot("UI_Guide1_population");
 
     Click(g->upgradePopulation_btn->gameObject());
     EXPECT_EQ(level(1), 5) << "one press of the copy levels the real row once";
@@ -45,11 +69,16 @@ TEST_F(UI_Guide1, FromLevelFourThroughTheWelcomeToTheEnd) {
     ASSERT_NE(g->unlockAgriculture_btn, nullptr);
     Seconds(1);
     EXPECT_EQ(ReportedSteps(GuideType::Guide1), (Steps{0, 1, 2}));
+    EXPECT_EQ(TitlesUnderTheHint(g), std::vector<std::string>{}) << "the agriculture step's hint";
+    Shot("UI_Guide1_agriculture");
 
     Click(g->unlockAgriculture_btn->gameObject());
     EXPECT_EQ(level(2), 1);
     EXPECT_EQ(g->objectAgriculture_go, nullptr);
-    Seconds(1.6);
+    Seconds(0.6);
+    EXPECT_EQ(TitlesUnderTheHint(g), std::vector<std::string>{}) << "the last step's hint";
+    Shot("UI_Guide1_end");
+    Seconds(1.0);
     EXPECT_FALSE(IsOpen<::UI_Guide1>());
     EXPECT_EQ(guide().guideIndex, 1);
     EXPECT_EQ(ReportedSteps(GuideType::Guide1), (Steps{0, 1, 2, 3}));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "cards/UI_CardPreview.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "hub/DailyMissionData.h"
 #include "hub/DailyMissionManager.h"
@@ -32,6 +34,7 @@
 #include "support/PlayerMouse.h"
 #include "support/StoredRecord.h"
 #include "tutorial/GuideData.h"
+#include "ui/UI_2DEffect.h"
 #include "warmap/WarData.h"
 
 namespace ui_guide8_1_test {
@@ -128,6 +131,8 @@ protected:
         Press(g->multDraw_go.get());
         Seconds(1.1);
         ASSERT_EQ(page->curShowCardCache.size(), 5u);
+        EXPECT_EQ(DrawnByTheDrawEffect(), std::vector<std::string>{})
+            << "nothing of the effect over the cards";
         for (size_t i = 0; i < 5; ++i) {
             ::UI_DrawCard* card = page->curShowCardCache[i].get();
             EXPECT_EQ(g->hollowout->target(), card->cardBack->transform()) << "card " << i + 1;
@@ -137,6 +142,16 @@ protected:
             Tap(card);
             UIMgr::Instance()->CloseUI<UI_CardPreview>();
         }
+    }
+    // The graphics of the main screen's draw effect that still draw something (on, not clear).
+    std::vector<std::string> DrawnByTheDrawEffect() const {
+        std::vector<std::string> drawn;
+        if (!main || !main->drawcardEffect || !main->drawcardEffect->gameObject()->activeInHierarchy())
+            return drawn;
+        for (engine::Graphic* graphic : main->drawcardEffect->GetComponentsInChildren<engine::Graphic>())
+            if (graphic->isActiveAndEnabled() && graphic->color().a > 0)
+                drawn.push_back(graphic->gameObject()->name());
+        return drawn;
     }
     static Steps Reported() {
         Steps out;

@@ -64,6 +64,36 @@ TEST_F(TextGenerator, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
     }
 }
 
+// Closing punctuation never begins a line: the character before it goes down too, a Latin word
+// whole; a line that would be left empty keeps the punctuation at the start after all.
+TEST_F(TextGenerator, ClosingPunctuationNeverBeginsALine) {
+    struct Case {
+        const char* what;
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"full-width exclamation", "黄金时代！我们", 40, {"黄金时", "代！我们"}},
+        {"ASCII exclamation after CJK", "这片土地!让我们", 40, {"这片土", "地!让我", "们"}},
+        {"comma", "一二，三", 20, {"一", "二，", "三"}},
+        {"full stop", "一二三四。", 40, {"一二三", "四。"}},
+        {"two closing marks go down with the character before them",
+         "一二三」。四",
+         40,
+         {"一二", "三」。四"}},
+        {"a Latin word goes down whole", "ab cdef！", 40, {"ab ", "cdef！"}},
+        {"a line left empty keeps the mark at the start", "一！二", 10, {"一", "！", "二"}},
+        {"what fits is untouched", "好！", 20, {"好！"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::TextLayout l = Gen::Generate(c.text, Box(c.width, 1000));
+        EXPECT_EQ(Lines(l), c.lines);
+        EXPECT_LE(l.width, c.width + 10.01f) << "a carried character may run at most one em over";
+    }
+}
+
 TEST_F(TextGenerator, RichTagsStyleRunsAndStayOutOfTheDrawnText) {
     auto l = Gen::Generate("a<color=#FF0000>bc</color><b>d</b><size=20>e</size><i>f", Box(500, 100));
     ASSERT_EQ(l.runs.size(), 5u);

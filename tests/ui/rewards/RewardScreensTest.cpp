@@ -13,6 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpawnPool.h"
 #include "engine/ui/TemplateFields.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+#include "shop/Item_RechargeReward.h"
 #include "ui/Item_EmailReward.h"
 #include "ui/Item_Reward.h"
 #include "ui/RewardListView.h"
@@ -48,6 +51,16 @@ protected:
         ::UI_RewardShow::StartFlight = nullptr;
         engine::SpawnPool::DestroyAll();
         ScreenTest::TearDown();
+    }
+    // A label shows whole within its own box: no line dropped, none wider than the box.
+    static void ExpectWholeInItsBox(engine::Text* text) {
+        const engine::TextLayout& layout = text->layout();
+        std::string drawn;
+        for (const engine::TextRun& run : layout.runs) drawn += run.text;
+        EXPECT_EQ(drawn, engine::TextGenerator::StripTags(text->text())) << "every line drawn";
+        const float width = text->gameObject()->transformAs<engine::RectTransform>()->rect().width;
+        EXPECT_LE(layout.width, width + 0.5f) << text->text() << " runs outside its box";
+        EXPECT_GE(layout.bounds.x, -0.5f) << text->text() << " runs outside its box";
     }
     std::vector<Item_Reward*> Cells(::UI_RewardShow* show) {
         std::vector<Item_Reward*> out;
@@ -124,17 +137,18 @@ TEST_F(UI_RewardShow, FirstFlightToEndClosesIt) {
 // cells with their amounts.
 TEST_F(UI_RewardShow, Screenshot) {
     ::UI_RewardShow* show = mgr->OpenUI<::UI_RewardShow>();
-    show->Set({{T::Coin, 30, ""}, {T::Diamond, 50, ""}, {T::Iron, 7, ""}, {T::GodChoice, 1, ""}},
+    show->Set({{T::Coin, 600, ""}, {T::Diamond, 50, ""}, {T::Iron, 7, ""}, {T::GodChoice, 1, ""}},
               UISystemType::Common, nullptr);
     Frames(1);
     const std::vector<::Item_Reward*> cells = Cells(show);
     ASSERT_EQ(cells.size(), 4u);
-    const char* amounts[] = {"30分钟收益", "50", "7", ""};  // coins count in minutes of income
-    const bool icons[] = {true, true, true, false};         // a choice card shows its frame only
+    const char* amounts[] = {"600分钟收益", "50", "7", ""};  // coins count in minutes of income
+    const bool icons[] = {true, true, true, false};          // a choice card shows its frame only
     for (size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(cells[i]->gameObject()->activeInHierarchy());
         EXPECT_EQ(cells[i]->reward_txt->text(), amounts[i]);
+        ExpectWholeInItsBox(cells[i]->reward_txt.get());
         EXPECT_EQ(cells[i]->icon_img->gameObject()->activeSelf(), icons[i]);
         auto* rect = static_cast<engine::RectTransform*>(cells[i]->transform());
         EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{120, 120}));
@@ -351,6 +365,22 @@ TEST_F(Item_EmailReward, OneCellPerRewardCopyingTheFirst) {
     mail->Set({{T::Diamond, 20, ""}}, false);
     EXPECT_FALSE(row->transform()->GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(row->transform()->GetChild(0)->Find("Tip")->gameObject()->activeSelf());
+}
+
+// The cumulative top-up tier's cells: "500分钟收益" shows whole in its 80-unit cell.
+TEST_F(Item_EmailReward, ATiersMinutesOfIncomeShowWholeInTheirCell) {
+    engine::PrefabLoader::RegisterComponent<::Item_RechargeReward>();
+    engine::PrefabLoader::RegisterComponent<::Item_EmailReward>();
+    engine::GameObject* tier = engine::PrefabLoader::Instantiate("Prefabs/UI/Item_RechargeReward", canvas());
+    ASSERT_NE(tier, nullptr);
+    auto* cells = tier->transform()->Find("Reward")->gameObject()->GetComponent<::Item_EmailReward>();
+    ASSERT_NE(cells, nullptr);
+    cells->Set({{T::Diamond, 100, ""}, {T::Coin, 500, ""}, {T::GiantPoint, 20, ""}}, false);
+    Frames(1);
+    engine::Text* coins =
+        cells->transform()->GetChild(1)->Find("Count")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(coins->text(), "500分钟收益");
+    ExpectWholeInItsBox(coins);
 }
 
 TEST_F(UI_Reward, IconAndRedTextForAGiantAddition) {
