@@ -22,10 +22,6 @@ void TeacherFriendShowBadge(engine::Button* button, bool on) {
 
 void UI_TeacherFriend::Awake() {
     engine::Ref<UI_TeacherFriend> self(this);
-    if (back_btn)
-        back_btn->onClick().AddListener([self] {
-            if (self) self->OnBackBtn();
-        });
     if (friend_btn)
         friend_btn->onClick().AddListener([self] {
             if (self) self->OnFriendBtn();
@@ -44,10 +40,6 @@ void UI_TeacherFriend::OnView() {
 void UI_TeacherFriend::OnDisView() {
     UIBase::OnDisView();
     CounterHelper::PlayerDet("返回", "世界", "良师益友", "", "", "");
-}
-
-void UI_TeacherFriend::OnBackBtn() {
-    LeaveToWorld();
 }
 
 void UI_TeacherFriend::LeaveToWorld() {

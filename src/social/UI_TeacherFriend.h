@@ -13,7 +13,6 @@ class UI_TeacherFriend : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_TeacherFriend";
 
-    engine::Ref<engine::Button> back_btn;  ///< kept for templates that carry one on the container
     engine::Ref<engine::Button> friend_btn;
     engine::Ref<engine::Button> teacher_btn;
     engine::Ref<engine::Button> preSelectBtn;
@@ -22,7 +21,6 @@ public:
     void Awake() override;
     void OnView() override;
     void OnDisView() override;
-    void OnBackBtn();
     void CheckRegister();
     void OnFriendBtn();
     void OnTeacherBtn();
@@ -31,7 +29,7 @@ public:
     // Disposes the container with its tab and opens the world page.
     static void LeaveToWorld();
 
-    ENGINE_COMPONENT_FIELDS(UI_TeacherFriend, UIBase, back_btn, friend_btn, teacher_btn)
+    ENGINE_COMPONENT_FIELDS(UI_TeacherFriend, UIBase, friend_btn, teacher_btn)
 
 private:
     void StartBadgeChecks();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/LogMgr.h"
 #include "data/Config.h"
@@ -35,6 +37,13 @@ void WriteCounter(engine::Text* text, const char* word, int total, int remain) {
                engine::NetFormat::Format("：{0}/{1}", total - remain, total));
     if (engine::Transform* mark = text->transform()->Find("Checkmark_img"))
         mark->gameObject()->SetActive(remain == 0);
+}
+
+// The parts of a tile key "row-column"; (1, 1) for a key without them.
+std::pair<int, int> MarkerTile(const std::string& key) {
+    const size_t at = key.find('-');
+    if (at == std::string::npos) return {1, 1};
+    return {std::atoi(key.substr(0, at).c_str()), std::atoi(key.substr(at + 1).c_str())};
 }
 
 }  // namespace
@@ -128,17 +137,8 @@ engine::Vector2 UI_War::ScrollPosition(int row, int rows, int column, int column
 
 void UI_War::SetScrollRect() {
     WarManager* map = WarManager::Instance();
-    std::shared_ptr<WarData> record = UIWarRecord();
-    if (!record) return;
+    if (!UIWarRecord()) return;
     const int rows = map->GetTotalRow(), columns = map->GetTotalCloumn();
-    const std::string& key = record->curArea;
-    const size_t at = key.find('-');
-    int row = 1, column = 1;
-    if (at != std::string::npos) {
-        row = std::atoi(key.substr(0, at).c_str());
-        column = std::atoi(key.substr(at + 1).c_str());
-    }
-    const engine::Vector2 position = ScrollPosition(row, rows, column, columns);
     engine::RectTransform* content = scrollrect ? scrollrect->content() : nullptr;
     if (!content && map_content) content = dynamic_cast<engine::RectTransform*>(map_content->transform());
     if (content) {
@@ -161,7 +161,15 @@ void UI_War::SetScrollRect() {
                         0.5f - centre.y / std::max({size.y, view.y, 1.0f})});
         content->localPosition({0, 0, 0});
     }
-    if (scrollrect) scrollrect->normalizedPosition(position);
+    ScrollToMarker();
+}
+
+void UI_War::ScrollToMarker() {
+    std::shared_ptr<WarData> record = UIWarRecord();
+    if (!record || !scrollrect) return;
+    WarManager* map = WarManager::Instance();
+    const auto [row, column] = MarkerTile(record->curArea);
+    scrollrect->normalizedPosition(ScrollPosition(row, map->GetTotalRow(), column, map->GetTotalCloumn()));
 }
 
 void UI_War::InitInfoFrame() {

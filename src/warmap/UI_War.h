@@ -48,6 +48,9 @@ public:
     void MapInitFinish();
     // Sizes the map content and scrolls to the marker's tile.
     void SetScrollRect();
+    // Scrolls to the marker's tile as it stands now; each step the marker takes runs it, so the
+    // view walks along with the marker.
+    void ScrollToMarker();
     // The scroll position of the marker's tile: (h, v), in single precision.
     static engine::Vector2 ScrollPosition(int row, int rows, int column, int columns);
     void InitInfoFrame();

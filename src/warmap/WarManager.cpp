@@ -592,6 +592,9 @@ void WarManager::SetPlayerCurArea(int row, int column) {
     if (UI_Player* marker = Player ? Player->GetComponent<UI_Player>() : nullptr)
         if (engine::GameObject* tile = GetArea(row, column)) marker->CurArea = tile->transform();
     GameManager::Save(true);
+    // Every step lands here: the view keeps to the marker, so its next tiles stay where a tap
+    // reaches them.
+    if (UI_War* screen = WarScreen()) screen->ScrollToMarker();
 }
 
 void WarManager::SetPlayerLayer() {

@@ -98,6 +98,7 @@ public:
     static std::vector<std::pair<int, int>> GetNeighbours(int row, int column);
 
     std::string GetPlayerCurArea() const;
+    // Puts the marker on a tile, saves, and scrolls the map screen to it.
     void SetPlayerCurArea(int row, int column);
     void SetPlayerLayer();
     std::string GetPlayerGIFPath(bool isIdle) const;

@@ -27,6 +27,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "net/ApiService.h"
 #include "platform/AppCfg.h"
@@ -43,6 +44,7 @@
 #include "social/UI_Teacher.h"
 #include "social/UI_TeacherFriend.h"
 #include "support/GameServerFixture.h"
+#include "support/PlayerMouse.h"
 #include "support/RequestLog.h"
 #include "support/Screenshot.h"
 #include "ui/TipManager.h"
@@ -147,6 +149,18 @@ protected:
         return tab;
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+    // The "返回" labels drawn on the whole canvas, and whether each one's button takes a press
+    // where it is drawn.
+    std::vector<bool> BackButtons() {
+        std::vector<bool> reachable;
+        engine::Transform* canvas = Open<UI_TeacherFriend>()->transform()->root();
+        for (engine::Text* text : canvas->gameObject()->GetComponentsInChildren<engine::Text>())
+            if (text->text() == LocalizationHelper::GetWord("返回")) {
+                engine::Transform* button = text->transform()->parent();
+                reachable.push_back(button && testsupport::Reachable(button->gameObject()));
+            }
+        return reachable;
+    }
     static std::string Label(engine::Button* button) {
         engine::Text* t = button ? button->GetComponentInChildren<engine::Text>() : nullptr;
         return t ? t->text() : std::string();
@@ -240,6 +254,7 @@ TEST_F(TFScreens, TheFriendTabShowsEachRowsButtonsByItsState) {
     EXPECT_FALSE(Shown(tab->tips_txt.get()));
     EXPECT_EQ(tab->bucketAmount_txt->text(), "3/20");
     ASSERT_EQ(tab->missionCache.size(), ConfigManager::Instance()->tfConfig->friendTaskMap.size());
+    EXPECT_EQ(BackButtons(), std::vector<bool>{true}) << "one way back, pressable where it is drawn";
     Shot("UI_TeacherFriend_friend");
 
     // A failed pour makes the button usable again; the list is not refreshed.
@@ -501,6 +516,7 @@ TEST_F(TFTeacher, ADiscipleRowShowsItsEpochBarAndRewardButtons) {
     EXPECT_FLOAT_EQ(fifth->progress_img->fillAmount(), 1.0f);
     EXPECT_FALSE(fifth->teacherRewardCache[0]->claim_btn->interactable()) << "claimed";
     EXPECT_TRUE(badge(fifth->teacherRewardCache[2].get()));
+    EXPECT_EQ(BackButtons(), std::vector<bool>{true}) << "one way back, pressable where it is drawn";
     Shot("UI_TeacherFriend_teacher");
 
     // A locked button shows its rewards beside it for 5 s and sends nothing.

@@ -5,6 +5,7 @@
 
 #include "WarMapFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/UI_Main.h"
 #include "platform/SdkMgr.h"
@@ -128,7 +129,13 @@ TEST_F(MainFoodItem_, ClaimsPayARisingShareOfIncomeUpToDoubleAndTheTextStopsAtTh
         EXPECT_EQ(pop->nextAdditional_txt->text(),
                   "领取后,下一次奖励<color=#32CF44>+" + std::to_string(c.nextBonus) + "%</color> ");
         EXPECT_EQ(pop->totalNumber, BigNumber(c.seconds)) << c.before << " claims before";
-        if (c.before == 0) Shot("UI_MainFoodPopups");
+        if (c.before == 0) {
+            const engine::Image* ad =
+                pop->confirm_btn->transform()->Find("Ad_img")->GetComponent<engine::Image>();
+            EXPECT_TRUE(ad->sprite() && ad->sprite()->hasPicture())
+                << "the video marker is a picture, not a box";
+            Shot("UI_MainFoodPopups");
+        }
         // The offer is fixed when the pop-up opens: a raise during the video changes nothing.
         root->powerPerSec = BigNumber(5.0);
         const BigNumber before = root->curPower;

@@ -6,6 +6,7 @@
 #include "WarMapFixture.h"
 #include "cards/CardManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "hub/UI_Main.h"
 #include "warmap/Popups_DiamondCarrot.h"
 #include "warmap/UI_DiamondCarrot.h"
@@ -182,6 +183,9 @@ TEST_F(UI_FoodPopups, TheAwardShowsItsBonusAndPaysItWithTheExtra) {
         ASSERT_NE(pop, nullptr);
         EXPECT_EQ(pop->sign_txt->text(), c.sign);
         EXPECT_TRUE(pop->confirm_btn->interactable());
+        const engine::Image* ad =
+            pop->confirm_btn->transform()->Find("Ad_img")->GetComponent<engine::Image>();
+        EXPECT_TRUE(ad->sprite() && ad->sprite()->hasPicture()) << "the video marker is a picture, not a box";
         if (c.paid == 3600) Shot("UI_FoodPopups");
         const BigNumber before = root->curPower;
         pop->ADFinish(true);

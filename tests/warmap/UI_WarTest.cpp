@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/Screen.h"
 
 #include "WarMapFixture.h"
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "support/PlayerMouse.h"
 #include "warmap/UI_Farm.h"
 #include "warmap/UI_FoodPopups.h"
 #include "warmap/UI_Player.h"
@@ -84,6 +91,88 @@ TEST_F(UI_War, TheShippedFirstLevelShowsItsCountersMarkerAndFog) {
     EXPECT_EQ(map()->Player->GetComponent<UI_Player>()->CurArea.get(), map()->GetArea(1, 2)->transform());
     EXPECT_FALSE(map()->UnlockMask(3, 3)) << "beyond the reveal radius";
     EXPECT_TRUE(map()->UnlockMask(2, 2));
+}
+
+// The view walks with the marker. Across levels wider and taller than the screen the player
+// walks to three far corners, one press a step where the next tile is drawn (a tile under the
+// info frame or off the view cannot be pressed), and after each step, as on opening the level,
+// the marker lies inside the map's viewport.
+TEST_F(UI_War, TheViewKeepsToTheMarkerAsItWalksAcrossALevel) {
+    auto corners = [](engine::GameObject* go) {
+        engine::Vector2 q[4];
+        engine::RectTransformUtility::ScreenCorners(go->transformAs<engine::RectTransform>(),
+                                                    testsupport::UiCamera(), q);
+        return std::make_pair(q[0], q[2]);
+    };
+    struct Shape {
+        int rows, columns;
+    } shapes[] = {{11, 9}, {10, 6}, {8, 10}};
+    ::UI_War* screen = nullptr;
+    for (const Shape& shape : shapes) {
+        // Land everywhere; the hills are the grid's rule (the last two rows, and the ends of odd
+        // rows). A village on the hill 1-1 keeps the level from being cleared.
+        std::vector<std::string> tiles;
+        for (int r = 1; r <= shape.rows; ++r)
+            for (int c = 1; c <= shape.columns; ++c)
+                tiles.push_back(std::to_string(r) + "," + std::to_string(c) +
+                                (r == 1 && c == 1 ? ",land,foodTime,600" : ",land"));
+        WriteLevel(1, Level(tiles));
+        if (!screen) {
+            screen = Open();
+        } else {
+            map()->Init(false);  // the level file changed: the map is built anew, from 1-2
+            Frames(4);
+            Seconds(0.6);
+        }
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(map()->GetTotalRow(), shape.rows);
+        ASSERT_EQ(war()->curArea, "1-2");
+        const auto [viewLow, viewHigh] = corners(screen->scrollrect->viewRect()->gameObject());
+        auto markerInView = [&](const std::string& where) {
+            const auto [low, high] = corners(map()->Player.get());
+            EXPECT_TRUE(low.x >= viewLow.x && low.y >= viewLow.y && high.x <= viewHigh.x &&
+                        high.y <= viewHigh.y)
+                << shape.rows << "x" << shape.columns << " " << where << ": the marker at (" << low.x << ", "
+                << low.y << ")-(" << high.x << ", " << high.y << ")";
+        };
+        markerInView("on opening");
+        const int top = shape.rows - 2;
+        auto walkable = [&](int r, int c) {
+            return r >= 1 && c >= 1 && r <= top && c <= shape.columns &&
+                   !(r % 2 == 1 && (c == 1 || c == shape.columns));
+        };
+        const WarConfig& config = map()->warConfig();
+        for (const auto& [toRow, toColumn] :
+             std::vector<std::pair<int, int>>{{top, top % 2 ? shape.columns - 1 : shape.columns},
+                                              {top, top % 2 ? 2 : 1},
+                                              {1, shape.columns - 1}}) {
+            const engine::Vector3 goal = ::WarManager::AreaPosition(config, toRow, toColumn);
+            for (int steps = 0; war()->curArea != std::to_string(toRow) + "-" + std::to_string(toColumn);
+                 ++steps) {
+                ASSERT_LT(steps, shape.rows + shape.columns) << "the walk does not get there";
+                const std::string& at = war()->curArea;
+                const size_t dash = at.find('-');
+                const int row = std::stoi(at.substr(0, dash)), column = std::stoi(at.substr(dash + 1));
+                std::pair<int, int> next{0, 0};
+                float best = 0;
+                for (const auto& [r, c] : ::WarManager::GetNeighbours(row, column)) {
+                    if (!walkable(r, c)) continue;
+                    const engine::Vector3 p = ::WarManager::AreaPosition(config, r, c);
+                    const float d = std::hypot(p.x - goal.x, p.y - goal.y);
+                    if (next.first == 0 || d < best) next = {r, c}, best = d;
+                }
+                const std::string key = std::to_string(next.first) + "-" + std::to_string(next.second);
+                engine::GameObject* tap =
+                    map()->GetArea(next.first, next.second)->transform()->Find("ClickArea")->gameObject();
+                ASSERT_TRUE(testsupport::PressWhereDrawn(tap)) << shape.rows << "x" << shape.columns << ": "
+                                                               << key << " is not where a press reaches it";
+                Seconds(config.move_time + 0.6);  // the step, then the clouds around it fade out
+                ASSERT_EQ(war()->curArea, key);
+                markerInView("on " + key);
+            }
+        }
+        if (shape.rows == 11) Shot("UI_War_FarCorner");
+    }
 }
 
 TEST_F(UI_War, TheFirstFrameRefreshesAtOnceThenAboutOnceASecond) {

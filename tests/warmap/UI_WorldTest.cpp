@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "events/passes/ActivityManager.h"
 #include "events/passes/LinkageManager.h"
@@ -31,6 +32,7 @@
 #include "social/ArenaData.h"
 #include "social/TFMgr.h"
 #include "support/GameServerFixture.h"
+#include "support/PlayerMouse.h"
 #include "support/Screenshot.h"
 #include "tutorial/GuideData.h"
 #include "ui/UIMgr.h"
@@ -459,6 +461,24 @@ TEST_F(UI_World, Screenshot) {
     ASSERT_NE(world, nullptr);
     engine::Runtime::Current().RunFrames(2, 1.0 / 60.0);
     EXPECT_TRUE(world->Item_Boss->activeSelf());
+    // The title stands clear of the list: above its viewport, and so above every card however
+    // the list scrolls.
+    auto corners = [](engine::Transform* t) {
+        engine::Vector2 q[4];
+        engine::RectTransformUtility::ScreenCorners(dynamic_cast<engine::RectTransform*>(t),
+                                                    testsupport::UiCamera(), q);
+        return std::make_pair(q[0], q[2]);
+    };
+    const auto [titleLow, titleHigh] = corners(world->transform()->Find("Title"));
+    const auto [viewLow, viewHigh] = corners(world->transform()->Find("Scroll/Viewport"));
+    EXPECT_GE(titleLow.y, viewHigh.y) << "the first card is drawn over the title";
+    engine::Transform* content = world->transform()->Find("Scroll/Viewport/Content");
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::Transform* card = content->GetChild(i);
+        if (!card->gameObject()->activeSelf()) continue;
+        EXPECT_GE(titleLow.y, corners(card).second.y) << card->name();
+        break;
+    }
     testsupport::Shot(engine::Runtime::Current(), "UI_World");
 }
 

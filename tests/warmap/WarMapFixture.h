@@ -1,5 +1,5 @@
-// The campaign map on an assets root of its own (the design tables and templates copied, level
-// files written by the test), with the game root, its records and the manual clock.
+// The campaign map on an assets root of its own (the design tables, templates and pictures
+// copied, level files written by the test), with the game root, its records and the manual clock.
 #pragma once
 
 #include <algorithm>
@@ -39,7 +39,7 @@ class WarMapTest : public uitest::ScreenTest {
 protected:
     engine::RuntimeOptions Options() override {
         const fs::path from = SourceAssets(), to = assets.path();
-        for (const char* dir : {"Config", "Prefabs", "REFU", "Settings", "NewGIF"})
+        for (const char* dir : {"Config", "Prefabs", "REFU", "Settings", "NewGIF", "Sprites"})
             fs::copy(from / dir, to / dir, fs::copy_options::recursive);
         engine::RuntimeOptions o;
         o.assetsRoot = assets.str();

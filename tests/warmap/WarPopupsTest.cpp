@@ -8,6 +8,7 @@
 #include "economy/RewardH.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "hub/UI_Main.h"
 #include "platform/ADHelper.h"
 #include "shop/GrowthFundHelper.h"
@@ -104,6 +105,9 @@ TEST_F(UI_DiamondMinePopups, BelowLevelThreeOneButtonWithoutTheVideoBadge) {
                   c.twoButtons);
         EXPECT_EQ(pop->txt->text(), "x15");
         EXPECT_TRUE(Dimmed());
+        const engine::Image* ad =
+            pop->doubleClaim_btn->transform()->Find("Ad_img")->GetComponent<engine::Image>();
+        EXPECT_TRUE(ad->sprite() && ad->sprite()->hasPicture()) << "the video marker is a picture, not a box";
     }
     Shot("UI_DiamondMinePopups");
 }

@@ -9,6 +9,7 @@
 #include "data/LocalizationHelper.h"
 #include "economy/ObjectCap.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpawnPool.h"
 #include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
@@ -96,6 +97,11 @@ TEST_F(UI_Intensify, ListsThePassedOverIdsFirstThenTheOnesAfterTheHighest) {
     EXPECT_EQ(Listed(screen), (std::vector<int>{3, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_FALSE(screen->noneHolder->activeSelf());
     EXPECT_TRUE(screen->BtnEnhancement->interactable()) << "row 3 is affordable";
+    for (IntensifyItem* row : screen->ActiveItems()) {
+        const engine::Image* coin = row->transform()->Find("AnimObject/Coin")->GetComponent<engine::Image>();
+        EXPECT_TRUE(coin->sprite() && coin->sprite()->hasPicture())
+            << "the cost's coin is a picture, not a box";
+    }
     Shot("UI_Intensify_research");
 
     // Research 9 through its button: counted on the server, then done.
@@ -356,6 +362,9 @@ TEST_F(UI_Intensify, TheTabsSwitchPanelsAndTheRedPointsFollowTheMainScreensCheck
     EXPECT_FALSE(screen->IntensifyPanel->activeSelf());
     EXPECT_TRUE(screen->BarIntensify->interactable());
     EXPECT_FALSE(screen->BarRevolution->interactable());
+    const engine::Image* coin =
+        screen->transform()->Find("RevolutionPanel/Needs/MoneyIcon")->GetComponent<engine::Image>();
+    EXPECT_TRUE(coin->sprite() && coin->sprite()->hasPicture()) << "the cost's coin is a picture, not a box";
     Shot("UI_Intensify_revolution");
 
     Click(screen->BarIndustry->gameObject());
