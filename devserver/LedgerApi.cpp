@@ -20,7 +20,7 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kLedger = "ledger";
-constexpr const char* kGranted = "granted";  ///< the day's grants per label, beside the ledger
+constexpr const char* kGranted = "granted";  ///< the day's grants and spends per label, beside the ledger
 constexpr std::string_view kConvertLabel = "SuperCard/ConvertGiantPoint";
 constexpr int kGain = 1;
 constexpr int kConsume = 2;
@@ -121,11 +121,32 @@ std::optional<std::vector<Entry>> ReadEntries(const ordered_json& data, std::str
     return entries;
 }
 
-// What each grant label has added today, per entry type: kept beside the ledger.
+using LabelSums = std::map<std::string, std::map<int, std::int64_t>>;  ///< label -> type -> sum
+
+// What each label has added today (by its cap bucket) and taken (by the label itself), per entry
+// type: kept beside the ledger, so the day's books say why each spend was made.
 struct Granted {
-    std::map<std::string, std::map<int, std::int64_t>> added;
+    LabelSums added;
+    LabelSums spent;
     std::int64_t day = -1;
 };
+
+void ReadSums(const ordered_json& doc, const char* key, LabelSums& sums) {
+    const ordered_json byLabel = doc.value(key, ordered_json::object());
+    if (!byLabel.is_object()) return;
+    for (const auto& [label, byType] : byLabel.items()) {
+        if (!byType.is_object()) continue;
+        for (const auto& [t, sum] : byType.items())
+            if (sum.is_number_integer()) sums[label][std::stoi(t)] = sum.get<std::int64_t>();
+    }
+}
+
+ordered_json WriteSums(const LabelSums& sums) {
+    ordered_json byLabel = ordered_json::object();
+    for (const auto& [label, byType] : sums)
+        for (const auto& [t, sum] : byType) byLabel[label][std::to_string(t)] = sum;
+    return byLabel;
+}
 
 Granted LoadGranted(ApiContext& ctx) {
     Granted granted;
@@ -134,20 +155,17 @@ Granted LoadGranted(ApiContext& ctx) {
     if (!text) return granted;
     auto doc = ordered_json::parse(*text, nullptr, false);
     if (!doc.is_object() || doc.value("day", std::int64_t{-1}) != granted.day) return granted;  // a new day
-    const ordered_json added = doc.value("added", ordered_json::object());
-    for (const auto& [label, byType] : added.items()) {
-        if (!byType.is_object()) continue;
-        for (const auto& [t, sum] : byType.items())
-            if (sum.is_number_integer()) granted.added[label][std::stoi(t)] = sum.get<std::int64_t>();
-    }
+    ReadSums(doc, "added", granted.added);
+    ReadSums(doc, "spent", granted.spent);
     return granted;
 }
 
 void SaveGranted(ApiContext& ctx, const Granted& granted) {
-    ordered_json added = ordered_json::object();
-    for (const auto& [label, byType] : granted.added)
-        for (const auto& [t, sum] : byType) added[label][std::to_string(t)] = sum;
-    ctx.db.PutData(ctx.account, kGranted, ordered_json{{"day", granted.day}, {"added", added}}.dump());
+    ctx.db.PutData(
+        ctx.account, kGranted,
+        ordered_json{
+            {"day", granted.day}, {"added", WriteSums(granted.added)}, {"spent", WriteSums(granted.spent)}}
+            .dump());
 }
 
 // The rules of the labels whose grants stand on something the server keeps: the small monthly
@@ -190,6 +208,7 @@ ApiReply Apply(ApiContext& ctx, const std::vector<Entry>& entries, std::optional
         if (e.type == EntryType::Signin)
             next.dailySignIn = std::clamp<std::int64_t>(next.dailySignIn + (e.mode == kGain ? e.num : -e.num),
                                                         0, LedgerApi::MaxBalance);
+        if (label && e.mode == kConsume) granted.spent[std::string(*label)][e.type] += e.num;
         if (label && e.mode == kGain) {
             std::int64_t& sum = granted.added[bucket][e.type];
             sum += e.num;
@@ -252,6 +271,13 @@ ApiReply LedgerApi::GetUserInfo(ApiContext& ctx) {
                          {"groundDrawTicket", v(EntryType::GroundDrawTicket)},
                          {"alogyRelic", v(EntryType::AlogyRelic)}};
     return {Code::Success, "", data};
+}
+
+ApiReply LedgerApi::TestLedgerDay(ApiContext& ctx) {
+    const Granted granted = LoadGranted(ctx);
+    return {Code::Success,
+            "",
+            {{"day", granted.day}, {"added", WriteSums(granted.added)}, {"spent", WriteSums(granted.spent)}}};
 }
 
 ApiReply LedgerApi::ConvertGiantPoint(ApiContext& ctx) {

@@ -39,6 +39,9 @@ public:
     static ApiReply UpdateUserInfo(ApiContext& ctx);
     // GET "user/getUserInfoCountry": every kept value (the client's UserInfoBody).
     static ApiReply GetUserInfo(ApiContext& ctx);
+    // GET "test/ledgerDay" (test routes): the caller's books of the server day, {day, added, spent},
+    // each {label: {entry type: sum}}; added by cap bucket, spent by the spend's own label.
+    static ApiReply TestLedgerDay(ApiContext& ctx);
     // POST "SuperCard/ConvertGiantPoint" {count}: adds count giant points once per account; a
     // later call answers true and adds nothing.
     static ApiReply ConvertGiantPoint(ApiContext& ctx);

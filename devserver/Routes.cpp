@@ -195,6 +195,7 @@ const std::vector<Route>& TestRoutes() {
         {"POST", "test/mail/give", Access::Gateway, &MailApi::Give},
         {"POST", "test/activities", Access::Gateway, &ActivityApi::SetTestActivity},
         {"POST", "test/battlePassGold", Access::Token, &BattlePassApi::TestGold},
+        {"GET", "test/ledgerDay", Access::Token, &LedgerApi::TestLedgerDay},
     };
     return routes;
 }

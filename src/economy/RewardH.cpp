@@ -16,6 +16,7 @@
 #include "core/MonoExt.h"
 #include "core/PlayerPrefsExtend.h"
 #include "core/SaveDataMgr.h"
+#include "data/ConfigManager.h"
 #include "data/LocalizationHelper.h"
 #include "data/PlayerData.h"
 #include "economy/EquipmentManager.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "events/im/IMActivityManager.h"
+#include "hub/AvatarFrameConfig.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
 #include "net/GlobalMgr.h"
@@ -119,6 +121,10 @@ std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UIS
             const GiantPropItem* prop = GiantPropManager::Instance()->GetPropInfo(config.param);
             return prop ? prop->GetIconSprite() : nullptr;
         }
+        case T::AvatarFrame: {
+            const std::string path = AvatarFramePath(config.param);
+            return path.empty() ? nullptr : AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
+        }
         case T::AlogyExp: {
             // The experience shows the picture of the miracle it goes to.
             int64_t id = 0;
@@ -136,11 +142,19 @@ std::shared_ptr<engine::Sprite> RewardH::GetIcon(const RewardConfig& config, UIS
         Fennick::LogMgr::LogError("没有此类型奖励：" + EnumExtension::GetName(config.type));
         return nullptr;
     }
-    // Avatar frame and decoration pictures come from their tables, which the hub features load;
-    // until they do these kinds show no sprite.
+    // Decoration pictures come from the decoration table, which the hub's decoration feature
+    // loads; until it does they show no sprite.
     if (*path == '\0') return nullptr;
     // A picture the tree lacks still shows as its labelled placeholder.
     return AssetsLoaderMgr::Instance()->LoadSpriteOrPlaceholder(path);
+}
+
+std::string RewardH::AvatarFramePath(const std::string& param) {
+    ConfigManager* configs = ConfigManager::Instance();
+    int64_t id = 0;
+    if (!configs || !configs->AvatarFrameConfig || !engine::NetFormat::TryParseInt(param, id)) return "";
+    const AvatarFrame* frame = configs->AvatarFrameConfig->GetAvatarFrameById(static_cast<int>(id));
+    return frame ? frame->FullPath() : "";
 }
 
 std::string RewardH::GetDes(GameRewardType type) {

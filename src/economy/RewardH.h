@@ -29,6 +29,8 @@ public:
     static std::string GetIconPath(GameRewardType type, UISystemType uiType);
     // Null, with "没有此类型奖励：" + kind, for a kind or style without a picture.
     static std::shared_ptr<engine::Sprite> GetIcon(const RewardConfig& config, UISystemType uiType);
+    // The full picture path of the avatar frame whose id `param` holds; empty for an unknown id.
+    static std::string AvatarFramePath(const std::string& param);
     // The localized tip: description + "tips", "noAD_des" for SkipAdTime.
     static std::string GetDes(GameRewardType type);
     static std::string GetAmount(const RewardConfig& config, bool usePrefix);

@@ -1,30 +1,18 @@
 #include "ui/Item_Reward.h"
 
-#include <cstdlib>
-
 #include "cards/CardUtils.h"
 #include "cards/UI_CardPreview.h"
 #include "core/CustomExtension.h"
-#include "data/ConfigManager.h"
 #include "economy/RewardH.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/ui/Sprite.h"
-#include "hub/AvatarFrameConfig.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_RewardTips.h"
 
 namespace {
 
 constexpr const char* kAvatarFrameBack = "Sprites/SelectAvatarFrame/bg_AvatarFrame";
-
-// The frame picture of the avatar frame `param` names by id; empty for an unknown id.
-std::string AvatarFramePath(const std::string& param) {
-    ConfigManager* configs = ConfigManager::Instance();
-    if (!configs || !configs->AvatarFrameConfig) return "";
-    const AvatarFrame* frame = configs->AvatarFrameConfig->GetAvatarFrameById(std::atoi(param.c_str()));
-    return frame ? frame->FullPath() : "";
-}
 
 }  // namespace
 
@@ -57,7 +45,7 @@ void Item_Reward::ShowCardFrame(const RewardConfig& config) {
 
 void Item_Reward::ShowAvatarFrame(const RewardConfig& config) {
     ShowFrame(engine::Sprite::LoadOrPlaceholder(kAvatarFrameBack));
-    if (icon_img) CustomExtension::SetAvatarFrame(icon_img.get(), AvatarFramePath(config.param));
+    if (icon_img) CustomExtension::SetAvatarFrame(icon_img.get(), RewardH::AvatarFramePath(config.param));
 }
 
 void Item_Reward::Set(const RewardConfig& config, UISystemType type) {

@@ -297,7 +297,7 @@ TEST_F(IMEventServerApi, TheBandsOfThreeStandBesideThoseOfFour) {
     EXPECT_EQ(r.data["rewards"][3]["list"][1]["type"], "GiantPoint");
 }
 
-TEST_F(IMEventServerApi, DiamondGiftsCountTheirLimitAndSpendAllOrNothing) {
+TEST_F(IMEventServerApi, DiamondGiftsCountTheirLimitAndSpendAllOrNothingUnderTheirPurchaseLabel) {
     ApiReply list = CallAs(ia.token, "GET", "activity/getIMActivityDiamondGifts");
     ASSERT_EQ(list.code, Code::Success) << list.message;
     ASSERT_EQ(list.data.size(), 3u);
@@ -329,6 +329,10 @@ TEST_F(IMEventServerApi, DiamondGiftsCountTheirLimitAndSpendAllOrNothing) {
     EXPECT_EQ(Gift(limited)["buyCount"], 2) << "per account";
     EXPECT_EQ(CallAs(ib.token, "GET", "activity/getIMActivityDiamondGifts").data[1]["buyCount"], 0);
     EXPECT_EQ(Buy("nope").code, Code::MalformedBody);
+    // The day's books name each spend "购买" + the gift's id; the refused ones booked nothing.
+    EXPECT_EQ(limited, "imDiamond2");
+    EXPECT_EQ(CallAs(ia.token, "GET", "test/ledgerDay").data["spent"],
+              ordered_json({{"购买imDiamond2", {{"1", 240}}}}));
 
     // The next window counts afresh.
     now += 2 * kHour + 1;

@@ -30,6 +30,7 @@
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShaderEffectShader.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "net/ApiService.h"
 #include "net/ChangeJournal.h"
@@ -233,6 +234,21 @@ TEST_F(UI_RechargePanel, AVerifiedOrderRaisesTheTotalAndATierAtItIsClaimedOnce) 
     EXPECT_EQ(after["diamond"].get<long long>(), before["diamond"].get<long long>() + 100);
     EXPECT_EQ(after["greatPoint"].get<long long>(), before["greatPoint"].get<long long>() + 20);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return page->rechargeInfo && page->IsReceived(first); }));
+    // The claimed marks are the tick picture: an image without one draws as a flat green square.
+    auto tick = [](engine::Transform* mark) {
+        auto* image = mark ? mark->gameObject()->GetComponent<engine::Image>() : nullptr;
+        return image && mark->gameObject()->activeSelf() && image->sprite() && image->sprite()->hasPicture();
+    };
+    EXPECT_TRUE(tick(row->iconReceived->transform()));
+    int cells = 0;
+    for (int i = 0; i < row->reward->transform()->childCount(); ++i) {
+        engine::Transform* cell = row->reward->transform()->GetChild(i);
+        if (!cell->gameObject()->activeSelf()) continue;
+        ++cells;
+        EXPECT_TRUE(tick(cell->Find("Tip"))) << "cell " << i;
+    }
+    EXPECT_EQ(cells, 3) << "the tier's diamonds, coins and giant points";
+    Screenshot("UI_RechargePanel_Claimed");
 
     EXPECT_EQ(Direct("POST", "accumulat/recevieAccAward", {{"awardId", 1}})["code"], 403)
         << "claimed already";

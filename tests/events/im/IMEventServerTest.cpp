@@ -240,8 +240,9 @@ TEST_F(IMEventServer, DiamondGiftsListAndBuyThroughTheServer) {
 }
 
 // A diamond gift whose reply stalls past the time-out, with the store closed meanwhile: the
-// resend under its id is answered with the kept reply, the diamonds are spent once, and the
-// journal's action grants the tickets once and saves them with the day's count.
+// resend under its id is answered with the kept reply, the diamonds are spent once under the
+// gift's purchase label, and the journal's action grants the tickets once and saves them with the day's
+// count.
 class IMDiamondGiftBuy : public IMEventServer {
 protected:
     std::vector<std::string> ExtraArgs() const override {
@@ -271,7 +272,11 @@ TEST_F(IMDiamondGiftBuy, AGiftWhoseReplyStallsIsPaidAndGrantedOnce) {
     ASSERT_TRUE(AwaitSettledChange(readBacks));
     EXPECT_EQ(heard, true);
     EXPECT_EQ(Hits(ApiService::BuyDiamondGift), 2) << "the stalled try and its resend";
-    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1), 1000 - gift.price);
+    EXPECT_EQ(Direct("GET", ApiService::GetUserInfo)["data"].value("diamond", -1), 880);
+    // The server books the spend under "购买" + the id of the gift the client bought, once.
+    EXPECT_EQ(gift.giftId, "imDiamond2");
+    EXPECT_EQ(Direct("GET", "test/ledgerDay")["data"]["spent"],
+              ordered_json({{"购买imDiamond2", {{"1", 120}}}}));
     EXPECT_EQ(root->IMActivityData->ticketCount, tickets + gift.rewardCount);
     EXPECT_EQ(im->GetDailyBuyGiftCount(gift.giftId), 1);
     Frames(2);  // the save manager's fixed steps

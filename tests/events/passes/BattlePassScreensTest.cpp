@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/LocalizationHelper.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PrefabLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "events/im/IMActivityData.h"
 #include "events/im/IMActivityManager.h"
@@ -24,7 +27,9 @@
 #include "events/passes/BattlePassData.h"
 #include "events/passes/BattlePassMgr.h"
 #include "events/passes/BattlePassMissionConfig.h"
+#include "events/passes/Item_BattlePassMission.h"
 #include "events/passes/Item_BattlePassReward.h"
+#include "events/passes/Item_BattlePassRewardItem.h"
 #include "events/passes/UI_BP_BuyLevel.h"
 #include "events/passes/UI_BattlePassMission.h"
 #include "events/passes/UI_BattlePassReward.h"
@@ -91,6 +96,23 @@ protected:
         UIMgr::Instance()->OpenUI<::UI_Shopping>();
         Frames(2);
         return UIMgr::Instance()->FindUI<::UI_Shopping>();
+    }
+    // The strip glides to the pass page, as a press of its tab does.
+    void ShowPassPage(::UI_Shopping* shop) {
+        Frames(30);
+        shop->mSliderController->EnableClick = true;  // no store here, which keeps the strip on its diamonds
+        shop->mSliderController->OnButtonClick(5);
+        Frames(90);
+    }
+    // Where a part is drawn: its lower-left and upper-right corners on the canvas.
+    static std::pair<engine::Vector3, engine::Vector3> Drawn(engine::Component* c) {
+        const auto corners = c->gameObject()->transformAs<engine::RectTransform>()->GetWorldCorners();
+        return {corners[0], corners[2]};
+    }
+    static bool Overlap(engine::Component* a, engine::Component* b) {
+        const auto [a0, a1] = Drawn(a);
+        const auto [b0, b1] = Drawn(b);
+        return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
     }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
@@ -225,6 +247,30 @@ TEST_F(Item_BattlePassReward, ClaimedCellsShowTheTickAndAmountsFollowTheKind) {
     EXPECT_EQ(row->goldRewardItem->amount_txt->text(), "x2");
     EXPECT_EQ(row->freeRewardItem->amount_txt->text(), "10");
     EXPECT_FALSE(Shown(row->goldRewardItem->lock_img.get()));
+}
+
+// The server's gold track holds an avatar frame at level 4: its cell shows the frame's picture,
+// not an empty white box.
+TEST_F(UI_BattlePassReward, AnAvatarFrameRewardShowsTheFramesPicture) {
+    ::UI_Shopping* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Tables(30, {{4, RewardConfig(GameRewardType::AvatarFrame, 1, "1")}});
+    Record(3, 0, false);
+    ::UI_Shopping_BattlePass* page = shop->shoppingBattlePassPage.get();
+    ShowPassPage(shop);
+    page->OnRewardPageBtn();
+    ::UI_BattlePassReward* tab = page->rewardPage.get();
+    tab->Refresh();
+    ASSERT_GE(tab->tempList.size(), 4u);
+    ::Item_BattlePassRewardItem* cell = tab->tempList[3]->goldRewardItem.get();
+    ASSERT_EQ(cell->bprConfig.type, GameRewardType::AvatarFrame);
+    std::shared_ptr<engine::Sprite> icon = cell->reward_img->sprite();
+    ASSERT_NE(icon, nullptr) << "an image without a sprite draws as a plain white box";
+    EXPECT_TRUE(icon->hasPicture());
+    EXPECT_TRUE(Shown(cell->reward_img.get()));
+    // Scrolled so that level 4 is in view.
+    tab->rewardList_srollRect->verticalNormalizedPosition(0.9f);
+    testsupport::Shot(*runtime, "battlepass_reward_tab_frame");
 }
 
 TEST_F(UI_BattlePassReward, TheTabBuildsARowPerLevelAndItsButtonsFollowTheRecord) {
@@ -431,6 +477,49 @@ TEST_F(UI_BattlePassMission, FinishedNonDailyMissionsAreLeftOutAndClaimableOnesL
     EXPECT_TRUE(Shown(last->isClaim_img.get()));
     EXPECT_FALSE(tab->tempList[1]->claim_btn->interactable());
     EXPECT_EQ(tab->tempList[1]->progress_txt->text().rfind("<color=#000000>", 0), 0u);
+}
+
+// On the shop's narrow page a row's icon, points and button keep clear of its title and progress.
+TEST_F(UI_BattlePassMission, ARowsIconPointsAndButtonLeaveItsTextsClear) {
+    auto add = [this](const char* id, const char* icon, bool daily) {
+        ::BattlePassMissionConfig row;
+        row.id = id;
+        row.isDailyMission = daily;
+        row.targetNeed = {3, 6, 9};
+        row.gainPoint = {20, 30, 40};
+        row.icon = engine::Sprite::LoadOrPlaceholder(icon);
+        mgr()->missionMap[id] = row;
+        pass().missionMap[id] = {id, 0, false, daily};
+    };
+    add("1002", "Sprites/BattlePass/mission_arena", true);
+    add("1009", "Sprites/BattlePass/mission_epoch", false);
+    root->MissionData->dailyArenaBattleCounter = 3;
+    Tables(30);
+    Record(1, 0, false);
+    ::UI_Shopping* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ShowPassPage(shop);
+    ::UI_BattlePassMission* tab = shop->shoppingBattlePassPage->missonPage.get();
+    shop->shoppingBattlePassPage->OnMissionPageBtn();
+    tab->Refresh();
+    Frames(2);
+    ASSERT_EQ(tab->tempList.size(), 2u);
+    for (const auto& row : tab->tempList) {
+        SCOPED_TRACE(row->id);
+        ASSERT_FALSE(row->des_txt->text().empty());
+        engine::Component* point =
+            row->gainPoint_txt->transform()->parent()->Find("Icon")->GetComponent<engine::Image>();
+        for (engine::Component* text : {static_cast<engine::Component*>(row->des_txt.get()),
+                                        static_cast<engine::Component*>(row->progress_txt.get())}) {
+            SCOPED_TRACE(text->gameObject()->name());
+            EXPECT_FALSE(Overlap(row->icon_img.get(), text));
+            EXPECT_FALSE(Overlap(point, text));
+            EXPECT_FALSE(Overlap(row->gainPoint_txt.get(), text));
+            EXPECT_FALSE(Overlap(row->claim_btn.get(), text));
+        }
+        EXPECT_FALSE(Overlap(point, row->gainPoint_txt.get())) << "the points' star and their number";
+    }
+    testsupport::Shot(*runtime, "battlepass_mission_rows");
 }
 
 TEST_F(GoldBattlePassPHandler, TheOrderRebuildsTheRewardTabAndClosesTheUpgradeScreenOnlyWithBoth) {
