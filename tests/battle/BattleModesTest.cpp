@@ -52,6 +52,7 @@
 #include "net/ApiService.h"
 #include "shop/Purchaser.h"
 #include "social/UI_Arena.h"
+#include "social/UI_Friend.h"
 #include "social/UI_TeacherFriend.h"
 #include "support/BattleTestUnit.h"
 #include "support/RequestLog.h"
@@ -537,7 +538,13 @@ TEST_F(BattleModes, TheWorldBarLeadsToTheWorldPagesEntrancesAndTheirBattles) {
     Frames(2);
     ASSERT_TRUE(Shown("UI_TeacherFriend"));
     Shot("UI_TeacherFriend");
-    Click(Screen<UI_TeacherFriend>()->back_btn.get());
+    // The way back is the open tab's (the friends' first).
+    UI_Friend* friends = nullptr;
+    for (int i = 0; i < 120 && !(friends = Screen<UI_TeacherFriend>()->GetComponentInChildren<UI_Friend>());
+         ++i)
+        Frames(1);
+    ASSERT_NE(friends, nullptr);
+    Click(friends->back_btn.get());
     Frames(2);
     EXPECT_EQ(Screen<UI_TeacherFriend>(), nullptr);
     EXPECT_TRUE(Shown("UI_World"));
