@@ -9,6 +9,10 @@
 // first), every battle is fought out by the profile's own army, levelled on the military screen
 // with the iron the play brought; a pop-up out of the mouse's reach under a guide's mask fails the
 // walk. The pop-ups that came up over a guide are in the run's properties ("popupsOverGuide").
+// The coins are the industries' income alone: the player leaves the game alone (away from it,
+// the offline reward claimed on the return) for the campaign curve's idle before each level, and
+// spends them on the industries, whose level-ups bring the iron. The idle and the time played at
+// each level's arrival are in the run's properties ("arrivals").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -954,6 +958,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
             << "level " << level << " reached after the curve's idle";
     }
     RecordProperty("arrivals", times);
+    EXPECT_EQ(arrivals.size(), 7u) << "the curve's idle before each of levels 1 to 7: " << times;
     RecordProperty("levelPresses", levelPresses);
     EXPECT_TRUE(unreachablePopups.empty()) << "pop-ups under a guide's mask: " << reached;
     EXPECT_FALSE(lostBattle);
