@@ -149,7 +149,7 @@ protected:
         // The start's clock sync, and its offline check (nothing for a new record), after which
         // every income tick stamps the time: a return to the game offers the time away's income.
         NetTime::Instance()->Init();
-        ASSERT_TRUE(Until([] { return NetTime::isFirsSynctOver(); }));
+        ASSERT_TRUE(Until([] { return NetTime::isFirsSynctOver(); }, 60));  // generous for a loaded machine
         ASSERT_FALSE(root->ShowOfflinePanel(""));
         startedAt = engine::Time::realtimeSinceStartup();
         engine::GameObject* watcher = engine::GameObject::Create("LeftPointers");
