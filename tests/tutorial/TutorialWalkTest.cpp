@@ -497,6 +497,10 @@ protected:
         IdleUntilArrival(level, true);
         SpendCoins();
         SpendIron();
+        MilitaryManager* military = MilitaryManager::Instance();
+        armies += "level " + std::to_string(level) + ": A1 " + std::to_string(military->GetLevel(1, false)) +
+                  ", A2 " + std::to_string(military->GetLevel(2, false)) + ", iron left " +
+                  std::to_string(root->PlayerData->budget) + "; ";
         OpenWar();
         WarManager* map = WarManager::Instance();
         int idle = 0;
@@ -843,6 +847,7 @@ protected:
         double idled, away, played;  ///< at the arrival, since the first start
     };
     std::map<int, Arrival> arrivals;  ///< by campaign level
+    std::string armies;               ///< the army's levels each level is played with
     int levelPresses = 0;             ///< industry purchases pressed with the idle's coins
     std::vector<std::string> ended;   ///< the guides that ended, in order
     int openSteps = 0;                ///< marches over open land between the objects
@@ -960,6 +965,7 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     RecordProperty("arrivals", times);
     EXPECT_EQ(arrivals.size(), 7u) << "the curve's idle before each of levels 1 to 7: " << times;
     RecordProperty("levelPresses", levelPresses);
+    RecordProperty("armies", armies);
     EXPECT_TRUE(unreachablePopups.empty()) << "pop-ups under a guide's mask: " << reached;
     EXPECT_FALSE(lostBattle);
     RecordProperty("battles", battles);
