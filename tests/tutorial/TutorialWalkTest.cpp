@@ -9,11 +9,16 @@
 // first), every battle is fought out by the profile's own army, levelled on the military screen
 // with the iron the play brought; a pop-up out of the mouse's reach under a guide's mask fails the
 // walk. The pop-ups that came up over a guide are in the run's properties ("popupsOverGuide").
+// The coins are the industries' income alone: the player leaves the game alone (away from it,
+// the offline reward claimed on the return) for the campaign curve's idle before each level, and
+// spends them on the industries, whose level-ups bring the iron. The idle and the time played at
+// each level's arrival are in the run's properties ("arrivals").
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,12 +34,16 @@
 #include "boot/LoadSceneManager.h"
 #include "cards/UI_CardPreview.h"
 #include "cards/UI_Giant.h"
+#include "economy/ObjectCap.h"
 #include "economy/ObjectItem.h"
 #include "economy/UI_Object.h"
+#include "economy/UI_Offline.h"
 #include "economy/UI_RevolutionSuccess.h"
 #include "economy/research/ResearchFixture.h"
 #include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HollowOutMask.h"
@@ -46,6 +55,7 @@
 #include "military/MilitaryManager.h"
 #include "military/UI_Military.h"
 #include "military/UI_Military_PanelUnlock.h"
+#include "net/NetTime.h"
 #include "shop/PiggyManager.h"
 #include "shop/PurchaseData.h"
 #include "shop/UI_DoubleBenefit.h"
@@ -136,6 +146,12 @@ protected:
         root->GuideData = SaveDataMgr::Instance()->LoadPlayerData<GuideData>();
         ASSERT_EQ(root->GuideData->guideIndex, 0);
         root->StartPower();  // the income of every second, which the guided level-ups spend
+        // The start's clock sync, and its offline check (nothing for a new record), after which
+        // every income tick stamps the time: a return to the game offers the time away's income.
+        NetTime::Instance()->Init();
+        ASSERT_TRUE(Until([] { return NetTime::isFirsSynctOver(); }, 60));  // generous for a loaded machine
+        ASSERT_FALSE(root->ShowOfflinePanel(""));
+        startedAt = engine::Time::realtimeSinceStartup();
         engine::GameObject* watcher = engine::GameObject::Create("LeftPointers");
         engine::Object::DontDestroyOnLoad(watcher);
         leftPointers = watcher->AddComponent<LeftPointers>();
@@ -477,7 +493,14 @@ protected:
     // tapped, its pop-up answered and its battle won, until the level's pop-up leads on.
     void PlayLevel() {
         const int level = root->WarData->curWarLevel;
+        // The idle before the level, its coins on the industries and their iron on the army.
+        IdleUntilArrival(level, true);
+        SpendCoins();
         SpendIron();
+        MilitaryManager* military = MilitaryManager::Instance();
+        armies += "level " + std::to_string(level) + ": A1 " + std::to_string(military->GetLevel(1, false)) +
+                  ", A2 " + std::to_string(military->GetLevel(2, false)) + ", iron left " +
+                  std::to_string(root->PlayerData->budget) + "; ";
         OpenWar();
         WarManager* map = WarManager::Instance();
         int idle = 0;
@@ -649,25 +672,148 @@ protected:
         Click(area);
         return true;
     }
-    // Unlocks industries by the Develop list's own buttons up to `count` unlocked.
-    // Before the military guide the player only saves for the unlocks, so that guide meets the
-    // iron of the first guide's level-ups alone.
-    void UnlockUpTo(int count, bool playFirst = true) {
+    // ---- the idle: the time the player leaves the game alone ----
+    // The idle since the first start at the arrival at campaign level n, as the campaign curve
+    // in assets/README.md states it: 5 n^1.5 minutes. The seconds played come on top.
+    static double ArrivalIdle(int level) { return std::round(5 * std::pow(level, 1.5)) * 60; }
+    double Played() const { return engine::Time::realtimeSinceStartup() - startedAt - watched; }
+
+    // The player leaves the game alone for `seconds`. A wait long enough for the offline reward
+    // is spent away: the window in the background while the clock moves on, then the reward that
+    // the return offers, claimed by its button where it is drawn. A shorter one is watched on the
+    // main screen, the income paid every second of play.
+    bool Idle(double seconds) {
+        if (seconds <= 0) return true;
+        idled += seconds;
+        if (seconds < ConfigManager::GetConfig()->offlineMinTime) {
+            watched += seconds;
+            engine::Runtime::Current().RunSeconds(seconds, 0.25);
+            return true;
+        }
+        engine::Application::SetPaused(true);
+        clock = clock.AddSeconds(seconds);
+        NetTime::SetNowForTests(clock);
+        away += seconds;
+        engine::Application::SetPaused(false);
+        auto shown = [](UIBase* screen) { return screen && screen->gameObject()->activeInHierarchy(); };
+        engine::Ref<UI_Offline> offer;
+        for (double t = 0; t < 5 && !shown(offer.get()); t += 0.25) {
+            Seconds(0.25);
+            offer = engine::Ref<UI_Offline>(UIMgr::Instance()->FindUI<UI_Offline>());
+        }
+        if (!shown(offer.get()) || !offer->BtnPowerGet) {
+            ADD_FAILURE() << "no offline reward after " << seconds << " s away; screens " << ActiveScreens();
+            return false;
+        }
+        engine::GameObject* claim = offer->BtnPowerGet->gameObject();
+        for (double t = 0; t < 3 && !testsupport::Reachable(claim); t += 0.1) Seconds(0.1);
+        if (!testsupport::Reachable(claim)) {
+            engine::GameObject* hit = testsupport::TopHit(Center(claim));
+            ADD_FAILURE() << "the offline reward's claim lies under "
+                          << (hit ? hit->name() : std::string("nothing"));
+            return false;
+        }
+        const BigNumber before = root->curPower;
+        Click(claim);
+        for (double t = 0; t < 10 && shown(offer.get()); t += 0.25) Seconds(0.25);
+        EXPECT_FALSE(shown(offer.get())) << "the offline reward stays up after its claim";
+        EXPECT_GT(root->curPower, before) << "the claim paid the time away";
+        Shot("TutorialWalk_offline");
+        return !shown(offer.get());
+    }
+    // The idle until `price` can be paid from the income.
+    bool EarnFor(const BigNumber& price) {
+        for (int wait = 0; wait < 8 && root->curPower < price; ++wait) {
+            if (root->powerPerSec <= BigNumber::Zero()) break;
+            if (!Idle(std::ceil(((price - root->curPower) / root->powerPerSec).ToDouble()) + 1)) return false;
+        }
+        EXPECT_GE(root->curPower, price) << "the income did not pay " << price.ToString();
+        return root->curPower >= price;
+    }
+    // The idle until the arrival at campaign level `level`, in stretches of at most ten minutes
+    // with the coins spent on the industries in between once the player levels them. A guide
+    // that the coins bring (the revolution's) is played before the rest of the idle.
+    void IdleUntilArrival(int level, bool spend) {
+        for (int stretch = 0; stretch < 40 && !OpenGuide(); ++stretch) {
+            const double left = ArrivalIdle(level) - idled;
+            if (left <= 0) break;
+            const double now = left - std::min(left, 600.0) < 300 ? left : 600;
+            if (!Idle(now)) return;
+            if (spend && !OpenGuide()) SpendCoins();
+        }
+        if (idled >= ArrivalIdle(level)) arrivals.try_emplace(level, Arrival{idled, away, Played()});
+    }
+    static constexpr int kGuidedIndustries = 8;  ///< the unlocks that bring a guide
+    static std::string Minutes(double seconds) {
+        const auto s = static_cast<long>(std::lround(seconds));
+        return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60);
+    }
+    // The industries' buy step pressed to its largest, where it is drawn, once the level-up
+    // amount's guide has shown it.
+    void BuyTheMost() {
+        if (!main->btnUpgradeMode) return;
+        engine::GameObject* mode = main->btnUpgradeMode->gameObject();
+        for (int press = 0; press < 4 && root->PlayerData->UpgradeMode != UpgradeMode::Max; ++press) {
+            if (!testsupport::Reachable(mode)) return;
+            Click(mode);
+            Frames(2);
+        }
+    }
+    // The coins spent on the open industries as a player spends them: an advance first (it is
+    // free), then the level-up that brings the most income for its price, while it is worth
+    // more than `floor` a coin, pressed where it is drawn, until nothing can be paid. Each level
+    // bought after an industry's first brings an iron block.
+    void SpendCoins(double floor = 0) {
         GoHome();
         UI_Object* list = UIMgr::Instance()->FindUI<UI_Object>();
         ASSERT_NE(list, nullptr);
-        // Some play on the industries already open first: each level-up pays an iron block.
-        for (int id = 1; id < count && playFirst; ++id) {
-            if (root->PlayerData->getIndustryLevel(id) == 0) continue;
-            Coins(BigNumber(1, 40));
-            for (int up = 0; up < 50 && PressIndustry(list, id); ++up) {
+        std::set<int> stuck;  // rows whose press bought nothing (a level cap)
+        for (int press = 0; press < 400; ++press) {
+            ObjectItem* pick = nullptr;
+            double best = floor;
+            for (const engine::Ref<ObjectItem>& row : list->itemList) {
+                // The industries past the guided ones are unlocked as they pay.
+                if (!row || !row->cap || !row->btnUpgrade || !row->btnUpgrade->interactable() ||
+                    stuck.count(row->Id()) ||
+                    (root->PlayerData->getIndustryLevel(row->Id()) == 0 && row->Id() <= kGuidedIndustries))
+                    continue;
+                const bool advance = row->TipText && row->TipText->gameObject()->activeSelf();
+                const double worth =
+                    advance ? HUGE_VAL : row->cap->productBase / row->cap->getUpgradePower_New(1).ToDouble();
+                if (worth > best) best = worth, pick = row.get();
             }
+            if (!pick) break;
+            const int id = pick->Id();
+            const int level = root->PlayerData->getIndustryLevel(id),
+                      taken = root->PlayerData->getIndustryUnlock(id);
+            if (OpenGuide() || !PressIndustry(list, id)) break;
             Frames(2);
+            if (level == 0) Seconds(1.5);  // the unlock animation
+            if (root->PlayerData->getIndustryLevel(id) == level &&
+                root->PlayerData->getIndustryUnlock(id) == taken)
+                stuck.insert(id);
+            else
+                ++levelPresses;
         }
+    }
+    // Unlocks industries by the Develop list's own buttons up to `count` unlocked, each with the
+    // income of the idle it waits for. Before the military guide the player only saves for the
+    // unlocks, so that guide meets the iron of the first guide's level-ups alone; afterwards the
+    // level-ups worth more than the unlock come first.
+    void UnlockUpTo(int count, bool playFirst = true, int arrival = 0) {
+        GoHome();
+        UI_Object* list = UIMgr::Instance()->FindUI<UI_Object>();
+        ASSERT_NE(list, nullptr);
         for (int id = 1; id <= count && record().unlockCount < count; ++id) {
             if (root->PlayerData->getIndustryLevel(id) > 0) continue;
-            Coins(BigNumber(1, 40));  // the hours of income an unlock takes, at once
             ASSERT_LT(static_cast<size_t>(id - 1), list->itemList.size());
+            const ObjectCap* cap = list->itemList[static_cast<size_t>(id - 1)]->cap;
+            ASSERT_NE(cap, nullptr);
+            const BigNumber price = cap->getUpgradePower_New(1);
+            if (playFirst) SpendCoins(cap->productBase / price.ToDouble());
+            ASSERT_TRUE(EarnFor(price)) << "industry " << id << "'s unlock";
+            if (arrival && record().unlockCount + 1 == count) IdleUntilArrival(arrival, false);
+            GoHome();
             EXPECT_TRUE(PressIndustry(list, id)) << "industry " << id << "'s unlock cannot be pressed";
             // The unlock animation, after which the row asks for the due guide.
             Seconds(1.5);
@@ -692,8 +838,19 @@ protected:
     }
 
     engine::Ref<LeftPointers> leftPointers;
-    std::vector<std::string> ended;  ///< the guides that ended, in order
-    int openSteps = 0;               ///< marches over open land between the objects
+    double startedAt = 0;                         ///< the runtime's clock at the first start
+    double idled = 0;                             ///< seconds the game was left alone
+    double away = 0;                              ///< of them, away from the game
+    double watched = 0;                           ///< of them, on the main screen
+    engine::DateTime clock = researchtest::kNow;  ///< the server clock, moved on by the time away
+    struct Arrival {
+        double idled, away, played;  ///< at the arrival, since the first start
+    };
+    std::map<int, Arrival> arrivals;  ///< by campaign level
+    std::string armies;               ///< the army's levels each level is played with
+    int levelPresses = 0;             ///< industry purchases pressed with the idle's coins
+    std::vector<std::string> ended;   ///< the guides that ended, in order
+    int openSteps = 0;                ///< marches over open land between the objects
     int presses = 0, taps = 0;
     int battles = 0;                             ///< battles fought to their end
     bool lostBattle = false;                     ///< a battle the army did not win
@@ -717,7 +874,8 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide2);
     ASSERT_TRUE(PlayGuide());
-    UnlockUpTo(4, false);
+    // The war's guide leads into the first level: the idle before it comes first.
+    UnlockUpTo(4, false, 1);
     ASSERT_TRUE(GuideComes());
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide3);
     ASSERT_TRUE(PlayGuide(180));
@@ -744,7 +902,10 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
         EXPECT_EQ(OpenGuide()->guideType(), withIndustry[count - 5]);
         ASSERT_TRUE(PlayGuide());
         CloseScreensOverMain();
+        if (count == 5) BuyTheMost();
     }
+    EXPECT_EQ(root->PlayerData->UpgradeMode, UpgradeMode::Max)
+        << "the buy step's button pressed to its largest";
 
     // The rest of the first campaign level; its end brings the giant cards.
     PlayLevel();
@@ -757,10 +918,15 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     ASSERT_TRUE(PlayGuide());
 
     // The revolution guide, on the main screen once the coins earned reach the revolution's
-    // threshold; the first level's rewards may have brought them already.
+    // threshold: the idle before the second level brings them.
     GoHome();
-    if (const BigNumber due = root->PlayerData->getNextRevolutionPower(); root->totalPower < due)
-        root->GetPower(due - root->totalPower);
+    IdleUntilArrival(2, true);
+    for (int wait = 0; wait < 4 && !OpenGuide(); ++wait) {
+        GoHome();
+        const BigNumber due = root->PlayerData->getNextRevolutionPower();
+        if (root->totalPower >= due || root->powerPerSec <= BigNumber::Zero()) break;
+        ASSERT_TRUE(Idle(std::ceil(((due - root->totalPower) / root->powerPerSec).ToDouble()) + 1));
+    }
     Frames(2);
     ASSERT_TRUE(GuideComes()) << "index " << record().guideIndex << GaveUpLines();
     EXPECT_EQ(OpenGuide()->guideType(), GuideType::Guide9);
@@ -788,6 +954,18 @@ TEST_F(TutorialWalk, ANewPlayerPlaysEveryGuideToItsEndThroughTheCampaignToTheAre
     for (const std::string& key : popupsOverGuide) over += key + " ";
     for (const std::string& key : unreachablePopups) reached += key + " ";
     RecordProperty("popupsOverGuide", over);
+    // The idle and the seconds played since the first start at each level's arrival.
+    std::string times;
+    for (const auto& [level, at] : arrivals) {
+        times += "level " + std::to_string(level) + ": idle " + Minutes(at.idled) + " (" + Minutes(at.away) +
+                 " away), played " + Minutes(at.played) + "; ";
+        EXPECT_NEAR(at.idled, ArrivalIdle(level), 1)
+            << "level " << level << " reached after the curve's idle";
+    }
+    RecordProperty("arrivals", times);
+    EXPECT_EQ(arrivals.size(), 7u) << "the curve's idle before each of levels 1 to 7: " << times;
+    RecordProperty("levelPresses", levelPresses);
+    RecordProperty("armies", armies);
     EXPECT_TRUE(unreachablePopups.empty()) << "pop-ups under a guide's mask: " << reached;
     EXPECT_FALSE(lostBattle);
     RecordProperty("battles", battles);
