@@ -22,6 +22,7 @@ void TeacherFriendShowBadge(engine::Button* button, bool on) {
 
 void UI_TeacherFriend::Awake() {
     engine::Ref<UI_TeacherFriend> self(this);
+    if (back_btn) back_btn->onClick().AddListener([] { LeaveToWorld(); });
     if (friend_btn)
         friend_btn->onClick().AddListener([self] {
             if (self) self->OnFriendBtn();
@@ -40,6 +41,15 @@ void UI_TeacherFriend::OnView() {
 void UI_TeacherFriend::OnDisView() {
     UIBase::OnDisView();
     CounterHelper::PlayerDet("返回", "世界", "良师益友", "", "", "");
+}
+
+// Each tab has its way back; until one is up (its load, a registration that failed) the
+// container keeps one of its own, so the player is never held on it.
+void UI_TeacherFriend::Update() {
+    if (!back_btn) return;
+    UIBase* tab = preSelectUIName.empty() ? nullptr : UIMgr::Instance()->FindUI<UIBase>(preSelectUIName);
+    const bool tabUp = tab && tab->gameObject()->activeInHierarchy();
+    if (back_btn->gameObject()->activeSelf() == tabUp) back_btn->gameObject()->SetActive(!tabUp);
 }
 
 void UI_TeacherFriend::LeaveToWorld() {

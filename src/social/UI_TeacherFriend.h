@@ -13,6 +13,7 @@ class UI_TeacherFriend : public UIBase {
 public:
     static constexpr const char* kTypeName = "UI_TeacherFriend";
 
+    engine::Ref<engine::Button> back_btn;  ///< shown only while no tab (with its own) is up
     engine::Ref<engine::Button> friend_btn;
     engine::Ref<engine::Button> teacher_btn;
     engine::Ref<engine::Button> preSelectBtn;
@@ -21,6 +22,7 @@ public:
     void Awake() override;
     void OnView() override;
     void OnDisView() override;
+    void Update() override;
     void CheckRegister();
     void OnFriendBtn();
     void OnTeacherBtn();
@@ -29,7 +31,7 @@ public:
     // Disposes the container with its tab and opens the world page.
     static void LeaveToWorld();
 
-    ENGINE_COMPONENT_FIELDS(UI_TeacherFriend, UIBase, friend_btn, teacher_btn)
+    ENGINE_COMPONENT_FIELDS(UI_TeacherFriend, UIBase, back_btn, friend_btn, teacher_btn)
 
 private:
     void StartBadgeChecks();

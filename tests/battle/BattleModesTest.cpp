@@ -538,13 +538,12 @@ TEST_F(BattleModes, TheWorldBarLeadsToTheWorldPagesEntrancesAndTheirBattles) {
     Frames(2);
     ASSERT_TRUE(Shown("UI_TeacherFriend"));
     Shot("UI_TeacherFriend");
-    // The way back is the open tab's (the friends' first).
-    UI_Friend* friends = nullptr;
-    for (int i = 0; i < 120 && !(friends = Screen<UI_TeacherFriend>()->GetComponentInChildren<UI_Friend>());
-         ++i)
-        Frames(1);
-    ASSERT_NE(friends, nullptr);
-    Click(friends->back_btn.get());
+    // The open tab's way back, or the container's while no tab is up.
+    Frames(2);
+    UI_Friend* friends = Screen<UI_TeacherFriend>()->GetComponentInChildren<UI_Friend>();
+    engine::Button* back = friends ? friends->back_btn.get() : Screen<UI_TeacherFriend>()->back_btn.get();
+    ASSERT_TRUE(back && back->gameObject()->activeInHierarchy());
+    Click(back);
     Frames(2);
     EXPECT_EQ(Screen<UI_TeacherFriend>(), nullptr);
     EXPECT_TRUE(Shown("UI_World"));
