@@ -163,9 +163,11 @@ def bought_levels(iron, epoch):
 
 
 def army_counts(levels, epoch):
-    """The player's epoch's population, half to each kind, each within its own limit."""
-    population = int(read_table("Config/epoch.csv")[epoch - 1][1])
+    """The population of the army's epoch (its kinds', at most the player's), half to each kind,
+    each within its own limit: a player who has not evolved yet may not have taken the epoch step."""
     first, second = list(levels)
+    fielded = min(epoch, int(SOLDIERS[first][1]))
+    population = int(read_table("Config/epoch.csv")[fielded - 1][1])
     counts = {first: min(int(SOLDIERS[first][15]), population // 2)}
     counts[second] = min(int(SOLDIERS[second][15]), population - counts[first])
     return counts

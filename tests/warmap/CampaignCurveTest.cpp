@@ -250,10 +250,13 @@ public:
         EXPECT_GT(held, 0u);
         return static_cast<size_t>(level) > held ? 2 : 1;
     }
-    // The player's epoch's population, half to each kind within its own limit.
+    // The population of the army's epoch (its kinds', at most the player's), half to each kind
+    // within its own limit: a player who has not evolved yet may not have taken the epoch step.
     std::map<std::string, int> Counts(const std::map<std::string, int>& levels, int playerEpoch) {
         MilitaryManager* military = MilitaryManager::Instance();
-        const int population = populations.at(static_cast<size_t>(playerEpoch - 1));
+        const int fielded =
+            std::min(playerEpoch, military->GetSoldierCsvConfigById(levels.begin()->first)->epoch);
+        const int population = populations.at(static_cast<size_t>(fielded - 1));
         std::map<std::string, int> counts;
         int left = population;
         for (const auto& [kind, level] : levels) {
