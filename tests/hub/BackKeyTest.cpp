@@ -37,11 +37,7 @@ bool Shown(const std::string& key) {
 class BackKey : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        SetUpRoot();
-        root->LoadAllData();
-        root->GuideData->guideIndex = static_cast<int>(GuideType::Max);
-        root->GuideData->unlockCount = 10;
-        OpenMain();
+        SetUpPastTheGuides();
         Frames(2);
     }
     void Escape() {

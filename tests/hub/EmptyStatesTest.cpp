@@ -23,11 +23,7 @@ namespace empty_states_test {
 class EmptyStates : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        SetUpRoot();
-        root->LoadAllData();
-        root->GuideData->guideIndex = static_cast<int>(GuideType::Max);
-        root->GuideData->unlockCount = 10;
-        OpenMain();
+        SetUpPastTheGuides();
         UIMgr::Instance()->TryAsyncOpenUI<UI_Object>("", false);
         Frames(3);
     }

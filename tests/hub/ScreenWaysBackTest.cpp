@@ -118,12 +118,7 @@ std::vector<std::string> TemplateKeys() {
 class ScreenWaysBack : public uitest::MainScreenTest {
 protected:
     void SetUp() override {
-        SetUpRoot();
-        root->LoadAllData();
-        // A player past the guides, whose screens would otherwise take the front.
-        root->GuideData->guideIndex = static_cast<int>(GuideType::Max);
-        root->GuideData->unlockCount = 10;
-        OpenMain();
+        SetUpPastTheGuides();
         Frames(2);
     }
     // The screen is gone from view: hidden, destroyed, or under a hidden parent.

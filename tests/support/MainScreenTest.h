@@ -15,6 +15,8 @@
 #include "hub/UI_Main.h"
 #include "military/MilitaryData.h"
 #include "military/MilitaryManager.h"
+#include "tutorial/GuideData.h"
+#include "tutorial/GuideType.h"
 #include "ui/UIMgr.h"
 
 namespace uitest {
@@ -37,6 +39,15 @@ protected:
         ::MilitaryManager::Instance()->Init();
         main = UIMgr::Instance()->OpenUI<::UI_Main>();
         ASSERT_NE(main, nullptr);
+    }
+    // A player past the guides, with every industry open, on the main screen: no guide takes the
+    // front of the screens under test.
+    void SetUpPastTheGuides() {
+        SetUpRoot();
+        root->LoadAllData();
+        root->GuideData->guideIndex = static_cast<int>(GuideType::Max);
+        root->GuideData->unlockCount = 10;
+        OpenMain();
     }
     void TearDown() override {
         ::MilitaryManager::ResetForTests();

@@ -17,6 +17,14 @@ using engine::TextAnchor;
 using engine::TextGenerationSettings;
 using Gen = engine::TextGenerator;
 
+// A text laid out in a box of one width, and the lines it must come out as.
+struct Wrap {
+    const char* what;
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+};
+
 class TextGenerator : public testsupport::EngineTest {
 protected:
     TextGenerationSettings Box(float w, float h, int size = 10) {
@@ -43,13 +51,7 @@ protected:
 };
 
 TEST_F(TextGenerator, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
-    struct Case {
-        const char* what;
-        const char* text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const Wrap cases[] = {
         {"fits", "ab cd", 100, {"ab cd"}},
         {"breaks at the space", "abcd efgh", 25, {"abcd ", "efgh"}},
         {"CJK breaks anywhere", "中文显示测试", 35, {"中文显", "示测试"}},
@@ -57,7 +59,7 @@ TEST_F(TextGenerator, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
         {"an overlong word breaks between characters", "abcdefgh", 20, {"abcd", "efgh"}},
         {"line breaks are kept", "ab\ncd", 100, {"ab", "cd"}},
     };
-    for (const Case& c : cases) {
+    for (const Wrap& c : cases) {
         SCOPED_TRACE(c.what);
         auto s = Box(c.width, 1000);
         EXPECT_EQ(Lines(Gen::Generate(c.text, s)), c.lines);
@@ -67,13 +69,7 @@ TEST_F(TextGenerator, WrapsAtSpacesAndBetweenCjkButNeverAtANoBreakSpace) {
 // Closing punctuation never begins a line: the character before it goes down too, a Latin word
 // whole; a line that would be left empty keeps the punctuation at the start after all.
 TEST_F(TextGenerator, ClosingPunctuationNeverBeginsALine) {
-    struct Case {
-        const char* what;
-        const char* text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const Wrap cases[] = {
         {"full-width exclamation", "黄金时代！我们", 40, {"黄金时", "代！我们"}},
         {"ASCII exclamation after CJK", "这片土地!让我们", 40, {"这片土", "地!让我", "们"}},
         {"comma", "一二，三", 20, {"一", "二，", "三"}},
@@ -86,7 +82,7 @@ TEST_F(TextGenerator, ClosingPunctuationNeverBeginsALine) {
         {"a line left empty keeps the mark at the start", "一！二", 10, {"一", "！", "二"}},
         {"what fits is untouched", "好！", 20, {"好！"}},
     };
-    for (const Case& c : cases) {
+    for (const Wrap& c : cases) {
         SCOPED_TRACE(c.what);
         const engine::TextLayout l = Gen::Generate(c.text, Box(c.width, 1000));
         EXPECT_EQ(Lines(l), c.lines);
