@@ -296,9 +296,11 @@ void UI_Main::RefreshBlessingText() {
     const bool shown = bless && bless->needShowEntrance();
     btnGodBless->gameObject()->SetActive(shown);
     if (!shown || !tvGodblessDisplayTime) return;
-    const bool running = bless->GetGodBlessState() != E_GodBlessState::Unbought;
-    tvGodblessDisplayTime->gameObject()->SetActive(!running);
-    if (!running) tvGodblessDisplayTime->text(TimeUtils::GetTimeStr(bless->getRestShowTime()));
+    // Before the offer's first tick its window reads -1: no time is known to show yet.
+    const bool counting =
+        bless->GetGodBlessState() == E_GodBlessState::Unbought && bless->getRestShowTime() >= 0;
+    tvGodblessDisplayTime->gameObject()->SetActive(counting);
+    if (counting) tvGodblessDisplayTime->text(TimeUtils::GetTimeStr(bless->getRestShowTime()));
 }
 
 void UI_Main::SlowExtras() {

@@ -25,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ScreenTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/SigninData.h"
 #include "hub/UI_Main.h"
@@ -323,8 +324,13 @@ TEST_F(MainSideButtons, TheShownSideButtonsLieApartAndHoldTheirLabels) {
                 << shown[i]->name() << " overlaps " << shown[j]->name();
         for (engine::Text* label : shown[i]->GetComponentsInChildren<engine::Text>()) {
             const std::string& name = label->gameObject()->name();
-            if (label->text().empty() || (name != "Label" && name != "Text"))
-                continue;  // not the timers below
+            if (name != "Label" && name != "Text") {
+                // A timer counts down a known time, never a negative one.
+                EXPECT_FALSE(label->gameObject()->activeInHierarchy() && label->text().starts_with("-"))
+                    << name << " reads " << label->text();
+                continue;
+            }
+            if (label->text().empty()) continue;
             const engine::TextLayout& layout = label->layout();
             const engine::Rect box = testsupport::DrawnRect(label->gameObject());
             const float scale =
@@ -335,6 +341,12 @@ TEST_F(MainSideButtons, TheShownSideButtonsLieApartAndHoldTheirLabels) {
             EXPECT_TRUE(testsupport::Within(drawn, button))
                 << label->text() << " runs out of " << shown[i]->name();
         }
+    }
+    // The top bar's add buttons are pictures, not boxes.
+    for (engine::Button* add : {main->btnPowerAdd.get(), main->btnDiamondAdd.get()}) {
+        if (!add->gameObject()->activeInHierarchy()) continue;
+        const engine::Image* picture = add->GetComponent<engine::Image>();
+        EXPECT_TRUE(picture->sprite() && picture->sprite()->hasPicture()) << add->gameObject()->name();
     }
     Shot("UI_Main_side_buttons");
 }
