@@ -81,6 +81,18 @@ TEST_F(PHandlerRegister, RoutesEachPackToItsHandler) {
     for (const auto& c : cases) EXPECT_EQ(HandlerOf(c.bagId), c.handler) << c.bagId;
 }
 
+// The shipped catalogue's ids are the ones the handlers' prefixes take: a Valhalla pack's purchase
+// offers the next one, a chain pack's counts the chain.
+TEST_F(PHandlerRegister, TheShippedValhallaAndChainPacksGoToTheirHandlers) {
+    for (ShopProduct p : {ShopProduct::瓦尔哈拉Ⅰ, ShopProduct::瓦尔哈拉Ⅱ, ShopProduct::瓦尔哈拉Ⅲ})
+        EXPECT_EQ(HandlerOf(product(p).getId()), "ValhallaGiftHandler") << product(p).name;
+    for (const char* name : {"链式礼包Ⅰ", "链式礼包Ⅱ", "链式礼包Ⅲ", "链式礼包Ⅳ", "链式礼包Ⅴ"}) {
+        const auto* row = catalogue().getConfigByName(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(HandlerOf(row->getId()), "ChainGiftHandler") << name;
+    }
+}
+
 TEST_F(PHandlerRegister, EveryShippedGoblinsPackButTheFundGoesToTheGoblinsGiftHandler) {
     const std::string aid = catalogue().getConfigByName("帝国军事援助")->getId();
     int packs = 0;
