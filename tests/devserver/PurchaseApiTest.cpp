@@ -120,6 +120,9 @@ TEST_F(PurchaseApi, ARepeatedRequestIdIsAnsweredWithTheKeptReplyAndCountsOnce) {
 TEST_F(PurchaseApi, PeriodsLimitsAndCountdownsOfThePackList) {
     EXPECT_EQ(Bag("gbl_goblin_pack").value("expireTime", 0.0), 86400.0)
         << "the offer starts when first listed";
+    // The main screen's gift button counts down the shop's countdown pack; one without an offer
+    // would end its scan, and the button would never show.
+    EXPECT_EQ(Bag("tindels.gift.countdown").value("expireTime", 0.0), 86400.0);
     now += 3600;
     EXPECT_EQ(Bag("gbl_goblin_pack").value("expireTime", 0.0), 82800.0);
     now -= 3600;
