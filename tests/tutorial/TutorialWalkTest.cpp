@@ -434,6 +434,12 @@ protected:
             return true;
         };
         auto shown = [](UIBase* screen) { return screen && screen->gameObject()->activeInHierarchy(); };
+        // A pop-up whose buttons take no press yet (its claim waits for the server's answer, its
+        // closing effect runs) is waited for, as a player waits before tapping the map again.
+        auto wait = [this] {
+            Seconds(0.25);
+            return true;
+        };
         if (auto* p = ui->FindUI<UI_PassLevelPopups>(); shown(p) && p->confirm_btn) {
             // Opened while the map was rebuilt after the battle, it can lie under the map.
             engine::GameObject* confirm = p->confirm_btn->gameObject();
@@ -443,20 +449,21 @@ protected:
             return false;
         }
         if (auto* p = ui->FindUI<UI_FoodTimePopups>(); shown(p))
-            return press(p->claim_btn.get()) || press(p->close_btn.get());
+            return press(p->claim_btn.get()) || press(p->close_btn.get()) || wait();
         if (auto* p = ui->FindUI<UI_FoodDoublePopups>(); shown(p))
-            return press(p->confirm_btn.get()) || press(p->close_btn.get());
+            return press(p->confirm_btn.get()) || press(p->close_btn.get()) || wait();
         if (auto* p = ui->FindUI<UI_FoodPopups>(); shown(p))
-            return press(p->confirm_btn.get()) || press(p->close_btn.get());
-        if (auto* p = ui->FindUI<UI_IronMinePopups>(); shown(p)) return press(p->claim_btn.get());
+            return press(p->confirm_btn.get()) || press(p->close_btn.get()) || wait();
+        if (auto* p = ui->FindUI<UI_IronMinePopups>(); shown(p)) return press(p->claim_btn.get()) || wait();
         if (auto* p = ui->FindUI<UI_DiamondMinePopups>(); shown(p))
             return press(p->claim_btn.get()) ||
-                   press(p->doubleClaim_btn.get());  // the first levels' only claim
+                   press(p->doubleClaim_btn.get()) ||  // the first levels' only claim
+                   wait();
         if (auto* p = ui->FindUI<UI_MiraclePopups>(); shown(p))
-            return press(p->confirm_btn.get()) || press(p->close_btn.get());
-        if (auto* p = ui->FindUI<UI_LuckyPopups>(); shown(p)) return press(p->close_btn.get());
+            return press(p->confirm_btn.get()) || press(p->close_btn.get()) || wait();
+        if (auto* p = ui->FindUI<UI_LuckyPopups>(); shown(p)) return press(p->close_btn.get()) || wait();
         // An unripe carrot's watering offer, which a new player has no bucket for, is closed.
-        if (auto* p = ui->FindUI<UI_FoodPourPopups>(); shown(p)) return press(p->close_btn.get());
+        if (auto* p = ui->FindUI<UI_FoodPourPopups>(); shown(p)) return press(p->close_btn.get()) || wait();
         return false;
     }
     // A campaign battle from its formation: the first soldier type drawn on the strip with the
@@ -666,8 +673,15 @@ protected:
         engine::GameObject* area = tile->transform()->Find("ClickArea")->gameObject();
         DragIntoView(area, {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
         engine::GameObject* hit = testsupport::TopHit(Center(area));
+        std::string screen = "no screen";
+        for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject()->GetComponent<UIBase>()) {
+                screen = t->gameObject()->name();
+                break;
+            }
         EXPECT_TRUE(testsupport::Reachable(area))
-            << "tile " << tile->name() << " lies under " << (hit ? hit->name() : std::string("nothing"));
+            << "tile " << tile->name() << " lies under " << (hit ? hit->name() : std::string("nothing"))
+            << " of " << screen;
         if (!testsupport::Reachable(area)) return false;
         Click(area);
         return true;
