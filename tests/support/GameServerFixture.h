@@ -144,6 +144,15 @@ protected:
     // queue and the save manager's cache of records. The records read after it come from what
     // the store committed.
     static void DropProcessMemory() {
+        DropRequests();
+        if (::SaveDataMgr* live = ::SaveDataMgr::HeldInstance())
+            engine::Object::DestroyImmediate(live->gameObject());
+        ::SaveDataMgr::ResetForTests();
+    }
+
+    // The requests in flight and their answers, and the journal's queue, gone as with a kill; a
+    // test that keeps its live save manager stops here.
+    static void DropRequests() {
         if (::GlobalMgr* net = ::GlobalMgr::HeldInstance())
             engine::Object::DestroyImmediate(net->gameObject());
         ::GlobalMgr::ResetForTests();
@@ -151,9 +160,6 @@ protected:
             engine::Object::DestroyImmediate(journal->gameObject());
         ::ChangeJournal::ResetForTests();
         ::MonoExtension::ResetForTests();
-        if (::SaveDataMgr* live = ::SaveDataMgr::HeldInstance())
-            engine::Object::DestroyImmediate(live->gameObject());
-        ::SaveDataMgr::ResetForTests();
     }
 
     static std::vector<std::string> SentBodies(const std::string& path) { return PostedBodies(path); }

@@ -355,12 +355,7 @@ TEST_F(UI_Guide8_1, AKillDuringTheFreeDrawRestartsTheGuideAndTheDrawStaysFreeAnd
     hub = nullptr;
     main = nullptr;
     Frames(1);
-    if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
-    GlobalMgr::ResetForTests();
-    if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
-        engine::Object::DestroyImmediate(journal->gameObject());
-    ::ChangeJournal::ResetForTests();
-    MonoExtension::ResetForTests();
+    DropRequests();
     DrawFinish::ResetForTests();
     if (GuideManager* guides = GuideManager::HeldInstance())
         engine::Object::DestroyImmediate(guides->gameObject());

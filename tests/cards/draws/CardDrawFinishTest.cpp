@@ -86,12 +86,7 @@ protected:
     // A kill and a second start: the requests in flight die with the process, the card record
     // is read back from the store, and the journal sends what it holds again.
     void KillAndStart() {
-        if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
-        GlobalMgr::ResetForTests();
-        if (::ChangeJournal* journal = ::ChangeJournal::HeldInstance())
-            engine::Object::DestroyImmediate(journal->gameObject());
-        ::ChangeJournal::ResetForTests();
-        MonoExtension::ResetForTests();
+        DropRequests();
         DrawFinish::ResetForTests();
         std::shared_ptr<CardData> stored = StoredCards();
         ASSERT_TRUE(stored);

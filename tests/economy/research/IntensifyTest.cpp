@@ -26,12 +26,7 @@ protected:
     // is left. Then a second start on the same profile store, the balance read and the economy
     // rebuilt from the records.
     void KillAndStart() {
-        if (GlobalMgr* net = GlobalMgr::HeldInstance()) engine::Object::DestroyImmediate(net->gameObject());
-        GlobalMgr::ResetForTests();
-        if (ChangeJournal* journal = ChangeJournal::HeldInstance())
-            engine::Object::DestroyImmediate(journal->gameObject());
-        ChangeJournal::ResetForTests();
-        MonoExtension::ResetForTests();
+        DropRequests();
         economytest::FreshSaveManager();
         engine::Object::DestroyImmediate(root->gameObject());
         StartRoot();
